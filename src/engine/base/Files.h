@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and writes, and where the assets live. Resource paths are folder-style and case-exact:
+// "Datas/Weapons" with the extension ".json" is the file assets/Datas/Weapons.json.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dusk {
+
+/// The folder that holds the assets; set once at start (the tests and tools point it at the source tree).
+void SetAssetRoot(std::string folder);
+const std::string& AssetRoot();
+/// Full file path of a resource path with its extension (".json", ".svg").
+std::string AssetFile(std::string_view resourcePath, std::string_view extension);
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+/// Writes through a temporary file and a rename, so a reader never sees half a file. False and a reason on failure.
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr);
+bool FileExists(const std::string& path);
+/// Creates a folder and its parents; true when it exists afterwards.
+bool MakeDirectories(const std::string& path);
+
+}  // namespace dusk
