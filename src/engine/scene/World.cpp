@@ -485,11 +485,15 @@ void World::CopyTree(const SceneObject& from, SceneObject& to, std::vector<std::
   }
 }
 
-SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bool prototype, const Vec3* position,
-                              const Quat* rotation) {
-  SceneObject& root = NewObject(original.name_, parent, prototype || (parent && parent->Owner().prototype_));
+std::vector<SceneObject*> World::CloneGroup(const std::vector<const SceneObject*>& originals, Transform* parent,
+                                            bool prototype, const Vec3* position, const Quat* rotation) {
   std::vector<std::pair<Object*, Object*>> pairs;
-  CopyTree(original, root, pairs);
+  std::vector<SceneObject*> roots;
+  for (const SceneObject* original : originals) {
+    SceneObject& root = NewObject(original->name_, parent, prototype || (parent && parent->Owner().prototype_));
+    CopyTree(*original, root, pairs);
+    roots.push_back(&root);
+  }
   std::unordered_map<Object*, Object*> lookup(pairs.begin(), pairs.end());
   RemapContext remap;
   remap.map = [&lookup](Object* o) {
@@ -498,11 +502,23 @@ SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bo
   };
   for (auto& [from, to] : pairs)
     if (auto* c = dynamic_cast<Component*>(to); c && c->type_->schema) c->type_->schema->RemapFields(c, remap);
-  if (position) root.transform_->SetPosition(*position);
-  if (rotation) root.transform_->SetRotation(*rotation);
-  bool active = !root.prototype_ && root.activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
-  if (active) OnActivated(root);
-  return root;
+  std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+  for (auto& root : refs) {
+    if (position) root->transform_->SetPosition(*position);
+    if (rotation) root->transform_->SetRotation(*rotation);
+  }
+  // Every copy exists before the first creation hook runs.
+  for (auto& root : refs) {
+    if (!root) continue;
+    bool active = !root->prototype_ && root->activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    if (active && !root->activeInHierarchy_) OnActivated(*root);
+  }
+  return roots;
+}
+
+SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bool prototype, const Vec3* position,
+                              const Quat* rotation) {
+  return *CloneGroup({&original}, parent, prototype, position, rotation)[0];
 }
 
 SceneObject& World::Clone(const SceneObject& original, Transform* parent) {

@@ -129,6 +129,10 @@ class World {
   void ReportException(const std::string& where, const std::exception* error);
   /// A copy of a template object that is itself a template (template inheritance).
   SceneObject& ClonePrototype(const SceneObject& original);
+  /// Copies several roots at once, with references between them remapped (scene files).
+  std::vector<SceneObject*> CloneGroup(const std::vector<const SceneObject*>& originals, Transform* parent = nullptr,
+                                       bool prototype = false, const Vec3* position = nullptr,
+                                       const Quat* rotation = nullptr);
 
   // ---- Used by components
   RoutineHandle StartRoutine(Component& host, Routine routine);
