@@ -67,22 +67,26 @@ const AtlasGlyph& GlyphAtlas::Get(GlyphId glyph, int rasterSize, float outline) 
 bool GlyphAtlas::Place(IVec2 size, IVec2& texel) {
   IVec2 padded = size + 2 * kPadding;
   if (padded.x > maxSize_ || padded.y > maxSize_) return false;
+  // Shelves are made in heights of 4 texels, so that glyphs of nearly the same size share them.
+  int shelfHeight = (padded.y + 3) / 4 * 4;
   for (;;) {
-    // The lowest shelf that fits without wasting more than a quarter of its height.
-    Shelf* best = nullptr;
+    // The lowest shelf with room, if it wastes less than half its height; else a new shelf; else any with room.
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {
-      bool fits =
-          shelf.height >= padded.y && shelf.height <= padded.y + padded.y / 4 + 2 && shelf.x + padded.x <= width_;
-      if (fits && (!best || shelf.height < best->height)) best = &shelf;
+      if (shelf.height >= padded.y && shelf.x + padded.x <= width_ && (!lowest || shelf.height < lowest->height)) {
+        lowest = &shelf;
+      }
     }
     int bottom = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (!best && bottom + padded.y <= height_ && padded.x <= width_) {
-      shelves_.push_back({bottom, padded.y, 0});
-      best = &shelves_.back();
+    bool roomBelow = bottom + shelfHeight <= height_ && padded.x <= width_;
+    Shelf* chosen = lowest && (lowest->height <= shelfHeight + shelfHeight / 2 || !roomBelow) ? lowest : nullptr;
+    if (!chosen && roomBelow) {
+      shelves_.push_back({bottom, shelfHeight, 0});
+      chosen = &shelves_.back();
     }
-    if (best) {
-      texel = IVec2(best->x + kPadding, best->y + kPadding);
-      best->x += padded.x;
+    if (chosen) {
+      texel = IVec2(chosen->x + kPadding, chosen->y + kPadding);
+      chosen->x += padded.x;
       return true;
     }
     if (!Grow()) return false;
