@@ -200,3 +200,24 @@ TEST_F(TextTest, InfinitySignRenders) {
   EXPECT_GT(mesh.quads[0].max.x - mesh.quads[0].min.x, 20.0f);
   EXPECT_NE(fonts_->Find(U'∞').index, 0u);
 }
+
+TEST_F(TextTest, LinksAreTappableAreasOnEachOfTheirLines) {
+  TextStyle style;
+  style.size = 40;
+  std::string text = "I agree to the <link=UA>User Agreement</link> and the <link=PP>Privacy Policy</link>";
+  TextMesh mesh = LayoutText(*atlas_, text, style, {420, 1000});
+  ASSERT_EQ(mesh.links.size(), 2u);
+  for (const TextLink& link : mesh.links) {
+    ASSERT_FALSE(link.areas.empty()) << link.id;
+    for (const TextLink::Area& area : link.areas) {
+      EXPECT_EQ(mesh.LinkAt((area.min + area.max) * 0.5f), link.id);
+    }
+  }
+  const TextLink::Area& first = mesh.links[0].areas.front();
+  EXPECT_EQ(mesh.LinkAt(Vec2(first.min.x - 5, (first.min.y + first.max.y) / 2)), "") << "the text before the link";
+  EXPECT_EQ(mesh.LinkAt(Vec2(-10, -10)), "");
+  // A link broken over lines has an area on each; together they are as wide as its words.
+  size_t lines = 0;
+  for (const TextLink& link : mesh.links) lines += link.areas.size();
+  EXPECT_GT(lines, 2u) << "the box is narrow enough to break a link";
+}

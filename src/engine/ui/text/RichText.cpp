@@ -33,14 +33,21 @@ bool ParseSize(std::u32string_view value, float& out) {
   return error == std::errc() && ptr == end && out > 0 && std::isfinite(out);
 }
 
+/// A link's id, without the quotes it may stand in.
+std::string LinkId(std::u32string_view value) {
+  if (value.size() >= 2 && value.front() == U'"' && value.back() == U'"') value = value.substr(1, value.size() - 2);
+  return EncodeUtf8(value);
+}
+
 }  // namespace
 
-std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, float baseSize, bool rich) {
+RichText ParseRichText(std::string_view text, Color baseColor, float baseSize, bool rich) {
   std::u32string codes = DecodeUtf8(text);
-  std::vector<StyledChar> out;
-  out.reserve(codes.size());
+  RichText out;
+  out.chars.reserve(codes.size());
   std::vector<Color> colors{baseColor};
   std::vector<float> sizes{baseSize};
+  std::vector<int> links{-1};
   for (size_t i = 0; i < codes.size(); ++i) {
     char32_t c = codes[i];
     if (c == U'\r') {
@@ -64,6 +71,13 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, fl
         } else if (EqualsIgnoringCase(name, "size") && ParseSize(value, size)) {
           sizes.push_back(size);
           taken = true;
+        } else if (EqualsIgnoringCase(name, "link") && !LinkId(value).empty()) {
+          links.push_back(static_cast<int>(out.links.size()));
+          out.links.push_back(LinkId(value));
+          taken = true;
+        } else if (EqualsIgnoringCase(tag, "/link") && links.size() > 1) {
+          links.pop_back();
+          taken = true;
         } else if (EqualsIgnoringCase(tag, "/color") && colors.size() > 1) {
           colors.pop_back();
           taken = true;
@@ -77,14 +91,14 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, fl
         }
       }
     }
-    out.push_back({c, colors.back(), sizes.back()});
+    out.chars.push_back({c, colors.back(), sizes.back(), links.back()});
   }
   return out;
 }
 
 std::u32string PlainText(std::string_view text) {
   std::u32string out;
-  for (const StyledChar& c : ParseRichText(text, Color(), 1.0f)) out += c.code;
+  for (const StyledChar& c : ParseRichText(text, Color(), 1.0f).chars) out += c.code;
   return out;
 }
 

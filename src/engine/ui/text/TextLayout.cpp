@@ -21,6 +21,7 @@ struct Item {
   GlyphId glyph;
   float advance = 0;  ///< Per em.
   bool visible = true;
+  int link = -1;
 };
 
 struct Breaking {
@@ -30,10 +31,13 @@ struct Breaking {
   bool overflow = false;
 };
 
-std::vector<Item> Resolve(const FontLibrary& fonts, std::string_view text, const TextStyle& style) {
+std::vector<Item> Resolve(const FontLibrary& fonts, std::string_view text, const TextStyle& style,
+                          std::vector<std::string>* links = nullptr) {
+  RichText parsed = ParseRichText(text, style.color, style.size, style.rich);
   std::vector<Item> items;
-  for (const StyledChar& c : ParseRichText(text, style.color, style.size, style.rich)) {
-    Item item{c.code, c.color, c.size, {}, 0, false};
+  items.reserve(parsed.chars.size());
+  for (const StyledChar& c : parsed.chars) {
+    Item item{c.code, c.color, c.size, {}, 0, false, c.link};
     if (c.code == U'\t') {
       item.glyph = fonts.Find(U' ');
       item.advance = fonts.Advance(item.glyph) * kTabSpaces;
@@ -44,6 +48,7 @@ std::vector<Item> Resolve(const FontLibrary& fonts, std::string_view text, const
     }
     items.push_back(item);
   }
+  if (links) *links = std::move(parsed.links);
   return items;
 }
 
@@ -154,6 +159,27 @@ GlyphQuad MakeQuad(const AtlasGlyph& glyph, Vec2 pen, float unitsPerTexel, Color
   return quad;
 }
 
+/// The areas of each link, line by line, once the lines are in place.
+std::vector<TextLink> LinkAreas(const std::vector<Item>& items, const Breaking& breaking,
+                                const std::vector<TextLine>& lines, std::vector<std::string> ids) {
+  std::vector<TextLink> links(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) links[i].id = std::move(ids[i]);
+  for (const TextLine& line : lines) {
+    for (int i = line.begin; i < line.end;) {
+      int link = items[i].link, end = i + 1;
+      while (end < line.end && items[end].link == link) ++end;
+      int visibleEnd = end;
+      while (visibleEnd > i && IsBreakingSpace(items[visibleEnd - 1].code)) --visibleEnd;
+      if (link >= 0 && visibleEnd > i) {
+        float x = line.left - breaking.pen[line.begin];
+        links[link].areas.push_back({{x + breaking.pen[i], line.top}, {x + breaking.pen[visibleEnd], line.bottom}});
+      }
+      i = end;
+    }
+  }
+  return links;
+}
+
 void EmitQuads(GlyphAtlas& atlas, const std::vector<Item>& items, const Breaking& breaking, const TextStyle& style,
                float scale, float pixelsPerUnit, TextMesh& mesh) {
   std::vector<GlyphQuad> shadows, outlines, fills;
@@ -193,7 +219,8 @@ void EmitQuads(GlyphAtlas& atlas, const std::vector<Item>& items, const Breaking
 TextMesh LayoutText(GlyphAtlas& atlas, std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) {
   TextMesh mesh;
   const FontLibrary& fonts = atlas.Fonts();
-  std::vector<Item> items = Resolve(fonts, text, style);
+  std::vector<std::string> linkIds;
+  std::vector<Item> items = Resolve(fonts, text, style, &linkIds);
   if (style.size <= 0 || pixelsPerUnit <= 0) return mesh;
   mesh.fontSize = style.bestFit ? BestFitSize(fonts, items, style, box) : style.size;
   float scale = mesh.fontSize / style.size;
@@ -214,6 +241,7 @@ TextMesh LayoutText(GlyphAtlas& atlas, std::string_view text, const TextStyle& s
     line.baseline += top;
     line.bottom += top;
   }
+  mesh.links = LinkAreas(items, breaking, mesh.lines, std::move(linkIds));
   // Rasterising may fill the atlas and start it again, which loses the glyphs placed before: place them all again.
   for (int attempt = 0; attempt < 2; ++attempt) {
     mesh.atlasGeneration = atlas.Generation();
@@ -222,6 +250,16 @@ TextMesh LayoutText(GlyphAtlas& atlas, std::string_view text, const TextStyle& s
   }
   log::Error("The glyph atlas cannot hold one text of {} characters", items.size());
   return mesh;
+}
+
+std::string_view TextMesh::LinkAt(Vec2 point) const {
+  for (const TextLink& link : links) {
+    for (const TextLink::Area& area : link.areas) {
+      if (point.x >= area.min.x && point.x < area.max.x && point.y >= area.min.y && point.y < area.max.y)
+        return link.id;
+    }
+  }
+  return {};
 }
 
 Vec2 MeasureText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, float maxWidth) {

@@ -5,6 +5,7 @@
 // growing downward. Texture coordinates are atlas texels: divide by the atlas size when drawing, so that quads stay
 // valid when the atlas grows. Quads come in drawing order: shadows, then outlines, then fills.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,13 +51,26 @@ struct TextLine {
   float top = 0, baseline = 0, bottom = 0;
 };
 
+/// A part of the text that can be tapped (<link=ID>), by the area it covers on each of its lines.
+struct TextLink {
+  struct Area {
+    Vec2 min{0, 0}, max{0, 0};  ///< Layout units.
+  };
+  std::string id;
+  std::vector<Area> areas;
+};
+
 struct TextMesh {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
+  std::vector<TextLink> links;
   Vec2 size{0, 0};          ///< The extent of the lines: widest line by the sum of the line heights.
   float fontSize = 0;       ///< The size used, after best fit.
   bool overflow = false;    ///< A line is wider than the box, or the lines are taller than it.
   int atlasGeneration = 0;  ///< Lay out again when the atlas's generation differs.
+
+  /// The id of the link under a point in layout units; empty when there is none.
+  std::string_view LinkAt(Vec2 point) const;
 };
 
 /// Lays the text out in a box of `box` layout units and makes its quads, rasterising glyphs `pixelsPerUnit` screen
