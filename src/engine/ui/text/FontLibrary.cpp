@@ -82,8 +82,9 @@ std::unique_ptr<FontLibrary> FontLibrary::LoadDefault() { return std::make_uniqu
 
 FontLibrary::FontLibrary(const std::vector<FontSource>& sources, const std::vector<std::string>& folders)
     : impl_(std::make_unique<Impl>()) {
-  if (FT_Init_FreeType(&impl_->library) != 0) throw FontMissing("missing font: FreeType could not start");
-  FT_Stroker_New(impl_->library, &impl_->stroker);
+  if (FT_Init_FreeType(&impl_->library) != 0 || FT_Stroker_New(impl_->library, &impl_->stroker) != 0) {
+    throw FontMissing("missing font: FreeType could not start");
+  }
   std::vector<std::string> missing;
   for (const FontSource& source : sources) {
     std::string path = FindFontFile(source.file, folders);

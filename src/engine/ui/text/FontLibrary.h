@@ -1,6 +1,7 @@
 #pragma once
 // The game's typefaces, behind FreeType. Faces are tried in order for every character, so a text mixing Latin and
 // Chinese takes each glyph from the first face that has it. Metrics are per em: multiply by the text size.
+// Lookups are cached; like the rest of the UI, it is used from the main thread only.
 
 #include <cstdint>
 #include <memory>
