@@ -221,3 +221,17 @@ TEST_F(TextTest, LinksAreTappableAreasOnEachOfTheirLines) {
   for (const TextLink& link : mesh.links) lines += link.areas.size();
   EXPECT_GT(lines, 2u) << "the box is narrow enough to break a link";
 }
+
+TEST_F(TextTest, GlyphsAreRasterisedAtScreenPixels) {
+  TextStyle style;
+  style.size = 64;
+  TextMesh full = LayoutText(*atlas_, "H", style, {500, 200}, 1.0f);
+  TextMesh half = LayoutText(*atlas_, "H", style, {500, 200}, 0.5f);
+  ASSERT_EQ(full.quads.size(), 1u);
+  ASSERT_EQ(half.quads.size(), 1u);
+  const GlyphQuad &a = full.quads[0], &b = half.quads[0];
+  EXPECT_NEAR(b.uvMax.y - b.uvMin.y, (a.uvMax.y - a.uvMin.y) / 2, 1.5f) << "half the texels on a half-size screen";
+  EXPECT_NEAR(b.max.y - b.min.y, a.max.y - a.min.y, 2.5f) << "the same size in layout units";
+  EXPECT_NEAR(b.max.y - b.min.y, (b.uvMax.y - b.uvMin.y) * 2, 1e-3f) << "a texel a screen pixel";
+  EXPECT_EQ(LayoutText(*atlas_, "H", style, {500, 200}, 0.5f).size, full.size) << "layout does not depend on it";
+}
