@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,10 +60,13 @@ struct Decimal {
   }
 };
 
-/// The shortest digits of a floating value at a number of significant digits (printf rounds the exact binary value).
+/// The digits of a floating value rounded to a number of significant digits, from the exact binary value;
+/// to_chars never reads the regional settings.
 Decimal FromFloating(double value, int significant) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, significant - 1);
+  *result.ptr = '\0';
   Decimal d;
   const char* p = buffer;
   if (*p == '-') {
