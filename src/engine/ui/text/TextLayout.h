@@ -64,9 +64,9 @@ struct TextMesh {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
   std::vector<TextLink> links;
-  Vec2 size{0, 0};          ///< The extent of the lines: widest line by the sum of the line heights.
-  float fontSize = 0;       ///< The size used, after best fit.
-  bool overflow = false;    ///< A line is wider than the box, or the lines are taller than it.
+  Vec2 size{0, 0};     ///< The extent of the lines: the widest line, by the top of the first to the bottom of the last.
+  float fontSize = 0;  ///< The size used, after best fit.
+  bool overflow = false;    ///< A word had to be split, a line is wider than the box, or the lines are taller.
   int atlasGeneration = 0;  ///< Lay out again when the atlas's generation differs.
 
   /// The id of the link under a point in layout units; empty when there is none.
