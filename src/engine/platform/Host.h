@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the machine beyond the window: restarting itself, opening an address, rumble, the user's
-// language and whether rewards can be had.
+// What the game asks of the machine beyond the window: restarting itself, opening an address, keeping the screen
+// awake, rumble, the user's language and whether rewards can be had.
 
 #include <functional>
 #include <memory>
@@ -27,6 +27,8 @@ class Host {
   /// Opens an http or https address with the opener, as its one argument and through no shell. False for any other
   /// address, or when the opener cannot be started.
   virtual bool OpenAddress(const std::string& url) = 0;
+  /// Keeps the screen from blanking or locking while on (in battle), or lets it again.
+  virtual void KeepAwake(bool on) = 0;
   /// A short rumble where a device can rumble; nothing elsewhere.
   virtual void Vibrate(Haptic strength) = 0;
   /// The user's preferred language.

@@ -98,6 +98,8 @@ class LinuxHost final : public Host {
     return true;
   }
 
+  void KeepAwake(bool on) override { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
   void Vibrate(Haptic strength) override {
     SDL_Haptic* device = Device();
     if (!device) return;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -108,4 +109,15 @@ TEST(Host, DeviceLanguageFollowsTheEnvironment) {
   EXPECT_EQ(host->DeviceLanguage(), Language::English);
   EXPECT_TRUE(host->NetworkReachable());
   host->Vibrate(Haptic::Heavy);  // no rumble device here: nothing happens, and nothing fails
+}
+
+TEST(Host, KeepAwakeHoldsOffTheScreenSaver) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  auto host = Host::Create();
+  host->KeepAwake(true);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  host->KeepAwake(false);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

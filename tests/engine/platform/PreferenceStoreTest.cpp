@@ -290,4 +290,10 @@ TEST(PreferenceStore, MeasureFlushOf54ChangedKeys) {
   std::printf("flush of %d changed keys: mean %.4f ms, median %.4f ms, p99 %.4f ms over %d flushes\n", kKeys, mean,
               ms[kRounds / 2], ms[kRounds * 99 / 100], kRounds);
   RecordProperty("mean_ms", std::to_string(mean));
+
+  store.reset();
+  auto start = std::chrono::steady_clock::now();
+  store = OpenOk(folder.path());
+  double openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("open with %d keys, checked and copied: %.3f ms\n", kKeys, openMs);
 }
