@@ -67,6 +67,8 @@ Material::Material(ShaderId shader, BlendMode blend) : shader_(shader) {
   if (shader == ShaderId::Overlay && blend == BlendMode::Opaque) blend = BlendMode::Additive;
   if (shader == ShaderId::SeeThrough && blend == BlendMode::Opaque) blend = BlendMode::Alpha;
   SetBlend(blend);
+  // Camera-facing strips turn either face to the camera.
+  if (shader == ShaderId::Billboard) cull = CullMode::None;
 }
 
 void Material::SetBlend(BlendMode blend) {

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Ribbon.h"
 #include "engine/render/Texture.h"
 
 namespace dusk::test {
@@ -234,6 +236,36 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_GT(AtWorld({-1, 0, 0}).r, 0.9f);
   EXPECT_LT(AtWorld({1, 0, 0}).r, 0.1f);
   EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
+}
+
+TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
+  Mesh sparks, beam;
+  ParticleSettings settings;
+  settings.speed = {0.0f, 0.0f};
+  settings.size = {1.0f, 1.0f};
+  settings.startColor = settings.endColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ParticleEmitter emitter(settings);
+  emitter.Emit(1, TRS({-1.5f, 0, 0}, kIdentity, kOne3));
+  emitter.Upload(sparks);
+  UploadRibbon(beam, {{1.0f, -2.0f, 1.5f}, {1.0f, 2.0f, 1.5f}}, {.startWidth = 0.4f, .endWidth = 0.4f});
+  Materials glow{std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive)};
+  Materials white{std::make_shared<Material>(ShaderId::Billboard)};
+  world->environment.shadows = false;
+  for (Vec3 eye : {Vec3(0, 0, -6), Vec3(-6, 0, 0.01f), Vec3(0, 6, 0.01f)}) {
+    camera.clear = ClearFlags::Color;
+    camera.background = {0, 0, 0, 1};
+    camera.fog = false;
+    LookAt(camera, eye, kZero3);
+    world->Submit({.mesh = &sparks, .materials = glow});
+    world->Submit({.mesh = &beam, .materials = white});
+    Render();
+    const Vec3 spark = AtWorld({-1.5f, 0, 0});
+    EXPECT_NEAR(spark.r, 1.0f, 0.02f) << "from " << eye.x << "," << eye.y << "," << eye.z;
+    EXPECT_NEAR(spark.g, 0.5f, 0.02f);
+    if (eye.x == 0.0f && eye.y == 0.0f) {
+      EXPECT_GT(AtWorld({1.0f, 1.0f, 1.5f}).b, 0.9f) << "the line is seen across";
+    }
+  }
 }
 
 }  // namespace
