@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -32,11 +31,6 @@ struct RenderStats {
   int visible = 0;  ///< Renderers seen by at least one camera.
 };
 
-struct VisibilityChange {
-  uint32_t id = 0;
-  bool visible = false;
-};
-
 class RenderWorld {
  public:
   RenderWorld();
@@ -58,9 +52,6 @@ class RenderWorld {
   static void Finish();
 
   const RenderStats& Stats() const { return stats_; }
-  /// Renderers whose visibility changed in the last Render, in submission order.
-  const std::vector<VisibilityChange>& VisibilityChanges() const { return visibilityChanges_; }
-  bool IsVisible(uint32_t id) const { return visibleIds_.contains(id); }
 
  private:
   /// A submission with its copies and world bounds.
@@ -75,7 +66,6 @@ class RenderWorld {
     ShadowMode shadows = ShadowMode::On;
     bool receiveShadows = true;
     int sortingOrder = 0;
-    uint32_t id = 0;
     bool seen = false;  // By some camera this frame.
   };
   /// One draw call: a range of an item's mesh with one material.
@@ -97,10 +87,9 @@ class RenderWorld {
   void BindMaterial(const ShaderProgram& program, const Material& material);
   void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
   void DrawSky(const CameraView& camera);
-  void UpdateVisibility();
 
   std::vector<Item> items_;
-  std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<std::shared_ptr<const Material>> materials_;
   std::vector<Mat4> bones_;
   std::unique_ptr<ProgramCache> programs_;
   std::unique_ptr<ShadowMap> shadowMap_;
@@ -112,8 +101,6 @@ class RenderWorld {
   uint64_t pass_ = 0;  // Counts camera passes, so programs get their pass uniforms once each.
   std::vector<Draw> opaque_, transparent_;
   RenderStats stats_;
-  std::unordered_set<uint32_t> visibleIds_, seenIds_;
-  std::vector<VisibilityChange> visibilityChanges_;
 };
 
 }  // namespace dusk

@@ -21,7 +21,7 @@ StaticBatch BuildStaticBatch(std::span<const BatchPart> parts) {
     const bool mirrored = glm::determinant(Mat3(part.matrix)) < 0.0f;
     const size_t slots = std::min(part.materials.size(), mesh.subMeshes.size());
     for (size_t slot = 0; slot < slots; ++slot) {
-      const std::shared_ptr<Material>& material = part.materials[slot];
+      const std::shared_ptr<const Material>& material = part.materials[slot];
       if (material == nullptr) continue;
       auto found = std::find(batch.materials.begin(), batch.materials.end(), material);
       const auto group = static_cast<size_t>(found - batch.materials.begin());

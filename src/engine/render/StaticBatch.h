@@ -16,12 +16,12 @@ struct BatchPart {
   const MeshData* mesh = nullptr;
   Mat4 matrix{1.0f};  ///< Model to world.
   /// By sub-mesh; slots past the sub-meshes (overlays) are not batched.
-  std::vector<std::shared_ptr<Material>> materials = {};
+  std::vector<std::shared_ptr<const Material>> materials = {};
 };
 
 struct StaticBatch {
   MeshData mesh;  ///< World space; sub-mesh i draws with materials[i].
-  std::vector<std::shared_ptr<Material>> materials;
+  std::vector<std::shared_ptr<const Material>> materials;
 };
 
 /// Merges the parts' sub-meshes by material, in order of each material's first use.

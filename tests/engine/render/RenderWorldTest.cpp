@@ -8,7 +8,7 @@ namespace dusk::test {
 namespace {
 
 using RenderWorldTest = RenderFixture;
-using Materials = std::vector<std::shared_ptr<Material>>;
+using Materials = std::vector<std::shared_ptr<const Material>>;
 
 std::shared_ptr<Material> UnlitColor(Color color, BlendMode blend = BlendMode::Opaque) {
   auto material = std::make_shared<Material>(ShaderId::Unlit, blend);
@@ -125,34 +125,6 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().visible, 1);
   EXPECT_EQ(world->Stats().drawCalls, 1);
   EXPECT_EQ(world->Stats().triangles, 12);
-}
-
-TEST_F(RenderWorldTest, VisibilityNoticesFollowAnyCamera) {
-  const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
-  Materials lit{std::make_shared<Material>()};
-  LookAt(camera, kZero3, {0, 0, 10});
-  CameraView behind = camera;
-  behind.rotation = LookRotation(kBack);
-  behind.cullingMask = 1u << 3;  // Sees layer 3 alone.
-  auto frame = [&](Vec3 at, uint32_t layer, std::vector<CameraView*> cameras) {
-    world->Submit({.mesh = box, .materials = lit, .matrix = TRS(at, kIdentity, kOne3), .layer = layer, .id = 7});
-    Render(cameras);
-    return world->VisibilityChanges();
-  };
-  using Changes = std::vector<std::pair<uint32_t, bool>>;
-  auto pairs = [](const std::vector<VisibilityChange>& changes) {
-    Changes out;
-    for (const VisibilityChange& c : changes) out.emplace_back(c.id, c.visible);
-    return out;
-  };
-  EXPECT_EQ(pairs(frame({0, 0, 5}, 0, {&camera})), (Changes{{7, true}}));
-  EXPECT_TRUE(world->IsVisible(7));
-  EXPECT_EQ(pairs(frame({0, 0, 6}, 0, {&camera})), Changes{});
-  EXPECT_EQ(pairs(frame({0, 0, -5}, 0, {&camera, &behind})), (Changes{{7, false}})) << "behind, on a layer it ignores";
-  EXPECT_EQ(pairs(frame({0, 0, -5}, 3, {&camera, &behind})), (Changes{{7, true}}));
-  Render({&camera});  // Not submitted: no longer drawn.
-  EXPECT_EQ(pairs(world->VisibilityChanges()), (Changes{{7, false}}));
-  EXPECT_FALSE(world->IsVisible(7));
 }
 
 TEST_F(RenderWorldTest, WeaponCameraDrawsItsLayerOverTheBattleCamera) {
