@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Schema.h"
 
 namespace dusk {
 
@@ -16,6 +17,7 @@ struct ParticleSettings {
   struct Burst {
     float time = 0.0f;  ///< Seconds into the cycle.
     int count = 10;
+    static void Describe(Schema<Burst>& s) { s.Field("Time", &Burst::time).Field("Count", &Burst::count); }
   };
 
   float duration = 1.0f;  ///< Seconds of one cycle.
@@ -37,6 +39,16 @@ struct ParticleSettings {
   float endSize = 1.0f;    ///< Size at death as a share of the size at birth.
   bool worldSpace = true;  ///< Particles stay where they were born as the emitter moves.
   uint64_t seed = 1;
+
+  static void Describe(Schema<ParticleSettings>& s) {
+    using P = ParticleSettings;
+    s.Field("Duration", &P::duration).Field("Looping", &P::looping).Field("Rate", &P::rate).Field("Bursts", &P::bursts);
+    s.Field("MaxParticles", &P::maxParticles).Field("Lifetime", &P::lifetime).Field("Speed", &P::speed);
+    s.Field("Size", &P::size).Field("Rotation", &P::rotation).Field("Spin", &P::spin).Field("ConeAngle", &P::coneAngle);
+    s.Field("Radius", &P::radius).Field("Gravity", &P::gravity).Field("Drag", &P::drag);
+    s.Field("StartColor", &P::startColor).Field("EndColor", &P::endColor).Field("EndSize", &P::endSize);
+    s.Field("WorldSpace", &P::worldSpace).Field("Seed", &P::seed);
+  }
 };
 
 class ParticleEmitter {

@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ProgramCache.h"
@@ -106,6 +109,21 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
   items_.clear();
   materials_.clear();
   bones_.clear();
+}
+
+std::shared_ptr<Texture> RenderWorld::LoadTexture(const std::string& path) {
+  auto found = textures_.find(path);
+  if (found != textures_.end()) return found->second;
+  std::string error;
+  std::shared_ptr<Texture> texture;
+  if (std::filesystem::exists(AssetFile(path, ".png"))) {
+    texture = Texture::Load(AssetFile(path, ".png"), &error);
+  } else {
+    texture = Texture::LoadSvg(AssetFile(path, ".svg"), {0, 0}, &error);
+  }
+  if (texture == nullptr) log::Error("texture {}: {}", path, error);
+  textures_.emplace(path, texture);
+  return texture;
 }
 
 void RenderWorld::Finish() { glFinish(); }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -15,6 +17,7 @@
 namespace dusk {
 
 class Material;
+struct MaterialProperty;
 class Mesh;
 class ProgramCache;
 class RenderTexture;
@@ -53,6 +56,10 @@ class RenderWorld {
 
   const RenderStats& Stats() const { return stats_; }
 
+  /// A texture by resource path: "<path>.png", else "<path>.svg" at its own size; loaded once. None (logged once)
+  /// when neither reads.
+  std::shared_ptr<Texture> LoadTexture(const std::string& path);
+
  private:
   /// A submission with its copies and world bounds.
   struct Item {
@@ -85,6 +92,7 @@ class RenderWorld {
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);
   void BindMaterial(const ShaderProgram& program, const Material& material);
+  const Texture* TextureOf(const MaterialProperty& property);
   void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
   void DrawSky(const CameraView& camera);
 
@@ -95,6 +103,7 @@ class RenderWorld {
   std::unique_ptr<ShadowMap> shadowMap_;
   std::unique_ptr<RenderTexture> picture_;  // The screen's picture before its edges are smoothed.
   std::shared_ptr<Texture> white_;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
   Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
   bool shadowsDrawn_ = false;
   uint32_t skyVao_ = 0;

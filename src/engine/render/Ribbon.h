@@ -32,6 +32,10 @@ class Trail {
   void Update(Vec3 position, float now);
   void Clear() { points_.clear(); }
   size_t PointCount() const { return points_.size(); }
+  template <typename F>
+  void ForEachPoint(F&& f) const {
+    for (const Point& p : points_) f(p.position);
+  }
   /// Uploads the strip; an empty mesh when fewer than two points live.
   void Upload(Mesh& mesh) const;
 

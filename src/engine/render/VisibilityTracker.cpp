@@ -15,7 +15,8 @@ const std::vector<VisibilityChange>& VisibilityTracker::Update(std::span<const C
   changes_.clear();
   for (const Entry& entry : entries) {
     for (size_t i = 0; i < cameras.size(); ++i) {
-      if ((cameras[i]->cullingMask & (1u << (entry.layer & 31u))) != 0 && TestPlanesAABB(frusta[i].data(), entry.bounds)) {
+      if ((cameras[i]->cullingMask & (1u << (entry.layer & 31u))) != 0 &&
+          TestPlanesAABB(frusta[i].data(), entry.bounds)) {
         seen_.insert(entry.id);
         break;
       }

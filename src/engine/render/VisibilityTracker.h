@@ -28,7 +28,8 @@ class VisibilityTracker {
 
   /// Tests every entry against every camera's frustum and culling mask. The changes come in entry order, then
   /// those that were seen and are no longer submitted, by id.
-  const std::vector<VisibilityChange>& Update(std::span<const CameraView* const> cameras, std::span<const Entry> entries);
+  const std::vector<VisibilityChange>& Update(std::span<const CameraView* const> cameras,
+                                              std::span<const Entry> entries);
   bool IsVisible(uint32_t id) const { return visible_.contains(id); }
 
  private:

@@ -1,8 +1,7 @@
-#include "engine/render/VisibilityTracker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/CameraView.h"
+#include "engine/render/VisibilityTracker.h"
 
 namespace dusk {
 namespace {
