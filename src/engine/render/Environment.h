@@ -32,7 +32,7 @@ struct Environment {
   float baseHeight = 0.7f;
   float baseShade = 0.55f;  ///< Share of the light left at the very base.
 
-  Color skyZenith{0.17f, 0.22f, 0.42f, 1.0f};
+  Color skyZenith{0.13f, 0.17f, 0.38f, 1.0f};
   Color skyHorizon{0.93f, 0.62f, 0.45f, 1.0f};
   Color skyGround{0.32f, 0.25f, 0.27f, 1.0f};
   Color sunGlow{1.0f, 0.7f, 0.4f, 1.0f};

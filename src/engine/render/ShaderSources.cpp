@@ -280,7 +280,10 @@ void main() {
   vec3 dir = normalize(far.xyz / far.w - uCameraPos);
   float up = dir.y;
   float elevation = degrees(asin(clamp(up, -1.0, 1.0)));
-  vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55))
+  // Warm at the horizon, through a dusky rose, to deep blue overhead.
+  float rise = pow(clamp(up, 0.0, 1.0), 0.45);
+  vec3 rose = mix(uHorizon, uZenith, 0.45) + vec3(0.06, 0.0, 0.02);
+  vec3 c = up >= 0.0 ? (rise < 0.5 ? mix(uHorizon, rose, rise * 2.0) : mix(rose, uZenith, rise * 2.0 - 1.0))
                      : mix(uHorizon, uGround, pow(clamp(-up * 4.0, 0.0, 1.0), 0.6));
   float sun = max(dot(dir, uSunDir), 0.0);
   c += uSunGlow * (pow(sun, 6.0) * 0.28 + pow(sun, 60.0) * 0.45);
@@ -293,10 +296,14 @@ void main() {
   if (elevation < farRow && elevation > -2.0) c = mix(c, mix(uSkyline, uHorizon, 0.55), haze);
   if (elevation < nearRow && elevation > -2.0) {
     vec3 wall = mix(uSkyline, uHorizon, 0.18 * (1.0 - elevation / max(nearRow, 0.01)));
-    // A few lit windows on the near towers.
-    vec2 cell = floor(vec2(bearing * 2400.0, elevation * 4.0));
-    float lit = step(0.93, Hash(cell.x * 13.0 + cell.y * 7.0)) * step(0.4, elevation);
-    c = mix(wall, vec3(1.0, 0.78, 0.45), lit * 0.7);
+    // A few lit windows on the near towers: small upright panes on a grid.
+    vec2 grid = vec2(bearing * 1400.0, elevation * 2.2);
+    vec2 pane = fract(grid);
+    vec2 cell = floor(grid);
+    float inside = step(0.3, pane.x) * step(pane.x, 0.7) * step(0.25, pane.y) * step(pane.y, 0.75);
+    float lit = inside * step(0.86, Hash(cell.x * 13.0 + cell.y * 57.0)) * step(0.3, elevation) *
+                step(elevation, nearRow - 0.3);
+    c = mix(wall, vec3(1.0, 0.78, 0.45), lit * 0.75);
     c = mix(c, uHorizon, (1.0 - haze) * 0.6);
   }
   fragColor = vec4(c, 1.0);
@@ -305,27 +312,29 @@ void main() {
 
 const std::string_view kFxaaFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec2 uv = vNdc * 0.5 + 0.5;
-  vec3 m = texture(uScene, uv).rgb;
-  float lumaNW = Luma(texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float lumaNE = Luma(texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb);
-  float lumaSW = Luma(texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float lumaSE = Luma(texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb);
+  // Unfiltered reads for the test, the cheapest kind on a software rasteriser.
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 m = texelFetch(uScene, p, 0).rgb;
+  float lumaNW = Luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lumaNE = Luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lumaSW = Luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lumaSE = Luma(texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
   float lumaM = Luma(m);
   float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
   float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-  // Flat areas keep their pixel: most of the screen costs five reads.
+  // Flat areas keep their pixel.
   if (lumaMax - lumaMin < max(0.04, lumaMax * 0.12)) {
     fragColor = vec4(m, 1.0);
     return;
   }
   // Blur along the edge, across the direction in which the luma changes most.
+  vec2 uv = gl_FragCoord.xy * uTexel;
   vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
   float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);

@@ -1,4 +1,5 @@
 // Pictures of a whole scene, and its frame time on this machine's rasteriser.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -27,10 +28,11 @@ TEST_F(ShowcaseTest, DuskStreetHasSkyShadowsAndFog) {
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=*FrameTime*
 TEST_F(ShowcaseTest, DISABLED_FrameTimeAt720x1280) {
   window->Resize({720, 1280});
-  StreetScene scene;
+  // About 40 meshes and 20,000 triangles: the street in one batch, cover, cars, the tower, 20 detailed zombies.
+  StreetScene scene({.zombies = 20, .headSegments = 32, .batchStreet = true});
   StreetScene::AimBattleCamera(camera);
-  constexpr int kFrames = 60;
-  double total = 0.0;
+  constexpr int kFrames = 90;
+  std::vector<double> times;
   for (int i = 0; i <= kFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     scene.Submit(*world);
@@ -38,12 +40,18 @@ TEST_F(ShowcaseTest, DISABLED_FrameTimeAt720x1280) {
     RenderWorld::Finish();
     window->SwapBuffers();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (i > 0) total += ms;  // The first frame compiles the shaders.
+    if (i > 0) times.push_back(ms);  // The first frame compiles the shaders.
   }
+  // The median: other work on the machine makes single frames slow.
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
   const RenderStats& stats = world->Stats();
+  ASSERT_TRUE(window->ReadPixels(pixels, pixelSize));
+  Save("street-720x1280.png");
   std::printf(
-      "{\"meshes\": %zu, \"scene_triangles\": %zu, \"frame_ms\": %.2f, \"draw_calls\": %d, \"triangles\": %d}\n",
-      scene.MeshCount(), scene.TriangleCount(), total / kFrames, stats.drawCalls, stats.triangles);
+      "{\"meshes\": %zu, \"scene_triangles\": %zu, \"median_ms\": %.2f, \"best_ms\": %.2f, \"draw_calls\": %d, "
+      "\"triangles\": %d}\n",
+      scene.MeshCount(), scene.TriangleCount(), median, times.front(), stats.drawCalls, stats.triangles);
 }
 
 }  // namespace
