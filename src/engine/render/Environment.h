@@ -20,12 +20,12 @@ struct Environment {
 
   /// Toward the sun; a warm, low evening sun by default.
   Vec3 sunDirection = Normalize(Vec3(0.45f, 0.42f, -0.79f));
-  Color sunColor{1.7f, 1.08f, 0.62f, 1.0f};
+  Color sunColor{1.6f, 1.0f, 0.56f, 1.0f};
   bool sunEnabled = true;
   Color skyLight{0.2f, 0.25f, 0.4f, 1.0f};      ///< Linear light from straight above.
   Color groundLight{0.15f, 0.1f, 0.09f, 1.0f};  ///< Linear light bounced from below.
   Color rimColor{0.16f, 0.2f, 0.34f, 1.0f};     ///< Linear sky light on silhouettes.
-  float exposure = 1.0f;
+  float exposure = 0.9f;
 
   /// Darkening where walls meet the ground, up to baseHeight metres above groundHeight.
   float groundHeight = 0.0f;

@@ -202,7 +202,8 @@ void main() {
   float rim = pow(1.0 - abs(dot(n, v)), _RimPower);
   float f = smoothstep(uFog.x, uFog.y, length(vWorldPos - uCameraPos)) * uFogColor.a;
   float strength = (0.25 + rim * _Glow) * (1.0 - f);
-  fragColor = vec4(_Color.rgb * strength, clamp(_Color.a * strength, 0.0, 1.0));
+  // Added, the colour counts by alpha; blended, the rim is the most opaque.
+  fragColor = vec4(_Color.rgb * strength, clamp(_Color.a * (0.5 + rim), 0.0, 1.0));
 }
 )";
 
