@@ -43,6 +43,8 @@ class JsonPlace {
   const std::string& Place() const { return place_; }
   /// The place of a member, for nested objects: "parts[3].shape".
   std::string At(std::string_view key) const;
+  /// Reads a member's own members, reporting to the same error.
+  JsonPlace Child(const Json& member, std::string_view key) const { return JsonPlace(member, At(key), error_); }
 
  private:
   const Json& object_;

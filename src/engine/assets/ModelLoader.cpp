@@ -26,22 +26,34 @@ std::string MirrorBone(const std::string& name) {
 
 std::string FileOf(const std::string& path) { return path + ".json"; }
 
-/// The entry's own transform, and its mirror image across X when it asks for one.
-struct Copies {
-  Mat4 local[2];
-  int count = 1;
+/// The entry's own transform, repeated in steps and mirrored across X as it asks.
+struct Copy {
+  Mat4 local{1.0f};
+  bool mirrored = false;
 };
 
-bool ReadCopies(JsonPlace& p, Copies& copies) {
-  Vec3 position(0.0f), rotation(0.0f), scale(1.0f);
+constexpr int kMaxRepeat = 64;
+
+bool ReadCopies(JsonPlace& p, std::vector<Copy>& copies) {
+  Vec3 position(0.0f), rotation(0.0f), scale(1.0f), step(0.0f);
   bool mirror = false;
+  int count = 1;
   if (!p.Vector("position", position) || !p.Vector("rotation", rotation) || !p.Scale("scale", scale) ||
       !p.Bool("mirror", mirror)) {
     return false;
   }
-  copies.local[0] = TRS(position, Euler(rotation), scale);
-  copies.local[1] = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * copies.local[0];
-  copies.count = mirror ? 2 : 1;
+  if (const Json* repeat = p.Find("repeat")) {
+    JsonPlace r = p.Child(*repeat, "repeat");
+    if (!r.Members({"count", "step"}) || !r.Int("count", count, 1, kMaxRepeat, true) || !r.Vector("step", step, true)) {
+      return false;
+    }
+  }
+  Mat4 own = TRS(position, Euler(rotation), scale);
+  for (int i = 0; i < count; ++i) {
+    Mat4 local = glm::translate(Mat4(1.0f), step * static_cast<float>(i)) * own;
+    copies.push_back({local, false});
+    if (mirror) copies.push_back({glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * local, true});
+  }
   return true;
 }
 
@@ -256,11 +268,12 @@ bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const s
     build.error = fmt::format("{}: {}", file, why);
     return false;
   };
-  if (!p.Members({"comment", "name", "use", "position", "rotation", "scale", "mirror", "bone", "piece", "palette"})) {
+  if (!p.Members({"comment", "name", "use", "position", "rotation", "scale", "mirror", "repeat", "bone", "piece",
+                  "palette"})) {
     return fail();
   }
   std::string name, bone, piece = context.piece;
-  Copies copies;
+  std::vector<Copy> copies;
   if (!p.String("use", name, true) || !p.String("bone", bone) || !p.String("piece", piece) || !ReadCopies(p, copies)) {
     return fail();
   }
@@ -270,20 +283,27 @@ bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const s
   Context inner;
   inner.depth = context.depth + 1;
   inner.piece = piece;
-  const List* group = context.def->groups.Find(name);
-  List modelParts;
+  // "arm" is a group of this model, "Models/Crate" another model, "Models/Pistol#slide" a group of another model.
+  size_t hash = name.find('#');
+  std::string path = name.substr(0, hash), groupName = hash == std::string::npos ? name : name.substr(hash + 1);
   std::vector<const List*> lists;
-  if (group) {
-    inner.def = context.def;
-    inner.palette = context.palette;
-    lists.push_back(group);
-  } else if (name.find('/') != std::string::npos) {
-    const Def* used = Resolve(name, build.error);
+  if (path.find('/') != std::string::npos) {
+    const Def* used = Resolve(path, build.error);
     if (!used) return false;
     inner.def = used;
     inner.palette = used->palette;  // Its own colours, under those of the model reusing it.
     for (const auto& [key, colour] : context.palette) inner.palette.Set(key, colour);
-    for (const List& list : used->parts) lists.push_back(&list);
+    if (hash == std::string::npos) {
+      for (const List& list : used->parts) lists.push_back(&list);
+    } else if (const List* group = used->groups.Find(groupName)) {
+      lists.push_back(group);
+    } else {
+      return p.Fail("use", fmt::format("{} has no group \"{}\"", used->file, groupName)), fail();
+    }
+  } else if (const List* group = context.def->groups.Find(name)) {
+    inner.def = context.def;
+    inner.palette = context.palette;
+    lists.push_back(group);
   } else {
     return p.Fail("use", fmt::format("no group \"{}\" here, and no model path", name)), fail();
   }
@@ -297,9 +317,9 @@ bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const s
       inner.palette.Set(key, c);
     }
   }
-  for (int copy = 0; copy < copies.count; ++copy) {
-    inner.transform = context.transform * copies.local[copy];
-    inner.mirrored = context.mirrored != (copy == 1);
+  for (const Copy& copy : copies) {
+    inner.transform = context.transform * copy.local;
+    inner.mirrored = context.mirrored != copy.mirrored;
     inner.bone = bone.empty() ? context.bone : (inner.mirrored ? MirrorBone(bone) : bone);
     if (!inner.bone.empty() && build.skeleton.Find(inner.bone) < 0) {
       return p.Fail("bone", fmt::format("no bone \"{}\" in {}", inner.bone,
@@ -324,14 +344,14 @@ bool ModelLoader::EmitPart(const Json& entry, const std::string& file, const std
   ModelPart part;
   if (!entry.IsObject()) return p.Fail("", fmt::format("expected a part object, found {}", entry.TypeName())), fail();
   if (!ReadShape(p,
-                 {"comment", "name", "shape", "position", "rotation", "scale", "mirror", "color", "material", "bone",
-                  "piece", "shade"},
+                 {"comment", "name", "shape", "position", "rotation", "scale", "mirror", "repeat", "color", "material",
+                  "bone", "piece", "shade"},
                  part.faces)) {
     return fail();
   }
   std::string colour, material, bone;
   part.piece = context.piece;
-  Copies copies;
+  std::vector<Copy> copies;
   if (!p.String("color", colour, true) || !p.String("material", material) || !p.String("bone", bone) ||
       !p.String("piece", part.piece) || !p.Bool("shade", part.shade) || !ReadCopies(p, copies)) {
     return fail();
@@ -349,8 +369,8 @@ bool ModelLoader::EmitPart(const Json& entry, const std::string& file, const std
     part.material = static_cast<int>(it - build.materials.begin());
     if (it == build.materials.end()) build.materials.push_back(material);
   }
-  for (int copy = 0; copy < copies.count; ++copy) {
-    bool mirrored = context.mirrored != (copy == 1);
+  for (const Copy& copy : copies) {
+    bool mirrored = context.mirrored != copy.mirrored;
     std::string name = bone.empty() ? context.bone : (mirrored ? MirrorBone(bone) : bone);
     if (!name.empty()) {
       part.bone = build.skeleton.Find(name);
@@ -360,7 +380,7 @@ bool ModelLoader::EmitPart(const Json& entry, const std::string& file, const std
                fail();
       }
     }
-    part.transform = context.transform * copies.local[copy];
+    part.transform = context.transform * copy.local;
     build.parts.push_back(part);
     build.places.push_back(fmt::format("{}: {}", file, place));
   }

@@ -140,6 +140,24 @@ TEST(ModelLoaderTest, LooksInheritAndChangePaletteGroupsAndProportions) {
   EXPECT_NEAR(l.bounds.Min().x, -0.55f, 1e-5f) << "hands keep their size";
 }
 
+TEST(ModelLoaderTest, RepeatsStepAndReuseReachesGroupsOfOtherModels) {
+  Files files;
+  files.text["Models/Kit"] = R"({"palette": {"wood": "#806040"}, "groups": {"picket": [
+    {"shape": "box", "size": [0.1, 1, 0.02], "position": [0, 0.5, 0], "color": "wood"}]}})";
+  files.text["Models/Fence"] = R"({"parts": [
+    {"use": "Models/Kit#picket", "position": [-1, 0, 0], "repeat": {"count": 5, "step": [0.5, 0, 0]}},
+    {"shape": "box", "size": [0.05, 0.05, 0.05], "color": "#ffffff", "repeat": {"count": 2, "step": [0, 1, 0]}, "mirror": true,
+     "position": [1.5, 0, 0]}]})";
+  auto model = files.Load("Models/Fence");
+  ASSERT_TRUE(model);
+  const MeshData& mesh = model->pieces[0].mesh;
+  EXPECT_EQ(mesh.TriangleCount(), 5 * 12u + 4 * 12u);
+  EXPECT_NEAR(mesh.bounds.Min().x, -1.525f, 1e-5f);
+  EXPECT_NEAR(mesh.bounds.Max().x, 1.525f, 1e-5f);
+  EXPECT_NEAR(mesh.bounds.Max().y, 1.025f, 1e-5f);
+  ExpectFlatAndClockwise(mesh);
+}
+
 TEST(ModelLoaderTest, MaterialsAndPiecesSplitTheMesh) {
   Files files;
   files.text["Models/Zed"] = R"({"skeleton": "Skeletons/Test", "parts": [
@@ -203,6 +221,9 @@ TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
       {R"({"parts": [{"use": "Models/Inner"}]})", "Models/Inner.json: parts[0].radius: missing"},
       {"{\"parts\": [\n  {\"shape\": }]}", "Models/Bad.json: line 2"},
       {R"({"parts": {}})", "Models/Bad.json: parts: expected a list"},
+      {R"({"parts": [{"use": "Models/Inner#arm"}]})", "parts[0].use: Models/Inner.json has no group \"arm\""},
+      {R"({"parts": [{"shape": "box", "color": "#ffffff", "repeat": {"count": 0, "step": [1, 0, 0]}}]})",
+       "parts[0].repeat.count: 0 is outside"},
   };
   for (const Case& c : cases) {
     Files files;
