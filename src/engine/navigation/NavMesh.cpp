@@ -31,6 +31,29 @@ Snapped Snap(const dtNavMeshQuery& query, Vec3 point, float across, float upDown
 
 float AcrossDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
+// For a target off the mesh, such as a carved player, every point of the rim round it is about as near. Points
+// within `slack` of the nearest count as equally near, and of those the one nearest the start is taken, so that an
+// agent stops on its own side.
+Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, Snapped nearest, float slack) {
+  const float reach = Distance(nearest.point, target) + slack;
+  const float extents[3] = {reach, reach, reach};
+  const dtQueryFilter filter;
+  dtPolyRef polys[kMaxPolys];
+  int count = 0;
+  query.queryPolygons(F(target), extents, &filter, polys, &count, kMaxPolys);
+  Snapped best = nearest;
+  float bestToStart = Distance(nearest.point, start);
+  for (int i = 0; i < count; ++i) {
+    Vec3 p;
+    if (dtStatusFailed(query.closestPointOnPoly(polys[i], F(target), &p.x, nullptr))) continue;
+    if (Distance(p, target) <= reach && Distance(p, start) < bestToStart) {
+      best = {polys[i], p};
+      bestToStart = Distance(p, start);
+    }
+  }
+  return best;
+}
+
 // After a search that could not reach the target, the polygon reached whose closest point lies nearest it, and the
 // corridor to that polygon. The search has visited everything reachable, so this is the nearest reachable point.
 int NearestReached(const dtNavMeshQuery& query, Vec3 target, dtPolyRef* polys, Vec3& nearest) {
@@ -122,8 +145,11 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
   path.corners.clear();
   path.status = NavPathStatus::Invalid;
   const Snapped start = Snap(query, from, settings.startSnap, settings.agentHeight);
-  const Snapped end = Snap(query, to, settings.endSnap, std::max(settings.endSnap, settings.agentHeight));
+  Snapped end = Snap(query, to, settings.endSnap, std::max(settings.endSnap, settings.agentHeight));
   if (start.ref == 0 || end.ref == 0) return path.status;
+  if (AcrossDistance(end.point, to) > settings.arriveDistance) {
+    end = NearSide(query, to, start.point, end, settings.arriveDistance);
+  }
 
   const dtQueryFilter filter;
   dtPolyRef polys[kMaxPolys];

@@ -77,7 +77,9 @@ class NavMesh {
   /// Walks the mesh in a straight line from `from` toward `to` and reports the first edge in the way. A start off
   /// the mesh (beyond startSnap) is a hit at once, at the start.
   NavRayHit Raycast(Vec3 from, Vec3 to) const;
-  /// Fills path with the shortest route from `from` to `to`; reuses the path's storage.
+  /// Fills path with the shortest route from `from` to `to`; reuses the path's storage. A target off the mesh
+  /// (within endSnap), such as a carved player, gives a partial path to the nearest point of the rim round it, on
+  /// the start's side; an unreachable one, a partial path to the nearest point reachable.
   NavPathStatus CalculatePath(Vec3 from, Vec3 to, NavPath& path) const;
 
   /// Obstacles carve the mesh around their shape, widened by the agent radius. Changes take effect at Update.
