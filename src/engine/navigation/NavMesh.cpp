@@ -55,14 +55,14 @@ Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, Snapped n
 }
 
 // After a search that could not reach the target, the polygon reached whose closest point lies nearest it, and the
-// corridor to that polygon. The search has visited everything reachable, so this is the nearest reachable point.
+// corridor to that polygon. Every node the search made is reachable, and unless it ran out of nodes it made one for
+// every reachable polygon, so this is the nearest reachable point.
 int NearestReached(const dtNavMeshQuery& query, Vec3 target, dtPolyRef* polys, Vec3& nearest) {
   const dtNodePool& pool = *query.getNodePool();
   const dtNode* best = nullptr;
   float bestDistance = kInfinity;
   for (int i = 0; i < pool.getNodeCount(); ++i) {
     const dtNode* node = pool.getNodeAtIdx(static_cast<unsigned>(i + 1));
-    if ((node->flags & DT_NODE_CLOSED) == 0) continue;
     Vec3 closest;
     if (dtStatusFailed(query.closestPointOnPoly(node->id, F(target), &closest.x, nullptr))) continue;
     const float d = LengthSq(closest - target);

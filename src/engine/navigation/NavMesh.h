@@ -82,7 +82,8 @@ class NavMesh {
   /// the start's side; an unreachable one, a partial path to the nearest point reachable.
   NavPathStatus CalculatePath(Vec3 from, Vec3 to, NavPath& path) const;
 
-  /// Obstacles carve the mesh around their shape, widened by the agent radius. Changes take effect at Update.
+  /// Obstacles carve the mesh around their shape, widened by the agent radius. Changes take effect at Update, and
+  /// any change of shape carves anew: callers filter out small movements (see StationaryCarving).
   NavObstacleId AddObstacle(const NavObstacleShape& shape, bool carving = true);
   void SetObstacleShape(NavObstacleId id, const NavObstacleShape& shape);
   void SetObstacleCarving(NavObstacleId id, bool carving);
