@@ -134,6 +134,10 @@ class World {
                                        bool prototype = false, const Vec3* position = nullptr,
                                        const Quat* rotation = nullptr);
 
+  /// Pool notices, for the pool.
+  static void CallSpawned(Component& c) { c.OnSpawned(); }
+  static void CallDespawned(Component& c) { c.OnDespawned(); }
+
   // ---- Used by components
   RoutineHandle StartRoutine(Component& host, Routine routine);
   void StopRoutine(RoutineHandle handle);
