@@ -1,6 +1,7 @@
 #pragma once
 // A walkable surface for one agent size, built from triangles and cut into tiles so that obstacles can carve holes
-// in it at run time. Queries are synchronous and cheap enough to run every frame for every actor.
+// in it at run time. Queries are synchronous and cheap enough to run every frame for every actor; they share one
+// search state, so one thread at a time.
 
 #include <cstdint>
 #include <memory>
