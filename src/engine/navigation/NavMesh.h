@@ -46,6 +46,8 @@ struct NavRayHit {
   float distance = 0.0f;  ///< Metres across from the start to position.
 };
 
+/// An obstacle's volume. It may touch at most eight tiles (a tile is tileCells x cellSize metres across, 7.2 m by
+/// default); a larger one carves only part of itself.
 struct NavObstacleShape {
   enum class Kind : uint8_t { Cylinder, Box };
   Kind kind = Kind::Cylinder;
