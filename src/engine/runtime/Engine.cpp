@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Tween.h"
@@ -48,6 +49,7 @@ bool Engine::Start(std::string& error) {
 
   Template::RegisterLoader();
   RegisterBehaviour();
+  RegisterNavigationComponents();
   Tweens::Install();
   started_ = true;
   return true;
