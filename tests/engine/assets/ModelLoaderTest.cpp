@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
 
 namespace dusk {
 namespace {
+
+using test::ExpectFlatAndClockwise;
 
 constexpr const char* kSkeleton = R"({"bones": [
   {"name": "Hips", "parent": "", "position": [0, 1, 0]},
@@ -28,19 +31,6 @@ struct Files {
   }
   std::string error;
 };
-
-/// Flat shading: each triangle's vertices carry its own unit normal, and the triangle is clockwise seen from it.
-void ExpectFlatAndClockwise(const MeshData& mesh) {
-  for (size_t t = 0; t < mesh.indices.size(); t += 3) {
-    const MeshVertex& a = mesh.vertices[mesh.indices[t]];
-    const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
-    const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
-    EXPECT_NEAR(Length(a.normal), 1.0f, 1e-5f);
-    EXPECT_EQ(a.normal, b.normal);
-    EXPECT_EQ(a.normal, c.normal);
-    EXPECT_GT(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), 0.0f);
-  }
-}
 
 const MeshVertex* Highest(const MeshData& mesh, int bone) {
   const MeshVertex* best = nullptr;
