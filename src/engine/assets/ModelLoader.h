@@ -29,6 +29,10 @@ class ModelLoader {
   /// Files are parsed once per loader, so one loader serves a whole load of many models.
   std::optional<Model> Load(std::string_view resourcePath, std::string& error);
 
+  /// Registers Model and MeshData with the asset cache: "Models/Crate" is a model and its main piece's mesh,
+  /// "Models/Zombies/Walker#Head" the mesh of its piece "Head".
+  static void RegisterAssetLoaders();
+
  private:
   struct List;
   struct Def;

@@ -7,6 +7,7 @@
 #include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Asset.h"
 
 namespace dusk {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(ModelAssetsTest, CoverAndSceneryFitTheLane) {
     EXPECT_LE(model.TriangleCount(), c.maxTriangles);
     EXPECT_FALSE(model.pieces[0].mesh.IsSkinned());
   }
+}
+
+TEST_F(ModelAssetsTest, TheAssetCacheServesModelsAndTheirPieces) {
+  ModelLoader::RegisterAssetLoaders();
+  std::string error;
+  Asset<MeshData> body = Asset<MeshData>::Load("Models/Zombies/ZombieBase", &error);
+  Asset<MeshData> head = Asset<MeshData>::Load("Models/Zombies/ZombieBase#Head", &error);
+  ASSERT_TRUE(body && head) << error;
+  EXPECT_TRUE(head->IsSkinned());
+  EXPECT_EQ(Asset<Model>::Load("Models/Zombies/ZombieBase")->Find("Head"), head.Get()) << "one model behind both";
+  EXPECT_FALSE(Asset<MeshData>::Load("Models/Zombies/ZombieBase#Tail", &error));
+  EXPECT_EQ(error, "Models/Zombies/ZombieBase.json: has no piece \"Tail\"");
+  EXPECT_FALSE(Asset<MeshData>::Load("Models/Nothing", &error));
+  EXPECT_EQ(error, "Models/Nothing.json: cannot be read");
 }
 
 }  // namespace
