@@ -16,6 +16,7 @@ namespace dusk {
 namespace {
 
 constexpr int kMaxNesting = 12;
+constexpr size_t kMaxTriangles = 200000;  ///< Far beyond any model; a runaway repeat stops here.
 
 /// "LeftHand" and "RightHand" trade places in a mirror; other names stay.
 std::string MirrorBone(const std::string& name) {
@@ -116,6 +117,7 @@ struct ModelLoader::Build {
   std::vector<ModelPart> parts;
   std::vector<std::string> places;  ///< Where each part was written, for faults found after flattening.
   std::vector<std::string> materials{"Default"};
+  size_t triangles = 0;
 
   std::string NoBone(const std::string& bone) const {
     return fmt::format("no bone \"{}\" in {}", bone, skeleton.Empty() ? "a model without a skeleton" : skeletonName);
@@ -338,6 +340,8 @@ bool ModelLoader::EmitPart(JsonPlace& p, const Context& context, Build& build) {
     part.material = static_cast<int>(it - build.materials.begin());
     if (it == build.materials.end()) build.materials.push_back(material);
   }
+  build.triangles += part.faces.TriangleCount() * copies.size();
+  if (build.triangles > kMaxTriangles) return p.Fail("", fmt::format("the model passes {} triangles", kMaxTriangles));
   for (const Copy& copy : copies) {
     bool mirrored = context.mirrored != copy.mirrored;
     std::string name = bone.empty() ? context.bone : (mirrored ? MirrorBone(bone) : bone);
