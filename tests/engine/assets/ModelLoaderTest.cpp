@@ -216,6 +216,8 @@ TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
                                   "repeat": {"count": 64, "step": [1, 0, 0]}}]},
           "parts": [{"use": "row", "repeat": {"count": 64, "step": [0, 1, 0]}}]})",
        "groups.row[0]: the model passes 200000 triangles"},
+      {R"({"parts": [{"shape": "box", "position": [0, 1e30, 0], "color": "#ffffff"}]})",
+       "parts[0].position: expected 3 numbers within ±10000, found"},
       {R"({"parts": [7]})", "Models/Bad.json: parts[0]: expected an object, found"},
       {R"({"skeleton": "Skeletons/Test", "bones": []})", "Models/Bad.json: bones: give a skeleton or bones, not both"},
       {R"({"bones": [{"name": "Root"}, {"name": "Arm", "parent": "Leg"}]})",
