@@ -6,19 +6,20 @@ namespace dusk {
 
 RootMotion AnimatorRuntime::StepLayer(int index, float dt) {
   Layer& layer = layers_[index];
+  // Taken now: plays that hooks ask for during this step are for the next update.
+  Request request = layer.pending;
+  layer.pending = {};
   if (!layer.started) {
     // A play asked for before the first update replaces the default state rather than following it.
-    Request first = layer.pending.state >= 0 ? layer.pending : Request{controller_->layers[index].defaultState};
-    layer.pending = {};
+    Request first = request.state >= 0 ? request : Request{controller_->layers[index].defaultState};
+    request = {};
     layer.started = true;
     layer.current = {first.state, first.time, first.time, true};
     Enter(index, layer.current);
   }
-  if (layer.pending.state >= 0) {
-    Request r = layer.pending;
-    layer.pending = {};
-    float seconds = r.crossFade ? r.duration * StateLength(index, layer.current.state) : 0.0f;
-    Begin(index, r.state, r.time, seconds, Interruption::None);
+  if (request.state >= 0) {
+    float seconds = request.crossFade ? request.duration * StateLength(index, layer.current.state) : 0.0f;
+    Begin(index, request.state, request.time, seconds, Interruption::None);
   }
 
   RootMotion fromCurrent = Advance(index, layer.current, dt);
