@@ -13,18 +13,17 @@ constexpr std::string_view kRootBone = "Hips";
 
 /// Reads a list of keys; `valueKey` picks which member of each key feeds this track ("rot", "pos", "v", ...).
 bool ReadKeys(const JsonReader& reader, const Json& keys, std::string_view where, std::string_view valueKey,
-              Ease defaultEase, Track& track, int* dimension) {
+              const Key& defaultKey, Track& track, int* dimension) {
   for (size_t i = 0; i < keys.Size(); ++i) {
     const Json& k = keys[i];
     std::string at = std::string(where) + "[" + std::to_string(i) + "]";
     const Json* value = k.Find(valueKey);
     if (!value) continue;
-    Key key;
-    key.ease = defaultEase;
+    Key key = defaultKey;
     if (!reader.Number(k, "t", at, key.time, true)) return false;
     std::string ease;
     if (!reader.String(k, "ease", at, ease)) return false;
-    if (!ease.empty() && !ParseEase(ease, key.ease)) return reader.Fail(at, "unknown ease \"" + ease + "\"");
+    if (!ease.empty() && !ParseKeyEase(ease, key)) return reader.Fail(at, "unknown ease \"" + ease + "\"");
     int count = 0;
     if (!reader.Values(*value, at, key.value, count)) return false;
     if (valueKey == "scale" && count == 1)
@@ -69,10 +68,12 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
       !reader.Bool(json, "rootMotion", "", out.rootMotion))
     return false;
   if (!(out.length > 0.0f)) return reader.Fail("length", "must be above zero");
-  Ease defaultEase = Ease::Linear;
+  Key defaultKey;
   std::string ease;
   if (!reader.String(json, "ease", "", ease)) return false;
-  if (!ease.empty() && !ParseEase(ease, defaultEase)) return reader.Fail("ease", "unknown ease \"" + ease + "\"");
+  if (!ease.empty() && !ParseKeyEase(ease, defaultKey)) return reader.Fail("ease", "unknown ease \"" + ease + "\"");
+  Key stepKey;
+  stepKey.shape = KeyShape::Step;
 
   if (const Json* bones = json.Find("bones")) {
     if (!bones->IsObject()) return reader.Fail("bones", "must map bone names to keys");
@@ -83,11 +84,11 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
         if (!reader.Members(keys[i], where + "[" + std::to_string(i) + "]", {"t", "rot", "pos", "scale", "ease"}))
           return false;
       BoneCurves curves{bone, {}, {}, {}};
-      if (!ReadKeys(reader, keys, where, "rot", defaultEase, curves.rotation, nullptr) ||
-          !ReadKeys(reader, keys, where, "pos", defaultEase, curves.position, nullptr))
+      if (!ReadKeys(reader, keys, where, "rot", defaultKey, curves.rotation, nullptr) ||
+          !ReadKeys(reader, keys, where, "pos", defaultKey, curves.position, nullptr))
         return false;
       int scaleDimension = 3;
-      if (!ReadKeys(reader, keys, where, "scale", defaultEase, curves.scale, &scaleDimension)) return false;
+      if (!ReadKeys(reader, keys, where, "scale", defaultKey, curves.scale, &scaleDimension)) return false;
       out.bones.push_back(std::move(curves));
     }
   }
@@ -114,7 +115,7 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
       PropertyCurve curve{path.substr(0, colon), path.substr(colon + 1), 0, {}};
       for (size_t i = 0; i < keys.Size(); ++i)
         if (!reader.Members(keys[i], where + "[" + std::to_string(i) + "]", {"t", "v", "ease"})) return false;
-      if (!ReadKeys(reader, keys, where, "v", curve.property == "active" ? Ease::Step : defaultEase, curve.track,
+      if (!ReadKeys(reader, keys, where, "v", curve.property == "active" ? stepKey : defaultKey, curve.track,
                     &curve.dimension))
         return false;
       if (curve.track.Empty()) return reader.Fail(where, "has no keys");

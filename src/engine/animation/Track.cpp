@@ -4,39 +4,25 @@
 
 namespace dusk {
 
-namespace {
-constexpr float kPullBack = 1.70158f;  // Pull-back of the overshoot curves: about 10 %.
-}
-
-bool ParseEase(std::string_view name, Ease& out) {
-  static constexpr std::pair<std::string_view, Ease> kNames[] = {
-      {"linear", Ease::Linear},         {"in", Ease::In},        {"out", Ease::Out},
-      {"inOut", Ease::InOut},           {"step", Ease::Step},    {"overshoot", Ease::Overshoot},
-      {"anticipate", Ease::Anticipate}, {"smooth", Ease::Smooth}};
-  for (const auto& [text, ease] : kNames) {
-    if (text == name) {
-      out = ease;
+bool ParseKeyEase(std::string_view name, Key& key) {
+  struct Name {
+    std::string_view text;
+    KeyShape shape;
+    Ease ease;
+  };
+  static constexpr Name kNames[] = {
+      {"linear", KeyShape::Eased, Ease::Linear},     {"in", KeyShape::Eased, Ease::InQuad},
+      {"out", KeyShape::Eased, Ease::OutQuad},       {"inOut", KeyShape::Eased, Ease::InOutCubic},
+      {"overshoot", KeyShape::Eased, Ease::OutBack}, {"anticipate", KeyShape::Eased, Ease::InBack},
+      {"step", KeyShape::Step, Ease::Linear},        {"smooth", KeyShape::Smooth, Ease::Linear}};
+  for (const Name& n : kNames) {
+    if (n.text == name) {
+      key.shape = n.shape;
+      key.ease = n.ease;
       return true;
     }
   }
   return false;
-}
-
-float ApplyEase(Ease ease, float t) {
-  switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOut: return t * t * (3.0f - 2.0f * t);
-    case Ease::Step: return t < 1.0f ? 0.0f : 1.0f;
-    case Ease::Overshoot: {
-      float u = t - 1.0f;
-      return 1.0f + (kPullBack + 1.0f) * u * u * u + kPullBack * u * u;
-    }
-    case Ease::Anticipate: return (kPullBack + 1.0f) * t * t * t - kPullBack * t * t;
-    case Ease::Smooth: return t;
-  }
-  return t;
 }
 
 Vec4 Track::Sample(float time) const {
@@ -49,7 +35,8 @@ Vec4 Track::Sample(float time) const {
   const Key& b = keys[i + 1];
   float span = b.time - a.time;
   float t = span > 0.0f ? (time - a.time) / span : 1.0f;
-  if (a.ease != Ease::Smooth) return a.value + (b.value - a.value) * ApplyEase(a.ease, t);
+  if (a.shape == KeyShape::Step) return a.value;
+  if (a.shape == KeyShape::Eased) return a.value + (b.value - a.value) * ApplyEase(a.ease, t);
   // Cubic Hermite with tangents from the neighbours (Catmull-Rom on uneven key times).
   // Across the seam a cycle may carry an offset (a walk's hips move on by one stride each cycle).
   float period = keys.back().time - keys.front().time;

@@ -35,16 +35,40 @@ TEST(Skeleton, RejectsBadHierarchies) {
   }
 }
 
-TEST(Track, EasesKeepTheirEndsAndShapes) {
-  for (Ease e : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::Overshoot, Ease::Anticipate}) {
-    EXPECT_NEAR(ApplyEase(e, 0.0f), 0.0f, 1e-6f);
-    EXPECT_NEAR(ApplyEase(e, 1.0f), 1.0f, 1e-6f);
+TEST(Track, KeyEasesShapeTheWayToTheNextKey) {
+  struct Case {
+    const char* ease;
+    float atQuarter;  // Value a quarter of the way from 0 to 1, or a bound on it.
+    int compare;      // -1: below, 0: equal, 1: above.
+  };
+  const Case cases[] = {{"linear", 0.25f, 0}, {"in", 0.25f, -1}, {"out", 0.25f, 1},
+                        {"inOut", 0.25f, -1}, {"step", 0.0f, 0}, {"anticipate", 0.0f, -1}};
+  for (const Case& c : cases) {
+    Track track;
+    Key a, b;
+    ASSERT_TRUE(ParseKeyEase(c.ease, a)) << c.ease;
+    b.time = 1;
+    b.value = Vec4(1.0f);
+    track.keys = {a, b};
+    float v = track.Sample(0.25f).x;
+    if (c.compare == 0) {
+      EXPECT_NEAR(v, c.atQuarter, 1e-5f) << c.ease;
+    } else if (c.compare < 0) {
+      EXPECT_LT(v, c.atQuarter) << c.ease;
+    } else {
+      EXPECT_GT(v, c.atQuarter) << c.ease;
+    }
+    EXPECT_FLOAT_EQ(track.Sample(1.0f).x, 1.0f) << c.ease;
   }
-  EXPECT_LT(ApplyEase(Ease::In, 0.5f), 0.5f);
-  EXPECT_GT(ApplyEase(Ease::Out, 0.5f), 0.5f);
-  EXPECT_GT(ApplyEase(Ease::Overshoot, 0.7f), 1.0f) << "follow-through passes the target";
-  EXPECT_LT(ApplyEase(Ease::Anticipate, 0.2f), 0.0f) << "anticipation pulls back first";
-  EXPECT_EQ(ApplyEase(Ease::Step, 0.99f), 0.0f);
+  Track overshoot;
+  Key a, b;
+  ASSERT_TRUE(ParseKeyEase("overshoot", a));
+  b.time = 1;
+  b.value = Vec4(1.0f);
+  overshoot.keys = {a, b};
+  EXPECT_GT(overshoot.Sample(0.7f).x, 1.0f) << "follow-through passes the target";
+  Key unknown;
+  EXPECT_FALSE(ParseKeyEase("bouncy", unknown));
 }
 
 TEST(Clip, LoopsCloseOnTheFirstKeyAndSmoothKeysPassThrough) {
