@@ -1,7 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/animation/JsonRead.h"
 
@@ -127,20 +126,21 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
   return true;
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path, std::string* error) {
-  static std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  Json json;
-  if (!ReadJsonAsset(path, json, error)) return nullptr;
-  auto clip = std::make_shared<AnimationClip>();
-  std::string reason;
-  std::string_view shortName = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
-  if (!Parse(json, std::string(shortName), *clip, &reason)) {
-    if (error) *error = std::string(path) + ": " + reason;
-    return nullptr;
-  }
-  cache.emplace(std::string(path), clip);
-  return clip;
+Asset<AnimationClip> AnimationClip::Load(std::string_view path, std::string* error) {
+  return Asset<AnimationClip>::Load(path, error);
+}
+
+void AnimationClip::RegisterLoader() {
+  AssetCache::SetLoader(typeid(AnimationClip),
+                        [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
+                          Json json;
+                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          auto clip = std::make_shared<AnimationClip>();
+                          std::string reason;
+                          if (Parse(json, path.substr(path.rfind('/') + 1), *clip, &reason)) return clip;
+                          error = path + ": " + reason;
+                          return nullptr;
+                        });
 }
 
 void AnimationClip::Finish() {

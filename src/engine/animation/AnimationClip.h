@@ -9,6 +9,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/animation/Track.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Asset.h"
 
 namespace dusk {
 
@@ -55,8 +56,9 @@ class AnimationClip {
 
   /// Reads the clip format (see the content documentation); false with a reason naming the place.
   static bool Parse(const Json& json, std::string name, AnimationClip& out, std::string* error);
-  /// A clip by resource path ("Animations/Zombie/Walk"), loaded once and shared; null with a reason on failure.
-  static std::shared_ptr<const AnimationClip> Load(std::string_view path, std::string* error = nullptr);
+  /// A clip by resource path ("Animations/Zombie/Walk") through the asset cache; empty with a reason on failure.
+  static Asset<AnimationClip> Load(std::string_view path, std::string* error = nullptr);
+  static void RegisterLoader();
 
   /// Seconds into the clip for a running time: wrapped when looping, clamped otherwise.
   float LocalTime(float time) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "engine/animation/JsonRead.h"
 
@@ -296,20 +295,24 @@ bool AnimatorController::Parse(const Json& json, std::string name, const ClipRes
   return true;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path, std::string* error) {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  Json json;
-  if (!ReadJsonAsset(path, json, error)) return nullptr;
-  auto controller = std::make_shared<AnimatorController>();
-  std::string reason;
-  auto clips = [](std::string_view clipPath, std::string* why) { return AnimationClip::Load(clipPath, why); };
-  if (!Parse(json, std::string(path), clips, *controller, &reason)) {
-    if (error) *error = std::string(path) + ": " + reason;
-    return nullptr;
-  }
-  cache.emplace(std::string(path), controller);
-  return controller;
+Asset<AnimatorController> AnimatorController::Load(std::string_view path, std::string* error) {
+  return Asset<AnimatorController>::Load(path, error);
+}
+
+void AnimatorController::RegisterLoader() {
+  AssetCache::SetLoader(typeid(AnimatorController),
+                        [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
+                          Json json;
+                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          auto controller = std::make_shared<AnimatorController>();
+                          auto clips = [](std::string_view clipPath, std::string* why) {
+                            return AnimationClip::Load(clipPath, why).Shared();
+                          };
+                          std::string reason;
+                          if (Parse(json, path, clips, *controller, &reason)) return controller;
+                          error = path + ": " + reason;
+                          return nullptr;
+                        });
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

@@ -105,8 +105,10 @@ class AnimatorController {
   /// Reads the controller format (see the content documentation); clips come from `clips` by path.
   static bool Parse(const Json& json, std::string name, const ClipResolver& clips, AnimatorController& out,
                     std::string* error);
-  /// A controller by resource path ("Animators/Zombie"), clips loaded by path; shared; null with a reason.
-  static std::shared_ptr<const AnimatorController> Load(std::string_view path, std::string* error = nullptr);
+  /// A controller by resource path ("Animators/Zombie") through the asset cache, its clips likewise by path;
+  /// empty with a reason on failure.
+  static Asset<AnimatorController> Load(std::string_view path, std::string* error = nullptr);
+  static void RegisterLoader();
 
   int FindParameter(std::string_view name) const;
   /// -1 when there is no such layer.

@@ -218,7 +218,7 @@ void AnimatorRuntime::SetIKGoal(AvatarGoal goal, const IKGoal& value) { goals_[s
 void AnimatorRuntime::Update(float dt) {
   deltaPosition_ = Vec3(0.0f);
   deltaYaw_ = 0;
-  if (!enabled || !controller_ || frozen) return;
+  if (!controller_ || frozen) return;
   {
     UpdatingScope scope(updating_);
     RootMotion root;

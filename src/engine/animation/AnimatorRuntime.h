@@ -27,6 +27,8 @@ struct IKGoal {
   float rotationWeight = 0;  ///< 0..1.
 };
 
+class Animator;
+
 class AnimatorRuntime {
  public:
   using EventCallback = std::function<void(const AnimationEvent&)>;
@@ -35,6 +37,9 @@ class AnimatorRuntime {
   AnimatorRuntime() = default;
   AnimatorRuntime(const AnimatorRuntime&) = delete;
   AnimatorRuntime& operator=(const AnimatorRuntime&) = delete;
+
+  /// The component that runs this one, if any: hooks reach their object through it.
+  Animator* owner = nullptr;
 
   void SetSkeleton(std::shared_ptr<const Skeleton> skeleton);
   const Skeleton* GetSkeleton() const { return skeleton_.get(); }
@@ -79,8 +84,7 @@ class AnimatorRuntime {
   /// As Play, over a share of the current state's length.
   bool CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = 0);
 
-  bool enabled = true;  ///< Off: no time, no hooks, no pose writes, no IK; the states are kept.
-  float speed = 1;      ///< Multiplies every state's speed.
+  float speed = 1;  ///< Multiplies every state's speed.
   /// Holds the pose and all time until unfrozen, whatever the speed.
   bool frozen = false;
 

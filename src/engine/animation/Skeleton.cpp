@@ -1,7 +1,5 @@
 #include "engine/animation/Skeleton.h"
 
-#include <map>
-
 #include "engine/animation/JsonRead.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -38,19 +36,18 @@ bool Skeleton::Parse(const Json& json, Skeleton& out, std::string* error) {
   return true;
 }
 
-std::shared_ptr<const Skeleton> Skeleton::Load(std::string_view path, std::string* error) {
-  static std::map<std::string, std::shared_ptr<const Skeleton>, std::less<>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  Json json;
-  if (!ReadJsonAsset(path, json, error)) return nullptr;
-  auto skeleton = std::make_shared<Skeleton>();
-  std::string reason;
-  if (!Parse(json, *skeleton, &reason)) {
-    if (error) *error = std::string(path) + ": " + reason;
+Asset<Skeleton> Skeleton::Load(std::string_view path, std::string* error) { return Asset<Skeleton>::Load(path, error); }
+
+void Skeleton::RegisterLoader() {
+  AssetCache::SetLoader(typeid(Skeleton), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
+    Json json;
+    if (!ReadJsonAsset(path, json, &error)) return nullptr;
+    auto skeleton = std::make_shared<Skeleton>();
+    std::string reason;
+    if (Parse(json, *skeleton, &reason)) return skeleton;
+    error = path + ": " + reason;
     return nullptr;
-  }
-  cache.emplace(std::string(path), skeleton);
-  return skeleton;
+  });
 }
 
 int Skeleton::FindBone(std::string_view name) const {

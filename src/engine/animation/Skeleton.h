@@ -9,6 +9,7 @@
 
 #include "engine/animation/HumanBone.h"
 #include "engine/animation/Pose.h"
+#include "engine/scene/Asset.h"
 
 namespace dusk {
 
@@ -25,8 +26,9 @@ class Skeleton {
   /// Reads {"bones": [{"name", "parent", "position", "rotation" (Euler degrees), "scale"}]}; parents come first.
   /// False with a reason naming the bone on a duplicate, unknown or later parent, or an unknown member.
   static bool Parse(const Json& json, Skeleton& out, std::string* error);
-  /// A skeleton by resource path ("Skeletons/Humanoid"), loaded once and shared; null with a reason on failure.
-  static std::shared_ptr<const Skeleton> Load(std::string_view path, std::string* error = nullptr);
+  /// A skeleton by resource path ("Skeletons/Humanoid") through the asset cache; empty with a reason on failure.
+  static Asset<Skeleton> Load(std::string_view path, std::string* error = nullptr);
+  static void RegisterLoader();
 
   int BoneCount() const { return static_cast<int>(bones_.size()); }
   const Bone& GetBone(int index) const { return bones_[index]; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorRuntime.h"
+#include "engine/animation/Register.h"
 #include "engine/base/Files.h"
 
 namespace dusk::test {
@@ -28,8 +29,9 @@ inline std::shared_ptr<const AnimationClip> MakeClip(std::string name, std::stri
 
 inline std::shared_ptr<const Skeleton> Humanoid() {
   SetAssetRoot(DUSK_ASSETS_DIR);
+  RegisterAnimation();
   std::string error;
-  auto skeleton = Skeleton::Load("Skeletons/Humanoid", &error);
+  auto skeleton = Skeleton::Load("Skeletons/Humanoid", &error).Shared();
   EXPECT_TRUE(skeleton) << error;
   return skeleton;
 }

@@ -236,7 +236,7 @@ TEST_F(AnimatorRuntimeTest, ExitTimeLeavesAfterTheShare) {
   EXPECT_TRUE(animator.NextState(0).IsName("Idle"));
 }
 
-TEST_F(AnimatorRuntimeTest, DisabledAndFrozenHoldStateAndPose) {
+TEST_F(AnimatorRuntimeTest, FrozenHoldsStateAndPoseWhateverTheSpeed) {
   animator.SetFloat("Speed", 1);
   animator.Play("Walk");
   animator.Update(0);
@@ -244,15 +244,13 @@ TEST_F(AnimatorRuntimeTest, DisabledAndFrozenHoldStateAndPose) {
   Pose held = animator.GetPose();
   log.clear();
   animator.frozen = true;
+  animator.speed = 3;
   animator.Update(0.3f);
   EXPECT_EQ(animator.DeltaPosition(), Vec3(0.0f));
   EXPECT_NEAR(animator.CurrentState(0).normalizedTime, 0.25f, 1e-5f);
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(log.empty()) << "no hooks while frozen";
   animator.frozen = false;
-  animator.enabled = false;
-  animator.Update(0.3f);
-  EXPECT_TRUE(log.empty()) << "no hooks while disabled";
-  animator.enabled = true;
+  animator.speed = 1;
   animator.Update(0.25f);
   EXPECT_NEAR(animator.CurrentState(0).normalizedTime, 0.5f, 1e-5f) << "resumes where it was";
   int leg = animator.GetSkeleton()->FindBone("LeftUpperLeg");

@@ -17,7 +17,7 @@ TEST(Skeleton, LoadsTheHumanoidWithSlotsAndMirrors) {
   EXPECT_EQ(skeleton->FindBone("Tail"), -1);
   EXPECT_EQ(skeleton->MirrorOf(skeleton->FindBone("LeftHand")), skeleton->FindBone("RightHand"));
   EXPECT_EQ(skeleton->MirrorOf(head), head);
-  EXPECT_EQ(Skeleton::Load("Skeletons/Humanoid").get(), skeleton.get()) << "loaded once";
+  EXPECT_EQ(Skeleton::Load("Skeletons/Humanoid").Get(), skeleton.get()) << "loaded once";
 }
 
 TEST(Skeleton, RejectsBadHierarchies) {
