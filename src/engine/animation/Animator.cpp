@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/EventMessage.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -8,17 +9,6 @@ namespace dusk {
 namespace {
 constexpr std::string_view kDefaultSkeleton = "Skeletons/Humanoid";
 
-void Send(SceneObject& object, const AnimationEvent& e) {
-  const Json& arg = e.argument;
-  switch (arg.type()) {
-    case Json::Type::Null: object.SendMessage(e.function); break;
-    case Json::Type::Bool: object.SendMessage(e.function, arg.AsBool()); break;
-    case Json::Type::Int: object.SendMessage(e.function, static_cast<int>(arg.AsInt())); break;
-    case Json::Type::Float: object.SendMessage(e.function, arg.AsFloat()); break;
-    case Json::Type::String: object.SendMessage(e.function, arg.AsString()); break;
-    default: object.SendMessage(e.function, arg); break;
-  }
-}
 }  // namespace
 
 void Animator::Describe(Schema<Animator>& schema) {
@@ -39,7 +29,7 @@ void Animator::OnCreated() {
   runtime_.owner = this;
   runtime_.SetSkeleton(skeleton_);
   runtime_.SetController(Controller.Shared());
-  runtime_.SetEventCallback([this](const AnimationEvent& e) { Send(Owner(), e); });
+  runtime_.SetEventCallback([this](const AnimationEvent& e) { SendAnimationEvent(Owner(), e); });
   runtime_.SetIKCallback([this](int layer) {
     std::vector<AnimatorIKReceiver*> receivers;
     Owner().GetComponents(receivers);

@@ -1,6 +1,7 @@
 #include "engine/animation/Register.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/scene/ComponentType.h"
 
 namespace dusk {
@@ -10,6 +11,7 @@ void RegisterAnimation() {
   AnimationClip::RegisterLoader();
   AnimatorController::RegisterLoader();
   ComponentTypes::Add<Animator>("Animator");
+  ComponentTypes::Add<ClipAnimation>("ClipAnimation");
 }
 
 }  // namespace dusk
