@@ -228,11 +228,12 @@ std::vector<NoteEvent> ReadPattern(const Json& json, const std::string& path, fl
 
 RecipeLayer ReadLayer(const Json& json, const std::string& path, float tempo, float totalBeats) {
   Object(json, path,
-         {"wave", "freq", "duty", "partials", "fm", "vibrato", "env", "drive", "filters", "gain", "pan", "wet", "start",
-          "pattern"});
+         {"wave", "freq", "detune", "duty", "partials", "fm", "vibrato", "env", "drive", "filters", "gain", "pan",
+          "wet", "start", "pattern"});
   RecipeLayer l;
   if (const Json* w = json.Find("wave")) l.wave = ReadWave(*w, Member(path, "wave"));
   if (const Json* f = json.Find("freq")) l.freq = ReadEnvelope(*f, Member(path, "freq"), true, 0, 0);
+  Read(json, "detune", path, l.detune, -1200.0f, 1200.0f);
   Read(json, "duty", path, l.duty, 0.01f, 0.99f);
   if (const Json* p = json.Find("partials")) {
     for (size_t i = 0; i < p->Size(); ++i) {

@@ -56,6 +56,7 @@ struct NoteEvent {
 struct RecipeLayer {
   Wave wave = Wave::Sine;
   Envelope freq = Envelope::Constant(440.0f, true);  ///< Hz; a pattern note moves its start to the note.
+  float detune = 0.0f;                               ///< Cents; spreads layers that double each other.
   float duty = 0.5f;                                 ///< Square wave's high fraction.
   std::vector<Vec2> partials;                        ///< (frequency ratio, gain); empty is the fundamental alone.
   float fmRatio = 0.0f;                              ///< Modulator frequency / carrier; 0 is no modulation.

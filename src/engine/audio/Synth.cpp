@@ -32,23 +32,39 @@ float EffectTail(const SoundRecipe& r) {
   return tail + r.reverb.decay;
 }
 
-void RenderNote(const RecipeLayer& layer, const NoteEvent& note, uint64_t seed, std::vector<float>& out) {
-  const float gate = Gate(layer, note);
-  const int begin = RoundToInt(note.start * kRate);
-  const int frames = std::min(CeilToInt((gate + layer.env.release) * kRate), static_cast<int>(out.size()) - begin);
-  // A pattern note keeps the shape of the layer's pitch envelope and moves its start to the note.
-  const float transpose = note.freq > 0.0f ? note.freq / layer.freq.At(0.0f) : 1.0f;
-  std::vector<Vec2> partials = layer.partials.empty() ? std::vector<Vec2>{{1.0f, 1.0f}} : layer.partials;
-  std::vector<synth::Oscillator> oscillators;
-  for (size_t i = 0; i < partials.size(); ++i) oscillators.emplace_back(layer.wave, layer.duty, seed + i * 7919);
-  synth::Oscillator modulator(Wave::Sine, 0.5f, 0);
+// Renders notes that start and end together (one note, or a chord) through one envelope and filter chain.
+void RenderChord(const RecipeLayer& layer, const NoteEvent* notes, size_t count, uint64_t seed,
+                 std::vector<float>& out) {
+  struct Tone {
+    float transpose = 1.0f;
+    float velocity = 1.0f;
+    synth::Oscillator modulator{Wave::Sine, 0.5f, 0};
+    std::vector<synth::Oscillator> partials;
+  };
+  const std::vector<Vec2> partials = layer.partials.empty() ? std::vector<Vec2>{{1.0f, 1.0f}} : layer.partials;
+  std::vector<Tone> tones(count);
+  for (size_t n = 0; n < count; ++n) {
+    // A pattern note keeps the shape of the layer's pitch envelope and moves its start to the note.
+    const float toNote = notes[n].freq > 0.0f ? notes[n].freq / layer.freq.At(0.0f) : 1.0f;
+    tones[n].transpose = toNote * std::exp2(layer.detune / 1200.0f);
+    tones[n].velocity = notes[n].velocity;
+    for (size_t p = 0; p < partials.size(); ++p)
+      tones[n].partials.emplace_back(layer.wave, layer.duty, seed + (n * partials.size() + p) * 7919);
+  }
   std::vector<synth::Filter> filters;
   for (const FilterSpec& f : layer.filters) filters.emplace_back(f.type);
-  float increment = 0.0f, fmIndex = 0.0f;
+
+  const float gate = Gate(layer, notes[0]);
+  const int begin = RoundToInt(notes[0].start * kRate);
+  const int frames = std::min(CeilToInt((gate + layer.env.release) * kRate), static_cast<int>(out.size()) - begin);
+  float increment = 0.0f, fmIndex = 0.0f, level = 0.0f, levelStep = 0.0f;
   for (int i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / kRate;
     if (i % kControlFrames == 0) {
-      float freq = layer.freq.At(t) * transpose;
+      // The amplitude moves in straight lines between control points: smooth, and far cheaper than per sample.
+      level = layer.env.At(t, gate);
+      levelStep = (layer.env.At(t + kControlFrames / kRate, gate) - level) / kControlFrames;
+      float freq = layer.freq.At(t);
       if (layer.vibratoDepth > 0.0f)
         freq *= std::exp2(layer.vibratoDepth * std::sin(2.0f * kPi * layer.vibratoRate * t) / 12.0f);
       increment = freq / kRate;
@@ -56,11 +72,18 @@ void RenderNote(const RecipeLayer& layer, const NoteEvent& note, uint64_t seed, 
       for (size_t f = 0; f < filters.size(); ++f)
         filters[f].SetCutoff(layer.filters[f].cutoff.At(t), layer.filters[f].q);
     }
-    float carrier = increment;
-    if (layer.fmRatio > 0.0f) carrier *= 1.0f + fmIndex * layer.fmRatio * modulator.Next(increment * layer.fmRatio);
     float x = 0.0f;
-    for (size_t p = 0; p < oscillators.size(); ++p) x += partials[p].y * oscillators[p].Next(carrier * partials[p].x);
-    x = synth::Drive(x * layer.env.At(t, gate) * note.velocity, layer.drive);
+    for (Tone& tone : tones) {
+      float carrier = increment * tone.transpose;
+      if (layer.fmRatio > 0.0f)
+        carrier *= 1.0f + fmIndex * layer.fmRatio * tone.modulator.Next(carrier * layer.fmRatio);
+      float sum = 0.0f;
+      for (size_t p = 0; p < partials.size(); ++p)
+        sum += partials[p].y * tone.partials[p].Next(carrier * partials[p].x);
+      x += sum * tone.velocity;
+    }
+    x = synth::Drive(x * level, layer.drive);
+    level += levelStep;
     for (synth::Filter& f : filters) x = f.Process(x);
     out[static_cast<size_t>(begin + i)] += x * layer.gain;
   }
@@ -110,8 +133,14 @@ std::vector<float> RenderRecipe(const SoundRecipe& r) {
   for (size_t l = 0; l < r.layers.size(); ++l) {
     const RecipeLayer& layer = r.layers[l];
     std::fill(layerSamples.begin(), layerSamples.end(), 0.0f);
-    for (size_t n = 0; n < layer.notes.size(); ++n)
-      RenderNote(layer, layer.notes[n], (static_cast<uint64_t>(r.seed) << 32) + l * 1000003 + n, layerSamples);
+    for (size_t n = 0, chord = 1; n < layer.notes.size(); n += chord) {
+      const NoteEvent& first = layer.notes[n];
+      for (chord = 1; n + chord < layer.notes.size(); ++chord) {
+        const NoteEvent& next = layer.notes[n + chord];
+        if (next.start != first.start || next.gate != first.gate) break;
+      }
+      RenderChord(layer, &first, chord, (static_cast<uint64_t>(r.seed) << 32) + l * 1000003 + n, layerSamples);
+    }
     const float angle = (layer.pan + 1.0f) * 0.25f * kPi;
     const float pans[2] = {channels == 2 ? std::cos(angle) * std::sqrt(2.0f) : 1.0f, std::sin(angle) * std::sqrt(2.0f)};
     for (size_t f = 0; f < layerSamples.size(); ++f) {
@@ -134,8 +163,8 @@ std::vector<float> RenderRecipe(const SoundRecipe& r) {
   }
   synth::Normalise(dry, 1.0f);
   synth::Limit(dry, channels, std::pow(10.0f, -r.limit / 20.0f), r.loop);
-  synth::Normalise(dry, r.volume);
   if (!r.loop) synth::FadeEnds(dry, channels, RoundToInt(kFadeIn * kRate), RoundToInt(kFadeOut * kRate));
+  synth::Normalise(dry, r.volume);
   return dry;
 }
 

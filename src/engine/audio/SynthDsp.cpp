@@ -78,7 +78,7 @@ Delay::Delay(float seconds, float feedback)
 float Delay::Process(float x) {
   const float y = line_[at_];
   line_[at_] = x + y * feedback_;
-  at_ = (at_ + 1) % line_.size();
+  if (++at_ == line_.size()) at_ = 0;
   return y;
 }
 
@@ -103,13 +103,13 @@ float Reverb::Process(float x) {
     const float y = c.line[c.at];
     c.low = y * (1.0f - damp_) + c.low * damp_;
     c.line[c.at] = x * kInputGain + c.low * c.feedback;
-    c.at = (c.at + 1) % c.line.size();
+    if (++c.at == c.line.size()) c.at = 0;
     out += y;
   }
   for (AllPass& a : allPasses_) {
     const float y = a.line[a.at];
     a.line[a.at] = out + y * 0.5f;
-    a.at = (a.at + 1) % a.line.size();
+    if (++a.at == a.line.size()) a.at = 0;
     out = y - out;
   }
   return out;
