@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/ClipLibrary.h"
@@ -50,16 +51,26 @@ void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {
     }
   }
   StopMusic(fade);
-  ClipPtr clip = LoadClip(path);
-  if (!clip) return;
-  Music m{sources_.Create(), std::string(path), volume, 0.0f, 1.0f, rate};
+  Music m{sources_.Create(), std::string(path), LoadClipAsync(path), volume, 0.0f, 1.0f, rate};
   SourceState& s = *sources_.Find(m.id);
-  s.clip = std::move(clip);
   s.priority = kMusicPriority;
   s.params.loop = true;
-  ApplyMusicGain(m);
-  sources_.Play(m.id);
-  music_.push_back(std::move(m));
+  if (StartWhenReady(m)) {
+    music_.push_back(std::move(m));
+  } else {
+    sources_.Destroy(m.id);
+  }
+}
+
+bool AudioSystem::StartWhenReady(Music& music) {
+  if (!music.clip.valid() || music.clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  SourceState& s = *sources_.Find(music.id);
+  s.clip = music.clip.get();
+  music.clip = {};
+  if (!s.clip) return false;
+  ApplyMusicGain(music);
+  sources_.Play(music.id);
+  return true;
 }
 
 void AudioSystem::StopMusic(float fade) {
@@ -103,9 +114,17 @@ void AudioSystem::SetPaused(bool paused) {
 void AudioSystem::Update(float unscaledSeconds) {
   for (size_t i = 0; i < music_.size();) {
     Music& m = music_[i];
-    m.fade = MoveTowards(m.fade, m.target, m.rate * unscaledSeconds);
-    ApplyMusicGain(m);
-    if (m.fade <= 0.0f && m.target <= 0.0f) {
+    bool done;
+    if (!StartWhenReady(m)) {
+      done = true;  // no such clip
+    } else if (m.clip.valid()) {
+      done = m.target <= 0.0f;  // stopped while still rendering: never heard
+    } else {
+      m.fade = MoveTowards(m.fade, m.target, m.rate * unscaledSeconds);
+      ApplyMusicGain(m);
+      done = m.fade <= 0.0f && m.target <= 0.0f;
+    }
+    if (done) {
       sources_.Destroy(m.id);
       music_.erase(music_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {

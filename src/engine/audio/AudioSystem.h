@@ -2,6 +2,7 @@
 // Everything that sounds: the output, the sources, one-shots, music and the listener. One exists while the game
 // runs; the frame calls Update once a frame with real (unscaled) seconds, since sound ignores the time scale.
 
+#include <future>
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ class AudioSystem {
   SoundId PlayOneShot(std::string_view path, const OneShot& settings = {});
 
   /// Loops the clip at `path` as music, cross-fading from what played before over `fade` seconds. The same path
-  /// again only changes the volume.
+  /// again only changes the volume. A clip not yet rendered is rendered on another thread and starts when ready.
   void PlayMusic(std::string_view path, float volume = 1.0f, float fade = 1.0f);
   void StopMusic(float fade = 1.0f);
   void SetMusicVolume(float volume);
@@ -62,12 +63,15 @@ class AudioSystem {
   struct Music {
     SoundId id;
     std::string path;
+    std::shared_future<ClipPtr> clip;  ///< Valid until the clip is ready and playing.
     float volume = 1.0f;
     float fade = 0.0f;    ///< 0..1 along the cross-fade.
     float target = 1.0f;  ///< 1 fading in or playing, 0 fading out.
     float rate = 1.0f;    ///< Fade per second.
   };
   void ApplyMusicGain(Music& music);
+  /// Starts the music once its clip is ready; false when there is no such clip.
+  bool StartWhenReady(Music& music);
 
   AudioDevice device_;
   SourceTable sources_{device_};

@@ -20,14 +20,15 @@ ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& err
       AudioClip::FromFloat(std::move(name), recipe.channels, synth::kSampleRate, samples));
 }
 
-ClipPtr LoadClip(std::string_view path) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, ClipPtr> cache;
+namespace {
+
+std::string Key(std::string_view path) {
   std::string key(path);
   if (key.size() > 4 && key.compare(key.size() - 4, 4, ".wav") == 0) key.resize(key.size() - 4);
-  const std::lock_guard lock(mutex);
-  if (auto found = cache.find(key); found != cache.end()) return found->second;
-  ClipPtr& clip = cache[key];
+  return key;
+}
+
+ClipPtr Render(const std::string& key) {
   const std::string file = AssetFile(key, ".json");
   const std::optional<std::string> text = ReadFile(file);
   if (!text) {
@@ -35,9 +36,32 @@ ClipPtr LoadClip(std::string_view path) {
     return nullptr;
   }
   std::string error;
-  clip = ClipFromRecipe(*text, key, error);
+  ClipPtr clip = ClipFromRecipe(*text, key, error);
   if (!clip) log::Error("{}: {}", file, error);
   return clip;
 }
+
+// Each path is rendered once: the first caller starts the work and later ones wait for the same result.
+std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::shared_future<ClipPtr>> cache;
+  std::string key = Key(path);
+  std::promise<ClipPtr> promise;
+  std::shared_future<ClipPtr> result;
+  {
+    const std::lock_guard lock(mutex);
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (async) return cache[key] = std::async(std::launch::async, Render, key).share();
+    result = cache[key] = promise.get_future().share();
+  }
+  promise.set_value(Render(key));
+  return result;
+}
+
+}  // namespace
+
+ClipPtr LoadClip(std::string_view path) { return Find(path, false).get(); }
+
+std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(path, true); }
 
 }  // namespace dusk

@@ -43,4 +43,16 @@ inline float LargestStep(const std::vector<float>& stereo) {
   return step;
 }
 
+/// Strength of one frequency in mono samples [from, to) at 44.1 kHz, as the amplitude of a sine that would give it.
+inline float Strength(const std::vector<float>& mono, float hz, size_t from = 0, size_t to = SIZE_MAX) {
+  to = std::min(to, mono.size());
+  const double w = 2.0 * 3.14159265358979 * hz / 44100.0;
+  double re = 0.0, im = 0.0;
+  for (size_t i = from; i < to; ++i) {
+    re += mono[i] * std::cos(w * static_cast<double>(i));
+    im += mono[i] * std::sin(w * static_cast<double>(i));
+  }
+  return to > from ? static_cast<float>(2.0 * std::sqrt(re * re + im * im) / static_cast<double>(to - from)) : 0.0f;
+}
+
 }  // namespace dusk::test

@@ -21,6 +21,7 @@ class Loopback : public ::testing::Test {
 }  // namespace
 
 TEST_F(Loopback, ListenerPauseSilencesEverythingMusicIncluded) {
+  LoadClip("Audio/Music/Menu");  // rendered before it is asked for, so it starts at once
   audio_.PlayMusic("Audio/Music/Menu", 1.0f, 0.0f);
   Sound near;
   near.SetClip(test::Tone());
@@ -81,6 +82,8 @@ TEST(LoopbackVoices, TakingAVoiceAwayDoesNotClick) {
 }
 
 TEST_F(Loopback, MusicCrossFadesAndLetsTheOldTrackGo) {
+  LoadClip("Audio/Music/Menu");  // rendered before they are asked for, so each starts at once
+  LoadClip("Audio/UI/Confirm");
   audio_.PlayMusic("Audio/Music/Menu", 1.0f, 0.0f);
   test::Listen(audio_, 0.1f);
   EXPECT_EQ(audio_.MusicPath(), "Audio/Music/Menu");
@@ -98,4 +101,10 @@ TEST_F(Loopback, MusicCrossFadesAndLetsTheOldTrackGo) {
   test::Listen(audio_, 0.2f);
   EXPECT_EQ(audio_.Sources().Count(), 0u);
   EXPECT_EQ(audio_.MusicPath(), "");
+
+  audio_.PlayMusic("Audio/Music/Nothing");
+  EXPECT_EQ(LoadClip("Audio/Music/Nothing"), nullptr);  // waits for the search to end
+  test::Listen(audio_, 0.01f);
+  EXPECT_EQ(audio_.MusicPath(), "");
+  EXPECT_EQ(audio_.Sources().Count(), 0u);
 }
