@@ -1,0 +1,108 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the hierarchy. Every object has exactly one,
+// as its first component. World values are cached and recomputed when something above changed.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace dusk {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+ public:
+  // ---- Local pose
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p);
+  void SetLocalRotation(Quat q);
+  void SetLocalScale(Vec3 s);
+  void SetLocalPose(Vec3 position, Quat rotation);
+  Vec3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+  // ---- World pose
+  Vec3 Position() const;
+  Quat Rotation() const;
+  /// Scale in the world; approximate under rotated non-uniform parents.
+  Vec3 LossyScale() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat q);
+  void SetPose(Vec3 position, Quat rotation);
+  Vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
+  void SetEulerAnglesWorld(Vec3 degrees) { SetRotation(Euler(degrees)); }
+  Vec3 Forward() const { return Rotation() * kForward; }
+  Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
+  /// Turns the forward axis onto a direction (a zero direction leaves the rotation as it is).
+  void SetForward(Vec3 direction);
+  void SetUp(Vec3 direction);
+  void LookAt(Vec3 target, Vec3 up = kUp);
+  void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  void Translate(Vec3 delta, Space space = Space::Self);
+
+  const Mat4& LocalToWorld() const;
+  Mat4 WorldToLocal() const;
+  Vec3 TransformPoint(Vec3 p) const;
+  Vec3 InverseTransformPoint(Vec3 p) const;
+  /// Rotation only.
+  Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return Inverse(Rotation()) * d; }
+  /// Rotation and scale.
+  Vec3 TransformVector(Vec3 v) const;
+  Vec3 InverseTransformVector(Vec3 v) const;
+
+  // ---- Hierarchy
+  Transform* Parent() const { return parent_; }
+  /// Re-parents (nullptr: to the root of the object's scene), keeping the world pose or the local one.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+  size_t ChildCount() const { return children_.size(); }
+  Transform* Child(size_t index) const { return children_[index]; }
+  const std::vector<Transform*>& Children() const { return children_; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  Transform& Root();
+  /// True for this transform and its descendants' view of an ancestor.
+  bool IsChildOf(const Transform& ancestor) const;
+  /// A direct child by name, or by a slash path ("avatar/VirtualHead"); inactive ones too.
+  Transform* Find(std::string_view path) const;
+  /// A descendant by name at any depth, depth first.
+  Transform* FindDeep(std::string_view name) const;
+
+  /// Changes each time the world pose of this transform changes.
+  uint32_t Version() const { return version_; }
+  /// The engine module told of world-pose changes of watched transforms (physics bodies follow them).
+  using ChangeObserver = void (*)(Transform&);
+  static void SetChangeObserver(ChangeObserver observer);
+  void SetWatched(bool watched) { watched_ = watched; }
+  bool Watched() const { return watched_; }
+
+ private:
+  friend class SceneObject;
+  friend class World;
+
+  void Invalidate();
+  void Recompute() const;
+  void Detach();
+
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = kIdentity;
+  Vec3 localScale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_ = kIdentity;
+  mutable bool dirty_ = true;
+  uint32_t version_ = 0;
+  bool watched_ = false;
+};
+
+}  // namespace dusk

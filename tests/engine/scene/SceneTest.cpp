@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+using namespace dusk;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+ public:
+  std::string label = "r";
+  Ref<SceneObject> target;
+  std::function<void(Recorder&)> onFrame;
+  std::function<void(Recorder&)> onDestroyed;
+
+  static void Describe(Schema<Recorder>& s) {
+    s.Field("Label", &Recorder::label).Field("Target", &Recorder::target);
+    s.Message("Ping", &Recorder::Ping).Message("Hit", &Recorder::Hit);
+  }
+
+  void Ping() { g_events.push_back(label + ".Ping"); }
+  void Hit(const int& damage) { g_events.push_back(label + ".Hit" + std::to_string(damage)); }
+
+ protected:
+  void OnCreated() override { g_events.push_back(label + ".Created"); }
+  void OnEnabled() override { g_events.push_back(label + ".Enabled"); }
+  void OnStart() override { g_events.push_back(label + ".Start"); }
+  void OnFrame() override {
+    g_events.push_back(label + ".Frame");
+    if (onFrame) onFrame(*this);
+  }
+  void OnAfterFrame() override { g_events.push_back(label + ".After"); }
+  void OnDisabled() override { g_events.push_back(label + ".Disabled"); }
+  void OnDestroyed() override {
+    g_events.push_back(label + ".Destroyed");
+    if (onDestroyed) onDestroyed(*this);
+  }
+};
+
+class Early : public Recorder {};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ComponentTypes::Add<Recorder>("Recorder");
+    ComponentTypes::Add<Early>("Early", -10);
+    g_events.clear();
+  }
+  void TearDown() override { World::Reset(); }
+  World& w = World::Get();
+
+  Recorder& Add(SceneObject& o, const std::string& label) {
+    auto* r = o.AddComponent<Recorder>();
+    r->label = label;
+    return *r;
+  }
+};
+
+std::string Join(const std::vector<std::string>& v) {
+  std::string s;
+  for (auto& e : v) s += (s.empty() ? "" : " ") + e;
+  return s;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, HooksRunInTheDocumentedOrder) {
+  SceneObject& o = w.Create("a");
+  o.SetActive(false);
+  auto* late = o.AddComponent<Recorder>();
+  auto* early = o.AddComponent<Early>();
+  late->label = "late";
+  early->label = "early";
+  EXPECT_TRUE(g_events.empty()) << "no hooks before the object is active";
+  o.SetActive(true);
+  EXPECT_EQ(Join(g_events), "late.Created early.Created late.Enabled early.Enabled");
+  g_events.clear();
+  w.Step(0.016f);
+  // Start in component order; then frame hooks by type order, all before any after-frame hook.
+  EXPECT_EQ(Join(g_events), "late.Start early.Start early.Frame late.Frame early.After late.After");
+  g_events.clear();
+  o.SetActive(false);
+  w.Step(0.016f);
+  EXPECT_EQ(Join(g_events), "late.Disabled early.Disabled");
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
+  SceneObject& victim = w.Create("victim");
+  Add(victim, "v");
+  SceneObject& killer = w.Create("killer");
+  Recorder& k = Add(killer, "k");
+  Ref<SceneObject> ref(&victim);
+  bool usableAfterDestroy = false;
+  k.onFrame = [&](Recorder&) {
+    w.Destroy(victim);
+    w.Destroy(victim);  // A second request is harmless.
+    usableAfterDestroy = ref && ref->Name() == "victim" && ref->IsDestroying();
+    k.onFrame = nullptr;
+  };
+  w.Step(0.016f);
+  EXPECT_TRUE(usableAfterDestroy);
+  EXPECT_FALSE(ref) << "freed at the end of the frame";
+  EXPECT_NE(Join(g_events).find("v.Disabled v.Destroyed"), std::string::npos) << Join(g_events);
+  EXPECT_THROW(ref->Name(), NullRefError);
+}
+
+TEST_F(SceneTest, AChildRescuedInItsParentsDestroyHookSurvives) {
+  SceneObject& body = w.Create("body");
+  SceneObject& pooled = w.Create("pooled", &body.GetTransform());
+  SceneObject& doomed = w.Create("doomed", &body.GetTransform());
+  SceneObject& pool = w.Create("pool");
+  Recorder& r = Add(body, "body");
+  Ref<SceneObject> keep(&pooled), lost(&doomed);
+  r.onDestroyed = [&](Recorder&) { pooled.GetTransform().SetParent(&pool.GetTransform()); };
+  w.Destroy(body);
+  EXPECT_TRUE(keep);
+  EXPECT_EQ(keep->Parent(), &pool);
+  EXPECT_FALSE(lost);
+}
+
+TEST_F(SceneTest, ReentrantDestructionInsideDestroyHooksAndMessages) {
+  SceneObject& a = w.Create("a");
+  SceneObject& b = w.Create("b");
+  Recorder& ra = Add(a, "a");
+  Add(b, "b");
+  Ref<SceneObject> rb(&b);
+  ra.onDestroyed = [&](Recorder&) { w.Destroy(b); };
+  ra.onFrame = [&](Recorder& self) {
+    w.Destroy(self.Owner());
+    a.SendMessage("Ping");  // Still delivered to a component whose object is being destroyed.
+  };
+  w.Step(0.016f);
+  EXPECT_FALSE(rb) << "an object destroyed from a destroy hook goes in the same frame";
+  EXPECT_NE(Join(g_events).find("a.Ping"), std::string::npos);
+}
+
+TEST_F(SceneTest, MessagesReachEveryComponentOfOneObjectInOrder) {
+  SceneObject& o = w.Create("o");
+  SceneObject& child = w.Create("child", &o.GetTransform());
+  Add(o, "first");
+  Add(o, "second");
+  Add(child, "child");
+  g_events.clear();
+  EXPECT_TRUE(o.SendMessage("Hit", 7));
+  EXPECT_TRUE(o.SendMessage("Ping", 3));  // A receiver without a parameter still gets it.
+  EXPECT_FALSE(o.SendMessage("Nobody"));
+  EXPECT_EQ(Join(g_events), "first.Hit7 second.Hit7 first.Ping second.Ping");
+}
+
+TEST_F(SceneTest, CloneRemapsReferencesInsideTheCopy) {
+  SceneObject& proto = w.CreatePrototype("Zombie");
+  SceneObject& head = w.CreatePrototype("Head", &proto.GetTransform());
+  SceneObject& outside = w.Create("Outside");
+  Recorder* r = proto.AddComponent<Recorder>();
+  r->label = "zombie";
+  r->target = &head;
+  Recorder* h = head.AddComponent<Recorder>();
+  h->target = &outside;
+  EXPECT_TRUE(g_events.empty()) << "templates never run hooks";
+  SceneObject& copy = w.Clone(proto, nullptr, Vec3(1, 2, 3), kIdentity);
+  Recorder* cr = copy.GetComponent<Recorder>();
+  ASSERT_NE(cr, nullptr);
+  EXPECT_EQ(cr->label, "zombie");
+  EXPECT_EQ(cr->target.Get(), copy.FindChild("Head"));
+  EXPECT_EQ(copy.FindChild("Head")->GetComponent<Recorder>()->target.Get(), &outside);
+  EXPECT_EQ(copy.GetTransform().Position(), Vec3(1, 2, 3));
+  EXPECT_NE(Join(g_events).find("zombie.Created"), std::string::npos) << "hooks run inside Clone";
+}
+
+TEST_F(SceneTest, HierarchyAndActivation) {
+  SceneObject& root = w.Create("root");
+  SceneObject& mid = w.Create("mid", &root.GetTransform());
+  SceneObject& leaf = w.Create("leaf", &mid.GetTransform());
+  root.GetTransform().SetPosition(Vec3(10, 0, 0));
+  mid.GetTransform().SetLocalPosition(Vec3(0, 1, 0));
+  leaf.GetTransform().SetLocalPosition(Vec3(0, 0, 2));
+  EXPECT_EQ(leaf.GetTransform().Position(), Vec3(10, 1, 2));
+  EXPECT_EQ(root.FindChild("mid/leaf"), &leaf);
+  EXPECT_EQ(root.FindDeep("leaf"), &leaf);
+  mid.SetActive(false);
+  EXPECT_TRUE(leaf.ActiveSelf());
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  EXPECT_EQ(root.FindChild("mid/leaf"), &leaf) << "inactive children are found by path";
+  leaf.GetTransform().SetParent(&root.GetTransform());
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+  EXPECT_EQ(leaf.GetTransform().Position(), Vec3(10, 1, 2)) << "re-parenting keeps the world pose";
+  root.GetTransform().SetLocalRotation(Euler(0, 90, 0));
+  Vec3 p = leaf.GetTransform().Position();
+  EXPECT_NEAR(p.x, 12.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+}
+
+TEST_F(SceneTest, RoutinesRunAtOnceThenByTheirWaits) {
+  SceneObject& o = w.Create("o");
+  Recorder& r = Add(o, "r");
+  std::vector<std::string> log;
+  auto routine = [&log](float seconds) -> Routine {
+    log.push_back("begin");
+    co_await Seconds(seconds);
+    log.push_back("after seconds");
+    co_await RealSeconds(0.05f);
+    log.push_back("after real");
+  };
+  w.SetTimeScale(0);
+  r.StartRoutine(routine(0));
+  EXPECT_EQ(log, std::vector<std::string>{"begin"}) << "the first step runs inside the start call";
+  w.Step(0.016f);
+  EXPECT_EQ(log.size(), 2u) << "a wait of zero resumes next frame, also when paused";
+  w.Step(0.03f);
+  EXPECT_EQ(log.size(), 2u);
+  w.Step(0.03f);
+  EXPECT_EQ(log.size(), 3u) << "real-time waits run while paused";
+
+  log.clear();
+  r.StartRoutine(routine(0.1f));
+  for (int i = 0; i < 20; ++i) w.Step(0.016f);
+  EXPECT_EQ(log.size(), 1u) << "a positive scaled wait never ends at time scale 0";
+  w.SetTimeScale(1);
+  for (int i = 0; i < 20; ++i) w.Step(0.016f);
+  EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(SceneTest, RoutinesEndWithTheirHost) {
+  SceneObject& o = w.Create("o");
+  Recorder& r = Add(o, "r");
+  int steps = 0;
+  auto forever = [&steps]() -> Routine {
+    for (;;) {
+      ++steps;
+      co_await NextFrame();
+    }
+  };
+  r.StartRoutine(forever());
+  w.Step(0.016f);
+  EXPECT_EQ(steps, 2);
+  o.SetActive(false);
+  o.SetActive(true);
+  w.Step(0.016f);
+  EXPECT_EQ(steps, 2) << "deactivation ends routines for good";
+
+  auto selfDestroying = [&steps](SceneObject* host) -> Routine {
+    ++steps;
+    host->SetActive(false);  // Stops this very routine from inside its step.
+    co_await NextFrame();
+    ++steps;
+  };
+  r.StartRoutine(selfDestroying(&o));
+  w.Step(0.016f);
+  EXPECT_EQ(steps, 3);
+  o.SetActive(false);
+  EXPECT_FALSE(r.StartRoutine(forever())) << "no routine starts on an inactive host";
+}
+
+TEST_F(SceneTest, ARoutineStepsAnotherByHand) {
+  SceneObject& o = w.Create("o");
+  Recorder& r = Add(o, "r");
+  std::vector<int> order;
+  auto wave = [&order]() -> Routine {
+    order.push_back(1);
+    co_await Seconds(0.05f);
+    order.push_back(2);
+  };
+  auto level = [&order, wave]() -> Routine {
+    Routine inner = wave();
+    while (inner.Step()) co_await inner.CurrentWait();
+    order.push_back(3);
+  };
+  r.StartRoutine(level());
+  EXPECT_EQ(order, std::vector<int>{1});
+  for (int i = 0; i < 5; ++i) w.Step(0.016f);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(SceneTest, TimedCallsFireWhileInactive) {
+  SceneObject& o = w.Create("o");
+  Recorder& r = Add(o, "r");
+  int fired = 0;
+  r.Invoke(0, [&] { ++fired; });
+  o.SetActive(false);
+  EXPECT_EQ(fired, 0);
+  w.Step(0.016f);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SceneTest, SchemaReadsNamesThePlaceOfAnError) {
+  SceneObject& o = w.Create("o");
+  Recorder& r = Add(o, "r");
+  Json j;
+  ASSERT_TRUE(Json::Parse(R"({"Label": "x", "Nope": 1})", j));
+  ReadContext ctx;
+  ctx.file = "Prefabs/Test";
+  Schema<Recorder>::Get().ReadFields(&r, j, ctx);
+  EXPECT_EQ(r.label, "x");
+  ASSERT_EQ(ctx.errors.size(), 1u);
+  EXPECT_EQ(ctx.errors[0], "Prefabs/Test: Nope: no such field");
+}
