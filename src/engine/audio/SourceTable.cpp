@@ -95,31 +95,31 @@ void SourceTable::Advance(float seconds) {
 }
 
 void SourceTable::AssignVoices(bool silenced) {
-  std::vector<uint32_t> ranked;
+  ranked_.clear();
   for (uint32_t i = 0; i < slots_.size() && !silenced; ++i) {
     const SourceState& s = slots_[i].state;
-    if (slots_[i].generation != 0 && s.playing && !s.paused && s.time >= 0.0f && s.clip) ranked.push_back(i);
+    if (slots_[i].generation != 0 && s.playing && !s.paused && s.time >= 0.0f && s.clip) ranked_.push_back(i);
   }
-  std::sort(ranked.begin(), ranked.end(), [this](uint32_t a, uint32_t b) {
+  std::sort(ranked_.begin(), ranked_.end(), [this](uint32_t a, uint32_t b) {
     const SourceState& x = slots_[a].state;
     const SourceState& y = slots_[b].state;
     return x.priority != y.priority ? x.priority > y.priority : x.order > y.order;
   });
-  const size_t kept = std::min(ranked.size(), voices_.size());
-  std::vector<bool> wanted(slots_.size(), false);
-  for (size_t r = 0; r < kept; ++r) wanted[ranked[r]] = true;
+  const size_t kept = std::min(ranked_.size(), voices_.size());
+  wanted_.assign(slots_.size(), false);
+  for (size_t r = 0; r < kept; ++r) wanted_[ranked_[r]] = true;
   for (uint32_t i = 0; i < slots_.size(); ++i)
-    if (!wanted[i]) ReleaseVoice(slots_[i].state);
+    if (!wanted_[i]) ReleaseVoice(slots_[i].state);
 
   size_t nextFree = 0;
   for (size_t r = 0; r < kept; ++r) {
-    SourceState& s = slots_[ranked[r]].state;
+    SourceState& s = slots_[ranked_[r]].state;
     if (s.voice >= 0) {
       device_.Set(s.voice, s.params);
       continue;
     }
     while (voices_[nextFree] >= 0) ++nextFree;  // the ranking released enough voices for every kept source
-    voices_[nextFree] = static_cast<int>(ranked[r]);
+    voices_[nextFree] = static_cast<int>(ranked_[r]);
     s.voice = static_cast<int>(nextFree);
     device_.Start(s.voice, s.clip, s.time, s.params);
   }

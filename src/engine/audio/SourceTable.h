@@ -66,7 +66,9 @@ class SourceTable {
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
-  std::vector<int> voices_;  ///< The slot playing on each voice, or -1.
+  std::vector<int> voices_;       ///< The slot playing on each voice, or -1.
+  std::vector<uint32_t> ranked_;  ///< Scratch of AssignVoices, kept to spare an allocation a frame.
+  std::vector<bool> wanted_;
   uint64_t nextOrder_ = 1;
 };
 

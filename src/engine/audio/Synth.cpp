@@ -9,10 +9,11 @@ namespace {
 
 using synth::kSampleRate;
 constexpr float kRate = static_cast<float>(kSampleRate);
-constexpr int kControlFrames = 16;  // pitch, cutoff and modulation update this often: 0.36 ms
-constexpr float kFadeIn = 0.003f;   // seconds; short enough to keep a transient's bite
-constexpr float kFadeOut = 0.01f;   // seconds
-constexpr float kSilence = 3e-4f;   // -70 dB of the peak: where a measured sound is trimmed
+constexpr int kControlFrames = 16;          // pitch, cutoff and modulation update this often: 0.36 ms
+constexpr float kFadeIn = 0.003f;           // seconds; short enough to keep a transient's bite
+constexpr float kFadeOut = 0.01f;           // seconds
+constexpr float kSilence = 3e-4f;           // -70 dB of the peak: where a measured sound is trimmed
+constexpr float kHighestIncrement = 0.45f;  // of the sample rate: about 20 kHz
 
 float Gate(const RecipeLayer& layer, const NoteEvent& note) {
   return note.gate > 0.0f ? note.gate : layer.env.OneShotGate();
@@ -78,8 +79,11 @@ void RenderChord(const RecipeLayer& layer, const NoteEvent* notes, size_t count,
       if (layer.fmRatio > 0.0f)
         carrier *= 1.0f + fmIndex * layer.fmRatio * tone.modulator.Next(carrier * layer.fmRatio);
       float sum = 0.0f;
-      for (size_t p = 0; p < partials.size(); ++p)
-        sum += partials[p].y * tone.partials[p].Next(carrier * partials[p].x);
+      for (size_t p = 0; p < partials.size(); ++p) {
+        // A partial above what the sample rate can hold would fold back down as a false tone.
+        const float step = carrier * partials[p].x;
+        if (step < kHighestIncrement) sum += partials[p].y * tone.partials[p].Next(step);
+      }
       x += sum * tone.velocity;
     }
     x = synth::Drive(x * level, layer.drive);

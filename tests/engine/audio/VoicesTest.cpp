@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Listening.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Sound.h"
+#include "engine/base/Files.h"
 #include "engine/math/Random.h"
 
 using namespace dusk;
@@ -108,6 +110,10 @@ TEST(Voices, ClocksRunWithoutADevice) {
   EXPECT_NEAR(sound.Time(), 0.4f, 1e-5f) << "pitch speeds the clock";
   audio.Update(0.1f);
   EXPECT_FALSE(sound.IsPlaying()) << "it ends with its clip";
+
+  SetAssetRoot(DUSK_ASSETS_DIR);
+  sound.SetClip(LoadClip("Audio/Weapons/Reload"));
+  EXPECT_NEAR(sound.Clip()->Length(), 1.4f, 0.05f) << "lengths are known with no device";
 
   OneShot later;
   later.delay = 0.5f;
