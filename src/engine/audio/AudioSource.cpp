@@ -5,7 +5,6 @@
 namespace dusk {
 
 void AudioSource::Apply() {
-  sound_.SetClip(Clip.Shared());
   sound_.SetVolume(Volume);
   sound_.SetPitch(Pitch);
   sound_.SetLoop(Loop);
@@ -17,6 +16,7 @@ void AudioSource::Apply() {
 }
 
 void AudioSource::Play() {
+  sound_.SetClip(Clip.Shared());
   Apply();
   sound_.Play();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A sound on a scene object. It follows the object, stops when the object is hidden or destroyed, and plays on
-// each enable when asked to (so a pooled object sounds again). Fields changed from code apply from the next frame.
+// each enable when asked to (so a pooled object sounds again). Fields changed from code apply from the next frame;
+// a new Clip from the next Play.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Sound.h"

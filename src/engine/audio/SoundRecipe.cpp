@@ -196,7 +196,11 @@ std::vector<NoteEvent> ReadPattern(const Json& json, const std::string& path, fl
       start = plus + 1;
       NoteEvent e;
       if (const size_t colon = item.find(':'); colon != std::string_view::npos) {
-        e.velocity = std::strtof(std::string(item.substr(colon + 1)).c_str(), nullptr);
+        const std::string velocity(item.substr(colon + 1));
+        char* end = nullptr;
+        e.velocity = std::strtof(velocity.c_str(), &end);
+        if (velocity.empty() || *end != '\0' || !(e.velocity >= 0.0f && e.velocity <= 4.0f))
+          Fail(Member(path, "notes"), fmt::format("\"{}\" is not a velocity of 0..4", velocity));
         item = item.substr(0, colon);
       }
       if (item != "x" && (e.freq = NoteFrequency(item)) <= 0.0f)
@@ -282,12 +286,13 @@ bool ParseRecipe(const Json& json, SoundRecipe& out, std::string& error) {
     Object(json, "",
            {"channels", "length", "loop", "seed", "volume", "limit", "tempo", "beats", "delay", "reverb", "layers"});
     SoundRecipe r;
-    float channels = 1.0f;
+    float channels = 1.0f, seed = 1.0f;
     Read(json, "channels", "", channels, 1.0f, 2.0f);
     r.channels = static_cast<int>(channels);
     Read(json, "length", "", r.length, 0.0f, 600.0f);
-    if (const Json* loop = json.Find("loop")) r.loop = loop->AsBool();
-    if (const Json* seed = json.Find("seed")) r.seed = static_cast<uint32_t>(seed->AsInt(1));
+    if (const Json* loop = json.Find("loop"); loop && !loop->Get(r.loop)) Fail("loop", "expected true or false");
+    Read(json, "seed", "", seed, 0.0f, 1e9f);
+    r.seed = static_cast<uint32_t>(seed);
     Read(json, "volume", "", r.volume, 0.0f, 0.98f);
     Read(json, "limit", "", r.limit, 0.0f, 24.0f);
     float tempo = 0.0f, beats = 0.0f;

@@ -38,6 +38,8 @@ TEST(Recipe, FaultsNameTheirPlace) {
       {R"({"loop": true, "layers": [{}]})", "loop: a loop needs"},
       {R"({"layers": []})", "layers: expected a list"},
       {R"({"volume": 1.5, "layers": [{}]})", "volume: 1.5 is outside"},
+      {R"({"tempo": 90, "layers": [{"pattern": {"notes": "A4:loud"}}]})", "layers[0].pattern.notes: \"loud\" is not a"},
+      {R"({"loop": "yes", "layers": [{}]})", "loop: expected true or false"},
   };
   for (const auto& [text, expected] : cases) {
     SoundRecipe recipe;
