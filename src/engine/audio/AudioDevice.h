@@ -17,7 +17,7 @@ struct VoiceParams {
   float gain = 1.0f;
   float pitch = 1.0f;
   bool loop = false;
-  bool spatial = false;        ///< False: heard as is, at the listener.
+  bool spatial = false;        ///< False: heard as is, at the listener. Only mono clips can be placed.
   Vec3 position{0.0f};         ///< Metres.
   float minDistance = 10.0f;   ///< Metres within which a spatial sound is at full volume.
   float maxDistance = 500.0f;  ///< Metres beyond which it grows no quieter.

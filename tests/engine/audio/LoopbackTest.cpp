@@ -108,3 +108,16 @@ TEST_F(Loopback, MusicCrossFadesAndLetsTheOldTrackGo) {
   EXPECT_EQ(audio_.MusicPath(), "");
   EXPECT_EQ(audio_.Sources().Count(), 0u);
 }
+
+TEST_F(Loopback, DelayedOneShotsWaitTheirTurnAndCleanUp) {
+  OneShot shot;
+  shot.position = Vec3(0, 0, 3);
+  shot.delay = 0.2f;
+  audio_.PlayOneShot(test::Tone(440, 0.3f), shot);
+  EXPECT_EQ(test::Rms(test::Listen(audio_, 0.15f), 0), 0.0f) << "not yet";
+  test::Listen(audio_, 0.1f);
+  EXPECT_GT(test::Rms(test::Listen(audio_, 0.2f), 0), 0.05f);
+  test::Listen(audio_, 0.1f);
+  EXPECT_EQ(audio_.Sources().Count(), 0u);
+  EXPECT_EQ(test::Rms(test::Listen(audio_, 0.1f), 0), 0.0f);
+}
