@@ -1,6 +1,8 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/animation/Register.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
@@ -50,6 +52,8 @@ bool Engine::Start(std::string& error) {
   Template::RegisterLoader();
   RegisterBehaviour();
   RegisterNavigationComponents();
+  RegisterAnimation();
+  RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
   Tweens::Install();
   started_ = true;
   return true;
