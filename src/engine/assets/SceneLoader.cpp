@@ -37,8 +37,14 @@ Scene* Build(const std::string& path, bool makeActive) {
   Json::Array expanded = objects ? ExpandRepeats(*objects, repeatContext) : Json::Array{};
   for (auto& e : repeatContext.errors) reader.Errors().push_back(e);
   for (const Json& o : expanded) {
-    SceneObject& root = world.CreatePrototype("", &holder.GetTransform());
-    reader.Read(o, root);
+    SceneObject* root = nullptr;
+    if (const Json* base = o.Find("inherits")) {
+      Asset<Template> t = Template::Load(base->AsString());
+      if (t) root = world.CloneGroup({&t->Prototype()}, &holder.GetTransform(), true)[0];
+      else reader.Errors().push_back(path + ": inherits: \"" + base->AsString() + "\" cannot be loaded");
+    }
+    if (!root) root = &world.CreatePrototype("", &holder.GetTransform());
+    reader.Read(o, *root);
   }
   reader.ResolveReferences(holder);
   if (!reader.Errors().empty()) {
