@@ -8,7 +8,12 @@
 
 namespace dusk {
 namespace {
+
 AudioSystem* instance = nullptr;
+
+// Fade per second for a fade lasting `seconds`; none is at once (finite, so a frame of 0 s moves nothing).
+float FadeRate(float seconds) { return seconds > 0.0f ? 1.0f / seconds : 1e9f; }
+
 }  // namespace
 
 AudioSystem::AudioSystem(AudioOutput output, int voices) : device_(output, voices) {
@@ -43,7 +48,6 @@ SoundId AudioSystem::PlayOneShot(std::string_view path, const OneShot& settings)
 }
 
 void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {
-  const float rate = fade > 0.0f ? 1.0f / fade : 1e9f;
   for (Music& m : music_) {
     if (m.target > 0.0f && m.path == path) {
       m.volume = volume;
@@ -52,7 +56,7 @@ void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {
     }
   }
   StopMusic(fade);
-  Music m{sources_.Create(), std::string(path), LoadClipAsync(path), volume, 0.0f, 1.0f, rate};
+  Music m{sources_.Create(), std::string(path), LoadClipAsync(path), volume, 0.0f, 1.0f, FadeRate(fade)};
   SourceState& s = *sources_.Find(m.id);
   s.priority = kMusicPriority;
   s.params.loop = true;
@@ -77,7 +81,7 @@ bool AudioSystem::StartWhenReady(Music& music) {
 void AudioSystem::StopMusic(float fade) {
   for (Music& m : music_) {
     m.target = 0.0f;
-    m.rate = fade > 0.0f ? 1.0f / fade : 1e9f;
+    m.rate = FadeRate(fade);
   }
 }
 
