@@ -11,11 +11,11 @@ bool ReadFloat(const Json& value, float& out) { return value.IsNumber() && value
 
 }  // namespace
 
-JsonPlace::JsonPlace(const Json& object, std::string place, std::string& error)
-    : object_(object), place_(std::move(place)), error_(error) {}
+JsonPlace::JsonPlace(const Json& object, std::string file, std::string place, std::string& error)
+    : object_(object), file_(std::move(file)), place_(std::move(place)), error_(error) {}
 
 bool JsonPlace::Members(std::initializer_list<std::string_view> allowed, const std::vector<std::string_view>& more) {
-  if (!object_.IsObject()) return Fail("", fmt::format("expected an object, found {}", object_.TypeName()));
+  if (!Object()) return false;
   for (const auto& [key, value] : object_.Members()) {
     bool known = false;
     for (std::string_view name : allowed) known = known || name == key;
@@ -25,6 +25,10 @@ bool JsonPlace::Members(std::initializer_list<std::string_view> allowed, const s
   return true;
 }
 
+bool JsonPlace::Object() {
+  return object_.IsObject() || Fail("", fmt::format("expected an object, found {}", object_.TypeName()));
+}
+
 const Json* JsonPlace::Find(std::string_view key) const { return object_.Find(key); }
 
 std::string JsonPlace::At(std::string_view key) const {
@@ -32,9 +36,11 @@ std::string JsonPlace::At(std::string_view key) const {
   return place_.empty() ? std::string(key) : fmt::format("{}.{}", place_, key);
 }
 
+std::string JsonPlace::Where() const { return place_.empty() ? file_ : fmt::format("{}: {}", file_, place_); }
+
 bool JsonPlace::Fail(std::string_view key, std::string_view message) {
   std::string at = At(key);
-  error_ = at.empty() ? std::string(message) : fmt::format("{}: {}", at, message);
+  error_ = at.empty() ? fmt::format("{}: {}", file_, message) : fmt::format("{}: {}: {}", file_, at, message);
   return false;
 }
 

@@ -15,6 +15,7 @@
 namespace dusk {
 
 class Json;
+class JsonPlace;
 
 class ModelLoader {
  public:
@@ -43,10 +44,8 @@ class ModelLoader {
   const Def* Resolve(const std::string& path, std::string& error);
   bool ReadDef(const std::string& path, const Json& root, Def& def, std::string& error);
   bool Flatten(const List& list, const Context& context, Build& build);
-  bool FlattenUse(const Json& entry, const std::string& file, const std::string& place, const Context& context,
-                  Build& build);
-  bool EmitPart(const Json& entry, const std::string& file, const std::string& place, const Context& context,
-                Build& build);
+  bool FlattenUse(JsonPlace& entry, const Context& context, Build& build);
+  bool EmitPart(JsonPlace& entry, const Context& context, Build& build);
 
   ReadText read_;
   std::unordered_map<std::string, std::unique_ptr<Json>> files_;
