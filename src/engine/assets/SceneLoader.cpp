@@ -32,9 +32,19 @@ Scene* Build(const std::string& path, bool makeActive) {
   ObjectReader reader(path);
   const Json* objects = json.Find("objects");
   if (!objects || !objects->IsArray()) reader.Errors().push_back(path + ": expected a list \"objects\"");
-  for (const Json& o : objects ? objects->Items() : Json::Array{}) {
-    SceneObject& root = world.CreatePrototype("", &holder.GetTransform());
-    reader.Read(o, root);
+  ReadContext repeatContext;
+  repeatContext.file = path;
+  Json::Array expanded = objects ? ExpandRepeats(*objects, repeatContext) : Json::Array{};
+  for (auto& e : repeatContext.errors) reader.Errors().push_back(e);
+  for (const Json& o : expanded) {
+    SceneObject* root = nullptr;
+    if (const Json* base = o.Find("inherits")) {
+      Asset<Template> t = Template::Load(base->AsString());
+      if (t) root = world.CloneGroup({&t->Prototype()}, &holder.GetTransform(), true)[0];
+      else reader.Errors().push_back(path + ": inherits: \"" + base->AsString() + "\" cannot be loaded");
+    }
+    if (!root) root = &world.CreatePrototype("", &holder.GetTransform());
+    reader.Read(o, *root);
   }
   reader.ResolveReferences(holder);
   if (!reader.Errors().empty()) {
