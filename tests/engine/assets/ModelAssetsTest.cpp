@@ -49,7 +49,7 @@ TEST_F(ModelAssetsTest, EveryModelLoadsFlatShadedAndClockwise) {
 }
 
 TEST_F(ModelAssetsTest, ZombiesKeepTheirBudgetHeadAndGlowingEyes) {
-  for (const char* path : {"Models/Zombies/ZombieBase", "Models/Zombies/Fatty"}) {
+  for (const char* path : {"Models/Zombies/ZombieBase", "Models/Zombies/Fatty", "Models/Zombies/Runner"}) {
     SCOPED_TRACE(path);
     Model zombie = Load(path);
     EXPECT_LE(zombie.TriangleCount(), 700u);
