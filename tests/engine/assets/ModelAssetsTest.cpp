@@ -132,7 +132,7 @@ TEST_F(ModelAssetsTest, TheAssetCacheServesModelsAndTheirPieces) {
   EXPECT_FALSE(Asset<MeshData>::Load("Models/Zombies/ZombieBase#Tail", &error));
   EXPECT_EQ(error, "Models/Zombies/ZombieBase.json: has no piece \"Tail\"");
   EXPECT_FALSE(Asset<MeshData>::Load("Models/Nothing", &error));
-  EXPECT_EQ(error, "Models/Nothing.json: cannot be read");
+  EXPECT_EQ(error, AssetFile("Models/Nothing", ".json") + ": missing");
 }
 
 }  // namespace
