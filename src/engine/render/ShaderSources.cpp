@@ -110,15 +110,24 @@ vec3 Light(vec3 albedo, vec3 n, vec3 v, vec3 worldPos, vec4 shadowPos) {
     light += uPointColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
   }
   vec3 h = normalize(uSunDir + v);
-  float spec = pow(max(dot(n, h), 0.0), 32.0) * sun * 0.25;
+  // Powers by squaring: far cheaper than pow() on a software rasteriser.
+  float spec = max(dot(n, h), 0.0);
+  spec *= spec;
+  spec *= spec;
+  spec *= spec;
+  spec *= spec;
+  spec *= spec * sun * 0.25;
   // Silhouettes catch the sky; floors and roofs do not.
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * base * (1.0 - abs(n.y));
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  rim *= rim;
+  rim *= rim * base * (1.0 - abs(n.y));
   return albedo * light + uSunColor * spec + uRimLight * rim;
 }
 vec3 Display(vec3 c) {
   c *= uExposure;
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
+  // Close to the display's curve, at a fraction of the cost of pow().
+  return sqrt(c);
 }
 vec3 Fog(vec3 c, vec3 worldPos) {
   float f = smoothstep(uFog.x, uFog.y, length(worldPos - uCameraPos)) * uFogColor.a;
