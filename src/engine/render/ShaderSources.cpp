@@ -18,6 +18,9 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 _MainTex_ST;
+#ifdef OUTLINE
+uniform float _OutlineWidth;
+#endif
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
@@ -33,6 +36,9 @@ void main() {
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = uNormalMatrix * aNormal;
+#endif
+#ifdef OUTLINE
+  world.xyz += normalize(normal) * _OutlineWidth;
 #endif
   vWorldPos = world.xyz;
   vNormal = normal;
@@ -213,6 +219,20 @@ void main() {
   float strength = (0.25 + rim * _Glow) * (1.0 - f);
   // Added, the colour counts by alpha; blended, the rim is the most opaque.
   fragColor = vec4(_Color.rgb * strength, clamp(_Color.a * (0.5 + rim), 0.0, 1.0));
+}
+)";
+
+const std::string_view kOutlineFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPos;
+uniform vec4 _Color;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+  float f = smoothstep(uFog.x, uFog.y, length(vWorldPos - uCameraPos)) * uFogColor.a;
+  fragColor = vec4(mix(_Color.rgb, uFogColor.rgb, f), _Color.a);
 }
 )";
 
