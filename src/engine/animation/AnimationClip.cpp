@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 
 namespace dusk {
 

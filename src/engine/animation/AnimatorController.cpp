@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 
 namespace dusk {
 

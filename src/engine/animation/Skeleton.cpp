@@ -1,6 +1,6 @@
 #include "engine/animation/Skeleton.h"
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 

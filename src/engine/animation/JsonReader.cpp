@@ -1,4 +1,4 @@
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
