@@ -91,7 +91,9 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
       out.bones.push_back(std::move(curves));
     }
   }
-  if (const Json* events = json.Find("events")) {
+  const Json* events = nullptr;
+  if (!reader.List(json, "events", "", events)) return false;
+  if (events) {
     for (size_t i = 0; i < events->Size(); ++i) {
       const Json& e = (*events)[i];
       std::string where = "events[" + std::to_string(i) + "]";
@@ -108,6 +110,7 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
     if (!curves->IsObject()) return reader.Fail("curves", "must map \"Object:property\" to keys");
     for (const auto& [path, keys] : curves->Members()) {
       std::string where = "curves." + path;
+      if (!keys.IsArray()) return reader.Fail(where, "must be a list of keys");
       size_t colon = path.find(':');
       if (colon == std::string::npos || colon + 1 == path.size())
         return reader.Fail(where, "needs the form \"Object:property\"");

@@ -72,6 +72,11 @@ bool JsonReader::Vector(const Json& object, std::string_view key, std::string_vi
   return true;
 }
 
+bool JsonReader::List(const Json& object, std::string_view key, std::string_view where, const Json*& out) const {
+  out = object.Find(key);
+  return !out || out->IsArray() || Fail(where, "\"" + std::string(key) + "\" must be a list");
+}
+
 bool JsonReader::Values(const Json& value, std::string_view where, Vec4& out, int& dimension) const {
   if (value.IsNumber()) {
     out = Vec4(value.AsFloat(), 0, 0, 0);
