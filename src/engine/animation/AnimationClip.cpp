@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/JsonReader.h"
+#include "engine/base/Files.h"
 
 namespace dusk {
 
@@ -137,7 +138,7 @@ void AnimationClip::RegisterLoader() {
   AssetCache::SetLoader(typeid(AnimationClip),
                         [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
                           Json json;
-                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          if (!ReadJsonAsset(path, json, error)) return nullptr;
                           auto clip = std::make_shared<AnimationClip>();
                           std::string reason;
                           if (Parse(json, path.substr(path.rfind('/') + 1), *clip, &reason)) return clip;

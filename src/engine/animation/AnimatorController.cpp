@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/animation/JsonReader.h"
+#include "engine/base/Files.h"
 
 namespace dusk {
 
@@ -315,7 +316,7 @@ void AnimatorController::RegisterLoader() {
   AssetCache::SetLoader(typeid(AnimatorController),
                         [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
                           Json json;
-                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          if (!ReadJsonAsset(path, json, error)) return nullptr;
                           auto controller = std::make_shared<AnimatorController>();
                           auto clips = [](std::string_view clipPath, std::string* why) {
                             return AnimationClip::Load(clipPath, why).Shared();

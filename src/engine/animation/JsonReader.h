@@ -12,9 +12,6 @@ namespace dusk {
 
 class Json;
 
-/// Reads and parses an asset by resource path and ".json"; the error names the file and the line.
-bool ReadJsonAsset(std::string_view path, Json& out, std::string* error);
-
 class JsonReader {
  public:
   explicit JsonReader(std::string* error) : error_(error) {}
