@@ -6,6 +6,14 @@
 #include "engine/base/Log.h"
 
 namespace duskline {
+namespace {
+
+// clang-format off
+constexpr const char* kAddMismatch = "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type {1} and listener being added has type {2}";
+constexpr const char* kRemoveMismatch = "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have type {1} and listener being removed has type {2}";
+// clang-format on
+
+}  // namespace
 
 EventController::ListenerList& EventController::Subscribe(std::string_view name, const EventListener& listener,
                                                           bool adding) {
@@ -15,13 +23,8 @@ EventController::ListenerList& EventController::Subscribe(std::string_view name,
   if (!list.empty() && list.front().Signature().id != listener.Signature().id) {
     const std::string& current = list.front().Signature().name;
     const std::string& given = listener.Signature().name;
-    throw EventException(
-        adding ? fmt::format("Attempting to add listener with inconsistent signature for event type {0}. Current "
-                             "listeners have type {1} and listener being added has type {2}",
-                             name, current, given)
-               : fmt::format("Attempting to remove listener with inconsistent signature for event type {0}. Current "
-                             "listeners have type {1} and listener being removed has type {2}",
-                             name, current, given));
+    throw EventException(adding ? fmt::format(fmt::runtime(kAddMismatch), name, current, given)
+                                : fmt::format(fmt::runtime(kRemoveMismatch), name, current, given));
   }
   return list;
 }
@@ -50,7 +53,7 @@ void EventController::Raise(std::string_view name, const EventSignature& signatu
     const EventListener listener = (*list)[i];
     if (!listener.Alive()) continue;
     if (listener.Signature().id != signature.id)
-      throw EventException(fmt::format("Triggering event '{}' but listeners have a different signature.", name));
+      throw EventException(fmt::format("Triggering event '{0}' but listeners have a different signature.", name));
     try {
       listener.Call(payload);
     } catch (const std::exception& e) {

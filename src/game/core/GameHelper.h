@@ -32,8 +32,8 @@ inline constexpr int GroupPlayerId = 0;
 inline constexpr int GroupFriendId = 0;  ///< The player counts as a friend.
 inline constexpr int GroupEnemyId = 2;
 inline constexpr std::string_view PlayerTag = "Player";
-/// The word behind the user data folder's name, "rxfendal".
-inline constexpr std::string_view DataFolderWord = "RXFendal";
+/// The folder of user data files under the persistent data folder: the word RXFendal in lower case.
+inline constexpr std::string_view DataFolderName = "rxfendal";
 
 // ---- Rules
 /// value OP target; false for an operator outside CompareType.

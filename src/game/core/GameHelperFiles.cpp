@@ -15,9 +15,7 @@ std::string DataPath() {
   std::string error;
   std::optional<std::string> folder = dusk::PrepareDataFolder("", &error);
   if (!folder) dusk::log::Warning("GameHelper: no data folder: {}", error);
-  std::string word(DataFolderWord);
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-  return folder.value_or(".") + "/" + word + "/";
+  return folder.value_or(".") + "/" + std::string(DataFolderName) + "/";
 }
 
 namespace detail {

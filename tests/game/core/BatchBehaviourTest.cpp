@@ -9,7 +9,8 @@
 namespace duskline {
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_calls;  ///< Physics-step calls by tag.
+std::vector<std::string> g_late;   ///< After-frame calls by tag.
 
 template <typename Self>
 class Probe : public BatchBehaviour {
@@ -23,7 +24,10 @@ class Probe : public BatchBehaviour {
     g_calls.push_back(tag);
     if (onFixed) onFixed();
   }
-  void OnLateUpdate() override { ++late; }
+  void OnLateUpdate() override {
+    ++late;
+    g_late.push_back(tag);
+  }
 
  protected:
   void OnEnabled() override { this->template Register<Self>(); }
@@ -37,6 +41,9 @@ class BatchBehaviourTest : public test::CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     g_calls.clear();
+    g_late.clear();
+    // The manager is made once per process; ctest runs each test in a process of its own.
+    if (!BatchBehaviourManager::Instance()) GTEST_SKIP() << "an earlier test of this process used up the manager";
   }
   template <typename T>
   T& Make(const std::string& tag) {
@@ -93,16 +100,18 @@ TEST_F(BatchBehaviourTest, ADestroyedComponentIsNeverCalled) {
   Mover& victim = Make<Mover>("victim");
   Mover& other = Make<Mover>("other");
   Step();
+  g_calls.clear();
+  g_late.clear();
   killer.onFixed = [&] { w.Destroy(victim.Owner()); };  // later in the same bucket, destroyed at the frame's end
   other.onFixed = [&] { w.Destroy(other); };            // destroys itself: its after-frame call goes too
   Step();
-  EXPECT_EQ(victim.fixed, 1) << "destroyed during the pass, still queued in its bucket, yet not called";
-  EXPECT_EQ(victim.late, 1);
-  EXPECT_EQ(other.late, 1);
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(g_calls, (Calls{"killer", "other"})) << "destroyed during the pass, still in its bucket, yet not called";
+  EXPECT_EQ(g_late, Calls{"killer"});
   g_calls.clear();
   killer.onFixed = nullptr;
   Step();
-  EXPECT_EQ(g_calls, std::vector<std::string>{"killer"});
+  EXPECT_EQ(g_calls, Calls{"killer"});
 }
 
 TEST_F(BatchBehaviourTest, TheManagerIsMadeOnceAndRegisteringWithoutItDoesNothing) {

@@ -79,6 +79,11 @@ TEST_F(EventBusTest, SignaturesAreCheckedOnSubscribeRemoveAndRaise) {
   EXPECT_THROW(bus.TriggerEvent("Pair", 7, 8), EventException);
   EXPECT_THROW(bus.TriggerEvent("Pair", 7.0f, "x"), EventException) << "types are compared exactly";
 
+  bus.SetEventListener("Pair", EventListener(b, &Ear::HearPair));  // replaces every listener
+  g_heard.clear();
+  bus.TriggerEvent("Pair", 1, "y");
+  EXPECT_EQ(g_heard, Heard{"b:1y"});
+
   bus.TriggerEvent("Nobody", 1, true);  // an event nobody hears is not an error
   bus.RemoveEventListener("Never", Hear(a));
   EXPECT_TRUE(bus.ContainsEvent("Never")) << "removing from an unused name makes its entry";
@@ -142,7 +147,10 @@ TEST_F(EventBusTest, DestroyedTargetsAreSkippedInPlace) {
 
   // Inside a frame destruction waits for its end; a listener asked to be destroyed is skipped at once.
   g_heard.clear();
-  a.during = [&] { w.Destroy(victim); };
+  dusk::Ref<Ear> target(&victim);
+  a.during = [&] {
+    if (target) w.Destroy(*target);
+  };
   class Raiser : public dusk::Component {
    public:
     EventController* bus = nullptr;
