@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <random>
 
 #include "engine/base/Format.h"
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Engine.h"
+#include "game/core/GameRandom.h"
 
 namespace duskline::MathUtils {
 namespace {
@@ -73,11 +73,6 @@ std::string GetSpecialUnitNumber(double number) {
   int unit = std::min(GetNumberDigit(number) / 3, static_cast<int>(UnitString.size()) - 1);
   if (unit < 1) return OneDecimal(number);
   return OneDecimal(number / std::pow(1000.0, unit)) + UnitString[static_cast<size_t>(unit)];
-}
-
-dusk::Random& GameRandom() {
-  static dusk::Random random(std::random_device{}());
-  return random;
 }
 
 }  // namespace duskline::MathUtils

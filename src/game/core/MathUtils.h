@@ -17,13 +17,10 @@ extern const std::array<std::string, 83> UnitString;
 double GetCurrentTimeSecond();
 /// min(count, max) distinct integers from [0, max), uniformly, in drawing order; none when max ≤ 0.
 std::vector<int> GetRandomIndexs(int max, int count, dusk::Random& random);
-std::vector<int> GetRandomIndexs(int max, int count);
+std::vector<int> GetRandomIndexs(int max, int count);  ///< From GameRandom().
 /// The decimal exponent: digits of the integer part minus one (999 → 2, 1000 → 3, 0.5 → 0).
 int GetNumberDigit(double number);
 /// Shortened with a unit suffix and one decimal, halves away from zero, without ".0": 1500 → "1.5K", 999 → "999".
 std::string GetSpecialUnitNumber(double number);
-
-/// The game's shared random numbers, seeded once per process.
-dusk::Random& GameRandom();
 
 }  // namespace duskline::MathUtils
