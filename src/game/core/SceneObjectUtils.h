@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -30,6 +32,12 @@ bool DestroyComponent(dusk::SceneObject& object, const std::function<void(T&)>& 
   if (recycle) recycle(*component);
   dusk::World::Get().Destroy(*component);
   return true;
+}
+/// The renderers of the object and its active children, depth first; empty when it has none.
+inline std::vector<dusk::Renderer*> GetRenderersInChildren(const dusk::SceneObject& object) {
+  std::vector<dusk::Renderer*> renderers;
+  object.GetComponentsInChildren(renderers);
+  return renderers;
 }
 /// A child by name or slash-separated path of names; inactive ones too.
 inline dusk::Transform* FindChild(dusk::Transform& transform, std::string_view path) { return transform.Find(path); }

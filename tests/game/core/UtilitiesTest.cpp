@@ -7,6 +7,7 @@
 
 #include "CoreFixture.h"
 #include "engine/math/Random.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "game/core/AgentManager.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
@@ -204,6 +205,11 @@ TEST_F(UtilitiesTest, SelfRemovalComponentsAndComponentHelpers) {
   EXPECT_EQ(recycled, 1);
   dusk::SceneObject& hand = w.Create("Hand", &w.Create("Arm", &o.GetTransform()).GetTransform());
   EXPECT_EQ(SceneObjectUtils::FindChild(o.GetTransform(), "Arm/Hand"), &hand.GetTransform());
+
+  EXPECT_TRUE(SceneObjectUtils::GetRenderersInChildren(o).empty());
+  auto* body = o.AddComponent<dusk::MeshRenderer>();
+  auto* glove = hand.AddComponent<dusk::MeshRenderer>();
+  EXPECT_EQ(SceneObjectUtils::GetRenderersInChildren(o), (std::vector<dusk::Renderer*>{body, glove}));
 }
 
 }  // namespace
