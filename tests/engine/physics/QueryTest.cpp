@@ -8,7 +8,12 @@ namespace {
 using QueryTest = PhysicsTest;
 
 TEST_F(QueryTest, ARayDoesNotSeeAColliderItStartsInButAnOverlapDoes) {
-  BoxCollider& mover = Box("mover", {0, 0, 0});
+  // The mover's capsule, with a body as a character has.
+  auto& body = Add<RigidBody>(Make("mover", {0, 0, 0}));
+  body.SetKinematic(true);
+  auto& mover = Add<CapsuleCollider>(body.Owner());
+  mover.SetDirection(2);
+  Ball("shell", {0, 0, 0}, 3).SetTrigger(true);
   BoxCollider& wall = Box("wall", {0, 0, 5});
   RaycastHit hit;
   ASSERT_TRUE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100, &hit));
@@ -19,13 +24,14 @@ TEST_F(QueryTest, ARayDoesNotSeeAColliderItStartsInButAnOverlapDoes) {
   std::array<RaycastHit, 8> hits;
   EXPECT_EQ(physics.RaycastAll({{0, 0, 0}, {0, 0, 1}}, 100, hits), 1u);
   std::array<Collider*, 8> found;
-  ASSERT_EQ(physics.OverlapSphere({0, 0, 0}, 0.1f, found), 1u);
+  ASSERT_EQ(physics.OverlapSphere({0, 0, 0}, 0.1f, found, kAllLayers, QueryTriggers::Ignore), 1u);
   EXPECT_EQ(found[0], &mover);
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 0.1f, found), 2u);
   // A sphere cast leaves out what it starts in; the all-hits cast reports it at distance 0.
-  ASSERT_TRUE(physics.SphereCast({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, &hit));
+  ASSERT_TRUE(physics.SphereCast({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, &hit, kAllLayers, QueryTriggers::Ignore));
   EXPECT_EQ(hit.collider, &wall);
   EXPECT_NEAR(hit.distance, 4.25f, 1e-2f);
-  ASSERT_EQ(physics.SphereCastAll({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, hits), 2u);
+  ASSERT_EQ(physics.SphereCastAll({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, hits, kAllLayers, QueryTriggers::Ignore), 2u);
   EXPECT_EQ(hits[0].collider, &mover);
   EXPECT_EQ(hits[0].distance, 0.0f);
   EXPECT_EQ(hits[1].collider, &wall);
