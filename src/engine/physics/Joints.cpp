@@ -22,8 +22,9 @@ void Joint::SetConnectedBody(RigidBody* body) {
 
 void Joint::Rebuild() {
   if (!IsActiveAndEnabled()) return;
-  Sim().RemoveJoint(*this);
-  Sim().AddJoint(*this);
+  // As if switched off and on: the frames and the rest pose are taken anew.
+  OnDisabled();
+  OnEnabled();
 }
 
 void LimitJoint::Describe(Schema<LimitJoint>& s) {

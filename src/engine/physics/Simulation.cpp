@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/DriveConstraint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,8 @@ namespace dusk::physics_detail {
 namespace {
 
 Simulation* g_current = nullptr;
+
+constexpr float kRollingResistance = 0.01f;  // Metres: the lever arm of the resisting torque.
 
 // Only pairs that can ever matter reach the narrow phase; the finer rules (layers, ignored pairs) are applied to
 // each contact after it, since they can change while two objects overlap.
@@ -44,6 +47,9 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
     cp.m_combinedFriction = 0.5f * (c0->collider->Friction() + c1->collider->Friction());
     cp.m_combinedRestitution = std::max(c0->collider->Bounciness(), c1->collider->Bounciness());
   }
+  // A little resistance to rolling and spinning, so that round parts lying on the ground come to rest.
+  cp.m_combinedRollingFriction = kRollingResistance;
+  cp.m_combinedSpinningFriction = kRollingResistance;
   if (c1 && c1->edgeInfo) btAdjustInternalEdgeContacts(cp, w1, w0, 0, index1);
   if (c0 && c0->edgeInfo) btAdjustInternalEdgeContacts(cp, w0, w1, 0, index0);
   return true;
@@ -605,7 +611,11 @@ void Simulation::BuildJoint(JointRecord& j) {
   j.b = other ? other->Record() : nullptr;
   j.built = true;
   auto* limit = dynamic_cast<LimitJoint*>(&joint);
-  if (!limit) return;
+  if (!limit) {
+    j.constraint = std::make_unique<DriveConstraint>(static_cast<DriveJoint&>(joint), *j.a, j.b);
+    world_->addConstraint(j.constraint.get(), true);
+    return;
+  }
   Vec3 axis = Normalize(limit->axis);
   Vec3 secondary = Normalize(limit->secondaryAxis - axis * Dot(limit->secondaryAxis, axis));
   if (LengthSq(axis) == 0.0f) axis = kRight;
@@ -628,10 +638,11 @@ void Simulation::BuildJoint(JointRecord& j) {
     j.frameRotationB = worldRotation;
   }
   btRigidBody& rbB = other ? *j.b->rb : btTypedConstraint::getFixedBody();
-  j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*j.a->rb, rbB, btTransform::getIdentity(),
-                                                                  btTransform::getIdentity(), RO_XYZ);
+  auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*j.a->rb, rbB, btTransform::getIdentity(),
+                                                                     btTransform::getIdentity(), RO_XYZ);
+  btGeneric6DofSpring2Constraint& c = *constraint;
+  j.constraint = std::move(constraint);
   UpdateJointFrames(j);
-  btGeneric6DofSpring2Constraint& c = *j.constraint;
   c.setLinearLowerLimit(btVector3(0, 0, 0));
   c.setLinearUpperLimit(btVector3(0, 0, 0));
   auto angle = [](float degrees, float cap) { return std::clamp(degrees, -cap, cap) * kDegToRad; };
@@ -643,19 +654,20 @@ void Simulation::BuildJoint(JointRecord& j) {
   c.setAngularLowerLimit(lower);
   c.setAngularUpperLimit(upper);
   for (int axisIndex = 0; axisIndex < 6; ++axisIndex) {
-    c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axisIndex);
+    c.setParam(BT_CONSTRAINT_STOP_ERP, axisIndex < 3 ? 0.8f : 0.2f, axisIndex);
     c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axisIndex);
   }
   world_->addConstraint(j.constraint.get(), true);
 }
 
 void Simulation::UpdateJointFrames(JointRecord& j) {
-  if (!j.constraint) return;
+  auto* limit = dynamic_cast<btGeneric6DofSpring2Constraint*>(j.constraint.get());
+  if (!limit) return;
   auto inBody = [](const BodyRecord& b, Vec3 position, Quat rotation) { return ToBt(position - b.com, rotation); };
   btTransform frameA = inBody(*j.a, j.framePositionA, j.frameRotationA);
   btTransform frameB =
       j.b ? inBody(*j.b, j.framePositionB, j.frameRotationB) : ToBt(j.framePositionB, j.frameRotationB);
-  j.constraint->setFrames(frameA, frameB);
+  limit->setFrames(frameA, frameB);
 }
 
 }  // namespace dusk::physics_detail

@@ -94,7 +94,7 @@ struct JointRecord {
   BodyRecord* a = nullptr;
   BodyRecord* b = nullptr;  ///< nullptr: the world.
   bool built = false;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  std::unique_ptr<btTypedConstraint> constraint;
   // LimitJoint frames in the objects' frames (b's is a world pose when b is the world).
   Vec3 framePositionA{0.0f}, framePositionB{0.0f};
   Quat frameRotationA = kIdentity, frameRotationB = kIdentity;
@@ -188,7 +188,6 @@ class Simulation {
   void BuildJoint(JointRecord& j);
   void UnbuildJoint(JointRecord& j);
   void UpdateJointFrames(JointRecord& j);
-  void ApplyDrives(float dt);
   void PreStep(float dt);
   void WriteBack();
 

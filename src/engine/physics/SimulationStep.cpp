@@ -14,28 +14,6 @@ namespace {
 // Contacts closer than this count as touching for collisions, metres; triggers need an actual overlap.
 constexpr float kTouchDistance = 0.01f;
 
-Mat3 FromBt(const btMatrix3x3& m) {
-  // glm is column-major: column c holds Bullet's column c.
-  Mat3 r;
-  for (int c = 0; c < 3; ++c)
-    for (int row = 0; row < 3; ++row) r[c][row] = m[row][c];
-  return r;
-}
-
-Mat3 Skew(Vec3 v) { return Mat3(0, v.z, -v.y, -v.z, 0, v.x, v.y, -v.x, 0); }
-
-/// The impulse of an implicitly integrated spring and damper on a constraint with error `x`, error rate `rate`
-/// and inverse effective mass `k`: stable for any stiffness and step.
-Vec3 SpringImpulse(Vec3 x, Vec3 rate, const Mat3& inverseMass, float stiffness, float damping, float h,
-                   float maxForce) {
-  float gamma = h * (h * stiffness + damping);
-  Mat3 a = Mat3(1.0f) + gamma * inverseMass;
-  Vec3 p = -(glm::inverse(a) * (h * stiffness * x + gamma * rate));
-  float limit = maxForce * h;
-  if (LengthSq(p) > limit * limit) p = Normalize(p) * limit;
-  return p;
-}
-
 }  // namespace
 
 uint64_t Simulation::PairKey(const Collider& a, const Collider& b) {
@@ -124,54 +102,9 @@ void Simulation::PreStep(float dt) {
   }
 }
 
-void Simulation::ApplyDrives(float h) {
-  for (JointRecord* j : joints_) {
-    auto* drive = dynamic_cast<DriveJoint*>(j->joint);
-    if (!drive || !j->built || !j->a->Dynamic()) continue;
-    btRigidBody& ra = *j->a->rb;
-    btRigidBody* rb = j->b && j->b->Dynamic() ? j->b->rb.get() : nullptr;
-    Vec3 pa, pb{0.0f};
-    Quat qa, qb = kIdentity;
-    j->a->ObjectPose(pa, qa);
-    if (j->b) j->b->ObjectPose(pb, qb);
-    const Vec3 targetPosition = pb + qb * drive->TargetPosition();
-    const Quat targetRotation = qb * drive->TargetRotation();
-    const Mat3 invIA = FromBt(ra.getInvInertiaTensorWorld());
-    const Mat3 invIB = rb ? FromBt(rb->getInvInertiaTensorWorld()) : Mat3(0.0f);
-    const float invMassB = rb ? rb->getInvMass() : 0.0f;
-    const Vec3 wa = FromBt(ra.getAngularVelocity());
-    const Vec3 wb = rb ? FromBt(rb->getAngularVelocity()) : Vec3(0.0f);
-
-    if (drive->positionSpring > 0 || drive->positionDamper > 0) {
-      Vec3 rA = pa - FromBt(ra.getCenterOfMassPosition());
-      Vec3 rB = rb ? targetPosition - FromBt(rb->getCenterOfMassPosition()) : Vec3(0.0f);
-      Vec3 va = FromBt(ra.getLinearVelocity()) + Cross(wa, rA);
-      Vec3 vb = rb ? FromBt(rb->getLinearVelocity()) + Cross(wb, rB) : Vec3(0.0f);
-      Mat3 k = ra.getInvMass() * Mat3(1.0f) - Skew(rA) * invIA * Skew(rA);
-      if (rb) k += invMassB * Mat3(1.0f) - Skew(rB) * invIB * Skew(rB);
-      Vec3 p = SpringImpulse(pa - targetPosition, va - vb, k, drive->positionSpring, drive->positionDamper, h,
-                             drive->maxForce);
-      ra.applyImpulse(ToBt(p), ToBt(rA));
-      if (rb) rb->applyImpulse(ToBt(-p), ToBt(rB));
-    }
-    if (drive->rotationSpring > 0 || drive->rotationDamper > 0) {
-      Quat error = qa * Inverse(targetRotation);
-      if (error.w < 0) error = -error;
-      Vec3 v(error.x, error.y, error.z);
-      float s = Length(v);
-      Vec3 angle = s > 1e-6f ? v * (2.0f * std::atan2(s, error.w) / s) : 2.0f * v;
-      Vec3 p = SpringImpulse(angle, wa - wb, invIA + invIB, drive->rotationSpring, drive->rotationDamper, h,
-                             drive->maxForce);
-      ra.applyTorqueImpulse(ToBt(p));
-      if (rb) rb->applyTorqueImpulse(ToBt(-p));
-    }
-  }
-}
-
 void Simulation::Step(float dt) {
   Sync();
   PreStep(dt);
-  ApplyDrives(dt);
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
   for (auto& [key, touch] : touchingNow_) events_.push_back({touch, touching_.count(key) ? Event::Stay : Event::Enter});
