@@ -47,6 +47,13 @@ void DriveJoint::Describe(Schema<DriveJoint>& s) {
       .Field("MaxForce", &DriveJoint::maxForce);
 }
 
+void DriveJoint::SetTarget(Vec3 position, Quat rotation) {
+  if (position == targetPosition_ && rotation == targetRotation_) return;
+  targetPosition_ = position;
+  targetRotation_ = rotation;
+  if (Record()->built) Record()->Wake();
+}
+
 void DriveJoint::OnEnabled() {
   // The rest pose is the relative pose now; the target starts there.
   const Transform& own = GetTransform();

@@ -61,10 +61,7 @@ class DriveJoint final : public Joint {
   float maxForce = kInfinity;  ///< Newtons for position, N·m for rotation.
 
   /// The pose this object should take in the connected body's object frame (the world frame without one).
-  void SetTarget(Vec3 position, Quat rotation) {
-    targetPosition_ = position;
-    targetRotation_ = rotation;
-  }
+  void SetTarget(Vec3 position, Quat rotation);
   Vec3 TargetPosition() const { return targetPosition_; }
   Quat TargetRotation() const { return targetRotation_; }
   /// The relative pose when the joint was enabled.

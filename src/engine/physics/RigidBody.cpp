@@ -22,7 +22,8 @@ void RigidBody::Describe(Schema<RigidBody>& s) {
       .Field("DetectCollisions", &RigidBody::detectCollisions_)
       .Field("FreezeRotation", &RigidBody::freezeRotation_)
       .Field("MaxAngularVelocity", &RigidBody::maxAngularVelocity_)
-      .Field("Interpolate", &RigidBody::interpolate_);
+      .Field("Interpolate", &RigidBody::interpolate_)
+      .Field("CanSleep", &RigidBody::canSleep_);
 }
 
 void RigidBody::OnEnabled() { Sim().AddBody(*this); }
@@ -32,6 +33,13 @@ namespace {
 btRigidBody* Live(const RigidBody& b) {
   auto* r = b.Record();
   return r->registered ? r->rb.get() : nullptr;
+}
+/// The live, simulated body, woken for a change of its motion.
+btRigidBody* Moving(const RigidBody& b) {
+  btRigidBody* rb = Live(b);
+  if (!rb || b.IsKinematic()) return nullptr;
+  rb->activate(true);
+  return rb;
 }
 }  // namespace
 
@@ -58,6 +66,15 @@ void RigidBody::SetDetectCollisions(bool on) {
   detectCollisions_ = on;
   ApplyFlags();
 }
+void RigidBody::SetCanSleep(bool on) {
+  canSleep_ = on;
+  ApplyFlags();
+}
+bool RigidBody::IsSleeping() const {
+  btRigidBody* rb = Live(*this);
+  return rb && rb->getActivationState() == ISLAND_SLEEPING;
+}
+void RigidBody::WakeUp() { Moving(*this); }
 void RigidBody::SetFreezeRotation(bool on) {
   freezeRotation_ = on;
   ApplyFlags();
@@ -86,14 +103,14 @@ Vec3 RigidBody::Velocity() const {
   return rb && !kinematic_ ? FromBt(rb->getLinearVelocity()) : Vec3(0.0f);
 }
 void RigidBody::SetVelocity(Vec3 v) {
-  if (btRigidBody* rb = Live(*this); rb && !kinematic_) rb->setLinearVelocity(ToBt(v));
+  if (btRigidBody* rb = Moving(*this)) rb->setLinearVelocity(ToBt(v));
 }
 Vec3 RigidBody::AngularVelocity() const {
   btRigidBody* rb = Live(*this);
   return rb && !kinematic_ ? FromBt(rb->getAngularVelocity()) : Vec3(0.0f);
 }
 void RigidBody::SetAngularVelocity(Vec3 w) {
-  if (btRigidBody* rb = Live(*this); rb && !kinematic_) rb->setAngularVelocity(ToBt(w));
+  if (btRigidBody* rb = Moving(*this)) rb->setAngularVelocity(ToBt(w));
 }
 Vec3 RigidBody::PointVelocity(Vec3 worldPoint) const {
   btRigidBody* rb = Live(*this);
@@ -117,23 +134,23 @@ Vec3 AsImpulse(Vec3 v, ForceMode mode, float mass) {
 }  // namespace
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
-  btRigidBody* rb = Live(*this);
-  if (!rb || kinematic_) return;
+  btRigidBody* rb = Moving(*this);
+  if (!rb) return;
   rb->applyCentralImpulse(ToBt(AsImpulse(force, mode, mass_)));
 }
 
 void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-  btRigidBody* rb = Live(*this);
-  if (!rb || kinematic_) return;
+  btRigidBody* rb = Moving(*this);
+  if (!rb) return;
   Sim().Sync();
   rb->applyImpulse(ToBt(AsImpulse(force, mode, mass_)), ToBt(worldPoint) - rb->getCenterOfMassPosition());
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
-  btRigidBody* rb = Live(*this);
-  if (!rb || kinematic_) return;
+  btRigidBody* rb = Moving(*this);
+  if (!rb) return;
   const Time& time = GameTime();
   float step = time.inPhysicsStep ? time.deltaTime : kForceStep;
   btVector3 t = ToBt(torque);

@@ -40,6 +40,12 @@ class RigidBody final : public Component {
   void SetFreezeRotation(bool on);
   float MaxAngularVelocity() const { return maxAngularVelocity_; }
   void SetMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = radiansPerSecond; }
+  /// A body slower than 0.1 m/s and 0.5 rad/s for a second sleeps until touched, pushed, moved or its joints
+  /// change; off keeps it awake.
+  bool CanSleep() const { return canSleep_; }
+  void SetCanSleep(bool on);
+  bool IsSleeping() const;
+  void WakeUp();
   bool Interpolate() const { return interpolate_; }
   void SetInterpolate(bool on) { interpolate_ = on; }
 
@@ -97,6 +103,7 @@ class RigidBody final : public Component {
   bool freezeRotation_ = false;
   float maxAngularVelocity_ = 7;  ///< Radians per second.
   bool interpolate_ = false;
+  bool canSleep_ = true;
   bool comSet_ = false;
   Vec3 com_{0.0f};  ///< Set centre of mass, object frame, metres.
   std::unique_ptr<physics_detail::BodyRecord> record_;

@@ -15,6 +15,11 @@ namespace {
 Simulation* g_current = nullptr;
 
 constexpr float kRollingResistance = 0.01f;  // Metres: the lever arm of the resisting torque.
+// A body slower than both for a second falls asleep (as does all it touches and is joined to) until something
+// moves it: m/s, rad/s, s.
+constexpr float kSleepSpeed = 0.1f;
+constexpr float kSleepSpin = 0.5f;
+constexpr float kSleepDelay = 1.0f;
 
 // Only pairs that can ever matter reach the narrow phase; the finer rules (layers, ignored pairs) are applied to
 // each contact after it, since they can change while two objects overlap.
@@ -88,6 +93,9 @@ Simulation::Simulation() {
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity_));
   world_->getSolverInfo().m_numIterations = 20;
+  configuration_->setConvexConvexMultipointIterations(3, 3);
+  configuration_->setPlaneConvexMultipointIterations(3, 3);
+  gDeactivationTime = kSleepDelay;
   world_->setForceUpdateAllAabbs(false);
   for (int i = 0; i < kLayerCount; ++i) layerMasks[i] = kAllLayers;
   layerNames[0] = "Default";
@@ -198,7 +206,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb = std::make_unique<btRigidBody>(info);
   b.rb->setUserIndex(kBodyObject);
   b.rb->setUserPointer(&b);
-  b.rb->setActivationState(DISABLE_DEACTIVATION);
+  b.rb->setSleepingThresholds(kSleepSpeed, kSleepSpin);
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
@@ -306,7 +314,8 @@ void Simulation::Attach(ColliderRecord& c) {
     flags |= c.Trigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT
                          : btCollisionObject::CF_STATIC_OBJECT;
     c.object->setCollisionFlags(flags);
-    c.object->setActivationState(DISABLE_DEACTIVATION);
+    // Triggers keep looking; static solids wait for bodies to come to them.
+    c.object->setActivationState(c.Trigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.object->setFriction(c.collider->Friction());
     PlaceCollider(c);
     world_->addCollisionObject(c.object.get());
@@ -329,8 +338,8 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
   if (c.inCompound) {
     BodyRecord& b = *c.body;
     for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
-      if (b.compound->getChildShape(i) == c.shape.get()) b.compound->updateChildTransform(i, ChildTransform(c), true);
-    world_->updateSingleAabb(b.rb.get());
+      if (b.compound->getChildShape(i) == c.shape.get()) b.compound->updateChildTransform(i, ChildTransform(c), false);
+    RefreshBodyShape(b);
   } else if (c.object) {
     c.object->setWorldTransform(ToBt(t.Position() + t.Rotation() * c.built.centre, t.Rotation()));
     if (c.object->getBroadphaseHandle()) world_->updateSingleAabb(c.object.get());
@@ -387,6 +396,7 @@ void Simulation::BuildShape(ColliderRecord& c) {
   c.builtScale = scale;
   if (c.inCompound && c.body) {
     BodyRecord& b = *c.body;
+    if (b.rb->getCollisionShape() == c.shape.get()) b.rb->setCollisionShape(b.compound.get());
     b.compound->removeChildShape(c.shape.get());
     c.shape = std::move(shape);
     b.compound->addChildShape(ChildTransform(c), c.shape.get());
@@ -408,15 +418,24 @@ void Simulation::BuildShape(ColliderRecord& c) {
 // ---- Bodies -------------------------------------------------------------------------------------------------------
 
 void Simulation::RefreshBodyShape(BodyRecord& b) {
-  btCollisionShape* wanted = b.children.empty() ? static_cast<btCollisionShape*>(b.placeholder.get())
-                                                : static_cast<btCollisionShape*>(b.compound.get());
+  b.compound->recalculateLocalAabb();
+  btCollisionShape* wanted = b.compound.get();
+  if (b.children.empty()) {
+    wanted = b.placeholder.get();
+  } else if (b.children.size() == 1) {
+    // A lone part centred on the centre of mass needs no compound around it, which spares the compound's
+    // collision algorithms.
+    const btTransform& t = b.compound->getChildTransform(0);
+    if (t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1) < 1e-6f)
+      wanted = b.compound->getChildShape(0);
+  }
   if (b.rb->getCollisionShape() != wanted) {
     b.rb->setCollisionShape(wanted);
     Readd(b);
   } else {
-    b.compound->recalculateLocalAabb();
     world_->updateSingleAabb(b.rb.get());
   }
+  b.rb->activate(true);
 }
 
 void Simulation::Readd(BodyRecord& b) {
@@ -489,10 +508,9 @@ void Simulation::UpdateMass(BodyRecord& b) {
     for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
       if (b.compound->getChildShape(i) == c->shape.get())
         b.compound->updateChildTransform(i, ChildTransform(*c), false);
-  b.compound->recalculateLocalAabb();
   b.massDirty = false;
   ApplyBodyFlags(b);
-  world_->updateSingleAabb(b.rb.get());
+  RefreshBodyShape(b);
 }
 
 void Simulation::ApplyBodyFlags(BodyRecord& b) {
@@ -519,6 +537,8 @@ void Simulation::ApplyBodyFlags(BodyRecord& b) {
     rb.setGravity(btVector3(0, 0, 0));
   }
   rb.setAngularFactor(body.FreezeRotation() ? 0.0f : 1.0f);
+  rb.forceActivationState(body.IsKinematic() || !body.CanSleep() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  rb.activate(true);
   b.flagsDirty = false;
   if (wasKinematic != rb.isKinematicObject() || b.detecting != body.DetectCollisions()) {
     b.detecting = body.DetectCollisions();
@@ -535,6 +555,7 @@ void Simulation::Teleport(BodyRecord& b) {
   b.previousPosition = b.currentPosition = t.Position();
   b.previousRotation = b.currentRotation = t.Rotation();
   world_->updateSingleAabb(b.rb.get());
+  b.rb->activate(true);
   b.teleport = false;
 }
 
@@ -595,7 +616,10 @@ void Simulation::RemoveJoint(Joint& joint) {
 }
 
 void Simulation::UnbuildJoint(JointRecord& j) {
-  if (j.constraint) world_->removeConstraint(j.constraint.get());
+  if (j.constraint) {
+    world_->removeConstraint(j.constraint.get());
+    j.Wake();
+  }
   j.constraint.reset();
   j.built = false;
   j.a = j.b = nullptr;
@@ -614,6 +638,7 @@ void Simulation::BuildJoint(JointRecord& j) {
   if (!limit) {
     j.constraint = std::make_unique<DriveConstraint>(static_cast<DriveJoint&>(joint), *j.a, j.b);
     world_->addConstraint(j.constraint.get(), true);
+    j.Wake();
     return;
   }
   Vec3 axis = Normalize(limit->axis);
@@ -654,10 +679,16 @@ void Simulation::BuildJoint(JointRecord& j) {
   c.setAngularLowerLimit(lower);
   c.setAngularUpperLimit(upper);
   for (int axisIndex = 0; axisIndex < 6; ++axisIndex) {
-    c.setParam(BT_CONSTRAINT_STOP_ERP, axisIndex < 3 ? 0.8f : 0.2f, axisIndex);
+    c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axisIndex);
     c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axisIndex);
   }
   world_->addConstraint(j.constraint.get(), true);
+  j.Wake();
+}
+
+void JointRecord::Wake() const {
+  if (a) a->rb->activate(true);
+  if (b) b->rb->activate(true);
 }
 
 void Simulation::UpdateJointFrames(JointRecord& j) {

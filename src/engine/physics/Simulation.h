@@ -98,6 +98,8 @@ struct JointRecord {
   // LimitJoint frames in the objects' frames (b's is a world pose when b is the world).
   Vec3 framePositionA{0.0f}, framePositionB{0.0f};
   Quat frameRotationA = kIdentity, frameRotationB = kIdentity;
+
+  void Wake() const;
 };
 
 /// One contact between two colliders this step.

@@ -31,6 +31,7 @@ ColliderRecord* Simulation::ColliderOf(const btCollisionObject* object, int chil
   if (object->getUserIndex() != kBodyObject) return nullptr;
   const auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
   if (b->children.empty()) return nullptr;
+  if (b->rb->getCollisionShape() != b->compound.get()) return b->children[0];
   if (childIndex >= 0 && childIndex < b->compound->getNumChildShapes())
     return static_cast<ColliderRecord*>(b->compound->getChildShape(childIndex)->getUserPointer());
   return b->children.size() == 1 ? b->children[0] : nullptr;
