@@ -92,9 +92,7 @@ Simulation::Simulation() {
   filter_ = std::move(filter);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity_));
-  world_->getSolverInfo().m_numIterations = 20;
-  configuration_->setConvexConvexMultipointIterations(3, 3);
-  configuration_->setPlaneConvexMultipointIterations(3, 3);
+  world_->getSolverInfo().m_numIterations = 10;
   gDeactivationTime = kSleepDelay;
   world_->setForceUpdateAllAabbs(false);
   for (int i = 0; i < kLayerCount; ++i) layerMasks[i] = kAllLayers;

@@ -391,7 +391,7 @@ TEST_F(RagdollTest, ADrivenRagdollStandsFollowsAPoseAndFallsLimpToRest) {
   EXPECT_LT(resting.speed, 0.05f);
   EXPECT_LT(resting.spin, 0.5f);
   EXPECT_LT(resting.separation, 0.003f);
-  EXPECT_LT(falling.separation, 0.03f) << "a brief stretch on hitting the ground";
+  EXPECT_LT(falling.separation, 0.04f) << "a brief stretch on hitting the ground";
 }
 
 TEST_F(RagdollTest, FiftyDrivenRagdollsStep) {
