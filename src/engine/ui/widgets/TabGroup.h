@@ -1,0 +1,44 @@
+#pragma once
+// Tabs over pages: selecting a tab shows its page alone and colours the tabs' own graphics as selected or not.
+// Clicking a tab selects it; code and data select by index.
+
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiAction.h"
+#include "engine/ui/widgets/Button.h"
+
+namespace dusk {
+
+class TabGroup final : public Component {
+ public:
+  std::vector<Ref<Button>> Tabs;
+  std::vector<Ref<SceneObject>> Pages;  ///< By the index of Tabs; may be shorter.
+  Color SelectedColor{1, 1, 1, 1};
+  Color NormalColor{0.55f, 0.6f, 0.68f, 1};
+  /// Actions get the index.
+  UiEvent<int> OnSelect;
+
+  static void Describe(Schema<TabGroup>& schema) {
+    schema.Field("Tabs", &TabGroup::Tabs)
+        .Field("Pages", &TabGroup::Pages)
+        .Field("SelectedColor", &TabGroup::SelectedColor)
+        .Field("NormalColor", &TabGroup::NormalColor)
+        .Field("Selected", &TabGroup::selected_)
+        .Field("OnSelect", &TabGroup::OnSelect)
+        .Message("Select", &TabGroup::Select);
+  }
+
+  int Selected() const { return selected_; }
+  /// Shows page `index` and runs OnSelect; an index outside the tabs is ignored.
+  void Select(int index);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Show();
+  int selected_ = 0;
+};
+
+}  // namespace dusk
