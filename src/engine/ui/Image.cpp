@@ -9,11 +9,8 @@ namespace dusk {
 
 namespace {
 
-/// Texture coordinates of a local point of a rectangle; textures store their top row first.
-Vec2 UvIn(const UiRect& r, Vec2 p) {
-  const Vec2 size = glm::max(r.Size(), Vec2(1e-6f));
-  return {(p.x - r.min.x) / size.x, 1.0f - (p.y - r.min.y) / size.y};
-}
+/// Texture coordinates of a local point of a rectangle; a texture's v runs up from its bottom row, like local y.
+Vec2 UvIn(const UiRect& r, Vec2 p) { return (p - r.min) / glm::max(r.Size(), Vec2(1e-6f)); }
 
 /// Where a ray from the centre at `degrees` leaves the rectangle.
 Vec2 OnEdge(const UiRect& r, float degrees) {
@@ -93,7 +90,7 @@ void Image::Build(DrawListBuilder& builder, float alpha) const {
     BuildFilled(builder, sprite, color, rasterWidth);
     return;
   }
-  builder.Quad(GetTransform(), drawn.min, drawn.max, {0, 1}, {1, 0}, color, sprite ? UiFill::Sprite : UiFill::Solid,
+  builder.Quad(GetTransform(), drawn.min, drawn.max, {0, 0}, {1, 1}, color, sprite ? UiFill::Sprite : UiFill::Solid,
                sprite, rasterWidth, &material_);
 }
 
@@ -109,7 +106,7 @@ void Image::BuildSliced(DrawListBuilder& builder, const Sprite& sprite, Color co
   const float xs[4] = {r.min.x, r.min.x + border.x * fit, r.max.x - border.z * fit, r.max.x};
   const float ys[4] = {r.min.y, r.min.y + border.y * fit, r.max.y - border.w * fit, r.max.y};
   const float us[4] = {0, border.x / spriteSize.x, 1 - border.z / spriteSize.x, 1};
-  const float vs[4] = {1, 1 - border.y / spriteSize.y, border.w / spriteSize.y, 0};
+  const float vs[4] = {0, border.y / spriteSize.y, 1 - border.w / spriteSize.y, 1};
   std::vector<Vec2> points, uvs;
   std::vector<uint32_t> indices;
   for (int y = 0; y < 4; ++y)

@@ -132,6 +132,8 @@ void ContentSizeFitter::Fit() {
     preferred = group->PreferredSize();
   else if (const auto* graphic = GetComponent<Graphic>())
     preferred = graphic->PreferredSize();
+  for (int axis = 0; axis < 2; ++axis)
+    if (MaxSize[axis] > 0) preferred[axis] = std::min(preferred[axis], MaxSize[axis]);
   if (Horizontal == FitMode::Preferred) rect->SetSizeAlong(0, preferred.x);
   if (Vertical == FitMode::Preferred) rect->SetSizeAlong(1, preferred.y);
 }

@@ -90,9 +90,13 @@ class ContentSizeFitter final : public Component {
  public:
   FitMode Horizontal = FitMode::Unconstrained;
   FitMode Vertical = FitMode::Unconstrained;
+  /// Canvas units a fitted size stops at (a label that grows no wider than its button); 0: no limit.
+  Vec2 MaxSize{0, 0};
 
   static void Describe(Schema<ContentSizeFitter>& schema) {
-    schema.Field("Horizontal", &ContentSizeFitter::Horizontal).Field("Vertical", &ContentSizeFitter::Vertical);
+    schema.Field("Horizontal", &ContentSizeFitter::Horizontal)
+        .Field("Vertical", &ContentSizeFitter::Vertical)
+        .Field("MaxSize", &ContentSizeFitter::MaxSize);
   }
   void Fit();
 };
