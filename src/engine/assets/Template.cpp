@@ -11,6 +11,48 @@ SceneObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* pare
   return World::Get().Clone(*prototype_, parent, position, rotation);
 }
 
+Json::Array ExpandRepeats(const Json& list, ReadContext& ctx) {
+  Json::Array out;
+  for (const Json& entry : list.Items()) {
+    const Json* repeat = entry.Find("repeat");
+    if (!repeat) {
+      out.push_back(entry);
+      continue;
+    }
+    // {"count": N, "step": [x, y, z]} makes a row; {"count": [N, M], "step": [[...], [...]]} a grid.
+    const Json* count = repeat->Find("count");
+    const Json* step = repeat->Find("step");
+    int counts[2] = {1, 1};
+    Vec3 steps[2] = {Vec3(0.0f), Vec3(0.0f)};
+    bool grid = count && count->IsArray();
+    bool ok = count && step;
+    for (int axis = 0; ok && axis < (grid ? 2 : 1); ++axis) {
+      const Json& c = grid ? (*count)[static_cast<size_t>(axis)] : *count;
+      const Json& st = grid ? (*step)[static_cast<size_t>(axis)] : *step;
+      ok = c.Get(counts[axis]) && counts[axis] > 0 && counts[axis] <= 1000 && ReadValue(st, steps[axis], ctx);
+    }
+    if (!ok) {
+      ctx.Error("\"repeat\" needs a \"count\" of 1 to 1000 (or two) and a \"step\" vector (or two)");
+      continue;
+    }
+    Vec3 origin(0.0f);
+    if (const Json* p = entry.Find("position")) ReadValue(*p, origin, ctx);
+    std::string name = entry.Find("name") ? entry.Find("name")->AsString() : std::string();
+    for (int a = 0; a < counts[0]; ++a)
+      for (int b = 0; b < counts[1]; ++b) {
+        Json copy = entry;
+        auto& members = copy.Members();
+        std::erase_if(members, [](const Json::Member& m) { return m.first == "repeat"; });
+        Vec3 at = origin + steps[0] * static_cast<float>(a) + steps[1] * static_cast<float>(b);
+        copy["position"] = Json(Json::Array{FloatToJson(at.x), FloatToJson(at.y), FloatToJson(at.z)});
+        int index = a * counts[1] + b;
+        if (index > 0) copy["name"] = name + " " + std::to_string(index + 1);
+        out.push_back(std::move(copy));
+      }
+  }
+  return out;
+}
+
 ObjectReader::ObjectReader(std::string file) {
   ctx_.file = std::move(file);
   ctx_.strict = true;
@@ -24,8 +66,8 @@ void ObjectReader::Read(const Json& json, SceneObject& target) {
     ctx_.Error(std::string("expected an object, found ") + json.TypeName());
     return;
   }
-  static const char* const known[] = {"inherits", "name",  "tag",        "layer",    "active", "position",
-                                      "rotation", "scale", "components", "children", "remove", "comment"};
+  static const char* const known[] = {"inherits", "name",       "tag",      "layer",  "active",  "position", "rotation",
+                                      "scale",    "components", "children", "remove", "comment", "repeat"};
   for (const auto& [key, value] : json.Members()) {
     bool ok = false;
     for (const char* k : known) ok = ok || key == k;
@@ -76,13 +118,22 @@ void ObjectReader::Read(const Json& json, SceneObject& target) {
   if (const Json* children = json.Find("children")) {
     ctx_.Push("children");
     size_t i = 0;
-    for (const Json& child : children->Items()) {
+    for (const Json& child : ExpandRepeats(*children, ctx_)) {
       ctx_.PushIndex(i++);
       const Json* name = child.Find("name");
       SceneObject* existing = name ? target.FindChild(name->AsString()) : nullptr;
       if (name && name->AsString().find('/') != std::string::npos) ctx_.Error("a child name cannot hold '/'");
-      SceneObject& c = existing ? *existing : World::Get().CreatePrototype("", &target.GetTransform());
-      Read(child, c);
+      SceneObject* c = existing;
+      if (const Json* base = child.Find("inherits"); base && !existing) {
+        // A child that is a copy of another template, with overrides.
+        Asset<Template> t = Template::Load(base->AsString());
+        if (t)
+          c = World::Get().CloneGroup({&t->Prototype()}, &target.GetTransform(), true)[0];
+        else
+          ctx_.Error("inherits: \"" + base->AsString() + "\" cannot be loaded");
+      }
+      if (!c) c = &World::Get().CreatePrototype("", &target.GetTransform());
+      Read(child, *c);
       ctx_.Pop();
     }
     ctx_.Pop();
@@ -173,18 +224,8 @@ Asset<Template> Template::Load(std::string_view path) {
 
 void Template::RegisterLoader() {
   AssetCache::SetLoader(typeid(Template), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
-    std::string file = AssetFile(path, ".json");
-    auto text = ReadFile(file);
-    if (!text) {
-      error = file + ": missing";
-      return nullptr;
-    }
     Json json;
-    std::string parseError;
-    if (!Json::Parse(*text, json, &parseError)) {
-      error = file + ": " + parseError;
-      return nullptr;
-    }
+    if (!ReadJsonAsset(path, json, error)) return nullptr;
     std::vector<std::string> errors;
     auto t = Template::FromJson(path, json, errors);
     if (!t) {

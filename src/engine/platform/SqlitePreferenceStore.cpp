@@ -106,7 +106,8 @@ Database OpenChecked(const std::string& path, ValueMap& values, std::string& rea
     reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     return nullptr;
   }
-  // WAL with NORMAL sync: a commit appends to the log without waiting for the disk, yet a crash never tears it.
+  // WAL with NORMAL sync: a commit appends to the log without waiting for the disk. A crash of the game loses no
+  // commit, a power cut at most the last ones, and neither damages the file.
   std::optional<std::string> mode = Pragma(db.get(), "PRAGMA journal_mode=WAL");
   if (!mode) {
     reason = sqlite3_errmsg(db.get());
@@ -300,7 +301,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
       if (db) {
         log::Warning("the last good copy of the preference store is used");
       } else {
-        // The restored copy is set aside too, so that the good copy itself stays as it was found.
+        // The restored copy is set aside too: it keeps the damaged good copy, which the next good copy replaces.
         if (!SetAside(folder, aside, damage)) return fail(fmt::format("cannot set aside {}: {}", path, damage));
         log::Warning("the last good copy of the preference store is damaged too ({}); set aside as {}", reason, aside);
       }

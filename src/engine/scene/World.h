@@ -86,6 +86,9 @@ class World {
   int AddPhysicsStage(Stage stage, std::function<void(float)> work, int order = 0);
   void RemoveStage(int id);
   bool InFrame() const { return inFrame_; }
+  /// Whether frames are drawn; the developers' tool draws only the frames it takes pictures of.
+  void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+  bool DrawEnabled() const { return drawEnabled_; }
 
   // ---- Scenes
   /// The scene new objects go into.
@@ -183,6 +186,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   bool inFrame_ = false;
+  bool drawEnabled_ = true;
 };
 
 /// Shorthands for the one world.

@@ -7,10 +7,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Http.h"
 
 using namespace dusk;
@@ -220,4 +223,71 @@ TEST(Http, ACallbackMayStartTheNextRequest) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(bodies, (std::vector<std::string>{"again", "again"}));
+}
+
+namespace {
+
+// A self-signed certificate for 127.0.0.1 and its key, made for this test alone; no authority vouches for it.
+constexpr const char* kTestKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg3Kucgy5vs+9HRLyM
+dphbxsUGPACF4Z1Vx/4YLOg9rhChRANCAAS+KPuOZTYmn9yeIgkYUEegWYXthBqv
+Fn/hhJ5OnSawT6OaOe6+gp6WdNY95muj5ybNNqZ6ABv5mJn6t/Pz7GHV
+-----END PRIVATE KEY-----
+)";
+constexpr const char* kTestCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBfzCCASWgAwIBAgIULn2H6DU465wdsonSQT5PGjl/S1owCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAzMDkzOFoYDzIxMjYxMjA1
+MDMwOTM4WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAS+KPuOZTYmn9yeIgkYUEegWYXthBqvFn/hhJ5OnSawT6OaOe6+gp6W
+dNY95muj5ybNNqZ6ABv5mJn6t/Pz7GHVo1MwUTAdBgNVHQ4EFgQUORGEbvj+Fbb/
+Xx1mZI1a65uqzQ0wHwYDVR0jBBgwFoAUORGEbvj+Fbb/Xx1mZI1a65uqzQ0wDwYD
+VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiEAhD60B1ID/uB9lXAfrsim
+F1xGunjBuwuU7fTO+VlxgaUCIClvGbtyRhQkEOZcrUnvAshHTXhhk5cXYLTuKL2w
+DIf0
+-----END CERTIFICATE-----
+)";
+// A one-connection TLS server: prints its port, then how the handshake with the client went.
+constexpr const char* kTlsServer = R"(import socket, ssl, sys
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server = socket.socket()
+server.bind(("127.0.0.1", 0))
+server.listen(1)
+server.settimeout(5)
+print(server.getsockname()[1], flush=True)
+client, _ = server.accept()
+try:
+    tls = context.wrap_socket(client, server_side=True)
+    tls.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok")
+    print("served", flush=True)
+except ssl.SSLError as e:
+    print("refused: " + e.reason, flush=True)
+)";
+
+std::string ReadLine(std::FILE* f) {
+  char line[256] = {};
+  return std::fgets(line, sizeof line, f) ? std::string(line) : std::string();
+}
+
+}  // namespace
+
+TEST(Http, AnUntrustedCertificateIsRefused) {
+  dusk::test::TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder / "server.py", kTlsServer));
+  ASSERT_TRUE(WriteFileAtomic(folder / "cert.pem", kTestCertificate));
+  ASSERT_TRUE(WriteFileAtomic(folder / "key.pem", kTestKey));
+  std::string command = "python3 " + (folder / "server.py") + " " + (folder / "cert.pem") + " " + (folder / "key.pem");
+  std::FILE* server = popen(command.c_str(), "r");
+  ASSERT_TRUE(server);
+  int port = std::atoi(ReadLine(server).c_str());
+  ASSERT_GT(port, 0) << "the TLS server did not start";
+
+  auto http = Http::Create();
+  Outcome out = Fetch(*http, "https://127.0.0.1:" + std::to_string(port) + "/config", 5);
+  std::string handshake = ReadLine(server);
+  pclose(server);
+  ASSERT_EQ(out.calls, 1);
+  EXPECT_FALSE(out.result.answered);
+  EXPECT_NE(out.result.error.find("certificate"), std::string::npos) << out.result.error;
+  EXPECT_EQ(handshake.rfind("refused:", 0), 0u) << "the client did not check the certificate: " << handshake;
 }
