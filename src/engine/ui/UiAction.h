@@ -47,7 +47,19 @@ class UiEvent {
   }
   /// In data, an event is its list of actions.
   static void Describe(Schema<UiEvent>& schema) { schema.Field("Actions", &UiEvent::Actions); }
-  static bool ReadJson(const Json& j, UiEvent& e, ReadContext& ctx) { return ReadValue(j, e.Actions, ctx); }
+  static bool ReadJson(const Json& j, UiEvent& e, ReadContext& ctx) {
+    if (j.IsNull()) return e.Actions.clear(), true;
+    if (!j.IsArray()) return ctx.Error(std::string("expected a list of actions, found ") + j.TypeName()), false;
+    // Each action is read where it stays: its target is resolved later, into that very element.
+    e.Actions.assign(j.Size(), UiAction{});
+    bool ok = true;
+    for (size_t i = 0; i < j.Size(); ++i) {
+      ctx.PushIndex(i);
+      ok = ReadValue(j[i], e.Actions[i], ctx) && ok;
+      ctx.Pop();
+    }
+    return ok;
+  }
   static Json WriteJson(const UiEvent& e, WriteContext& ctx) { return WriteValue(e.Actions, ctx); }
 
   void AddListener(dusk::Component& owner, std::function<void(Args...)> listener) {

@@ -133,9 +133,9 @@ void UiRenderer::UploadAtlas(GlyphAtlas& atlas) {
     const TexelRect r = atlas.DirtyRect();
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Pixels().data() + static_cast<size_t>(r.y) * static_cast<size_t>(size.x) +
-                        static_cast<size_t>(r.x));
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RED, GL_UNSIGNED_BYTE,
+        atlas.Pixels().data() + static_cast<size_t>(r.y) * static_cast<size_t>(size.x) + static_cast<size_t>(r.x));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -162,8 +162,8 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, IVec2 screen) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+               GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
@@ -174,7 +174,8 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, IVec2 screen) {
     program.Set(program.Uniform("u_viewProjection"), batch.viewProjection);
     program.SetInt(program.Uniform("u_sprite"), 0);
     program.SetInt(program.Uniform("u_glyphs"), 1);
-    program.Set(program.Uniform("u_glyphSize"), Vec2(static_cast<float>(atlasSize_.x), static_cast<float>(atlasSize_.y)));
+    program.Set(program.Uniform("u_glyphSize"),
+                Vec2(static_cast<float>(atlasSize_.x), static_cast<float>(atlasSize_.y)));
     program.Set(program.Uniform("_Alpha"), 1.0f);
     if (batch.material) {
       for (const auto& [name, value] : batch.material->Floats) program.Set(program.Uniform(name), value);

@@ -84,7 +84,7 @@ TEST_F(DrawListTest, RadialFillCoversItsShareOfTheRectangle) {
   };
   EXPECT_NEAR(area(0.25f), 2500, 1);
   EXPECT_NEAR(area(0.625f), 6250, 1);  // an angle of 225 degrees from the bottom: a share of the area only at
-                                        // multiples of 45
+                                       // multiples of 45
   EXPECT_NEAR(area(1), 10000, 1);
   EXPECT_EQ(area(std::numeric_limits<float>::quiet_NaN()), 0);
 }
@@ -108,8 +108,7 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
   ASSERT_TRUE(demo);
   SceneObject& screen = demo->Instantiate();
   auto* tabs = screen.FindDeep("Tabs")->GetComponent<TabGroup>();
-  ASSERT_EQ(tabs->Tabs.size(), 3u);
-  ASSERT_TRUE(tabs->Tabs[2]) << "DEBUG";
+  ASSERT_EQ(tabs->Tabs().size(), 3u);
   EXPECT_EQ(screen.FindDeep("Rewards")->GetComponent<Image>()->GetColor(), tabs->SelectedColor);
   EXPECT_EQ(screen.FindDeep("Traditional")->GetComponent<Image>()->GetColor(), tabs->NormalColor);
   UiRenderer renderer;
@@ -124,16 +123,18 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
     std::vector<uint8_t> pixels;
     IVec2 read;
     ASSERT_TRUE(window->ReadPixels(pixels, read));
-    ASSERT_TRUE(platform::SavePng(::testing::TempDir() + "ui-demo-" + std::to_string(size.x) + "x" +
-                                      std::to_string(size.y) + ".png",
-                                  pixels, read));
+    ASSERT_TRUE(platform::SavePng(
+        ::testing::TempDir() + "ui-demo-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png", pixels,
+        read));
     EXPECT_LE(renderer.DrawCalls(), 30);
     // Every control can be tapped where it stands, and the play button shows amber there.
     SceneObject* play = screen.FindDeep("Play");
     ASSERT_NE(play, nullptr);
     const std::optional<Vec2> at = UiSystem::Get().TapPoint(*play);
     ASSERT_TRUE(at);
-    const size_t i = (static_cast<size_t>(read.y - 1 - static_cast<int>(at->y + 30)) * read.x + static_cast<size_t>(at->x - 200)) * 4;
+    const size_t i =
+        (static_cast<size_t>(read.y - 1 - static_cast<int>(at->y + 30)) * read.x + static_cast<size_t>(at->x - 200)) *
+        4;
     EXPECT_GT(pixels[i], 200);
     EXPECT_GT(pixels[i], pixels[i + 2] + 100) << "amber";
     for (const char* name : {"Settings", "Close", "Watch", "Claim", "Rewards", "Traditional"})

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TabGroup.h"
@@ -127,21 +128,26 @@ TEST_F(WidgetTest, ToggleAndTabsShowWhatIsSelected) {
   SceneObject& bar = World::Get().Create("Tabs", &canvas.GetTransform());
   bar.SetActive(false);
   auto* tabs = bar.AddComponent<TabGroup>();
+  SceneObject& pages = World::Get().Create("Pages", &canvas.GetTransform());
+  tabs->Pages = &pages;
   std::vector<Image*> tabImages;
+  std::vector<SceneObject*> page;
   for (int i = 0; i < 3; ++i) {
-    Image& tab = Box("Tab" + std::to_string(i), *bar.GetComponent<Transform>(), {-300.0f + 300 * i, -500}, {280, 110});
-    tabs->Tabs.push_back(tab.Owner().AddComponent<Button>());
-    tabs->Pages.push_back(&World::Get().Create("Page" + std::to_string(i), &canvas.GetTransform()));
+    Image& tab = Box("Tab" + std::to_string(i), bar.GetTransform(), {-300.0f + 300 * i, -500}, {280, 110});
+    tab.Owner().AddComponent<Button>();
     tabImages.push_back(&tab);
+    page.push_back(&World::Get().Create("Page" + std::to_string(i), &pages.GetTransform()));
   }
+  World::Get().Create("NotATab", &bar.GetTransform());
   tabs->OnSelect.Actions.push_back({&menu->Owner(), "Menu", "ShowPage", {}, {}});
   bar.SetActive(true);
-  EXPECT_TRUE(tabs->Pages[0]->ActiveSelf());
-  EXPECT_FALSE(tabs->Pages[1]->ActiveSelf());
+  ASSERT_EQ(tabs->Tabs().size(), 3u);
+  EXPECT_TRUE(page[0]->ActiveSelf());
+  EXPECT_FALSE(page[1]->ActiveSelf());
   Tap(Screen({0, -500}));
   EXPECT_EQ(tabs->Selected(), 1);
-  EXPECT_TRUE(tabs->Pages[1]->ActiveSelf());
-  EXPECT_FALSE(tabs->Pages[0]->ActiveSelf());
+  EXPECT_TRUE(page[1]->ActiveSelf());
+  EXPECT_FALSE(page[0]->ActiveSelf());
   EXPECT_EQ(tabImages[1]->GetColor(), tabs->SelectedColor);
   EXPECT_EQ(tabImages[0]->GetColor(), tabs->NormalColor);
   tabs->Select(2);
@@ -188,6 +194,30 @@ TEST_F(WidgetTest, SpritesByPathNameAndOverride) {
   EXPECT_EQ(Sprite::RasterWidth(100), 104);
   EXPECT_EQ(Sprite::RasterWidth(64), 64);
   EXPECT_EQ(Sprite::RasterWidth(1e6f), 2048);
+}
+
+}  // namespace
+}  // namespace dusk::testing
+
+namespace dusk::testing {
+namespace {
+
+TEST_F(WidgetTest, TemplatesBindActionsToTheirOwnCopies) {
+  const char* json = R"({
+    "name": "Shop", "components": [{"type": "Menu"}],
+    "children": [{"name": "Buy", "components": [
+      {"type": "RectTransform", "SizeDelta": [200, 120]}, {"type": "Image"},
+      {"type": "Button", "OnClick": [{"Target": ".", "Component": "Menu", "Method": "ShowPage", "Int": 4},
+                                     {"Target": ".", "Method": "Open"}]}]}]})";
+  Json parsed;
+  ASSERT_TRUE(Json::Parse(json, parsed));
+  std::vector<std::string> errors;
+  auto shop = Template::FromJson("UI/Shop", parsed, errors);
+  ASSERT_TRUE(shop) << (errors.empty() ? "" : errors[0]);
+  SceneObject& copy = shop->Instantiate(&canvas.GetTransform());
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(copy.GetComponent<Menu>()->calls, (std::vector<std::string>{"ShowPage 4", "Open"}));
+  EXPECT_TRUE(shop->Prototype().GetComponent<Menu>()->calls.empty());
 }
 
 }  // namespace

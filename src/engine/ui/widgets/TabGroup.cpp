@@ -4,25 +4,35 @@
 
 namespace dusk {
 
+std::vector<Button*> TabGroup::Tabs() const {
+  std::vector<Button*> tabs;
+  for (Transform* child : GetTransform().Children())
+    if (auto* button = child->Owner().GetComponent<Button>()) tabs.push_back(button);
+  return tabs;
+}
+
 void TabGroup::Select(int index) {
-  if (index < 0 || index >= static_cast<int>(Tabs.size())) return;
+  if (index < 0 || index >= static_cast<int>(Tabs().size())) return;
   selected_ = index;
   Show();
   OnSelect.Invoke(static_cast<float>(index), index);
 }
 
 void TabGroup::Show() {
-  for (size_t i = 0; i < Pages.size(); ++i)
-    if (SceneObject* page = Pages[i].Get()) page->SetActive(static_cast<int>(i) == selected_);
-  for (size_t i = 0; i < Tabs.size(); ++i)
-    if (Button* tab = Tabs[i].Get())
-      if (auto* graphic = tab->GetComponent<Graphic>())
-        graphic->SetColor(static_cast<int>(i) == selected_ ? SelectedColor : NormalColor);
+  if (SceneObject* pages = Pages.Get()) {
+    const std::vector<Transform*> children = pages->GetTransform().Children();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->Owner().SetActive(static_cast<int>(i) == selected_);
+  }
+  const std::vector<Button*> tabs = Tabs();
+  for (size_t i = 0; i < tabs.size(); ++i)
+    if (auto* graphic = tabs[i]->GetComponent<Graphic>())
+      graphic->SetColor(static_cast<int>(i) == selected_ ? SelectedColor : NormalColor);
 }
 
 void TabGroup::OnCreated() {
-  for (size_t i = 0; i < Tabs.size(); ++i)
-    if (Button* tab = Tabs[i].Get()) tab->OnClick.AddListener(*this, [this, i] { Select(static_cast<int>(i)); });
+  const std::vector<Button*> tabs = Tabs();
+  for (size_t i = 0; i < tabs.size(); ++i)
+    tabs[i]->OnClick.AddListener(*this, [this, i] { Select(static_cast<int>(i)); });
   Show();
 }
 
