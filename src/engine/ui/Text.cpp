@@ -71,6 +71,13 @@ Vec2 Text::PreferredSize() const {
   return MeasureText(UiSystem::Get().Fonts(), text_, Style(), Wrap ? Rect().Size().x : kInfinity);
 }
 
+std::string Text::LinkAt(Vec2 screen, const CameraView& camera) const {
+  Vec2 local;
+  if (!Rect().ScreenToLocal(screen, camera, local)) return {};
+  const UiRect r = Rect().Rect();
+  return std::string(mesh_.LinkAt({local.x - r.min.x, r.max.y - local.y}));
+}
+
 void Text::Build(DrawListBuilder& builder, float alpha) const {
   GlyphAtlas* atlas = builder.Atlas();
   if (!atlas || text_.empty()) return;

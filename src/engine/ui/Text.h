@@ -36,6 +36,8 @@ class Text final : public Graphic {
   /// The unwrapped size, or the wrapped one at the rectangle's width when it wraps.
   Vec2 PreferredSize() const override;
   void Build(DrawListBuilder& builder, float alpha) const override;
+  /// The id of the <link> under a screen point seen by a camera, from the last layout; empty over none.
+  std::string LinkAt(Vec2 screen, const CameraView& camera) const;
 
  private:
   std::string text_;

@@ -89,6 +89,23 @@ TEST_F(DrawListTest, RadialFillCoversItsShareOfTheRectangle) {
   EXPECT_EQ(area(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
+TEST_F(DrawListTest, LinksInTextsAreFoundUnderThePointer) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& box = Node("Terms", canvas, {0, 0}, {800, 100});
+  auto* text = box.Owner().AddComponent<Text>();
+  text->Horizontal = HorizontalAlign::Left;
+  text->SetText("Read <link=terms>the terms</link> first");
+  UiDrawList list;
+  UiSystem::Get().BuildDrawList(list);
+  const TextMesh& mesh = text->Layout(UiSystem::Get().Atlas(), 1);
+  ASSERT_EQ(mesh.links.size(), 1u);
+  const TextLink::Area& area = mesh.links[0].areas[0];
+  const Vec2 middle = (area.min + area.max) * 0.5f;
+  const CameraView& camera = UiSystem::Get().UiCamera();
+  EXPECT_EQ(text->LinkAt(Screen({-400 + middle.x, 50 - middle.y}), camera), "terms");
+  EXPECT_EQ(text->LinkAt(Screen({-400 + area.min.x - 30, 50 - middle.y}), camera), "");
+}
+
 /// The demo screen drawn for real in a hidden window, at the reference shape and at both ends of the range.
 class DemoShotTest : public UiTest {
  protected:
@@ -127,6 +144,7 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
         ::testing::TempDir() + "ui-demo-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png", pixels,
         read));
     EXPECT_LE(renderer.DrawCalls(), 30);
+    RecordProperty("draw_calls_" + std::to_string(size.x) + "x" + std::to_string(size.y), renderer.DrawCalls());
     // Every control can be tapped where it stands, and the play button shows amber there.
     SceneObject* play = screen.FindDeep("Play");
     ASSERT_NE(play, nullptr);
@@ -141,6 +159,37 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
       EXPECT_TRUE(UiSystem::Get().TapPoint(*screen.FindDeep(name))) << name;
   }
   EXPECT_EQ(log::ErrorCount(), errorsBefore);
+}
+
+TEST_F(DemoShotTest, SpotlightDarkensAllButItsHole) {
+  std::string error;
+  auto window = platform::Window::Create({"ui", {270, 480}, true, false}, &error);
+  ASSERT_NE(window, nullptr) << error;
+  UiSystem::Get().SetScreenSize(window->DrawableSize());
+  Canvas& canvas = MakeCanvas();
+  Image& white = Box("White", canvas, {0, 0}, {0, 0});
+  white.Rect().SetAnchors({0, 0}, {1, 1});
+  Image& dark = Box("Dark", canvas, {0, 0}, {0, 0});
+  dark.Rect().SetAnchors({0, 0}, {1, 1});
+  dark.SetColor({0, 0, 0, 0.8f});
+  dark.SetMaterial({"Spotlight", {}, {}});
+  dark.SetMaterialVector("_Center", {200, 300, 0, 0});  // canvas units from the canvas's centre
+  dark.SetMaterialFloat("_Silder", 150);
+  UiRenderer renderer;
+  UiDrawList list;
+  UiSystem::Get().BuildDrawList(list);
+  EXPECT_EQ(list.batches.size(), 2u) << "a custom material draws on its own";
+  renderer.Draw(list, UiSystem::Get().Atlas(), window->DrawableSize());
+  std::vector<uint8_t> pixels;
+  IVec2 size;
+  ASSERT_TRUE(window->ReadPixels(pixels, size));
+  const auto luma = [&](Vec2 canvasPoint) {
+    // A quarter-size screen: a canvas unit is a quarter pixel.
+    const Vec2 p = canvasPoint * 0.25f + Vec2(135, 240);
+    return pixels[(static_cast<size_t>(479 - static_cast<int>(p.y)) * 270 + static_cast<size_t>(p.x)) * 4];
+  };
+  EXPECT_GT(luma({200, 300}), 240);
+  EXPECT_LT(luma({-300, -600}), 70);
 }
 
 }  // namespace

@@ -106,3 +106,28 @@ TEST_F(RectTransformTest, MovingTheTransformIsReadBackAsAnchoredPosition) {
 
 }  // namespace
 }  // namespace dusk::testing
+
+namespace dusk::testing {
+namespace {
+
+TEST_F(RectTransformTest, WorldSpaceCanvasIsHitThroughItsOwnCamera) {
+  CameraView camera;
+  camera.targetSize = {1080, 1920};
+  Canvas& canvas = MakeCanvas();
+  canvas.Mode = CanvasMode::WorldSpace;
+  canvas.GetTransform().SetLocalPosition({0, 0, 10});
+  canvas.GetTransform().SetLocalScale(Vec3(0.01f));  // a canvas unit is a centimetre
+  canvas.Rect().SetSizeDelta({400, 200});
+  Image& sign = Box("Sign", canvas, {100, 0}, {100, 100});
+  EXPECT_EQ(canvas.Camera(), nullptr);
+  const Vec2 at = Vec2(camera.WorldToScreen(sign.Rect().WorldCenter()));
+  EXPECT_EQ(UiSystem::Get().TopmostAt(at), nullptr) << "no camera, not shown";
+  canvas.SetWorldCamera(&camera);
+  EXPECT_EQ(UiSystem::Get().TopmostAt(at), &sign.Owner());
+  EXPECT_EQ(UiSystem::Get().TopmostAt(at + Vec2(200, 0)), nullptr);
+  // 1920 pixels see 2 tan(30°) × 10 m.
+  EXPECT_NEAR(canvas.PixelsPerWorldUnit(), 1920 / (2 * std::tan(30 * kDegToRad) * 10), 0.01f);
+}
+
+}  // namespace
+}  // namespace dusk::testing
