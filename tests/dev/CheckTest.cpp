@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "dev/Checks.h"
+#include "engine/runtime/Engine.h"
+
+using namespace dusk;
+using namespace dusk::dev;
+
+namespace {
+
+/// Counts the notes files it is shown and finds fault with those that say so: a kind registered from outside.
+int g_notes = 0;
+const bool kNotes = [] {
+  Checks::Get().Add({"notes", [](const AssetEntry& e) { return e.extension == ".txt"; },
+                     [](const AssetEntry& e, std::vector<std::string>& errors) {
+                       ++g_notes;
+                       if (e.resource == "Notes/Bad") errors.push_back(e.file + ": a bad note");
+                     }});
+  return true;
+}();
+
+class CheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-check-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    engine.reset();
+    std::filesystem::remove_all(folder);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + path).parent_path());
+    std::ofstream(folder + "/" + path) << text;
+  }
+  CheckResult Check() {
+    EngineOptions options;
+    options.offscreen = true;
+    options.virtualClock = true;
+    options.size = {64, 64};
+    options.assetRoot = folder;
+    engine = std::make_unique<Engine>(options);
+    std::string error;
+    EXPECT_TRUE(engine->Start(error)) << error;
+    return CheckAssets(folder);
+  }
+  /// The errors that name this file.
+  static std::vector<std::string> About(const CheckResult& r, const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& e : r.errors)
+      if (e.find(name) != std::string::npos) found.push_back(e);
+    return found;
+  }
+
+  std::string folder;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace
+
+TEST_F(CheckTest, WholeContentPasses) {
+  Write("Prefabs/Base.json", R"({"name": "Base", "children": [{"name": "Head"}]})");
+  Write("Prefabs/Child.json", R"({"inherits": "Prefabs/Base", "children": [{"name": "Head", "tag": "Hit"}]})");
+  Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp"}, {"name": "Car", "children": [{"name": "Door"}]}]})");
+  Write("Graphs/Idle.json", R"({"kind": "fsm", "start": "Idle", "states": [{"name": "Idle"}]})");
+  Write("Datas/Table.json", R"([{"id": 1}])");
+  Write("Notes/Good.txt", "fine");
+  g_notes = 0;
+  CheckResult r = Check();
+  EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+  EXPECT_EQ(r.files, 6);
+  EXPECT_EQ(g_notes, 1);
+  const std::vector<std::pair<std::string, int>> kinds = {{"templates", 2}, {"scenes", 1}, {"graphs", 1}, {"notes", 1}};
+  for (const auto& kind : kinds)
+    EXPECT_NE(std::find(r.kinds.begin(), r.kinds.end(), kind), r.kinds.end()) << kind.first;
+}
+
+TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
+  Write("Datas/Broken.json", "{\n  \"a\": ,\n}");
+  Write("Prefabs/Unknown.json", R"({"components": [{"type": "NoSuchComponent"}]})");
+  Write("Prefabs/Orphan.json", R"({"inherits": "Prefabs/Missing"})");
+  Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp", "components": [{"type": "Glow"}]}]})");
+  Write("Graphs/Walk.json", R"({"kind": "tree", "root": {"node": "Stroll"}})");
+  Write("Graphs/Stand.json", R"({"kind": "fsm", "start": "Sit", "states": [{"name": "Idle"}]})");
+  Write("Notes/Bad.txt", "bad");
+  CheckResult r = Check();
+  EXPECT_EQ(About(r, "Broken.json").size(), 1u);
+  EXPECT_NE(About(r, "Broken.json").at(0).find("line 2"), std::string::npos) << About(r, "Broken.json").at(0);
+  EXPECT_FALSE(About(r, "Prefabs/Unknown").empty());
+  EXPECT_FALSE(About(r, "NoSuchComponent").empty());
+  EXPECT_FALSE(About(r, "Prefabs/Missing").empty());
+  EXPECT_FALSE(About(r, "Glow").empty());
+  EXPECT_FALSE(About(r, "Stroll").empty());
+  EXPECT_FALSE(About(r, "Sit").empty());
+  EXPECT_EQ(About(r, "a bad note").size(), 1u);
+}
