@@ -1,7 +1,6 @@
 // Duskline: starts the engine in a window and runs the game until the window closes.
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 

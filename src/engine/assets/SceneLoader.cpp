@@ -32,7 +32,11 @@ Scene* Build(const std::string& path, bool makeActive) {
   ObjectReader reader(path);
   const Json* objects = json.Find("objects");
   if (!objects || !objects->IsArray()) reader.Errors().push_back(path + ": expected a list \"objects\"");
-  for (const Json& o : objects ? objects->Items() : Json::Array{}) {
+  ReadContext repeatContext;
+  repeatContext.file = path;
+  Json::Array expanded = objects ? ExpandRepeats(*objects, repeatContext) : Json::Array{};
+  for (auto& e : repeatContext.errors) reader.Errors().push_back(e);
+  for (const Json& o : expanded) {
     SceneObject& root = world.CreatePrototype("", &holder.GetTransform());
     reader.Read(o, root);
   }

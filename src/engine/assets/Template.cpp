@@ -11,6 +11,48 @@ SceneObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* pare
   return World::Get().Clone(*prototype_, parent, position, rotation);
 }
 
+Json::Array ExpandRepeats(const Json& list, ReadContext& ctx) {
+  Json::Array out;
+  for (const Json& entry : list.Items()) {
+    const Json* repeat = entry.Find("repeat");
+    if (!repeat) {
+      out.push_back(entry);
+      continue;
+    }
+    // {"count": N, "step": [x, y, z]} makes a row; {"count": [N, M], "step": [[...], [...]]} a grid.
+    const Json* count = repeat->Find("count");
+    const Json* step = repeat->Find("step");
+    int counts[2] = {1, 1};
+    Vec3 steps[2] = {Vec3(0.0f), Vec3(0.0f)};
+    bool grid = count && count->IsArray();
+    bool ok = count && step;
+    for (int axis = 0; ok && axis < (grid ? 2 : 1); ++axis) {
+      const Json& c = grid ? (*count)[static_cast<size_t>(axis)] : *count;
+      const Json& st = grid ? (*step)[static_cast<size_t>(axis)] : *step;
+      ok = c.Get(counts[axis]) && counts[axis] > 0 && counts[axis] <= 1000 && ReadValue(st, steps[axis], ctx);
+    }
+    if (!ok) {
+      ctx.Error("\"repeat\" needs a \"count\" of 1 to 1000 (or two) and a \"step\" vector (or two)");
+      continue;
+    }
+    Vec3 origin(0.0f);
+    if (const Json* p = entry.Find("position")) ReadValue(*p, origin, ctx);
+    std::string name = entry.Find("name") ? entry.Find("name")->AsString() : std::string();
+    for (int a = 0; a < counts[0]; ++a)
+      for (int b = 0; b < counts[1]; ++b) {
+        Json copy = entry;
+        auto& members = copy.Members();
+        std::erase_if(members, [](const Json::Member& m) { return m.first == "repeat"; });
+        Vec3 at = origin + steps[0] * static_cast<float>(a) + steps[1] * static_cast<float>(b);
+        copy["position"] = Json(Json::Array{FloatToJson(at.x), FloatToJson(at.y), FloatToJson(at.z)});
+        int index = a * counts[1] + b;
+        if (index > 0) copy["name"] = name + " " + std::to_string(index + 1);
+        out.push_back(std::move(copy));
+      }
+  }
+  return out;
+}
+
 ObjectReader::ObjectReader(std::string file) {
   ctx_.file = std::move(file);
   ctx_.strict = true;
@@ -24,8 +66,8 @@ void ObjectReader::Read(const Json& json, SceneObject& target) {
     ctx_.Error(std::string("expected an object, found ") + json.TypeName());
     return;
   }
-  static const char* const known[] = {"inherits", "name",  "tag",        "layer",    "active", "position",
-                                      "rotation", "scale", "components", "children", "remove", "comment"};
+  static const char* const known[] = {"inherits", "name",       "tag",      "layer",  "active",  "position", "rotation",
+                                      "scale",    "components", "children", "remove", "comment", "repeat"};
   for (const auto& [key, value] : json.Members()) {
     bool ok = false;
     for (const char* k : known) ok = ok || key == k;
@@ -76,7 +118,7 @@ void ObjectReader::Read(const Json& json, SceneObject& target) {
   if (const Json* children = json.Find("children")) {
     ctx_.Push("children");
     size_t i = 0;
-    for (const Json& child : children->Items()) {
+    for (const Json& child : ExpandRepeats(*children, ctx_)) {
       ctx_.PushIndex(i++);
       const Json* name = child.Find("name");
       SceneObject* existing = name ? target.FindChild(name->AsString()) : nullptr;

@@ -53,6 +53,11 @@ class Template {
   Ref<SceneObject> prototype_;
 };
 
+/// Entries with "repeat" become their copies: {"count": 4, "step": [0, 0, 10]} is a row of four, 10 m apart;
+/// {"count": [2, 3], "step": [[6, 0, 0], [0, 0, 10]]} a grid. Copies after the first get " 2", " 3"... after their
+/// name.
+Json::Array ExpandRepeats(const Json& list, ReadContext& ctx);
+
 /// Builds objects from the template format under `parent` (nullptr: roots) as prototypes; the caller resolves
 /// references with ResolveReferences. Used for templates and for scene files.
 class ObjectReader {

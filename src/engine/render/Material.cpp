@@ -61,12 +61,14 @@ std::optional<ShaderId> ParseShaderId(std::string_view name) {
 }
 
 Material::Material(ShaderId shader, BlendMode blend) : shader_(shader) {
-  for (const Declaration& d : Declarations(shader)) properties_.push_back({d.name, d.type, d.value, nullptr});
+  for (const Declaration& d : Declarations(shader)) properties_.push_back({d.name, d.type, d.value, nullptr, {}});
   declared_ = static_cast<uint8_t>(properties_.size());
   // Overlays and the see-through look are see-through by nature.
   if (shader == ShaderId::Overlay && blend == BlendMode::Opaque) blend = BlendMode::Additive;
   if (shader == ShaderId::SeeThrough && blend == BlendMode::Opaque) blend = BlendMode::Alpha;
   SetBlend(blend);
+  // Camera-facing strips turn either face to the camera.
+  if (shader == ShaderId::Billboard) cull = CullMode::None;
 }
 
 void Material::SetBlend(BlendMode blend) {
@@ -96,14 +98,22 @@ MaterialProperty& Material::Slot(std::string_view name, Type type) {
     p->type = type;
     return *p;
   }
-  properties_.push_back({std::string(name), type, Vec4(0.0f), nullptr});
+  properties_.push_back({std::string(name), type, Vec4(0.0f), nullptr, {}});
   return properties_.back();
 }
 
 void Material::SetFloat(std::string_view name, float value) { Slot(name, Type::Float).value = Vec4(value, 0, 0, 0); }
 void Material::SetVector(std::string_view name, Vec4 value) { Slot(name, Type::Vector).value = value; }
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-  Slot(name, Type::Texture).texture = std::move(texture);
+  MaterialProperty& slot = Slot(name, Type::Texture);
+  slot.texture = std::move(texture);
+  slot.texturePath.clear();
+}
+
+void Material::SetTexturePath(std::string_view name, std::string path) {
+  MaterialProperty& slot = Slot(name, Type::Texture);
+  slot.texture = nullptr;
+  slot.texturePath = std::move(path);
 }
 
 void Material::SetTextureOffset(std::string_view name, Vec2 offset) {

@@ -41,6 +41,7 @@ struct MaterialProperty {
   Type type = Type::Float;
   Vec4 value{0.0f};  ///< A float in x; a colour as r, g, b, a.
   std::shared_ptr<Texture> texture;
+  std::string texturePath;  ///< Resource path of a texture loaded when first drawn, when `texture` is none.
 };
 
 class Material {
@@ -62,6 +63,8 @@ class Material {
   void SetVector(std::string_view name, Vec4 value);
   void SetColor(std::string_view name, Color value) { SetVector(name, value.ToVec4()); }
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  /// A texture by resource path ("Sprites/Frost"), loaded by the renderer when first drawn.
+  void SetTexturePath(std::string_view name, std::string path);
   /// Offset and scale of a texture's coordinates, kept in "<name>_ST" as (scale x, scale y, offset x, offset y).
   void SetTextureOffset(std::string_view name, Vec2 offset);
   void SetTextureScale(std::string_view name, Vec2 scale);

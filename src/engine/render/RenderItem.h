@@ -22,7 +22,7 @@ enum class ShadowMode : uint8_t {
 struct RenderItem {
   const Mesh* mesh = nullptr;
   /// Slot i draws sub-mesh i; a slot past the last sub-mesh draws the whole mesh again over it.
-  std::span<const std::shared_ptr<Material>> materials = {};
+  std::span<const std::shared_ptr<const Material>> materials = {};
   Mat4 matrix{1.0f};  ///< Model to world.
   /// Skinned meshes: per bone, bind-pose model space to world (matrix is then unused).
   std::span<const Mat4> bones = {};
@@ -30,8 +30,6 @@ struct RenderItem {
   ShadowMode shadows = ShadowMode::On;
   bool receiveShadows = true;
   int sortingOrder = 0;  ///< Among transparent draws of one queue, higher draws later.
-  /// Nonzero for renderers that want became-visible and became-invisible notices.
-  uint32_t id = 0;
   /// World bounds for culling; by default the mesh's bounds through the matrix (a skinned mesh should give its own).
   std::optional<Bounds> worldBounds = std::nullopt;
 };

@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ProgramCache.h"
@@ -56,7 +59,6 @@ void RenderWorld::Submit(const RenderItem& in) {
   item.shadows = in.shadows;
   item.receiveShadows = in.receiveShadows;
   item.sortingOrder = in.sortingOrder;
-  item.id = in.id;
   items_.push_back(item);
 }
 
@@ -72,7 +74,6 @@ const CameraView* RenderWorld::ShadowCamera(std::span<CameraView* const> ordered
 
 void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize) {
   stats_ = {};
-  seenIds_.clear();
   std::vector<CameraView*> ordered(cameras.begin(), cameras.end());
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
@@ -105,11 +106,24 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
   }
   if (smoothing && pictureUsed) ResolveAntialiasing(screenSize);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
-  UpdateVisibility();
   items_.clear();
   materials_.clear();
   bones_.clear();
+}
+
+std::shared_ptr<Texture> RenderWorld::LoadTexture(const std::string& path) {
+  auto found = textures_.find(path);
+  if (found != textures_.end()) return found->second;
+  std::string error;
+  std::shared_ptr<Texture> texture;
+  if (std::filesystem::exists(AssetFile(path, ".png"))) {
+    texture = Texture::Load(AssetFile(path, ".png"), &error);
+  } else {
+    texture = Texture::LoadSvg(AssetFile(path, ".svg"), {0, 0}, &error);
+  }
+  if (texture == nullptr) log::Error("texture {}: {}", path, error);
+  textures_.emplace(path, texture);
+  return texture;
 }
 
 void RenderWorld::Finish() { glFinish(); }
@@ -126,7 +140,6 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       ++stats_.culled;
       continue;
     }
-    if (item.id != 0) seenIds_.insert(item.id);
     const float distance = Dot(item.bounds.center - camera.position, forward);
     const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
     bool drawn = false;
@@ -167,25 +180,6 @@ const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& m
     vertex = ProgramCache::Vertex::Skinned;
   }
   return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex));
-}
-
-void RenderWorld::UpdateVisibility() {
-  visibilityChanges_.clear();
-  for (const Item& item : items_) {
-    if (item.id != 0 && seenIds_.contains(item.id) && !visibleIds_.contains(item.id)) {
-      visibilityChanges_.push_back({item.id, true});
-      visibleIds_.insert(item.id);
-    }
-  }
-  std::vector<uint32_t> hidden;
-  for (uint32_t id : visibleIds_) {
-    if (!seenIds_.contains(id)) hidden.push_back(id);
-  }
-  std::sort(hidden.begin(), hidden.end());
-  for (uint32_t id : hidden) {
-    visibilityChanges_.push_back({id, false});
-    visibleIds_.erase(id);
-  }
 }
 
 }  // namespace dusk

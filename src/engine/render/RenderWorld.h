@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -16,6 +17,7 @@
 namespace dusk {
 
 class Material;
+struct MaterialProperty;
 class Mesh;
 class ProgramCache;
 class RenderTexture;
@@ -30,11 +32,6 @@ struct RenderStats {
   int shadowTriangles = 0;
   int culled = 0;   ///< Renderer-camera pairs dropped by culling.
   int visible = 0;  ///< Renderers seen by at least one camera.
-};
-
-struct VisibilityChange {
-  uint32_t id = 0;
-  bool visible = false;
 };
 
 class RenderWorld {
@@ -58,9 +55,10 @@ class RenderWorld {
   static void Finish();
 
   const RenderStats& Stats() const { return stats_; }
-  /// Renderers whose visibility changed in the last Render, in submission order.
-  const std::vector<VisibilityChange>& VisibilityChanges() const { return visibilityChanges_; }
-  bool IsVisible(uint32_t id) const { return visibleIds_.contains(id); }
+
+  /// A texture by resource path: "<path>.png", else "<path>.svg" at its own size; loaded once. None (logged once)
+  /// when neither reads.
+  std::shared_ptr<Texture> LoadTexture(const std::string& path);
 
  private:
   /// A submission with its copies and world bounds.
@@ -75,7 +73,6 @@ class RenderWorld {
     ShadowMode shadows = ShadowMode::On;
     bool receiveShadows = true;
     int sortingOrder = 0;
-    uint32_t id = 0;
     bool seen = false;  // By some camera this frame.
   };
   /// One draw call: a range of an item's mesh with one material.
@@ -95,25 +92,24 @@ class RenderWorld {
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);
   void BindMaterial(const ShaderProgram& program, const Material& material);
+  const Texture* TextureOf(const MaterialProperty& property);
   void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
   void DrawSky(const CameraView& camera);
-  void UpdateVisibility();
 
   std::vector<Item> items_;
-  std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<std::shared_ptr<const Material>> materials_;
   std::vector<Mat4> bones_;
   std::unique_ptr<ProgramCache> programs_;
   std::unique_ptr<ShadowMap> shadowMap_;
   std::unique_ptr<RenderTexture> picture_;  // The screen's picture before its edges are smoothed.
   std::shared_ptr<Texture> white_;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
   Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
   bool shadowsDrawn_ = false;
   uint32_t skyVao_ = 0;
   uint64_t pass_ = 0;  // Counts camera passes, so programs get their pass uniforms once each.
   std::vector<Draw> opaque_, transparent_;
   RenderStats stats_;
-  std::unordered_set<uint32_t> visibleIds_, seenIds_;
-  std::vector<VisibilityChange> visibilityChanges_;
 };
 
 }  // namespace dusk

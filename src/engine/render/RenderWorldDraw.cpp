@@ -172,6 +172,14 @@ void RenderWorld::SetPassUniforms(const ShaderProgram& program, const CameraView
   }
 }
 
+const Texture* RenderWorld::TextureOf(const MaterialProperty& property) {
+  if (property.texture != nullptr) return property.texture.get();
+  if (!property.texturePath.empty()) {
+    if (std::shared_ptr<Texture> loaded = LoadTexture(property.texturePath)) return loaded.get();
+  }
+  return white_.get();
+}
+
 void RenderWorld::BindMaterial(const ShaderProgram& program, const Material& material) {
   int unit = kShadowUnit + 1;
   for (const MaterialProperty& property : material.Properties()) {
@@ -182,7 +190,7 @@ void RenderWorld::BindMaterial(const ShaderProgram& program, const Material& mat
       case MaterialProperty::Type::Vector: program.Set(location, property.value); break;
       case MaterialProperty::Type::Texture:
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        glBindTexture(GL_TEXTURE_2D, (property.texture != nullptr ? property.texture : white_)->Handle());
+        glBindTexture(GL_TEXTURE_2D, TextureOf(property)->Handle());
         program.SetInt(location, unit++);
         break;
     }

@@ -1,11 +1,17 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/animation/Register.h"
+#include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Register.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 
@@ -48,6 +54,16 @@ bool Engine::Start(std::string& error) {
 
   Template::RegisterLoader();
   RegisterBehaviour();
+  RegisterNavigationComponents();
+  RegisterAnimation();
+  ModelLoader::RegisterAssetLoaders();
+  RegisterRender();
+  World::Get().AddStage(Stage::Draw, [this] {
+    if (!World::Get().DrawEnabled()) return;
+    RenderSystem::Get().SetScreenSize(ScreenSize());
+    RenderSystem::Get().Draw();
+  });
+  RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
   Tweens::Install();
   started_ = true;
   return true;

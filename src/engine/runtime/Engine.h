@@ -17,10 +17,10 @@ class Window;
 class EventPump;
 
 struct EngineOptions {
-  IVec2 size{0, 0};        ///< Window pixels; zero fits a portrait window to the desktop.
-  bool offscreen = false;  ///< Draw into a hidden surface (no display needed).
+  IVec2 size{0, 0};           ///< Window pixels; zero fits a portrait window to the desktop.
+  bool offscreen = false;     ///< Draw into a hidden surface (no display needed).
   bool virtualClock = false;  ///< Time passes only through Step; the calendar is the virtual clock's.
-  std::string assetRoot;   ///< Empty: the assets folder the build was made from.
+  std::string assetRoot;      ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
 };
 

@@ -95,3 +95,15 @@ TEST_F(TemplateTest, SceneFilesLoadOnALaterFrameWithReferencesAcrossRoots) {
   EXPECT_EQ(gate->Panel.Get(), scene->Roots()[1]);
   EXPECT_EQ(World::Get().Find("Lamp")->GetTransform().Position(), Vec3(1, 2, 3));
 }
+
+TEST_F(TemplateTest, RowsAndGridsOfRepeatedObjects) {
+  Write("Prefabs/Lane", R"({"objects": [
+    {"name": "Road", "position": [0, 0, 5], "repeat": {"count": 3, "step": [0, 0, 10]}},
+    {"name": "Crate", "repeat": {"count": [2, 2], "step": [[2, 0, 0], [0, 1, 0]]}}]})");
+  Scene* scene = SceneLoader::LoadNow("Prefabs/Lane");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->Roots().size(), 7u);
+  EXPECT_EQ(scene->Roots()[2]->Name(), "Road 3");
+  EXPECT_EQ(scene->Roots()[2]->GetTransform().Position(), Vec3(0, 0, 25));
+  EXPECT_EQ(scene->Roots()[6]->GetTransform().Position(), Vec3(2, 1, 0));
+}

@@ -1,12 +1,14 @@
 #include "RenderFixture.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Ribbon.h"
 #include "engine/render/Texture.h"
 
 namespace dusk::test {
 namespace {
 
 using RenderWorldTest = RenderFixture;
-using Materials = std::vector<std::shared_ptr<Material>>;
+using Materials = std::vector<std::shared_ptr<const Material>>;
 
 std::shared_ptr<Material> UnlitColor(Color color, BlendMode blend = BlendMode::Opaque) {
   auto material = std::make_shared<Material>(ShaderId::Unlit, blend);
@@ -125,34 +127,6 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().triangles, 12);
 }
 
-TEST_F(RenderWorldTest, VisibilityNoticesFollowAnyCamera) {
-  const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
-  Materials lit{std::make_shared<Material>()};
-  LookAt(camera, kZero3, {0, 0, 10});
-  CameraView behind = camera;
-  behind.rotation = LookRotation(kBack);
-  behind.cullingMask = 1u << 3;  // Sees layer 3 alone.
-  auto frame = [&](Vec3 at, uint32_t layer, std::vector<CameraView*> cameras) {
-    world->Submit({.mesh = box, .materials = lit, .matrix = TRS(at, kIdentity, kOne3), .layer = layer, .id = 7});
-    Render(cameras);
-    return world->VisibilityChanges();
-  };
-  using Changes = std::vector<std::pair<uint32_t, bool>>;
-  auto pairs = [](const std::vector<VisibilityChange>& changes) {
-    Changes out;
-    for (const VisibilityChange& c : changes) out.emplace_back(c.id, c.visible);
-    return out;
-  };
-  EXPECT_EQ(pairs(frame({0, 0, 5}, 0, {&camera})), (Changes{{7, true}}));
-  EXPECT_TRUE(world->IsVisible(7));
-  EXPECT_EQ(pairs(frame({0, 0, 6}, 0, {&camera})), Changes{});
-  EXPECT_EQ(pairs(frame({0, 0, -5}, 0, {&camera, &behind})), (Changes{{7, false}})) << "behind, on a layer it ignores";
-  EXPECT_EQ(pairs(frame({0, 0, -5}, 3, {&camera, &behind})), (Changes{{7, true}}));
-  Render({&camera});  // Not submitted: no longer drawn.
-  EXPECT_EQ(pairs(world->VisibilityChanges()), (Changes{{7, false}}));
-  EXPECT_FALSE(world->IsVisible(7));
-}
-
 TEST_F(RenderWorldTest, WeaponCameraDrawsItsLayerOverTheBattleCamera) {
   const Mesh* quad = AddMesh(MakeQuad({6.0f, 6.0f}));
   Materials wall{UnlitColor({0, 1, 0, 1})}, gun{UnlitColor({1, 0, 1, 1})};
@@ -234,6 +208,36 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_GT(AtWorld({-1, 0, 0}).r, 0.9f);
   EXPECT_LT(AtWorld({1, 0, 0}).r, 0.1f);
   EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
+}
+
+TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
+  Mesh sparks, beam;
+  ParticleSettings settings;
+  settings.speed = {0.0f, 0.0f};
+  settings.size = {1.0f, 1.0f};
+  settings.startColor = settings.endColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ParticleEmitter emitter(settings);
+  emitter.Emit(1, TRS({-1.5f, 0, 0}, kIdentity, kOne3));
+  emitter.Upload(sparks);
+  UploadRibbon(beam, {{1.0f, -2.0f, 1.5f}, {1.0f, 2.0f, 1.5f}}, {.startWidth = 0.4f, .endWidth = 0.4f});
+  Materials glow{std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive)};
+  Materials white{std::make_shared<Material>(ShaderId::Billboard)};
+  world->environment.shadows = false;
+  for (Vec3 eye : {Vec3(0, 0, -6), Vec3(-6, 0, 0.01f), Vec3(0, 6, 0.01f)}) {
+    camera.clear = ClearFlags::Color;
+    camera.background = {0, 0, 0, 1};
+    camera.fog = false;
+    LookAt(camera, eye, kZero3);
+    world->Submit({.mesh = &sparks, .materials = glow});
+    world->Submit({.mesh = &beam, .materials = white});
+    Render();
+    const Vec3 spark = AtWorld({-1.5f, 0, 0});
+    EXPECT_NEAR(spark.r, 1.0f, 0.02f) << "from " << eye.x << "," << eye.y << "," << eye.z;
+    EXPECT_NEAR(spark.g, 0.5f, 0.02f);
+    if (eye.x == 0.0f && eye.y == 0.0f) {
+      EXPECT_GT(AtWorld({1.0f, 1.0f, 1.5f}).b, 0.9f) << "the line is seen across";
+    }
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class StreetScene {
 
   std::vector<std::unique_ptr<Mesh>> meshes_;
   std::vector<Placed> placed_;
-  std::vector<std::shared_ptr<Material>> lit_;
+  std::vector<std::shared_ptr<const Material>> lit_;
 };
 
 }  // namespace dusk::test
