@@ -70,12 +70,15 @@ TEST_F(CheckTest, WholeContentPasses) {
   Write("Graphs/Idle.json", R"({"kind": "fsm", "start": "Idle", "states": [{"name": "Idle"}]})");
   Write("Datas/Table.json", R"([{"id": 1}])");
   Write("Notes/Good.txt", "fine");
+  Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#808080"}]})");
+  Write("Audio/Tick.json", R"({"layers": [{"wave": "sine", "freq": 880}]})");
   g_notes = 0;
   CheckResult r = Check();
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-  EXPECT_EQ(r.files, 6);
+  EXPECT_EQ(r.files, 8);
   EXPECT_EQ(g_notes, 1);
-  const std::vector<std::pair<std::string, int>> kinds = {{"templates", 2}, {"scenes", 1}, {"graphs", 1}, {"notes", 1}};
+  const std::vector<std::pair<std::string, int>> kinds = {{"templates", 2}, {"scenes", 1}, {"graphs", 1},
+                                                          {"notes", 1},     {"models", 1}, {"sounds", 1}};
   for (const auto& kind : kinds)
     EXPECT_NE(std::find(r.kinds.begin(), r.kinds.end(), kind), r.kinds.end()) << kind.first;
 }
@@ -88,7 +91,15 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   Write("Graphs/Walk.json", R"({"kind": "tree", "root": {"node": "Stroll"}})");
   Write("Graphs/Stand.json", R"({"kind": "fsm", "start": "Sit", "states": [{"name": "Idle"}]})");
   Write("Notes/Bad.txt", "bad");
+  Write("Models/Blob.json", R"({"parts": [{"shape": "blob"}]})");
+  Write("Skeletons/Loose.json", R"({"bones": [{"name": "Hips", "parent": "Root"}]})");
+  Write("Animations/Stumble.json", R"({"length": -1, "bones": {}})");
+  Write("Animations/Brain.json", R"({"layers": [{"name": "Base", "default": "Nowhere", "states": []}]})");
+  Write("Audio/Kazoo.json", R"({"layers": [{"wave": "kazoo"}]})");
+  Write("Materials/Odd.json", R"({"Shader": "Shiny"})");
   CheckResult r = Check();
+  for (const char* file : {"Blob", "Loose", "Stumble", "Brain", "Kazoo", "Odd"})
+    EXPECT_EQ(About(r, file).size(), 1u) << file;
   EXPECT_EQ(About(r, "Broken.json").size(), 1u);
   EXPECT_NE(About(r, "Broken.json").at(0).find("line 2"), std::string::npos) << About(r, "Broken.json").at(0);
   EXPECT_FALSE(About(r, "Prefabs/Unknown").empty());
