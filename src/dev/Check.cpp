@@ -21,34 +21,42 @@ bool HoldsAny(const AssetEntry& entry, std::initializer_list<const char*> member
   return std::any_of(members.begin(), members.end(), [&](const char* m) { return entry.json.Find(m) != nullptr; });
 }
 
+AssetEntry ReadAssetEntry(const std::string& file, const std::string& resource, std::string& error) {
+  AssetEntry e;
+  e.file = file;
+  e.resource = resource;
+  e.extension = fs::path(file).extension().string();
+  if (e.extension != ".json") return e;
+  std::optional<std::string> text = ReadFile(file);
+  std::string reason;
+  if (!text) {
+    error = file + ": cannot be read";
+  } else if (!Json::Parse(*text, e.json, &reason)) {
+    error = file + ": " + reason;
+  } else {
+    e.parsed = true;
+  }
+  return e;
+}
+
 namespace {
 
 std::vector<AssetEntry> ReadFolder(const std::string& folder, std::vector<std::string>& errors) {
-  std::vector<AssetEntry> entries;
+  std::vector<std::pair<std::string, std::string>> files;  // File and resource path.
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (!it->is_regular_file()) continue;
-    AssetEntry e;
-    e.file = it->path().string();
-    e.extension = it->path().extension().string();
     fs::path relative = fs::relative(it->path(), folder);
-    e.resource = relative.replace_extension().generic_string();
-    entries.push_back(std::move(e));
+    files.emplace_back(it->path().string(), relative.replace_extension().generic_string());
   }
   if (ec) errors.push_back(folder + ": " + ec.message());
-  std::sort(entries.begin(), entries.end(), [](const AssetEntry& a, const AssetEntry& b) { return a.file < b.file; });
-  for (AssetEntry& e : entries) {
-    if (e.extension != ".json") continue;
-    std::optional<std::string> text = ReadFile(e.file);
+  std::sort(files.begin(), files.end());
+  std::vector<AssetEntry> entries;
+  for (const auto& [file, resource] : files) {
     std::string error;
-    if (!text) {
-      errors.push_back(e.file + ": cannot be read");
-    } else if (!Json::Parse(*text, e.json, &error)) {
-      errors.push_back(e.file + ": " + error);
-    } else {
-      e.parsed = true;
-    }
+    entries.push_back(ReadAssetEntry(file, resource, error));
+    if (!error.empty()) errors.push_back(error);
   }
   return entries;
 }

@@ -45,6 +45,9 @@ class Checks {
   std::vector<ContentRule> rules_;
 };
 
+/// A file as the checkers see it; a JSON file that does not parse has `parsed` false and the reason in `error`.
+AssetEntry ReadAssetEntry(const std::string& file, const std::string& resource, std::string& error);
+
 /// True when a JSON file's top level is an object holding any of these members.
 bool HoldsAny(const AssetEntry& entry, std::initializer_list<const char*> members);
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 
@@ -27,7 +28,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(opt
 }
 
 Driver::~Driver() {
-  if (engine_) SetGraphRandom(nullptr);
+  if (engine_) {
+    SetGraphRandom(nullptr);
+    // The render system outlives the engine and its GL context: what it holds there goes with the context.
+    RenderSystem::Get().ReleaseGpu();
+  }
   engine_.reset();
   log::SetObserver({});
   if (ownsDataFolder_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tool's four commands, each returning the process's exit code: 0 when all went well.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,24 @@ namespace dusk::dev {
 int RunDrive(const DriverOptions& options, const std::string& scriptPath);
 /// Loads every asset under a folder (empty: the project's assets) and reports each error.
 int RunCheck(const std::string& assetsDir);
-/// Pictures a template or scene file, or a clip of it as a strip of frames.
-int RunView(const std::string& path, const std::string& clip, const std::string& out);
+struct ViewOptions {
+  std::string path;       ///< Resource path ("Models/Street/Crate") or a JSON file under the assets folder.
+  std::string clip;       ///< A clip to play on it, drawn as a strip of frames.
+  std::string out;        ///< The picture, a .png file.
+  IVec2 size{800, 800};   ///< Pixels of one frame.
+  int frames = 8;         ///< Frames of a strip.
+  std::string assetsDir;  ///< Empty: the project's assets.
+};
+/// RGBA rows, top row first.
+struct Picture {
+  std::vector<uint8_t> rgba;
+  IVec2 size{0, 0};
+};
+/// Draws a template, scene file or model; a clip on it, or an effect, as a grid of frames, four a row. False with
+/// every reason, the errors logged on the way included.
+bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
+/// DrawView into the options' file.
+int RunView(const ViewOptions& options);
 /// Measures the named benches (none: all), one JSON line each.
 int RunBench(const std::vector<std::string>& names);
 /// The child process of the `start` bench: starts, draws one frame and prints the steady clock's nanoseconds then.

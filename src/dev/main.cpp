@@ -36,11 +36,15 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Load every asset and report every error");
   check->add_option("ASSETS_DIR", assetsDir, "Folder of assets (default: the project's)");
 
-  std::string viewPath, clip, viewOut;
-  CLI::App* view = app.add_subcommand("view", "Draw a template or scene file into a picture");
-  view->add_option("PATH", viewPath, "Resource path or file of the template or scene")->required();
-  view->add_option("OUT", viewOut, "The picture, a .png file")->required();
-  view->add_option("--clip", clip, "Draw this clip as a strip of frames");
+  dusk::dev::ViewOptions viewOptions;
+  std::string viewSize;
+  CLI::App* view = app.add_subcommand("view", "Draw a template, scene file or model into a picture");
+  view->add_option("PATH", viewOptions.path, "Resource path, or file under the assets folder")->required();
+  view->add_option("OUT", viewOptions.out, "The picture, a .png file")->required();
+  view->add_option("--clip", viewOptions.clip, "Play this clip on it, drawn as a strip of frames");
+  view->add_option("--size", viewSize, "Pixels of one frame, WIDTHxHEIGHT")->default_str("800x800");
+  view->add_option("--frames", viewOptions.frames, "Frames of a strip")->check(CLI::Range(1, 64));
+  view->add_option("--assets", viewOptions.assetsDir, "Folder of assets (default: the project's)");
 
   std::vector<std::string> benches;
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
@@ -60,7 +64,13 @@ int main(int argc, char** argv) {
     return dusk::dev::RunDrive(driveOptions, script);
   }
   if (check->parsed()) return dusk::dev::RunCheck(assetsDir);
-  if (view->parsed()) return dusk::dev::RunView(viewPath, clip, viewOut);
+  if (view->parsed()) {
+    if (!viewSize.empty() && !ParseSize(viewSize, viewOptions.size)) {
+      std::fprintf(stderr, "duskline-dev: --size wants WIDTHxHEIGHT, such as 800x800\n");
+      return 2;
+    }
+    return dusk::dev::RunView(viewOptions);
+  }
   if (firstFrame->parsed()) return dusk::dev::RunFirstFrame();
   return dusk::dev::RunBench(benches);
 }

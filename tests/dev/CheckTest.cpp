@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
+#include "TempAssets.h"
 #include "dev/Checks.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,29 +24,18 @@ const bool kNotes = [] {
 
 class CheckTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-check-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(folder);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(folder + "/" + path).parent_path());
-    std::ofstream(folder + "/" + path) << text;
-  }
+  void TearDown() override { engine.reset(); }
+  void Write(const std::string& path, const std::string& text) { assets.Write(path, text); }
   CheckResult Check() {
     EngineOptions options;
     options.offscreen = true;
     options.virtualClock = true;
     options.size = {64, 64};
-    options.assetRoot = folder;
+    options.assetRoot = assets.path();
     engine = std::make_unique<Engine>(options);
     std::string error;
     EXPECT_TRUE(engine->Start(error)) << error;
-    return CheckAssets(folder);
+    return CheckAssets(assets.path());
   }
   /// The errors that name this file.
   static std::vector<std::string> About(const CheckResult& r, const std::string& name) {
@@ -57,7 +45,7 @@ class CheckTest : public ::testing::Test {
     return found;
   }
 
-  std::string folder;
+  test::TempAssets assets;
   std::unique_ptr<Engine> engine;
 };
 
