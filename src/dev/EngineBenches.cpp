@@ -58,12 +58,6 @@ const bool kRegistered = [] {
   b.AddGameBench("map-load");
   b.AddGameBench("crowd-50");
   b.AddGameBench("crowd-200");
-  b.Add({"render",
-         [](Json&, std::string& error) {
-           error = "needs the render components";
-           return false;
-         }},
-        true);
   b.AddGameBench("save");
   return true;
 }();

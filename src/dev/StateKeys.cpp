@@ -1,13 +1,11 @@
 // The keys of `state` and `expect`, and the engine's share of the state hash. The game's keys come first, in the
 // order they are printed; until the game registers them they read as absent.
 
-#include <unistd.h>
-
 #include <cmath>
-#include <fstream>
 #include <functional>
 
 #include "dev/Driver.h"
+#include "dev/Process.h"
 #include "dev/Registry.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/runtime/Engine.h"
@@ -29,14 +27,6 @@ void ForEachLiveObject(const std::function<void(const SceneObject&)>& visit) {
   for (const auto& scene : World::Get().Scenes())
     for (const SceneObject* root : scene->Roots())
       if (!root->IsPrototype()) Walk(*root, visit);
-}
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long long pages = 0, resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  const double bytes = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-  return std::round(bytes / (1024.0 * 1024.0) * 10.0) / 10.0;
 }
 
 const bool kKeys = [] {

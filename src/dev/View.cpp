@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "dev/ClipPoser.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
 #include "engine/animation/AnimationClip.h"
@@ -126,35 +127,6 @@ void AddCamera(const Bounds& bounds, IVec2 size) {
   camera->Fog = reach > kFogFreeRadius;
   RenderSystem::Get().environment.sunDirection = Normalize(kSunDirection);
 }
-
-/// Poses every object named like a bone of the clip, at `seconds` into it.
-class ClipPoser {
- public:
-  ClipPoser(const AnimationClip& clip, SceneObject* root) : clip_(clip) {
-    for (int i = 0; i < static_cast<int>(clip.bones.size()); ++i) {
-      Transform* bone = root ? root->GetTransform().FindDeep(clip.bones[static_cast<size_t>(i)].bone) : nullptr;
-      if (!bone) continue;
-      targets_.push_back({i, bone, {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()}});
-    }
-  }
-  bool Empty() const { return targets_.empty(); }
-  void Pose(float seconds) const {
-    for (const Target& t : targets_) {
-      const BoneTransform b = clip_.SampleBone(t.curves, clip_.LocalTime(seconds), t.rest);
-      t.bone->SetLocalPose(b.position, b.rotation);
-      t.bone->SetLocalScale(b.scale);
-    }
-  }
-
- private:
-  struct Target {
-    int curves;
-    Transform* bone;
-    BoneTransform rest;
-  };
-  const AnimationClip& clip_;
-  std::vector<Target> targets_;
-};
 
 /// Seconds an effect runs: its longest cycle and the particles' lifetimes after it.
 float EffectSpan(const std::vector<ParticleSystem*>& systems) {
