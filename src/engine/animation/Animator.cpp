@@ -82,7 +82,11 @@ void Animator::BindBones(Transform* root) {
 void Animator::Tick() {
   if (!IsActiveAndEnabled()) return;
   const Time& time = World::Get().GetTime();
-  Animate(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+  try {
+    Animate(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+  } catch (const std::exception& e) {
+    World::Get().ReportException(Owner().Name() + " Animator", &e);
+  }
 }
 
 void Animator::Animate(float dt) {

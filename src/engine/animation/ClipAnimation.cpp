@@ -49,10 +49,14 @@ void ClipAnimation::OnDisabled() {
 }
 
 void ClipAnimation::Tick() {
-  if (!IsActiveAndEnabled() || !player_.IsPlaying()) return;
+  if (!IsActiveAndEnabled()) return;
   const Time& time = World::Get().GetTime();
-  player_.Update(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
-  Sample();
+  try {
+    player_.Update(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    Sample();
+  } catch (const std::exception& e) {
+    World::Get().ReportException(Owner().Name() + " ClipAnimation", &e);
+  }
 }
 
 void ClipAnimation::Sample() {

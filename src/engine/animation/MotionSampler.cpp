@@ -20,18 +20,18 @@ const std::vector<int>& MotionSampler::Binding(const AnimationClip& clip) {
   return it->second;
 }
 
-std::vector<float>& MotionSampler::WeightsAt(int depth) {
-  if (weights_.size() <= static_cast<size_t>(depth)) weights_.resize(depth + 1);
-  return weights_[depth];
+MotionSampler::Level& MotionSampler::At(int depth) {
+  while (levels_.size() <= static_cast<size_t>(depth)) levels_.push_back(std::make_unique<Level>());
+  return *levels_[depth];
 }
 
 float MotionSampler::Length(const Motion& motion, std::span<const float> parameters, int depth) {
   if (motion.kind == Motion::Kind::Clip) return motion.clip ? motion.clip->length : kRestLength;
-  Weights(motion, parameters, WeightsAt(depth));
-  // Looked up afresh after each child: a deeper call may grow the list of slots and move this one.
+  std::vector<float>& weights = At(depth).weights;
+  Weights(motion, parameters, weights);
   float total = 0, length = 0;
   for (size_t i = 0; i < motion.children.size(); ++i) {
-    float w = WeightsAt(depth)[i];
+    float w = weights[i];
     if (w <= 0.0f) continue;
     const MotionChild& child = motion.children[i];
     float speed = std::fabs(child.speed) > 1e-4f ? std::fabs(child.speed) : 1e-4f;
@@ -116,15 +116,16 @@ void MotionSampler::SamplePose(const Motion& motion, float normalized, std::span
       if (binding[i] >= 0) out[binding[i]] = clip.SampleBone(static_cast<int>(i), t, out[binding[i]]);
     return;
   }
-  if (scratch_.size() <= static_cast<size_t>(depth)) scratch_.resize(depth + 1);
-  Weights(motion, parameters, WeightsAt(depth));
+  Pose& child = At(depth).pose;
+  std::vector<float>& weights = At(depth).weights;
+  Weights(motion, parameters, weights);
   float accumulated = 0;
   for (size_t i = 0; i < motion.children.size(); ++i) {
-    float w = WeightsAt(depth)[i];
+    float w = weights[i];
     if (w <= 0.0f) continue;
-    SamplePose(motion.children[i].motion, normalized, parameters, scratch_[depth], depth + 1);
+    SamplePose(motion.children[i].motion, normalized, parameters, child, depth + 1);
     accumulated += w;
-    BlendPose(out, scratch_[depth], w / accumulated);
+    BlendPose(out, child, w / accumulated);
   }
 }
 
@@ -134,10 +135,11 @@ RootMotion MotionSampler::RootDelta(const Motion& motion, float from, float to, 
     if (!motion.clip) return {};
     return motion.clip->RootDelta(from * motion.clip->length, to * motion.clip->length);
   }
-  Weights(motion, parameters, WeightsAt(depth));
+  std::vector<float>& weights = At(depth).weights;
+  Weights(motion, parameters, weights);
   RootMotion sum;
   for (size_t i = 0; i < motion.children.size(); ++i) {
-    float w = WeightsAt(depth)[i];
+    float w = weights[i];
     if (w <= 0.0f) continue;
     RootMotion d = RootDelta(motion.children[i].motion, from, to, parameters, depth + 1);
     sum.position += d.position * w;

@@ -2,6 +2,7 @@
 // Reads motions (clips and blend trees) at a normalised time: pose, length, root motion and events. The children
 // of a blend tree share one phase, so a walk and a run blend foot to foot. Keeps its scratch poses between calls.
 
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -29,13 +30,17 @@ class MotionSampler {
               int depth = 0);
 
  private:
+  /// Scratch space of one blend depth; held by pointer, so that going deeper never moves what a level above holds.
+  struct Level {
+    Pose pose;
+    std::vector<float> weights;
+  };
   const std::vector<int>& Binding(const AnimationClip& clip);
-  std::vector<float>& WeightsAt(int depth);
+  Level& At(int depth);
 
   const Skeleton* skeleton_ = nullptr;
   std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;  // Clip curves to skeleton bones.
-  std::vector<Pose> scratch_;                                            // One per blend depth.
-  std::vector<std::vector<float>> weights_;                              // One per blend depth.
+  std::vector<std::unique_ptr<Level>> levels_;
 };
 
 template <typename F>
@@ -48,7 +53,7 @@ void MotionSampler::Events(const Motion& motion, float from, float to, bool incl
     }
     return;
   }
-  std::vector<float>& weights = WeightsAt(depth);
+  std::vector<float>& weights = At(depth).weights;
   Weights(motion, parameters, weights);
   size_t best = 0;
   for (size_t i = 1; i < weights.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
-// Typed reads of one JSON object's members for the model files, naming the place of the first fault:
-// "parts[3].size: expected 3 numbers, found a string".
+// Typed reads of one JSON object's members for the model files, naming the file and the place of the first fault:
+// "Models/Crate.json: parts[3].size: expected 3 numbers, found \"big\"".
 
 #include <initializer_list>
 #include <string>
@@ -15,9 +15,11 @@ class Json;
 
 class JsonPlace {
  public:
-  /// `place` names the object ("parts[3]"); faults are written to `error`.
-  JsonPlace(const Json& object, std::string place, std::string& error);
+  /// `place` names the object in `file` ("parts[3]", empty for the whole file); faults are written to `error`.
+  JsonPlace(const Json& object, std::string file, std::string place, std::string& error);
 
+  /// The value is an object.
+  bool Object();
   /// The value is an object whose members are all in `allowed` or `more`.
   bool Members(std::initializer_list<std::string_view> allowed, const std::vector<std::string_view>& more = {});
   const Json* Find(std::string_view key) const;
@@ -38,16 +40,19 @@ class JsonPlace {
   /// [[x, y], ...] with at least `minCount` points.
   bool Points(std::string_view key, std::vector<Vec2>& out, size_t minCount);
 
-  /// Writes "place.key: message" (or "place: message" for an empty key) and returns false.
+  /// Writes "file: place.key: message" (the key or the place may be empty) and returns false.
   bool Fail(std::string_view key, std::string_view message);
   const std::string& Place() const { return place_; }
+  /// "file: place", for faults found later.
+  std::string Where() const;
   /// The place of a member, for nested objects: "parts[3].shape".
   std::string At(std::string_view key) const;
   /// Reads a member's own members, reporting to the same error.
-  JsonPlace Child(const Json& member, std::string_view key) const { return JsonPlace(member, At(key), error_); }
+  JsonPlace Child(const Json& member, std::string_view key) const { return JsonPlace(member, file_, At(key), error_); }
 
  private:
   const Json& object_;
+  std::string file_;
   std::string place_;
   std::string& error_;
 };

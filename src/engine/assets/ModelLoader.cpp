@@ -16,6 +16,7 @@ namespace dusk {
 namespace {
 
 constexpr int kMaxNesting = 12;
+constexpr size_t kMaxTriangles = 200000;  ///< Far beyond any model; a runaway repeat stops here.
 
 /// "LeftHand" and "RightHand" trade places in a mirror; other names stay.
 std::string MirrorBone(const std::string& name) {
@@ -33,6 +34,22 @@ struct Copy {
 };
 
 constexpr int kMaxRepeat = 64;
+
+/// Reads {"name": "#RRGGBB", ...} into `palette`, over what it holds.
+bool ReadPalette(JsonPlace& p, std::string_view key, OrderedMap<std::string, Color>& palette) {
+  const Json* colours = p.Find(key);
+  if (!colours) return true;
+  if (!colours->IsObject()) return p.Fail(key, "expected an object of colours");
+  for (const auto& [name, value] : colours->Members()) {
+    Color c;
+    if (!value.IsString() || !ParseHtmlColor(value.AsString().c_str(), c)) {
+      return p.Fail(fmt::format("{}.{}", key, name),
+                    fmt::format("expected a colour \"#RRGGBB\", found {}", value.Dump()));
+    }
+    palette.Set(name, c);
+  }
+  return true;
+}
 
 bool ReadCopies(JsonPlace& p, std::vector<Copy>& copies) {
   Vec3 position(0.0f), rotation(0.0f), scale(1.0f), step(0.0f);
@@ -92,33 +109,29 @@ struct ModelLoader::Context {
 };
 
 struct ModelLoader::Build {
+  explicit Build(std::string& e) : error(e) {}
+
+  std::string& error;
   ModelSkeleton skeleton;
   std::string skeletonName;
   std::vector<ModelPart> parts;
   std::vector<std::string> places;  ///< Where each part was written, for faults found after flattening.
   std::vector<std::string> materials{"Default"};
-  std::string error;
+  size_t triangles = 0;
+
+  std::string NoBone(const std::string& bone) const {
+    return fmt::format("no bone \"{}\" in {}", bone, skeleton.Empty() ? "a model without a skeleton" : skeletonName);
+  }
 };
 
-ModelLoader::ModelLoader(ReadText read) : read_(std::move(read)) {
-  if (!read_) read_ = [](const std::string& path) { return ReadFile(AssetFile(path, ".json")); };
-}
+ModelLoader::ModelLoader(JsonReader read) : read_(read ? std::move(read) : JsonReader(ReadJsonAsset)) {}
 
 ModelLoader::~ModelLoader() = default;
 
 const Json* ModelLoader::ReadJson(const std::string& path, std::string& error) {
   if (auto it = files_.find(path); it != files_.end()) return it->second.get();
-  std::optional<std::string> text = read_(path);
-  if (!text) {
-    error = fmt::format("{}: cannot be read", FileOf(path));
-    return nullptr;
-  }
   auto json = std::make_unique<Json>();
-  std::string why;
-  if (!Json::Parse(*text, *json, &why)) {
-    error = fmt::format("{}: {}", FileOf(path), why);
-    return nullptr;
-  }
+  if (!read_(path, *json, error)) return nullptr;
   return files_.emplace(path, std::move(json)).first->second.get();
 }
 
@@ -142,17 +155,12 @@ const ModelLoader::Def* ModelLoader::Resolve(const std::string& path, std::strin
 
 bool ModelLoader::ReadDef(const std::string& path, const Json& root, Def& def, std::string& error) {
   def.file = FileOf(path);
-  std::string why;
-  JsonPlace place(root, "", why);
-  auto fail = [&] {
-    error = fmt::format("{}: {}", def.file, why);
-    return false;
-  };
+  JsonPlace place(root, def.file, "", error);
   if (!place.Members({"comment", "inherit", "skeleton", "bones", "palette", "proportions", "groups", "parts"})) {
-    return fail();
+    return false;
   }
   std::string base, skeleton;
-  if (!place.String("inherit", base) || !place.String("skeleton", skeleton)) return fail();
+  if (!place.String("inherit", base) || !place.String("skeleton", skeleton)) return false;
   if (!base.empty()) {
     const Def* parent = Resolve(base, error);
     if (!parent) return false;
@@ -160,46 +168,35 @@ bool ModelLoader::ReadDef(const std::string& path, const Json& root, Def& def, s
     def.palette = parent->palette, def.proportions = parent->proportions;
     def.groups = parent->groups, def.parts = parent->parts;
   }
-  if (!skeleton.empty() && place.Has("bones")) return place.Fail("bones", "give a skeleton or bones, not both"), fail();
+  if (!skeleton.empty() && place.Has("bones")) return place.Fail("bones", "give a skeleton or bones, not both");
   if (!skeleton.empty()) {
-    def.bones = ReadJson(skeleton, error);
-    if (!def.bones) return false;
-    def.bones = def.bones->Find("bones");
+    const Json* file = ReadJson(skeleton, error);
+    if (!file) return false;
+    def.bones = file->Find("bones");
     def.bonesFile = FileOf(skeleton);
-    if (!def.bones) return place.Fail("skeleton", fmt::format("{} has no bones", def.bonesFile)), fail();
+    if (!def.bones) return place.Fail("skeleton", fmt::format("{} has no bones", def.bonesFile));
   } else if (const Json* bones = place.Find("bones")) {
     def.bones = bones, def.bonesFile = def.file;
   }
-
-  if (const Json* palette = place.Find("palette")) {
-    if (!palette->IsObject()) return place.Fail("palette", "expected an object of colours"), fail();
-    for (const auto& [name, value] : palette->Members()) {
-      Color c;
-      if (!value.IsString() || !ParseHtmlColor(value.AsString().c_str(), c)) {
-        return place.Fail("palette." + name, fmt::format("expected a colour \"#RRGGBB\", found {}", value.Dump())),
-               fail();
-      }
-      def.palette.Set(name, c);
-    }
-  }
+  if (!ReadPalette(place, "palette", def.palette)) return false;
   if (const Json* proportions = place.Find("proportions")) {
-    JsonPlace scales(*proportions, "proportions", why);
-    if (!proportions->IsObject()) return place.Fail("proportions", "expected an object of bone scales"), fail();
+    if (!proportions->IsObject()) return place.Fail("proportions", "expected an object of bone scales");
+    JsonPlace scales = place.Child(*proportions, "proportions");
     for (const auto& [bone, value] : proportions->Members()) {
       Def::Proportion p{Vec3(1.0f), def.file};
-      if (!scales.Scale(bone, p.scale)) return fail();
+      if (!scales.Scale(bone, p.scale)) return false;
       def.proportions.Set(bone, p);
     }
   }
   if (const Json* groups = place.Find("groups")) {
-    if (!groups->IsObject()) return place.Fail("groups", "expected an object of part lists"), fail();
+    if (!groups->IsObject()) return place.Fail("groups", "expected an object of part lists");
     for (const auto& [name, items] : groups->Members()) {
-      if (!items.IsArray()) return place.Fail("groups." + name, "expected a list of parts"), fail();
+      if (!items.IsArray()) return place.Fail("groups." + name, "expected a list of parts");
       def.groups.Set(name, {&items, def.file, "groups." + name});
     }
   }
   if (const Json* parts = place.Find("parts")) {
-    if (!parts->IsArray()) return place.Fail("parts", "expected a list of parts"), fail();
+    if (!parts->IsArray()) return place.Fail("parts", "expected a list of parts");
     def.parts.push_back({parts, def.file, "parts"});
   }
   return true;
@@ -208,13 +205,9 @@ bool ModelLoader::ReadDef(const std::string& path, const Json& root, Def& def, s
 std::optional<Model> ModelLoader::Load(std::string_view resourcePath, std::string& error) {
   const Def* def = Resolve(std::string(resourcePath), error);
   if (!def) return std::nullopt;
-  Build build;
+  Build build(error);
   if (def->bones) {
-    std::string why;
-    if (!build.skeleton.Read(*def->bones, why)) {
-      error = fmt::format("{}: {}", def->bonesFile, why);
-      return std::nullopt;
-    }
+    if (!build.skeleton.Read(*def->bones, def->bonesFile, error)) return std::nullopt;
     build.skeletonName = def->bonesFile;
   }
   std::vector<Vec3> proportions;
@@ -223,8 +216,7 @@ std::optional<Model> ModelLoader::Load(std::string_view resourcePath, std::strin
     for (const auto& [bone, p] : def->proportions) {
       int index = build.skeleton.Find(bone);
       if (index < 0) {
-        error = fmt::format("{}: proportions.{}: no such bone{}", p.file, bone,
-                            build.skeleton.Empty() ? " (the model has no skeleton)" : " in " + build.skeletonName);
+        error = fmt::format("{}: proportions.{}: {}", p.file, bone, build.NoBone(bone));
         return std::nullopt;
       }
       proportions[static_cast<size_t>(index)] = p.scale;
@@ -234,10 +226,7 @@ std::optional<Model> ModelLoader::Load(std::string_view resourcePath, std::strin
   context.def = def;
   context.palette = def->palette;
   for (const List& list : def->parts) {
-    if (!Flatten(list, context, build)) {
-      error = build.error;
-      return std::nullopt;
-    }
+    if (!Flatten(list, context, build)) return std::nullopt;
   }
   // A skinned mesh needs every vertex on a bone.
   for (size_t i = 0; i < build.parts.size(); ++i) {
@@ -252,33 +241,25 @@ std::optional<Model> ModelLoader::Load(std::string_view resourcePath, std::strin
 bool ModelLoader::Flatten(const List& list, const Context& context, Build& build) {
   for (size_t i = 0; i < list.items->Size(); ++i) {
     const Json& entry = (*list.items)[i];
-    std::string place = fmt::format("{}[{}]", list.place, i);
-    bool ok = entry.IsObject() && entry.Find("use") ? FlattenUse(entry, list.file, place, context, build)
-                                                    : EmitPart(entry, list.file, place, context, build);
+    JsonPlace p(entry, list.file, fmt::format("{}[{}]", list.place, i), build.error);
+    bool ok = entry.IsObject() && entry.Find("use") ? FlattenUse(p, context, build) : EmitPart(p, context, build);
     if (!ok) return false;
   }
   return true;
 }
 
-bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const std::string& place,
-                             const Context& context, Build& build) {
-  std::string why;
-  JsonPlace p(entry, place, why);
-  auto fail = [&] {
-    build.error = fmt::format("{}: {}", file, why);
-    return false;
-  };
+bool ModelLoader::FlattenUse(JsonPlace& p, const Context& context, Build& build) {
   if (!p.Members({"comment", "name", "use", "position", "rotation", "scale", "mirror", "repeat", "bone", "piece",
                   "palette"})) {
-    return fail();
+    return false;
   }
   std::string name, bone, piece = context.piece;
   std::vector<Copy> copies;
   if (!p.String("use", name, true) || !p.String("bone", bone) || !p.String("piece", piece) || !ReadCopies(p, copies)) {
-    return fail();
+    return false;
   }
   if (context.depth >= kMaxNesting)
-    return p.Fail("use", fmt::format("\"{}\" nests too deep: does it use itself?", name)), fail();
+    return p.Fail("use", fmt::format("\"{}\" nests too deep: does it use itself?", name));
 
   Context inner;
   inner.depth = context.depth + 1;
@@ -298,34 +279,21 @@ bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const s
     } else if (const List* group = used->groups.Find(groupName)) {
       lists.push_back(group);
     } else {
-      return p.Fail("use", fmt::format("{} has no group \"{}\"", used->file, groupName)), fail();
+      return p.Fail("use", fmt::format("{} has no group \"{}\"", used->file, groupName));
     }
   } else if (const List* group = context.def->groups.Find(name)) {
     inner.def = context.def;
     inner.palette = context.palette;
     lists.push_back(group);
   } else {
-    return p.Fail("use", fmt::format("no group \"{}\" here, and no model path", name)), fail();
+    return p.Fail("use", fmt::format("no group \"{}\" here, and no model path", name));
   }
-  if (const Json* palette = p.Find("palette")) {
-    if (!palette->IsObject()) return p.Fail("palette", "expected an object of colours"), fail();
-    for (const auto& [key, value] : palette->Members()) {
-      Color c;
-      if (!value.IsString() || !ParseHtmlColor(value.AsString().c_str(), c)) {
-        return p.Fail("palette." + key, fmt::format("expected a colour \"#RRGGBB\", found {}", value.Dump())), fail();
-      }
-      inner.palette.Set(key, c);
-    }
-  }
+  if (!ReadPalette(p, "palette", inner.palette)) return false;
   for (const Copy& copy : copies) {
     inner.transform = context.transform * copy.local;
     inner.mirrored = context.mirrored != copy.mirrored;
     inner.bone = bone.empty() ? context.bone : (inner.mirrored ? MirrorBone(bone) : bone);
-    if (!inner.bone.empty() && build.skeleton.Find(inner.bone) < 0) {
-      return p.Fail("bone", fmt::format("no bone \"{}\" in {}", inner.bone,
-                                        build.skeleton.Empty() ? "a model without a skeleton" : build.skeletonName)),
-             fail();
-    }
+    if (!inner.bone.empty() && build.skeleton.Find(inner.bone) < 0) return p.Fail("bone", build.NoBone(inner.bone));
     for (const List* list : lists) {
       if (!Flatten(*list, inner, build)) return false;
     }
@@ -333,56 +301,46 @@ bool ModelLoader::FlattenUse(const Json& entry, const std::string& file, const s
   return true;
 }
 
-bool ModelLoader::EmitPart(const Json& entry, const std::string& file, const std::string& place, const Context& context,
-                           Build& build) {
-  std::string why;
-  JsonPlace p(entry, place, why);
-  auto fail = [&] {
-    build.error = fmt::format("{}: {}", file, why);
-    return false;
-  };
+bool ModelLoader::EmitPart(JsonPlace& p, const Context& context, Build& build) {
   ModelPart part;
-  if (!entry.IsObject()) return p.Fail("", fmt::format("expected a part object, found {}", entry.TypeName())), fail();
+  if (!p.Object()) return false;
   if (!ReadShape(p,
                  {"comment", "name", "shape", "position", "rotation", "scale", "mirror", "repeat", "color", "material",
                   "bone", "piece", "shade"},
                  part.faces)) {
-    return fail();
+    return false;
   }
   std::string colour, material, bone;
   part.piece = context.piece;
   std::vector<Copy> copies;
   if (!p.String("color", colour, true) || !p.String("material", material) || !p.String("bone", bone) ||
       !p.String("piece", part.piece) || !p.Bool("shade", part.shade) || !ReadCopies(p, copies)) {
-    return fail();
+    return false;
   }
   if (colour.rfind('#', 0) == 0) {
-    if (!ParseHtmlColor(colour.c_str(), part.color))
-      return p.Fail("color", fmt::format("\"{}\" is no colour", colour)), fail();
+    if (!ParseHtmlColor(colour.c_str(), part.color)) return p.Fail("color", fmt::format("\"{}\" is no colour", colour));
   } else if (const Color* named = context.palette.Find(colour)) {
     part.color = *named;
   } else {
-    return p.Fail("color", fmt::format("no palette colour \"{}\"", colour)), fail();
+    return p.Fail("color", fmt::format("no palette colour \"{}\"", colour));
   }
   if (!material.empty()) {
     auto it = std::find(build.materials.begin(), build.materials.end(), material);
     part.material = static_cast<int>(it - build.materials.begin());
     if (it == build.materials.end()) build.materials.push_back(material);
   }
+  build.triangles += part.faces.TriangleCount() * copies.size();
+  if (build.triangles > kMaxTriangles) return p.Fail("", fmt::format("the model passes {} triangles", kMaxTriangles));
   for (const Copy& copy : copies) {
     bool mirrored = context.mirrored != copy.mirrored;
     std::string name = bone.empty() ? context.bone : (mirrored ? MirrorBone(bone) : bone);
     if (!name.empty()) {
       part.bone = build.skeleton.Find(name);
-      if (part.bone < 0) {
-        return p.Fail("bone", fmt::format("no bone \"{}\" in {}", name,
-                                          build.skeleton.Empty() ? "a model without a skeleton" : build.skeletonName)),
-               fail();
-      }
+      if (part.bone < 0) return p.Fail("bone", build.NoBone(name));
     }
     part.transform = context.transform * copy.local;
     build.parts.push_back(part);
-    build.places.push_back(fmt::format("{}: {}", file, place));
+    build.places.push_back(p.Where());
   }
   return true;
 }

@@ -7,14 +7,14 @@
 
 namespace dusk {
 
-bool ModelSkeleton::Read(const Json& bones, std::string& error) {
+bool ModelSkeleton::Read(const Json& bones, const std::string& file, std::string& error) {
   bones_.clear();
   if (!bones.IsArray()) {
-    error = fmt::format("bones: expected an array, found {}", bones.TypeName());
+    error = fmt::format("{}: bones: expected an array, found {}", file, bones.TypeName());
     return false;
   }
   for (size_t i = 0; i < bones.Size(); ++i) {
-    JsonPlace place(bones[i], fmt::format("bones[{}]", i), error);
+    JsonPlace place(bones[i], file, fmt::format("bones[{}]", i), error);
     ModelBone bone;
     std::string parent;
     Vec3 position(0.0f), rotation(0.0f);

@@ -20,8 +20,9 @@ struct ModelBone {
 class ModelSkeleton {
  public:
   /// Reads [{"name", "parent", "position", "rotation"}...]: positions in metres and rotations in Euler degrees,
-  /// both local to the parent, which must come earlier. False with the place in `error` ("bones[2].parent: ...").
-  bool Read(const Json& bones, std::string& error);
+  /// both local to the parent, which must come earlier. False with the place in `error`
+  /// ("Skeletons/Humanoid.json: bones[2].parent: ...").
+  bool Read(const Json& bones, const std::string& file, std::string& error);
 
   /// Index of the bone, or -1.
   int Find(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -7,7 +8,12 @@
 
 namespace dusk {
 namespace {
+
 AudioSystem* instance = nullptr;
+
+// Fade per second for a fade lasting `seconds`; none is at once (finite, so a frame of 0 s moves nothing).
+float FadeRate(float seconds) { return seconds > 0.0f ? 1.0f / seconds : 1e9f; }
+
 }  // namespace
 
 AudioSystem::AudioSystem(AudioOutput output, int voices) : device_(output, voices) {
@@ -42,7 +48,6 @@ SoundId AudioSystem::PlayOneShot(std::string_view path, const OneShot& settings)
 }
 
 void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {
-  const float rate = fade > 0.0f ? 1.0f / fade : 1e9f;
   for (Music& m : music_) {
     if (m.target > 0.0f && m.path == path) {
       m.volume = volume;
@@ -51,7 +56,7 @@ void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {
     }
   }
   StopMusic(fade);
-  Music m{sources_.Create(), std::string(path), LoadClipAsync(path), volume, 0.0f, 1.0f, rate};
+  Music m{sources_.Create(), std::string(path), LoadClipAsync(path), volume, 0.0f, 1.0f, FadeRate(fade)};
   SourceState& s = *sources_.Find(m.id);
   s.priority = kMusicPriority;
   s.params.loop = true;
@@ -76,7 +81,7 @@ bool AudioSystem::StartWhenReady(Music& music) {
 void AudioSystem::StopMusic(float fade) {
   for (Music& m : music_) {
     m.target = 0.0f;
-    m.rate = fade > 0.0f ? 1.0f / fade : 1e9f;
+    m.rate = FadeRate(fade);
   }
 }
 
@@ -112,25 +117,24 @@ void AudioSystem::SetPaused(bool paused) {
 }
 
 void AudioSystem::Update(float unscaledSeconds) {
-  for (size_t i = 0; i < music_.size();) {
-    Music& m = music_[i];
-    bool done;
-    if (!StartWhenReady(m)) {
-      done = true;  // no such clip
-    } else if (m.clip.valid()) {
-      done = m.target <= 0.0f;  // stopped while still rendering: never heard
-    } else {
-      m.fade = MoveTowards(m.fade, m.target, m.rate * unscaledSeconds);
-      ApplyMusicGain(m);
-      done = m.fade <= 0.0f && m.target <= 0.0f;
-    }
-    if (done) {
-      sources_.Destroy(m.id);
-      music_.erase(music_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  // A track ends when its clip turns out missing, when it is stopped before its clip is ready, or when it has
+  // faded out. One on its way out holds on while the music replacing it still renders, so the two cross rather
+  // than leave a silence between them.
+  std::erase_if(music_, [this](Music& m) {
+    const bool ended = !StartWhenReady(m) || (m.clip.valid() && m.target <= 0.0f);
+    if (ended) sources_.Destroy(m.id);
+    return ended;
+  });
+  const bool arriving =
+      std::any_of(music_.begin(), music_.end(), [](const Music& m) { return m.clip.valid() && m.target > 0.0f; });
+  std::erase_if(music_, [&](Music& m) {
+    if (m.clip.valid() || (arriving && m.target <= 0.0f)) return false;
+    m.fade = MoveTowards(m.fade, m.target, m.rate * unscaledSeconds);
+    ApplyMusicGain(m);
+    const bool ended = m.fade <= 0.0f && m.target <= 0.0f;
+    if (ended) sources_.Destroy(m.id);
+    return ended;
+  });
   sources_.Update(unscaledSeconds, paused_);
 }
 

@@ -33,7 +33,7 @@ float EffectTail(const SoundRecipe& r) {
   return tail + r.reverb.decay;
 }
 
-// Renders notes that start and end together (one note, or a chord) through one envelope and filter chain.
+// Renders notes that start and end together (one note, or a chord) through one filter chain and envelope.
 void RenderChord(const RecipeLayer& layer, const NoteEvent* notes, size_t count, uint64_t seed,
                  std::vector<float>& out) {
   struct Tone {
@@ -86,10 +86,11 @@ void RenderChord(const RecipeLayer& layer, const NoteEvent* notes, size_t count,
       }
       x += sum * tone.velocity;
     }
-    x = synth::Drive(x * level, layer.drive);
-    level += levelStep;
+    // The envelope comes last, so it alone shapes the loudness: distortion before it would flatten it.
+    x = synth::Drive(x, layer.drive);
     for (synth::Filter& f : filters) x = f.Process(x);
-    out[static_cast<size_t>(begin + i)] += x * layer.gain;
+    out[static_cast<size_t>(begin + i)] += x * level * layer.gain;
+    level += levelStep;
   }
 }
 

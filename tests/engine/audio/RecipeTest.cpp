@@ -23,6 +23,12 @@ SoundRecipe Parse(std::string_view text) {
 
 constexpr size_t kMs = synth::kSampleRate / 1000;
 
+float Peak(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
+  float peak = 0.0f;
+  for (size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::fabs(s[i]));
+  return peak;
+}
+
 }  // namespace
 
 TEST(Recipe, FaultsNameTheirPlace) {
@@ -107,4 +113,45 @@ TEST(Recipe, LoopsJoinSeamlessly) {
   float largestStep = 0.0f;
   for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
   EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << "no jump where it repeats";
+}
+
+TEST(Recipe, RendersTheSameSamplesEveryTime) {
+  const char* text = R"({"seed": 3, "layers": [
+      {"wave": "white", "env": {"attack": 0.001, "decay": 0.2}, "filters": [{"type": "lowpass", "cutoff": [[0, 8000], [0.2, 300]]}]},
+      {"wave": "saw", "freq": [[0, 300], [0.1, 80]], "env": {"decay": 0.15}, "drive": 2}]})";
+  const std::vector<float> a = RenderRecipe(Parse(text));
+  const std::vector<float> b = RenderRecipe(Parse(text));
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+  SoundRecipe reseeded = Parse(text);
+  reseeded.seed = 4;
+  EXPECT_NE(RenderRecipe(reseeded), a) << "the seed chooses the noise";
+}
+
+TEST(Recipe, NormalisesUnderFullScaleAndStartsAndEndsSilent) {
+  // Far louder than full scale before mastering, and cut off at full level by an explicit length.
+  const SoundRecipe r = Parse(R"({"length": 0.25, "volume": 0.8, "layers": [
+      {"wave": "square", "freq": 220, "gain": 8, "env": {"attack": 0, "sustain": 1, "hold": 1}}]})");
+  const std::vector<float> s = RenderRecipe(r);
+  ASSERT_EQ(s.size(), static_cast<size_t>(0.25f * synth::kSampleRate));
+  EXPECT_NEAR(Peak(s), 0.8f, 1e-4f);
+  EXPECT_EQ(s.front(), 0.0f);
+  EXPECT_LT(Peak(s, 0, kMs), 0.25f) << "first millisecond";
+  EXPECT_LT(Peak(s, s.size() - kMs), 0.02f) << "last millisecond";
+}
+
+TEST(Recipe, TheLimiterRaisesLoudnessWithoutPassingTheVolume) {
+  // A sharp hit on a quiet hum: limiting the hit lets the whole sound come up.
+  const char* text = R"({"length": 0.5, "limit": LIMIT, "layers": [
+      {"wave": "white", "gain": 4, "env": {"attack": 0.0005, "decay": 0.01}},
+      {"freq": 200, "gain": 0.2, "env": {"attack": 0.01, "sustain": 1, "hold": 1}}]})";
+  auto render = [&](const char* limit) {
+    std::string t = text;
+    t.replace(t.find("LIMIT"), 5, limit);
+    return RenderRecipe(Parse(t));
+  };
+  const std::vector<float> plain = render("0"), limited = render("12");
+  EXPECT_NEAR(Peak(limited), 0.9f, 1e-4f);
+  const float hum = test::Strength(plain, 200, 100 * kMs, 400 * kMs);
+  EXPECT_GT(test::Strength(limited, 200, 100 * kMs, 400 * kMs), 3.0f * hum) << "about 12 dB louder";
 }
