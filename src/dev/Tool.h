@@ -2,6 +2,7 @@
 // The tool's four commands, each returning the process's exit code: 0 when all went well.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct ViewOptions {
   IVec2 size{800, 800};   ///< Pixels of one frame.
   int frames = 8;         ///< Frames of a strip.
   std::string assetsDir;  ///< Empty: the project's assets.
+  /// Degrees the camera goes round the thing: 0 sees it from -Z as the player sees the street, 180 from +Z.
+  /// Nothing: 180 for characters (skinned), which are made facing +Z, else 0.
+  std::optional<float> yaw;
 };
 /// RGBA rows, top row first.
 struct Picture {

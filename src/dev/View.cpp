@@ -29,11 +29,12 @@ constexpr float kFieldOfView = 35.0f;          ///< Degrees, vertical: a longish
 constexpr float kFogFreeRadius = 12.0f;        ///< Metres: smaller things are drawn without fog.
 constexpr float kMargin = 1.12f;               ///< Room around the thing, as a share of the closest distance.
 constexpr float kFrameSeconds = 1.0f / 30.0f;  ///< Of a frame that only settles the world.
-const Vec3 kViewDirection{0.55f, 0.38f,
-                          1.0f};  ///< From the thing toward the camera: its front, a little right and above.
+/// From the thing toward the camera at yaw 0: from -Z, where the player stands, a little right and above.
+const Vec3 kViewDirection{0.55f, 0.38f, -1.0f};
 const Color kGround{0.36f, 0.33f, 0.34f, 1.0f};  ///< Muted asphalt.
-/// Toward the low sun: behind the camera and to its left, so the front that is seen is lit and shadows fall aside.
-const Vec3 kSunDirection{-0.45f, 0.42f, 0.79f};
+/// Toward the low sun at yaw 0: behind the camera and to its left, so the side seen is lit and shadows fall aside.
+const Vec3 kSunDirection{-0.45f, 0.42f, -0.79f};
+constexpr float kCharacterYaw = 180.0f;  ///< Characters are made facing +Z: they are seen from there.
 
 /// The resource path of a PATH argument: a resource path as it is, or a JSON file under the asset folder.
 bool Resolve(const std::string& path, std::string& resource, std::string& file, std::string& error) {
@@ -101,8 +102,9 @@ void AddGround(const Bounds& bounds) {
 }
 
 /// A camera that sees the whole of `bounds` in the picture, as close as the box's corners allow.
-void AddCamera(const Bounds& bounds, IVec2 size) {
-  const Quat rotation = LookRotation(-Normalize(kViewDirection));
+void AddCamera(const Bounds& bounds, IVec2 size, float yaw) {
+  const Quat turn = Euler(0, yaw, 0);
+  const Quat rotation = LookRotation(-Normalize(Rotate(turn, kViewDirection)));
   const Vec3 right = Rotate(rotation, kRight), up = Rotate(rotation, kUp), forward = Rotate(rotation, kForward);
   const float tanV = std::tan(kFieldOfView * kDegToRad * 0.5f);
   const float tanH = tanV * static_cast<float>(size.x) / static_cast<float>(size.y);
@@ -124,8 +126,18 @@ void AddCamera(const Bounds& bounds, IVec2 size) {
   camera->NearClip = std::max(0.02f, (distance - reach) * 0.5f);
   camera->FarClip = std::max(distance + reach * 40.0f, 200.0f);
   camera->FitsShadows = true;
+  // Large things keep the haze of distance without melting into it: the fog starts where they do.
   camera->Fog = reach > kFogFreeRadius;
-  RenderSystem::Get().environment.sunDirection = Normalize(kSunDirection);
+  Environment& light = RenderSystem::Get().environment;
+  light.fogStart = std::max(light.fogStart, distance - reach);
+  light.fogEnd = std::max(light.fogEnd, distance + reach * 3.0f);
+  light.sunDirection = Normalize(Rotate(turn, kSunDirection));
+}
+
+bool AnySkinned() {
+  for (const Renderer* r : RenderSystem::Get().Renderers())
+    if (dynamic_cast<const SkinnedMeshRenderer*>(r)) return true;
+  return false;
 }
 
 /// Seconds an effect runs: its longest cycle and the particles' lifetimes after it.
@@ -232,8 +244,11 @@ bool View(Engine& engine, const ViewOptions& o, Picture& picture, std::string& e
     p->Stop(true, true);
     p->Play();
   }
-  if (viewer->ground) AddGround(bounds);
-  AddCamera(bounds, engine.ScreenSize());
+  // A scene or template with a camera of its own (a map's player view) is drawn through that camera.
+  if (RenderSystem::Get().Cameras().empty()) {
+    if (viewer->ground) AddGround(bounds);
+    AddCamera(bounds, engine.ScreenSize(), o.yaw ? *o.yaw : AnySkinned() ? kCharacterYaw : 0.0f);
+  }
 
   std::vector<Picture> pictures(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) {

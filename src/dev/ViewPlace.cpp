@@ -123,15 +123,20 @@ SceneObject* PlaceModel(const std::string& resource, std::string& error) {
     // The cache's copy of the piece's mesh, shared with everything else that draws it.
     Asset<MeshData> mesh = Asset<MeshData>::Load(piece.name.empty() ? resource : resource + "#" + piece.name, &error);
     if (!mesh) return nullptr;
+    // Exactly one material a slot of the piece: one more would draw the whole piece again over itself.
+    const std::vector<std::shared_ptr<const Material>> slots(
+        materials.begin(),
+        materials.begin() +
+            static_cast<std::ptrdiff_t>(std::min(materials.size(), std::max<size_t>(1, piece.mesh.subMeshes.size()))));
     if (piece.mesh.IsSkinned()) {
       auto* r = holder.AddComponent<SkinnedMeshRenderer>();
       r->RootBone = Ref<Transform>(root.GetTransform());
       r->SetMesh(mesh.Shared());
-      r->SetSharedMaterials(materials);
+      r->SetSharedMaterials(slots);
     } else {
       auto* r = holder.AddComponent<MeshRenderer>();
       r->SetMesh(mesh.Shared());
-      r->SetSharedMaterials(materials);
+      r->SetSharedMaterials(slots);
     }
   }
   return &root;

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   view->add_option("--size", viewSize, "Pixels of one frame, WIDTHxHEIGHT")->default_str("800x800");
   view->add_option("--frames", viewOptions.frames, "Frames of a strip")->check(CLI::Range(1, 64));
   view->add_option("--assets", viewOptions.assetsDir, "Folder of assets (default: the project's)");
+  view->add_option("--yaw", viewOptions.yaw, "Degrees round the thing: 0 from -Z (the player's side), 180 from +Z");
 
   std::vector<std::string> benches;
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
