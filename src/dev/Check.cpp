@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "dev/Checks.h"
+#include "dev/GameParts.h"
 #include "dev/Tool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -113,6 +114,7 @@ int RunCheck(const std::string& assetsDir) {
     std::cerr << "the engine did not start: " << error << '\n';
     return 1;
   }
+  StartGameParts(1);
   CheckResult result = CheckAssets(folder);
   for (const std::string& e : result.errors) std::cerr << e << '\n';
   std::cout << result.files << " files";

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "dev/GameParts.h"
 #include "engine/base/Log.h"
-#include "engine/behaviour/Graph.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -22,17 +22,14 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(options_.seed), monkey_(options_.seed) {
+Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(options_.seed) {
   // The monkey's sequence differs from the world's while still following the seed.
   monkey_.NextU32();
 }
 
 Driver::~Driver() {
-  if (engine_) {
-    SetGraphRandom(nullptr);
-    // The render system outlives the engine and its GL context: what it holds there goes with the context.
-    RenderSystem::Get().ReleaseGpu();
-  }
+  // The render system outlives the engine and its GL context: what it holds there goes with the context.
+  if (engine_) RenderSystem::Get().ReleaseGpu();
   engine_.reset();
   log::SetObserver({});
   if (ownsDataFolder_) {
@@ -133,7 +130,7 @@ bool Driver::StartEngine(std::string& error) {
   if (!engine_->Start(error)) return false;
   engine_->SetScriptedInput(true);
   World::Get().SetDrawEnabled(false);
-  SetGraphRandom(&world_);
+  StartGameParts(options_.seed);
   return true;
 }
 

@@ -72,8 +72,6 @@ class Driver {
   void Idle(int64_t count);
   /// Random numbers for the monkey, apart from the game's so that they change nothing else.
   Random& MonkeyRandom() { return monkey_; }
-  /// The generator the engine's random choices draw from, seeded from the options.
-  Random& WorldRandom() { return world_; }
   /// A state key's value; nothing with `error` set when the key is unknown or cannot be read in this run.
   std::optional<Json> StateValue(const std::string& key, std::string& error);
   /// Every key that can be read now, in registration order.
@@ -92,7 +90,7 @@ class Driver {
   std::string dataFolder_;
   bool ownsDataFolder_ = false;
   std::unique_ptr<Engine> engine_;
-  Random world_, monkey_;
+  Random monkey_;
   bool gameStarted_ = false;
   bool pictureWanted_ = false;
   bool lastFrameDrawn_ = false;

@@ -1,5 +1,5 @@
 // Checkers of the asset kinds of the render, model, animation and audio modules. Models and sound recipes are known
-// by their folders (the loaders find them there); the others by the members their files hold.
+// by their folders (the loaders find them there), sprites by their extension, the others by the members they hold.
 
 #include "dev/Checks.h"
 #include "engine/animation/AnimationClip.h"
@@ -9,6 +9,7 @@
 #include "engine/audio/SoundRecipe.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialFile.h"
+#include "engine/render/Texture.h"
 
 namespace dusk::dev {
 namespace {
@@ -57,6 +58,11 @@ const bool kRegistered = [] {
            Material material;
            std::string error;
            if (!ReadMaterial(e.json, material, error)) errors.push_back(e.file + ": " + error);
+         }});
+  c.Add({"sprites", [](const AssetEntry& e) { return e.extension == ".svg"; },
+         [](const AssetEntry& e, std::vector<std::string>& errors) {
+           std::string error;
+           if (!Texture::LoadSvg(e.file, {0, 0}, &error)) errors.push_back(e.file + ": " + error);
          }});
   return true;
 }();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "dev/ClipPoser.h"
+#include "dev/GameParts.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
 #include "engine/animation/AnimationClip.h"
@@ -279,6 +280,7 @@ bool DrawView(const ViewOptions& options, Picture& picture, std::string& error) 
     if (engine.Start(error)) {
       engine.SetScriptedInput(true);
       World::Get().SetDrawEnabled(false);
+      StartGameParts(1);
       ok = View(engine, options, picture, error);
     }
     // The render system outlives the engine and its GL context: what it holds there goes with the context.

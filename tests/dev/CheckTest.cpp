@@ -60,10 +60,12 @@ TEST_F(CheckTest, WholeContentPasses) {
   Write("Notes/Good.txt", "fine");
   Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#808080"}]})");
   Write("Audio/Tick.json", R"({"layers": [{"wave": "sine", "freq": 880}]})");
+  Write("Sprites/Dot.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="3"/></svg>)");
   g_notes = 0;
   CheckResult r = Check();
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-  EXPECT_EQ(r.files, 8);
+  EXPECT_EQ(r.files, 9);
   EXPECT_EQ(g_notes, 1);
   const std::vector<std::pair<std::string, int>> kinds = {{"templates", 2}, {"scenes", 1}, {"graphs", 1},
                                                           {"notes", 1},     {"models", 1}, {"sounds", 1}};
@@ -85,8 +87,9 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   Write("Animations/Brain.json", R"({"layers": [{"name": "Base", "default": "Nowhere", "states": []}]})");
   Write("Audio/Kazoo.json", R"({"layers": [{"wave": "kazoo"}]})");
   Write("Materials/Odd.json", R"({"Shader": "Shiny"})");
+  Write("Sprites/Torn.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\"");
   CheckResult r = Check();
-  for (const char* file : {"Blob", "Loose", "Stumble", "Brain", "Kazoo", "Odd"})
+  for (const char* file : {"Blob", "Loose", "Stumble", "Brain", "Kazoo", "Odd", "Torn"})
     EXPECT_EQ(About(r, file).size(), 1u) << file;
   EXPECT_EQ(About(r, "Broken.json").size(), 1u);
   EXPECT_NE(About(r, "Broken.json").at(0).find("line 2"), std::string::npos) << About(r, "Broken.json").at(0);
