@@ -180,6 +180,7 @@ class Simulation {
   void Attach(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void BuildShape(ColliderRecord& c);
+  std::unique_ptr<btCollisionShape> MakeMesh(ColliderRecord& c, const ScaledShape& s);
   void PlaceCollider(ColliderRecord& c);
   btTransform ChildTransform(const ColliderRecord& c) const;
   void RefreshBodyShape(BodyRecord& b);
