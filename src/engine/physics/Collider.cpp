@@ -62,6 +62,7 @@ float Collider::Combined(float a, Combine modeA, float b, Combine modeB) {
 void Collider::SetBounciness(float bounciness) { bounciness_ = bounciness; }
 
 RigidBody* Collider::AttachedBody() const {
+  if (record_->registered && !record_->attachDirty) return record_->Body();
   if (dynamic_cast<const MeshCollider*>(this)) return nullptr;
   for (const SceneObject* o = &Owner(); o; o = o->Parent())
     if (RigidBody* b = o->GetComponent<RigidBody>(); b && b->IsActiveAndEnabled()) return b;

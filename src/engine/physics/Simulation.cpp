@@ -68,6 +68,7 @@ Simulation& Sim() { return PhysicsWorld::Get().Internal(); }
 ColliderRecord::~ColliderRecord() = default;
 
 int ColliderRecord::Layer() const { return collider->Owner().Layer(); }
+RigidBody* ColliderRecord::Body() const { return body ? body->component : nullptr; }
 
 void BodyRecord::ObjectPose(Vec3& position, Quat& rotation) const {
   const btTransform& t = rb->getWorldTransform();
@@ -209,7 +210,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
-  b.massDirty = b.flagsDirty = b.teleport = true;
+  b.massDirty = b.teleport = true;
   b.currentPosition = b.previousPosition = t.Position();
   b.currentRotation = b.previousRotation = t.Rotation();
   world_->addRigidBody(b.rb.get());

@@ -127,7 +127,6 @@ void Simulation::ApplyBodyFlags(BodyRecord& b) {
   rb.setAngularFactor(body.FreezeRotation() ? 0.0f : 1.0f);
   rb.forceActivationState(body.IsKinematic() || !body.CanSleep() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   rb.activate(true);
-  b.flagsDirty = false;
   if (wasKinematic != rb.isKinematicObject() || b.detecting != body.DetectCollisions()) {
     b.detecting = body.DetectCollisions();
     Readd(b);
