@@ -1,10 +1,47 @@
+// Duskline: starts the engine in a window and runs the game until the window closes.
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
+#include "game/Game.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, dusk::IVec2& size) {
+  int w = 0, h = 0;
+  if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  size = {w, h};
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Duskline"};
+  CLI::App app{"Duskline: hold the street until dawn."};
   app.set_version_flag("--version", DUSK_VERSION);
+  std::string dataDir, size;
+  uint64_t seed = 0;
+  app.add_option("--data-dir", dataDir, "Folder for the profile, the cached configuration and the logs");
+  app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default: fit the desktop)");
+  app.add_option("--seed", seed, "Seed of the game's random numbers");
   CLI11_PARSE(app, argc, argv);
-  std::puts("Duskline");
-  return 0;
+
+  dusk::EngineOptions options;
+  if (!size.empty() && !ParseSize(size, options.size)) {
+    std::fprintf(stderr, "duskline: --size wants WIDTHxHEIGHT, such as 720x1280\n");
+    return 2;
+  }
+  options.dataFolder = dataDir;
+  dusk::Engine engine(options);
+  std::string error;
+  if (!engine.Start(error)) {
+    std::fprintf(stderr, "duskline: %s\n", error.c_str());
+    return 1;
+  }
+  duskline::StartGame(seed);
+  return engine.Run();
 }

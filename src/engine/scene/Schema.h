@@ -279,6 +279,9 @@ template <typename T>
 bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
   if constexpr (CustomJson<T>) {
     return T::ReadJson(j, out, ctx);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    out = j;
+    return true;
   } else if constexpr (std::is_same_v<T, bool>) {
     bool b;
     int64_t i;
@@ -413,6 +416,8 @@ template <typename T>
 Json WriteValue(const T& v, WriteContext& ctx) {
   if constexpr (CustomJson<T>) {
     return T::WriteJson(v, ctx);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return v;
   } else if constexpr (std::is_same_v<T, bool>) {
     return Json(v);
   } else if constexpr (std::is_enum_v<T>) {

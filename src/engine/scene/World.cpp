@@ -63,6 +63,7 @@ World*& Instance() {
 }
 
 void Guard(World& w, const Component& c, const char* hook, const std::function<void()>& f) {
+  World::CallScope scope(w);
   try {
     f();
   } catch (const std::exception& e) {
@@ -485,11 +486,15 @@ void World::CopyTree(const SceneObject& from, SceneObject& to, std::vector<std::
   }
 }
 
-SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bool prototype, const Vec3* position,
-                              const Quat* rotation) {
-  SceneObject& root = NewObject(original.name_, parent, prototype || (parent && parent->Owner().prototype_));
+std::vector<SceneObject*> World::CloneGroup(const std::vector<const SceneObject*>& originals, Transform* parent,
+                                            bool prototype, const Vec3* position, const Quat* rotation) {
   std::vector<std::pair<Object*, Object*>> pairs;
-  CopyTree(original, root, pairs);
+  std::vector<SceneObject*> roots;
+  for (const SceneObject* original : originals) {
+    SceneObject& root = NewObject(original->name_, parent, prototype || (parent && parent->Owner().prototype_));
+    CopyTree(*original, root, pairs);
+    roots.push_back(&root);
+  }
   std::unordered_map<Object*, Object*> lookup(pairs.begin(), pairs.end());
   RemapContext remap;
   remap.map = [&lookup](Object* o) {
@@ -498,11 +503,23 @@ SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bo
   };
   for (auto& [from, to] : pairs)
     if (auto* c = dynamic_cast<Component*>(to); c && c->type_->schema) c->type_->schema->RemapFields(c, remap);
-  if (position) root.transform_->SetPosition(*position);
-  if (rotation) root.transform_->SetRotation(*rotation);
-  bool active = !root.prototype_ && root.activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
-  if (active) OnActivated(root);
-  return root;
+  std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+  for (auto& root : refs) {
+    if (position) root->transform_->SetPosition(*position);
+    if (rotation) root->transform_->SetRotation(*rotation);
+  }
+  // Every copy exists before the first creation hook runs.
+  for (auto& root : refs) {
+    if (!root) continue;
+    bool active = !root->prototype_ && root->activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    if (active && !root->activeInHierarchy_) OnActivated(*root);
+  }
+  return roots;
+}
+
+SceneObject& World::CloneInto(const SceneObject& original, Transform* parent, bool prototype, const Vec3* position,
+                              const Quat* rotation) {
+  return *CloneGroup({&original}, parent, prototype, position, rotation)[0];
 }
 
 SceneObject& World::Clone(const SceneObject& original, Transform* parent) {
@@ -613,7 +630,7 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
   if (object.destroying_) return;
   object.destroying_ = true;
   impl_->destroyQueue.emplace_back(&object);
-  if (!inFrame_) ProcessDestruction();
+  if (!inFrame_ && callDepth_ == 0) ProcessDestruction();
 }
 
 void World::Destroy(Component& component) {
@@ -624,10 +641,16 @@ void World::Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
   impl_->componentDestroyQueue.emplace_back(&component);
-  if (!inFrame_) ProcessDestruction();
+  if (!inFrame_ && callDepth_ == 0) ProcessDestruction();
+}
+
+World::CallScope::~CallScope() {
+  if (--world_.callDepth_ == 0 && !world_.inFrame_) world_.ProcessDestruction();
 }
 
 void World::ProcessDestruction() {
+  if (destroying_) return;  // Destroy hooks that destroy more add to the queue this loop drains.
+  destroying_ = true;
   Impl& m = *impl_;
   // Destroy hooks may destroy more; go on until nothing is left.
   while (!m.destroyQueue.empty() || !m.componentDestroyQueue.empty()) {
@@ -645,6 +668,7 @@ void World::ProcessDestruction() {
     if (active_ == scene) continue;
     std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
   }
+  destroying_ = false;
 }
 
 void World::DestroyComponentNow(Component& c) {

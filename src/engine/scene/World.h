@@ -86,6 +86,9 @@ class World {
   int AddPhysicsStage(Stage stage, std::function<void(float)> work, int order = 0);
   void RemoveStage(int id);
   bool InFrame() const { return inFrame_; }
+  /// Whether frames are drawn; the developers' tool draws only the frames it takes pictures of.
+  void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+  bool DrawEnabled() const { return drawEnabled_; }
 
   // ---- Scenes
   /// The scene new objects go into.
@@ -129,6 +132,27 @@ class World {
   void ReportException(const std::string& where, const std::exception* error);
   /// A copy of a template object that is itself a template (template inheritance).
   SceneObject& ClonePrototype(const SceneObject& original);
+  /// Copies several roots at once, with references between them remapped (scene files).
+  std::vector<SceneObject*> CloneGroup(const std::vector<const SceneObject*>& originals, Transform* parent = nullptr,
+                                       bool prototype = false, const Vec3* position = nullptr,
+                                       const Quat* rotation = nullptr);
+
+  /// Marks a call into components: destruction asked outside a frame waits until the outermost call returns, so
+  /// that nothing is freed while its own code runs.
+  class CallScope {
+   public:
+    explicit CallScope(World& world) : world_(world) { ++world_.callDepth_; }
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  /// Pool notices, for the pool.
+  static void CallSpawned(Component& c) { c.OnSpawned(); }
+  static void CallDespawned(Component& c) { c.OnDespawned(); }
 
   // ---- Used by components
   RoutineHandle StartRoutine(Component& host, Routine routine);
@@ -175,6 +199,9 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   bool inFrame_ = false;
+  bool drawEnabled_ = true;
+  int callDepth_ = 0;
+  bool destroying_ = false;
 };
 
 /// Shorthands for the one world.

@@ -1,0 +1,196 @@
+#include "engine/assets/ModelBuilder.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace dusk {
+namespace {
+
+/// A part as it lands in model space, with what the shading asks of it.
+struct Placed {
+  const ModelPart* part = nullptr;
+  Mat4 toModel{1.0f};
+  Mat4 toLocal{1.0f};
+  Vec3 localMin{0.0f}, localMax{0.0f};
+  float bottom = 0, top = 0;  ///< Model-space heights.
+  float reach = 0;            ///< Metres within which another part darkens this one.
+  bool flip = false;          ///< Mirrored: the winding turns over.
+};
+
+Mat4 PlaceInModel(const ModelPart& part, const ModelSkeleton& skeleton, const std::vector<Vec3>& proportions) {
+  if (part.bone < 0 || proportions.empty()) return part.transform;
+  Vec3 pivot(skeleton.Bones()[static_cast<size_t>(part.bone)].rest[3]);
+  Mat4 grow = glm::translate(Mat4(1.0f), pivot) * glm::scale(Mat4(1.0f), proportions[static_cast<size_t>(part.bone)]) *
+              glm::translate(Mat4(1.0f), -pivot);
+  return grow * part.transform;
+}
+
+Placed Place(const ModelPart& part, const ModelSkeleton& skeleton, const std::vector<Vec3>& proportions) {
+  Placed placed;
+  placed.part = &part;
+  placed.toModel = PlaceInModel(part, skeleton, proportions);
+  placed.toLocal = glm::inverse(placed.toModel);
+  placed.flip = glm::determinant(Mat3(placed.toModel)) < 0.0f;
+  if (part.faces.points.empty()) return placed;
+  placed.localMin = placed.localMax = part.faces.points[0];
+  placed.bottom = kInfinity, placed.top = -kInfinity;
+  for (const Vec3& p : part.faces.points) {
+    placed.localMin = glm::min(placed.localMin, p);
+    placed.localMax = glm::max(placed.localMax, p);
+    float y = (placed.toModel * Vec4(p, 1.0f)).y;
+    placed.bottom = std::min(placed.bottom, y);
+    placed.top = std::max(placed.top, y);
+  }
+  // Creases reach about half the part's thinnest side, within reason.
+  Vec3 size = Vec3(placed.toModel * Vec4(placed.localMax - placed.localMin, 0.0f));
+  float thinnest = std::min({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)});
+  placed.reach = Clamp(thinnest * 0.5f, 0.02f, 0.25f);
+  return placed;
+}
+
+/// Distance from p to the part's box in model space (zero inside).
+float DistanceToBox(const Placed& box, Vec3 p) {
+  Vec3 local(box.toLocal * Vec4(p, 1.0f));
+  Vec3 nearest = glm::clamp(local, box.localMin, box.localMax);
+  return Distance(Vec3(box.toModel * Vec4(nearest, 1.0f)), p);
+}
+
+Color ToLinear(Color c) {
+  auto f = [](float v) { return std::pow(Clamp01(v), 2.2f); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+Color Shade(const Placed& self, const std::vector<Placed>& all, Vec3 p, Vec3 normal, const ModelShading& shading) {
+  Color c = ToLinear(self.part->color);
+  if (!self.part->shade) return c;
+  float height = self.top - self.bottom;
+  float up = height > 0.0f ? (p.y - self.bottom) / height : 1.0f;
+  float light = 1.0f - shading.base * (1.0f - up);
+  float occlusion = 0.0f;
+  for (const Placed& other : all) {
+    if (&other == &self || other.part->faces.points.empty()) continue;
+    float d = DistanceToBox(other, p);
+    if (d < self.reach) occlusion = std::max(occlusion, 1.0f - d / self.reach);
+  }
+  light *= 1.0f - shading.crease * occlusion;
+  light *= 1.0f + shading.top * std::max(normal.y, 0.0f) * std::max(normal.y, 0.0f);
+  return Color(c.r * light, c.g * light, c.b * light, c.a).Clamped();
+}
+
+/// Triangles of one face by its own points, in its winding.
+std::vector<uint32_t> FaceTriangles(const std::vector<Vec3>& face, Vec3 normal) {
+  std::vector<uint32_t> tris;
+  if (face.size() <= 4) {
+    for (uint32_t i = 1; i + 1 < face.size(); ++i) tris.insert(tris.end(), {0, i, i + 1});
+    return tris;
+  }
+  // Drop the normal's largest axis, keeping the winding as seen from the front.
+  int axis = 0;
+  for (int i = 1; i < 3; ++i) axis = std::fabs(normal[i]) > std::fabs(normal[axis]) ? i : axis;
+  int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  std::vector<Vec2> flat;
+  for (const Vec3& p : face) flat.emplace_back(p[u], p[v]);
+  return TriangulatePolygon(flat);
+}
+
+struct PieceBuilder {
+  ModelPiece piece;
+  std::vector<std::vector<uint32_t>> slots;  ///< Indices by material slot.
+  std::vector<int> boneSlot;                 ///< Skeleton bone to index in boneNames, or -1.
+};
+
+}  // namespace
+
+const MeshData* Model::Find(std::string_view piece) const {
+  for (const ModelPiece& p : pieces) {
+    if (p.name == piece) return &p.mesh;
+  }
+  return nullptr;
+}
+
+size_t Model::TriangleCount() const {
+  size_t n = 0;
+  for (const ModelPiece& p : pieces) n += p.mesh.TriangleCount();
+  return n;
+}
+
+Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> materials, const ModelSkeleton& skeleton,
+                 const std::vector<Vec3>& proportions, const ModelShading& shading) {
+  Model model;
+  model.materials = std::move(materials);
+  std::vector<Placed> placed;
+  placed.reserve(parts.size());
+  for (const ModelPart& part : parts) placed.push_back(Place(part, skeleton, proportions));
+
+  // The main piece leads; the others follow in order of appearance.
+  std::vector<PieceBuilder> builders;
+  auto builderFor = [&](const std::string& name) -> PieceBuilder& {
+    for (PieceBuilder& b : builders) {
+      if (b.piece.name == name) return b;
+    }
+    PieceBuilder& b = builders.emplace_back();
+    b.piece.name = name;
+    b.boneSlot.assign(skeleton.Bones().size(), -1);
+    return b;
+  };
+  builderFor("");
+  for (const ModelPart& part : parts) builderFor(part.piece);
+  // Bone names follow the skeleton's order.
+  for (const ModelPart& part : parts) {
+    if (part.bone >= 0) builderFor(part.piece).boneSlot[static_cast<size_t>(part.bone)] = 0;
+  }
+  for (PieceBuilder& b : builders) {
+    for (size_t i = 0; i < b.boneSlot.size(); ++i) {
+      if (b.boneSlot[i] < 0) continue;
+      b.boneSlot[i] = static_cast<int>(b.piece.mesh.boneNames.size());
+      b.piece.mesh.boneNames.push_back(skeleton.Bones()[i].name);
+      b.piece.mesh.bindPoses.push_back(glm::inverse(skeleton.Bones()[i].rest));
+    }
+  }
+
+  std::vector<Vec3> face;
+  for (const Placed& p : placed) {
+    const ModelPart& part = *p.part;
+    PieceBuilder& b = builderFor(part.piece);
+    MeshData& mesh = b.piece.mesh;
+    if (b.slots.size() <= static_cast<size_t>(part.material)) b.slots.resize(static_cast<size_t>(part.material) + 1);
+    std::vector<uint32_t>& indices = b.slots[static_cast<size_t>(part.material)];
+    size_t first = 0;
+    for (uint32_t count : part.faces.counts) {
+      face.clear();
+      for (uint32_t i = 0; i < count; ++i) face.push_back(Vec3(p.toModel * Vec4(part.faces.points[first + i], 1.0f)));
+      first += count;
+      if (p.flip) std::reverse(face.begin(), face.end());
+      Vec3 normal(0.0f);  // Twice the area, along the front.
+      for (size_t i = 0; i < face.size(); ++i) normal += Cross(face[i], face[(i + 1) % face.size()]);
+      float area2 = Length(normal);
+      if (area2 < 1e-10f) continue;  // Degenerate: a bevel as wide as the box, a point of a cone.
+      normal /= area2;
+      uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+      for (const Vec3& q : face) {
+        MeshVertex v;
+        v.position = q;
+        v.normal = normal;
+        v.color = Shade(p, placed, q, normal, shading);
+        if (part.bone >= 0) v.bones[0] = static_cast<uint8_t>(b.boneSlot[static_cast<size_t>(part.bone)]);
+        mesh.vertices.push_back(v);
+      }
+      for (uint32_t i : FaceTriangles(face, normal)) indices.push_back(base + i);
+    }
+  }
+
+  for (PieceBuilder& b : builders) {
+    MeshData& mesh = b.piece.mesh;
+    if (b.slots.empty()) b.slots.resize(1);
+    for (const std::vector<uint32_t>& slot : b.slots) {
+      mesh.subMeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(slot.size())});
+      mesh.indices.insert(mesh.indices.end(), slot.begin(), slot.end());
+    }
+    mesh.RecomputeBounds();
+    bool isMain = b.piece.name.empty();
+    if (!isMain || !mesh.indices.empty()) model.pieces.push_back(std::move(b.piece));
+  }
+  return model;
+}
+
+}  // namespace dusk

@@ -1,0 +1,36 @@
+#pragma once
+// Turns placed shapes into a model's meshes: flat-shaded, vertex-coloured, each part rigidly on one bone.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Model.h"
+#include "engine/assets/ModelSkeleton.h"
+#include "engine/assets/Shapes.h"
+
+namespace dusk {
+
+/// One shape placed in model space (authored in the skeleton's rest pose).
+struct ModelPart {
+  ShapeFaces faces;      ///< In the shape's own space.
+  Mat4 transform{1.0f};  ///< Shape space to model space; a negative determinant mirrors.
+  Color color;
+  int bone = -1;      ///< Index into the skeleton, or -1 for a static part.
+  int material = 0;   ///< Slot in Model::materials.
+  std::string piece;  ///< Empty for the main piece.
+  bool shade = true;  ///< Darker bases and creases, lighter tops; off for glowing parts.
+};
+
+/// How strongly vertex colours are shaded; fractions of the colour.
+struct ModelShading {
+  float base = 0.25f;   ///< Darkening at the bottom of each part, fading to none at its top.
+  float crease = 0.4f;  ///< Darkening where a part meets another.
+  float top = 0.08f;    ///< Lightening of faces that look straight up.
+};
+
+/// Builds the pieces. `proportions` has one scale for each skeleton bone (or is empty): a bone's parts grow about
+/// the bone's rest position, which stays where it is, so every look shares the skeleton and its clips.
+Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> materials, const ModelSkeleton& skeleton,
+                 const std::vector<Vec3>& proportions, const ModelShading& shading = {});
+
+}  // namespace dusk

@@ -1,0 +1,67 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthDsp.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
+namespace dusk {
+
+ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& error) {
+  Json json;
+  SoundRecipe recipe;
+  if (!Json::Parse(text, json, &error) || !ParseRecipe(json, recipe, error)) return nullptr;
+  const std::vector<float> samples = RenderRecipe(recipe);
+  return std::make_shared<const AudioClip>(
+      AudioClip::FromFloat(std::move(name), recipe.channels, synth::kSampleRate, samples));
+}
+
+namespace {
+
+std::string Key(std::string_view path) {
+  std::string key(path);
+  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".wav") == 0) key.resize(key.size() - 4);
+  return key;
+}
+
+ClipPtr Render(const std::string& key) {
+  const std::string file = AssetFile(key, ".json");
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    log::Warning("No sound \"{}\" ({} is missing)", key, file);
+    return nullptr;
+  }
+  std::string error;
+  ClipPtr clip = ClipFromRecipe(*text, key, error);
+  if (!clip) log::Error("{}: {}", file, error);
+  return clip;
+}
+
+// Each path is rendered once: the first caller starts the work and later ones wait for the same result.
+std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::shared_future<ClipPtr>> cache;
+  std::string key = Key(path);
+  std::promise<ClipPtr> promise;
+  std::shared_future<ClipPtr> result;
+  {
+    const std::lock_guard lock(mutex);
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (async) return cache[key] = std::async(std::launch::async, Render, key).share();
+    result = cache[key] = promise.get_future().share();
+  }
+  promise.set_value(Render(key));
+  return result;
+}
+
+}  // namespace
+
+ClipPtr LoadClip(std::string_view path) { return Find(path, false).get(); }
+
+std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(path, true); }
+
+}  // namespace dusk

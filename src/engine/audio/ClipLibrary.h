@@ -1,0 +1,21 @@
+#pragma once
+// Clips by resource path. "Audio/Weapons/PistolShot" (or "...PistolShot.wav") is the recipe
+// assets/Audio/Weapons/PistolShot.json, rendered the first time it is asked for and kept for the process.
+
+#include <future>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace dusk {
+
+/// The clip, or none with one warning when there is no such recipe (an unreadable recipe is an error naming the
+/// place). Either result is remembered, so a path is read and rendered once.
+ClipPtr LoadClip(std::string_view path);
+/// The same, rendered on another thread when it is not ready yet, so a long sound (music) never holds up a frame.
+std::shared_future<ClipPtr> LoadClipAsync(std::string_view path);
+/// Renders recipe text, for tools and tests; none and a message on a fault.
+ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& error);
+
+}  // namespace dusk

@@ -1,0 +1,28 @@
+#include "engine/audio/Register.h"
+
+#include <memory>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/scene/World.h"
+
+namespace dusk {
+
+void RegisterAudio(AudioOutput output) {
+  static std::unique_ptr<AudioSystem> system;
+  if (!system) system = std::make_unique<AudioSystem>(output);
+  ComponentTypes::Add<AudioSource>("AudioSource");
+  ComponentTypes::Add<AudioListener>("AudioListener");
+  AssetCache::SetLoader(typeid(AudioClip), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
+    ClipPtr clip = LoadClip(path);
+    if (!clip) error = "no such sound";
+    return std::const_pointer_cast<AudioClip>(clip);
+  });
+  // After every after-frame hook, where sources and the listener have taken their objects' places.
+  World::Get().AddStage(
+      Stage::AfterFrame, [] { system->Update(World::Get().GetTime().unscaledDeltaTime); }, 1000);
+}
+
+}  // namespace dusk

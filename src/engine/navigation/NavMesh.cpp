@@ -1,0 +1,182 @@
+// Queries. Points are snapped onto the mesh within a box around them, searched across by the snap distance and up
+// and down by the agent's height.
+
+#include "engine/navigation/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
+
+#include "engine/navigation/NavMeshImpl.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kMaxPolys = 256;  // Polygons a path or a ray may cross.
+
+const float* F(const Vec3& v) { return &v.x; }
+
+struct Snapped {
+  dtPolyRef ref = 0;
+  Vec3 point{0.0f};
+};
+
+Snapped Snap(const dtNavMeshQuery& query, Vec3 point, float across, float upDown) {
+  const float extents[3] = {across, upDown, across};
+  const dtQueryFilter filter;
+  Snapped s;
+  if (dtStatusFailed(query.findNearestPoly(F(point), extents, &filter, &s.ref, &s.point.x))) s.ref = 0;
+  return s;
+}
+
+float AcrossDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// For a target off the mesh, such as a carved player, every point of the rim round it is about as near. Points
+// within `slack` of the nearest count as equally near, and of those the one nearest the start is taken, so that an
+// agent stops on its own side.
+Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, Snapped nearest, float slack) {
+  const float reach = Distance(nearest.point, target) + slack;
+  const float extents[3] = {reach, reach, reach};
+  const dtQueryFilter filter;
+  dtPolyRef polys[kMaxPolys];
+  int count = 0;
+  query.queryPolygons(F(target), extents, &filter, polys, &count, kMaxPolys);
+  Snapped best = nearest;
+  float bestToStart = Distance(nearest.point, start);
+  for (int i = 0; i < count; ++i) {
+    Vec3 p;
+    if (dtStatusFailed(query.closestPointOnPoly(polys[i], F(target), &p.x, nullptr))) continue;
+    if (Distance(p, target) <= reach && Distance(p, start) < bestToStart) {
+      best = {polys[i], p};
+      bestToStart = Distance(p, start);
+    }
+  }
+  return best;
+}
+
+// After a search that could not reach the target, the polygon reached whose closest point lies nearest it, and the
+// corridor to that polygon. Every node the search made is reachable, and unless it ran out of nodes it made one for
+// every reachable polygon, so this is the nearest reachable point.
+int NearestReached(const dtNavMeshQuery& query, Vec3 target, dtPolyRef* polys, Vec3& nearest) {
+  const dtNodePool& pool = *query.getNodePool();
+  const dtNode* best = nullptr;
+  float bestDistance = kInfinity;
+  for (int i = 0; i < pool.getNodeCount(); ++i) {
+    const dtNode* node = pool.getNodeAtIdx(static_cast<unsigned>(i + 1));
+    Vec3 closest;
+    if (dtStatusFailed(query.closestPointOnPoly(node->id, F(target), &closest.x, nullptr))) continue;
+    const float d = LengthSq(closest - target);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = node;
+      nearest = closest;
+    }
+  }
+  if (!best) return 0;
+  auto parent = [&](const dtNode* n) { return pool.getNodeAtIdx(n->pidx); };
+  int count = 0;
+  for (const dtNode* n = best; n; n = parent(n)) ++count;
+  const dtNode* last = best;
+  for (; count > kMaxPolys; --count) last = parent(last);  // Too long: keep the part from the start.
+  if (last != best) query.closestPointOnPoly(last->id, F(target), &nearest.x, nullptr);
+  int i = count;
+  for (const dtNode* n = last; n; n = parent(n)) polys[--i] = n->id;
+  return count;
+}
+
+}  // namespace
+
+float NavPath::Length() const {
+  float length = 0.0f;
+  for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+const NavMeshSettings& NavMesh::Settings() const { return impl_->settings; }
+
+int NavMesh::PolygonCount() const {
+  const dtNavMesh& mesh = *impl_->mesh;
+  int count = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile->header) count += tile->header->polyCount;
+  }
+  return count;
+}
+
+bool NavMesh::FindNearestPoint(Vec3 point, float maxDistance, Vec3& nearest) const {
+  if (!(maxDistance >= 0.0f)) return false;
+  const Snapped s = Snap(*impl_->query, point, maxDistance, maxDistance);
+  if (s.ref == 0 || Distance(s.point, point) > maxDistance) return false;
+  nearest = s.point;
+  return true;
+}
+
+NavRayHit NavMesh::Raycast(Vec3 from, Vec3 to) const {
+  const dtNavMeshQuery& query = *impl_->query;
+  const NavMeshSettings& settings = impl_->settings;
+  NavRayHit result;
+  const Snapped start = Snap(query, from, settings.startSnap, settings.agentHeight);
+  if (start.ref == 0) {
+    result.hit = true;
+    result.position = from;
+    return result;
+  }
+  const dtQueryFilter filter;
+  float t = 0.0f;
+  Vec3 normal{0.0f};
+  dtPolyRef polys[kMaxPolys];
+  int polyCount = 0;
+  query.raycast(start.ref, F(start.point), F(to), &filter, &t, &normal.x, polys, &polyCount, kMaxPolys);
+  result.hit = t <= 1.0f;
+  Vec3 end = result.hit ? start.point + (to - start.point) * t : to;
+  // The ray runs in the ground plane; the height is the mesh's under the point it stopped at.
+  end.y = Lerp(start.point.y, to.y, result.hit ? t : 1.0f);
+  if (polyCount > 0) query.getPolyHeight(polys[polyCount - 1], F(end), &end.y);
+  result.position = end;
+  result.normal = result.hit ? normal : Vec3(0.0f);
+  result.distance = AcrossDistance(start.point, end);
+  return result;
+}
+
+NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
+  const dtNavMeshQuery& query = *impl_->query;
+  const NavMeshSettings& settings = impl_->settings;
+  path.corners.clear();
+  path.status = NavPathStatus::Invalid;
+  const Snapped start = Snap(query, from, settings.startSnap, settings.agentHeight);
+  Snapped end = Snap(query, to, settings.endSnap, std::max(settings.endSnap, settings.agentHeight));
+  if (start.ref == 0 || end.ref == 0) return path.status;
+  if (AcrossDistance(end.point, to) > settings.arriveDistance) {
+    end = NearSide(query, to, start.point, end, settings.arriveDistance);
+  }
+
+  const dtQueryFilter filter;
+  dtPolyRef polys[kMaxPolys];
+  int polyCount = 0;
+  const dtStatus found =
+      query.findPath(start.ref, end.ref, F(start.point), F(end.point), &filter, polys, &polyCount, kMaxPolys);
+  if (dtStatusFailed(found) || polyCount == 0) return path.status;
+  Vec3 last = end.point;
+  const bool reached = polys[polyCount - 1] == end.ref;
+  if (!reached) {
+    polyCount = NearestReached(query, to, polys, last);
+    if (polyCount == 0) return path.status;
+  }
+
+  float corners[kMaxPolys * 3];
+  int cornerCount = 0;
+  if (dtStatusFailed(query.findStraightPath(F(start.point), F(last), polys, polyCount, corners, nullptr, nullptr,
+                                            &cornerCount, kMaxPolys, 0))) {
+    return path.status;
+  }
+  path.corners.reserve(static_cast<size_t>(cornerCount));
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+  const bool arrived = reached && AcrossDistance(last, to) <= settings.arriveDistance &&
+                       std::fabs(last.y - to.y) <= settings.agentHeight;
+  path.status = arrived ? NavPathStatus::Complete : NavPathStatus::Partial;
+  return path.status;
+}
+
+}  // namespace dusk

@@ -1,0 +1,321 @@
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace dusk {
+namespace {
+
+using Value = std::variant<int32_t, float, std::string>;
+
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
+using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
+struct CloseDatabase {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+Statement Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  return Statement(s);
+}
+
+/// Runs a statement to its end and resets it for the next use.
+bool Run(sqlite3_stmt* s) {
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return rc == SQLITE_DONE;
+}
+
+/// The first column of a one-row pragma, or nothing when it fails.
+std::optional<std::string> Pragma(sqlite3* db, const char* sql) {
+  Statement s = Prepare(db, sql);
+  if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
+  const unsigned char* text = sqlite3_column_text(s.get(), 0);
+  return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+/// True when SQLite finds the file sound; otherwise says what it found.
+bool Check(sqlite3* db, std::string& reason) {
+  std::optional<std::string> result = Pragma(db, "PRAGMA quick_check");
+  if (result == "ok") return true;
+  reason = result ? *result : sqlite3_errmsg(db);
+  return false;
+}
+
+bool ReadAll(sqlite3* db, ValueMap& values) {
+  Statement s = Prepare(db, "SELECT key, value FROM preferences");
+  if (!s) return false;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
+                    static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
+    switch (sqlite3_column_type(s.get(), 1)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 v = sqlite3_column_int64(s.get(), 1);
+        values[key] = static_cast<int32_t>(
+            std::clamp<sqlite3_int64>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        break;
+      }
+      case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(s.get(), 1)); break;
+      case SQLITE_TEXT:
+        values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                                  static_cast<size_t>(sqlite3_column_bytes(s.get(), 1)));
+        break;
+      default: log::Warning("preference {} has a value of no known type; it is ignored", key);
+    }
+  }
+  return rc == SQLITE_DONE;
+}
+
+/// Opens a store file and proves it sound: readable, checked, with its table. Nothing, and why, otherwise.
+Database OpenChecked(const std::string& path, ValueMap& values, std::string& reason) {
+  values.clear();
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  // WAL with NORMAL sync: a commit appends to the log without waiting for the disk. A crash of the game loses no
+  // commit, a power cut at most the last ones, and neither damages the file.
+  std::optional<std::string> mode = Pragma(db.get(), "PRAGMA journal_mode=WAL");
+  if (!mode) {
+    reason = sqlite3_errmsg(db.get());
+    return nullptr;
+  }
+  if (*mode != "wal") log::Warning("the preference store {} runs in {} mode: this file system has no WAL", path, *mode);
+  if (sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !Check(db.get(), reason)) {
+    if (reason.empty()) reason = sqlite3_errmsg(db.get());
+    return nullptr;
+  }
+  if (sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !ReadAll(db.get(), values)) {
+    reason = sqlite3_errmsg(db.get());
+    return nullptr;
+  }
+  return db;
+}
+
+/// Moves a damaged file, and its write-ahead log, to the first unused "preferences.damaged-N.db".
+bool SetAside(const std::string& folder, std::string& aside, std::string& reason) {
+  namespace fs = std::filesystem;
+  std::string path = folder + "/" + PreferenceStore::kFileName;
+  for (int n = 1;; ++n) {
+    aside = fmt::format("{}/preferences.damaged-{}.db", folder, n);
+    if (!FileExists(aside) && !FileExists(aside + "-wal")) break;
+  }
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (!ec && FileExists(path + "-wal")) fs::rename(path + "-wal", aside + "-wal", ec);
+  if (ec) {
+    reason = ec.message();
+    return false;
+  }
+  fs::remove(path + "-shm", ec);  // only an index of the log, rebuilt on open
+  return true;
+}
+
+/// Copies a checked database to the good-copy file, through a temporary file and a rename.
+void SaveGoodCopy(sqlite3* db, const std::string& folder) {
+  std::string good = folder + "/" + PreferenceStore::kGoodCopyName;
+  std::string temp = good + ".tmp";
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Database copy(raw);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.get());
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  copy.reset();
+  if (rc == SQLITE_DONE) std::filesystem::rename(temp, good, ec);
+  if (rc != SQLITE_DONE || ec) {
+    log::Warning("could not keep a good copy of the preference store: {}", ec ? ec.message() : sqlite3_errstr(rc));
+    std::filesystem::remove(temp, ec);
+  }
+}
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  SqlitePreferenceStore(std::unique_ptr<FolderLock> lock, std::string folder, Database db, ValueMap values)
+      : lock_(std::move(lock)), folder_(std::move(folder)), db_(std::move(db)), values_(std::move(values)) {
+    begin_ = Prepare(db_.get(), "BEGIN IMMEDIATE");
+    commit_ = Prepare(db_.get(), "COMMIT");
+    upsert_ = Prepare(db_.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+    erase_ = Prepare(db_.get(), "DELETE FROM preferences WHERE key = ?");
+    eraseAll_ = Prepare(db_.get(), "DELETE FROM preferences");
+  }
+
+  ~SqlitePreferenceStore() override {
+    std::string reason;
+    if (Flush() && Check(db_.get(), reason)) SaveGoodCopy(db_.get(), folder_);
+  }
+
+  bool Ready() const { return begin_ && commit_ && upsert_ && erase_ && eraseAll_; }
+
+  bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  int32_t GetInt(std::string_view key, int32_t fallback) const override { return Get(key, fallback); }
+  float GetFloat(std::string_view key, float fallback) const override { return Get(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return Get(key, std::string(fallback));
+  }
+
+  void SetInt(std::string_view key, int32_t value) override { Set(key, value); }
+  void SetFloat(std::string_view key, float value) override { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
+
+  void DeleteKey(std::string_view key) override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.emplace(key);
+  }
+
+  void DeleteAll() override {
+    values_.clear();
+    dirty_.clear();
+    clearPending_ = true;
+  }
+
+  bool HasUnflushedChanges() const override { return clearPending_ || !dirty_.empty(); }
+
+  bool Flush() override {
+    if (!HasUnflushedChanges()) return true;
+    bool ok = Run(begin_.get());
+    if (ok && clearPending_) ok = Run(eraseAll_.get());
+    for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) ok = Write(*key);
+    ok = ok && Run(commit_.get());
+    if (!ok) {
+      log::Error("could not write the preference store in {}: {}; the changes wait for the next flush", folder_,
+                 sqlite3_errmsg(db_.get()));
+      if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+    dirty_.clear();
+    clearPending_ = false;
+    return true;
+  }
+
+ private:
+  template <typename T>
+  T Get(std::string_view key, T fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : fallback;
+  }
+
+  void Set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+      if (it->second == value) return;
+      it->second = std::move(value);
+    } else {
+      values_.emplace(key, std::move(value));
+    }
+    dirty_.emplace(key);
+  }
+
+  /// Writes one changed key inside the flush's transaction.
+  bool Write(const std::string& key) {
+    auto it = values_.find(key);
+    sqlite3_stmt* s = it == values_.end() ? erase_.get() : upsert_.get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (it != values_.end()) {
+      const Value& v = it->second;
+      if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(s, 2, *i);
+      if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(s, 2, static_cast<double>(*f));
+      if (auto* t = std::get_if<std::string>(&v))
+        sqlite3_bind_text(s, 2, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+    }
+    return Run(s);
+  }
+
+  // Declared first, released last: the folder stays claimed until the file is closed.
+  std::unique_ptr<FolderLock> lock_;
+  std::string folder_;
+  Database db_;
+  Statement begin_, commit_, upsert_, erase_, eraseAll_;
+  ValueMap values_;
+  KeySet dirty_;               ///< Keys set or deleted since the last successful flush.
+  bool clearPending_ = false;  ///< DeleteAll waits for the next flush.
+};
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder, std::string* error) {
+  auto fail = [&](std::string reason) {
+    if (error) *error = std::move(reason);
+    return nullptr;
+  };
+  if (!MakeDirectories(folder)) return fail(fmt::format("cannot create the data folder {}", folder));
+  std::unique_ptr<FolderLock> lock = FolderLock::Acquire(folder, kLockName, error);
+  if (!lock) return nullptr;
+
+  std::string path = folder + "/" + kFileName;
+  bool existed = FileExists(path);
+  ValueMap values;
+  std::string reason;
+  Database db = OpenChecked(path, values, reason);
+  if (!db && !existed) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
+  if (!db) {
+    std::string damage = reason, aside;
+    if (!SetAside(folder, aside, reason)) return fail(fmt::format("cannot set aside {}: {}", path, reason));
+    log::Warning("the preference store {} is damaged ({}); it is set aside as {}", path, damage, aside);
+    std::string good = folder + "/" + kGoodCopyName;
+    std::error_code ec;
+    if (FileExists(good) && std::filesystem::copy_file(good, path, ec)) {
+      db = OpenChecked(path, values, reason);
+      if (db) {
+        log::Warning("the last good copy of the preference store is used");
+      } else {
+        // The restored copy is set aside too: it keeps the damaged good copy, which the next good copy replaces.
+        if (!SetAside(folder, aside, damage)) return fail(fmt::format("cannot set aside {}: {}", path, damage));
+        log::Warning("the last good copy of the preference store is damaged too ({}); set aside as {}", reason, aside);
+      }
+    }
+    if (!db) {
+      log::Warning("the preference store starts empty");
+      db = OpenChecked(path, values, reason);
+      if (!db) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
+    }
+  }
+  SaveGoodCopy(db.get(), folder);
+  auto store = std::make_unique<SqlitePreferenceStore>(std::move(lock), folder, std::move(db), std::move(values));
+  if (!store->Ready()) return fail(fmt::format("cannot prepare the preference store {}", path));
+  return store;
+}
+
+}  // namespace dusk

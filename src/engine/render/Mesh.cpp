@@ -1,0 +1,113 @@
+#include "engine/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace dusk {
+namespace {
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void FloatAttribute(GLuint location, GLint count, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+}
+
+/// Fills a buffer, growing it only when the data no longer fits.
+void Fill(GLenum target, uint32_t& capacity, size_t bytes, const void* data, GLenum usage) {
+  if (bytes > capacity || usage == GL_STATIC_DRAW) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+    capacity = static_cast<uint32_t>(bytes);
+  } else if (bytes > 0) {
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  }
+}
+
+}  // namespace
+
+Mesh::~Mesh() {
+  if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+  if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+  if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
+}
+
+void Mesh::EnsureBuffers() {
+  if (vao_ != 0) return;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+}
+
+void Mesh::Upload(const MeshData& data) {
+  EnsureBuffers();
+  layout_ = Layout::Standard;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  Fill(GL_ARRAY_BUFFER, vertexCapacity_, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(),
+       GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
+       GL_STATIC_DRAW);
+  constexpr GLsizei stride = sizeof(MeshVertex);
+  FloatAttribute(0, 3, stride, offsetof(MeshVertex, position));
+  FloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
+  FloatAttribute(2, 4, stride, offsetof(MeshVertex, color));
+  FloatAttribute(3, 2, stride, offsetof(MeshVertex, uv));
+  glEnableVertexAttribArray(4);
+  glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(MeshVertex, bones)));
+  FloatAttribute(5, 4, stride, offsetof(MeshVertex, weights));
+  glBindVertexArray(0);
+
+  bounds_ = data.bounds;
+  subMeshes_ = data.subMeshes;
+  indexCount_ = static_cast<uint32_t>(data.indices.size());
+  vertexCount_ = static_cast<uint32_t>(data.vertices.size());
+  if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
+  boneCount_ = static_cast<uint32_t>(data.boneNames.size());
+}
+
+void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const std::vector<uint32_t>& indices) {
+  EnsureBuffers();
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size() * sizeof(BillboardVertex), vertices.data(), GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size() * sizeof(uint32_t), indices.data(), GL_DYNAMIC_DRAW);
+  if (layout_ != Layout::Billboard || vertexCount_ == 0) {
+    constexpr GLsizei stride = sizeof(BillboardVertex);
+    for (GLuint unused : {4u, 5u}) glDisableVertexAttribArray(unused);
+    FloatAttribute(0, 3, stride, offsetof(BillboardVertex, position));
+    FloatAttribute(1, 3, stride, offsetof(BillboardVertex, axis));
+    FloatAttribute(2, 2, stride, offsetof(BillboardVertex, corner));
+    FloatAttribute(3, 4, stride, offsetof(BillboardVertex, color));
+    FloatAttribute(4, 2, stride, offsetof(BillboardVertex, uv));
+  }
+  glBindVertexArray(0);
+  layout_ = Layout::Billboard;
+
+  Bounds b;
+  if (!vertices.empty()) {
+    Vec3 lo = vertices[0].position, hi = lo;
+    float reach = 0.0f;  // The widest a quad or ribbon reaches from its centre line.
+    for (const BillboardVertex& v : vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+      reach = std::max(reach, std::max(std::fabs(v.corner.x), std::fabs(v.corner.y)));
+    }
+    b = Bounds::FromMinMax(lo - Vec3(reach), hi + Vec3(reach));
+  }
+  bounds_ = b;
+  indexCount_ = static_cast<uint32_t>(indices.size());
+  vertexCount_ = static_cast<uint32_t>(vertices.size());
+  subMeshes_.assign(1, SubMesh{0, indexCount_});
+  boneCount_ = 0;
+}
+
+void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
+  glBindVertexArray(vao_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)));
+}
+
+}  // namespace dusk

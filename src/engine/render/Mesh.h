@@ -1,0 +1,63 @@
+#pragma once
+// A mesh on the GPU: vertex and index buffers with their sub-mesh ranges. Upload again to rebuild it at run time.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/MeshData.h"
+#include "engine/math/Math.h"
+
+namespace dusk {
+
+/// A vertex of camera-facing geometry (particles, lines, trails), expanded in the vertex shader so that one buffer
+/// serves every camera.
+struct BillboardVertex {
+  Vec3 position{0.0f};  ///< Centre of the particle, or a point on the line.
+  /// Along the line for a ribbon, which then widens across it toward the camera; zero for a camera-facing quad.
+  Vec3 axis{0.0f};
+  /// Metres along the camera's right and up for a quad; x alone is the signed half width for a ribbon.
+  Vec2 corner{0.0f};
+  Color color;  ///< Display colour.
+  Vec2 uv{0.0f};
+};
+
+class Mesh {
+ public:
+  enum class Layout : uint8_t { Standard, Billboard };
+
+  Mesh() = default;
+  explicit Mesh(const MeshData& data) { Upload(data); }
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  void Upload(const MeshData& data);
+  /// Dynamic geometry rebuilt every frame; one sub-mesh.
+  void UploadBillboards(const std::vector<BillboardVertex>& vertices, const std::vector<uint32_t>& indices);
+
+  Layout GetLayout() const { return layout_; }
+  const Bounds& LocalBounds() const { return bounds_; }
+  const std::vector<SubMesh>& SubMeshes() const { return subMeshes_; }
+  uint32_t IndexCount() const { return indexCount_; }
+  uint32_t VertexCount() const { return vertexCount_; }
+  size_t TriangleCount() const { return indexCount_ / 3; }
+  /// Bones of the palette a skinned mesh expects; zero for a rigid one.
+  uint32_t BoneCount() const { return boneCount_; }
+  bool IsSkinned() const { return boneCount_ > 0; }
+  bool Empty() const { return indexCount_ == 0; }
+
+  /// Draws a range of indices with the mesh's vertex array bound.
+  void DrawRange(uint32_t firstIndex, uint32_t indexCount) const;
+
+ private:
+  void EnsureBuffers();
+
+  uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
+  uint32_t vertexCapacity_ = 0, indexCapacity_ = 0;  // Bytes allocated in the buffers.
+  Layout layout_ = Layout::Standard;
+  Bounds bounds_;
+  std::vector<SubMesh> subMeshes_;
+  uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,68 @@
+#include "engine/render/ProgramCache.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/render/ShaderSources.h"
+
+namespace dusk {
+
+ProgramCache::Fragment ProgramCache::FragmentFor(ShaderId shader, Vertex vertex) {
+  // Camera-facing geometry has no normals, so it is always drawn unlit.
+  if (vertex == Vertex::Billboard) return Fragment::Unlit;
+  switch (shader) {
+    case ShaderId::Lit: return Fragment::Lit;
+    case ShaderId::SeeThrough: return Fragment::SeeThrough;
+    case ShaderId::Overlay: return Fragment::Overlay;
+    case ShaderId::Outline: return Fragment::Outline;
+    case ShaderId::Unlit:
+    case ShaderId::Billboard: return Fragment::Unlit;
+  }
+  return Fragment::Unlit;
+}
+
+const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
+  const int v = static_cast<int>(vertex), f = static_cast<int>(fragment);
+  if (programs_[v][f] != nullptr) return programs_[v][f].get();
+  if (failed_[v][f]) return nullptr;
+  std::string defines;
+  std::string_view vertexSource = shaders::kMeshVertex;
+  if (vertex == Vertex::Skinned)
+    defines += "#define SKINNED\n#define MAX_BONES " + std::to_string(shaders::kMaxBones) + "\n";
+  if (vertex == Vertex::Billboard) vertexSource = shaders::kBillboardVertex;
+  if (vertex == Vertex::Sky) vertexSource = shaders::kSkyVertex;
+  std::string_view fragmentSource = shaders::kUnlitFragment;
+  switch (fragment) {
+    case Fragment::Lit: fragmentSource = shaders::kLitFragment; break;
+    case Fragment::SeeThrough:
+      fragmentSource = shaders::kLitFragment;
+      defines += "#define SEE_THROUGH\n";
+      break;
+    case Fragment::Unlit: break;
+    case Fragment::Overlay: fragmentSource = shaders::kOverlayFragment; break;
+    case Fragment::Outline:
+      fragmentSource = shaders::kOutlineFragment;
+      defines += "#define OUTLINE\n";
+      break;
+    case Fragment::Shadow: fragmentSource = shaders::kShadowFragment; break;
+    case Fragment::Sky: fragmentSource = shaders::kSkyFragment; break;
+    case Fragment::Fxaa: fragmentSource = shaders::kFxaaFragment; break;
+    case Fragment::Count: break;
+  }
+  std::string fragmentText(fragmentSource);
+  constexpr std::string_view kMarker = "#pragma lighting";
+  if (size_t at = fragmentText.find(kMarker); at != std::string::npos) {
+    fragmentText.replace(at, kMarker.size(), shaders::kLighting);
+  }
+  std::string error;
+  auto program = std::make_unique<ShaderProgram>(vertexSource, fragmentText, defines, &error);
+  if (!program->Valid()) {
+    log::Error("shader {}/{} does not build: {}", v, f, error);
+    failed_[v][f] = true;
+    return nullptr;
+  }
+  programs_[v][f] = std::move(program);
+  return programs_[v][f].get();
+}
+
+}  // namespace dusk

@@ -1,0 +1,185 @@
+#include "engine/render/RenderWorld.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ProgramCache.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/Texture.h"
+
+namespace dusk {
+namespace {
+
+/// Bounds of a skinned mesh: its rest bounds carried by every bone, which holds any pose the bones can make.
+Bounds SkinnedBounds(const Bounds& rest, std::span<const Mat4> bones) {
+  Bounds b = rest.Transformed(bones[0]);
+  for (size_t i = 1; i < bones.size(); ++i) b.Encapsulate(rest.Transformed(bones[i]));
+  return b;
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
+  white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
+  glGenVertexArrays(1, &skyVao_);
+}
+
+RenderWorld::~RenderWorld() { glDeleteVertexArrays(1, &skyVao_); }
+
+void RenderWorld::Submit(const RenderItem& in) {
+  if (in.mesh == nullptr || in.mesh->Empty() || in.materials.empty()) return;
+  Item item;
+  item.mesh = in.mesh;
+  item.firstMaterial = static_cast<uint32_t>(materials_.size());
+  item.materialCount = static_cast<uint32_t>(in.materials.size());
+  materials_.insert(materials_.end(), in.materials.begin(), in.materials.end());
+  const bool skinned = in.mesh->IsSkinned() && !in.bones.empty();
+  if (skinned) {
+    item.firstBone = static_cast<uint32_t>(bones_.size());
+    item.boneCount = static_cast<uint32_t>(std::min<size_t>(in.bones.size(), shaders::kMaxBones));
+    bones_.insert(bones_.end(), in.bones.begin(), in.bones.begin() + item.boneCount);
+  }
+  item.matrix = in.matrix;
+  item.normalMatrix = glm::transpose(glm::inverse(Mat3(in.matrix)));
+  if (in.worldBounds) {
+    item.bounds = *in.worldBounds;
+  } else if (skinned) {
+    item.bounds = SkinnedBounds(in.mesh->LocalBounds(), in.bones);
+  } else {
+    item.bounds = in.mesh->LocalBounds().Transformed(in.matrix);
+  }
+  item.layer = in.layer;
+  item.shadows = in.shadows;
+  item.receiveShadows = in.receiveShadows;
+  item.sortingOrder = in.sortingOrder;
+  items_.push_back(item);
+}
+
+const CameraView* RenderWorld::ShadowCamera(std::span<CameraView* const> ordered) const {
+  for (const CameraView* camera : ordered) {
+    if (camera->fitsShadows) return camera;
+  }
+  for (const CameraView* camera : ordered) {
+    if (!camera->orthographic) return camera;
+  }
+  return nullptr;
+}
+
+void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize) {
+  stats_ = {};
+  std::vector<CameraView*> ordered(cameras.begin(), cameras.end());
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  for (CameraView* camera : ordered)
+    camera->targetSize = camera->target != nullptr ? camera->target->Size() : screenSize;
+
+  if (shadowMap_ == nullptr || shadowMap_->Size() != environment.shadowMapSize) {
+    shadowMap_ = std::make_unique<ShadowMap>(std::max(environment.shadowMapSize, 1));
+  }
+  shadowsDrawn_ = false;
+  const CameraView* fitted = ShadowCamera(ordered);
+  if (environment.shadows && environment.sunEnabled && fitted != nullptr) RenderShadows(*fitted);
+  // Screen cameras draw into the picture until the first that wants no smoothing; the picture goes to the screen then.
+  bool smoothing = antialiasing && screenSize.x > 0 && screenSize.y > 0;
+  if (smoothing && (picture_ == nullptr || picture_->Size() != screenSize)) {
+    picture_ = std::make_unique<RenderTexture>(screenSize);
+  }
+  bool pictureUsed = false;
+  for (const CameraView* camera : ordered) {
+    if (camera->target != nullptr) {
+      RenderCamera(*camera, camera->target);
+      continue;
+    }
+    if (smoothing && !camera->antialiased) {
+      if (pictureUsed) ResolveAntialiasing(screenSize);
+      smoothing = false;
+    }
+    pictureUsed = pictureUsed || smoothing;
+    RenderCamera(*camera, smoothing ? picture_.get() : nullptr);
+  }
+  if (smoothing && pictureUsed) ResolveAntialiasing(screenSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  items_.clear();
+  materials_.clear();
+  bones_.clear();
+}
+
+std::shared_ptr<Texture> RenderWorld::LoadTexture(const std::string& path) {
+  auto found = textures_.find(path);
+  if (found != textures_.end()) return found->second;
+  std::string error;
+  std::shared_ptr<Texture> texture;
+  if (std::filesystem::exists(AssetFile(path, ".png"))) {
+    texture = Texture::Load(AssetFile(path, ".png"), &error);
+  } else {
+    texture = Texture::LoadSvg(AssetFile(path, ".svg"), {0, 0}, &error);
+  }
+  if (texture == nullptr) log::Error("texture {}: {}", path, error);
+  textures_.emplace(path, texture);
+  return texture;
+}
+
+void RenderWorld::Finish() { glFinish(); }
+
+void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
+  opaque.clear();
+  transparent.clear();
+  Plane planes[6];
+  camera.FrustumPlanes(planes);
+  const Vec3 forward = camera.Forward();
+  for (Item& item : items_) {
+    if (item.shadows == ShadowMode::ShadowsOnly || (camera.cullingMask & (1u << (item.layer & 31u))) == 0) continue;
+    if (!TestPlanesAABB(planes, item.bounds)) {
+      ++stats_.culled;
+      continue;
+    }
+    const float distance = Dot(item.bounds.center - camera.position, forward);
+    const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
+    bool drawn = false;
+    for (uint32_t slot = 0; slot < item.materialCount; ++slot) {
+      const Material* material = materials_[item.firstMaterial + slot].get();
+      if (material == nullptr) continue;
+      const ShaderProgram* program = ProgramFor(item, *material);
+      if (program == nullptr) continue;
+      // A slot past the sub-meshes draws the whole mesh once more, over itself.
+      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, item.mesh->IndexCount()};
+      Draw draw{&item, material, program, range.firstIndex, range.indexCount, distance};
+      (material->IsTransparent() ? transparent : opaque).push_back(draw);
+      drawn = true;
+    }
+    if (drawn && !item.seen) {
+      item.seen = true;
+      ++stats_.visible;
+    }
+  }
+  std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    if (a.program != b.program) return a.program < b.program;
+    if (a.material != b.material) return a.material < b.material;
+    return a.distance < b.distance;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
+    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
+    return a.distance > b.distance;
+  });
+}
+
+const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& material) {
+  ProgramCache::Vertex vertex = ProgramCache::Vertex::Mesh;
+  if (item.mesh->GetLayout() == Mesh::Layout::Billboard) {
+    vertex = ProgramCache::Vertex::Billboard;
+  } else if (item.boneCount > 0) {
+    vertex = ProgramCache::Vertex::Skinned;
+  }
+  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex));
+}
+
+}  // namespace dusk

@@ -1,0 +1,115 @@
+#pragma once
+// Draws a frame: the renderers submitted since the last frame, seen through cameras in order of depth, lit by one
+// environment. Culling and sorting happen on the CPU: opaque draws front to back grouped by shader and material,
+// then the sky, then transparent draws back to front. The sun's shadow map is fitted to one camera's view.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/Environment.h"
+#include "engine/render/RenderItem.h"
+
+namespace dusk {
+
+class Material;
+struct MaterialProperty;
+class Mesh;
+class ProgramCache;
+class RenderTexture;
+class ShaderProgram;
+class ShadowMap;
+class Texture;
+
+struct RenderStats {
+  int drawCalls = 0;  ///< All passes, the shadow pass included.
+  int triangles = 0;
+  int shadowDrawCalls = 0;
+  int shadowTriangles = 0;
+  int culled = 0;   ///< Renderer-camera pairs dropped by culling.
+  int visible = 0;  ///< Renderers seen by at least one camera.
+};
+
+class RenderWorld {
+ public:
+  RenderWorld();
+  ~RenderWorld();
+  RenderWorld(const RenderWorld&) = delete;
+  RenderWorld& operator=(const RenderWorld&) = delete;
+
+  Environment environment;
+  /// Smooths the edges of what cameras draw on the screen (see CameraView::antialiased).
+  bool antialiasing = true;
+
+  /// Queues a renderer for the next Render; its materials and bones are copied.
+  void Submit(const RenderItem& item);
+  size_t SubmittedCount() const { return items_.size(); }
+  /// Draws every camera into its target (the screen is screenSize pixels) and forgets the submissions.
+  void Render(std::span<CameraView* const> cameras, IVec2 screenSize);
+
+  /// Waits until everything drawn so far is finished (for measurements).
+  static void Finish();
+
+  const RenderStats& Stats() const { return stats_; }
+
+  /// A texture by resource path: "<path>.png", else "<path>.svg" at its own size; loaded once. None (logged once)
+  /// when neither reads.
+  std::shared_ptr<Texture> LoadTexture(const std::string& path);
+
+ private:
+  /// A submission with its copies and world bounds.
+  struct Item {
+    const Mesh* mesh = nullptr;
+    uint32_t firstMaterial = 0, materialCount = 0;  // Into materials_.
+    uint32_t firstBone = 0, boneCount = 0;          // Into bones_.
+    Mat4 matrix{1.0f};
+    Mat3 normalMatrix{1.0f};
+    Bounds bounds;
+    uint32_t layer = 0;
+    ShadowMode shadows = ShadowMode::On;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+    bool seen = false;  // By some camera this frame.
+  };
+  /// One draw call: a range of an item's mesh with one material.
+  struct Draw {
+    const Item* item = nullptr;
+    const Material* material = nullptr;
+    const ShaderProgram* program = nullptr;
+    uint32_t firstIndex = 0, indexCount = 0;
+    float distance = 0.0f;  // Metres from the camera to the bounds' centre.
+  };
+
+  const CameraView* ShadowCamera(std::span<CameraView* const> ordered) const;
+  void RenderShadows(const CameraView& fitted);
+  void RenderCamera(const CameraView& camera, const RenderTexture* target);
+  void ResolveAntialiasing(IVec2 screenSize);
+  void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
+  const ShaderProgram* ProgramFor(const Item& item, const Material& material);
+  void Execute(const CameraView& camera, const Draw& draw);
+  void BindMaterial(const ShaderProgram& program, const Material& material);
+  const Texture* TextureOf(const MaterialProperty& property);
+  void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
+  void DrawSky(const CameraView& camera);
+
+  std::vector<Item> items_;
+  std::vector<std::shared_ptr<const Material>> materials_;
+  std::vector<Mat4> bones_;
+  std::unique_ptr<ProgramCache> programs_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<RenderTexture> picture_;  // The screen's picture before its edges are smoothed.
+  std::shared_ptr<Texture> white_;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
+  bool shadowsDrawn_ = false;
+  uint32_t skyVao_ = 0;
+  uint64_t pass_ = 0;  // Counts camera passes, so programs get their pass uniforms once each.
+  std::vector<Draw> opaque_, transparent_;
+  RenderStats stats_;
+};
+
+}  // namespace dusk

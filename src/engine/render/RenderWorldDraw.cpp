@@ -1,0 +1,272 @@
+// The GL side of a frame: the shadow pass, each camera's pass, the sky and the state of each draw.
+#include <GLES3/gl3.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ProgramCache.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/Texture.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kShadowUnit = 0;         // Texture unit of the shadow map; materials use the ones after it.
+constexpr float kCasterReach = 80.0f;  // Metres toward the sun that casters may stand beyond the fitted view.
+
+Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+void ApplyState(const Material& material) {
+  if (material.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+  switch (material.cull) {
+    case CullMode::Back:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      break;
+    case CullMode::Front:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_FRONT);
+      break;
+    case CullMode::None: glDisable(GL_CULL_FACE); break;
+  }
+  switch (material.Blend()) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+}
+
+}  // namespace
+
+void RenderWorld::RenderShadows(const CameraView& fitted) {
+  const int size = shadowMap_->Size();
+  const Mat4 lightViewProjection =
+      ShadowMap::Fit(fitted, environment.sunDirection, environment.shadowDistance, size, kCasterReach);
+  Plane planes[6];
+  FrustumPlanes(lightViewProjection, planes);
+  shadowMap_->Begin();
+  glFrontFace(GL_CW);  // Meshes wind clockwise seen from the front.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  for (const Item& item : items_) {
+    if (item.shadows == ShadowMode::Off || item.mesh->GetLayout() != Mesh::Layout::Standard) continue;
+    if (!TestPlanesAABB(planes, item.bounds)) continue;
+    const bool skinned = item.boneCount > 0;
+    const ShaderProgram* program = programs_->Get(skinned ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
+                                                  ProgramCache::Fragment::Shadow);
+    if (program == nullptr) continue;
+    program->Use();
+    program->Set(program->Uniform("uViewProj"), lightViewProjection);
+    if (skinned) {
+      program->SetArray(program->Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
+    } else {
+      program->Set(program->Uniform("uModel"), item.matrix);
+    }
+    const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
+    const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+      const Material* material = materials_[item.firstMaterial + slot].get();
+      if (material == nullptr || material->IsTransparent()) continue;
+      item.mesh->DrawRange(subMeshes[slot].firstIndex, subMeshes[slot].indexCount);
+      ++stats_.shadowDrawCalls;
+      stats_.shadowTriangles += static_cast<int>(subMeshes[slot].indexCount / 3);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  stats_.drawCalls += stats_.shadowDrawCalls;
+  stats_.triangles += stats_.shadowTriangles;
+  // From clip space to texture coordinates and depth in 0..1.
+  Mat4 bias(0.5f);
+  bias[3] = Vec4(0.5f, 0.5f, 0.5f, 1.0f);
+  shadowMatrix_ = bias * lightViewProjection;
+  shadowsDrawn_ = true;
+}
+
+void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target) {
+  ++pass_;
+  if (target != nullptr) {
+    target->Bind();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  const glm::ivec4 rect = camera.PixelRect();
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glFrontFace(GL_CW);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  glDepthFunc(GL_LEQUAL);
+  GLbitfield clear = 0;
+  if (camera.clear == ClearFlags::Sky || camera.clear == ClearFlags::Color) clear |= GL_COLOR_BUFFER_BIT;
+  if (camera.clear != ClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+  if (clear != 0) {
+    const Color c = camera.clear == ClearFlags::Sky ? environment.skyHorizon : camera.background;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClear(clear);
+  }
+  // Draws leave the target's alpha as the clear left it: opaque screenshots.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_->DepthTexture());
+
+  Collect(camera, opaque_, transparent_);
+  for (const Draw& draw : opaque_) Execute(camera, draw);
+  if (camera.clear == ClearFlags::Sky) DrawSky(camera);
+  for (const Draw& draw : transparent_) Execute(camera, draw);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+}
+
+void RenderWorld::SetPassUniforms(const ShaderProgram& program, const CameraView& camera) {
+  ShaderProgram& p = const_cast<ShaderProgram&>(program);
+  if (p.passStamp == pass_) return;
+  p.passStamp = pass_;
+  const Environment& env = environment;
+  const Mat3 axes = glm::mat3_cast(camera.rotation);
+  p.Set(p.Uniform("uViewProj"), camera.ViewProjection());
+  p.Set(p.Uniform("uCameraPos"), camera.position);
+  p.Set(p.Uniform("uCameraRight"), axes[0]);
+  p.Set(p.Uniform("uCameraUp"), axes[1]);
+  p.Set(p.Uniform("uCameraForward"), axes[2]);
+  p.Set(p.Uniform("uOrthographic"), camera.orthographic ? 1.0f : 0.0f);
+  p.Set(p.Uniform("uShadowMatrix"), shadowMatrix_);
+  p.SetInt(p.Uniform("uShadowMap"), kShadowUnit);
+  p.Set(p.Uniform("uSunDir"), Normalize(env.sunDirection));
+  p.Set(p.Uniform("uSunColor"), env.sunEnabled ? Rgb(env.sunColor) : Vec3(0.0f));
+  p.Set(p.Uniform("uSkyLight"), Rgb(env.skyLight));
+  p.Set(p.Uniform("uGroundLight"), Rgb(env.groundLight));
+  p.Set(p.Uniform("uRimLight"), Rgb(env.rimColor));
+  p.Set(p.Uniform("uBase"), Vec4(env.groundHeight, std::max(env.baseHeight, 1e-3f), env.baseShade, 0.0f));
+  p.Set(p.Uniform("uExposure"), env.exposure);
+  p.Set(p.Uniform("uFogColor"), Vec4(Rgb(env.fog), camera.fog ? 1.0f : 0.0f));
+  Vec4 positions[Environment::kMaxPointLights], colors[Environment::kMaxPointLights];
+  const int lights = Clamp(env.pointLightCount, 0, Environment::kMaxPointLights);
+  for (int i = 0; i < lights; ++i) {
+    positions[i] = Vec4(env.pointLights[i].position, std::max(env.pointLights[i].range, 1e-3f));
+    colors[i] = env.pointLights[i].color.ToVec4();
+  }
+  p.SetInt(p.Uniform("uPointCount"), lights);
+  if (lights > 0) {
+    p.SetArray(p.Uniform("uPointPos"), positions, lights);
+    p.SetArray(p.Uniform("uPointColor"), colors, lights);
+  }
+}
+
+const Texture* RenderWorld::TextureOf(const MaterialProperty& property) {
+  if (property.texture != nullptr) return property.texture.get();
+  if (!property.texturePath.empty()) {
+    if (std::shared_ptr<Texture> loaded = LoadTexture(property.texturePath)) return loaded.get();
+  }
+  return white_.get();
+}
+
+void RenderWorld::BindMaterial(const ShaderProgram& program, const Material& material) {
+  int unit = kShadowUnit + 1;
+  for (const MaterialProperty& property : material.Properties()) {
+    const int location = program.Uniform(property.name);
+    if (location < 0) continue;
+    switch (property.type) {
+      case MaterialProperty::Type::Float: program.Set(location, property.value.x); break;
+      case MaterialProperty::Type::Vector: program.Set(location, property.value); break;
+      case MaterialProperty::Type::Texture:
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, TextureOf(property)->Handle());
+        program.SetInt(location, unit++);
+        break;
+    }
+  }
+}
+
+void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
+  const ShaderProgram& program = *draw.program;
+  const Item& item = *draw.item;
+  const Material& material = *draw.material;
+  program.Use();
+  SetPassUniforms(program, camera);
+  BindMaterial(program, material);
+  if (item.boneCount > 0) {
+    program.SetArray(program.Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
+  } else {
+    program.Set(program.Uniform("uModel"), item.matrix);
+    program.Set(program.Uniform("uNormalMatrix"), item.normalMatrix);
+  }
+  const float receive = shadowsDrawn_ && item.receiveShadows ? environment.shadowStrength : 0.0f;
+  program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
+                                               std::max(environment.shadowDistance, 1e-3f)));
+  // Additive light fades out in the fog instead of turning into it.
+  program.Set(program.Uniform("uFog"),
+              Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f),
+                   material.Blend() == BlendMode::Additive ? 1.0f : 0.0f));
+  ApplyState(material);
+  item.mesh->DrawRange(draw.firstIndex, draw.indexCount);
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(draw.indexCount / 3);
+}
+
+void RenderWorld::ResolveAntialiasing(IVec2 screenSize) {
+  const ShaderProgram* program = programs_->Get(ProgramCache::Vertex::Sky, ProgramCache::Fragment::Fxaa);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenSize.x, screenSize.y);
+  if (program == nullptr) return;
+  program->Use();
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit + 1);
+  glBindTexture(GL_TEXTURE_2D, picture_->Color()->Handle());
+  program->SetInt(program->Uniform("uScene"), kShadowUnit + 1);
+  program->Set(program->Uniform("uTexel"),
+               Vec2(1.0f / static_cast<float>(screenSize.x), 1.0f / static_cast<float>(screenSize.y)));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  ++stats_.triangles;
+}
+
+void RenderWorld::DrawSky(const CameraView& camera) {
+  const ShaderProgram* program = programs_->Get(ProgramCache::Vertex::Sky, ProgramCache::Fragment::Sky);
+  if (program == nullptr) return;
+  const Environment& env = environment;
+  program->Use();
+  program->Set(program->Uniform("uInverseViewProj"), glm::inverse(camera.ViewProjection()));
+  program->Set(program->Uniform("uCameraPos"), camera.position);
+  program->Set(program->Uniform("uSunDir"), Normalize(env.sunDirection));
+  program->Set(program->Uniform("uZenith"), Rgb(env.skyZenith));
+  program->Set(program->Uniform("uHorizon"), Rgb(env.skyHorizon));
+  program->Set(program->Uniform("uGround"), Rgb(env.skyGround));
+  program->Set(program->Uniform("uSunGlow"), env.sunEnabled ? Rgb(env.sunGlow) : Vec3(0.0f));
+  program->Set(program->Uniform("uSkyline"), Rgb(env.skyline));
+  program->Set(program->Uniform("uSkylineHeight"), env.skylineHeight);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  ++stats_.triangles;
+}
+
+}  // namespace dusk

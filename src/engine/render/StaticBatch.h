@@ -1,0 +1,30 @@
+#pragma once
+// Static scenery merged ahead of time: many placed meshes become one mesh in world space with a sub-mesh per
+// material, so a street of a hundred pieces costs a few draw calls.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/MeshData.h"
+
+namespace dusk {
+
+class Material;
+
+struct BatchPart {
+  const MeshData* mesh = nullptr;
+  Mat4 matrix{1.0f};  ///< Model to world.
+  /// By sub-mesh; slots past the sub-meshes (overlays) are not batched.
+  std::vector<std::shared_ptr<const Material>> materials = {};
+};
+
+struct StaticBatch {
+  MeshData mesh;  ///< World space; sub-mesh i draws with materials[i].
+  std::vector<std::shared_ptr<const Material>> materials;
+};
+
+/// Merges the parts' sub-meshes by material, in order of each material's first use.
+StaticBatch BuildStaticBatch(std::span<const BatchPart> parts);
+
+}  // namespace dusk

@@ -1,0 +1,122 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+namespace dusk {
+namespace {
+
+/// Reads rows back from the bound read framebuffer, flipped to top row first.
+void ReadRows(IVec2 size, std::vector<uint8_t>& rgba) {
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  rgba.resize(bottomUp.size());
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(&rgba[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(size.y - 1 - y)], row);
+  }
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& path, std::string* error) {
+  if (loaded == nullptr) {
+    if (error != nullptr) *error = "cannot read " + path + ": " + IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) {
+    if (error != nullptr) *error = "cannot convert " + path + ": " + SDL_GetError();
+    return nullptr;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4],
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                static_cast<size_t>(rgba->w) * 4);
+  }
+  IVec2 size{rgba->w, rgba->h};
+  SDL_FreeSurface(rgba);
+  return Texture::FromPixels(pixels, size, Texture::Filter::Mipmapped);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(const std::vector<uint8_t>& rgba, IVec2 size, Filter filter, Wrap wrap) {
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->size_ = size;
+  glGenTextures(1, &texture->handle_);
+  glBindTexture(GL_TEXTURE_2D, texture->handle_);
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  std::vector<uint8_t> bottomUp;  // GL's first row is the bottom one.
+  if (!rgba.empty()) {
+    bottomUp.resize(rgba.size());
+    for (int y = 0; y < size.y; ++y) {
+      std::memcpy(&bottomUp[row * static_cast<size_t>(y)], &rgba[row * static_cast<size_t>(size.y - 1 - y)], row);
+    }
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bottomUp.empty() ? nullptr : bottomUp.data());
+  const GLint magnify = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  GLint minify = magnify;
+  if (filter == Filter::Mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    minify = GL_LINEAR_MIPMAP_LINEAR;
+  }
+  const GLint wrapMode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
+  return FromSurface(IMG_Load(path.c_str()), path, error);
+}
+
+std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, IVec2 size, std::string* error) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) {
+    if (error != nullptr) *error = "cannot open " + path;
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, size.x, size.y);
+  SDL_RWclose(file);
+  return FromSurface(surface, path, error);
+}
+
+Texture::~Texture() {
+  if (handle_ != 0) glDeleteTextures(1, &handle_);
+}
+
+RenderTexture::RenderTexture(IVec2 size) : color_(Texture::FromPixels({}, size)) {
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Handle(), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTexture::~RenderTexture() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &depth_);
+}
+
+void RenderTexture::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
+bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  ReadRows(Size(), rgba);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace dusk

@@ -1,0 +1,126 @@
+#include "engine/render/components/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/Light.h"
+#include "engine/render/components/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace dusk {
+namespace {
+
+template <typename T>
+void Erase(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+RenderSystem& RenderSystem::Get() {
+  static RenderSystem system;
+  return system;
+}
+
+void RenderSystem::Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+void RenderSystem::Remove(Renderer& renderer) { Erase(renderers_, &renderer); }
+void RenderSystem::Add(Camera& camera) { cameras_.push_back(&camera); }
+void RenderSystem::Remove(Camera& camera) { Erase(cameras_, &camera); }
+void RenderSystem::Add(Light& light) { lights_.push_back(&light); }
+void RenderSystem::Remove(Light& light) { Erase(lights_, &light); }
+
+int RenderSystem::AddSubmitter(std::function<void(RenderWorld&)> submit) {
+  submitters_.emplace_back(nextSubmitter_, std::move(submit));
+  return nextSubmitter_++;
+}
+
+void RenderSystem::RemoveSubmitter(int id) {
+  std::erase_if(submitters_, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::vector<const CameraView*> RenderSystem::EnabledViews() {
+  std::vector<const CameraView*> views;
+  for (const Camera* camera : cameras_) views.push_back(&camera->View());
+  return views;
+}
+
+void RenderSystem::Update(float deltaTime, float unscaledDeltaTime) {
+  entries_.clear();
+  // A copy: preparing may not add or remove renderers, but a notice below may.
+  const std::vector<Renderer*> renderers = renderers_;
+  for (Renderer* renderer : renderers) {
+    renderer->Prepare(deltaTime, unscaledDeltaTime);
+    Bounds bounds;
+    if (renderer->Shadows != ShadowMode::ShadowsOnly && renderer->WorldBounds(bounds)) {
+      entries_.push_back({renderer->HandleSlot(), bounds, static_cast<uint32_t>(renderer->Owner().Layer())});
+    }
+  }
+  const std::vector<const CameraView*> views = EnabledViews();
+  const std::vector<VisibilityChange> changes = visibility_.Update(views, entries_);
+  for (const VisibilityChange& change : changes) {
+    auto* renderer = dynamic_cast<Renderer*>(detail::Handles()[change.id].object);
+    if (renderer == nullptr) continue;  // Freed since: nobody to tell.
+    renderer->visible_ = change.visible;
+    renderer->Owner().SendMessage(change.visible ? "OnBecameVisible" : "OnBecameInvisible");
+  }
+}
+
+void RenderSystem::ApplyLights() {
+  Environment& env = world_->environment;
+  env = environment;
+  int points = 0;
+  bool sunSet = false;
+  for (const Light* light : lights_) {
+    const Color linear{light->Tint.r * light->Intensity, light->Tint.g * light->Intensity,
+                       light->Tint.b * light->Intensity, 1.0f};
+    if (light->Type == Light::Kind::Directional) {
+      if (sunSet) continue;
+      sunSet = true;
+      env.sunEnabled = light->IsActiveAndEnabled();
+      env.sunDirection = -light->GetTransform().Forward();
+      env.sunColor = linear;
+      env.shadows = env.shadows && light->Shadows;
+    } else if (light->IsActiveAndEnabled() && points < Environment::kMaxPointLights) {
+      env.pointLights[points++] = {light->GetTransform().Position(), linear, light->Range};
+    }
+  }
+  env.pointLightCount = points;
+}
+
+void RenderSystem::Draw() {
+  if (world_ == nullptr) world_ = std::make_unique<RenderWorld>();
+  world_->antialiasing = antialiasing;
+  ApplyLights();
+  const std::vector<Renderer*> renderers = renderers_;
+  for (Renderer* renderer : renderers) {
+    if (renderer->visible_ && renderer->onWillRender) renderer->onWillRender();
+    renderer->Submit(*world_, *this);
+  }
+  for (const auto& [id, submit] : submitters_) submit(*world_);
+  std::vector<CameraView*> views;
+  for (const Camera* camera : cameras_) views.push_back(const_cast<CameraView*>(&camera->View()));
+  world_->Render(views, screenSize_);
+  // Meshes no renderer holds any more are let go.
+  std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
+}
+
+void RenderSystem::ReleaseGpu() {
+  gpuMeshes_.clear();
+  world_.reset();
+}
+
+const RenderStats& RenderSystem::Stats() const { return world_ != nullptr ? world_->Stats() : noStats_; }
+
+const Mesh* RenderSystem::GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version) {
+  GpuEntry& entry = gpuMeshes_[data.get()];
+  if (entry.mesh == nullptr || entry.data.expired()) {
+    entry = {data, std::make_unique<Mesh>(*data), version};
+  } else if (entry.version < version) {
+    entry.mesh->Upload(*data);
+    entry.version = version;
+  }
+  return entry.mesh.get();
+}
+
+}  // namespace dusk

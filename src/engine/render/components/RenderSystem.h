@@ -1,0 +1,90 @@
+#pragma once
+// The renderers, cameras and lights of the scene, and the render world that draws them. Each frame at the layout
+// stage it samples trails, advances particles, poses skinned meshes and sends the visibility notices
+// ("OnBecameVisible", "OnBecameInvisible" to the renderer's object), drawn or not; Draw, called by whoever owns the
+// window, then draws every enabled camera.
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/MeshData.h"
+#include "engine/render/Environment.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/VisibilityTracker.h"
+
+namespace dusk {
+
+class Camera;
+class Light;
+class Mesh;
+class Renderer;
+
+class RenderSystem {
+ public:
+  static RenderSystem& Get();
+
+  /// The scene's light; enabled Light components override the sun and add point lights each frame.
+  Environment environment;
+  bool antialiasing = true;
+
+  /// Pixels of the screen the cameras draw on; set by the window's owner when it changes.
+  void SetScreenSize(IVec2 size) { screenSize_ = size; }
+  IVec2 ScreenSize() const { return screenSize_; }
+
+  /// The CPU side of a frame; run by the layout stage that RegisterRender installs.
+  void Update(float deltaTime, float unscaledDeltaTime);
+  /// Draws every enabled camera into its target; needs a current GL ES 3 context.
+  void Draw();
+  const RenderStats& Stats() const;
+  /// Lets go of everything on the GPU, before its context goes (renderers keep their own strips).
+  void ReleaseGpu();
+  /// The world that draws, made at the first Draw (nullptr before).
+  RenderWorld* World() { return world_.get(); }
+
+  /// Adds items of systems without renderers (the interface) at every Draw.
+  int AddSubmitter(std::function<void(RenderWorld&)> submit);
+  void RemoveSubmitter(int id);
+
+  /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer.
+  const Mesh* GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version);
+  /// A counter for mesh versions: every change of a mesh takes the next one.
+  static uint64_t NextMeshVersion() { return ++meshVersions_; }
+
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
+  const std::vector<Renderer*>& Renderers() const { return renderers_; }
+
+  // Enabled components join and leave.
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+  void Add(Light& light);
+  void Remove(Light& light);
+
+ private:
+  struct GpuEntry {
+    std::weak_ptr<const MeshData> data;
+    std::unique_ptr<Mesh> mesh;
+    uint64_t version = 0;
+  };
+
+  void ApplyLights();
+  std::vector<const CameraView*> EnabledViews();
+
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::unique_ptr<RenderWorld> world_;
+  std::unordered_map<const MeshData*, GpuEntry> gpuMeshes_;
+  VisibilityTracker visibility_;
+  std::vector<VisibilityTracker::Entry> entries_;
+  std::vector<std::pair<int, std::function<void(RenderWorld&)>>> submitters_;
+  int nextSubmitter_ = 1;
+  IVec2 screenSize_{720, 1280};
+  RenderStats noStats_;
+  static inline uint64_t meshVersions_ = 0;
+};
+
+}  // namespace dusk

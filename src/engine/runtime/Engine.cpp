@@ -1,0 +1,124 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/animation/Register.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Register.h"
+#include "engine/render/components/RenderSystem.h"
+#include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
+
+namespace dusk {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (options_.virtualClock) {
+    auto clock = std::make_unique<VirtualClock>();
+    virtual_ = clock.get();
+    clock_ = std::move(clock);
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+  }
+}
+
+Engine::~Engine() {
+  if (started_) World::Get().SendApplicationQuit();
+  World::Reset();
+  AssetCache::Clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+bool Engine::Start(std::string& error) {
+  SetAssetRoot(options_.assetRoot.empty() ? std::string(DUSK_ASSETS_DIR) : options_.assetRoot);
+  std::optional<std::string> folder = PrepareDataFolder(options_.dataFolder, &error);
+  if (!folder) return false;
+  dataFolder_ = *folder;
+  log::OpenFile(dataFolder_ + "/duskline.log");
+  platform::WindowOptions wo;
+  wo.title = options_.title;
+  wo.size = options_.size;
+  wo.offscreen = options_.offscreen;
+  wo.vsync = !options_.offscreen;
+  window_ = platform::Window::Create(wo, &error);
+  if (!window_) return false;
+  pump_ = EventPump::Create(*window_);
+  input_.SetScreenSize(window_->DrawableSize());
+  g_current = this;
+
+  Template::RegisterLoader();
+  RegisterBehaviour();
+  RegisterNavigationComponents();
+  RegisterAnimation();
+  ModelLoader::RegisterAssetLoaders();
+  RegisterRender();
+  World::Get().AddStage(Stage::Draw, [this] {
+    if (!World::Get().DrawEnabled()) return;
+    RenderSystem::Get().SetScreenSize(ScreenSize());
+    RenderSystem::Get().Draw();
+  });
+  RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
+  Tweens::Install();
+  started_ = true;
+  return true;
+}
+
+IVec2 Engine::ScreenSize() const { return window_ ? window_->DrawableSize() : IVec2(0); }
+
+void Engine::Step(float seconds) {
+  if (virtual_) virtual_->Advance(seconds);
+  if (!scripted_) {
+    input_.BeginFrame();
+    if (pump_) pump_->Pump(input_);
+  }
+  input_.SetScreenSize(ScreenSize());
+  HandleAppEvents();
+  World::Get().Step(seconds);
+  if (window_) window_->SwapBuffers();
+}
+
+void Engine::HandleAppEvents() {
+  World& w = World::Get();
+  for (const AppEvent& e : input_.AppEvents()) {
+    switch (e.kind) {
+      case AppEvent::Kind::Focus: w.SendApplicationFocus(e.on); break;
+      case AppEvent::Kind::Pause: w.SendApplicationPause(e.on); break;
+      case AppEvent::Kind::Quit: break;
+    }
+  }
+}
+
+int Engine::Run() {
+  double last = clock_->Monotonic();
+  while (!input_.QuitRequested()) {
+    double now = clock_->Monotonic();
+    float dt = static_cast<float>(now - last);
+    last = now;
+    Step(dt);
+  }
+  World::Get().SendApplicationQuit();
+  return 0;
+}
+
+bool Engine::Screenshot(const std::string& path, std::string* error) const {
+  std::vector<uint8_t> pixels;
+  IVec2 size;
+  if (!window_ || !window_->ReadPixels(pixels, size)) {
+    if (error) *error = "nothing to read";
+    return false;
+  }
+  return platform::SavePng(path, pixels, size, error);
+}
+
+}  // namespace dusk

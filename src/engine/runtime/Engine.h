@@ -1,0 +1,72 @@
+#pragma once
+// The running engine: the window, input, clocks and every module's systems, stepped one frame at a time.
+// The game builds one at start; the developers' tool builds one offscreen on a virtual clock.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+
+namespace dusk {
+
+namespace platform {
+class Window;
+}
+class EventPump;
+
+struct EngineOptions {
+  IVec2 size{0, 0};           ///< Window pixels; zero fits a portrait window to the desktop.
+  bool offscreen = false;     ///< Draw into a hidden surface (no display needed).
+  bool virtualClock = false;  ///< Time passes only through Step; the calendar is the virtual clock's.
+  std::string assetRoot;      ///< Empty: the assets folder the build was made from.
+  std::string title = "Duskline";
+  std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine of this process, or nullptr before one started.
+  static Engine* Current();
+
+  /// Opens the window, registers every module's components and systems. False with a one-line reason.
+  bool Start(std::string& error);
+  /// One frame of `seconds`: input (pumped from the window unless fed from code), the world's frame, the swap.
+  void Step(float seconds);
+  /// Frames on the system clock until the window closes; returns the exit code.
+  int Run();
+
+  /// The folder of the store, the cached configuration and the logs, made at Start.
+  const std::string& DataFolder() const { return dataFolder_; }
+  Input& GetInput() { return input_; }
+  Clock& GetClock() { return *clock_; }
+  /// The virtual clock, when the engine runs on one.
+  VirtualClock* GetVirtualClock() { return virtual_; }
+  platform::Window& GetWindow() { return *window_; }
+  IVec2 ScreenSize() const;
+  /// Input comes from code only (the developers' tool); the window's events are still read for closing.
+  void SetScriptedInput(bool scripted) { scripted_ = scripted; }
+  /// Writes what the last frame drew as a PNG.
+  bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+
+ private:
+  void HandleAppEvents();
+
+  EngineOptions options_;
+  Input input_;
+  std::unique_ptr<Clock> clock_;
+  VirtualClock* virtual_ = nullptr;
+  std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<EventPump> pump_;
+  std::string dataFolder_;
+  bool scripted_ = false;
+  bool started_ = false;
+};
+
+}  // namespace dusk

@@ -1,0 +1,245 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/MeshChecks.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/base/Json.h"
+
+namespace dusk {
+namespace {
+
+using test::ExpectFlatAndClockwise;
+
+constexpr const char* kSkeleton = R"({"bones": [
+  {"name": "Hips", "parent": "", "position": [0, 1, 0]},
+  {"name": "Head", "parent": "Hips", "position": [0, 0.5, 0]},
+  {"name": "LeftHand", "parent": "Hips", "position": [-0.5, 0.3, 0]},
+  {"name": "RightHand", "parent": "Hips", "position": [0.5, 0.3, 0]}]})";
+
+/// A loader over files held in memory.
+struct Files {
+  std::map<std::string, std::string> text{{"Skeletons/Test", kSkeleton}};
+  ModelLoader loader{[this](std::string_view path, Json& out, std::string& error) {
+    auto it = text.find(std::string(path));
+    std::string why;
+    if (it != text.end() && Json::Parse(it->second, out, &why)) return true;
+    error = fmt::format("{}.json: {}", path, it == text.end() ? "missing" : why);
+    return false;
+  }};
+  std::optional<Model> Load(const std::string& path) {
+    std::optional<Model> model = loader.Load(path, error);
+    EXPECT_TRUE(model) << error;
+    return model;
+  }
+  std::string error;
+};
+
+const MeshVertex* Highest(const MeshData& mesh, int bone) {
+  const MeshVertex* best = nullptr;
+  for (const MeshVertex& v : mesh.vertices) {
+    if (v.bones[0] == bone && (!best || v.position.y > best->position.y)) best = &v;
+  }
+  return best;
+}
+
+TEST(ModelLoaderTest, MergesShapesIntoOneShadedMesh) {
+  Files files;
+  files.text["Models/Two"] = R"({"palette": {"wood": "#806040"}, "parts": [
+    {"shape": "box", "size": [1, 1, 1], "bevel": 0.1, "position": [0, 0.5, 0], "color": "wood"},
+    {"shape": "cylinder", "radius": 0.2, "height": 1, "sides": 6, "position": [0, 1.5, 0], "color": "#ffffff"}]})";
+  auto model = files.Load("Models/Two");
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->pieces.size(), 1u);
+  const MeshData& mesh = model->pieces[0].mesh;
+  EXPECT_EQ(mesh.TriangleCount(), 44u + 20u);
+  EXPECT_FALSE(mesh.IsSkinned());
+  ASSERT_EQ(mesh.subMeshes.size(), 1u);
+  EXPECT_EQ(mesh.subMeshes[0].indexCount, mesh.indices.size());
+  EXPECT_NEAR(mesh.bounds.Min().y, 0.0f, 1e-6f);
+  EXPECT_NEAR(mesh.bounds.Max().y, 2.0f, 1e-6f);
+  ExpectFlatAndClockwise(mesh);
+
+  // Bases are darker than tops, the crease where the cylinder enters the box darker still; all below white.
+  float boxBottom = 1, boxTop = 0, cylinderFoot = 1, cylinderTop = 0;
+  for (const MeshVertex& v : mesh.vertices) {
+    bool box = std::fabs(v.position.x) > 0.21f || v.position.y < 0.9f;
+    if (box && v.position.y < 0.01f) boxBottom = std::min(boxBottom, v.color.g);
+    if (box && v.position.y > 0.99f && v.normal.y > 0.99f) boxTop = std::max(boxTop, v.color.g);
+    if (!box && v.position.y < 1.01f) cylinderFoot = std::min(cylinderFoot, v.color.g);
+    if (!box && v.position.y > 1.99f && v.normal.y > 0.99f) cylinderTop = std::max(cylinderTop, v.color.g);
+  }
+  EXPECT_LT(boxBottom, boxTop);
+  EXPECT_LT(cylinderFoot, cylinderTop * 0.7f);
+  EXPECT_LE(cylinderTop, 1.0f + 1e-6f);
+  EXPECT_NEAR(boxTop, std::pow(0x60 / 255.0f, 2.2f) * 1.08f, 0.02f) << "palette colours become linear";
+}
+
+TEST(ModelLoaderTest, MirroringCopiesAcrossXAndSwapsSides) {
+  Files files;
+  files.text["Models/Hands"] = R"({"skeleton": "Skeletons/Test", "parts": [
+    {"shape": "box", "size": [0.2, 0.1, 0.1], "position": [-0.6, 1.3, 0], "color": "#ff0000", "bone": "LeftHand", "mirror": true},
+    {"shape": "sphere", "radius": 0.2, "position": [0.1, 1.5, 0], "color": "#00ff00", "bone": "Head", "mirror": true}]})";
+  auto model = files.Load("Models/Hands");
+  ASSERT_TRUE(model);
+  const MeshData& mesh = model->pieces[0].mesh;
+  EXPECT_EQ(mesh.boneNames, (std::vector<std::string>{"Head", "LeftHand", "RightHand"}));
+  ExpectFlatAndClockwise(mesh);
+  for (const MeshVertex& v : mesh.vertices) {
+    const std::string& bone = mesh.boneNames[v.bones[0]];
+    EXPECT_EQ(v.weights[0], 1.0f);
+    if (bone == "LeftHand" || bone == "RightHand") {
+      EXPECT_GT(v.position.x * (bone == "LeftHand" ? -1.0f : 1.0f), 0.49f) << bone;
+    }
+  }
+  // Bind poses undo each bone's rest place: the right hand's box tops out 0.05 above its bone, 0.1 to 0.2 out.
+  const MeshVertex* top = Highest(mesh, 2);
+  ASSERT_TRUE(top);
+  Vec3 local(mesh.bindPoses[2] * Vec4(top->position, 1.0f));
+  EXPECT_NEAR(local.y, 0.05f, 1e-5f);
+  EXPECT_GT(local.x, 0.0f);
+  EXPECT_LT(local.x, 0.2f + 1e-5f);
+}
+
+TEST(ModelLoaderTest, LooksInheritAndChangePaletteGroupsAndProportions) {
+  Files files;
+  files.text["Models/Hat"] = R"({"palette": {"felt": "#202020"}, "parts": [
+    {"shape": "cylinder", "radius": 0.1, "height": 0.1, "color": "felt"}]})";
+  files.text["Models/Base"] = R"({"skeleton": "Skeletons/Test", "palette": {"skin": "#00ff00"},
+    "groups": {"head": [{"shape": "sphere", "radius": 0.1, "position": [0, 1.6, 0], "color": "skin"}],
+               "hand": [{"shape": "box", "size": 0.1, "color": "skin"}]},
+    "parts": [{"use": "head", "bone": "Head"}, {"use": "hand", "position": [-0.5, 1.3, 0], "bone": "LeftHand", "mirror": true}]})";
+  files.text["Models/Look"] = R"({"inherit": "Models/Base", "palette": {"skin": "#0000ff"},
+    "proportions": {"Head": 2},
+    "groups": {"head": [{"shape": "box", "size": 0.2, "position": [0, 1.6, 0], "color": "skin"}]},
+    "parts": [{"use": "Models/Hat", "position": [0, 1.75, 0], "bone": "Head", "palette": {"felt": "#ff0000"}}]})";
+  auto base = files.Load("Models/Base");
+  auto look = files.Load("Models/Look");
+  ASSERT_TRUE(base && look);
+  const MeshData& b = base->pieces[0].mesh;
+  const MeshData& l = look->pieces[0].mesh;
+  EXPECT_EQ(b.TriangleCount(), 36u + 24u);
+  EXPECT_EQ(l.TriangleCount(), 12u + 24u + 28u);
+  bool red = false, blue = false;
+  for (const MeshVertex& v : l.vertices) {
+    red = red || (v.color.r > 0.5f && v.color.g < 0.1f);
+    blue = blue || (v.color.b > 0.5f && v.color.g < 0.1f);
+    EXPECT_LT(v.color.g, 0.1f) << "the base's green is gone";
+    // The head grew twice about its bone at 1.5: the box's top at 1.7 is now at 1.9, the hat's at 1.8 at 2.1.
+    EXPECT_LE(v.position.y, 2.1f + 1e-5f);
+  }
+  EXPECT_TRUE(red && blue);
+  EXPECT_NEAR(l.bounds.Max().y, 2.1f, 1e-5f);
+  EXPECT_NEAR(l.bounds.Min().x, -0.55f, 1e-5f) << "hands keep their size";
+}
+
+TEST(ModelLoaderTest, RepeatsStepAndReuseReachesGroupsOfOtherModels) {
+  Files files;
+  files.text["Models/Kit"] = R"({"palette": {"wood": "#806040"}, "groups": {"picket": [
+    {"shape": "box", "size": [0.1, 1, 0.02], "position": [0, 0.5, 0], "color": "wood"}]}})";
+  files.text["Models/Fence"] = R"({"parts": [
+    {"use": "Models/Kit#picket", "position": [-1, 0, 0], "repeat": {"count": 5, "step": [0.5, 0, 0]}},
+    {"shape": "box", "size": [0.05, 0.05, 0.05], "color": "#ffffff", "repeat": {"count": 2, "step": [0, 1, 0]}, "mirror": true,
+     "position": [1.5, 0, 0]}]})";
+  auto model = files.Load("Models/Fence");
+  ASSERT_TRUE(model);
+  const MeshData& mesh = model->pieces[0].mesh;
+  EXPECT_EQ(mesh.TriangleCount(), 5 * 12u + 4 * 12u);
+  EXPECT_NEAR(mesh.bounds.Min().x, -1.525f, 1e-5f);
+  EXPECT_NEAR(mesh.bounds.Max().x, 1.525f, 1e-5f);
+  EXPECT_NEAR(mesh.bounds.Max().y, 1.025f, 1e-5f);
+  ExpectFlatAndClockwise(mesh);
+}
+
+TEST(ModelLoaderTest, MaterialsAndPiecesSplitTheMesh) {
+  Files files;
+  files.text["Models/Zed"] = R"({"skeleton": "Skeletons/Test", "parts": [
+    {"shape": "box", "size": 0.4, "position": [0, 1, 0], "color": "#808080", "bone": "Hips"},
+    {"shape": "sphere", "radius": 0.2, "position": [0, 1.6, 0], "color": "#808080", "bone": "Head", "piece": "Head"},
+    {"shape": "sphere", "radius": 0.03, "position": [0.05, 1.65, 0.18], "color": "#ffff00", "bone": "Head",
+     "piece": "Head", "material": "Glow", "shade": false, "mirror": true}]})";
+  auto model = files.Load("Models/Zed");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->materials, (std::vector<std::string>{"Default", "Glow"}));
+  ASSERT_EQ(model->pieces.size(), 2u);
+  const MeshData* body = model->Find();
+  const MeshData* head = model->Find("Head");
+  ASSERT_TRUE(body && head);
+  EXPECT_EQ(body->subMeshes.size(), 1u);
+  EXPECT_EQ(body->boneNames, std::vector<std::string>{"Hips"});
+  EXPECT_EQ(head->boneNames, std::vector<std::string>{"Head"});
+  ASSERT_EQ(head->subMeshes.size(), 2u);
+  EXPECT_EQ(head->subMeshes[1].firstIndex, head->subMeshes[0].indexCount);
+  EXPECT_EQ(head->subMeshes[1].indexCount, 2 * 36u * 3);
+  for (uint32_t i = head->subMeshes[1].firstIndex; i < head->indices.size(); ++i) {
+    EXPECT_NEAR(head->vertices[head->indices[i]].color.g, 1.0f, 1e-6f) << "unshaded glow";
+  }
+  EXPECT_EQ(model->TriangleCount(), 12u + 3 * 36u);
+}
+
+TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"parts": [{"shape": "cube", "color": "#fff"}]})", "Models/Bad.json: parts[0].shape: unknown shape \"cube\""},
+      {R"({"parts": [{"shape": "box", "size": "big", "color": "#ffffff"}]})",
+       "Models/Bad.json: parts[0].size: expected"},
+      {R"({"parts": [{"shape": "sphere", "radius": 0.1, "rings": 900, "color": "#ffffff"}]})",
+       "parts[0].rings: 900 is outside"},
+      {R"({"parts": [{"shape": "box", "size": -1, "color": "#ffffff"}]})",
+       "parts[0].size: each scale must be above zero"},
+      {R"({"parts": [{"shape": "box", "size": 1, "bevel": 0.6, "color": "#ffffff"}]})", "parts[0].bevel: at most half"},
+      {R"({"parts": [{"shape": "box", "colour": "#ffffff"}]})", "parts[0].colour: unknown member"},
+      {R"({"parts": [{"shape": "box"}]})", "parts[0].color: missing"},
+      {R"({"parts": [{"shape": "box", "color": "skin"}]})", "parts[0].color: no palette colour \"skin\""},
+      {R"({"parts": [{"shape": "box", "color": "#ffffff", "bone": "Head"}]})",
+       "parts[0].bone: no bone \"Head\" in a model without"},
+      {R"({"skeleton": "Skeletons/Test", "parts": [{"shape": "box", "color": "#ffffff", "bone": "Tail"}]})",
+       "parts[0].bone: no bone \"Tail\" in Skeletons/Test.json"},
+      {R"({"skeleton": "Skeletons/Test", "parts": [{"shape": "box", "color": "#ffffff", "bone": "Hips"},
+          {"shape": "box", "color": "#ffffff"}]})",
+       "Models/Bad.json: parts[1]: needs a bone"},
+      {R"({"skeleton": "Skeletons/Test", "proportions": {"Tail": 2}})",
+       "Models/Bad.json: proportions.Tail: no bone \"Tail\" in Skeletons/Test.json"},
+      {R"({"parts": [{"shape": "lathe", "profile": [[0, 0], [-1, 1]], "color": "#ffffff"}]})",
+       "parts[0].profile[1]: a radius"},
+      {R"({"parts": [{"shape": "extrude", "outline": [[0, 0], [1, 0], [2, 0]], "depth": 1, "color": "#ffffff"}]})",
+       "parts[0].outline: encloses no area"},
+      {R"({"parts": [{"use": "arm"}]})", "parts[0].use: no group \"arm\""},
+      {R"({"groups": {"loop": [{"use": "loop"}]}, "parts": [{"use": "loop"}]})",
+       "groups.loop[0].use: \"loop\" nests too deep"},
+      {R"({"parts": [{"use": "Models/Missing"}]})", "Models/Missing.json: missing"},
+      {R"({"inherit": "Models/Bad"})", "Models/Bad.json: inherits or reuses itself"},
+      {R"({"parts": [{"use": "Models/Inner"}]})", "Models/Inner.json: parts[0].radius: missing"},
+      {"{\"parts\": [\n  {\"shape\": }]}", "Models/Bad.json: line 2"},
+      {R"({"parts": {}})", "Models/Bad.json: parts: expected a list"},
+      {R"({"groups": {"row": [{"shape": "sphere", "radius": 1, "sides": 48, "rings": 48, "color": "#ffffff",
+                                  "repeat": {"count": 64, "step": [1, 0, 0]}}]},
+          "parts": [{"use": "row", "repeat": {"count": 64, "step": [0, 1, 0]}}]})",
+       "groups.row[0]: the model passes 200000 triangles"},
+      {R"({"parts": [{"shape": "box", "position": [0, 1e30, 0], "color": "#ffffff"}]})",
+       "parts[0].position: expected 3 numbers within ±10000, found"},
+      {R"({"parts": [7]})", "Models/Bad.json: parts[0]: expected an object, found"},
+      {R"({"skeleton": "Skeletons/Test", "bones": []})", "Models/Bad.json: bones: give a skeleton or bones, not both"},
+      {R"({"bones": [{"name": "Root"}, {"name": "Arm", "parent": "Leg"}]})",
+       "Models/Bad.json: bones[1].parent: no earlier bone"},
+      {R"({"parts": [{"use": "Models/Inner#arm"}]})", "parts[0].use: Models/Inner.json has no group \"arm\""},
+      {R"({"parts": [{"shape": "box", "color": "#ffffff", "repeat": {"count": 0, "step": [1, 0, 0]}}]})",
+       "parts[0].repeat.count: 0 is outside"},
+  };
+  for (const Case& c : cases) {
+    Files files;
+    files.text["Models/Bad"] = c.text;
+    files.text["Models/Inner"] = R"({"parts": [{"shape": "sphere", "color": "#ffffff"}]})";
+    std::string error;
+    EXPECT_FALSE(files.loader.Load("Models/Bad", error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nwanted: " << c.error;
+  }
+}
+
+}  // namespace
+}  // namespace dusk

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+using namespace dusk;
+
+namespace {
+
+class ClipLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAssetRoot(DUSK_ASSETS_DIR);
+    log::SetObserver([this](LogLevel level, std::string_view) { ++logged_[static_cast<int>(level)]; });
+  }
+  void TearDown() override { log::SetObserver({}); }
+  int logged_[4] = {0, 0, 0, 0};
+};
+
+float Peak(const AudioClip& clip, size_t fromFrame, size_t toFrame) {
+  int peak = 0;
+  const size_t channels = static_cast<size_t>(clip.Channels());
+  for (size_t i = fromFrame * channels; i < std::min(toFrame, clip.Frames()) * channels; ++i)
+    peak = std::max(peak, std::abs(static_cast<int>(clip.Samples()[i])));
+  return static_cast<float>(peak) / 32768.0f;
+}
+
+}  // namespace
+
+TEST_F(ClipLibrary, LoadsByPathOnceAndWarnsOnceWhenMissing) {
+  const ClipPtr click = LoadClip("Audio/UI/Click");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(LoadClip("Audio/UI/Click.wav"), click) << "the same clip, from the cache";
+  EXPECT_GT(click->Length(), 0.02f);
+  EXPECT_LT(click->Length(), 0.2f);
+
+  EXPECT_EQ(LoadClip("Audio/UI/NoSuchSound"), nullptr);
+  EXPECT_EQ(LoadClipAsync("Audio/UI/NoSuchSound.wav").get(), nullptr);
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Error)], 0);
+}
+
+TEST_F(ClipLibrary, AFaultyRecipeIsAnErrorNamingTheFile) {
+  std::string error;
+  EXPECT_EQ(ClipFromRecipe(R"({"layers": [{"wave": "sine", "gain": "loud"}]})", "Bad", error), nullptr);
+  EXPECT_EQ(error, "layers[0].gain: expected a number, found string");
+  EXPECT_EQ(ClipFromRecipe("{\"layers\": [", "Bad", error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+// Every sound we ship renders, peaks below full scale, and starts and ends in silence (a loop instead joins up).
+TEST_F(ClipLibrary, EveryShippedSoundIsClean) {
+  const std::string root = std::string(DUSK_ASSETS_DIR) + "/Audio";
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = std::filesystem::relative(entry.path(), DUSK_ASSETS_DIR).replace_extension().string();
+    SCOPED_TRACE(path);
+    const ClipPtr clip = LoadClip(path);
+    ASSERT_TRUE(clip);
+    ++count;
+    const size_t ms = static_cast<size_t>(clip->SampleRate() / 1000);
+    EXPECT_LT(Peak(*clip, 0, clip->Frames()), 0.99f);
+    EXPECT_GT(Peak(*clip, 0, clip->Frames()), 0.3f);
+    if (path.find("Music/") != std::string::npos) {
+      EXPECT_GE(clip->Length(), 8.0f);
+      EXPECT_LE(clip->Length(), 16.0f);
+    } else {
+      EXPECT_LT(Peak(*clip, 0, ms), 0.3f);
+      EXPECT_LT(Peak(*clip, clip->Frames() - ms, clip->Frames()), 0.01f);
+    }
+  }
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Error)], 0);
+  EXPECT_GE(count, 12);
+}

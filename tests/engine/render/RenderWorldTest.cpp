@@ -1,0 +1,263 @@
+#include "RenderFixture.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Ribbon.h"
+#include "engine/render/Texture.h"
+
+namespace dusk::test {
+namespace {
+
+using RenderWorldTest = RenderFixture;
+using Materials = std::vector<std::shared_ptr<const Material>>;
+
+std::shared_ptr<Material> UnlitColor(Color color, BlendMode blend = BlendMode::Opaque) {
+  auto material = std::make_shared<Material>(ShaderId::Unlit, blend);
+  material->SetColor("_Color", color);
+  return material;
+}
+
+void LookAt(CameraView& camera, Vec3 from, Vec3 to) {
+  camera.position = from;
+  camera.rotation = LookRotation(to - from);
+}
+
+TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
+  LookAt(camera, {0, 6, -6}, kZero3);
+  world->Submit({.mesh = plane, .materials = lit});
+  world->Submit({.mesh = cube, .materials = lit, .matrix = TRS({0, 0.5f, 0}, kIdentity, kOne3)});
+  Render();
+  Save("shadow.png");
+  // The shadow falls away from the sun: toward +x and -z of the cube.
+  const Vec3 shadowed = AtWorld({1.4f, 0.0f, -0.6f});
+  const Vec3 lit1 = AtWorld({-1.5f, 0.0f, -1.5f}), lit2 = AtWorld({1.4f, 0.0f, 1.5f});
+  EXPECT_LT(Luma(shadowed), Luma(lit1) * 0.85f);
+  EXPECT_LT(Luma(shadowed), Luma(lit2) * 0.85f);
+  EXPECT_EQ(world->Stats().shadowDrawCalls, 2);
+  EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);  // Shadows, the camera, the sky, the smoothing.
+}
+
+TEST_F(RenderWorldTest, ShadowsOnlyCastsButIsNotSeen) {
+  world->environment.sunDirection = Normalize(Vec3(0.0f, 1.0f, -0.2f));
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {1.0f, 0.0f, 0.0f, 1.0f}));
+  LookAt(camera, {0, 8, -3}, kZero3);
+  world->Submit({.mesh = plane, .materials = lit});
+  world->Submit({.mesh = cube,
+                 .materials = lit,
+                 .matrix = TRS({0, 0.5f, 0}, kIdentity, kOne3),
+                 .shadows = ShadowMode::ShadowsOnly});
+  Render();
+  const Vec3 under = AtWorld({0.0f, 0.0f, 0.0f}), away = AtWorld({2.5f, 0.0f, 0.0f});
+  EXPECT_LT(Luma(under), Luma(away) * 0.85f);
+  EXPECT_NEAR(under.r, under.g, 0.1f) << "the red cube itself is not drawn";
+  EXPECT_EQ(world->Stats().drawCalls, world->Stats().shadowDrawCalls + 1 + 1 + 1);
+}
+
+TEST_F(RenderWorldTest, FogFadesWithDistanceTowardItsColour) {
+  Environment& env = world->environment;
+  env.fog = {0.9f, 0.6f, 0.45f, 1.0f};
+  env.fogStart = 5.0f;
+  env.fogEnd = 60.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* box = AddMesh(MakeBox(Vec3(2.0f), {0.1f, 0.3f, 0.1f, 1.0f}));
+  LookAt(camera, {0, 1, 0}, {0, 1, 10});
+  camera.clear = ClearFlags::Color;
+  const Vec3 fog{env.fog.r, env.fog.g, env.fog.b};
+  float previous = 10.0f;
+  for (float distance : {4.0f, 25.0f, 45.0f, 80.0f}) {
+    world->Submit({.mesh = box, .materials = lit, .matrix = TRS({0, 1, distance + 1.0f}, kIdentity, kOne3)});
+    Render();
+    const float away = Length(AtWorld({0, 1, distance}) - fog);
+    EXPECT_LT(away, previous) << distance << " m";
+    previous = away;
+  }
+  EXPECT_LT(previous, 0.02f) << "past the fog's end only the fog is left";
+}
+
+TEST_F(RenderWorldTest, TransparentQuadBlendsOverWhatIsBehind) {
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  Materials red{UnlitColor({1, 0, 0, 1})}, blue{UnlitColor({0, 0, 1, 0.5f}, BlendMode::Alpha)};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.fog = false;
+  // Submitted first, the transparent quad still draws after the opaque one behind it.
+  world->Submit({.mesh = quad, .materials = blue, .matrix = TRS({0, 0, -1}, kIdentity, kOne3)});
+  world->Submit({.mesh = quad, .materials = red});
+  Render();
+  const Vec3 c = AtWorld(kZero3);
+  EXPECT_NEAR(c.r, 0.5f, 0.02f);
+  EXPECT_NEAR(c.b, 0.5f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, SlotBeyondTheSubMeshesDrawsTheMeshAgainOver) {
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  Materials materials{UnlitColor({0.2f, 0.2f, 0.2f, 1}), UnlitColor({0.3f, 0.0f, 0.0f, 1}, BlendMode::Additive)};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.fog = false;
+  world->environment.shadows = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = quad, .materials = materials});
+  Render();
+  EXPECT_EQ(world->Stats().drawCalls, 3);  // Base, overlay, sky.
+  EXPECT_EQ(world->Stats().triangles, 2 + 2 + 1);
+  const Vec3 c = AtWorld(kZero3);
+  EXPECT_NEAR(c.r, 0.5f, 0.02f);
+  EXPECT_NEAR(c.g, 0.2f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
+  const Mesh* box = AddMesh(MakeBox(Vec3(2.0f)));
+  auto outline = std::make_shared<Material>(ShaderId::Outline);
+  outline->SetColor("_Color", {1, 0, 1, 1});
+  outline->SetFloat("_OutlineWidth", 0.15f);
+  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->Submit({.mesh = box, .materials = materials});
+  Render();
+  EXPECT_NEAR(AtWorld({0, 0, -1}).g, 1.0f, 0.02f) << "the box itself";
+  const Vec3 rim = AtWorld({1.07f, 0, -1});
+  EXPECT_GT(rim.r, 0.9f) << "just outside its edge";
+  EXPECT_LT(rim.g, 0.1f);
+  EXPECT_LT(AtWorld({1.4f, 0, -1}).r, 0.1f) << "and no farther";
+}
+
+TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
+  const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
+  Materials lit{std::make_shared<Material>()};
+  LookAt(camera, kZero3, {0, 0, 10});
+  camera.clear = ClearFlags::Color;
+  world->environment.shadows = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = box, .materials = lit, .matrix = TRS({0, 0, 5}, kIdentity, kOne3)});
+  world->Submit({.mesh = box, .materials = lit, .matrix = TRS({0, 0, -5}, kIdentity, kOne3)});
+  Render();
+  EXPECT_EQ(world->Stats().culled, 1);
+  EXPECT_EQ(world->Stats().visible, 1);
+  EXPECT_EQ(world->Stats().drawCalls, 1);
+  EXPECT_EQ(world->Stats().triangles, 12);
+}
+
+TEST_F(RenderWorldTest, WeaponCameraDrawsItsLayerOverTheBattleCamera) {
+  const Mesh* quad = AddMesh(MakeQuad({6.0f, 6.0f}));
+  Materials wall{UnlitColor({0, 1, 0, 1})}, gun{UnlitColor({1, 0, 1, 1})};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.fog = false;
+  camera.cullingMask = ~(1u << 8);
+  CameraView weapon = camera;
+  weapon.depth = 1.0f;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = 1u << 8;
+  weapon.fieldOfView = 30.0f;  // Narrower: the gun looks bigger.
+  world->Submit({.mesh = quad, .materials = wall, .matrix = TRS({0, 0, -2}, kIdentity, kOne3)});
+  // Behind the wall, yet drawn over it, and smaller than the battle camera would show it.
+  world->Submit({.mesh = quad, .materials = gun, .matrix = TRS({0, 0, 3}, kIdentity, Vec3(0.3f)), .layer = 8});
+  Render({&weapon, &camera});
+  const Vec3 center = At(kSize.x / 2, kSize.y / 2);
+  EXPECT_NEAR(center.r, 1.0f, 0.02f);
+  EXPECT_NEAR(center.g, 0.0f, 0.02f);
+  // At 8 m a 1.8 m quad spans 1.8 / (2 tan 15° x 8) of the height under 30°, not 1.8 / (2 tan 30° x 8) under 60°.
+  const int halfHeight = static_cast<int>(0.5f * 1.8f / (2.0f * std::tan(15.0f * kDegToRad) * 8.0f) * kSize.y);
+  EXPECT_NEAR(At(kSize.x / 2, kSize.y / 2 - halfHeight + 2).r, 1.0f, 0.02f);
+  EXPECT_NEAR(At(kSize.x / 2, kSize.y / 2 - halfHeight - 2).g, 1.0f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, ScopeCameraDrawsIntoATextureShownOnALens) {
+  RenderTexture scope({64, 64});
+  const Mesh* quad = AddMesh(MakeQuad({2.0f, 2.0f}));
+  Materials target{UnlitColor({1, 0.5f, 0, 1})};
+  auto lensMaterial = std::make_shared<Material>(ShaderId::Unlit);
+  lensMaterial->SetTexture("_MainTex", scope.Color());
+  Materials lens{lensMaterial};
+  CameraView scopeCamera;
+  LookAt(scopeCamera, {0, 0, 95}, {0, 0, 100});
+  scopeCamera.fieldOfView = 10.0f;
+  scopeCamera.fog = false;
+  scopeCamera.target = &scope;
+  scopeCamera.depth = -1.0f;
+  scopeCamera.cullingMask = 1u << 2;
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.fog = false;
+  camera.cullingMask = 1u;
+  world->Submit({.mesh = quad, .materials = target, .matrix = TRS({0, 0, 100}, kIdentity, kOne3), .layer = 2});
+  world->Submit({.mesh = quad, .materials = lens});
+  Render({&camera, &scopeCamera});
+  std::vector<uint8_t> texels;
+  ASSERT_TRUE(scope.ReadPixels(texels));
+  EXPECT_NEAR(texels[(32 * 64 + 32) * 4 + 1], 128, 2);
+  const Vec3 c = AtWorld(kZero3);
+  EXPECT_NEAR(c.r, 1.0f, 0.02f);
+  EXPECT_NEAR(c.g, 0.5f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
+  // Two quads side by side, each bound to its own bone.
+  MeshData data = MakeQuad({1.0f, 1.0f});
+  MeshData right = MakeQuad({1.0f, 1.0f});
+  for (MeshVertex& v : data.vertices) v.position.x -= 1.0f;
+  for (MeshVertex& v : right.vertices) {
+    v.position.x += 1.0f;
+    v.bones[0] = 1;
+  }
+  const auto base = static_cast<uint32_t>(data.vertices.size());
+  data.vertices.insert(data.vertices.end(), right.vertices.begin(), right.vertices.end());
+  for (uint32_t i : right.indices) data.indices.push_back(base + i);
+  data.subMeshes = {{0, static_cast<uint32_t>(data.indices.size())}};
+  data.boneNames = {"Left", "Right"};
+  data.bindPoses = {Mat4(1.0f), Mat4(1.0f)};
+  data.RecomputeBounds();
+  const Mesh* mesh = AddMesh(data);
+  Materials white{UnlitColor({1, 1, 1, 1})};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  // The right bone lifts its quad by 1.5 m.
+  const Mat4 bones[2] = {Mat4(1.0f), TRS({0, 1.5f, 0}, kIdentity, kOne3)};
+  world->Submit({.mesh = mesh, .materials = white, .bones = bones});
+  Render();
+  EXPECT_GT(AtWorld({-1, 0, 0}).r, 0.9f);
+  EXPECT_LT(AtWorld({1, 0, 0}).r, 0.1f);
+  EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
+}
+
+TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
+  Mesh sparks, beam;
+  ParticleSettings settings;
+  settings.speed = {0.0f, 0.0f};
+  settings.size = {1.0f, 1.0f};
+  settings.startColor = settings.endColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ParticleEmitter emitter(settings);
+  emitter.Emit(1, TRS({-1.5f, 0, 0}, kIdentity, kOne3));
+  emitter.Upload(sparks);
+  UploadRibbon(beam, {{1.0f, -2.0f, 1.5f}, {1.0f, 2.0f, 1.5f}}, {.startWidth = 0.4f, .endWidth = 0.4f});
+  Materials glow{std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive)};
+  Materials white{std::make_shared<Material>(ShaderId::Billboard)};
+  world->environment.shadows = false;
+  for (Vec3 eye : {Vec3(0, 0, -6), Vec3(-6, 0, 0.01f), Vec3(0, 6, 0.01f)}) {
+    camera.clear = ClearFlags::Color;
+    camera.background = {0, 0, 0, 1};
+    camera.fog = false;
+    LookAt(camera, eye, kZero3);
+    world->Submit({.mesh = &sparks, .materials = glow});
+    world->Submit({.mesh = &beam, .materials = white});
+    Render();
+    const Vec3 spark = AtWorld({-1.5f, 0, 0});
+    EXPECT_NEAR(spark.r, 1.0f, 0.02f) << "from " << eye.x << "," << eye.y << "," << eye.z;
+    EXPECT_NEAR(spark.g, 0.5f, 0.02f);
+    if (eye.x == 0.0f && eye.y == 0.0f) {
+      EXPECT_GT(AtWorld({1.0f, 1.0f, 1.5f}).b, 0.9f) << "the line is seen across";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/StaticBatch.h"
+
+namespace dusk {
+namespace {
+
+TEST(StaticBatchTest, MergesByMaterialInWorldSpace) {
+  const MeshData box = MakeBox(Vec3(1.0f));
+  auto stone = std::make_shared<Material>(), wood = std::make_shared<Material>();
+  const BatchPart parts[] = {{&box, TRS({10, 0, 0}, kIdentity, kOne3), {stone}},
+                             {&box, TRS({0, 0, 10}, kIdentity, kOne3), {wood}},
+                             {&box, TRS({-10, 0, 0}, kIdentity, Vec3(2.0f)), {stone, wood}}};  // An overlay slot.
+  const StaticBatch batch = BuildStaticBatch(parts);
+  ASSERT_EQ(batch.materials.size(), 2u);
+  EXPECT_EQ(batch.materials[0], stone);
+  EXPECT_EQ(batch.mesh.subMeshes.size(), 2u);
+  EXPECT_EQ(batch.mesh.subMeshes[0].indexCount, 2u * 36u);
+  EXPECT_EQ(batch.mesh.subMeshes[1].indexCount, 36u);
+  EXPECT_EQ(batch.mesh.TriangleCount(), 36u);
+  EXPECT_EQ(batch.mesh.bounds.Min(), Vec3(-11, -1, -1));
+  EXPECT_EQ(batch.mesh.bounds.Max(), Vec3(10.5f, 1, 10.5f));
+}
+
+TEST(StaticBatchTest, MirroredPartsKeepTheirFacesOutward) {
+  const MeshData box = MakeBox(Vec3(1.0f));
+  auto stone = std::make_shared<Material>();
+  const BatchPart parts[] = {{&box, TRS(kZero3, kIdentity, {-1, 1, 1}), {stone}}};
+  const StaticBatch batch = BuildStaticBatch(parts);
+  for (size_t i = 0; i < batch.mesh.indices.size(); i += 3) {
+    const Vec3 a = batch.mesh.vertices[batch.mesh.indices[i]].position;
+    const Vec3 b = batch.mesh.vertices[batch.mesh.indices[i + 1]].position;
+    const Vec3 c = batch.mesh.vertices[batch.mesh.indices[i + 2]].position;
+    EXPECT_GT(Dot(Cross(b - a, c - a), a + b + c), 0.0f);
+    EXPECT_GT(Dot(batch.mesh.vertices[batch.mesh.indices[i]].normal, a + b + c), 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace dusk
