@@ -215,6 +215,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.currentRotation = b.previousRotation = t.Rotation();
   world_->addRigidBody(b.rb.get());
   bodies_.push_back(&b);
+  jointsWaiting_ = true;
   WatchOf(t).body = &b;
   Queue(b);
   // Colliders at and below it may now belong to it.
@@ -232,6 +233,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   if (!b.registered) return;
   for (JointRecord* j : joints_)
     if (j->a == &b || j->b == &b) UnbuildJoint(*j);
+  jointsWaiting_ = true;
   for (ColliderRecord* c : std::vector<ColliderRecord*>(b.children)) {
     Detach(*c);
     c->attachDirty = true;
@@ -376,8 +378,12 @@ void Simulation::Sync() {
     for (BodyRecord* b : bodies_)
       if (b->massDirty) UpdateMass(*b);
   }
-  for (JointRecord* j : joints_)
-    if (!j->built) BuildJoint(*j);
+  // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
+  if (jointsWaiting_) {
+    jointsWaiting_ = false;
+    for (JointRecord* j : joints_)
+      if (!j->built) BuildJoint(*j);
+  }
 }
 
 }  // namespace dusk::physics_detail

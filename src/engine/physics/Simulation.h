@@ -208,6 +208,7 @@ class Simulation {
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
+  bool jointsWaiting_ = false;
 
   std::unordered_map<uint64_t, Touch> touching_;  ///< Pairs touching after the last step, by collider pair.
   std::unordered_map<uint64_t, Touch> touchingNow_;

@@ -11,6 +11,7 @@ void Simulation::AddJoint(Joint& joint) {
   j.joint = &joint;
   j.built = false;
   joints_.push_back(&j);
+  jointsWaiting_ = true;
 }
 
 void Simulation::RemoveJoint(Joint& joint) {
