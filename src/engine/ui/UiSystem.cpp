@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -32,7 +33,9 @@ void UiSystem::Reset() {
   Instance() = nullptr;
 }
 
-UiSystem::UiSystem() {
+UiSystem::~UiSystem() = default;
+
+UiSystem::UiSystem() : sprites_(std::make_unique<SpriteAtlas>()) {
   camera_.orthographic = true;
   camera_.clear = ClearFlags::Nothing;
   camera_.fog = false;
@@ -197,7 +200,7 @@ std::vector<SceneObject*> UiSystem::TappableControls() const {
 
 void UiSystem::BuildDrawList(UiDrawList& list) {
   list.Clear();
-  DrawListBuilder builder(list, &Atlas());
+  DrawListBuilder builder(list, &Atlas(), sprites_.get());
   for (Canvas* canvas : SortedCanvases()) {
     const CameraView* camera = canvas->Camera();
     if (!camera) continue;

@@ -22,6 +22,7 @@ namespace dusk {
 class Canvas;
 class FontLibrary;
 class GlyphAtlas;
+class SpriteAtlas;
 class Graphic;
 class SceneObject;
 class Transform;
@@ -58,6 +59,7 @@ class UiSystem {
   /// Loaded on first use; throws FontMissing when there is no usable font.
   FontLibrary& Fonts();
   GlyphAtlas& Atlas();
+  SpriteAtlas& Sprites() { return *sprites_; }
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
@@ -91,6 +93,11 @@ class UiSystem {
 
  private:
   UiSystem();
+
+ public:
+  ~UiSystem();
+
+ private:
   void WalkNode(Transform& node, UiNodeState state, const CameraView& camera, bool root,
                 const std::function<void(Graphic&, const UiNodeState&)>& visit) const;
   static void Apply(const SceneObject& object, UiNodeState& state);
@@ -100,6 +107,7 @@ class UiSystem {
   std::vector<Ref<Canvas>> canvases_;  ///< In the order they were enabled.
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<SpriteAtlas> sprites_;
   PointerInput pointer_;
 };
 
