@@ -109,7 +109,6 @@ UiRect UiSystem::ScreenBounds(const RectTransform& rect, const CameraView& camer
 void UiSystem::Apply(const SceneObject& object, UiNodeState& state) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
     state.alpha *= Clamp01(group->Alpha);
-    state.interactable = state.interactable && group->Interactable;
     state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts;
   }
 }

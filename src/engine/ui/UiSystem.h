@@ -37,7 +37,6 @@ struct UiHit {
 /// What the walk over a canvas knows at a node: the groups and masks above and at it.
 struct UiNodeState {
   float alpha = 1;
-  bool interactable = true;
   bool blocksRaycasts = true;
   bool drawn = true;                          ///< False for a mask's hidden graphic.
   UiRect clip{{-1e9f, -1e9f}, {1e9f, 1e9f}};  ///< Screen pixels.

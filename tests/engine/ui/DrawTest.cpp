@@ -186,6 +186,10 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
         4;
     EXPECT_GT(pixels[i], 200);
     EXPECT_GT(pixels[i], pixels[i + 2] + 100) << "amber";
+    std::vector<Text*> texts;
+    screen.GetComponentsInChildren(texts);
+    for (const Text* text : texts)
+      EXPECT_FALSE(text->LastLayout().overflow) << text->Owner().Name() << " does not fit: " << text->GetText();
     for (const char* name : {"Settings", "Close", "Watch", "Claim", "Rewards", "Traditional"})
       EXPECT_TRUE(UiSystem::Get().TapPoint(*screen.FindDeep(name))) << name;
   }
