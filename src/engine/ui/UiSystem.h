@@ -27,6 +27,7 @@ class Graphic;
 class SceneObject;
 class Transform;
 struct UiDrawList;
+class UiRenderer;
 
 struct UiHit {
   Graphic* graphic = nullptr;
@@ -84,6 +85,10 @@ class UiSystem {
 
   /// Fills a draw list with every canvas seen by a camera. Texts are laid out here, so the atlas may change.
   void BuildDrawList(UiDrawList& list);
+  /// Draws every canvas over the frame with the UI's renderer, made on first use; needs a current GL ES 3 context.
+  void Draw();
+  /// Draw calls of the last Draw.
+  int DrawCalls() const;
 
   /// Visits the graphics of a canvas in drawing order with the state at each; nested canvases are left out.
   void Walk(const Canvas& canvas, const std::function<void(Graphic&, const UiNodeState&)>& visit) const;
@@ -107,6 +112,8 @@ class UiSystem {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<SpriteAtlas> sprites_;
+  std::unique_ptr<UiDrawList> drawList_;
+  std::unique_ptr<UiRenderer> renderer_;
   PointerInput pointer_;
 };
 
