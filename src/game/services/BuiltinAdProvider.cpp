@@ -84,9 +84,7 @@ class BuiltinAdProvider::Ad final : public AdObject {
 
 BuiltinAdProvider::BuiltinAdProvider(std::vector<std::string> tips) : tips_(std::move(tips)) {}
 
-BuiltinAdProvider::~BuiltinAdProvider() {
-  if (world_) world_->RemoveStage(stage_);
-}
+BuiltinAdProvider::~BuiltinAdProvider() { Detach(); }
 
 void BuiltinAdProvider::Initialize(std::function<void(std::vector<AdapterStatus>)> done) {
   if (done) done({{"builtin", true}});
@@ -106,6 +104,11 @@ void BuiltinAdProvider::Advance(float realSeconds) {
 void BuiltinAdProvider::Attach(dusk::World& world) {
   world_ = &world;
   stage_ = world.AddStage(dusk::Stage::Frame, [this] { Advance(dusk::GameTime().unscaledDeltaTime); });
+}
+
+void BuiltinAdProvider::Detach() {
+  if (world_) world_->RemoveStage(stage_);
+  world_ = nullptr;
 }
 
 void BuiltinAdProvider::CloseEarly() {

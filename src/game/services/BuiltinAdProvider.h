@@ -50,6 +50,7 @@ class BuiltinAdProvider final : public AdProvider {
   void Advance(float realSeconds);
   /// From then on advances by the real frame time of every frame, paused or not.
   void Attach(dusk::World& world);
+  void Detach();
   /// The player closes the card: the advertisement ends with no reward when its countdown has not run out.
   void CloseEarly();
   bool Showing() const { return showing_ != nullptr; }
