@@ -59,22 +59,28 @@ void Pistol::OnStart() {
     viewPosition_ = View->LocalPosition();
     viewRotation_ = View->LocalRotation();
   }
-  if (Flash) Flash->SetActive(false);
+  if (Flash) {
+    flashScale_ = Flash->GetTransform().LocalScale();
+    Flash->SetActive(false);
+  }
 }
 
 void Pistol::OnFrame() {
   Engine* engine = Engine::Current();
-  if (engine && engine->GetInput().PointerPressed()) FireAt(engine->GetInput().PointerPosition());
+  // Through the viewport rather than pixels: the pointer's share of the window is right whatever size it is.
+  if (engine && engine->GetInput().PointerPressed()) {
+    Vec2 uv = engine->GetInput().PointerUv();
+    FireAt(Vec2(uv.x, 1.0f - uv.y));
+  }
 }
 
 void Pistol::OnAfterFrame() {
   float dt = GameTime().deltaTime;
   kick_ *= std::exp(-KickRecovery * dt);
   swayTime_ += dt;
-  if (flashLeft_ > 0) {
-    flashLeft_ -= dt;
-    if (flashLeft_ <= 0 && Flash) Flash->SetActive(false);
-  }
+  // Hidden once its time is up, so that it shows in at least the frame of the shot.
+  if (flashLeft_ <= 0 && Flash && Flash->ActiveSelf()) Flash->SetActive(false);
+  flashLeft_ -= dt;
   // The kick rises at once and eases back; the sway is a slow figure of eight, quietened while the gun recovers.
   float calm = 1.0f - Clamp01(kick_ * 3.0f);
   float phase = swayTime_ * SwayRate * 2.0f * kPi;
@@ -86,7 +92,7 @@ void Pistol::OnAfterFrame() {
   if (battle_) battle_->GetTransform().SetLocalRotation(battleRotation_ * Euler(Vec3(-kick_ * CameraKick, 0, 0)));
 }
 
-void Pistol::FireAt(Vec2 screen) {
+void Pistol::FireAt(Vec2 viewport) {
   ++shots_;
   kick_ = 1.0f;
   Play(ShotSound, nullptr);
@@ -95,7 +101,7 @@ void Pistol::FireAt(Vec2 screen) {
     Flash->SetActive(true);
     Transform& f = Flash->GetTransform();
     f.SetLocalRotation(Euler(Vec3(0, 0, looks_.Range(0.0f, 360.0f))));
-    f.SetLocalScale(Vec3(looks_.Range(0.8f, 1.15f)));
+    f.SetLocalScale(flashScale_ * looks_.Range(0.8f, 1.15f));
     flashLeft_ = FlashSeconds;
   }
   if (Sparks) Sparks->Emit(SparkCount);
@@ -103,7 +109,7 @@ void Pistol::FireAt(Vec2 screen) {
 
   Vec3 point;
   SceneObject* enemy = nullptr;
-  if (!Aim(screen, point, enemy)) return;
+  if (!Aim(viewport, point, enemy)) return;
   if (TracerTemplate) {
     SceneObject& streak = TracerTemplate->Instantiate();
     if (auto* tracer = streak.GetComponent<Tracer>()) {
@@ -117,9 +123,9 @@ void Pistol::FireAt(Vec2 screen) {
     Play(GroundSound, &point);
 }
 
-bool Pistol::Aim(Vec2 screen, Vec3& point, SceneObject*& enemy) const {
+bool Pistol::Aim(Vec2 viewport, Vec3& point, SceneObject*& enemy) const {
   if (!battle_) return false;
-  Ray ray = battle_->ScreenPointToRay(screen);
+  Ray ray = battle_->ViewportPointToRay(viewport);
   float best = Range;
   bool hit = false;
   for (SceneObject* candidate : World::Get().FindAllWithTag("Enemy")) {

@@ -30,7 +30,7 @@ class Pistol final : public Component {
   Asset<AudioClip> ShotSound;
   Asset<AudioClip> CasingSound;
   Asset<AudioClip> GroundSound;  ///< A miss striking the street.
-  float FlashSeconds = 0.05f;
+  float FlashSeconds = 0.03f;    ///< One frame or two.
   int SparkCount = 10;
   float Range = 80.0f;         ///< Metres a shot reaches.
   float KickBack = 0.045f;     ///< Metres the hands jump back at a shot.
@@ -42,16 +42,16 @@ class Pistol final : public Component {
 
   static void Describe(Schema<Pistol>& s);
 
-  /// Fires toward a point of the screen (pixels, y up), as a tap does.
-  void FireAt(Vec2 screen);
+  /// Fires toward a viewport point (0..1 from the bottom left), as a tap there does.
+  void FireAt(Vec2 viewport);
   int Shots() const { return shots_; }
 
  private:
   void OnStart() override;
   void OnFrame() override;
   void OnAfterFrame() override;
-  /// The battle camera's ray through a screen point; the nearest enemy it meets or the street. False for nothing.
-  bool Aim(Vec2 screen, Vec3& point, SceneObject*& enemy) const;
+  /// The battle camera's ray through a viewport point; the nearest enemy it meets or the street. False for nothing.
+  bool Aim(Vec2 viewport, Vec3& point, SceneObject*& enemy) const;
   /// Where the muzzle appears to be in the battle world, for the tracer's start.
   Vec3 MuzzleInWorld() const;
   void EjectCasing();
@@ -61,6 +61,7 @@ class Pistol final : public Component {
   Vec3 viewPosition_{0.0f};
   Quat viewRotation_ = kIdentity;
   Quat battleRotation_ = kIdentity;
+  Vec3 flashScale_{1.0f};
   float kick_ = 0;       // 1 at a shot, falling back to 0.
   float flashLeft_ = 0;  // Seconds.
   float swayTime_ = 0;   // Seconds.
