@@ -7,7 +7,13 @@
 namespace dusk {
 namespace {
 
-bool ReadFloat(const Json& value, float& out) { return value.IsNumber() && value.Get(out) && IsFinite(out); }
+/// No number of a model reaches ten thousand (metres, degrees, counts): larger ones are typos that would overflow
+/// the mesh.
+constexpr float kLargest = 10000.0f;
+
+bool ReadFloat(const Json& value, float& out) {
+  return value.IsNumber() && value.Get(out) && IsFinite(out) && std::fabs(out) <= kLargest;
+}
 
 }  // namespace
 
@@ -55,7 +61,7 @@ bool JsonPlace::Number(std::string_view key, float& out, float lo, float hi, boo
   const Json* value = Find(key);
   if (!value) return !required || Fail(key, "missing");
   float v = 0;
-  if (!ReadFloat(*value, v)) return Fail(key, fmt::format("expected a number, found {}", value->Dump()));
+  if (!ReadFloat(*value, v)) return Fail(key, fmt::format("expected a number within ±10000, found {}", value->Dump()));
   if (v < lo || v > hi) return Fail(key, fmt::format("{} is outside {}..{}", v, lo, hi));
   out = v;
   return true;
@@ -86,7 +92,7 @@ bool JsonPlace::Vector(std::string_view key, Vec3& out, bool required) {
   Vec3 v(0.0f);
   bool ok = value->IsArray() && value->Size() == 3;
   for (int i = 0; ok && i < 3; ++i) ok = ReadFloat((*value)[static_cast<size_t>(i)], v[i]);
-  if (!ok) return Fail(key, fmt::format("expected 3 numbers, found {}", value->Dump()));
+  if (!ok) return Fail(key, fmt::format("expected 3 numbers within ±10000, found {}", value->Dump()));
   out = v;
   return true;
 }
@@ -96,10 +102,11 @@ bool JsonPlace::Scale(std::string_view key, Vec3& out) {
   if (!value) return true;
   Vec3 v(0.0f);
   if (value->IsNumber()) {
-    if (!ReadFloat(*value, v.x)) return Fail(key, fmt::format("expected a number, found {}", value->Dump()));
+    if (!ReadFloat(*value, v.x))
+      return Fail(key, fmt::format("expected a number within ±10000, found {}", value->Dump()));
     v = Vec3(v.x);
   } else if (!Vector(key, v)) {
-    return Fail(key, fmt::format("expected a number or 3 numbers, found {}", value->Dump()));
+    return Fail(key, fmt::format("expected a number or 3 numbers within ±10000, found {}", value->Dump()));
   }
   if (v.x <= 0.0f || v.y <= 0.0f || v.z <= 0.0f) return Fail(key, "each scale must be above zero");
   out = v;
@@ -117,7 +124,7 @@ bool JsonPlace::Pair(std::string_view key, Vec2& out, float lo, float hi, bool r
   } else if (value->IsArray() && value->Size() == 2) {
     ok = ReadFloat((*value)[0], v.x) && ReadFloat((*value)[1], v.y);
   }
-  if (!ok) return Fail(key, fmt::format("expected a number or 2 numbers, found {}", value->Dump()));
+  if (!ok) return Fail(key, fmt::format("expected a number or 2 numbers within ±10000, found {}", value->Dump()));
   if (v.x < lo || v.x > hi || v.y < lo || v.y > hi) return Fail(key, fmt::format("each must lie in {}..{}", lo, hi));
   out = v;
   return true;
@@ -134,7 +141,7 @@ bool JsonPlace::Points(std::string_view key, std::vector<Vec2>& out, size_t minC
     const Json& p = (*value)[i];
     Vec2 v(0.0f);
     if (!p.IsArray() || p.Size() != 2 || !ReadFloat(p[0], v.x) || !ReadFloat(p[1], v.y)) {
-      return Fail(fmt::format("{}[{}]", key, i), fmt::format("expected 2 numbers, found {}", p.Dump()));
+      return Fail(fmt::format("{}[{}]", key, i), fmt::format("expected 2 numbers within ±10000, found {}", p.Dump()));
     }
     points.push_back(v);
   }

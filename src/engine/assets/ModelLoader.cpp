@@ -124,25 +124,14 @@ struct ModelLoader::Build {
   }
 };
 
-ModelLoader::ModelLoader(ReadText read) : read_(std::move(read)) {
-  if (!read_) read_ = [](const std::string& path) { return ReadFile(AssetFile(path, ".json")); };
-}
+ModelLoader::ModelLoader(JsonReader read) : read_(read ? std::move(read) : JsonReader(ReadJsonAsset)) {}
 
 ModelLoader::~ModelLoader() = default;
 
 const Json* ModelLoader::ReadJson(const std::string& path, std::string& error) {
   if (auto it = files_.find(path); it != files_.end()) return it->second.get();
-  std::optional<std::string> text = read_(path);
-  if (!text) {
-    error = fmt::format("{}: cannot be read", FileOf(path));
-    return nullptr;
-  }
   auto json = std::make_unique<Json>();
-  std::string why;
-  if (!Json::Parse(*text, *json, &why)) {
-    error = fmt::format("{}: {}", FileOf(path), why);
-    return nullptr;
-  }
+  if (!read_(path, *json, error)) return nullptr;
   return files_.emplace(path, std::move(json)).first->second.get();
 }
 

@@ -19,11 +19,11 @@ class JsonPlace;
 
 class ModelLoader {
  public:
-  /// Text of the JSON file at a resource path ("Models/Zombies/Walker"), or nothing when it cannot be read.
-  using ReadText = std::function<std::optional<std::string>(const std::string& resourcePath)>;
+  /// Parses the JSON file at a resource path ("Models/Zombies/Walker"); false with the file and the reason in `error`.
+  using JsonReader = std::function<bool(std::string_view resourcePath, Json& out, std::string& error)>;
 
   /// Reads from the asset folder unless told otherwise (tests hand in files from memory).
-  explicit ModelLoader(ReadText read = {});
+  explicit ModelLoader(JsonReader read = {});
   ~ModelLoader();
 
   /// The model, or nothing with `error` naming the file and the place: "Models/Crate.json: parts[2].size: ...".
@@ -47,7 +47,7 @@ class ModelLoader {
   bool FlattenUse(JsonPlace& entry, const Context& context, Build& build);
   bool EmitPart(JsonPlace& entry, const Context& context, Build& build);
 
-  ReadText read_;
+  JsonReader read_;
   std::unordered_map<std::string, std::unique_ptr<Json>> files_;
   std::unordered_map<std::string, std::unique_ptr<Def>> defs_;
   std::vector<std::string> resolving_;  ///< Files being resolved, to catch inheritance that loops.

@@ -14,16 +14,10 @@ std::vector<std::shared_ptr<SceneLoad>>& Pending() {
 }
 
 Scene* Build(const std::string& path, bool makeActive) {
-  std::string file = AssetFile(path, ".json");
-  auto text = ReadFile(file);
-  if (!text) {
-    log::Error("{}: missing", file);
-    return nullptr;
-  }
   Json json;
   std::string error;
-  if (!Json::Parse(*text, json, &error)) {
-    log::Error("{}: {}", file, error);
+  if (!ReadJsonAsset(path, json, error)) {
+    log::Error("{}", error);
     return nullptr;
   }
   World& world = World::Get();
@@ -40,8 +34,10 @@ Scene* Build(const std::string& path, bool makeActive) {
     SceneObject* root = nullptr;
     if (const Json* base = o.Find("inherits")) {
       Asset<Template> t = Template::Load(base->AsString());
-      if (t) root = world.CloneGroup({&t->Prototype()}, &holder.GetTransform(), true)[0];
-      else reader.Errors().push_back(path + ": inherits: \"" + base->AsString() + "\" cannot be loaded");
+      if (t)
+        root = world.CloneGroup({&t->Prototype()}, &holder.GetTransform(), true)[0];
+      else
+        reader.Errors().push_back(path + ": inherits: \"" + base->AsString() + "\" cannot be loaded");
     }
     if (!root) root = &world.CreatePrototype("", &holder.GetTransform());
     reader.Read(o, *root);

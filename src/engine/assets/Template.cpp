@@ -127,8 +127,10 @@ void ObjectReader::Read(const Json& json, SceneObject& target) {
       if (const Json* base = child.Find("inherits"); base && !existing) {
         // A child that is a copy of another template, with overrides.
         Asset<Template> t = Template::Load(base->AsString());
-        if (t) c = World::Get().CloneGroup({&t->Prototype()}, &target.GetTransform(), true)[0];
-        else ctx_.Error("inherits: \"" + base->AsString() + "\" cannot be loaded");
+        if (t)
+          c = World::Get().CloneGroup({&t->Prototype()}, &target.GetTransform(), true)[0];
+        else
+          ctx_.Error("inherits: \"" + base->AsString() + "\" cannot be loaded");
       }
       if (!c) c = &World::Get().CreatePrototype("", &target.GetTransform());
       Read(child, *c);
@@ -222,18 +224,8 @@ Asset<Template> Template::Load(std::string_view path) {
 
 void Template::RegisterLoader() {
   AssetCache::SetLoader(typeid(Template), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
-    std::string file = AssetFile(path, ".json");
-    auto text = ReadFile(file);
-    if (!text) {
-      error = file + ": missing";
-      return nullptr;
-    }
     Json json;
-    std::string parseError;
-    if (!Json::Parse(*text, json, &parseError)) {
-      error = file + ": " + parseError;
-      return nullptr;
-    }
+    if (!ReadJsonAsset(path, json, error)) return nullptr;
     std::vector<std::string> errors;
     auto t = Template::FromJson(path, json, errors);
     if (!t) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Json.h"
+
 namespace dusk {
 namespace {
 std::string& Root() {
@@ -24,6 +26,21 @@ std::string AssetFile(std::string_view resourcePath, std::string_view extension)
   path += resourcePath;
   path += extension;
   return path;
+}
+
+bool ReadJsonAsset(std::string_view resourcePath, Json& out, std::string& error) {
+  std::string file = AssetFile(resourcePath, ".json");
+  auto text = ReadFile(file);
+  if (!text) {
+    error = file + ": missing";
+    return false;
+  }
+  std::string reason;
+  if (!Json::Parse(*text, out, &reason)) {
+    error = file + ": " + reason;
+    return false;
+  }
+  return true;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

@@ -14,6 +14,10 @@ const std::string& AssetRoot();
 /// Full file path of a resource path with its extension (".json", ".svg").
 std::string AssetFile(std::string_view resourcePath, std::string_view extension);
 
+class Json;
+/// Reads and parses a JSON asset: false with "FILE: missing" or "FILE: line L, column C: ..." in `error`.
+bool ReadJsonAsset(std::string_view resourcePath, Json& out, std::string& error);
+
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 /// Writes through a temporary file and a rename, so a reader never sees half a file. False and a reason on failure.

@@ -143,19 +143,9 @@ Random& GraphRandom() {
 
 void GraphAsset::RegisterLoader() {
   AssetCache::SetLoader(typeid(GraphAsset), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
-    std::string file = AssetFile(path, ".json");
-    auto text = ReadFile(file);
-    if (!text) {
-      error = file + ": missing";
-      return nullptr;
-    }
     auto asset = std::make_shared<GraphAsset>();
     asset->path = path;
-    std::string parseError;
-    if (!Json::Parse(*text, asset->json, &parseError)) {
-      error = file + ": " + parseError;
-      return nullptr;
-    }
+    if (!ReadJsonAsset(path, asset->json, error)) return nullptr;
     return asset;
   });
 }

@@ -49,7 +49,7 @@ TEST_F(ModelAssetsTest, EveryModelLoadsFlatShadedAndClockwise) {
 }
 
 TEST_F(ModelAssetsTest, ZombiesKeepTheirBudgetHeadAndGlowingEyes) {
-  for (const char* path : {"Models/Zombies/ZombieBase", "Models/Zombies/Fatty"}) {
+  for (const char* path : {"Models/Zombies/ZombieBase", "Models/Zombies/Fatty", "Models/Zombies/Runner"}) {
     SCOPED_TRACE(path);
     Model zombie = Load(path);
     EXPECT_LE(zombie.TriangleCount(), 700u);
@@ -132,7 +132,7 @@ TEST_F(ModelAssetsTest, TheAssetCacheServesModelsAndTheirPieces) {
   EXPECT_FALSE(Asset<MeshData>::Load("Models/Zombies/ZombieBase#Tail", &error));
   EXPECT_EQ(error, "Models/Zombies/ZombieBase.json: has no piece \"Tail\"");
   EXPECT_FALSE(Asset<MeshData>::Load("Models/Nothing", &error));
-  EXPECT_EQ(error, "Models/Nothing.json: cannot be read");
+  EXPECT_EQ(error, AssetFile("Models/Nothing", ".json") + ": missing");
 }
 
 }  // namespace

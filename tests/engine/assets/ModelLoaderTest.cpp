@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
+#include "engine/base/Json.h"
 
 namespace dusk {
 namespace {
@@ -20,9 +22,12 @@ constexpr const char* kSkeleton = R"({"bones": [
 /// A loader over files held in memory.
 struct Files {
   std::map<std::string, std::string> text{{"Skeletons/Test", kSkeleton}};
-  ModelLoader loader{[this](const std::string& path) -> std::optional<std::string> {
-    auto it = text.find(path);
-    return it == text.end() ? std::nullopt : std::optional<std::string>(it->second);
+  ModelLoader loader{[this](std::string_view path, Json& out, std::string& error) {
+    auto it = text.find(std::string(path));
+    std::string why;
+    if (it != text.end() && Json::Parse(it->second, out, &why)) return true;
+    error = fmt::format("{}.json: {}", path, it == text.end() ? "missing" : why);
+    return false;
   }};
   std::optional<Model> Load(const std::string& path) {
     std::optional<Model> model = loader.Load(path, error);
@@ -207,7 +212,7 @@ TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
       {R"({"parts": [{"use": "arm"}]})", "parts[0].use: no group \"arm\""},
       {R"({"groups": {"loop": [{"use": "loop"}]}, "parts": [{"use": "loop"}]})",
        "groups.loop[0].use: \"loop\" nests too deep"},
-      {R"({"parts": [{"use": "Models/Missing"}]})", "Models/Missing.json: cannot be read"},
+      {R"({"parts": [{"use": "Models/Missing"}]})", "Models/Missing.json: missing"},
       {R"({"inherit": "Models/Bad"})", "Models/Bad.json: inherits or reuses itself"},
       {R"({"parts": [{"use": "Models/Inner"}]})", "Models/Inner.json: parts[0].radius: missing"},
       {"{\"parts\": [\n  {\"shape\": }]}", "Models/Bad.json: line 2"},
@@ -216,6 +221,8 @@ TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
                                   "repeat": {"count": 64, "step": [1, 0, 0]}}]},
           "parts": [{"use": "row", "repeat": {"count": 64, "step": [0, 1, 0]}}]})",
        "groups.row[0]: the model passes 200000 triangles"},
+      {R"({"parts": [{"shape": "box", "position": [0, 1e30, 0], "color": "#ffffff"}]})",
+       "parts[0].position: expected 3 numbers within ±10000, found"},
       {R"({"parts": [7]})", "Models/Bad.json: parts[0]: expected an object, found"},
       {R"({"skeleton": "Skeletons/Test", "bones": []})", "Models/Bad.json: bones: give a skeleton or bones, not both"},
       {R"({"bones": [{"name": "Root"}, {"name": "Arm", "parent": "Leg"}]})",
