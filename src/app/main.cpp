@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/demo/Register.h"
@@ -22,9 +23,9 @@ bool ParseSize(const std::string& text, dusk::IVec2& size) {
 void KeepScreenshots(dusk::Engine& engine) {
   dusk::World::Get().AddStage(
       dusk::Stage::Draw,
-      [&engine, count = 0]() mutable {
+      [&engine, count = std::make_shared<int>(0)] {
         if (!engine.GetInput().KeyPressed("F12")) return;
-        std::string path = "duskline-" + std::to_string(++count) + ".png", error;
+        std::string path = "duskline-" + std::to_string(++*count) + ".png", error;
         if (engine.Screenshot(path, &error))
           dusk::log::Info("screenshot: {}", path);
         else
