@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -51,12 +52,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duskline: --size wants WIDTHxHEIGHT, such as 720x1280\n");
     return 2;
   }
+  options.dataFolder = dataDir;
   dusk::Engine engine(options);
   std::string error;
   if (!engine.Start(error)) {
     std::fprintf(stderr, "duskline: %s\n", error.c_str());
     return 1;
   }
+  duskline::StartGame(seed);
   dusk::RegisterDemo();
   if (!dusk::StartDemo()) return 1;
   KeepScreenshots(engine);

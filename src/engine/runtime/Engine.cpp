@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Register.h"
@@ -41,6 +42,10 @@ Engine* Engine::Current() { return g_current; }
 
 bool Engine::Start(std::string& error) {
   SetAssetRoot(options_.assetRoot.empty() ? std::string(DUSK_ASSETS_DIR) : options_.assetRoot);
+  std::optional<std::string> folder = PrepareDataFolder(options_.dataFolder, &error);
+  if (!folder) return false;
+  dataFolder_ = *folder;
+  log::OpenFile(dataFolder_ + "/duskline.log");
   platform::WindowOptions wo;
   wo.title = options_.title;
   wo.size = options_.size;

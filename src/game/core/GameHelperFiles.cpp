@@ -7,11 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/GameHelper.h"
 
 namespace duskline::GameHelper {
 
 std::string DataPath() {
+  if (dusk::Engine* engine = dusk::Engine::Current(); engine && !engine->DataFolder().empty())
+    return engine->DataFolder() + "/" + std::string(DataFolderName) + "/";
   std::string error;
   std::optional<std::string> folder = dusk::PrepareDataFolder("", &error);
   if (!folder) dusk::log::Warning("GameHelper: no data folder: {}", error);
