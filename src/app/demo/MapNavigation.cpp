@@ -3,39 +3,24 @@
 
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/render/components/MeshRenderer.h"
+#include "engine/physics/StaticTriangles.h"
 #include "engine/scene/World.h"
 
 namespace dusk {
 
-void NavPiece::AddTo(NavMeshInput& input) const {
-  std::vector<MeshRenderer*> renderers;
-  Owner().GetComponentsInChildren(renderers, true);
-  for (const MeshRenderer* renderer : renderers) {
-    const MeshData* mesh = renderer->Mesh.Get();
-    if (!mesh) continue;
-    const Transform& t = renderer->GetTransform();
-    Vec3 scale = t.LossyScale();
-    Vec3 half = mesh->bounds.extents * Vec3(std::abs(scale.x), std::abs(scale.y), std::abs(scale.z));
-    Quat heading = AngleAxis(Yaw(t.Forward()), kUp);
-    input.AddBox(t.TransformPoint(mesh->bounds.center), half, heading, Walkable);
-  }
-}
-
 void MapNavigation::OnStart() {
-  NavMeshInput input;
-  int pieces = 0;
   Scene* scene = Owner().GetScene();
   if (!scene) return;
-  for (SceneObject* root : scene->Roots()) {
-    std::vector<NavPiece*> found;
-    root->GetComponentsInChildren(found, true);
-    for (const NavPiece* piece : found) piece->AddTo(input);
-    pieces += static_cast<int>(found.size());
-  }
+  TriangleSoup soup;
+  for (const SceneObject* root : scene->Roots()) CollectStaticTriangles(*root, soup);
+  NavMeshInput input;
+  input.vertices = std::move(soup.vertices);
+  input.indices = std::move(soup.indices);
+  // Every face may be stood on as far as the colliders tell; the mesh keeps only those flat and low enough.
+  input.walkable.assign(input.indices.size() / 3, 1);
   NavMeshSurface* surface = Owner().GetOrAddComponent<NavMeshSurface>();
   surface->Build(input);
-  log::Info("{}: navigation from {} pieces, {} triangles: {} polygons", Owner().Name(), pieces, input.TriangleCount(),
+  log::Info("{}: navigation from {} collider triangles: {} polygons", Owner().Name(), input.TriangleCount(),
             surface->Mesh()->PolygonCount());
 }
 

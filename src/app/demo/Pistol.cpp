@@ -1,42 +1,18 @@
 // Stands in for the battle until the game's own code arrives.
 #include "app/demo/Pistol.h"
 
-#include <limits>
-
 #include "app/demo/ShotEffects.h"
+#include "app/demo/ZombieDeath.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/ParticleSystem.h"
-#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 
 namespace dusk {
-namespace {
-
-/// Metres along the ray to where it enters the box; false when it misses or the box lies behind.
-bool RayEnters(const Ray& ray, const Bounds& box, float& distance) {
-  float near = 0, far = std::numeric_limits<float>::max();
-  Vec3 lo = box.Min(), hi = box.Max();
-  for (int axis = 0; axis < 3; ++axis) {
-    float o = ray.origin[axis], d = ray.direction[axis];
-    if (std::abs(d) < 1e-8f) {
-      if (o < lo[axis] || o > hi[axis]) return false;
-      continue;
-    }
-    float a = (lo[axis] - o) / d, b = (hi[axis] - o) / d;
-    if (a > b) std::swap(a, b);
-    near = std::max(near, a);
-    far = std::min(far, b);
-    if (near > far) return false;
-  }
-  distance = near;
-  return true;
-}
-
-}  // namespace
-
 void Pistol::Describe(Schema<Pistol>& s) {
   s.Field("View", &Pistol::View).Field("Action", &Pistol::Action).Field("FireClip", &Pistol::FireClip);
   s.Field("Flash", &Pistol::Flash).Field("Sparks", &Pistol::Sparks).Field("Muzzle", &Pistol::Muzzle);
@@ -107,45 +83,30 @@ void Pistol::FireAt(Vec2 viewport) {
   if (Sparks) Sparks->Emit(SparkCount);
   EjectCasing();
 
-  Vec3 point;
-  SceneObject* enemy = nullptr;
-  if (!Aim(viewport, point, enemy)) return;
+  RaycastHit hit;
+  if (!Aim(viewport, hit)) return;
   if (TracerTemplate) {
     SceneObject& streak = TracerTemplate->Instantiate();
     if (auto* tracer = streak.GetComponent<Tracer>()) {
       tracer->From = MuzzleInWorld();
-      tracer->To = point;
+      tracer->To = hit.point;
     }
   }
-  if (enemy)
-    enemy->SendMessage("OnShot", point);
+  if (!hit.collider) return;
+  if (auto* zombie = hit.collider->Owner().GetComponentInParent<ZombieDeath>())
+    zombie->Hit(hit, hit.point - battle_->GetTransform().Position());
   else
-    Play(GroundSound, &point);
+    Play(GroundSound, &hit.point);
 }
 
-bool Pistol::Aim(Vec2 viewport, Vec3& point, SceneObject*& enemy) const {
+bool Pistol::Aim(Vec2 viewport, RaycastHit& hit) const {
   if (!battle_) return false;
   Ray ray = battle_->ViewportPointToRay(viewport);
-  float best = Range;
-  bool hit = false;
-  for (SceneObject* candidate : World::Get().FindAllWithTag("Enemy")) {
-    std::vector<SkinnedMeshRenderer*> bodies;
-    candidate->GetComponentsInChildren(bodies);
-    for (const SkinnedMeshRenderer* body : bodies) {
-      Bounds box;
-      float distance = 0;
-      if (body->WorldBounds(box) && RayEnters(ray, box, distance) && distance < best) {
-        best = distance;
-        enemy = candidate;
-        hit = true;
-      }
-    }
+  uint32_t notHands = ~(1u << static_cast<uint32_t>(Owner().Layer()));
+  if (!PhysicsWorld::Get().Raycast(ray, Range, &hit, notHands, QueryTriggers::Ignore)) {
+    hit = {};
+    hit.point = ray.At(Range);
   }
-  if (!hit && ray.direction.y < -1e-4f) {
-    float toGround = -ray.origin.y / ray.direction.y;
-    if (toGround < best) best = toGround;
-  }
-  point = ray.At(best);
   return true;
 }
 

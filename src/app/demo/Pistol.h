@@ -2,11 +2,12 @@
 // Stands in for the battle until the game's own code arrives.
 // The handgun in the player's hands, on its own camera over the battle camera: it sways while idle and fires at
 // every tap, aimed through the battle camera at the tap point. A shot kicks the view and the slide, flashes at the
-// muzzle, throws a casing, draws a tracer and tells what it struck ("OnShot" with the world point).
+// muzzle, throws a casing, draws a tracer and strikes the first collider on its way.
 
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -50,8 +51,9 @@ class Pistol final : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnAfterFrame() override;
-  /// The battle camera's ray through a viewport point; the nearest enemy it meets or the street. False for nothing.
-  bool Aim(Vec2 viewport, Vec3& point, SceneObject*& enemy) const;
+  /// What the battle camera's ray through a viewport point strikes first, the hands' layer aside; a miss ends at
+  /// Range with no collider. False without a battle camera.
+  bool Aim(Vec2 viewport, RaycastHit& hit) const;
   /// Where the muzzle appears to be in the battle world, for the tracer's start.
   Vec3 MuzzleInWorld() const;
   void EjectCasing();

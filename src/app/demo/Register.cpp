@@ -9,12 +9,14 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Register.h"
 #include "engine/scene/ComponentType.h"
 
 namespace dusk {
 
 void RegisterDemo() {
-  ComponentTypes::Add<NavPiece>("NavPiece");
+  // The engine does not register the physics components yet.
+  RegisterPhysicsComponents();
   ComponentTypes::Add<MapNavigation>("MapNavigation");
   ComponentTypes::Add<RootMotionWalker>("RootMotionWalker");
   ComponentTypes::Add<ZombieDeath>("ZombieDeath");
