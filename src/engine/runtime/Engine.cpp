@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
@@ -15,6 +16,7 @@
 #include "engine/render/components/RenderSystem.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Register.h"
 
 namespace dusk {
 namespace {
@@ -59,6 +61,7 @@ bool Engine::Start(std::string& error) {
 
   Template::RegisterLoader();
   RegisterBehaviour();
+  RegisterPhysicsComponents();
   RegisterNavigationComponents();
   RegisterAnimation();
   ModelLoader::RegisterAssetLoaders();
@@ -68,6 +71,7 @@ bool Engine::Start(std::string& error) {
     RenderSystem::Get().SetScreenSize(ScreenSize());
     RenderSystem::Get().Draw();
   });
+  RegisterUi(&input_);
   RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
   Tweens::Install();
   started_ = true;

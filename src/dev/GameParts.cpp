@@ -1,0 +1,15 @@
+#include "dev/GameParts.h"
+
+#include "engine/behaviour/Graph.h"
+#include "game/core/GameRandom.h"
+#include "game/core/Register.h"
+
+namespace dusk::dev {
+
+void StartGameParts(uint64_t seed) {
+  duskline::RegisterCore();
+  duskline::GameRandom().Seed(seed);
+  SetGraphRandom(&duskline::GameRandom());
+}
+
+}  // namespace dusk::dev
