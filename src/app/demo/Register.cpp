@@ -9,14 +9,11 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "engine/physics/Register.h"
 #include "engine/scene/ComponentType.h"
 
 namespace dusk {
 
 void RegisterDemo() {
-  // The engine does not register the physics components yet.
-  RegisterPhysicsComponents();
   ComponentTypes::Add<MapNavigation>("MapNavigation");
   ComponentTypes::Add<RootMotionWalker>("RootMotionWalker");
   ComponentTypes::Add<ZombieDeath>("ZombieDeath");
