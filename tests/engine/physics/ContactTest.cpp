@@ -132,9 +132,9 @@ TEST_F(ContactTest, FrictionCombinesByTheStrongerMode) {
   Box("ground", {0, -0.5f, 0}, {200, 1, 200});
   struct Case {
     float friction;
-    Combine mode;
+    CombineMode mode;
     bool slides;
-  } cases[] = {{0, Combine::Average, false}, {0, Combine::Minimum, true}, {1, Combine::Maximum, false}};
+  } cases[] = {{0, CombineMode::Average, false}, {0, CombineMode::Minimum, true}, {1, CombineMode::Maximum, false}};
   for (const Case& c : cases) {
     auto& body = Add<RigidBody>(Make("slider", {0, 0.5f, 0}));
     auto& box = Add<BoxCollider>(body.Owner());
