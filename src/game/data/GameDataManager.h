@@ -92,6 +92,11 @@ class GameDataManager {
   static inline bool CloseGuide = false;
   /// The display language; simplified Chinese until the profile load sets it.
   static inline duskline::GameLanguage GameLanguage = duskline::GameLanguage::CN;
+  static inline int CurrentLanguage = 0;  ///< The profile's device-language code, copied at its load.
+
+  // ---- Translations: simplified-Chinese source text -> the texts in EN, CN, CT order
+  static inline dusk::OrderedMap<std::string, std::vector<std::string>> texts;
+  static inline dusk::OrderedMap<std::string, std::vector<std::string>> images;  ///< Sprite names or paths.
 
   // ---- Loading
   /// Loads every table and builds every index, once per process. A missing or malformed table, or tables that
@@ -146,6 +151,12 @@ class GameDataManager {
   static int GetBaseEnemyDropCoinCount(int playerLevel);
 
   // ---- Language
+  /// Loads "Datas/texts" and "Datas/images" unless loaded. A missing or unreadable table is logged and left
+  /// out: its keys then show as they are.
+  static void InitLanguages();
+  /// The text of a source key in the current language; the key itself when there is no row for it.
+  static const std::string& GetText(const std::string& key);
+  static const std::string& GetImage(const std::string& key);
   /// The text of the current language, without falling back to another one.
   static const std::string& InLanguage(const std::string& en, const std::string& cn, const std::string& ct);
 

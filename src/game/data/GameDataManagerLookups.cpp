@@ -1,4 +1,4 @@
-// Lookups over actors, buffs, survivors, talents and maps; the economy formulas; the language columns.
+// Lookups over actors, buffs, survivors, talents and maps; the economy formulas.
 
 #include "engine/math/Math.h"
 #include "game/data/GameDataManager.h"
@@ -63,14 +63,6 @@ int GameDataManager::GetBaseEnemyDropCoinCount(int playerLevel) {
   int sections = dusk::CeilToInt(static_cast<float>(playerLevel + 1) / StaticDatas::EnemyDropCoinFactor);
   return dusk::CeilToInt(StaticDatas::BaseEnemyDropCoinFactor * static_cast<float>(StaticDatas::BaseEnemyDropCoin) *
                          static_cast<float>(sections) * StaticDatas::EnemyDropCoinDynamicFactor);
-}
-
-const std::string& GameDataManager::InLanguage(const std::string& en, const std::string& cn, const std::string& ct) {
-  switch (GameLanguage) {
-    case GameLanguage::CT: return ct;
-    case GameLanguage::CN: return cn;
-    default: return en;
-  }
 }
 
 }  // namespace duskline

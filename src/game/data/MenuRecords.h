@@ -90,4 +90,82 @@ struct QuestsStaticData {
   }
 };
 
+/// Tutorial triggers and completions. The values the compiled-in steps use; the tutorial adds its others.
+enum class GuideEvent {
+  AtOnce = 0,
+  UpdateMainMenu = 1,
+  OnClickPlay = 2,
+  StartPlay = 3,
+  EnterFire = 4,
+  EnemyWarning = 5,
+  ShowTalentPanelForStudy = 7,
+  OnClickSuperFire = 8,
+  OnBattleGetWeapon = 11,
+  OnClickNextGuideStep = 15,
+  OnClickStudyTab = 19,
+  OnClickStudyGet = 20,
+  OpenWeaponListToUpgrade = 21,
+  OpenWeaponListToUnlock = 22,
+  OnMainSlotShown = 23,
+  UnlockSlot2 = 24,
+  SelectWeapon = 25,
+  UpgradeWeapon = 26,
+  EnterLevel5 = 27,
+  UnlockWeapon = 28,
+  ClickSlot1 = 29,
+  OnWaveEnter = 31,
+  OnSurvivalSpawn = 32
+};
+
+/// The objects a tutorial step points at.
+enum class GuideObject {
+  None = 0,
+  PlayBtn = 1,
+  PlayCtrlPanel = 2,
+  TalentBtn = 3,
+  SuperFireBtn = 5,
+  TalentStudyBtn = 11,
+  StudyGetBtn = 12,
+  MainWeaponSlot0 = 13,
+  MainWeaponSlot1 = 14,
+  MainWeaponSlot2 = 15,
+  FirstWeaponItem = 16,
+  SecondWeaponItem = 17,
+  UpgradeWeaponBtn = 18,
+  UnlockWeaponBtn = 19,
+  WeaponSlot1 = 21
+};
+
+enum class GuideSpecialAction { None = 0, ChangeSuperFireAD = 1 };
+
+/// One tutorial step.
+struct GuideStaticData {
+  int Id = 0;
+  std::string Name;
+  int PreId = 0;  ///< 0 or less: no predecessor.
+  GuideEvent TriggerEvent = GuideEvent::AtOnce;
+  GuideEvent CompleteEvent = GuideEvent::AtOnce;
+  std::string GuidePrefabPath;
+  duskline::GuideObject GuideObject = duskline::GuideObject::None;
+  std::vector<int> CloseIds;
+  int ClosedByIdOnInit = 0;  ///< A step whose finished state closes this one at load.
+  int Order = 0;
+  GuideSpecialAction SpecialAction = GuideSpecialAction::None;
+
+  static void Describe(dusk::Schema<GuideStaticData>& s) {
+    using G = GuideStaticData;
+    s.Field("Id", &G::Id)
+        .Field("Name", &G::Name)
+        .Field("PreId", &G::PreId)
+        .Field("TriggerEvent", &G::TriggerEvent)
+        .Field("CompleteEvent", &G::CompleteEvent)
+        .Field("GuidePrefabPath", &G::GuidePrefabPath)
+        .Field("GuideObject", &G::GuideObject)
+        .Field("CloseIds", &G::CloseIds)
+        .Field("ClosedByIdOnInit", &G::ClosedByIdOnInit)
+        .Field("Order", &G::Order)
+        .Field("SpecialAction", &G::SpecialAction);
+  }
+};
+
 }  // namespace duskline

@@ -53,6 +53,61 @@ dusk::OrderedMap<int, std::vector<std::string>> DefaultPushTipsDaily() {
   });
 }
 
+std::vector<GuideStaticData> DefaultGuideStaticDatas() {
+  using E = GuideEvent;
+  using O = GuideObject;
+  auto step = [](int id, const char* name, int preId, E trigger, E complete, const char* prefab, O object,
+                 std::vector<int> closeIds, int closedByIdOnInit) {
+    GuideStaticData s;
+    s.Id = id;
+    s.Name = name;
+    s.PreId = preId;
+    s.TriggerEvent = trigger;
+    s.CompleteEvent = complete;
+    s.GuidePrefabPath = prefab;
+    s.GuideObject = object;
+    s.CloseIds = std::move(closeIds);
+    s.ClosedByIdOnInit = closedByIdOnInit;
+    return s;
+  };
+  std::vector<GuideStaticData> steps = {
+      step(101, "点击开始游戏", 0, E::UpdateMainMenu, E::OnClickPlay, "UIPrefab/Guide/GuideStep1", O::PlayBtn, {101},
+           101),
+      step(102, "点击开火", 101, E::StartPlay, E::EnterFire, "UIPrefab/Guide/GuideStep2", O::PlayCtrlPanel, {102}, 102),
+      step(103, "打开升级武器界面", 102, E::OnMainSlotShown, E::OpenWeaponListToUpgrade, "UIPrefab/Guide/GuideStep3",
+           O::MainWeaponSlot1, {}, 103),
+      step(104, "点击选择武器", 103, E::AtOnce, E::SelectWeapon, "UIPrefab/Guide/GuideStep4", O::FirstWeaponItem, {},
+           103),
+      step(105, "点击升级武器", 104, E::AtOnce, E::UpgradeWeapon, "UIPrefab/Guide/GuideStep5", O::UpgradeWeaponBtn,
+           {103, 104, 105}, 103),
+      step(110, "使用大招", 102, E::EnterLevel5, E::OnClickSuperFire, "UIPrefab/Guide/GuideStep6", O::SuperFireBtn,
+           {110}, 110),
+      step(120, "点击解锁槽位", 102, E::OnMainSlotShown, E::UnlockSlot2, "UIPrefab/Guide/GuideStep120",
+           O::MainWeaponSlot2, {120}, 120),
+      step(112, "营救引导", 102, E::OnSurvivalSpawn, E::OnClickNextGuideStep, "UIPrefab/Guide/GuideStep12", O::None,
+           {112}, 112),
+      step(130, "打开解锁武器界面", 102, E::OnMainSlotShown, E::OpenWeaponListToUnlock, "UIPrefab/Guide/GuideStep130",
+           O::MainWeaponSlot0, {}, 0),
+      step(131, "点击选择武器", 130, E::AtOnce, E::SelectWeapon, "UIPrefab/Guide/GuideStep131", O::SecondWeaponItem, {},
+           0),
+      // Closes 108 to 110 rather than its own chain; kept as the tutorial has always run.
+      step(132, "点击解锁武器", 131, E::AtOnce, E::UnlockWeapon, "UIPrefab/Guide/GuideStep5", O::UnlockWeaponBtn,
+           {108, 109, 110}, 0),
+      step(200, "战斗中点击更换武器", 102, E::StartPlay, E::ClickSlot1, "UIPrefab/Guide/GuideStep200", O::WeaponSlot1,
+           {200, 201}, 200),
+      step(201, "战斗中点击更换武器", 102, E::OnWaveEnter, E::ClickSlot1, "UIPrefab/Guide/GuideStep200", O::WeaponSlot1,
+           {200, 201}, 201),
+      step(1112, "点击天赋按钮", 0, E::UpdateMainMenu, E::ShowTalentPanelForStudy, "UIPrefab/Guide/GuideStep7",
+           O::TalentBtn, {}, 1112),
+      step(1113, "点击研究标签", 1112, E::AtOnce, E::OnClickStudyTab, "UIPrefab/Guide/GuideStep9", O::TalentStudyBtn,
+           {}, 1112),
+      step(1114, "点击领取研究按钮", 1113, E::AtOnce, E::OnClickStudyGet, "UIPrefab/Guide/GuideStep10", O::StudyGetBtn,
+           {1112, 1113, 1114, 1115, 1116}, 1112),
+  };
+  steps[5].SpecialAction = GuideSpecialAction::ChangeSuperFireAD;
+  return steps;
+}
+
 namespace {
 
 int TrainingBonus(float factor, int level) {

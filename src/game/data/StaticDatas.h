@@ -11,6 +11,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Random.h"
 #include "game/data/ActorInfo.h"
+#include "game/data/MenuRecords.h"
 #include "game/data/RescueInfo.h"
 #include "game/data/WeaponInfo.h"
 
@@ -186,6 +187,10 @@ inline std::vector<std::string> PushTips = {"离线收益已达上限！快来�
 dusk::OrderedMap<int, std::vector<std::string>> DefaultPushTipsDaily();
 inline dusk::OrderedMap<int, std::vector<std::string>> PushTipsDaily =
     DefaultPushTipsDaily();  ///< Minutes after midnight.
+
+// ---- Tutorial
+std::vector<GuideStaticData> DefaultGuideStaticDatas();
+inline std::vector<GuideStaticData> GuideStaticDatas = DefaultGuideStaticDatas();  ///< The sixteen steps, in order.
 
 // ---- Held for the remote configuration; nothing reads them.
 inline bool ShowGotoArean = false;

@@ -114,6 +114,10 @@ struct WeaponInfo {
   const std::string& Attr1RealName() const;
   const std::string& Attr2RealName() const;
   const std::string& Attr3RealName() const;
+  /// The crosshair template shown for the weapon: "UIPrefab/CrossHair/" and its name, "1001" when it has none.
+  std::string CrossHairPath() const {
+    return "UIPrefab/CrossHair/" + (CrossHair.empty() ? std::string("1001") : CrossHair);
+  }
   bool ShowsAttribute(WeaponAttrType type) const { return Attr1Type == type || Attr2Type == type || Attr3Type == type; }
 
   static void Describe(dusk::Schema<WeaponInfo>& s);

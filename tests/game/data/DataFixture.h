@@ -41,6 +41,9 @@ class DataFixture : public ::testing::Test {
 
   void TearDown() override {
     GameDataManager::Clear();
+    GameDataManager::texts.clear();
+    GameDataManager::images.clear();
+    GameDataManager::GameLanguage = GameLanguage::CN;
     StaticDatas::IsBossGradeByTotal = true;
     dusk::SetAssetRoot(previousRoot_);
     std::filesystem::remove_all(folder_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "game/data/BattleEventRecords.h"
 
 namespace duskline::test {
 namespace {
@@ -264,6 +265,12 @@ TEST(GameDataRecords, AbsentMembersKeepTheirDefaults) {
   QuestRewardInfo quest;
   ASSERT_TRUE(dusk::ReadRecord(json, quest, ctx));
   EXPECT_EQ(quest.Count, 1);
+  ASSERT_TRUE(dusk::Json::Parse(R"({"Id": 4, "Timelines": [{"CD": 2, "Bullet": {"Offset": [0, 1.5, 0.5]}}]})", json));
+  TimelineInfo timeline;
+  ASSERT_TRUE(dusk::ReadRecord(json, timeline, ctx));
+  ASSERT_EQ(timeline.Timelines.size(), 1u);
+  EXPECT_EQ(timeline.Timelines[0].Bullet.Offset, dusk::Vec3(0.0f, 1.5f, 0.5f));
+  EXPECT_EQ(BattleRandomEventInfo{}.MaxShowTime, -1);
   BattleIntervene once;
   once.InterveneTimes = 2;
   EXPECT_TRUE(once.MayApply(1));
