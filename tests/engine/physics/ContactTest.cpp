@@ -86,6 +86,22 @@ TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSil
   EXPECT_FALSE(Logged("zone:TriggerEnter:zone-wall"));
 }
 
+TEST_F(ContactTest, AVolumeTurnedSolidLeavesAsATriggerAndEntersAsACollision) {
+  BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor.SetTrigger(true);
+  Add<Listener>(floor.Owner());
+  auto& ball = Add<RigidBody>(Make("ball", {0, 0.45f, 0}));
+  ball.SetUseGravity(false);
+  Add<SphereCollider>(ball.Owner());
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("floor:TriggerEnter:floor-ball"));
+  g_log.clear();
+  floor.SetTrigger(false);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("floor:TriggerExit:floor-ball"));
+  EXPECT_TRUE(Logged("floor:CollisionEnter:floor-ball"));
+}
+
 TEST_F(ContactTest, CollisionsEnterAndExitAlsoForTeleportedBodies) {
   BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
   Add<Listener>(ground.Owner());
