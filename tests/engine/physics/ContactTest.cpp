@@ -187,7 +187,7 @@ TEST_F(ContactTest, ABodySlidingOverMeshSeamsDoesNotCatch) {
   body.SetCanSleep(false);
   auto& capsule = Add<CapsuleCollider>(body.Owner());
   capsule.SetFriction(0);
-  capsule.SetFrictionCombine(Combine::Minimum);
+  capsule.SetFrictionCombine(CombineMode::Minimum);
   Run(0.5f);
   float worstLift = 0, slowest = kInfinity;
   for (int i = 0; i < 100; ++i) {
