@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/demo/Register.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -15,6 +18,21 @@ bool ParseSize(const std::string& text, dusk::IVec2& size) {
   if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
   size = {w, h};
   return true;
+}
+
+/// F12 writes what the frame drew to duskline-N.png in the working folder.
+void KeepScreenshots(dusk::Engine& engine) {
+  dusk::World::Get().AddStage(
+      dusk::Stage::Draw,
+      [&engine, count = std::make_shared<int>(0)] {
+        if (!engine.GetInput().KeyPressed("F12")) return;
+        std::string path = "duskline-" + std::to_string(++*count) + ".png", error;
+        if (engine.Screenshot(path, &error))
+          dusk::log::Info("screenshot: {}", path);
+        else
+          dusk::log::Warning("screenshot {}: {}", path, error);
+      },
+      1000);
 }
 
 }  // namespace
@@ -34,11 +52,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duskline: --size wants WIDTHxHEIGHT, such as 720x1280\n");
     return 2;
   }
+  options.dataFolder = dataDir;
   dusk::Engine engine(options);
   std::string error;
   if (!engine.Start(error)) {
     std::fprintf(stderr, "duskline: %s\n", error.c_str());
     return 1;
   }
+  duskline::StartGame(seed);
+  dusk::RegisterDemo();
+  if (!dusk::StartDemo()) return 1;
+  KeepScreenshots(engine);
   return engine.Run();
 }

@@ -1,9 +1,77 @@
+// duskline-dev: runs the engine with no display for scripted play, pictures, checks of the assets and benches.
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "dev/Tool.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, dusk::IVec2& size) {
+  int w = 0, h = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  size = {w, h};
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Duskline developer tool"};
   app.set_version_flag("--version", DUSK_VERSION);
   app.require_subcommand(1);
+
+  dusk::dev::DriverOptions driveOptions;
+  std::string script, size;
+  CLI::App* drive = app.add_subcommand("drive", "Run a script of input and expectations on a virtual clock");
+  drive->add_option("--data-dir", driveOptions.dataDir, "Folder for the profile and the logs (default: a fresh one)");
+  drive->add_option("--seed", driveOptions.seed, "Seed of the random numbers");
+  drive->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->default_str("720x1280");
+  drive->add_option("--fps", driveOptions.fps, "Frames per second of virtual time")->check(CLI::Range(1, 1000));
+  drive->add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+
+  std::string assetsDir;
+  CLI::App* check = app.add_subcommand("check", "Load every asset and report every error");
+  check->add_option("ASSETS_DIR", assetsDir, "Folder of assets (default: the project's)");
+
+  dusk::dev::ViewOptions viewOptions;
+  std::string viewSize;
+  CLI::App* view = app.add_subcommand("view", "Draw a template, scene file or model into a picture");
+  view->add_option("PATH", viewOptions.path, "Resource path, or file under the assets folder")->required();
+  view->add_option("OUT", viewOptions.out, "The picture, a .png file")->required();
+  view->add_option("--clip", viewOptions.clip, "Play this clip on it, drawn as a strip of frames");
+  view->add_option("--size", viewSize, "Pixels of one frame, WIDTHxHEIGHT")->default_str("800x800");
+  view->add_option("--frames", viewOptions.frames, "Frames of a strip")->check(CLI::Range(1, 64));
+  view->add_option("--assets", viewOptions.assetsDir, "Folder of assets (default: the project's)");
+  view->add_option("--yaw", viewOptions.yaw, "Degrees round the thing: 0 from -Z (the player's side), 180 from +Z");
+
+  std::vector<std::string> benches;
+  CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
+  bench->add_option("NAME", benches, "Benches to run (default: all)");
+
+  // The `start` bench's child process; not for people.
+  CLI::App* firstFrame = app.add_subcommand("first-frame")->group("");
+
   CLI11_PARSE(app, argc, argv);
-  return 0;
+  dusk::log::SetConsoleLevel(dusk::LogLevel::Warning);
+
+  if (drive->parsed()) {
+    if (!size.empty() && !ParseSize(size, driveOptions.size)) {
+      std::fprintf(stderr, "duskline-dev: --size wants WIDTHxHEIGHT, such as 720x1280\n");
+      return 2;
+    }
+    return dusk::dev::RunDrive(driveOptions, script);
+  }
+  if (check->parsed()) return dusk::dev::RunCheck(assetsDir);
+  if (view->parsed()) {
+    if (!viewSize.empty() && !ParseSize(viewSize, viewOptions.size)) {
+      std::fprintf(stderr, "duskline-dev: --size wants WIDTHxHEIGHT, such as 800x800\n");
+      return 2;
+    }
+    return dusk::dev::RunView(viewOptions);
+  }
+  if (firstFrame->parsed()) return dusk::dev::RunFirstFrame();
+  return dusk::dev::RunBench(benches);
 }

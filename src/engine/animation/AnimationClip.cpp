@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
+#include "engine/base/Files.h"
 
 namespace dusk {
 
@@ -91,7 +92,9 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
       out.bones.push_back(std::move(curves));
     }
   }
-  if (const Json* events = json.Find("events")) {
+  const Json* events = nullptr;
+  if (!reader.List(json, "events", "", events)) return false;
+  if (events) {
     for (size_t i = 0; i < events->Size(); ++i) {
       const Json& e = (*events)[i];
       std::string where = "events[" + std::to_string(i) + "]";
@@ -108,6 +111,7 @@ bool AnimationClip::Parse(const Json& json, std::string name, AnimationClip& out
     if (!curves->IsObject()) return reader.Fail("curves", "must map \"Object:property\" to keys");
     for (const auto& [path, keys] : curves->Members()) {
       std::string where = "curves." + path;
+      if (!keys.IsArray()) return reader.Fail(where, "must be a list of keys");
       size_t colon = path.find(':');
       if (colon == std::string::npos || colon + 1 == path.size())
         return reader.Fail(where, "needs the form \"Object:property\"");
@@ -134,7 +138,7 @@ void AnimationClip::RegisterLoader() {
   AssetCache::SetLoader(typeid(AnimationClip),
                         [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
                           Json json;
-                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          if (!ReadJsonAsset(path, json, error)) return nullptr;
                           auto clip = std::make_shared<AnimationClip>();
                           std::string reason;
                           if (Parse(json, path.substr(path.rfind('/') + 1), *clip, &reason)) return clip;

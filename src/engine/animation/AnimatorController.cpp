@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
+#include "engine/base/Files.h"
 
 namespace dusk {
 
@@ -205,7 +206,9 @@ struct Parser {
       state.path = prefix + state.name;
       for (const StateDef& other : layer.states)
         if (other.path == state.path) return reader.Fail(at, "repeats the state \"" + state.path + "\"");
-      if (const Json* hooks = s.Find("hooks")) {
+      const Json* hooks = nullptr;
+      if (!reader.List(s, "hooks", at, hooks)) return false;
+      if (hooks) {
         for (size_t h = 0; h < hooks->Size(); ++h) {
           const Json& hook = (*hooks)[h];
           std::string hw = at + ".hooks[" + std::to_string(h) + "]";
@@ -227,8 +230,14 @@ struct Parser {
         !reader.String(l, "name", where, layer.name, true) || !reader.Number(l, "weight", where, layer.weight) ||
         !reader.Bool(l, "ik", where, layer.ik))
       return false;
-    if (const Json* mask = l.Find("mask"))
-      for (const Json& bone : mask->Items()) layer.mask.push_back(bone.AsString());
+    const Json* mask = nullptr;
+    if (!reader.List(l, "mask", where, mask)) return false;
+    if (mask) {
+      for (const Json& bone : mask->Items()) {
+        if (!bone.IsString()) return reader.Fail(where, "\"mask\" lists bone names");
+        layer.mask.push_back(bone.AsString());
+      }
+    }
     const Json* states = l.Find("states");
     if (!states) return reader.Fail(where, "needs \"states\"");
     std::vector<std::pair<const Json*, std::string>> pending;
@@ -240,7 +249,9 @@ struct Parser {
     if (layer.defaultState < 0) return reader.Fail(where, "unknown default state \"" + initial + "\"");
     for (size_t i = 0; i < pending.size(); ++i) {
       const auto& [json, at] = pending[i];
-      if (const Json* list = json->Find("transitions")) {
+      const Json* list = nullptr;
+      if (!reader.List(*json, "transitions", at, list)) return false;
+      if (list) {
         for (size_t t = 0; t < list->Size(); ++t) {
           TransitionDef def;
           if (!Transition((*list)[t], at + ".transitions[" + std::to_string(t) + "]", layer, def, false)) return false;
@@ -248,7 +259,9 @@ struct Parser {
         }
       }
     }
-    if (const Json* any = l.Find("any")) {
+    const Json* any = nullptr;
+    if (!reader.List(l, "any", where, any)) return false;
+    if (any) {
       for (size_t t = 0; t < any->Size(); ++t) {
         TransitionDef def;
         if (!Transition((*any)[t], std::string(where) + ".any[" + std::to_string(t) + "]", layer, def, true))
@@ -303,7 +316,7 @@ void AnimatorController::RegisterLoader() {
   AssetCache::SetLoader(typeid(AnimatorController),
                         [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
                           Json json;
-                          if (!ReadJsonAsset(path, json, &error)) return nullptr;
+                          if (!ReadJsonAsset(path, json, error)) return nullptr;
                           auto controller = std::make_shared<AnimatorController>();
                           auto clips = [](std::string_view clipPath, std::string* why) {
                             return AnimationClip::Load(clipPath, why).Shared();

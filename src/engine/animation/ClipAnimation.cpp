@@ -49,7 +49,7 @@ void ClipAnimation::OnDisabled() {
 }
 
 void ClipAnimation::Tick() {
-  if (!IsActiveAndEnabled() || !player_.IsPlaying()) return;
+  if (!IsActiveAndEnabled()) return;
   const Time& time = World::Get().GetTime();
   try {
     player_.Update(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);

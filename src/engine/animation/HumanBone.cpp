@@ -65,14 +65,4 @@ std::string_view HumanBoneName(HumanBone slot) {
   return i >= 0 && i < kHumanBoneCount ? kNames[i] : std::string_view();
 }
 
-bool HumanBoneFromName(std::string_view name, HumanBone& out) {
-  for (int i = 0; i < kHumanBoneCount; ++i) {
-    if (kNames[i] == name) {
-      out = static_cast<HumanBone>(i);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace dusk

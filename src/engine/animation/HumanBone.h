@@ -69,7 +69,5 @@ static_assert(kHumanBoneCount == 55);
 
 /// The slot's name, which is also the bone name a skeleton uses for it ("LeftUpperArm").
 std::string_view HumanBoneName(HumanBone slot);
-/// Slot of a bone name; false when the name is no slot.
-bool HumanBoneFromName(std::string_view name, HumanBone& out);
 
 }  // namespace dusk

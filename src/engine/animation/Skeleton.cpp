@@ -1,6 +1,6 @@
 #include "engine/animation/Skeleton.h"
 
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 
@@ -41,7 +41,7 @@ Asset<Skeleton> Skeleton::Load(std::string_view path, std::string* error) { retu
 void Skeleton::RegisterLoader() {
   AssetCache::SetLoader(typeid(Skeleton), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
     Json json;
-    if (!ReadJsonAsset(path, json, &error)) return nullptr;
+    if (!ReadJsonAsset(path, json, error)) return nullptr;
     auto skeleton = std::make_shared<Skeleton>();
     std::string reason;
     if (Parse(json, *skeleton, &reason)) return skeleton;

@@ -2,6 +2,7 @@
 // A map that keeps insertion order: iteration, reading and writing all follow it. Assigning to an existing key keeps
 // its place. Values are stored in a vector, so a pointer to one is valid only until the map changes.
 
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <vector>

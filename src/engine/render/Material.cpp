@@ -38,6 +38,8 @@ std::vector<Declaration> Declarations(ShaderId shader) {
     case ShaderId::Overlay:
       return {
           {"_Color", Type::Vector, kIce}, {"_Glow", Type::Float, Vec4(1.0f)}, {"_RimPower", Type::Float, Vec4(2.0f)}};
+    case ShaderId::Outline:
+      return {{"_Color", Type::Vector, Vec4(0.05f, 0.05f, 0.06f, 1.0f)}, {"_OutlineWidth", Type::Float, Vec4(0.02f)}};
     case ShaderId::SeeThrough:
       return {{"_Color", Type::Vector, Vec4(0.6f, 0.9f, 0.7f, 0.25f)},
               {"_RimColor", Type::Vector, Vec4(0.5f, 1.0f, 0.7f, 1.0f)},
@@ -49,7 +51,8 @@ std::vector<Declaration> Declarations(ShaderId shader) {
 }  // namespace
 
 std::optional<ShaderId> ParseShaderId(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ShaderId>, 5> kNames{{{"Lit", ShaderId::Lit},
+  static constexpr std::array<std::pair<std::string_view, ShaderId>, 6> kNames{{{"Lit", ShaderId::Lit},
+                                                                                {"Outline", ShaderId::Outline},
                                                                                 {"Unlit", ShaderId::Unlit},
                                                                                 {"Overlay", ShaderId::Overlay},
                                                                                 {"SeeThrough", ShaderId::SeeThrough},
@@ -67,8 +70,9 @@ Material::Material(ShaderId shader, BlendMode blend) : shader_(shader) {
   if (shader == ShaderId::Overlay && blend == BlendMode::Opaque) blend = BlendMode::Additive;
   if (shader == ShaderId::SeeThrough && blend == BlendMode::Opaque) blend = BlendMode::Alpha;
   SetBlend(blend);
-  // Camera-facing strips turn either face to the camera.
+  // Camera-facing strips turn either face to the camera; an outline shows only its inside, behind the mesh.
   if (shader == ShaderId::Billboard) cull = CullMode::None;
+  if (shader == ShaderId::Outline) cull = CullMode::Front;
 }
 
 void Material::SetBlend(BlendMode blend) {

@@ -14,6 +14,7 @@ ProgramCache::Fragment ProgramCache::FragmentFor(ShaderId shader, Vertex vertex)
     case ShaderId::Lit: return Fragment::Lit;
     case ShaderId::SeeThrough: return Fragment::SeeThrough;
     case ShaderId::Overlay: return Fragment::Overlay;
+    case ShaderId::Outline: return Fragment::Outline;
     case ShaderId::Unlit:
     case ShaderId::Billboard: return Fragment::Unlit;
   }
@@ -39,6 +40,10 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
       break;
     case Fragment::Unlit: break;
     case Fragment::Overlay: fragmentSource = shaders::kOverlayFragment; break;
+    case Fragment::Outline:
+      fragmentSource = shaders::kOutlineFragment;
+      defines += "#define OUTLINE\n";
+      break;
     case Fragment::Shadow: fragmentSource = shaders::kShadowFragment; break;
     case Fragment::Sky: fragmentSource = shaders::kSkyFragment; break;
     case Fragment::Fxaa: fragmentSource = shaders::kFxaaFragment; break;

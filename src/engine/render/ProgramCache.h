@@ -12,7 +12,7 @@ namespace dusk {
 class ProgramCache {
  public:
   enum class Vertex : uint8_t { Mesh, Skinned, Billboard, Sky, Count };
-  enum class Fragment : uint8_t { Lit, SeeThrough, Unlit, Overlay, Shadow, Sky, Fxaa, Count };
+  enum class Fragment : uint8_t { Lit, SeeThrough, Unlit, Overlay, Outline, Shadow, Sky, Fxaa, Count };
 
   /// The fragment stage that draws a material's shader on that kind of vertices.
   static Fragment FragmentFor(ShaderId shader, Vertex vertex);

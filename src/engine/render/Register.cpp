@@ -9,6 +9,7 @@
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/render/components/StaticBatchRoot.h"
 #include "engine/render/components/TrailRenderer.h"
 #include "engine/scene/World.h"
 
@@ -23,6 +24,7 @@ void RegisterRender() {
   ComponentTypes::Add<TrailRenderer>("TrailRenderer");
   ComponentTypes::Add<ParticleSystem>("ParticleSystem");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Add<StaticBatchRoot>("StaticBatchRoot");
   RegisterMaterialLoader();
   // Late in the layout stage, after the interface has placed itself: trails, particles, poses and visibility.
   World::Get().AddStage(

@@ -18,6 +18,9 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 _MainTex_ST;
+#ifdef OUTLINE
+uniform float _OutlineWidth;
+#endif
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
@@ -33,6 +36,9 @@ void main() {
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = uNormalMatrix * aNormal;
+#endif
+#ifdef OUTLINE
+  world.xyz += normalize(normal) * _OutlineWidth;
 #endif
   vWorldPos = world.xyz;
   vNormal = normal;
@@ -110,15 +116,24 @@ vec3 Light(vec3 albedo, vec3 n, vec3 v, vec3 worldPos, vec4 shadowPos) {
     light += uPointColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
   }
   vec3 h = normalize(uSunDir + v);
-  float spec = pow(max(dot(n, h), 0.0), 32.0) * sun * 0.25;
+  // Powers by squaring: far cheaper than pow() on a software rasteriser.
+  float spec = max(dot(n, h), 0.0);
+  spec *= spec;
+  spec *= spec;
+  spec *= spec;
+  spec *= spec;
+  spec *= spec * sun * 0.25;
   // Silhouettes catch the sky; floors and roofs do not.
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * base * (1.0 - abs(n.y));
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  rim *= rim;
+  rim *= rim * base * (1.0 - abs(n.y));
   return albedo * light + uSunColor * spec + uRimLight * rim;
 }
 vec3 Display(vec3 c) {
   c *= uExposure;
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
+  // Close to the display's curve, at a fraction of the cost of pow().
+  return sqrt(c);
 }
 vec3 Fog(vec3 c, vec3 worldPos) {
   float f = smoothstep(uFog.x, uFog.y, length(worldPos - uCameraPos)) * uFogColor.a;
@@ -202,7 +217,22 @@ void main() {
   float rim = pow(1.0 - abs(dot(n, v)), _RimPower);
   float f = smoothstep(uFog.x, uFog.y, length(vWorldPos - uCameraPos)) * uFogColor.a;
   float strength = (0.25 + rim * _Glow) * (1.0 - f);
-  fragColor = vec4(_Color.rgb * strength, clamp(_Color.a * strength, 0.0, 1.0));
+  // Added, the colour counts by alpha; blended, the rim is the most opaque.
+  fragColor = vec4(_Color.rgb * strength, clamp(_Color.a * (0.5 + rim), 0.0, 1.0));
+}
+)";
+
+const std::string_view kOutlineFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPos;
+uniform vec4 _Color;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+  float f = smoothstep(uFog.x, uFog.y, length(vWorldPos - uCameraPos)) * uFogColor.a;
+  fragColor = vec4(mix(_Color.rgb, uFogColor.rgb, f), _Color.a);
 }
 )";
 
@@ -280,7 +310,10 @@ void main() {
   vec3 dir = normalize(far.xyz / far.w - uCameraPos);
   float up = dir.y;
   float elevation = degrees(asin(clamp(up, -1.0, 1.0)));
-  vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55))
+  // Warm at the horizon, through a dusky rose, to deep blue overhead.
+  float rise = pow(clamp(up, 0.0, 1.0), 0.45);
+  vec3 rose = mix(uHorizon, uZenith, 0.45) + vec3(0.06, 0.0, 0.02);
+  vec3 c = up >= 0.0 ? (rise < 0.5 ? mix(uHorizon, rose, rise * 2.0) : mix(rose, uZenith, rise * 2.0 - 1.0))
                      : mix(uHorizon, uGround, pow(clamp(-up * 4.0, 0.0, 1.0), 0.6));
   float sun = max(dot(dir, uSunDir), 0.0);
   c += uSunGlow * (pow(sun, 6.0) * 0.28 + pow(sun, 60.0) * 0.45);
@@ -293,10 +326,14 @@ void main() {
   if (elevation < farRow && elevation > -2.0) c = mix(c, mix(uSkyline, uHorizon, 0.55), haze);
   if (elevation < nearRow && elevation > -2.0) {
     vec3 wall = mix(uSkyline, uHorizon, 0.18 * (1.0 - elevation / max(nearRow, 0.01)));
-    // A few lit windows on the near towers.
-    vec2 cell = floor(vec2(bearing * 2400.0, elevation * 4.0));
-    float lit = step(0.93, Hash(cell.x * 13.0 + cell.y * 7.0)) * step(0.4, elevation);
-    c = mix(wall, vec3(1.0, 0.78, 0.45), lit * 0.7);
+    // A few lit windows on the near towers: small upright panes on a grid.
+    vec2 grid = vec2(bearing * 1400.0, elevation * 2.2);
+    vec2 pane = fract(grid);
+    vec2 cell = floor(grid);
+    float inside = step(0.3, pane.x) * step(pane.x, 0.7) * step(0.25, pane.y) * step(pane.y, 0.75);
+    float lit = inside * step(0.86, Hash(cell.x * 13.0 + cell.y * 57.0)) * step(0.3, elevation) *
+                step(elevation, nearRow - 0.3);
+    c = mix(wall, vec3(1.0, 0.78, 0.45), lit * 0.75);
     c = mix(c, uHorizon, (1.0 - haze) * 0.6);
   }
   fragColor = vec4(c, 1.0);
@@ -305,27 +342,29 @@ void main() {
 
 const std::string_view kFxaaFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec2 uv = vNdc * 0.5 + 0.5;
-  vec3 m = texture(uScene, uv).rgb;
-  float lumaNW = Luma(texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float lumaNE = Luma(texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb);
-  float lumaSW = Luma(texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float lumaSE = Luma(texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb);
+  // Unfiltered reads for the test, the cheapest kind on a software rasteriser.
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 m = texelFetch(uScene, p, 0).rgb;
+  float lumaNW = Luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lumaNE = Luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lumaSW = Luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lumaSE = Luma(texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
   float lumaM = Luma(m);
   float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
   float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-  // Flat areas keep their pixel: most of the screen costs five reads.
+  // Flat areas keep their pixel.
   if (lumaMax - lumaMin < max(0.04, lumaMax * 0.12)) {
     fragColor = vec4(m, 1.0);
     return;
   }
   // Blur along the edge, across the direction in which the luma changes most.
+  vec2 uv = gl_FragCoord.xy * uTexel;
   vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
   float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);

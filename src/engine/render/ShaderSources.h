@@ -14,6 +14,7 @@ extern const std::string_view kLighting;
 extern const std::string_view kLitFragment;  ///< "#define SEE_THROUGH" makes the see-through look.
 extern const std::string_view kUnlitFragment;
 extern const std::string_view kOverlayFragment;
+extern const std::string_view kOutlineFragment;  ///< With "#define OUTLINE" in the vertex stage.
 extern const std::string_view kBillboardVertex;  ///< Pairs with kUnlitFragment.
 extern const std::string_view kSkyVertex;        ///< One triangle over the screen; also carries the edge smoothing.
 extern const std::string_view kSkyFragment;

@@ -8,12 +8,15 @@
 #include "engine/base/Log.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
+#include "engine/physics/Register.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Register.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Register.h"
 
 namespace dusk {
 namespace {
@@ -41,6 +44,10 @@ Engine* Engine::Current() { return g_current; }
 
 bool Engine::Start(std::string& error) {
   SetAssetRoot(options_.assetRoot.empty() ? std::string(DUSK_ASSETS_DIR) : options_.assetRoot);
+  std::optional<std::string> folder = PrepareDataFolder(options_.dataFolder, &error);
+  if (!folder) return false;
+  dataFolder_ = *folder;
+  log::OpenFile(dataFolder_ + "/duskline.log");
   platform::WindowOptions wo;
   wo.title = options_.title;
   wo.size = options_.size;
@@ -54,6 +61,7 @@ bool Engine::Start(std::string& error) {
 
   Template::RegisterLoader();
   RegisterBehaviour();
+  RegisterPhysicsComponents();
   RegisterNavigationComponents();
   RegisterAnimation();
   ModelLoader::RegisterAssetLoaders();
@@ -63,6 +71,7 @@ bool Engine::Start(std::string& error) {
     RenderSystem::Get().SetScreenSize(ScreenSize());
     RenderSystem::Get().Draw();
   });
+  RegisterUi(&input_);
   RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
   Tweens::Install();
   started_ = true;

@@ -22,6 +22,7 @@ struct EngineOptions {
   bool virtualClock = false;  ///< Time passes only through Step; the calendar is the virtual clock's.
   std::string assetRoot;      ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
+  std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
 };
 
 class Engine {
@@ -41,6 +42,8 @@ class Engine {
   /// Frames on the system clock until the window closes; returns the exit code.
   int Run();
 
+  /// The folder of the store, the cached configuration and the logs, made at Start.
+  const std::string& DataFolder() const { return dataFolder_; }
   Input& GetInput() { return input_; }
   Clock& GetClock() { return *clock_; }
   /// The virtual clock, when the engine runs on one.
@@ -61,6 +64,7 @@ class Engine {
   VirtualClock* virtual_ = nullptr;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<EventPump> pump_;
+  std::string dataFolder_;
   bool scripted_ = false;
   bool started_ = false;
 };

@@ -110,20 +110,21 @@ SceneObject* Pool::Spawn(const SceneObject& prefab, Vec3 position, Quat rotation
   return ref.Get();
 }
 
-bool Pool::Despawn(SceneObject& instance, float delaySeconds, Transform* parent) {
+bool Pool::Despawn(SceneObject& instance, float delaySeconds, Transform* parent, bool reparent) {
   Instance* info = InstanceOf(instance);
   if (!info || !info->spawned || instance.IsDestroying()) return false;
   if (delaySeconds > 0) {
     info->returnAt = World::Get().GetTime().time + delaySeconds;
     info->returnGeneration = info->generation;
     info->returnParent = parent;
+    info->returnReparent = reparent;
     return true;
   }
-  Return(instance, *info, parent);
+  Return(instance, *info, parent, reparent);
   return true;
 }
 
-void Pool::Return(SceneObject& object, Instance& info, Transform* parent) {
+void Pool::Return(SceneObject& object, Instance& info, Transform* parent, bool reparent) {
   info.spawned = false;
   info.returnAt = -1;
   std::erase_if(info.pool->spawned, [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
@@ -132,7 +133,7 @@ void Pool::Return(SceneObject& object, Instance& info, Transform* parent) {
   if (!ref) return;
   KillTweens(object);
   object.SetActive(false);
-  object.GetTransform().SetParent(parent ? parent : &root_->GetTransform(), false);
+  if (reparent) object.GetTransform().SetParent(parent ? parent : &root_->GetTransform(), false);
   info.pool->idle.push_back(ref);
 }
 
@@ -211,7 +212,7 @@ void Pool::Update() {
   for (auto& ref : due) {
     SceneObject* o = ref.Get();
     Instance* info = o ? InstanceOf(*o) : nullptr;
-    if (info && info->spawned && info->returnAt >= 0) Return(*o, *info, info->returnParent.Get());
+    if (info && info->spawned && info->returnAt >= 0) Return(*o, *info, info->returnParent.Get(), info->returnReparent);
   }
 }
 

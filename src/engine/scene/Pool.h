@@ -32,9 +32,9 @@ class Pool {
   /// tells its components (OnSpawned). A re-spawned instance becomes the last child of its new parent.
   SceneObject* Spawn(const SceneObject& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr,
                      bool activate = true);
-  /// Gives an instance back now, or after `delaySeconds` of scaled time, optionally under another parent.
-  /// False when it is not a live instance of this pool.
-  bool Despawn(SceneObject& instance, float delaySeconds = 0, Transform* parent = nullptr);
+  /// Gives an instance back now, or after `delaySeconds` of scaled time: under the pool's object, under `parent`,
+  /// or where it is when `reparent` is false. False when it is not a live instance of this pool.
+  bool Despawn(SceneObject& instance, float delaySeconds = 0, Transform* parent = nullptr, bool reparent = true);
   bool IsSpawned(const SceneObject& instance) const;
   /// Counts the uses of an instance; a handle remembered with an older count belongs to an earlier use.
   uint32_t SpawnGeneration(const SceneObject& instance) const;
@@ -65,12 +65,13 @@ class Pool {
     float returnAt = -1;  ///< Scaled time of a pending return; -1 for none.
     uint32_t returnGeneration = 0;
     Ref<Transform> returnParent;
+    bool returnReparent = true;
   };
 
   SubPool& PoolOf(const SceneObject& prefab);
   Instance* InstanceOf(const SceneObject& object);
   SceneObject& Make(SubPool& pool);
-  void Return(SceneObject& object, Instance& info, Transform* parent);
+  void Return(SceneObject& object, Instance& info, Transform* parent, bool reparent);
   void Prune(SubPool& pool);
 
   std::string name_;

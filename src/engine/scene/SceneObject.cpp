@@ -99,6 +99,7 @@ bool SceneObject::SendMessageRaw(std::string_view name, const std::type_info* ty
       continue;
     }
     Ref<Component> keep(c);
+    World::CallScope scope(World::Get());
     try {
       m->call(c, m->argument ? argument : nullptr);
     } catch (const std::exception& e) {

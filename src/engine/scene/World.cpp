@@ -63,6 +63,7 @@ World*& Instance() {
 }
 
 void Guard(World& w, const Component& c, const char* hook, const std::function<void()>& f) {
+  World::CallScope scope(w);
   try {
     f();
   } catch (const std::exception& e) {
@@ -629,7 +630,7 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
   if (object.destroying_) return;
   object.destroying_ = true;
   impl_->destroyQueue.emplace_back(&object);
-  if (!inFrame_) ProcessDestruction();
+  if (!inFrame_ && callDepth_ == 0) ProcessDestruction();
 }
 
 void World::Destroy(Component& component) {
@@ -640,10 +641,16 @@ void World::Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
   impl_->componentDestroyQueue.emplace_back(&component);
-  if (!inFrame_) ProcessDestruction();
+  if (!inFrame_ && callDepth_ == 0) ProcessDestruction();
+}
+
+World::CallScope::~CallScope() {
+  if (--world_.callDepth_ == 0 && !world_.inFrame_) world_.ProcessDestruction();
 }
 
 void World::ProcessDestruction() {
+  if (destroying_) return;  // Destroy hooks that destroy more add to the queue this loop drains.
+  destroying_ = true;
   Impl& m = *impl_;
   // Destroy hooks may destroy more; go on until nothing is left.
   while (!m.destroyQueue.empty() || !m.componentDestroyQueue.empty()) {
@@ -661,6 +668,7 @@ void World::ProcessDestruction() {
     if (active_ == scene) continue;
     std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
   }
+  destroying_ = false;
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -137,6 +137,19 @@ class World {
                                        bool prototype = false, const Vec3* position = nullptr,
                                        const Quat* rotation = nullptr);
 
+  /// Marks a call into components: destruction asked outside a frame waits until the outermost call returns, so
+  /// that nothing is freed while its own code runs.
+  class CallScope {
+   public:
+    explicit CallScope(World& world) : world_(world) { ++world_.callDepth_; }
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
   /// Pool notices, for the pool.
   static void CallSpawned(Component& c) { c.OnSpawned(); }
   static void CallDespawned(Component& c) { c.OnDespawned(); }
@@ -187,6 +200,8 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   bool inFrame_ = false;
   bool drawEnabled_ = true;
+  int callDepth_ = 0;
+  bool destroying_ = false;
 };
 
 /// Shorthands for the one world.

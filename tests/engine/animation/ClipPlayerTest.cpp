@@ -131,9 +131,14 @@ TEST(ClipAnimation, DrivesChildrenTransformsFlagsAndProperties) {
   EXPECT_TRUE(badge.ActiveSelf());
   EXPECT_NEAR(tint->color.g, 0.5f, 1e-4f);
   EXPECT_NEAR(panel.GetTransform().LocalScale().x, 1.5f, 1e-4f);
+  animation->Player().PlayQueued("Show");
+  w.Step(0.3f);
+  EXPECT_NEAR(slide.LocalPosition().z, 2.0f, 1e-4f) << "ended on its last value";
+  w.Step(0.1f);
+  EXPECT_NEAR(slide.LocalPosition().z, 0.4f, 1e-4f) << "then the queued clip started";
   panel.SetActive(false);
   w.Step(0.1f);
-  EXPECT_NEAR(slide.LocalPosition().z, 1.0f, 1e-4f) << "hidden: left alone";
+  EXPECT_NEAR(slide.LocalPosition().z, 0.4f, 1e-4f) << "hidden: left alone";
   World::Reset();
 }
 

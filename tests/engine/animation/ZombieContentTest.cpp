@@ -24,14 +24,14 @@ struct Lowest {
 };
 
 /// Lowest point of the feet and toes over the clip, in the clip's own space (root motion left out).
-Lowest LowestFoot(const AnimationClip& clip, const Skeleton& skeleton) {
+Lowest LowestFoot(const AnimationClip& clip, const Skeleton& skeleton, float fromSeconds = 0) {
   MotionSampler sampler;
   sampler.Bind(&skeleton);
   Motion motion;
   motion.clip = std::shared_ptr<const AnimationClip>(&clip, [](const AnimationClip*) {});
   Pose local, model;
   Lowest lowest;
-  for (int i = 0; i <= 100; ++i) {
+  for (int i = CeilToInt(fromSeconds / clip.length * 100); i <= 100; ++i) {
     sampler.SamplePose(motion, i / 100.0f, {}, local);
     ToModelSpace(skeleton, local, model);
     for (const char* bone : {"LeftFoot", "RightFoot", "LeftToes", "RightToes"}) {
@@ -56,6 +56,8 @@ TEST(ZombieContent, ClipsStayOnTheGround) {
   auto spawn = Clip("SpawnFromGround");
   ASSERT_TRUE(spawn);
   EXPECT_LT(LowestFoot(*spawn, *skeleton).height, -1.0f) << "it starts buried";
+  Lowest out = LowestFoot(*spawn, *skeleton, 1.4f);
+  EXPECT_GT(out.height, -0.02f) << "once out, " << out.bone << " dips back in at " << out.time << " s";
 }
 
 TEST(ZombieContent, WalkAndRunMoveAtTheirSpeedsAndLoop) {

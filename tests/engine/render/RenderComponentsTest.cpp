@@ -9,6 +9,7 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/render/components/StaticBatchRoot.h"
 #include "engine/render/components/TrailRenderer.h"
 #include "engine/scene/World.h"
 
@@ -184,6 +185,29 @@ TEST_F(RenderComponentsTest, SkinnedRendererFindsItsBonesByName) {
   Frame();
   EXPECT_NEAR(AtWorld({1.0f, 0.5f, 0}).g, 1.0f, 0.02f);
   EXPECT_LT(AtWorld({-0.4f, -0.4f, 0}).g, 0.5f) << "nothing is left at the rest pose";
+}
+
+TEST_F(RenderComponentsTest, StaticBatchRootMergesItsSceneryByCell) {
+  SceneObject& street = World::Get().Create("Street");
+  auto* root = street.AddComponent<StaticBatchRoot>();
+  root->CellSize = 10.0f;
+  auto red = Unlit({1, 0, 0, 1});
+  std::vector<MeshRenderer*> pieces;
+  for (Vec3 at : {Vec3(0.5f, 0, 0), Vec3(2.0f, 0, 0), Vec3(3.0f, 0, 0), Vec3(0, 0, 40)}) {
+    MeshRenderer& piece = Box(at, red);
+    piece.GetTransform().SetParent(&street.GetTransform());
+    pieces.push_back(&piece);
+  }
+  pieces[1]->SetSharedMaterials({red, Unlit({0, 0, 1, 1})});  // An overlay slot: left alone.
+  lens->Clear = ClearFlags::Color;
+  lens->GetTransform().SetPosition({0, 0, -10});
+  Frame();
+  EXPECT_EQ(root->MergedCount(), 3u);
+  EXPECT_EQ(root->BatchCount(), 2u) << "two cells";
+  EXPECT_FALSE(pieces[0]->Enabled());
+  EXPECT_TRUE(pieces[1]->Enabled());
+  EXPECT_NEAR(AtWorld({0.5f, 0, -0.5f}).r, 1.0f, 0.02f) << "drawn by the batch";
+  EXPECT_NEAR(AtWorld({3.0f, 0, -0.5f}).r, 1.0f, 0.02f);
 }
 
 TEST(MaterialFileTest, ReadsShaderStateAndProperties) {

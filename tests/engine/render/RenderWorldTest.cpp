@@ -111,6 +111,25 @@ TEST_F(RenderWorldTest, SlotBeyondTheSubMeshesDrawsTheMeshAgainOver) {
   EXPECT_NEAR(c.g, 0.2f, 0.02f);
 }
 
+TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
+  const Mesh* box = AddMesh(MakeBox(Vec3(2.0f)));
+  auto outline = std::make_shared<Material>(ShaderId::Outline);
+  outline->SetColor("_Color", {1, 0, 1, 1});
+  outline->SetFloat("_OutlineWidth", 0.15f);
+  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->Submit({.mesh = box, .materials = materials});
+  Render();
+  EXPECT_NEAR(AtWorld({0, 0, -1}).g, 1.0f, 0.02f) << "the box itself";
+  const Vec3 rim = AtWorld({1.07f, 0, -1});
+  EXPECT_GT(rim.r, 0.9f) << "just outside its edge";
+  EXPECT_LT(rim.g, 0.1f);
+  EXPECT_LT(AtWorld({1.4f, 0, -1}).r, 0.1f) << "and no farther";
+}
+
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};

@@ -1,4 +1,5 @@
 // Pictures of a whole scene, and its frame time on this machine's rasteriser.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -24,13 +25,52 @@ TEST_F(ShowcaseTest, DuskStreetHasSkyShadowsAndFog) {
   EXPECT_EQ(world->Stats().visible, static_cast<int>(scene.MeshCount()) - world->Stats().culled);
 }
 
+TEST_F(ShowcaseTest, LooksOfTheLitMaterials) {
+  window->Resize({400, 240});
+  using Materials = std::vector<std::shared_ptr<const Material>>;
+  std::vector<std::unique_ptr<Mesh>> keep;
+  auto mesh = [&](const MeshData& data) {
+    keep.push_back(std::make_unique<Mesh>(data));
+    return keep.back().get();
+  };
+  const Mesh* ground = mesh(MakePlane(30.0f, {0.25f, 0.22f, 0.2f, 1}));
+  const Mesh* ball = mesh(MakeSphere(0.6f, {0.2f, 0.42f, 0.1f, 1}, 32, 16));
+  auto plain = std::make_shared<Material>();
+  auto glowing = std::make_shared<Material>();
+  glowing->SetFloat("_Glow", 1.5f);
+  auto dissolving = std::make_shared<Material>();
+  dissolving->SetFloat("_Dissolve", 0.45f);
+  auto gone = std::make_shared<Material>();
+  gone->SetFloat("_Dissolve", 1.0f);
+  auto ghost = std::make_shared<Material>(ShaderId::SeeThrough);
+  auto frozen = std::make_shared<Material>(ShaderId::Overlay);
+  const Materials looks[] = {{plain}, {plain, frozen}, {ghost}, {dissolving}, {glowing}, {gone}};
+  camera.position = {0, 1.6f, -5.5f};
+  camera.rotation = Euler(8.0f, 0, 0);
+  world->Submit({.mesh = ground, .materials = Materials{plain}, .shadows = ShadowMode::Off});
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 at{-3.75f + 1.5f * static_cast<float>(i), 0.7f, 0.0f};
+    world->Submit({.mesh = ball, .materials = looks[i], .matrix = TRS(at, kIdentity, kOne3)});
+  }
+  Render();
+  Save("materials.png");
+  auto centre = [&](int i) { return AtWorld({-3.75f + 1.5f * static_cast<float>(i), 0.7f, -0.3f}); };
+  EXPECT_GT(Luma(centre(4)), Luma(centre(0)) + 0.1f) << "glowing";
+  EXPECT_GT(centre(1).b, centre(0).b + 0.05f) << "the overlay adds its icy tint";
+  const Vec3 dissolved = centre(5);
+  world->Submit({.mesh = ground, .materials = Materials{plain}, .shadows = ShadowMode::Off});
+  Render();
+  EXPECT_LT(Length(centre(5) - dissolved), 0.03f) << "wholly dissolved, it leaves what is behind it";
+}
+
 /// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=*FrameTime*
 TEST_F(ShowcaseTest, DISABLED_FrameTimeAt720x1280) {
   window->Resize({720, 1280});
-  StreetScene scene;
+  // About 40 meshes and 20,000 triangles: the street in one batch, cover, cars, the tower, 20 detailed zombies.
+  StreetScene scene({.zombies = 20, .headSegments = 32, .batchStreet = true});
   StreetScene::AimBattleCamera(camera);
-  constexpr int kFrames = 60;
-  double total = 0.0;
+  constexpr int kFrames = 90;
+  std::vector<double> times;
   for (int i = 0; i <= kFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     scene.Submit(*world);
@@ -38,12 +78,18 @@ TEST_F(ShowcaseTest, DISABLED_FrameTimeAt720x1280) {
     RenderWorld::Finish();
     window->SwapBuffers();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (i > 0) total += ms;  // The first frame compiles the shaders.
+    if (i > 0) times.push_back(ms);  // The first frame compiles the shaders.
   }
+  // The median: other work on the machine makes single frames slow.
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
   const RenderStats& stats = world->Stats();
+  ASSERT_TRUE(window->ReadPixels(pixels, pixelSize));
+  Save("street-720x1280.png");
   std::printf(
-      "{\"meshes\": %zu, \"scene_triangles\": %zu, \"frame_ms\": %.2f, \"draw_calls\": %d, \"triangles\": %d}\n",
-      scene.MeshCount(), scene.TriangleCount(), total / kFrames, stats.drawCalls, stats.triangles);
+      "{\"meshes\": %zu, \"scene_triangles\": %zu, \"median_ms\": %.2f, \"best_ms\": %.2f, \"draw_calls\": %d, "
+      "\"triangles\": %d}\n",
+      scene.MeshCount(), scene.TriangleCount(), median, times.front(), stats.drawCalls, stats.triangles);
 }
 
 }  // namespace

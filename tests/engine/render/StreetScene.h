@@ -10,31 +10,49 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/StaticBatch.h"
 
 namespace dusk::test {
 
+struct StreetOptions {
+  int zombies = 20;
+  int headSegments = 24;     ///< Around each zombie's head, with 2 rings less than half as many.
+  bool batchStreet = false;  ///< Ground, road and buildings merged into one mesh.
+};
+
 class StreetScene {
  public:
-  explicit StreetScene(int zombies = 20) {
+  explicit StreetScene(StreetOptions options = {}) {
+    const int zombies = options.zombies;
     lit_.push_back(std::make_shared<Material>());
     Random random(7);
-    const Mesh* ground = Add(MakePlane(160.0f, {0.22f, 0.2f, 0.19f, 1}, 8));
-    Place(ground, {0, 0, 40}, ShadowMode::Off);
-    const Mesh* road = Add(MakeBox({10.0f, 0.02f, 160.0f}, {0.1f, 0.1f, 0.11f, 1}));
-    Place(road, {0, 0.01f, 40}, ShadowMode::Off);
+    std::vector<MeshData> street;
+    std::vector<BatchPart> parts;
+    auto piece = [&](MeshData data, Vec3 at, ShadowMode shadows = ShadowMode::On) {
+      if (!options.batchStreet) return Place(Add(data), at, shadows);
+      street.push_back(std::move(data));
+      parts.push_back({nullptr, TRS(at, kIdentity, kOne3), {lit_[0]}});
+    };
+    piece(MakePlane(160.0f, {0.22f, 0.2f, 0.19f, 1}, 8), {0, 0, 40}, ShadowMode::Off);
+    piece(MakeBox({10.0f, 0.02f, 160.0f}, {0.1f, 0.1f, 0.11f, 1}), {0, 0.01f, 40}, ShadowMode::Off);
     const Color walls[] = {
         {0.55f, 0.42f, 0.36f, 1}, {0.42f, 0.43f, 0.47f, 1}, {0.6f, 0.52f, 0.42f, 1}, {0.35f, 0.38f, 0.36f, 1}};
     for (int side : {-1, 1}) {
       float z = -4.0f;
       for (int i = 0; i < 9; ++i) {
         const Vec3 size{random.Range(6.0f, 9.0f), random.Range(6.0f, 16.0f), random.Range(7.0f, 11.0f)};
-        const Mesh* building = Add(MakeBox(size, walls[random.Range(0, 4)]));
-        Place(building, {static_cast<float>(side) * (8.5f + size.x * 0.5f), size.y * 0.5f, z + size.z * 0.5f});
+        piece(MakeBox(size, walls[random.Range(0, 4)]),
+              {static_cast<float>(side) * (8.5f + size.x * 0.5f), size.y * 0.5f, z + size.z * 0.5f});
         // A darker band of shop fronts along the bottom.
-        const Mesh* shop = Add(MakeBox({0.3f, 2.6f, size.z * 0.8f}, {0.2f, 0.16f, 0.15f, 1}));
-        Place(shop, {static_cast<float>(side) * 8.4f, 1.3f, z + size.z * 0.5f});
+        piece(MakeBox({0.3f, 2.6f, size.z * 0.8f}, {0.2f, 0.16f, 0.15f, 1}),
+              {static_cast<float>(side) * 8.4f, 1.3f, z + size.z * 0.5f});
         z += size.z + random.Range(0.5f, 2.0f);
       }
+    }
+    if (options.batchStreet) {
+      for (size_t i = 0; i < parts.size(); ++i) parts[i].mesh = &street[i];
+      const StaticBatch batch = BuildStaticBatch(parts);
+      Place(Add(batch.mesh), kZero3);
     }
     // Cover across the lowest part of the view, cars and crates down the lane.
     const Mesh* barrier = Add(MakeBox({4.0f, 1.1f, 0.6f}, {0.62f, 0.55f, 0.3f, 1}));
@@ -58,7 +76,8 @@ class StreetScene {
     Place(tank, {0, 17, 78});
     // Zombies: green bodies with big heads, spread along the lane.
     const Mesh* body = Add(MakeBox({0.7f, 1.2f, 0.4f}, {0.3f, 0.34f, 0.42f, 1}));
-    const Mesh* head = Add(MakeSphere(0.32f, {0.45f, 0.7f, 0.3f, 1}, 24, 10));
+    const Mesh* head =
+        Add(MakeSphere(0.32f, {0.45f, 0.7f, 0.3f, 1}, options.headSegments, std::max(options.headSegments / 2 - 2, 4)));
     for (int i = 0; i < zombies; ++i) {
       const Vec3 at{random.Range(-4.5f, 4.5f), 0.0f, random.Range(8.0f, 34.0f)};
       const Quat facing = Euler(0, 180.0f + random.Range(-30.0f, 30.0f), 0);

@@ -299,3 +299,24 @@ TEST_F(SceneTest, SchemaReadsNamesThePlaceOfAnError) {
   ASSERT_EQ(ctx.errors.size(), 1u);
   EXPECT_EQ(ctx.errors[0], "Prefabs/Test: Nope: no such field");
 }
+
+TEST_F(SceneTest, OutsideAFrameNothingIsFreedWhileItsOwnHookRuns) {
+  SceneObject& o = w.Create("self-destroying");
+  o.SetActive(false);
+  Recorder& r = Add(o, "r");
+  bool aliveAfterDestroy = false;
+  r.onDestroyed = [&](Recorder& self) { aliveAfterDestroy = self.label == "r"; };
+  Ref<SceneObject> ref(&o);
+  struct Killer : Component {
+    void OnCreated() override {
+      World::Get().Destroy(Owner());
+      ran = Owner().IsDestroying();
+    }
+    bool ran = false;
+  };
+  Killer* k = o.AddComponent<Killer>();
+  o.SetActive(true);  // Its creation hook destroys the object: freed after the hook returns, not inside it.
+  EXPECT_TRUE(aliveAfterDestroy);
+  EXPECT_FALSE(ref);
+  (void)k;
+}

@@ -1,23 +1,8 @@
-#include "engine/animation/JsonRead.h"
+#include "engine/animation/JsonReader.h"
 
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 
 namespace dusk {
-
-bool ReadJsonAsset(std::string_view path, Json& out, std::string* error) {
-  std::string file = AssetFile(path, ".json");
-  auto text = ReadFile(file);
-  std::string reason;
-  if (!text)
-    reason = "cannot be read";
-  else if (!Json::Parse(*text, out, &reason))
-    reason = reason.empty() ? "is not JSON" : reason;
-  else
-    return true;
-  if (error) *error = std::string(path) + ": " + reason;
-  return false;
-}
 
 bool JsonReader::Fail(std::string_view where, std::string_view message) const {
   if (error_) *error_ = where.empty() ? std::string(message) : std::string(where) + ": " + std::string(message);
@@ -70,6 +55,11 @@ bool JsonReader::Vector(const Json& object, std::string_view key, std::string_vi
   if (dimension != 3) return Fail(where, "\"" + std::string(key) + "\" must be three numbers");
   out = Vec3(values);
   return true;
+}
+
+bool JsonReader::List(const Json& object, std::string_view key, std::string_view where, const Json*& out) const {
+  out = object.Find(key);
+  return !out || out->IsArray() || Fail(where, "\"" + std::string(key) + "\" must be a list");
 }
 
 bool JsonReader::Values(const Json& value, std::string_view where, Vec4& out, int& dimension) const {

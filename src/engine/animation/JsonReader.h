@@ -12,9 +12,6 @@ namespace dusk {
 
 class Json;
 
-/// Reads and parses an asset by resource path and ".json"; the error names the file and the line.
-bool ReadJsonAsset(std::string_view path, Json& out, std::string* error);
-
 class JsonReader {
  public:
   explicit JsonReader(std::string* error) : error_(error) {}
@@ -30,6 +27,8 @@ class JsonReader {
               bool required = false) const;
   bool Bool(const Json& object, std::string_view key, std::string_view where, bool& out) const;
   bool Vector(const Json& object, std::string_view key, std::string_view where, Vec3& out) const;
+  /// An optional array member: `out` is null when absent; present but no array fails.
+  bool List(const Json& object, std::string_view key, std::string_view where, const Json*& out) const;
   /// A number or an array of one to four numbers; `dimension` gets the count.
   bool Values(const Json& value, std::string_view where, Vec4& out, int& dimension) const;
 

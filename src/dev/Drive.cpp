@@ -1,0 +1,31 @@
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "dev/Tool.h"
+
+namespace dusk::dev {
+
+int RunDrive(const DriverOptions& options, const std::string& scriptPath) {
+  std::stringstream text;
+  if (scriptPath == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream file(scriptPath);
+    if (!file) {
+      std::cerr << scriptPath << ": cannot read the script\n";
+      return 1;
+    }
+    text << file.rdbuf();
+  }
+  Script script;
+  std::vector<std::string> errors;
+  if (!ParseScript(scriptPath, text.str(), script, errors)) {
+    for (const std::string& e : errors) std::cerr << e << '\n';
+    return 1;
+  }
+  Driver driver(options);
+  return driver.Run(script, std::cout, std::cerr);
+}
+
+}  // namespace dusk::dev

@@ -1,0 +1,200 @@
+#include "dev/Driver.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <ostream>
+
+#include "dev/GameParts.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/components/RenderSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
+
+namespace dusk::dev {
+namespace {
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "duskline-drive-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(options_.seed) {
+  // The monkey's sequence differs from the world's while still following the seed.
+  monkey_.NextU32();
+}
+
+Driver::~Driver() {
+  // The render system outlives the engine and its GL context: what it holds there goes with the context.
+  if (engine_) RenderSystem::Get().ReleaseGpu();
+  engine_.reset();
+  log::SetObserver({});
+  if (ownsDataFolder_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder_, ec);
+  }
+}
+
+Input& Driver::GetInput() { return engine_->GetInput(); }
+
+int Driver::Run(const Script& script, std::ostream& out, std::ostream& err) {
+  out_ = &out;
+  if (!Validate(script, err)) return 1;
+
+  // The last frame-stepping command before each shot draws its last frame.
+  std::vector<bool> wanted(script.lines.size(), false);
+  std::optional<size_t> lastStep;
+  for (size_t i = 0; i < script.lines.size(); ++i) {
+    const Command& c = *Registry::Get().FindCommand(script.lines[i].command);
+    if (c.stepsFrames) lastStep = i;
+    if (script.lines[i].command == "shot" && lastStep) wanted[*lastStep] = true;
+  }
+
+  std::string error;
+  if (!StartEngine(error)) {
+    err << script.name << ": the engine did not start: " << error << '\n';
+    return 1;
+  }
+  for (size_t i = 0; i < script.lines.size(); ++i) {
+    const ScriptLine& line = script.lines[i];
+    const Command& command = *Registry::Get().FindCommand(line.command);
+    const size_t loggedBefore = errors_.size();
+    bool ok = true;
+    error.clear();
+    if (!command.beforeStart && !gameStarted_) ok = StartGame(error);
+    if (ok) {
+      pictureWanted_ = wanted[i];
+      ok = command.run(*this, line.args, error);
+      pictureWanted_ = false;
+    }
+    if (ok && errors_.size() > loggedBefore) {
+      ok = false;
+      error = "logged an error: " + LoggedErrors(loggedBefore);
+    }
+    if (!ok) {
+      err << script.Where(line) << line.text << ": " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool Driver::Validate(const Script& script, std::ostream& err) const {
+  bool ok = true;
+  bool started = false;
+  for (const ScriptLine& line : script.lines) {
+    const Command* command = Registry::Get().FindCommand(line.command);
+    std::string problem;
+    if (!command) {
+      problem = "no such command";
+    } else if (command->beforeStart && started) {
+      problem = "only before the game starts, which the first other command does";
+    } else if (command->check) {
+      problem = command->check(line.args);
+      if (!problem.empty()) problem += " (" + command->usage + ")";
+    }
+    if (command && !command->beforeStart) started = true;
+    if (!problem.empty()) {
+      err << script.Where(line) << line.text << ": " << problem << '\n';
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool Driver::StartEngine(std::string& error) {
+  if (options_.dataDir.empty()) {
+    dataFolder_ = MakeTemporaryFolder();
+    ownsDataFolder_ = !dataFolder_.empty();
+    if (dataFolder_.empty()) {
+      error = "no temporary folder";
+      return false;
+    }
+  } else if (auto folder = PrepareDataFolder(options_.dataDir, &error)) {
+    dataFolder_ = *folder;
+  } else {
+    return false;
+  }
+
+  log::SetObserver([this](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error || level == LogLevel::Exception) errors_.emplace_back(message);
+  });
+  EngineOptions eo;
+  eo.size = options_.size;
+  eo.offscreen = true;
+  eo.virtualClock = true;
+  engine_ = std::make_unique<Engine>(eo);
+  if (!engine_->Start(error)) return false;
+  engine_->SetScriptedInput(true);
+  World::Get().SetDrawEnabled(false);
+  StartGameParts(options_.seed);
+  return true;
+}
+
+bool Driver::Start(std::string& error) { return StartEngine(error) && StartGame(error); }
+
+bool Driver::StartGame(std::string& error) {
+  gameStarted_ = true;
+  for (const StartHook& hook : Registry::Get().StartHooks())
+    if (!hook(*this, error)) return false;
+  return true;
+}
+
+std::string Driver::LoggedErrors(size_t since) const {
+  std::string joined;
+  for (size_t i = since; i < errors_.size(); ++i) joined += (joined.empty() ? "" : "; ") + errors_[i];
+  return joined;
+}
+
+void Driver::Frame(const FrameInput& input, bool draw) {
+  Input& in = GetInput();
+  in.BeginFrame();
+  if (input.focus) in.SetFocus(*input.focus);
+  switch (input.pointer) {
+    case FrameInput::Pointer::None: break;
+    case FrameInput::Pointer::Down: in.PointerDown(input.uv); break;
+    case FrameInput::Pointer::Move: in.PointerMove(input.uv); break;
+    case FrameInput::Pointer::Up: in.PointerUp(); break;
+  }
+  if (!input.keyDown.empty()) in.KeyDown(input.keyDown);
+  if (!input.keyUp.empty()) in.KeyUp(input.keyUp);
+  World::Get().SetDrawEnabled(draw);
+  engine_->Step(FrameSeconds());
+  World::Get().SetDrawEnabled(false);
+  lastFrameDrawn_ = draw;
+}
+
+void Driver::Frames(const std::vector<FrameInput>& frames) {
+  for (size_t i = 0; i < frames.size(); ++i) Frame(frames[i], pictureWanted_ && i + 1 == frames.size());
+}
+
+void Driver::Idle(int64_t count) {
+  for (int64_t i = 0; i < count; ++i) Frame({}, pictureWanted_ && i + 1 == count);
+}
+
+std::optional<Json> Driver::StateValue(const std::string& key, std::string& error) {
+  const StateKey* read = Registry::Get().StateKeys().Find(key);
+  if (!read) {
+    error = "no state key " + key;
+    return std::nullopt;
+  }
+  std::optional<Json> value = (*read)(*this);
+  if (!value) error = std::string(key) + " " + std::string(kNeedsGame);
+  return value;
+}
+
+Json Driver::State() {
+  Json state = Json::MakeObject();
+  for (const auto& [name, read] : Registry::Get().StateKeys())
+    if (std::optional<Json> value = read(*this)) state[name] = std::move(*value);
+  return state;
+}
+
+void Driver::Print(const std::string& line) {
+  if (out_) *out_ << line << std::endl;
+}
+
+}  // namespace dusk::dev

@@ -1,0 +1,68 @@
+// The keys of `state` and `expect`, and the engine's share of the state hash. The game's keys come first, in the
+// order they are printed; until the game registers them they read as absent.
+
+#include <cmath>
+#include <functional>
+
+#include "dev/Driver.h"
+#include "dev/Process.h"
+#include "dev/Registry.h"
+#include "engine/behaviour/Graph.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace dusk::dev {
+namespace {
+
+constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions hash to the millimetre.
+
+void Walk(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
+  visit(object);
+  for (const Transform* child : object.GetTransform().Children()) Walk(child->Owner(), visit);
+}
+
+/// Every object of every scene, prototypes left out, roots in creation order and children depth first.
+void ForEachLiveObject(const std::function<void(const SceneObject&)>& visit) {
+  for (const auto& scene : World::Get().Scenes())
+    for (const SceneObject* root : scene->Roots())
+      if (!root->IsPrototype()) Walk(*root, visit);
+}
+
+const bool kKeys = [] {
+  Registry& r = Registry::Get();
+  for (const char* key :
+       {"state", "level", "coins", "diamonds", "map", "subLevel", "enemies", "health", "guiding", "deaths", "videos"})
+    r.AddGameStateKey(key);
+
+  r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {
+    return std::round(d.GetEngine().GetVirtualClock()->Monotonic() * 1000.0) / 1000.0;
+  });
+  r.AddStateKey("objects", [](Driver&) -> std::optional<Json> {
+    int64_t count = 0;
+    ForEachLiveObject([&](const SceneObject&) { ++count; });
+    return Json(count);
+  });
+  r.AddStateKey("rssMb", [](Driver&) -> std::optional<Json> { return ResidentMegabytes(); });
+  r.AddStateKey("hash", [](Driver& d) -> std::optional<Json> {
+    Hasher h;
+    for (const HashPart& part : Registry::Get().HashParts()) part(d, h);
+    return h.Hex();
+  });
+
+  r.AddHashPart([](Driver&, Hasher& h) {
+    ForEachLiveObject([&](const SceneObject& o) {
+      h.Text(o.Name());
+      h.U64(o.ActiveSelf() ? 1 : 0);
+      const Vec3 p = o.GetTransform().Position() * kPositionQuantum;
+      h.I32(RoundToInt(p.x));
+      h.I32(RoundToInt(p.y));
+      h.I32(RoundToInt(p.z));
+    });
+  });
+  r.AddHashPart([](Driver&, Hasher& h) { h.U64(GraphRandom().State()); });
+  return true;
+}();
+
+}  // namespace
+}  // namespace dusk::dev

@@ -1,0 +1,248 @@
+// Rays, sphere sweeps and sphere overlaps against the registered colliders.
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+
+#include "engine/physics/Simulation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace dusk::physics_detail {
+namespace {
+
+// Beyond this a ray is cut short: Bullet needs a finite segment, metres.
+constexpr float kLongestRay = 100000.0f;
+
+bool CanHit(const btCollisionObject* o) {
+  if (o->getUserIndex() == kBodyObject) {
+    const auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
+    return !b->children.empty() && b->component->DetectCollisions();
+  }
+  return o->getUserIndex() == kColliderObject;
+}
+
+Vec3 ClosestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+  Vec3 ab = b - a, ac = c - a, ap = p - a;
+  float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return a;
+  Vec3 bp = p - b;
+  float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return b;
+  float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  Vec3 cp = p - c;
+  float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return c;
+  float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  float va = d3 * d6 - d5 * d4;
+  if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  float denominator = 1.0f / (va + vb + vc);
+  return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+struct TriangleSearch final : btTriangleCallback {
+  Vec3 point{0.0f};
+  float best = kInfinity;  // Squared distance.
+  Vec3 found{0.0f};
+  void processTriangle(btVector3* t, int, int) override {
+    Vec3 q = ClosestOnTriangle(point, FromBt(t[0]), FromBt(t[1]), FromBt(t[2]));
+    float d = LengthSq(q - point);
+    if (d < best) best = d, found = q;
+  }
+};
+
+void Keep(std::vector<RaycastHit>& hits, const RaycastHit& hit, bool nearestOnly) {
+  if (nearestOnly) {
+    if (hits.empty())
+      hits.push_back(hit);
+    else if (hit.distance < hits[0].distance)
+      hits[0] = hit;
+    return;
+  }
+  for (RaycastHit& h : hits)
+    if (h.collider == hit.collider) {
+      if (hit.distance < h.distance) h = hit;
+      return;
+    }
+  hits.push_back(hit);
+}
+
+/// Copies the nearest of `hits` into `out`; returns the count.
+size_t Nearest(std::vector<RaycastHit>& hits, std::span<RaycastHit> out) {
+  size_t n = std::min(hits.size(), out.size());
+  std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), hits.end(),
+                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::copy_n(hits.begin(), n, out.begin());
+  return n;
+}
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+  const Simulation* sim = nullptr;
+  Vec3 from{0.0f}, to{0.0f};
+  float length = 0;
+  uint32_t mask = kAllLayers;
+  bool triggers = true;
+  bool nearestOnly = true;
+  std::vector<RaycastHit> hits;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return CanHit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderRecord* c = sim->ColliderOf(r.m_collisionObject, child);
+    if (!c || !sim->Visible(*c, mask, triggers)) return m_closestHitFraction;
+    // A ray does not see a collider it starts in.
+    if (c->built.kind != ShapeKind::Mesh && c->collider->ClosestPoint(from) == from) return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    float f = r.m_hitFraction;
+    Keep(hits, {c->collider, c->Body(), from + (to - from) * f, Normalize(FromBt(n)), f * length}, nearestOnly);
+    if (!nearestOnly) return m_closestHitFraction;
+    m_collisionObject = r.m_collisionObject;
+    m_closestHitFraction = f;
+    return f;
+  }
+};
+
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+  const Simulation* sim = nullptr;
+  Vec3 from{0.0f}, to{0.0f};
+  float length = 0;
+  float radius = 0;
+  uint32_t mask = kAllLayers;
+  bool triggers = true;
+  bool nearestOnly = true;
+  std::vector<RaycastHit> hits;
+  std::vector<const ColliderRecord*> startingInside;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return CanHit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderRecord* c = sim->ColliderOf(r.m_hitCollisionObject, child);
+    if (!c || !sim->Visible(*c, mask, triggers)) return m_closestHitFraction;
+    if (std::find(startingInside.begin(), startingInside.end(), c) != startingInside.end()) return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    float f = r.m_hitFraction;
+    Keep(hits, {c->collider, c->Body(), FromBt(r.m_hitPointLocal), Normalize(FromBt(n)), f * length}, nearestOnly);
+    if (!nearestOnly) return m_closestHitFraction;
+    m_closestHitFraction = f;
+    return f;
+  }
+};
+
+struct BroadphaseCollector final : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*> objects;
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (CanHit(o)) objects.push_back(o);
+    return true;
+  }
+};
+
+bool Usable(Vec3 direction, float maxDistance) { return maxDistance > 0 && LengthSq(Normalize(direction)) > 0; }
+
+}  // namespace
+
+bool Simulation::MeshClosestPoint(const ColliderRecord& c, Vec3 point, float maxDistance, Vec3& out) const {
+  if (!c.object || c.built.kind != ShapeKind::Mesh) return false;
+  const auto* mesh = dynamic_cast<const btBvhTriangleMeshShape*>(c.shape.get());
+  if (!mesh) return false;
+  const btTransform& t = c.object->getWorldTransform();
+  TriangleSearch search;
+  search.point = FromBt(t.invXform(ToBt(point)));
+  btVector3 lo, hi;
+  if (std::isfinite(maxDistance)) {
+    lo = ToBt(search.point - Vec3(maxDistance));
+    hi = ToBt(search.point + Vec3(maxDistance));
+  } else {
+    mesh->getAabb(btTransform::getIdentity(), lo, hi);
+  }
+  mesh->processAllTriangles(&search, lo, hi);
+  if (search.best > maxDistance * maxDistance) return false;
+  out = FromBt(t * ToBt(search.found));
+  return true;
+}
+
+bool Simulation::Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t mask, bool triggers) {
+  RaycastHit one;
+  return RaycastAll(from, direction, maxDistance, std::span<RaycastHit>(&one, 1), mask, triggers) > 0 &&
+         (!hit || (*hit = one, true));
+}
+
+size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> out, uint32_t mask,
+                              bool triggers) {
+  if (!Usable(direction, maxDistance) || out.empty()) return 0;
+  Sync();
+  RayCollector ray;
+  ray.sim = this;
+  ray.from = from;
+  ray.length = std::min(maxDistance, kLongestRay);
+  ray.to = from + Normalize(direction) * ray.length;
+  ray.mask = mask;
+  ray.triggers = triggers;
+  ray.nearestOnly = out.size() == 1;
+  ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+  world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  return Nearest(ray.hits, out);
+}
+
+size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> out,
+                              uint32_t mask, bool triggers, bool nearestOnly) {
+  if (!Usable(direction, maxDistance) || out.empty() || radius <= 0) return 0;
+  Sync();
+  SweepCollector sweep;
+  sweep.sim = this;
+  sweep.from = from;
+  sweep.length = std::min(maxDistance, kLongestRay);
+  sweep.to = from + Normalize(direction) * sweep.length;
+  sweep.radius = radius;
+  sweep.mask = mask;
+  sweep.triggers = triggers;
+  sweep.nearestOnly = nearestOnly;
+  // Colliders the sphere starts in: left out of a nearest-hit cast, reported at distance 0 by the all-hits one.
+  for (ColliderRecord* c : Overlapping(from, radius, mask, triggers)) {
+    sweep.startingInside.push_back(c);
+    if (!nearestOnly) sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
+  }
+  btSphereShape sphere(radius);
+  world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
+  return Nearest(sweep.hits, out);
+}
+
+std::vector<ColliderRecord*> Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers) {
+  Sync();
+  BroadphaseCollector candidates;
+  broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
+  std::vector<ColliderRecord*> found;
+  auto test = [&](ColliderRecord* c) {
+    if (!c || !Visible(*c, mask, triggers)) return;
+    Vec3 closest;
+    bool touches = c->built.kind == ShapeKind::Mesh
+                       ? MeshClosestPoint(*c, centre, radius, closest)
+                       : LengthSq(c->collider->ClosestPoint(centre) - centre) <= radius * radius;
+    if (touches) found.push_back(c);
+  };
+  for (const btCollisionObject* o : candidates.objects) {
+    if (o->getUserIndex() == kBodyObject)
+      for (ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->children) test(c);
+    else
+      test(static_cast<ColliderRecord*>(o->getUserPointer()));
+  }
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+  return found;
+}
+
+size_t Simulation::Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers) {
+  if (radius < 0 || out.empty()) return 0;
+  std::vector<ColliderRecord*> found = Overlapping(centre, radius, mask, triggers);
+  size_t n = std::min(found.size(), out.size());
+  for (size_t i = 0; i < n; ++i) out[i] = found[i]->collider;
+  return n;
+}
+
+}  // namespace dusk::physics_detail

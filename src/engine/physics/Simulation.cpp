@@ -1,0 +1,389 @@
+#include "engine/physics/Simulation.h"
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace dusk::physics_detail {
+namespace {
+
+Simulation* g_current = nullptr;
+
+constexpr float kRollingResistance = 0.01f;  // Metres: the lever arm of the resisting torque.
+// A body slower than both for a second falls asleep (as does all it touches and is joined to) until something
+// moves it: m/s, rad/s, s.
+constexpr float kSleepSpeed = 0.1f;
+constexpr float kSleepSpin = 0.5f;
+constexpr float kSleepDelay = 1.0f;
+
+// Only pairs that can ever matter reach the narrow phase; the finer rules (layers, ignored pairs) are applied to
+// each contact after it, since they can change while two objects overlap.
+struct PairFilter final : btOverlapFilterCallback {
+  const Simulation* simulation = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return simulation->Pairable(static_cast<btCollisionObject*>(a->m_clientObject),
+                                static_cast<btCollisionObject*>(b->m_clientObject));
+  }
+};
+
+// Applies per-collider rules to the contacts the narrow phase found, before the solver sees them.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  Simulation* simulation = nullptr;
+  void performDiscreteCollisionDetection() override {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    simulation->FilterAndCollectContacts();
+  }
+};
+
+// Friction and bounciness by collider, and smooth sliding over the inner edges of meshes.
+bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                  const btCollisionObjectWrapper* w1, int, int index1) {
+  Simulation& sim = *g_current;
+  const ColliderRecord* c0 = sim.ColliderOf(w0->getCollisionObject(), index0);
+  const ColliderRecord* c1 = sim.ColliderOf(w1->getCollisionObject(), index1);
+  if (c0 && c1) {
+    const Collider& a = *c0->collider;
+    const Collider& b = *c1->collider;
+    cp.m_combinedFriction = Collider::Combined(a.Friction(), a.FrictionCombine(), b.Friction(), b.FrictionCombine());
+    cp.m_combinedRestitution = Collider::Combined(a.Bounciness(), a.BounceCombine(), b.Bounciness(), b.BounceCombine());
+  }
+  // A little resistance to rolling and spinning, so that round parts lying on the ground come to rest.
+  cp.m_combinedRollingFriction = kRollingResistance;
+  cp.m_combinedSpinningFriction = kRollingResistance;
+  if (c1 && c1->edgeInfo) btAdjustInternalEdgeContacts(cp, w1, w0, 0, index1);
+  if (c0 && c0->edgeInfo) btAdjustInternalEdgeContacts(cp, w0, w1, 0, index0);
+  return true;
+}
+
+}  // namespace
+
+Simulation& Sim() { return PhysicsWorld::Get().Internal(); }
+
+ColliderRecord::~ColliderRecord() = default;
+
+int ColliderRecord::Layer() const { return collider->Owner().Layer(); }
+RigidBody* ColliderRecord::Body() const { return body ? body->component : nullptr; }
+
+void BodyRecord::ObjectPose(Vec3& position, Quat& rotation) const {
+  const btTransform& t = rb->getWorldTransform();
+  rotation = FromBt(t.getRotation());
+  position = FromBt(t.getOrigin()) - rotation * com;
+}
+
+btTransform BodyRecord::ComPose(Vec3 position, Quat rotation) const {
+  return ToBt(position + rotation * com, rotation);
+}
+
+Simulation::Simulation() {
+  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  auto world =
+      std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
+  world->simulation = this;
+  world_ = std::move(world);
+  auto filter = std::make_unique<PairFilter>();
+  filter->simulation = this;
+  filter_ = std::move(filter);
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  world_->setGravity(ToBt(gravity_));
+  world_->getSolverInfo().m_numIterations = 10;
+  gDeactivationTime = kSleepDelay;
+  world_->setForceUpdateAllAabbs(false);
+  for (int i = 0; i < kLayerCount; ++i) layerMasks[i] = kAllLayers;
+  layerNames[0] = "Default";
+  gContactAddedCallback = ContactAdded;
+  g_current = this;
+  Transform::SetChangeObserver(&Simulation::OnTransformChanged);
+}
+
+Simulation::~Simulation() {
+  // Components outliving their world cannot happen: the world destroys every object before it goes.
+  if (g_current == this) g_current = nullptr;
+  for (JointRecord* j : joints_) UnbuildJoint(*j);
+}
+
+// ---- Watching transforms ------------------------------------------------------------------------------------------
+
+void Simulation::OnTransformChanged(Transform& t) {
+  if (g_current) g_current->TransformChanged(t);
+}
+
+void Simulation::TransformChanged(Transform& t) {
+  auto it = watch_.find(&t);
+  if (it == watch_.end()) return;
+  Watch& w = it->second;
+  // While simulated poses are written back, moving a dynamic body moves what hangs below it: bodies below are
+  // written next, and parts of a body's own shape keep their place in it.
+  if (BodyRecord* b = w.body; b && b->registered && !(writingBack_ && b->Dynamic())) {
+    b->teleport = true;
+    Queue(*b);
+  }
+  for (ColliderRecord* c : w.colliders) {
+    if (writingBack_ && c->inCompound) continue;
+    c->poseDirty = true;
+    Queue(*c);
+  }
+}
+
+Simulation::Watch& Simulation::WatchOf(Transform& t) {
+  t.SetWatched(true);
+  return watch_[&t];
+}
+
+void Simulation::Unwatch(Transform& t) {
+  auto it = watch_.find(&t);
+  if (it == watch_.end() || it->second.body || !it->second.colliders.empty()) return;
+  watch_.erase(it);
+  t.SetWatched(false);
+}
+
+void Simulation::Queue(ColliderRecord& c) {
+  if (c.queued) return;
+  c.queued = true;
+  dirtyColliders_.emplace_back(c.collider);
+}
+
+void Simulation::Queue(BodyRecord& b) {
+  if (b.queued) return;
+  b.queued = true;
+  dirtyBodies_.emplace_back(b.component);
+}
+
+// ---- Registration -------------------------------------------------------------------------------------------------
+
+void Simulation::AddCollider(Collider& c) {
+  ColliderRecord& r = *c.Record();
+  r.collider = &c;
+  r.registered = true;
+  r.serial = nextSerial_++;
+  r.shapeDirty = r.poseDirty = r.attachDirty = true;
+  WatchOf(c.GetTransform()).colliders.push_back(&r);
+  Queue(r);
+}
+
+void Simulation::RemoveCollider(Collider& c) {
+  ColliderRecord& r = *c.Record();
+  if (!r.registered) return;
+  Detach(r);
+  r.registered = false;
+  r.queued = false;
+  std::erase(dirtyColliders_, Ref<Collider>(&c));
+  auto& list = watch_[&c.GetTransform()].colliders;
+  std::erase(list, &r);
+  Unwatch(c.GetTransform());
+  const uint32_t slot = c.HandleSlot();
+  auto involves = [slot](const auto& entry) {
+    return static_cast<uint32_t>(entry.first >> 32) == slot || static_cast<uint32_t>(entry.first) == slot;
+  };
+  std::erase_if(touching_, involves);
+  std::erase_if(touchingNow_, involves);
+}
+
+void Simulation::ColliderChanged(Collider& c) {
+  ColliderRecord& r = *c.Record();
+  if (!r.registered) return;
+  r.shapeDirty = true;
+  Queue(r);
+}
+
+void Simulation::AddBody(RigidBody& component) {
+  BodyRecord& b = *component.Record();
+  b.component = &component;
+  b.compound = std::make_unique<btCompoundShape>(true, 0);
+  b.compound->setUserPointer(nullptr);
+  b.placeholder = std::make_unique<btSphereShape>(0.01f);
+  Transform& t = component.GetTransform();
+  b.target.pose = ToBt(t.Position(), t.Rotation());
+  btRigidBody::btRigidBodyConstructionInfo info(component.Mass(), &b.target, b.placeholder.get(), b.inertia);
+  b.rb = std::make_unique<btRigidBody>(info);
+  b.rb->setUserIndex(kBodyObject);
+  b.rb->setUserPointer(&b);
+  b.rb->setSleepingThresholds(kSleepSpeed, kSleepSpin);
+  b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  b.rb->setDamping(0, 0);
+  b.registered = true;
+  b.massDirty = b.teleport = true;
+  b.currentPosition = b.previousPosition = t.Position();
+  b.currentRotation = b.previousRotation = t.Rotation();
+  world_->addRigidBody(b.rb.get());
+  bodies_.push_back(&b);
+  jointsWaiting_ = true;
+  WatchOf(t).body = &b;
+  Queue(b);
+  // Colliders at and below it may now belong to it.
+  std::vector<Collider*> below;
+  component.Owner().GetComponentsInChildren(below);
+  for (Collider* c : below)
+    if (c->Record()->registered) {
+      c->Record()->attachDirty = true;
+      Queue(*c->Record());
+    }
+}
+
+void Simulation::RemoveBody(RigidBody& component) {
+  BodyRecord& b = *component.Record();
+  if (!b.registered) return;
+  for (JointRecord* j : joints_)
+    if (j->a == &b || j->b == &b) UnbuildJoint(*j);
+  jointsWaiting_ = true;
+  for (ColliderRecord* c : std::vector<ColliderRecord*>(b.children)) {
+    Detach(*c);
+    c->attachDirty = true;
+    Queue(*c);
+  }
+  // Triggers that followed it look for another body.
+  for (auto& [t, w] : watch_)
+    for (ColliderRecord* c : w.colliders)
+      if (c->body == &b) {
+        Detach(*c);
+        c->attachDirty = true;
+        Queue(*c);
+      }
+  world_->removeRigidBody(b.rb.get());
+  b.registered = false;
+  b.queued = false;
+  std::erase(bodies_, &b);
+  std::erase(dirtyBodies_, Ref<RigidBody>(&component));
+  watch_[&component.GetTransform()].body = nullptr;
+  Unwatch(component.GetTransform());
+  b = BodyRecord();
+}
+
+void Simulation::BodyFlagsChanged(RigidBody& component) {
+  BodyRecord& b = *component.Record();
+  if (!b.registered) return;
+  ApplyBodyFlags(b);
+}
+
+void Simulation::BodyMassChanged(RigidBody& component) {
+  BodyRecord& b = *component.Record();
+  if (!b.registered) return;
+  UpdateMass(b);
+}
+
+// ---- Colliders ----------------------------------------------------------------------------------------------------
+
+BodyRecord* Simulation::NearestBody(const Collider& c) const {
+  if (dynamic_cast<const MeshCollider*>(&c)) return nullptr;
+  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+    auto it = watch_.find(t);
+    if (it != watch_.end() && it->second.body && it->second.body->registered) return it->second.body;
+  }
+  return nullptr;
+}
+
+void Simulation::Detach(ColliderRecord& c) {
+  if (c.inCompound && c.body) {
+    BodyRecord& b = *c.body;
+    if (c.shape) b.compound->removeChildShape(c.shape.get());
+    std::erase(b.children, &c);
+    RefreshBodyShape(b);
+    b.massDirty = true;
+    Queue(b);
+  }
+  if (c.object) {
+    world_->removeCollisionObject(c.object.get());
+    c.object.reset();
+  }
+  c.inCompound = false;
+  c.body = nullptr;
+}
+
+void Simulation::Attach(ColliderRecord& c) {
+  Detach(c);
+  c.body = NearestBody(*c.collider);
+  c.inCompound = c.body && !c.Trigger();
+  if (c.inCompound) {
+    c.body->children.push_back(&c);
+    c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
+    RefreshBodyShape(*c.body);
+    c.body->massDirty = true;
+    Queue(*c.body);
+  } else {
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setUserIndex(kColliderObject);
+    c.object->setUserPointer(&c);
+    c.object->setCollisionShape(c.shape.get());
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags |= c.Trigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT
+                         : btCollisionObject::CF_STATIC_OBJECT;
+    c.object->setCollisionFlags(flags);
+    // Triggers keep looking; static solids wait for bodies to come to them.
+    c.object->setActivationState(c.Trigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    PlaceCollider(c);
+    world_->addCollisionObject(c.object.get());
+  }
+  c.attachDirty = false;
+}
+
+btTransform Simulation::ChildTransform(const ColliderRecord& c) const {
+  const Transform& ct = c.collider->GetTransform();
+  const Transform& bt = c.body->component->GetTransform();
+  Quat bodyRotation = bt.Rotation();
+  Quat inverse = Inverse(bodyRotation);
+  Vec3 centre = ct.Position() + ct.Rotation() * c.built.centre;
+  Vec3 comWorld = bt.Position() + bodyRotation * c.body->com;
+  return ToBt(inverse * (centre - comWorld), inverse * ct.Rotation());
+}
+
+void Simulation::PlaceCollider(ColliderRecord& c) {
+  const Transform& t = c.collider->GetTransform();
+  if (c.inCompound) {
+    BodyRecord& b = *c.body;
+    for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
+      if (b.compound->getChildShape(i) == c.shape.get()) b.compound->updateChildTransform(i, ChildTransform(c), false);
+    RefreshBodyShape(b);
+  } else if (c.object) {
+    c.object->setWorldTransform(ToBt(t.Position() + t.Rotation() * c.built.centre, t.Rotation()));
+    if (c.object->getBroadphaseHandle()) world_->updateSingleAabb(c.object.get());
+  }
+  c.poseDirty = false;
+}
+
+// ---- Bringing the solver up to date
+// ----------------------------------------------------------------------------------
+
+void Simulation::Sync() {
+  // Bodies first, so that colliders attach to bodies in their current place.
+  while (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
+    auto bodies = std::move(dirtyBodies_);
+    dirtyBodies_.clear();
+    for (auto& ref : bodies) {
+      RigidBody* body = ref.Get();
+      if (!body || !body->Record()->registered) continue;
+      BodyRecord& b = *body->Record();
+      b.queued = false;
+      if (b.teleport) Teleport(b);
+    }
+    auto colliders = std::move(dirtyColliders_);
+    dirtyColliders_.clear();
+    for (auto& ref : colliders) {
+      Collider* collider = ref.Get();
+      if (!collider || !collider->Record()->registered) continue;
+      ColliderRecord& c = *collider->Record();
+      c.queued = false;
+      if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
+      if (c.shapeDirty || !c.shape) BuildShape(c);
+      if (c.attachDirty || NearestBody(*collider) != c.body) Attach(c);
+      if (c.poseDirty) PlaceCollider(c);
+    }
+    for (BodyRecord* b : bodies_)
+      if (b->massDirty) UpdateMass(*b);
+  }
+  // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
+  if (jointsWaiting_) {
+    jointsWaiting_ = false;
+    for (JointRecord* j : joints_)
+      if (!j->built) BuildJoint(*j);
+  }
+}
+
+}  // namespace dusk::physics_detail

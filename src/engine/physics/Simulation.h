@@ -1,0 +1,225 @@
+#pragma once
+// The solver side of the physics module, on Bullet. Private to the module: only its .cpp files include this.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joints.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RigidBody.h"
+
+struct btTriangleInfoMap;
+
+namespace dusk::physics_detail {
+
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+
+/// What a Bullet collision object stands for (its user index).
+enum ObjectKind : int { kBodyObject = 1, kColliderObject = 2 };
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  BodyRecord* body = nullptr;  ///< The attached body while registered.
+  bool registered = false;
+  bool inCompound = false;  ///< A solid part of its body's shape; otherwise it has its own object.
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;
+  // Mesh colliders: vertex and index arrays Bullet reads in place, and the edge data that smooths seams.
+  std::vector<btScalar> meshVertices;
+  std::vector<int> meshIndices;
+  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+  std::unique_ptr<btTriangleInfoMap> edgeInfo;
+  Vec3 builtScale{0.0f};
+  ScaledShape built;
+  uint64_t serial = 0;  ///< Order of enabling: the stable order of overlap results.
+  bool shapeDirty = true;
+  bool poseDirty = true;
+  bool attachDirty = true;
+  bool queued = false;
+
+  ~ColliderRecord();
+  int Layer() const;
+  bool Trigger() const { return collider->IsTrigger(); }
+  RigidBody* Body() const;
+};
+
+/// Feeds a kinematic body its pose; dynamic poses are read back by the simulation itself.
+class TargetState final : public btMotionState {
+ public:
+  btTransform pose = btTransform::getIdentity();
+  void getWorldTransform(btTransform& t) const override { t = pose; }
+  void setWorldTransform(const btTransform&) override {}
+};
+
+struct BodyRecord {
+  RigidBody* component = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  ///< The shape while no solid collider is attached.
+  TargetState target;
+  std::unique_ptr<btRigidBody> rb;
+  std::vector<ColliderRecord*> children;
+  Vec3 com{0.0f};  ///< Centre of mass in the object's frame, metres.
+  btVector3 inertia{1, 1, 1};
+  bool registered = false;
+  bool massDirty = true;
+  bool teleport = true;
+  bool queued = false;
+  bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
+  // The last two simulated poses of the object, for interpolation.
+  Vec3 previousPosition{0.0f}, currentPosition{0.0f};
+  Quat previousRotation = kIdentity, currentRotation = kIdentity;
+  int depth = 0;
+
+  bool Dynamic() const { return !component->IsKinematic(); }
+  /// The object's pose from the solver's centre-of-mass pose.
+  void ObjectPose(Vec3& position, Quat& rotation) const;
+  btTransform ComPose(Vec3 position, Quat rotation) const;
+};
+
+struct JointRecord {
+  Joint* joint = nullptr;
+  BodyRecord* a = nullptr;
+  BodyRecord* b = nullptr;  ///< nullptr: the world.
+  bool built = false;
+  std::unique_ptr<btTypedConstraint> constraint;
+  // LimitJoint frames in the objects' frames (b's is a world pose when b is the world).
+  Vec3 framePositionA{0.0f}, framePositionB{0.0f};
+  Quat frameRotationA = kIdentity, frameRotationB = kIdentity;
+
+  void Wake() const;
+};
+
+/// One contact between two colliders this step.
+struct Touch {
+  Ref<Collider> a, b;
+  bool trigger = false;
+  Vec3 point{0.0f};
+  Vec3 normal{0.0f};  ///< From b toward a.
+};
+
+class Simulation {
+ public:
+  Simulation();
+  ~Simulation();
+
+  // ---- Components
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void ColliderChanged(Collider& c);
+  void AddBody(RigidBody& b);
+  void RemoveBody(RigidBody& b);
+  void BodyFlagsChanged(RigidBody& b);
+  void BodyMassChanged(RigidBody& b);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+
+  // ---- The step
+  void Sync();
+  void Step(float dt);
+  void SendContacts();
+  void ShowInterpolated(float alpha);
+
+  // ---- Queries (Queries.cpp)
+  bool Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t mask, bool triggers);
+  size_t RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> hits, uint32_t mask,
+                    bool triggers);
+  size_t SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> hits,
+                    uint32_t mask, bool triggers, bool nearestOnly);
+  size_t Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers);
+  /// Colliders touching the sphere, in the order they were enabled.
+  std::vector<ColliderRecord*> Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers);
+  /// The nearest point of a registered mesh collider to `point` within `maxDistance`; false when none is.
+  bool MeshClosestPoint(const ColliderRecord& c, Vec3 point, float maxDistance, Vec3& out) const;
+
+  // ---- Settings
+  std::string layerNames[kLayerCount];
+  uint32_t layerMasks[kLayerCount];
+  std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
+  static uint64_t PairKey(const Collider& a, const Collider& b);
+  bool Ignored(const Collider& a, const Collider& b) const;
+  void SetGravity(Vec3 g);
+  Vec3 Gravity() const { return gravity_; }
+  btDiscreteDynamicsWorld& Dynamics() { return *world_; }
+
+  /// Keeps the frame's stages alive for this world only: they hold it and go with the world.
+  std::weak_ptr<int> frameToken;
+
+  /// The collider a hit on a Bullet object part stands for.
+  ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) const;
+  bool Pairable(const btCollisionObject* a, const btCollisionObject* b) const;
+  bool Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const;
+  void FilterAndCollectContacts();
+
+ private:
+  struct Watch {
+    BodyRecord* body = nullptr;
+    std::vector<ColliderRecord*> colliders;
+  };
+  static void OnTransformChanged(Transform& t);
+  void TransformChanged(Transform& t);
+  Watch& WatchOf(Transform& t);
+  void Unwatch(Transform& t);
+  void Queue(ColliderRecord& c);
+  void Queue(BodyRecord& b);
+
+  BodyRecord* NearestBody(const Collider& c) const;
+  void Attach(ColliderRecord& c);
+  void Detach(ColliderRecord& c);
+  void BuildShape(ColliderRecord& c);
+  std::unique_ptr<btCollisionShape> MakeMesh(ColliderRecord& c, const ScaledShape& s);
+  void PlaceCollider(ColliderRecord& c);
+  btTransform ChildTransform(const ColliderRecord& c) const;
+  void RefreshBodyShape(BodyRecord& b);
+  void UpdateMass(BodyRecord& b);
+  void ApplyBodyFlags(BodyRecord& b);
+  void Teleport(BodyRecord& b);
+  void Readd(BodyRecord& b);
+  void BuildJoint(JointRecord& j);
+  void UnbuildJoint(JointRecord& j);
+  void UpdateJointFrames(JointRecord& j);
+  void PreStep(float dt);
+  void WriteBack();
+
+  Vec3 gravity_{0, -9.81f, 0};
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  std::unordered_map<const Transform*, Watch> watch_;
+  std::vector<Ref<Collider>> dirtyColliders_;
+  std::vector<Ref<RigidBody>> dirtyBodies_;
+  std::vector<BodyRecord*> bodies_;
+  std::vector<JointRecord*> joints_;
+  uint64_t nextSerial_ = 1;
+  bool writingBack_ = false;
+  bool jointsWaiting_ = false;
+
+  std::unordered_map<uint64_t, Touch> touching_;  ///< Pairs touching after the last step, by collider pair.
+  std::unordered_map<uint64_t, Touch> touchingNow_;
+  struct Event {
+    Touch touch;
+    enum Kind { Enter, Stay, Exit } kind;
+  };
+  std::vector<Event> events_;
+};
+
+/// The simulation of the current world.
+Simulation& Sim();
+
+}  // namespace dusk::physics_detail

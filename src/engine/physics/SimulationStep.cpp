@@ -1,0 +1,215 @@
+// The physics step: drag and drives, the solver, writing poses back, contacts and interpolation.
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/physics/ContactHandler.h"
+#include "engine/physics/Simulation.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace dusk::physics_detail {
+namespace {
+
+// Contacts closer than this count as touching for collisions, metres; triggers need an actual overlap.
+constexpr float kTouchDistance = 0.01f;
+
+}  // namespace
+
+uint64_t Simulation::PairKey(const Collider& a, const Collider& b) {
+  uint64_t x = a.HandleSlot(), y = b.HandleSlot();
+  if (x > y) std::swap(x, y);
+  return (x << 32) | y;
+}
+
+bool Simulation::Ignored(const Collider& a, const Collider& b) const {
+  return !ignored.empty() && ignored.count(PairKey(a, b));
+}
+
+ColliderRecord* Simulation::ColliderOf(const btCollisionObject* object, int childIndex) const {
+  if (object->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object->getUserPointer());
+  if (object->getUserIndex() != kBodyObject) return nullptr;
+  const auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
+  if (b->children.empty()) return nullptr;
+  if (b->rb->getCollisionShape() != b->compound.get()) return b->children[0];
+  if (childIndex >= 0 && childIndex < b->compound->getNumChildShapes())
+    return static_cast<ColliderRecord*>(b->compound->getChildShape(childIndex)->getUserPointer());
+  return b->children.size() == 1 ? b->children[0] : nullptr;
+}
+
+bool Simulation::Pairable(const btCollisionObject* a, const btCollisionObject* b) const {
+  struct Side {
+    const BodyRecord* body = nullptr;
+    bool trigger = false;
+    bool dynamic = false;
+  };
+  auto side = [](const btCollisionObject* o, Side& s) {
+    if (o->getUserIndex() == kBodyObject) {
+      s.body = static_cast<const BodyRecord*>(o->getUserPointer());
+      s.dynamic = s.body->Dynamic();
+      return !s.body->children.empty() && s.body->component->DetectCollisions();
+    }
+    if (o->getUserIndex() != kColliderObject) return false;
+    const auto* c = static_cast<const ColliderRecord*>(o->getUserPointer());
+    s.body = c->body;
+    s.trigger = c->Trigger();
+    return !c->body || c->body->component->DetectCollisions();
+  };
+  Side sa, sb;
+  if (!side(a, sa) || !side(b, sb)) return false;
+  if (sa.body && sa.body == sb.body) return false;
+  if (sa.trigger || sb.trigger) return sa.body || sb.body;
+  return sa.dynamic || sb.dynamic;
+}
+
+bool Simulation::Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const {
+  if (!c.registered || !(mask & (1u << c.Layer()))) return false;
+  if (!triggers && c.Trigger()) return false;
+  return !c.body || c.body->component->DetectCollisions();
+}
+
+void Simulation::FilterAndCollectContacts() {
+  touchingNow_.clear();
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (int p = m->getNumContacts() - 1; p >= 0; --p) {
+      btManifoldPoint& pt = m->getContactPoint(p);
+      ColliderRecord* a = ColliderOf(m->getBody0(), pt.m_index0);
+      ColliderRecord* b = ColliderOf(m->getBody1(), pt.m_index1);
+      if (!a || !b || !(layerMasks[a->Layer()] & (1u << b->Layer())) || Ignored(*a->collider, *b->collider)) {
+        m->removeContactPoint(p);
+        continue;
+      }
+      const bool trigger = a->Trigger() || b->Trigger();
+      if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+      Touch touch{a->collider, b->collider, trigger, FromBt(pt.getPositionWorldOnB()), FromBt(pt.m_normalWorldOnB)};
+      touchingNow_.try_emplace(PairKey(*a->collider, *b->collider), touch);
+    }
+  }
+}
+
+void Simulation::PreStep(float dt) {
+  for (BodyRecord* b : bodies_) {
+    if (!b->Dynamic()) continue;
+    RigidBody& body = *b->component;
+    btRigidBody& rb = *b->rb;
+    if (body.Drag() > 0) rb.setLinearVelocity(rb.getLinearVelocity() * Clamp01(1 - body.Drag() * dt));
+    btVector3 w = rb.getAngularVelocity();
+    if (body.AngularDrag() > 0) w *= Clamp01(1 - body.AngularDrag() * dt);
+    float limit = body.MaxAngularVelocity();
+    if (w.length2() > limit * limit) w *= limit / w.length();
+    rb.setAngularVelocity(w);
+  }
+}
+
+void Simulation::Step(float dt) {
+  Sync();
+  PreStep(dt);
+  world_->stepSimulation(dt, 0, dt);
+  WriteBack();
+  for (auto& [key, touch] : touchingNow_) events_.push_back({touch, touching_.count(key) ? Event::Stay : Event::Enter});
+  for (auto& [key, touch] : touching_)
+    if (!touchingNow_.count(key)) events_.push_back({touch, Event::Exit});
+  std::swap(touching_, touchingNow_);
+  touchingNow_.clear();
+}
+
+void Simulation::WriteBack() {
+  // Sleeping bodies have not moved: their transforms already show their poses.
+  for (BodyRecord* b : bodies_)
+    if (!b->rb->isActive()) {
+      b->previousPosition = b->currentPosition;
+      b->previousRotation = b->currentRotation;
+    }
+  std::vector<BodyRecord*> order;
+  for (BodyRecord* b : bodies_)
+    if (b->Dynamic() && b->rb->isActive()) {
+      int d = 0;
+      for (const Transform* p = b->component->GetTransform().Parent(); p; p = p->Parent()) ++d;
+      b->depth = d;
+      order.push_back(b);
+    }
+  std::stable_sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->depth < y->depth; });
+  writingBack_ = true;
+  for (BodyRecord* b : order) {
+    Vec3 position;
+    Quat rotation;
+    b->ObjectPose(position, rotation);
+    b->previousPosition = b->currentPosition;
+    b->previousRotation = b->currentRotation;
+    b->currentPosition = position;
+    b->currentRotation = rotation;
+    b->component->GetTransform().SetPose(position, rotation);
+  }
+  writingBack_ = false;
+}
+
+void Simulation::ShowInterpolated(float alpha) {
+  std::vector<BodyRecord*> order;
+  for (BodyRecord* b : bodies_)
+    if (b->Dynamic() && b->component->Interpolate() && !b->teleport) order.push_back(b);
+  std::stable_sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->depth < y->depth; });
+  writingBack_ = true;
+  for (BodyRecord* b : order)
+    b->component->GetTransform().SetPose(Lerp(b->previousPosition, b->currentPosition, alpha),
+                                         Slerp(b->previousRotation, b->currentRotation, alpha));
+  writingBack_ = false;
+}
+
+namespace {
+
+void Deliver(Collider& self, Collider& other, const Touch& touch, int kind, bool selfIsA) {
+  Collision info;
+  info.collider = &other;
+  info.body = other.AttachedBody();
+  if (kind != 2) {
+    info.point = touch.point;
+    info.normal = selfIsA ? touch.normal : -touch.normal;
+  }
+  RigidBody* own = self.AttachedBody();
+  if (info.body) info.relativeVelocity += info.body->PointVelocity(info.point);
+  if (own) info.relativeVelocity -= own->PointVelocity(info.point);
+
+  std::vector<ContactHandler*> handlers;
+  self.Owner().GetComponents(handlers);
+  if (own && &own->Owner() != &self.Owner()) own->Owner().GetComponents(handlers);
+  std::vector<Ref<Component>> refs;
+  for (ContactHandler* h : handlers) refs.emplace_back(dynamic_cast<Component*>(h));
+  Ref<Collider> selfRef(&self), otherRef(&other);
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    Component* c = refs[i].Get();
+    if (!c || !c->IsActiveAndEnabled() || !selfRef || !otherRef) continue;
+    ContactHandler& h = *handlers[i];
+    try {
+      if (touch.trigger) {
+        if (kind == 0) h.OnTriggerEnter(self, other);
+        if (kind == 1) h.OnTriggerStay(self, other);
+        if (kind == 2) h.OnTriggerExit(self, other);
+      } else {
+        if (kind == 0) h.OnCollisionEnter(self, info);
+        if (kind == 2) h.OnCollisionExit(self, info);
+      }
+    } catch (const std::exception& e) {
+      World::Get().ReportException(c->Name() + " contact handler", &e);
+    }
+  }
+}
+
+}  // namespace
+
+void Simulation::SendContacts() {
+  auto events = std::move(events_);
+  events_.clear();
+  for (const Event& e : events) {
+    Collider* a = e.touch.a.Get();
+    Collider* b = e.touch.b.Get();
+    if (!e.touch.trigger && e.kind == Event::Stay) continue;
+    // A side switched off by an earlier handler stays silent.
+    if (!a || !b || !a->Record()->registered || !b->Record()->registered) continue;
+    Deliver(*a, *b, e.touch, e.kind, true);
+    if (a->Record()->registered && b->Record()->registered) Deliver(*b, *a, e.touch, e.kind, false);
+  }
+}
+
+}  // namespace dusk::physics_detail

@@ -1,0 +1,29 @@
+#pragma once
+// Merges the static scenery below it when the scene starts: mesh renderers are gathered into square cells of the
+// ground, and each cell becomes one mesh per material, drawn by a new child; the originals stop drawing but stay (with
+// their colliders). Cells keep culling useful. A renderer with an overlay slot is left as it is. The root itself should
+// be unscaled.
+
+#include <cstddef>
+
+#include "engine/scene/Component.h"
+
+namespace dusk {
+
+class StaticBatchRoot final : public Component {
+ public:
+  float CellSize = 24.0f;  ///< Metres on a side.
+
+  static void Describe(Schema<StaticBatchRoot>& s) { s.Field("CellSize", &StaticBatchRoot::CellSize); }
+
+  /// Renderers merged and batches made at the start.
+  size_t MergedCount() const { return merged_; }
+  size_t BatchCount() const { return batches_; }
+
+ private:
+  void OnStart() override;
+
+  size_t merged_ = 0, batches_ = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,108 @@
+#include "engine/ui/DrawList.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace dusk {
+
+void UiMaterial::Describe(Schema<UiMaterial>& schema) {
+  schema.Field("Shader", &UiMaterial::Shader)
+      .Field("Floats", &UiMaterial::Floats)
+      .Field("Vectors", &UiMaterial::Vectors);
+}
+
+bool UiMaterial::operator==(const UiMaterial& o) const {
+  return Shader == o.Shader && Floats == o.Floats && Vectors == o.Vectors;
+}
+
+void UiDrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
+uint32_t DrawListBuilder::PackColor(Color c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+  return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+void DrawListBuilder::BeginCanvas(const Canvas& canvas, const Mat4& viewProjection, const Mat4& worldToCanvas,
+                                  float pixelsPerWorldUnit) {
+  canvas_ = &canvas;
+  viewProjection_ = viewProjection;
+  worldToCanvas_ = worldToCanvas;
+  pixelsPerWorld_ = pixelsPerWorldUnit;
+  clip_ = {{-1e9f, -1e9f}, {1e9f, 1e9f}};
+}
+
+UiBatch& DrawListBuilder::BatchFor(const Source& source, const UiMaterial* material) {
+  if (material && material->IsDefault()) material = nullptr;
+  if (!list_.batches.empty()) {
+    UiBatch& last = list_.batches.back();
+    const Source lastSource{last.page, last.sprite, last.rasterWidth};
+    const bool sameMaterial = last.material == material || (last.material && material && *last.material == *material);
+    const bool sourceFits = !source.Any() || !lastSource.Any() || source == lastSource;
+    if (last.canvas == canvas_ && sameMaterial && sourceFits) {
+      if (source.Any()) {
+        last.page = source.page;
+        last.sprite = source.sprite;
+        last.rasterWidth = source.width;
+      }
+      return last;
+    }
+  }
+  UiBatch& batch = list_.batches.emplace_back();
+  batch.canvas = canvas_;
+  batch.viewProjection = viewProjection_;
+  batch.page = source.page;
+  batch.sprite = source.sprite;
+  batch.rasterWidth = source.width;
+  batch.material = material;
+  batch.firstIndex = static_cast<uint32_t>(list_.indices.size());
+  return batch;
+}
+
+void DrawListBuilder::Quad(const Transform& transform, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color,
+                           UiFill fill, const Sprite* sprite, int rasterWidth, const UiMaterial* material) {
+  static const std::vector<uint32_t> kQuad{0, 1, 2, 0, 2, 3};
+  Triangles(transform, {min, {min.x, max.y}, max, {max.x, min.y}},
+            {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}}, kQuad, color, fill, sprite, rasterWidth, material);
+}
+
+void DrawListBuilder::Triangles(const Transform& transform, const std::vector<Vec2>& points,
+                                const std::vector<Vec2>& uvs, const std::vector<uint32_t>& indices, Color color,
+                                UiFill fill, const Sprite* sprite, int rasterWidth, const UiMaterial* material) {
+  if (points.empty() || indices.empty() || color.a <= 0) return;
+  Source source;
+  Vec2 uvMin{0, 0}, uvMax{1, 1};
+  if (sprite) {
+    const SpriteAtlas::Entry* entry = sprites_ ? &sprites_->Get(*sprite, rasterWidth) : nullptr;
+    if (entry && entry->page >= 0) {
+      source.page = entry->page;
+      uvMin = entry->uvMin;
+      uvMax = entry->uvMax;
+    } else {
+      source.sprite = sprite;
+      source.width = rasterWidth;
+    }
+  }
+  UiBatch& batch = BatchFor(source, material);
+  const Mat4& toWorld = transform.LocalToWorld();
+  const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
+  const uint32_t packed = PackColor(color);
+  const Vec4 clip{clip_.min.x, clip_.min.y, clip_.max.x, clip_.max.y};
+  for (size_t i = 0; i < points.size(); ++i) {
+    UiVertex& v = list_.vertices.emplace_back();
+    v.position = Vec3(toWorld * Vec4(points[i], 0.0f, 1.0f));
+    const Vec3 local = Vec3(worldToCanvas_ * Vec4(v.position, 1.0f));
+    v.local = {local.x, local.y};
+    v.uv = fill == UiFill::Sprite ? uvMin + uvs[i] * (uvMax - uvMin) : uvs[i];
+    v.color = packed;
+    v.clip = clip;
+    v.fill = static_cast<float>(fill);
+  }
+  for (uint32_t index : indices) list_.indices.push_back(base + index);
+  batch.indexCount += static_cast<uint32_t>(indices.size());
+}
+
+}  // namespace dusk

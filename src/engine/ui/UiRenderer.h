@@ -1,0 +1,47 @@
+#pragma once
+// Draws a UI draw list with OpenGL ES 3 over whatever the frame holds: after the world, into the current
+// framebuffer, with blending and no depth. One draw call per batch. It keeps the glyph atlas's texture in step
+// with the atlas. Needs a current GL context for its whole life.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace dusk {
+
+class GlyphAtlas;
+class SpriteAtlas;
+class ShaderProgram;
+class Texture;
+struct UiBatch;
+struct UiDrawList;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// Uploads what changed in the atlases, then draws every batch on a screen of `screen` pixels.
+  void Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen);
+  /// Draw calls of the last Draw.
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  void UploadAtlas(GlyphAtlas& atlas);
+  void UploadSprites(SpriteAtlas& sprites);
+  const ShaderProgram& ProgramFor(const UiBatch& batch) const;
+
+  std::unique_ptr<ShaderProgram> default_, spotlight_;
+  std::shared_ptr<Texture> white_;
+  std::vector<std::shared_ptr<Texture>> pages_;
+  uint32_t vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  uint32_t atlasTexture_ = 0;
+  IVec2 atlasSize_{0, 0};
+  int drawCalls_ = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,15 @@
+#include "game/Game.h"
+
+#include "engine/behaviour/Graph.h"
+#include "game/core/GameRandom.h"
+#include "game/core/Register.h"
+
+namespace duskline {
+
+void StartGame(uint64_t seed) {
+  RegisterCore();
+  GameRandom().Seed(seed);
+  dusk::SetGraphRandom(&GameRandom());
+}
+
+}  // namespace duskline

@@ -1,0 +1,10 @@
+#include "game/core/GameRandom.h"
+
+namespace duskline {
+
+dusk::Random& GameRandom() {
+  static dusk::Random random(1);
+  return random;
+}
+
+}  // namespace duskline

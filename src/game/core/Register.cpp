@@ -1,0 +1,24 @@
+#include "game/core/Register.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/core/BatchBehaviourManager.h"
+#include "game/core/DelayedDestroy.h"
+#include "game/core/DestroySelf.h"
+#include "game/core/GameLoader.h"
+#include "game/core/LayerManager.h"
+#include "game/core/VornDispatcher.h"
+
+namespace duskline {
+
+void RegisterCore() {
+  // The loader's hooks run before every other component's: its set-up comes first.
+  dusk::ComponentTypes::Add<GameLoader>("GameLoader", -1000);
+  dusk::ComponentTypes::Add<VornDispatcher>("VornDispatcher");
+  dusk::ComponentTypes::Add<BatchBehaviourManager>("BatchBehaviourManager");
+  dusk::ComponentTypes::Add<LayerManager>("LayerManager");
+  dusk::ComponentTypes::Add<DestroySelf>("DestroySelf");
+  dusk::ComponentTypes::Add<DelayedDestroy>("DelayedDestroy");
+  dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
+}
+
+}  // namespace duskline

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DriveFixture.h"
+#include "dev/Registry.h"
+#include "engine/base/Log.h"
+#include "engine/behaviour/Graph.h"
+#include "engine/platform/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
+
+using namespace dusk;
+using namespace dusk::test;
+
+namespace {
+
+/// Wanders by random steps each frame, drawing from the engine's generator like the game's random choices.
+class Drifter final : public Component {
+ public:
+  static void Describe(Schema<Drifter>&) {}
+
+ protected:
+  void OnFrame() override {
+    Transform& t = Owner().GetTransform();
+    t.SetPosition(t.Position() + Vec3(GraphRandom().Range(-1.0f, 1.0f), 0, GraphRandom().Range(-1.0f, 1.0f)));
+    if (GraphRandom().Next01() < 0.1f) Owner().SetName("turned");
+  }
+};
+
+/// Commands that only tests have: spawn wanderers, log an error, and note where the pointer is.
+std::vector<std::string> g_pointer;
+const bool kTestCommands = [] {
+  ComponentTypes::Add<Drifter>("Drifter");
+  dev::Registry& r = dev::Registry::Get();
+  dev::Command spawn;
+  spawn.usage = "spawn";
+  spawn.stepsFrames = false;
+  spawn.run = [](dev::Driver&, const dev::Args&, std::string&) {
+    for (int i = 0; i < 5; ++i) World::Get().Create("walker" + std::to_string(i)).AddComponent<Drifter>();
+    return true;
+  };
+  r.AddCommand("spawn", spawn);
+  dev::Command fault;
+  fault.usage = "fault";
+  fault.run = [](dev::Driver&, const dev::Args&, std::string&) {
+    log::Error("the cache is gone");
+    return true;
+  };
+  r.AddCommand("fault", fault);
+  dev::Command pointer;
+  pointer.usage = "pointer";
+  pointer.run = [](dev::Driver& d, const dev::Args&, std::string&) {
+    const Input& in = d.GetInput();
+    g_pointer.push_back(std::to_string(in.PointerUv().x) + (in.PointerHeld() ? " held" : " up") +
+                        (in.KeyHeld("Left Shift") ? " shift" : ""));
+    return true;
+  };
+  r.AddCommand("pointer", pointer);
+  return true;
+}();
+
+}  // namespace
+
+TEST(DriverTest, EveryFaultyLineIsNamedBeforeAnythingRuns) {
+  DriveResult r = Drive(
+      "fault\nwait soon\npress 0.5\nmove 0.5 1.5\nfrobnicate\nexpect coins ~ 3\nexpect nothing == 1\n"
+      "pref volume 1\nfocus maybe\ndate 60\nshot picture.jpg\nmonkey 0");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err,
+            "t.drive:2: wait soon: \"soon\" is no number of seconds (wait SECONDS)\n"
+            "t.drive:3: press 0.5: takes 2 arguments (press X Y)\n"
+            "t.drive:4: move 0.5 1.5: \"1.5\" is no number in 0..1 (move X Y)\n"
+            "t.drive:5: frobnicate: no such command\n"
+            "t.drive:6: expect coins ~ 3: \"~\" is no comparison (expect KEY OP VALUE)\n"
+            "t.drive:7: expect nothing == 1: no state key nothing (expect KEY OP VALUE)\n"
+            "t.drive:8: pref volume 1: only before the game starts, which the first other command does\n"
+            "t.drive:9: focus maybe: wants on or off (focus on|off)\n"
+            "t.drive:10: date 60: \"60\" is no signed number of seconds (date +SECONDS)\n"
+            "t.drive:11: shot picture.jpg: the picture's file name ends in .png (shot FILE.png)\n"
+            "t.drive:12: monkey 0: \"0\" is no count (monkey COUNT)\n");
+}
+
+TEST(DriverTest, AFailedExpectationStopsTheRunAtItsLine) {
+  DriveResult r = Drive("wait 0.5\nexpect seconds == 0.5\n# frames are whole\nexpect seconds > 2\nstate");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "t.drive:4: expect seconds > 2: seconds is 0.5\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
+  DriveResult r = Drive("wait 0.1\nfault\nstate");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "t.drive:2: fault: logged an error: the cache is gone\n");
+}
+
+TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
+  EXPECT_EQ(Drive("tap Play").err, "t.drive:1: tap Play: needs the game\n");
+  EXPECT_EQ(Drive("expect coins >= 0").err, "t.drive:1: expect coins >= 0: coins needs the game\n");
+  // The keys that can be read are printed; the game's are left out rather than made up.
+  DriveResult r = Drive("state");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.find("\"coins\""), std::string::npos);
+  EXPECT_EQ(r.out.rfind("{\"seconds\":0.0,\"objects\":0,\"rssMb\":", 0), 0u) << r.out;
+}
+
+TEST(DriverTest, InputReachesTheFramesInOrder) {
+  g_pointer.clear();
+  DriveResult r = Drive(
+      "press 0.25 0.5\npointer\nmove 0.75 0.5\npointer\nrelease\npointer\n"
+      "key \"Left Shift\"\npointer\nfocus off\nfocus on\nwait 2\nexpect seconds == 2.233\n"
+      "date +86400\nexpect seconds == 2.233");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(g_pointer, (std::vector<std::string>{"0.250000 held", "0.750000 held", "0.750000 up", "0.750000 up"}));
+}
+
+TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
+  const std::string picture = (std::filesystem::temp_directory_path() / "duskline-drive-test.png").string();
+  const std::string script = "spawn\nwait 1\nmonkey 3\nstate\n";
+  const std::string drawn =
+      "spawn\nwait 1\nshot " + picture + "\nshot " + picture + "\nmonkey 3\nshot " + picture + "\nstate\n";
+  DriveResult plain = Drive(script), again = Drive(script), pictured = Drive(drawn), other = Drive(script, 2);
+  for (const DriveResult* r : {&plain, &again, &pictured, &other}) ASSERT_EQ(r->code, 0) << r->err;
+  EXPECT_EQ(plain.LastState("objects"), "5");
+  EXPECT_EQ(plain.LastState("hash"), again.LastState("hash"));
+  EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
+  EXPECT_EQ(plain.LastState("seconds"), pictured.LastState("seconds"));
+  EXPECT_NE(plain.LastState("hash"), other.LastState("hash"));
+  EXPECT_TRUE(std::filesystem::file_size(picture) > 0);
+  std::filesystem::remove(picture);
+}
+
+TEST(DriverTest, TheGeneratorIsPartOfTheHash) {
+  // Nothing in the world: only the generator's state tells the seeds apart.
+  EXPECT_NE(Drive("state", 1).LastState("hash"), Drive("state", 2).LastState("hash"));
+  EXPECT_EQ(Drive("state", 3).LastState("hash"), Drive("state", 3).LastState("hash"));
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "dev/Compare.h"
+#include "dev/Script.h"
+
+using namespace dusk;
+using namespace dusk::dev;
+
+TEST(ScriptTest, SplitsWordsKeepsLineNumbersAndDropsComments) {
+  Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseScript("s.drive", "# heading\n\n  press 0.5  0.25 # finger down\nkey \"Left Shift\"\nwait 1", script,
+                          errors));
+  ASSERT_EQ(script.lines.size(), 3u);
+  EXPECT_EQ(script.lines[0].number, 3);
+  EXPECT_EQ(script.lines[0].command, "press");
+  EXPECT_EQ(script.lines[0].args, (std::vector<std::string>{"0.5", "0.25"}));
+  EXPECT_EQ(script.lines[0].text, "press 0.5  0.25");
+  EXPECT_EQ(script.lines[1].args, (std::vector<std::string>{"Left Shift"}));
+  EXPECT_EQ(script.lines[2].number, 5);
+  EXPECT_EQ(script.Where(script.lines[2]), "s.drive:5: ");
+}
+
+TEST(ScriptTest, AnUnclosedQuoteNamesItsLine) {
+  Script script;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ParseScript("s.drive", "wait 1\nkey \"Left Shift\nkey \"#\"", script, errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"s.drive:2: a quote is not closed"}));
+}
+
+TEST(CompareTest, OperatorsOnNumbersTextAndFlags) {
+  struct Case {
+    Json actual;
+    const char* op;
+    const char* expected;
+    bool holds;
+    bool fails;  // Cannot be compared at all.
+  };
+  const Case cases[] = {
+      {Json(3), "==", "3", true, false},
+      {Json(3), "==", "3.0", true, false},
+      {Json(3), "!=", "4", true, false},
+      {Json(3), "<", "3", false, false},
+      {Json(3), "<=", "3", true, false},
+      {Json(2.5), ">", "2.25", true, false},
+      {Json(2.5), ">=", "3", false, false},
+      {Json(int64_t{9007199254740993}), "==", "9007199254740992", false, false},
+      {Json(-1), "<", "-0.5", true, false},
+      {Json(3), "==", "three", false, true},
+      {Json("Ready"), "==", "Ready", true, false},
+      {Json("Ready"), "!=", "Lost", true, false},
+      {Json("Ready"), "<", "Z", false, true},
+      {Json(true), "==", "true", true, false},
+      {Json(false), "==", "true", false, false},
+      {Json(true), ">", "false", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actual.Dump() + " " + c.op + " " + c.expected);
+    std::string error;
+    EXPECT_EQ(Compare(c.actual, *ParseCompareOp(c.op), c.expected, error), c.holds);
+    EXPECT_EQ(!error.empty(), c.fails) << error;
+  }
+  EXPECT_FALSE(ParseCompareOp("=").has_value());
+  EXPECT_FALSE(ParseCompareOp("=>").has_value());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh assets folder for one test, removed afterwards.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace dusk::test {
+
+class TempAssets {
+ public:
+  TempAssets() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-assets-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempAssets() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+
+  const std::string& path() const { return path_; }
+  void Write(const std::string& file, const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(path_ + "/" + file).parent_path());
+    std::ofstream(path_ + "/" + file) << text;
+  }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace dusk::test

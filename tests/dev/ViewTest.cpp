@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "TempAssets.h"
+#include "dev/Tool.h"
+
+using namespace dusk;
+using namespace dusk::dev;
+
+namespace {
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assets.Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#d02020"}]})");
+    assets.Write("Materials/Plain.json", R"({"Shader": "Lit"})");
+    // A post and an arm that swings out along x and back.
+    assets.Write("Prefabs/Signal.json", R"({"name": "Signal",
+      "components": [{"type": "MeshRenderer", "Mesh": "Models/Block", "Materials": ["Materials/Plain"]}],
+      "children": [{"name": "Arm", "position": [0, 1, 0],
+        "components": [{"type": "MeshRenderer", "Mesh": "Models/Block", "Materials": ["Materials/Plain"]}]}]})");
+    assets.Write("Animations/Swing.json", R"({"length": 1, "loop": true, "bones": {"Arm": [
+      {"t": 0, "pos": [0, 1, 0]}, {"t": 0.5, "pos": [3, 1, 0]}, {"t": 1, "pos": [0, 1, 0]}]}})");
+    assets.Write("Materials/Spark.json", R"({"Shader": "Billboard", "Blend": "Additive"})");
+    assets.Write("Prefabs/Sparks.json", R"({"name": "Sparks", "components": [{"type": "ParticleSystem",
+      "Materials": ["Materials/Spark"], "Settings": {"Duration": 0.5, "Looping": false, "Rate": 0,
+      "Bursts": [{"Time": 0, "Count": 30}], "Lifetime": [0.8, 1.0], "Speed": [2, 3], "Gravity": [0, -1, 0],
+      "StartColor": "#ffd040", "EndColor": "#ff402000"}}]})");
+    assets.Write("Prefabs/Empty.json", R"({"name": "Empty", "children": [{"name": "Nothing"}]})");
+    options.assetsDir = assets.path();
+    options.size = {96, 128};
+  }
+
+  Vec3 At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.size.x) + static_cast<size_t>(x)) * 4;
+    return Vec3(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]) / 255.0f;
+  }
+  bool Draws(const std::string& path) {
+    options.path = path;
+    error.clear();
+    return DrawView(options, picture, error);
+  }
+
+  test::TempAssets assets;
+  ViewOptions options;
+  Picture picture;
+  std::string error;
+};
+
+}  // namespace
+
+TEST_F(ViewTest, AModelFillsThePictureUnderTheDuskSky) {
+  ASSERT_TRUE(Draws("Models/Block")) << error;
+  EXPECT_EQ(picture.size, IVec2(96, 128));
+  const Vec3 middle = At(48, 64), top = At(48, 2);
+  EXPECT_GT(middle.r, middle.g * 1.5f) << "the red box is in the middle";
+  EXPECT_LT(top.r, top.g * 1.5f) << "the sky is above it";
+  // A file under the assets folder names the same thing.
+  ASSERT_TRUE(Draws(assets.path() + "/Models/Block.json")) << error;
+}
+
+TEST_F(ViewTest, AClipIsAStripOfFrames) {
+  options.clip = "Animations/Swing";
+  options.frames = 4;
+  ASSERT_TRUE(Draws("Prefabs/Signal")) << error;
+  ASSERT_EQ(picture.size, IVec2(96 * 4, 128));
+  // Frame 0 has the arm on the post, frame 2 far out: their pictures differ, frames 1 and 3 mirror the swing.
+  auto frame = [&](int i) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const Vec3 c = At(i * 96 + x, y);
+        pixels.push_back(static_cast<uint8_t>(c.r * 255.0f));
+      }
+    return pixels;
+  };
+  EXPECT_NE(frame(0), frame(2));
+  EXPECT_NE(frame(1), frame(2));
+}
+
+TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
+  options.frames = 6;
+  ASSERT_TRUE(Draws("Prefabs/Sparks")) << error;
+  ASSERT_EQ(picture.size, IVec2(96 * 4, 128 * 2));
+  // Burning sparks are brighter than the dusk behind them while they live; the last frames have burnt out.
+  auto brightest = [&](int frame) {
+    float most = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 96; ++x) most = std::max(most, At(frame % 4 * 96 + x, frame / 4 * 128 + y).r);
+    return most;
+  };
+  EXPECT_GT(brightest(1), 0.95f);
+}
+
+TEST_F(ViewTest, WhatCannotBeDrawnSaysWhy) {
+  EXPECT_FALSE(Draws("Models/Nothing"));
+  EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+  EXPECT_FALSE(Draws("Prefabs/Empty"));
+  EXPECT_NE(error.find("draws nothing"), std::string::npos) << error;
+  EXPECT_FALSE(Draws("/tmp/elsewhere.json"));
+  EXPECT_NE(error.find("not under the assets folder"), std::string::npos) << error;
+  options.clip = "Animations/Swing";
+  EXPECT_FALSE(Draws("Models/Block"));
+  EXPECT_NE(error.find("none of its bones"), std::string::npos) << error;
+}

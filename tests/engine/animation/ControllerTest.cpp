@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "AnimationFixture.h"
+
+using namespace dusk;
+using namespace dusk::test;
+
+TEST(Controller, ParseErrorsNameThePlace) {
+  std::map<std::string, std::shared_ptr<const AnimationClip>> clips{{"Idle", MakeClip("Idle", R"({"length": 1})")}};
+  struct Case {
+    const char* layer;  // One layer's states and extras, inside {"name": "Base", ...}.
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"("states": [{"name": "A", "transitions": [{"to": "B", "when": ["On"]}]}])",
+       "layers[0].states[0].transitions[0]: unknown state \"B\""},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A", "when": ["Off"]}]}])", "unknown parameter \"Off\""},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A", "when": ["Speed"]}]}])", "\"Speed\" needs a comparison"},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A", "when": ["!Go"]}]}])", "a trigger cannot be negated"},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A", "when": ["Speed >= 1"]}]}])", "unknown comparison"},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A"}]}])", "needs conditions or an exit time"},
+      {R"("states": [{"name": "A", "clip": "Missing"}])", "layers[0].states[0]: no clip Missing"},
+      {R"("states": [{"name": "A", "blend": {"type": "1d", "children": [{"clip": "Idle", "at": 0}]}}])", "needs \"x\""},
+      {R"("states": [{"name": "A", "blend": {"type": "2d", "x": "Speed", "y": "Speed", "children": [{"clip": "Idle", "at": 0}]}}])",
+       "\"at\" has the wrong size"},
+      {R"("states": [{"name": "A"}, {"group": "G", "states": [{"name": "A"}]}, {"name": "A"}])",
+       "repeats the state \"A\""},
+      {R"("states": [{"name": "A", "speed": 1, "loop": true}])", "unknown member \"loop\""},
+      {R"("states": [{"name": "A"}], "default": "B")", "unknown default state \"B\""},
+      {R"("states": [{"name": "A"}], "any": [{"to": "A", "when": ["On"], "interrupt": "always"}])",
+       "unknown interruption"},
+      {R"("states": [{"name": "A", "transitions": [{"to": "A", "when": ["On"], "toSelf": true}]}])",
+       "belongs to any-state"},
+      {R"("states": [{"name": "A"}], "mask": "Spine")", "\"mask\" must be a list"},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string(R"({"parameters": {"On": "bool", "Go": "trigger", "Speed": "float"},
+        "layers": [{"name": "Base", )") +
+                       c.layer + "}]}";
+    std::string error;
+    EXPECT_FALSE(MakeController(text, clips, &error)) << c.layer;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(Controller, StatesAnswerToNamesAndPaths) {
+  std::string error;
+  auto controller = MakeController(R"({"layers": [{"name": "Gun", "states": [{"name": "Idle"},
+      {"group": "Reload", "states": [{"name": "Start"}, {"group": "Pump", "states": [{"name": "Start"}]}]}]}]})",
+                                   {}, &error);
+  ASSERT_TRUE(controller) << error;
+  const LayerDef& layer = controller->layers[0];
+  EXPECT_EQ(layer.FindState("Start"), 1) << "a short name finds the first";
+  EXPECT_EQ(layer.FindState("Reload.Pump.Start"), 2);
+  EXPECT_EQ(layer.FindState("Pump.Start"), 2);
+  EXPECT_EQ(layer.FindState("ump.Start"), -1) << "only whole path parts";
+  EXPECT_EQ(controller->FindLayer("Gun"), 0);
+  EXPECT_EQ(controller->FindLayer("Base"), -1);
+}

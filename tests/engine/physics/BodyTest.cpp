@@ -1,0 +1,223 @@
+#include "PhysicsFixture.h"
+
+namespace dusk::test {
+namespace {
+
+using BodyTest = PhysicsTest;
+
+TEST_F(BodyTest, AForceShowsInTheVelocityAtOnce) {
+  auto& body = Add<RigidBody>(Make("body", {0, 10, 0}));
+  Add<SphereCollider>(body.Owner());
+  body.SetMass(2);
+  body.SetUseGravity(false);
+  struct Case {
+    ForceMode mode;
+    float expected;  // m/s along x after adding 10 outside a step
+  } cases[] = {
+      {ForceMode::Force, 10 * kForceStep / 2},
+      {ForceMode::Acceleration, 10 * kForceStep},
+      {ForceMode::Impulse, 10.0f / 2},
+      {ForceMode::VelocityChange, 10},
+  };
+  for (const Case& c : cases) {
+    body.SetVelocity(Vec3(0.0f));
+    body.AddForce({10, 0, 0}, c.mode);
+    EXPECT_NEAR(body.Velocity().x, c.expected, 1e-5f) << static_cast<int>(c.mode);
+  }
+  // Inside a physics step a force is worth that step, also in slow motion.
+  struct Pusher : Component {
+    RigidBody* body = nullptr;
+    float seen = 0;
+    void OnPhysicsStep() override {
+      body->SetVelocity(Vec3(0.0f));
+      body->AddForce({10, 0, 0});
+      seen = body->Velocity().x;
+    }
+  };
+  auto* pusher = body.Owner().AddComponent<Pusher>();
+  pusher->body = &body;
+  world.SetFixedDeltaTime(0.01f);
+  world.SetTimeScale(0.5f);
+  Run(0.1f);
+  EXPECT_NEAR(pusher->seen, 10 * 0.01f / 2, 1e-5f);
+  // A kinematic body ignores forces and reports no velocity.
+  body.SetKinematic(true);
+  body.AddForce({10, 0, 0}, ForceMode::VelocityChange);
+  EXPECT_EQ(body.Velocity(), Vec3(0.0f));
+}
+
+TEST_F(BodyTest, ExplosionsFallOffLinearlyAndLiftByTheModifier) {
+  auto make = [&](Vec3 at) -> RigidBody& {
+    auto& body = Add<RigidBody>(Make("b", at));
+    Add<SphereCollider>(body.Owner()).SetRadius(0.1f);
+    body.SetUseGravity(false);
+    return body;
+  };
+  RigidBody& near = make({1, 0, 0});
+  RigidBody& half = make({5, 0, 0});
+  RigidBody& out = make({11, 0, 0});
+  for (RigidBody* b : {&near, &half, &out}) b->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+  EXPECT_NEAR(near.Velocity().x, 90, 1e-3f);
+  EXPECT_NEAR(half.Velocity().x, 50, 1e-3f);
+  EXPECT_EQ(out.Velocity(), Vec3(0.0f));
+  // The centre lowered by the modifier tilts the push upward.
+  RigidBody& lifted = make({0, 0, 3});
+  lifted.AddExplosionForce(100, {0, 0, 0}, 10, 3, ForceMode::Impulse);
+  EXPECT_NEAR(lifted.Velocity().y, lifted.Velocity().z, 1e-3f);
+  EXPECT_GT(lifted.Velocity().y, 0);
+  // A kinematic body made simulated in the same call feels it.
+  RigidBody& ragdoll = make({0, 0, -2});
+  ragdoll.SetKinematic(true);
+  world.Step(0.02f);
+  ragdoll.SetKinematic(false);
+  ragdoll.AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+  EXPECT_NEAR(ragdoll.Velocity().z, -80, 1e-3f);
+}
+
+TEST_F(BodyTest, ABodyFallsAndRestsOnTheGroundAndKeepsFallingWithItsCollidersOff) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& body = Add<RigidBody>(Make("body", {0, 2, 0}));
+  auto& ball = Add<SphereCollider>(body.Owner());
+  Run(2);
+  EXPECT_NEAR(body.GetTransform().Position().y, 0.5f, 0.02f);
+  EXPECT_LT(Length(body.Velocity()), 0.05f);
+  ball.SetEnabled(false);
+  Run(0.5f);
+  EXPECT_LT(body.GetTransform().Position().y, -0.5f);
+  EXPECT_LT(body.Velocity().y, -4.0f);
+}
+
+TEST_F(BodyTest, WritingTheTransformTeleportsAndKeepsTheVelocity) {
+  auto& body = Add<RigidBody>(Make("body", {0, 0, 0}));
+  Add<SphereCollider>(body.Owner());
+  body.SetUseGravity(false);
+  body.SetVelocity({1, 0, 0});
+  Run(0.5f);
+  EXPECT_NEAR(body.GetTransform().Position().x, 0.5f, 1e-3f);
+  body.GetTransform().SetPosition({0, 5, 0});
+  EXPECT_NEAR(body.Position().y, 5, 1e-5f);
+  Run(0.5f);
+  EXPECT_NEAR(body.GetTransform().Position().x, 0.5f, 1e-3f);
+  EXPECT_NEAR(body.GetTransform().Position().y, 5, 1e-3f);
+}
+
+TEST_F(BodyTest, KinematicBodiesFollowTheirParentsAndPushDynamicOnes) {
+  SceneObject& carrier = Make("carrier", {0, 0, 0});
+  auto& paddle = Add<RigidBody>(Make("paddle", {0, 0.5f, 0}, &carrier.GetTransform()));
+  paddle.SetKinematic(true);
+  Add<BoxCollider>(paddle.Owner());
+  auto& ball = Add<RigidBody>(Make("ball", {2, 0.5f, 0}));
+  Add<SphereCollider>(ball.Owner()).SetRadius(0.4f);
+  ball.SetUseGravity(false);
+  for (int i = 0; i < 50; ++i) {
+    carrier.GetTransform().SetPosition({i * 0.05f, 0, 0});
+    world.Step(0.02f);
+  }
+  EXPECT_NEAR(paddle.Position().x, 49 * 0.05f, 1e-4f);
+  EXPECT_EQ(paddle.Velocity(), Vec3(0.0f));
+  EXPECT_GT(ball.GetTransform().Position().x, 2.5f) << "pushed by the moving paddle";
+  EXPECT_GT(ball.Velocity().x, 0.5f);
+}
+
+TEST_F(BodyTest, NestedBodiesAreWrittenBackParentFirst) {
+  auto& parent = Add<RigidBody>(Make("parent", {0, 5, 0}));
+  Add<SphereCollider>(parent.Owner());
+  auto& child = Add<RigidBody>(Make("child", {3, 5, 0}, &parent.GetTransform()));
+  Add<SphereCollider>(child.Owner());
+  parent.SetUseGravity(false);
+  child.SetUseGravity(false);
+  parent.SetVelocity({1, 0, 0});
+  child.SetVelocity({0, 0, 1});
+  Run(1);
+  EXPECT_NEAR(Distance(parent.GetTransform().Position(), {1, 5, 0}), 0, 1e-3f);
+  EXPECT_NEAR(Distance(child.GetTransform().Position(), {3, 5, 1}), 0, 1e-3f);
+  // Moving the root while putting the child back keeps the child in its world place.
+  parent.GetTransform().SetPosition({10, 5, 0});
+  child.GetTransform().SetPosition({3, 5, 1});
+  world.Step(0.02f);
+  EXPECT_NEAR(child.GetTransform().Position().x, 3, 1e-3f);
+  EXPECT_NEAR(parent.GetTransform().Position().x, 10.02f, 1e-3f);
+}
+
+TEST_F(BodyTest, CentreOfMassFollowsThePartsAndMassCanChange) {
+  auto& body = Add<RigidBody>(Make("body", {0, 0, 0}));
+  auto& part = Add<BoxCollider>(Make("part", {2, 0, 0}, &body.GetTransform()));
+  part.SetSize(Vec3(0.5f));
+  body.SetUseGravity(false);
+  EXPECT_NEAR(Distance(body.WorldCentreOfMass(), {2, 0, 0}), 0, 1e-4f);
+  EXPECT_EQ(part.AttachedBody(), &body);
+  body.SetCentreOfMass({0, 1, 0});
+  EXPECT_NEAR(Distance(body.WorldCentreOfMass(), {0, 1, 0}), 0, 1e-4f);
+  body.SetMass(4);
+  body.AddForce({4, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(body.Velocity().x, 1, 1e-5f);
+  // A torque in the body's own frame spins it about its own axis.
+  body.GetTransform().SetRotation(Euler(0, 0, 90));
+  body.AddRelativeTorque({0, 1, 0}, ForceMode::VelocityChange);
+  Vec3 w = body.AngularVelocity();
+  EXPECT_NEAR(w.x, -1, 1e-4f);
+  EXPECT_NEAR(w.y, 0, 1e-4f);
+}
+
+TEST_F(BodyTest, BodiesAddedAndRemovedAtRunTimeTakeOverTheCollidersBelowThem) {
+  auto& root = Add<RigidBody>(Make("root", {0, 0, 0}));
+  root.SetKinematic(true);
+  SceneObject& bone = Make("bone", {0, 1, 0}, &root.GetTransform());
+  auto& hitBox = Add<SphereCollider>(bone);
+  EXPECT_EQ(hitBox.AttachedBody(), &root);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, &root);
+  auto* anchor = bone.AddComponent<RigidBody>();
+  anchor->SetKinematic(true);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, anchor);
+  EXPECT_EQ(hit.collider, &hitBox);
+  Destroy(*anchor);
+  world.Step(0.02f);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, &root);
+  root.SetEnabled(false);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, nullptr) << "static without a body";
+}
+
+TEST_F(BodyTest, ASleepingBodyWakesWhenMovedOrTouched) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& body = Add<RigidBody>(Make("crate", {0, 0.5f, 0}));
+  Add<BoxCollider>(body.Owner());
+  Run(2);
+  EXPECT_TRUE(body.IsSleeping());
+  body.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+  EXPECT_FALSE(body.IsSleeping());
+  Run(3);
+  EXPECT_TRUE(body.IsSleeping());
+  auto& ball = Add<RigidBody>(Make("ball", {-3, 0.5f, 0}));
+  Add<SphereCollider>(ball.Owner());
+  ball.SetVelocity({8, 0, 0});
+  Run(0.5f);
+  EXPECT_GT(body.GetTransform().Position().x, 0.1f) << "pushed awake";
+  auto& awake = Add<RigidBody>(Make("character", {5, 0.5f, 0}));
+  Add<SphereCollider>(awake.Owner());
+  awake.SetCanSleep(false);
+  Run(3);
+  EXPECT_FALSE(awake.IsSleeping());
+}
+
+TEST_F(BodyTest, InterpolationShowsPosesBetweenSteps) {
+  auto& body = Add<RigidBody>(Make("body", {0, 0, 0}));
+  Add<SphereCollider>(body.Owner());
+  body.SetUseGravity(false);
+  body.SetInterpolate(true);
+  body.SetVelocity({1, 0, 0});
+  world.Step(0.02f);  // One step: from 0 to 0.02.
+  world.Step(0.01f);  // Half-way to the next step: shows half the way from the last pose to this one.
+  EXPECT_NEAR(body.GetTransform().Position().x, 0.01f, 1e-4f);
+  EXPECT_NEAR(body.Position().x, 0.02f, 1e-4f);
+  world.Step(0.01f);
+  EXPECT_NEAR(body.GetTransform().Position().x, 0.02f, 1e-4f);
+  EXPECT_NEAR(body.Position().x, 0.04f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace dusk::test

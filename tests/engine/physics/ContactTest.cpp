@@ -1,0 +1,192 @@
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/ContactHandler.h"
+
+namespace dusk::test {
+namespace {
+
+std::vector<std::string> g_log;
+
+class Listener : public Component, public ContactHandler {
+ public:
+  void OnTriggerEnter(Collider& self, Collider& other) override { Note("TriggerEnter", self, other); }
+  void OnTriggerStay(Collider&, Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& self, Collider& other) override { Note("TriggerExit", self, other); }
+  void OnCollisionEnter(Collider& self, const Collision& c) override {
+    Note("CollisionEnter", self, *c.collider);
+    lastNormal = c.normal;
+  }
+  void OnCollisionExit(Collider& self, const Collision& c) override { Note("CollisionExit", self, *c.collider); }
+  int stays = 0;
+  Vec3 lastNormal{0.0f};
+
+ private:
+  void Note(const char* what, Collider& self, Collider& other) {
+    g_log.push_back(Owner().Name() + ":" + what + ":" + self.Owner().Name() + "-" + other.Owner().Name());
+  }
+};
+
+class ContactTest : public PhysicsTest {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  bool Logged(const std::string& line) const { return std::find(g_log.begin(), g_log.end(), line) != g_log.end(); }
+};
+
+TEST_F(ContactTest, AKinematicBoneColliderMovedByItsParentEntersAndLeavesATrigger) {
+  BoxCollider& water = Box("water", {0, 0, 0}, Vec3(2.0f));
+  water.SetTrigger(true);
+  auto& waterListener = Add<Listener>(water.Owner());
+  SceneObject& character = Make("character", {5, 0, 0});
+  auto& leg = Add<RigidBody>(Make("leg", {5, 0, 0}, &character.GetTransform()));
+  leg.SetKinematic(true);
+  SceneObject& foot = Make("foot", {5, -0.5f, 0}, &leg.GetTransform());
+  Add<SphereCollider>(foot).SetRadius(0.2f);
+  Add<Listener>(leg.Owner());  // The body's object hears its colliders' contacts.
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty());
+  character.GetTransform().SetPosition({0.5f, 0, 0});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("water:TriggerEnter:water-foot"));
+  EXPECT_TRUE(Logged("leg:TriggerEnter:foot-water"));
+  g_log.clear();
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_GE(waterListener.stays, 5);
+  character.GetTransform().SetPosition({5, 0, 0});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("water:TriggerExit:water-foot"));
+  EXPECT_TRUE(Logged("leg:TriggerExit:foot-water"));
+}
+
+TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSilent) {
+  auto& target = Add<RigidBody>(Make("target", {0, 0, 0}));
+  target.SetKinematic(true);
+  Add<BoxCollider>(target.Owner());
+  Add<Listener>(target.Owner());
+  SphereCollider& blade = Ball("blade", {0.5f, 0, 0}, 0.3f);
+  blade.SetTrigger(true);
+  blade.SetEnabled(false);
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty());
+  blade.SetEnabled(true);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("target:TriggerEnter:target-blade"));
+  g_log.clear();
+  blade.SetEnabled(false);
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty()) << "no exit, and nothing more from a switched-off volume";
+  // A static trigger and a static collider never report each other.
+  Box("wall", {0.5f, 0, 0});
+  SphereCollider& zone = Ball("zone", {0.5f, 0, 0});
+  zone.SetTrigger(true);
+  Add<Listener>(zone.Owner());
+  Run(0.1f);
+  EXPECT_FALSE(Logged("zone:TriggerEnter:zone-wall"));
+}
+
+TEST_F(ContactTest, CollisionsEnterAndExitAlsoForTeleportedBodies) {
+  BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  Add<Listener>(ground.Owner());
+  auto& ball = Add<RigidBody>(Make("ball", {0, 0.6f, 0}));
+  Add<SphereCollider>(ball.Owner());
+  auto& listener = Add<Listener>(ball.Owner());
+  Run(0.5f);
+  EXPECT_TRUE(Logged("ball:CollisionEnter:ball-ground"));
+  EXPECT_TRUE(Logged("ground:CollisionEnter:ground-ball"));
+  EXPECT_GT(listener.lastNormal.y, 0.9f) << "the normal points from the other side toward this one";
+  g_log.clear();
+  ball.GetTransform().SetPosition({0, 5, 0});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("ball:CollisionExit:ball-ground"));
+  g_log.clear();
+  ball.GetTransform().SetPosition({3, 0.5f, 0});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("ball:CollisionEnter:ball-ground"));
+}
+
+TEST_F(ContactTest, ACapsuleResizedEveryFrameKeepsItsContact) {
+  BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  Add<Listener>(ground.Owner());
+  auto& body = Add<RigidBody>(Make("character", {0, 1, 0}));
+  body.SetFreezeRotation(true);
+  auto& capsule = Add<CapsuleCollider>(body.Owner());
+  Run(1);
+  ASSERT_EQ(g_log.size(), 1u);
+  EXPECT_EQ(g_log[0], "ground:CollisionEnter:ground-character");
+  g_log.clear();
+  // Crouching and standing, the capsule's foot kept on the ground.
+  for (int i = 0; i < 100; ++i) {
+    float height = 1.5f + 0.5f * std::cos(i * 0.1f);
+    capsule.SetHeight(height);
+    capsule.SetCentre({0, height / 2 - 1, 0});
+    world.Step(0.02f);
+  }
+  EXPECT_TRUE(g_log.empty()) << g_log.front();
+  EXPECT_NEAR(body.GetTransform().Position().y, 1, 0.02f);
+  EXPECT_NEAR(capsule.WorldBounds().Min().y, 0, 0.02f);
+}
+
+TEST_F(ContactTest, FrictionCombinesByTheStrongerMode) {
+  Box("ground", {0, -0.5f, 0}, {200, 1, 200});
+  struct Case {
+    float friction;
+    Combine mode;
+    bool slides;
+  } cases[] = {{0, Combine::Average, false}, {0, Combine::Minimum, true}, {1, Combine::Maximum, false}};
+  for (const Case& c : cases) {
+    auto& body = Add<RigidBody>(Make("slider", {0, 0.5f, 0}));
+    auto& box = Add<BoxCollider>(body.Owner());
+    box.SetFriction(c.friction);
+    box.SetFrictionCombine(c.mode);
+    Run(0.2f);
+    body.SetVelocity({5, 0, 0});
+    Run(1);
+    EXPECT_EQ(body.Velocity().x > 4.9f, c.slides) << static_cast<int>(c.mode) << " " << body.Velocity().x;
+    Destroy(body.Owner());
+    world.Step(0.02f);
+  }
+}
+
+TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {
+  BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto drop = [&](const char* name, float x) -> RigidBody& {
+    auto& body = Add<RigidBody>(Make(name, {x, 1, 0}));
+    Add<SphereCollider>(body.Owner());
+    return body;
+  };
+  RigidBody& kept = drop("kept", 0);
+  RigidBody& ignored = drop("ignored", 3);
+  RigidBody& layered = drop("layered", 6);
+  physics.IgnoreCollision(*ignored.GetComponent<Collider>(), ground);
+  EXPECT_TRUE(physics.IsIgnoring(ground, *ignored.GetComponent<Collider>()));
+  layered.Owner().SetLayer(7);
+  physics.SetLayerCollision(7, 0, false);
+  Run(1);
+  EXPECT_NEAR(kept.GetTransform().Position().y, 0.5f, 0.02f);
+  EXPECT_LT(ignored.GetTransform().Position().y, -1);
+  EXPECT_LT(layered.GetTransform().Position().y, -1);
+}
+
+TEST_F(ContactTest, AHandlerThatDestroysTheOtherSideEndsItsEvents) {
+  struct Killer : Component, ContactHandler {
+    int hits = 0;
+    void OnCollisionEnter(Collider&, const Collision& c) override {
+      ++hits;
+      Destroy(c.collider->Owner());
+    }
+  };
+  BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* killer = ground.Owner().AddComponent<Killer>();
+  for (int i = 0; i < 3; ++i) {
+    auto& body = Add<RigidBody>(Make("ball", {i * 2.0f, 0.6f, 0}));
+    Add<SphereCollider>(body.Owner());
+  }
+  Run(0.5f);
+  EXPECT_EQ(killer->hits, 3);
+  EXPECT_EQ(world.Find("ball"), nullptr);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,73 @@
+#include "PhysicsFixture.h"
+#include "engine/physics/Joints.h"
+
+namespace dusk::test {
+namespace {
+
+using JointTest = PhysicsTest;
+
+TEST_F(JointTest, ADriveIsASpringOfTheGivenStiffnessAndStaysStableWhenStiff) {
+  // Hanging on a world drive, a body settles where the spring carries its weight: sag = m g / k.
+  struct Case {
+    float mass, spring, damper;
+  } cases[] = {{10, 1000, 200}, {1, 100, 20}, {0.5f, 1e6f, 0}, {0.2f, 5000, 0}};
+  for (const Case& c : cases) {
+    auto& body = Add<RigidBody>(Make("weight", {0, 5, 0}));
+    Add<SphereCollider>(body.Owner()).SetRadius(0.1f);
+    body.SetMass(c.mass);
+    auto& drive = Add<DriveJoint>(body.Owner());
+    drive.positionSpring = c.spring;
+    drive.positionDamper = c.damper;
+    Run(4);
+    const float sag = 5 - body.GetTransform().Position().y;
+    const float expected = c.mass * 9.81f / c.spring;
+    EXPECT_NEAR(sag, expected, 0.02f * expected + 1e-6f) << c.mass << " kg on " << c.spring << " N/m";
+    EXPECT_LT(Length(body.Velocity()), 1e-3f);
+    Destroy(body.Owner());
+    world.Step(0.02f);
+  }
+}
+
+TEST_F(JointTest, ARotationDriveTurnsALimbToItsTargetAndLetsGoWhenDestroyed) {
+  // A light forearm on a limit joint to a fixed upper arm, turned by an undamped stiff rotation drive.
+  auto& upper = Add<RigidBody>(Make("upper", {0, 2, 0}));
+  upper.SetKinematic(true);
+  Add<BoxCollider>(upper.Owner()).SetSize({0.3f, 0.1f, 0.1f});
+  auto& lower = Add<RigidBody>(Make("lower", {0.3f, 2, 0}, &upper.GetTransform()));
+  lower.SetMass(1.5f);
+  auto& capsule = Add<CapsuleCollider>(lower.Owner());
+  capsule.SetDirection(0);
+  capsule.SetRadius(0.04f);
+  capsule.SetHeight(0.26f);
+  capsule.SetCentre({0.13f, 0, 0});
+  auto& elbow = Add<LimitJoint>(lower.Owner());
+  elbow.axis = {1, 0, 0};
+  elbow.secondaryAxis = {0, 1, 0};
+  elbow.swing1 = 80;
+  elbow.SetConnectedBody(&upper);
+  auto& drive = Add<DriveJoint>(lower.Owner());
+  drive.rotationSpring = 1000;
+  drive.SetConnectedBody(&upper);
+  EXPECT_EQ(drive.RestPosition(), Vec3(0.3f, 0, 0));
+  EXPECT_EQ(drive.TargetRotation(), kIdentity);
+  Run(1);
+  EXPECT_LT(Angle(lower.Rotation(), kIdentity), 1.0f) << "holds the rest pose against gravity";
+  drive.SetTarget(drive.RestPosition(), Euler(0, -60, 0));
+  float worstSpin = 0;
+  for (int i = 0; i < 100; ++i) {
+    world.Step(0.02f);
+    worstSpin = std::max(worstSpin, Length(lower.AngularVelocity()));
+  }
+  EXPECT_LT(Angle(lower.Rotation(), Euler(0, -60, 0)), 1.0f);
+  EXPECT_LT(Length(lower.AngularVelocity()), 0.01f);
+  EXPECT_LT(worstSpin, 100.0f);
+  EXPECT_LT(Distance(lower.GetTransform().Position(), {0.3f, 2, 0}), 0.002f) << "the elbow holds";
+  Destroy(drive);
+  Run(2);
+  EXPECT_GT(Angle(lower.Rotation(), Euler(0, -60, 0)), 20.0f) << "falls once the drive is gone";
+  EXPECT_LT(Distance(lower.GetTransform().Position(), {0.3f, 2, 0}), 0.003f);
+  EXPECT_EQ(elbow.ConnectedBody(), &upper);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,234 @@
+#include <array>
+
+#include "PhysicsFixture.h"
+
+namespace dusk::test {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, ARayDoesNotSeeAColliderItStartsInButAnOverlapDoes) {
+  // The mover's capsule, with a body as a character has.
+  auto& body = Add<RigidBody>(Make("mover", {0, 0, 0}));
+  body.SetKinematic(true);
+  auto& mover = Add<CapsuleCollider>(body.Owner());
+  mover.SetDirection(2);
+  Ball("shell", {0, 0, 0}, 3).SetTrigger(true);
+  BoxCollider& wall = Box("wall", {0, 0, 5});
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100, &hit));
+  EXPECT_EQ(hit.collider, &wall);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  std::array<RaycastHit, 8> hits;
+  EXPECT_EQ(physics.RaycastAll({{0, 0, 0}, {0, 0, 1}}, 100, hits), 1u);
+  std::array<Collider*, 8> found;
+  ASSERT_EQ(physics.OverlapSphere({0, 0, 0}, 0.1f, found, kAllLayers, QueryTriggers::Ignore), 1u);
+  EXPECT_EQ(found[0], &mover);
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 0.1f, found), 2u);
+  // A sphere cast leaves out what it starts in; the all-hits cast reports it at distance 0.
+  ASSERT_TRUE(physics.SphereCast({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, &hit, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider, &wall);
+  EXPECT_NEAR(hit.distance, 4.25f, 1e-2f);
+  ASSERT_EQ(physics.SphereCastAll({{0, 0, 0}, {0, 0, 1}}, 0.25f, 100, hits, kAllLayers, QueryTriggers::Ignore), 2u);
+  EXPECT_EQ(hits[0].collider, &mover);
+  EXPECT_EQ(hits[0].distance, 0.0f);
+  EXPECT_EQ(hits[1].collider, &wall);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+TEST_F(QueryTest, QueriesSeeTransformsWrittenEarlierInTheFrame) {
+  BoxCollider& box = Box("box", {0, 0, 5});
+  world.Step(0.02f);
+  box.GetTransform().SetPosition({10, 0, 5});
+  EXPECT_FALSE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100));
+  EXPECT_TRUE(physics.Raycast({{10, 0, 0}, {0, 0, 1}}, 100));
+  // A collider created this frame, and one grown this frame.
+  SphereCollider& ball = Ball("ball", {0, 0, 8}, 0.5f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+  ball.SetRadius(1.0f);
+  ASSERT_TRUE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+  // Scaling the object scales the shape.
+  ball.GetTransform().SetLocalScale(Vec3(2.0f));
+  ASSERT_TRUE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 6.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreInvisible) {
+  BoxCollider& box = Box("box", {0, 0, 5});
+  std::array<Collider*, 4> found;
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  box.SetEnabled(false);
+  EXPECT_FALSE(physics.Raycast(ray, 100));
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 5}, 1, found), 0u);
+  box.SetEnabled(true);
+  EXPECT_TRUE(physics.Raycast(ray, 100));
+  box.Owner().SetActive(false);
+  EXPECT_FALSE(physics.Raycast(ray, 100));
+  EXPECT_FALSE(physics.SphereCast(ray, 0.2f, 100));
+  EXPECT_FALSE(physics.CheckSphere({0, 0, 5}, 1));
+  box.Owner().SetActive(true);
+  EXPECT_TRUE(physics.CheckSphere({0, 0, 5}, 1));
+  // A body that does not detect collisions hides its colliders too.
+  auto& body = Add<RigidBody>(box.Owner());
+  body.SetKinematic(true);
+  body.SetDetectCollisions(false);
+  EXPECT_FALSE(physics.Raycast(ray, 100));
+}
+
+TEST_F(QueryTest, LayerMasksAndTriggersFilterEachQuery) {
+  BoxCollider& near = Box("near", {0, 0, 2});
+  BoxCollider& far = Box("far", {0, 0, 6});
+  near.SetTrigger(true);
+  far.Owner().SetLayer(5);
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  struct Case {
+    uint32_t mask;
+    QueryTriggers triggers;
+    Collider* nearest;
+  } cases[] = {
+      {kAllLayers, QueryTriggers::Collide, &near},
+      {kAllLayers, QueryTriggers::Ignore, &far},
+      {1u << 5, QueryTriggers::Collide, &far},
+      {1u << 0, QueryTriggers::Ignore, nullptr},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool found = physics.Raycast(ray, 100, &hit, c.mask, c.triggers);
+    EXPECT_EQ(found ? hit.collider : nullptr, c.nearest) << c.mask << " " << static_cast<int>(c.triggers);
+    std::array<Collider*, 4> overlaps;
+    size_t n = physics.OverlapSphere({0, 0, 4}, 2.6f, overlaps, c.mask, c.triggers);
+    EXPECT_EQ(n, c.nearest ? (c.nearest == &near ? 2u : 1u) : 0u);
+  }
+}
+
+TEST_F(QueryTest, AllHitsKeepTheNearestInAShortBufferAndOverlapsKeepTheirOrder) {
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 6; ++i) boxes.push_back(&Box("box", {0, 0, 10.0f - i}, Vec3(0.5f)));
+  std::array<RaycastHit, 3> hits;
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  ASSERT_EQ(physics.RaycastAll(ray, 100, hits), 3u);
+  std::vector<float> distances;
+  for (auto& h : hits) distances.push_back(h.distance);
+  std::sort(distances.begin(), distances.end());
+  EXPECT_NEAR(distances[0], 4.75f, 1e-3f);
+  EXPECT_NEAR(distances[2], 6.75f, 1e-3f);
+  // One result per collider, in the order the colliders were enabled, also for a body with several parts.
+  auto& body = Add<RigidBody>(Make("body", {0, 0, 7.5f}));
+  body.SetKinematic(true);
+  Add<SphereCollider>(body.Owner());
+  Add<BoxCollider>(body.Owner());
+  std::array<Collider*, 16> found;
+  size_t n = physics.OverlapSphere({0, 0, 7.5f}, 3, found);
+  ASSERT_EQ(n, 8u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(found[i], boxes[i]);
+  EXPECT_EQ(found[6]->AttachedBody(), &body);
+  std::array<Collider*, 2> two;
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 7.5f}, 3, two), 2u);
+  EXPECT_EQ(two[1], boxes[1]);
+}
+
+TEST_F(QueryTest, DegenerateQueriesFindNothing) {
+  Box("box", {0, 0, 0}, Vec3(10.0f));
+  Box("wall", {0, 0, 20});
+  EXPECT_FALSE(physics.Raycast({{0, 0, -30}, {0, 0, 0}}, 100));
+  EXPECT_FALSE(physics.Raycast({{0, 0, -30}, {0, 0, 1}}, 0));
+  EXPECT_FALSE(physics.Linecast({0, 0, -30}, {0, 0, -30}));
+  RaycastHit hit;
+  EXPECT_TRUE(physics.Linecast({0, 0, -30}, {0, 0, 30}, &hit));
+  EXPECT_NEAR(hit.distance, 25.0f, 1e-3f);
+  EXPECT_FALSE(physics.Linecast({0, 0, -30}, {0, 0, -6}));
+}
+
+TEST_F(QueryTest, ClosestPointsAndBounds) {
+  BoxCollider& box = Box("box", {0, 0, 0}, {2, 2, 2});
+  box.GetTransform().SetRotation(Euler(0, 45, 0));
+  auto& capsule = Add<CapsuleCollider>(Make("capsule", {10, 0, 0}));
+  capsule.SetHeight(3);
+  capsule.SetRadius(0.5f);
+  SphereCollider& ball = Ball("ball", {0, 10, 0}, 1);
+  ball.SetCentre({0, 1, 0});
+  struct Case {
+    Collider* collider;
+    Vec3 query, expected;
+  } cases[] = {
+      {&box, {0.2f, 0.3f, 0.1f}, {0.2f, 0.3f, 0.1f}},  // inside: the point itself
+      {&box, {5, 0, 0}, {std::sqrt(2.0f), 0, 0}},      // the rotated corner
+      {&capsule, {10, 5, 0}, {10, 1.5f, 0}},
+      {&capsule, {13, 0.2f, 0}, {10.5f, 0.2f, 0}},
+      {&ball, {0, 20, 0}, {0, 12, 0}},
+  };
+  for (const Case& c : cases) {
+    Vec3 p = c.collider->ClosestPoint(c.query);
+    EXPECT_NEAR(Distance(p, c.expected), 0.0f, 1e-4f) << c.collider->Owner().Name();
+  }
+  Bounds b = box.WorldBounds();
+  EXPECT_NEAR(b.extents.x, std::sqrt(2.0f), 1e-4f);
+  EXPECT_NEAR(capsule.WorldBounds().extents.y, 1.5f, 1e-4f);
+  EXPECT_EQ(ball.ClosestPointOnBounds({0, 20, 0}), Vec3(0, 12, 0));
+}
+
+TEST_F(QueryTest, BoundsAreValidInCreationHooks) {
+  struct Probe : Component {
+    Bounds seen;
+    void OnCreated() override { seen = GetComponent<BoxCollider>()->WorldBounds(); }
+  };
+  SceneObject& o = Make("o", {3, 0, 0});
+  o.SetActive(false);
+  o.AddComponent<BoxCollider>()->SetSize({2, 4, 6});
+  auto* probe = o.AddComponent<Probe>();
+  o.SetActive(true);
+  EXPECT_EQ(probe->seen.center, Vec3(3, 0, 0));
+  EXPECT_EQ(probe->seen.extents, Vec3(1, 2, 3));
+}
+
+TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontAndOverlapped) {
+  auto mesh = std::make_shared<MeshData>();
+  // A floor quad at y = 0, clockwise seen from above.
+  for (Vec3 p : {Vec3(-5, 0, -5), Vec3(-5, 0, 5), Vec3(5, 0, 5), Vec3(5, 0, -5)}) {
+    MeshVertex v;
+    v.position = p;
+    mesh->vertices.push_back(v);
+  }
+  mesh->indices = {0, 1, 2, 0, 2, 3};
+  mesh->RecomputeBounds();
+  auto& floor = Add<MeshCollider>(Make("floor", {0, 1, 0}));
+  floor.SetMesh(Asset<MeshData>(mesh, "floor"));
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({{1, 5, 1}, {0, -1, 0}}, 100, &hit));
+  EXPECT_EQ(hit.collider, &floor);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+  EXPECT_EQ(hit.body, nullptr);
+  EXPECT_FALSE(physics.Raycast({{1, -5, 1}, {0, 1, 0}}, 100)) << "the back of a face is not hit";
+  EXPECT_TRUE(physics.CheckSphere({0, 1.4f, 0}, 0.5f));
+  EXPECT_FALSE(physics.CheckSphere({0, 1.6f, 0}, 0.5f));
+  EXPECT_TRUE(physics.SphereCast({{0, 5, 0}, {0, -1, 0}}, 0.5f, 10, &hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-2f);
+}
+
+TEST_F(QueryTest, LayersHaveNamesAndACollisionMatrix) {
+  physics.SetLayerName(8, "Enemy");
+  physics.SetLayerName(9, "Player");
+  EXPECT_EQ(physics.LayerFromName("Enemy"), 8);
+  EXPECT_EQ(physics.LayerFromName("Nobody"), -1);
+  EXPECT_EQ(physics.LayerMask({"Enemy", "Player", "Nobody"}), (1u << 8) | (1u << 9));
+  EXPECT_EQ(physics.LayerName(0), "Default");
+  EXPECT_TRUE(physics.LayersCollide(8, 9));
+  physics.SetLayerCollision(9, 8, false);
+  EXPECT_FALSE(physics.LayersCollide(8, 9));
+  EXPECT_EQ(physics.CollisionMask(8), kAllLayers & ~(1u << 9));
+  EXPECT_EQ(physics.Gravity(), Vec3(0, -9.81f, 0));
+}
+
+}  // namespace
+}  // namespace dusk::test

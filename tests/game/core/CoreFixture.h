@@ -1,0 +1,39 @@
+#pragma once
+// A fresh world per test, with the log's lines kept for checks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+namespace duskline::test {
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
+      if (level != dusk::LogLevel::Info) logged.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    dusk::log::SetObserver({});
+    dusk::World::Reset();
+  }
+  void Frames(int n, float seconds = 0.02f) {
+    for (int i = 0; i < n; ++i) w.Step(seconds);
+  }
+  bool Logged(std::string_view part) const {
+    for (const std::string& line : logged)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  dusk::World& w = dusk::World::Get();
+  std::vector<std::string> logged;  ///< Warnings, errors and exceptions.
+};
+
+}  // namespace duskline::test
