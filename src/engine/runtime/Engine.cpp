@@ -1,5 +1,8 @@
 #include "engine/runtime/Engine.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
@@ -115,6 +118,10 @@ int Engine::Run() {
     float dt = static_cast<float>(now - last);
     last = now;
     Step(dt);
+    if (targetFrameRate_ > 0) {
+      double wait = 1.0 / targetFrameRate_ - (clock_->Monotonic() - now);
+      if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
   }
   World::Get().SendApplicationQuit();
   return 0;

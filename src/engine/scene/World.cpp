@@ -213,6 +213,7 @@ void World::Step(float realSeconds) {
     if (steps == Time::kMaxStepsPerFrame) m.accumulator = std::min(m.accumulator, step);
     time_.physicsAlpha = Clamp01(m.accumulator / step);
   }
+  RunStage(*this, m.stages[static_cast<int>(Stage::AfterPhysics)], 0);
 
   m.frameHooks.Run([this](Component* c) {
     if (c->type_->noFrame) return false;

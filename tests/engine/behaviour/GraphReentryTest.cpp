@@ -13,6 +13,7 @@ class Bounce final : public ActionTask {
  public:
   bool Hide = false;
   static void Describe(Schema<Bounce>& s) { s.Field("Hide", &Bounce::Hide); }
+
  protected:
   void OnExecute() override {
     static bool once = false;

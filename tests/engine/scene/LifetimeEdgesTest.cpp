@@ -13,6 +13,7 @@ class Probe : public Component {
  public:
   std::function<void(Probe&)> onDestroyed;
   static void Describe(Schema<Probe>&) {}
+
  protected:
   void OnDestroyed() override {
     if (onDestroyed) onDestroyed(*this);
@@ -86,13 +87,17 @@ class Ticker : public Component {
  public:
   std::string label;
   static void Describe(Schema<Ticker>& s) { s.Field("Label", &Ticker::label); }
+
  protected:
   void OnFrame() override { g_order.push_back(label); }
 };
 
 class HookOrderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ComponentTypes::Add<Ticker>("Ticker"); g_order.clear(); }
+  void SetUp() override {
+    ComponentTypes::Add<Ticker>("Ticker");
+    g_order.clear();
+  }
   void TearDown() override { World::Reset(); }
   World& w = World::Get();
 };
@@ -139,6 +144,7 @@ class SpawnProbe : public Component {
  public:
   bool activeAtSpawn = false;
   static void Describe(Schema<SpawnProbe>&) {}
+
  protected:
   void OnSpawned() override { activeAtSpawn = Owner().ActiveInHierarchy(); }
 };
