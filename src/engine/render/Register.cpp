@@ -5,6 +5,7 @@
 #include "engine/render/components/Light.h"
 #include "engine/render/components/LineRenderer.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/Outline.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -25,6 +26,7 @@ void RegisterRender() {
   ComponentTypes::Add<ParticleSystem>("ParticleSystem");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<StaticBatchRoot>("StaticBatchRoot");
+  ComponentTypes::Add<Outline>("Outline");
   RegisterMaterialLoader();
   // Late in the layout stage, after the interface has placed itself: trails, particles, poses and visibility.
   World::Get().AddStage(

@@ -6,6 +6,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/Light.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/Outline.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -185,6 +186,41 @@ TEST_F(RenderComponentsTest, SkinnedRendererFindsItsBonesByName) {
   Frame();
   EXPECT_NEAR(AtWorld({1.0f, 0.5f, 0}).g, 1.0f, 0.02f);
   EXPECT_LT(AtWorld({-0.4f, -0.4f, 0}).g, 0.5f) << "nothing is left at the rest pose";
+}
+
+TEST_F(RenderComponentsTest, OutlineGrowsAroundSkinnedRenderersWhileEnabled) {
+  MeshData data = MakeBox(Vec3(1.0f));
+  data.boneNames = {"Root"};
+  data.bindPoses = {Mat4(1.0f)};
+  SceneObject& body = World::Get().Create("Body");
+  SceneObject& skinObject = World::Get().Create("Skin", &body.GetTransform());
+  auto* skin = skinObject.AddComponent<SkinnedMeshRenderer>();
+  skin->Bones = {&skinObject.GetTransform()};
+  skin->SetSharedMaterials({Unlit({0, 1, 0, 1})});
+  skin->SetMesh(std::make_shared<MeshData>(data));
+  Material* own = skin->MaterialInstance(0);
+  MeshRenderer& prop = Box({0, 3, 0}, Unlit({0, 1, 0, 1}));
+  prop.GetTransform().SetParent(&body.GetTransform());
+  lens->Clear = ClearFlags::Color;
+  const Vec3 besideTheBox{0.6f, 0, -0.5f};
+
+  auto* outline = body.AddComponent<Outline>();
+  outline->SetTint({1, 0, 0, 1});
+  outline->SetWidth(0.2f);
+  Frame();
+  EXPECT_EQ(outline->OutlinedCount(), 1u) << "skinned renderers only";
+  EXPECT_EQ(prop.MaterialCount(), 1u);
+  EXPECT_NEAR(AtWorld(besideTheBox).r, 1.0f, 0.02f);
+  EXPECT_NEAR(AtWorld({0, 0, -0.5f}).g, 1.0f, 0.02f) << "the mesh stays in front of its outline";
+  outline->SetTint({0, 0, 1, 1});
+  Frame();
+  EXPECT_NEAR(AtWorld(besideTheBox).b, 1.0f, 0.02f);
+
+  outline->SetEnabled(false);
+  Frame();
+  EXPECT_LT(AtWorld(besideTheBox).b, 0.5f);
+  EXPECT_EQ(skin->MaterialCount(), 1u);
+  EXPECT_EQ(skin->MaterialInstance(0), own) << "the renderer's own copy survives";
 }
 
 TEST_F(RenderComponentsTest, StaticBatchRootMergesItsSceneryByCell) {

@@ -28,6 +28,12 @@ void Renderer::SetSharedMaterial(size_t slot, std::shared_ptr<const Material> ma
   if (slot < own_.size()) own_[slot] = nullptr;
 }
 
+void Renderer::RemoveMaterialSlot(size_t slot) {
+  if (slot >= materials_.size()) return;
+  materials_.erase(materials_.begin() + static_cast<std::ptrdiff_t>(slot));
+  if (slot < own_.size()) own_.erase(own_.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
 Material* Renderer::MaterialInstance(size_t slot) {
   if (slot >= materials_.size() || materials_[slot] == nullptr) return nullptr;
   if (slot >= own_.size()) own_.resize(materials_.size());

@@ -32,6 +32,8 @@ class Renderer : public Component {
   void SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
   /// Sets one slot, growing the list as needed.
   void SetSharedMaterial(size_t slot, std::shared_ptr<const Material> material);
+  /// Takes a slot out, the ones after it moving up; this renderer's copies stay with their slots.
+  void RemoveMaterialSlot(size_t slot);
   /// This renderer's own copy of a slot's material, made on first use and never shared; nullptr for an empty slot.
   Material* MaterialInstance(size_t slot = 0);
   size_t MaterialCount() const { return materials_.size(); }
