@@ -1,6 +1,8 @@
 // The GL side of a frame: the shadow pass, each camera's pass, the sky and the state of each draw.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ProgramCache.h"
@@ -15,6 +17,17 @@ constexpr int kShadowUnit = 0;         // Texture unit of the shadow map; materi
 constexpr float kCasterReach = 80.0f;  // Metres toward the sun that casters may stand beyond the fitted view.
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+/// Where a caster's shadow can fall: its bounds drawn out away from the sun until their top reaches the ground (at
+/// most `reach` metres along the light).
+Bounds ShadowVolume(const Bounds& caster, Vec3 towardSun, float groundHeight, float reach) {
+  const float drop = caster.Max().y - groundHeight;
+  const float length = towardSun.y > 0.0f ? std::min(std::max(drop, 0.0f) / towardSun.y, reach) : reach;
+  Bounds volume = caster, moved = caster;
+  moved.center -= towardSun * length;
+  volume.Encapsulate(moved);
+  return volume;
+}
 
 void ApplyState(const Material& material) {
   if (material.depthTest) {
@@ -55,6 +68,12 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       ShadowMap::Fit(fitted, environment.sunDirection, environment.shadowDistance, size, kCasterReach);
   Plane planes[6];
   FrustumPlanes(lightViewProjection, planes);
+  // The part of the fitted view that receives shadows: a caster whose shadow falls nowhere in it is left out.
+  CameraView slice = fitted;
+  slice.farClip = std::max(std::min(environment.shadowDistance, fitted.farClip), fitted.nearClip + 0.01f);
+  Plane receivers[6];
+  slice.FrustumPlanes(receivers);
+  const Vec3 towardSun = Normalize(environment.sunDirection);
   shadowMap_->Begin();
   glFrontFace(GL_CW);  // Meshes wind clockwise seen from the front.
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -68,6 +87,8 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
   for (const Item& item : items_) {
     if (item.shadows == ShadowMode::Off || item.mesh->GetLayout() != Mesh::Layout::Standard) continue;
     if (!TestPlanesAABB(planes, item.bounds)) continue;
+    if (!TestPlanesAABB(receivers, ShadowVolume(item.bounds, towardSun, environment.groundHeight, kCasterReach)))
+      continue;
     const bool skinned = item.boneCount > 0;
     const ShaderProgram* program = programs_->Get(skinned ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
                                                   ProgramCache::Fragment::Shadow);

@@ -42,6 +42,25 @@ TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
   EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);  // Shadows, the camera, the sky, the smoothing.
 }
 
+TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(40.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  const Mesh* pillar = AddMesh(MakeBox({1.0f, 8.0f, 1.0f}));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f)));
+  LookAt(camera, {0, 6, -6}, kZero3);
+  world->Submit({.mesh = plane, .materials = lit});
+  // Out of sight to the left, its shadow reaching across the middle of the view.
+  world->Submit({.mesh = pillar, .materials = lit, .matrix = TRS({-9, 4, 2}, kIdentity, kOne3)});
+  // Behind the camera, its shadow falling further behind.
+  world->Submit({.mesh = cube, .materials = lit, .matrix = TRS({0, 0.5f, -14}, kIdentity, kOne3)});
+  Render();
+  EXPECT_EQ(world->Stats().shadowDrawCalls, 2);
+  EXPECT_LT(Luma(AtWorld({0.1f, 0.0f, -2.5f})), Luma(AtWorld({1.5f, 0.0f, 1.5f})) * 0.85f);
+}
+
 TEST_F(RenderWorldTest, ShadowsOnlyCastsButIsNotSeen) {
   world->environment.sunDirection = Normalize(Vec3(0.0f, 1.0f, -0.2f));
   Materials lit{std::make_shared<Material>()};
