@@ -102,13 +102,27 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
     }
     const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
     const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
+    // Depth alone does not care for materials: casting sub-meshes that follow one another go in one call.
+    SubMesh run{0, 0};
+    auto flush = [&] {
+      if (run.indexCount == 0) return;
+      item.mesh->DrawRange(run.firstIndex, run.indexCount);
+      ++stats_.shadowDrawCalls;
+      stats_.shadowTriangles += static_cast<int>(run.indexCount / 3);
+      run = {0, 0};
+    };
     for (uint32_t slot = 0; slot < slots; ++slot) {
       const Material* material = materials_[item.firstMaterial + slot].get();
-      if (material == nullptr || material->IsTransparent()) continue;
-      item.mesh->DrawRange(subMeshes[slot].firstIndex, subMeshes[slot].indexCount);
-      ++stats_.shadowDrawCalls;
-      stats_.shadowTriangles += static_cast<int>(subMeshes[slot].indexCount / 3);
+      if (material == nullptr || material->IsTransparent()) {
+        flush();
+        continue;
+      }
+      const SubMesh& part = subMeshes[slot];
+      if (run.indexCount > 0 && run.firstIndex + run.indexCount != part.firstIndex) flush();
+      if (run.indexCount == 0) run.firstIndex = part.firstIndex;
+      run.indexCount += part.indexCount;
     }
+    flush();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

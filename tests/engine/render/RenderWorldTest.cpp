@@ -61,6 +61,25 @@ TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
   EXPECT_LT(Luma(AtWorld({0.1f, 0.0f, -2.5f})), Luma(AtWorld({1.5f, 0.0f, 1.5f})) * 0.85f);
 }
 
+TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
+  MeshData data = MakeBox(Vec3(1.0f));
+  data.subMeshes = {{0, 12}, {12, 12}, {24, 12}};
+  const Mesh* box = AddMesh(data);
+  auto lit = std::make_shared<Material>();
+  auto glass = UnlitColor({1, 1, 1, 0.5f}, BlendMode::Alpha);
+  LookAt(camera, {0, 4, -4}, kZero3);
+  struct Case {
+    Materials materials;
+    int calls, triangles;
+  };
+  for (const Case& c : {Case{{lit, lit, lit}, 1, 12}, Case{{lit, glass, lit}, 2, 8}, Case{{glass, lit, lit}, 1, 8}}) {
+    world->Submit({.mesh = box, .materials = c.materials});
+    Render();
+    EXPECT_EQ(world->Stats().shadowDrawCalls, c.calls);
+    EXPECT_EQ(world->Stats().shadowTriangles, c.triangles);
+  }
+}
+
 TEST_F(RenderWorldTest, ShadowsOnlyCastsButIsNotSeen) {
   world->environment.sunDirection = Normalize(Vec3(0.0f, 1.0f, -0.2f));
   Materials lit{std::make_shared<Material>()};
