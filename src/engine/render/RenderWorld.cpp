@@ -128,6 +128,13 @@ std::shared_ptr<Texture> RenderWorld::LoadTexture(const std::string& path) {
 
 void RenderWorld::Finish() { glFinish(); }
 
+bool RenderWorld::HiddenByFog(const CameraView& camera, const Bounds& bounds) const {
+  // Only over the sky, whose horizon the fog melts into, does leaving such a prop out change nothing.
+  if (!camera.fog || camera.clear != ClearFlags::Sky || glm::length(bounds.extents) > smallPropSize) return false;
+  const Vec3 nearest = glm::clamp(camera.position, bounds.Min(), bounds.Max());
+  return glm::distance(nearest, camera.position) >= environment.fogEnd;
+}
+
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
   opaque.clear();
   transparent.clear();
@@ -136,7 +143,7 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
   const Vec3 forward = camera.Forward();
   for (Item& item : items_) {
     if (item.shadows == ShadowMode::ShadowsOnly || (camera.cullingMask & (1u << (item.layer & 31u))) == 0) continue;
-    if (!TestPlanesAABB(planes, item.bounds)) {
+    if (!TestPlanesAABB(planes, item.bounds) || HiddenByFog(camera, item.bounds)) {
       ++stats_.culled;
       continue;
     }

@@ -44,6 +44,9 @@ class RenderWorld {
   Environment environment;
   /// Smooths the edges of what cameras draw on the screen (see CameraView::antialiased).
   bool antialiasing = true;
+  /// Metres from the centre to a corner of bounds small enough to leave out once wholly in the fog, where they
+  /// would be drawn in the fog's colour alone.
+  float smallPropSize = 2.0f;
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
   void Submit(const RenderItem& item);
@@ -88,6 +91,7 @@ class RenderWorld {
   void RenderShadows(const CameraView& fitted);
   void RenderCamera(const CameraView& camera, const RenderTexture* target);
   void ResolveAntialiasing(IVec2 screenSize);
+  bool HiddenByFog(const CameraView& camera, const Bounds& bounds) const;
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);

@@ -184,6 +184,30 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().triangles, 12);
 }
 
+TEST_F(RenderWorldTest, SmallPropsWhollyInTheFogAreLeftOut) {
+  const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
+  Materials lit{std::make_shared<Material>()};
+  LookAt(camera, kZero3, {0, 0, 10});
+  world->environment.shadows = false;
+  world->environment.fogStart = 10.0f;
+  world->environment.fogEnd = 50.0f;
+  struct Case {
+    float distance, size;
+    bool fog;
+    ClearFlags clear;
+    int culled;
+  };
+  for (const Case& c : {Case{60, 1, true, ClearFlags::Sky, 1}, Case{49, 1, true, ClearFlags::Sky, 0},
+                        Case{60, 8, true, ClearFlags::Sky, 0}, Case{60, 1, false, ClearFlags::Sky, 0},
+                        Case{60, 1, true, ClearFlags::Color, 0}}) {
+    camera.fog = c.fog;
+    camera.clear = c.clear;
+    world->Submit({.mesh = box, .materials = lit, .matrix = TRS({0, 0, c.distance}, kIdentity, Vec3(c.size))});
+    Render();
+    EXPECT_EQ(world->Stats().culled, c.culled) << c.distance << " m, " << c.size << " m";
+  }
+}
+
 TEST_F(RenderWorldTest, WeaponCameraDrawsItsLayerOverTheBattleCamera) {
   const Mesh* quad = AddMesh(MakeQuad({6.0f, 6.0f}));
   Materials wall{UnlitColor({0, 1, 0, 1})}, gun{UnlitColor({1, 0, 1, 1})};
