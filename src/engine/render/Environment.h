@@ -44,7 +44,7 @@ struct Environment {
   float fogEnd = 120.0f;   ///< Metres where it hides everything.
 
   bool shadows = true;
-  int shadowMapSize = 2048;      ///< Texels on a side.
+  int shadowMapSize = 1024;      ///< Texels on a side.
   float shadowDistance = 40.0f;  ///< Metres from the fitted camera that receive shadows.
   float shadowStrength = 0.78f;  ///< Share of the sun's light a shadow takes away.
 
