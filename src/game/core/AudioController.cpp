@@ -56,6 +56,7 @@ dusk::Routine AudioController::Play(std::string path, dusk::Asset<dusk::AudioCli
   auto* source = object.AddComponent<dusk::AudioSource>();
   source->Pitch = 1;
   source->Volume = volume;
+  source->Priority = kSoundPriority;
   source->Clip = clip;
   source->Play();
   const dusk::Ref<dusk::SceneObject> sound(object);

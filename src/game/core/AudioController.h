@@ -22,6 +22,8 @@ namespace duskline {
 class AudioController final : public dusk::Component {
  public:
   static constexpr int MaxAudioCount = 20;  ///< Overlapping plays of one path.
+  /// Voice priority of these sounds: above the battle's positional ones, so a tap is never drowned by gunfire.
+  static constexpr int kSoundPriority = 1;
 
   /// The controller, or nullptr before one is created.
   static AudioController* Instance() { return instance_.Get(); }

@@ -8,10 +8,10 @@ namespace duskline {
 
 void AudioManager::OnCreated() {
   instance_ = this;
-  if (audioRoot_) return;  // One root serves every manager of the process.
+  if (audioRoot) return;  // One root serves every manager of the process.
   dusk::SceneObject& root = dusk::World::Get().Create("Audio Root");
   dusk::World::Get().KeepAcrossLoads(root);
-  audioRoot_ = &root.GetTransform();
+  audioRoot = &root.GetTransform();
 }
 
 void AudioManager::OnDestroyed() {
@@ -19,15 +19,15 @@ void AudioManager::OnDestroyed() {
 }
 
 dusk::AudioSource* AudioManager::TakeSource() {
-  while (!idleAudioSources_.empty()) {
-    dusk::AudioSource* source = idleAudioSources_.front().Get();
-    idleAudioSources_.pop_front();
+  while (!idleAudioSources.empty()) {
+    dusk::AudioSource* source = idleAudioSources.front().Get();
+    idleAudioSources.pop_front();
     if (!source || source->IsDestroying()) continue;
     source->Owner().SetActive(true);
     return source;
   }
-  if (!audioRoot_) return nullptr;
-  dusk::SceneObject& object = dusk::World::Get().Create("Public Audio Source", audioRoot_.Get());
+  if (!audioRoot) return nullptr;
+  dusk::SceneObject& object = dusk::World::Get().Create("Public Audio Source", audioRoot.Get());
   auto* source = object.AddComponent<dusk::AudioSource>();
   source->Spatial = true;
   source->Loop = false;
@@ -48,12 +48,12 @@ void AudioManager::PlayClipAtPoint(const dusk::Asset<dusk::AudioClip>& clip, dus
 
 void AudioManager::CleanupAudioSources() {
   ++generation_;
-  for (const dusk::Ref<dusk::AudioSource>& idle : idleAudioSources_)
+  for (const dusk::Ref<dusk::AudioSource>& idle : idleAudioSources)
     if (dusk::AudioSource* source = idle.Get()) {
       source->Stop();
       dusk::Destroy(source->Owner());
     }
-  idleAudioSources_.clear();
+  idleAudioSources.clear();
 }
 
 void AudioManager::OnFrame() {
@@ -68,7 +68,7 @@ void AudioManager::OnFrame() {
       dusk::Destroy(source->Owner());
     } else {
       source->Owner().SetActive(false);
-      idleAudioSources_.push_back(busy.source);
+      idleAudioSources.push_back(busy.source);
     }
     return true;
   });

@@ -32,12 +32,12 @@ class AudioManager final : public dusk::Component {
   /// Destroys the idle sources; each source still playing is destroyed once its sound ends.
   static void CleanupAudioSources();
   /// Idle sources waiting for a sound.
-  static int Count() { return static_cast<int>(idleAudioSources_.size()); }
+  static int Count() { return static_cast<int>(idleAudioSources.size()); }
   /// Sources playing now.
   static int Playing() { return static_cast<int>(busy_.size()); }
   /// The last created manager, or nullptr.
   static AudioManager* Instance() { return instance_.Get(); }
-  static dusk::Transform* AudioRoot() { return audioRoot_.Get(); }
+  static dusk::Transform* AudioRoot() { return audioRoot.Get(); }
 
  protected:
   void OnCreated() override;
@@ -53,8 +53,8 @@ class AudioManager final : public dusk::Component {
   static dusk::AudioSource* TakeSource();
 
   static inline dusk::Ref<AudioManager> instance_;
-  static inline dusk::Ref<dusk::Transform> audioRoot_;
-  static inline std::deque<dusk::Ref<dusk::AudioSource>> idleAudioSources_;
+  static inline dusk::Ref<dusk::Transform> audioRoot;
+  static inline std::deque<dusk::Ref<dusk::AudioSource>> idleAudioSources;
   static inline std::vector<Busy> busy_;
   static inline uint32_t generation_ = 0;  ///< Raised by each clean-up.
 };
