@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "dev/Checks.h"
-#include "dev/GameParts.h"
+#include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/Game.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -103,7 +104,9 @@ int RunCheck(const std::string& assetsDir) {
     std::cerr << folder << ": no such folder\n";
     return 1;
   }
+  TemporaryFolder data;
   EngineOptions options;
+  options.dataFolder = data.Path();
   options.offscreen = true;
   options.virtualClock = true;
   options.size = {64, 64};
@@ -114,7 +117,8 @@ int RunCheck(const std::string& assetsDir) {
     std::cerr << "the engine did not start: " << error << '\n';
     return 1;
   }
-  StartGameParts(1);
+  // The game's components, which templates may name.
+  duskline::StartGame(1);
   CheckResult result = CheckAssets(folder);
   for (const std::string& e : result.errors) std::cerr << e << '\n';
   std::cout << result.files << " files";

@@ -8,6 +8,7 @@
 #include "dev/Benches.h"
 #include "dev/ClipPoser.h"
 #include "dev/Process.h"
+#include "dev/TemporaryFolder.h"
 #include "dev/Viewers.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
@@ -87,7 +88,9 @@ bool RenderBench(Json& figures, std::string& error) {
   log::SetObserver([&](LogLevel level, std::string_view) {
     if (level == LogLevel::Error || level == LogLevel::Exception) ++logged;
   });
+  TemporaryFolder data;
   EngineOptions options;
+  options.dataFolder = data.Path();
   options.offscreen = true;
   options.virtualClock = true;
   options.size = kScreen;

@@ -12,6 +12,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace dusk::dev {
 
@@ -90,6 +91,27 @@ SceneObject* PlaceTemplate(const AssetEntry& e, std::string& error) {
   return t ? &t->Instantiate() : nullptr;
 }
 
+/// Whether a template's root holds a component of one of these types.
+bool RootHolds(const AssetEntry& e, std::initializer_list<std::string_view> types) {
+  const Json* components = HoldsAny(e, {"components"}) ? e.json.Find("components") : nullptr;
+  for (const Json& c : components ? components->Items() : Json::Array{}) {
+    const Json* type = c.Find("type");
+    for (std::string_view t : types)
+      if (type && type->AsString() == t) return true;
+  }
+  return false;
+}
+
+/// A screen as it is; a widget on a screen-space canvas of its own, where its anchors put it.
+SceneObject* PlaceInterface(const AssetEntry& e, std::string& error) {
+  Asset<Template> t = Asset<Template>::Load(e.resource, &error);
+  if (!t) return nullptr;
+  if (RootHolds(e, {"Canvas"})) return &t->Instantiate();
+  SceneObject& canvas = World::Get().Create("ViewCanvas");
+  canvas.AddComponent<Canvas>();
+  return &t->Instantiate(&canvas.GetTransform());
+}
+
 SceneObject* PlaceScene(const AssetEntry& e, std::string& error) {
   if (!SceneLoader::LoadNow(e.resource, true)) error = e.resource + ": the scene did not load";
   return nullptr;
@@ -100,6 +122,11 @@ const bool kRegistered = [] {
   v.Add({"model", [](const AssetEntry& e) { return e.resource.starts_with("Models/"); },
          [](const AssetEntry& e, std::string& error) { return PlaceModel(e.resource, error); }});
   v.Add({"scene", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); }, PlaceScene, false});
+  v.Add({"interface",
+         [](const AssetEntry& e) {
+           return RootHolds(e, {"Canvas", "RectTransform"});
+         },
+         PlaceInterface, false, true});
   v.Add({"template",
          [](const AssetEntry& e) {
            return HoldsAny(e, {"components", "children", "inherits"});

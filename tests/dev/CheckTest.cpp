@@ -42,6 +42,7 @@ class CheckTest : public ::testing::Test {
     options.virtualClock = true;
     options.size = {64, 64};
     options.assetRoot = assets.path();
+    options.dataFolder = data.path();
     engine = std::make_unique<Engine>(options);
     std::string error;
     EXPECT_TRUE(engine->Start(error)) << error;
@@ -55,7 +56,7 @@ class CheckTest : public ::testing::Test {
     return found;
   }
 
-  test::TempAssets assets;
+  test::TempAssets assets, data;
   std::unique_ptr<Engine> engine;
 };
 
