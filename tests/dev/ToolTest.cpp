@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -40,6 +41,13 @@ TEST(ToolTest, DriveReadsStandardInputAndFailsNamingTheLine) {
   Outcome failed = Tool("drive -", "wait 0.1\n\nexpect objects > 0\nstate\n");
   EXPECT_EQ(failed.code, 1);
   EXPECT_EQ(failed.output, "-:3: expect objects > 0: objects is 0\n");
+}
+
+TEST(ToolTest, DriveKeepsItsLogInTheDataFolderGiven) {
+  dusk::test::TempAssets data;
+  Outcome run = Tool("drive --data-dir " + data.path() + " -", "wait 0.1\n");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data.path() + "/duskline.log"));
 }
 
 TEST(ToolTest, CheckFailsOnABrokenAssetAndPassesTheProjectsOwn) {
