@@ -3,12 +3,12 @@
 #include <iostream>
 
 #include "dev/Checks.h"
+#include "dev/GameParts.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
-#include "game/Game.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -118,7 +118,7 @@ int RunCheck(const std::string& assetsDir) {
     return 1;
   }
   // The game's components, which templates may name.
-  duskline::StartGame(1);
+  StartGameParts(1);
   CheckResult result = CheckAssets(folder);
   for (const std::string& e : result.errors) std::cerr << e << '\n';
   std::cout << result.files << " files";

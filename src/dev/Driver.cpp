@@ -2,11 +2,11 @@
 
 #include <ostream>
 
+#include "dev/GameParts.h"
 #include "engine/base/Log.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
-#include "game/Game.h"
 
 namespace dusk::dev {
 Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(options_.seed) {
@@ -116,7 +116,7 @@ bool Driver::Start(std::string& error) { return StartEngine(error) && StartGame(
 
 bool Driver::StartGame(std::string& error) {
   gameStarted_ = true;
-  duskline::StartGame(options_.seed);
+  StartGameParts(options_.seed);
   for (const StartHook& hook : Registry::Get().StartHooks())
     if (!hook(*this, error)) return false;
   return true;

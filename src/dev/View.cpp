@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "dev/ClipPoser.h"
+#include "dev/GameParts.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
@@ -23,7 +24,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/Game.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -308,7 +308,7 @@ bool WithEngine(const ViewOptions& options, std::string& error, const std::funct
       engine.SetScriptedInput(true);
       World::Get().SetDrawEnabled(false);
       // The game's components, which templates may name.
-      duskline::StartGame(1);
+      StartGameParts(1);
       ok = work(engine);
     }
     // The render system outlives the engine and its GL context: what it holds there goes with the context.
