@@ -3,20 +3,20 @@
 #include <ostream>
 
 #include "dev/GameParts.h"
+#include "dev/Graphics.h"
 #include "engine/base/Log.h"
-#include "engine/render/components/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 
 namespace dusk::dev {
+
 Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(options_.seed) {
   // The monkey's sequence differs from the world's while still following the seed.
   monkey_.NextU32();
 }
 
 Driver::~Driver() {
-  // The render system outlives the engine and its GL context: what it holds there goes with the context.
-  if (engine_) RenderSystem::Get().ReleaseGpu();
+  if (engine_) ReleaseGraphics();
   engine_.reset();
   log::SetObserver({});
 }

@@ -7,6 +7,7 @@
 
 #include "dev/Benches.h"
 #include "dev/ClipPoser.h"
+#include "dev/Graphics.h"
 #include "dev/Process.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/Viewers.h"
@@ -125,7 +126,7 @@ bool RenderBench(Json& figures, std::string& error) {
       figures["rss_mb"] = ResidentMegabytes();
       figures["scene"] = "engine street, 20 zombies, no HUD";
     }
-    RenderSystem::Get().ReleaseGpu();
+    ReleaseGraphics();
   }
   log::SetObserver({});
   if (ok && logged > 0) {

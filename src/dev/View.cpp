@@ -6,6 +6,7 @@
 
 #include "dev/ClipPoser.h"
 #include "dev/GameParts.h"
+#include "dev/Graphics.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
@@ -287,8 +288,8 @@ bool Frames(Engine& engine, const ViewOptions& o, const Bounds& bounds, Picture&
   return true;
 }
 
-/// Runs `work` on a fresh engine; false with the reason, and with every error logged on the way, which fails the
-/// view even when a picture came out.
+/// Runs `work` on a fresh engine; false with the reason, or when errors were logged on the way, which fails the view
+/// even when a picture came out.
 bool WithEngine(const ViewOptions& options, std::string& error, const std::function<bool(Engine&)>& work) {
   std::vector<std::string> logged;
   log::SetObserver([&](LogLevel level, std::string_view message) {
@@ -311,11 +312,13 @@ bool WithEngine(const ViewOptions& options, std::string& error, const std::funct
       StartGameParts(1);
       ok = work(engine);
     }
-    // The render system outlives the engine and its GL context: what it holds there goes with the context.
-    RenderSystem::Get().ReleaseGpu();
+    ReleaseGraphics();
   }
   log::SetObserver({});
-  for (const std::string& e : logged) error += (error.empty() ? "" : "\n") + e;
+  // The log has shown them already.
+  if (ok && !logged.empty())
+    error = options.path + ": " + std::to_string(logged.size()) + (logged.size() == 1 ? " error" : " errors") +
+            " logged on the way";
   return ok && logged.empty();
 }
 
