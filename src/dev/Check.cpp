@@ -123,6 +123,7 @@ int RunCheck(const std::string& assetsDir) {
   for (const std::string& e : result.errors) std::cerr << e << '\n';
   std::cout << result.files << " files";
   for (const auto& [kind, count] : result.kinds) std::cout << ", " << count << ' ' << kind;
+  for (const ContentRule& rule : Checks::Get().Rules()) std::cout << ", rule " << rule.name;
   std::cout << ": " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << '\n';
   return result.errors.empty() ? 0 : 1;
 }

@@ -67,7 +67,7 @@ TEST_F(CheckTest, WholeContentPasses) {
   Write("Prefabs/Child.json", R"({"inherits": "Prefabs/Base", "children": [{"name": "Head", "tag": "Hit"}]})");
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp"}, {"name": "Car", "children": [{"name": "Door"}]}]})");
   Write("Graphs/Idle.json", R"({"kind": "fsm", "start": "Idle", "states": [{"name": "Idle"}]})");
-  Write("Datas/Table.json", R"([{"id": 1}])");
+  Write("Lists/Table.json", R"([{"id": 1}])");
   Write("Notes/Block.txt", "fine");
   Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#808080"}]})");
   Write("Audio/Tick.json", R"({"layers": [{"wave": "sine", "freq": 880}]})");
@@ -85,7 +85,8 @@ TEST_F(CheckTest, WholeContentPasses) {
 }
 
 TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
-  Write("Datas/Broken.json", "{\n  \"a\": ,\n}");
+  Write("Lists/Broken.json", "{\n  \"a\": ,\n}");
+  Write("Datas/Levels.json", "[]");  // The game's tables, of which all but one are missing.
   Write("Prefabs/Unknown.json", R"({"components": [{"type": "NoSuchComponent"}]})");
   Write("Prefabs/Orphan.json", R"({"inherits": "Prefabs/Missing"})");
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp", "components": [{"type": "Glow"}]}]})");
@@ -112,4 +113,5 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   EXPECT_FALSE(About(r, "Sit").empty());
   EXPECT_EQ(About(r, "a bad note").size(), 1u);
   EXPECT_EQ(About(r, "no Models/Bad").size(), 1u);
+  EXPECT_FALSE(About(r, "Datas/").empty()) << "the tables do not load";
 }
