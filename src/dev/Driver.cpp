@@ -37,8 +37,8 @@ int Driver::Run(const Script& script, std::ostream& out, std::ostream& err) {
   }
 
   std::string error;
-  if (!StartEngine(error)) {
-    err << script.name << ": the engine did not start: " << error << '\n';
+  if (!StartEngine(error) || !errors_.empty()) {
+    err << script.name << ": the engine did not start: " << (error.empty() ? LoggedErrors(0) : error) << '\n';
     return 1;
   }
   for (size_t i = 0; i < script.lines.size(); ++i) {
