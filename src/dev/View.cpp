@@ -215,16 +215,17 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   if (!error.empty()) return false;
   staged.viewer = Viewers::Get().Find(entry);
   if (!staged.viewer) {
-    error = resource + ": not something view draws (a template, a scene file or a model)";
+    error = resource + ": not something view draws (a template, a scene file, a model or a clip)";
     return false;
   }
   SceneObject* root = staged.viewer->place(entry, error);
   if (!root && !error.empty()) return false;
-  if (!o.clip.empty()) {
-    if (!(staged.clip = AnimationClip::Load(o.clip, &error))) return false;
+  const std::string clip = staged.viewer->plays ? resource : o.clip;
+  if (!clip.empty()) {
+    if (!(staged.clip = AnimationClip::Load(clip, &error))) return false;
     staged.poser.emplace(*staged.clip, root);
     if (staged.poser->Empty()) {
-      error = o.clip + ": none of its bones is in " + resource;
+      error = clip + ": none of its bones is in " + resource;
       return false;
     }
   }

@@ -30,6 +30,8 @@ const Viewer* Viewers::Find(const AssetEntry& entry) const {
 namespace {
 
 constexpr int kMaxInheritance = 16;  ///< Models deeper than this are taken to loop.
+/// What a clip file is played on: every character shares this one's skeleton.
+constexpr std::string_view kClipFigure = "Models/Zombies/ZombieBase";
 
 /// The skeleton of a model: the file it names, or the model's own bones list, itself or through what it inherits.
 std::shared_ptr<const Skeleton> SkeletonOf(const std::string& model, std::string& error) {
@@ -121,6 +123,13 @@ const bool kRegistered = [] {
   Viewers& v = Viewers::Get();
   v.Add({"model", [](const AssetEntry& e) { return e.resource.starts_with("Models/"); },
          [](const AssetEntry& e, std::string& error) { return PlaceModel(e.resource, error); }});
+  v.Add({"clip",
+         [](const AssetEntry& e) {
+           const Json* bones = HoldsAny(e, {"bones"}) ? e.json.Find("bones") : nullptr;
+           return HoldsAny(e, {"length"}) && bones && bones->IsObject();
+         },
+         [](const AssetEntry&, std::string& error) { return PlaceModel(std::string(kClipFigure), error); }, true, false,
+         true});
   v.Add({"scene", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); }, PlaceScene, false});
   v.Add({"interface",
          [](const AssetEntry& e) {
