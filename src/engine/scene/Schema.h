@@ -321,10 +321,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     return detail::ReadColor(j, out, ctx);
   } else if constexpr (IsOptional<T>::value) {
     if (j.IsNull()) return out.reset(), true;
-    typename T::value_type v = out ? *out : typename T::value_type{};
-    if (!ReadValue(j, v, ctx)) return false;
-    out = std::move(v);
-    return true;
+    // Read in place: a reference inside is resolved later through its address.
+    if (!out) out.emplace();
+    return ReadValue(j, *out, ctx);
   } else if constexpr (IsVector<T>::value) {
     if (j.IsNull()) {
       if (!ctx.merge) out.clear();
@@ -337,11 +336,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     out.reserve(out.size() + j.Size());
     for (const Json& item : j.Items()) {
       ctx.PushIndex(i++);
-      typename T::value_type v{};
-      if (ReadValue(item, v, ctx))
-        out.push_back(std::move(v));
-      else
-        ok = false;
+      // In place, in the room reserved above: a reference inside is resolved later through its address.
+      out.emplace_back();
+      ok = ReadValue(item, out.back(), ctx) && ok;
       ctx.Pop();
     }
     return ok;
@@ -354,6 +351,7 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     }
     if (!j.IsObject()) return ctx.Error(std::string("expected an object, found ") + j.TypeName()), false;
     if (!ctx.merge) out.clear();
+    out.Reserve(out.size() + j.Size());
     bool ok = true;
     for (const auto& [name, item] : j.Members()) {
       ctx.Push(name);
@@ -373,11 +371,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
         // A merged entry is replaced whole, not merged member by member.
         bool merge = ctx.merge;
         ctx.merge = false;
-        V v{};
-        if (ReadValue(item, v, ctx))
-          out.Set(key, std::move(v));
-        else
-          ok = false;
+        V& slot = out[key];
+        slot = V{};
+        ok = ReadValue(item, slot, ctx) && ok;
         ctx.merge = merge;
       } else {
         ok = false;
