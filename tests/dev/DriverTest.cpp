@@ -95,7 +95,7 @@ TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
 }
 
 TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
-  EXPECT_EQ(Drive("tap Play").err, "t.drive:1: tap Play: needs the game\n");
+  EXPECT_EQ(Drive("ads offline").err, "t.drive:1: ads offline: needs the game\n");
   EXPECT_EQ(Drive("expect coins >= 0").err, "t.drive:1: expect coins >= 0: coins needs the game\n");
   // The keys that can be read are printed; the game's are left out rather than made up.
   DriveResult r = Drive("state");
