@@ -116,7 +116,7 @@ struct IsOptional<std::optional<E>> : std::true_type {};
 template <typename T>
 struct IsOrderedMap : std::false_type {};
 template <typename K, typename V>
-struct IsOrderedMap<OrderedMap<K, V>> : std::false_type {
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
   using Key = K;
   using Value = V;
 };
@@ -300,9 +300,11 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     int64_t v;
-    if (!detail::ReadInteger(j, v, static_cast<int64_t>(std::numeric_limits<T>::min()),
-                             static_cast<int64_t>(std::numeric_limits<T>::max()), ctx))
-      return false;
+    // 64-bit unsigned fields take what a JSON integer can hold.
+    constexpr int64_t hi = std::numeric_limits<T>::max() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                               ? std::numeric_limits<int64_t>::max()
+                               : static_cast<int64_t>(std::numeric_limits<T>::max());
+    if (!detail::ReadInteger(j, v, static_cast<int64_t>(std::numeric_limits<T>::min()), hi, ctx)) return false;
     out = static_cast<T>(v);
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {
