@@ -1,10 +1,8 @@
 #pragma once
-// What the advertisement and analytics services need of the rest of the game, behind one interface so that they
-// stand apart from the core, data and menu folders: the main-thread queue and timers, the profile values they
-// report, the tuning constants, and the game-side reactions to an advertisement (loading mask, music, pause,
-// message box). The game's start-up installs the real one; tests install a fake.
+// What the advertisement and analytics services need of the profile, the constants and the menus, behind one
+// interface: the values they report, the tuning constants, and the game-side reactions to an advertisement (loading
+// mask, music, pause, message box). The game's start-up installs the real one; tests install a fake.
 
-#include <functional>
 #include <string_view>
 
 namespace duskline {
@@ -28,13 +26,7 @@ struct AdTuning {
 
 class AdsGame {
  public:
-  using Task = std::function<void()>;
   virtual ~AdsGame() = default;
-
-  /// Runs `task` on the main thread in a later frame, in posting order; safe from any thread.
-  virtual void Post(Task task) = 0;
-  /// Runs `task` once after `seconds` of scaled game time, on the main thread. Main thread only.
-  virtual void Schedule(float seconds, Task task) = 0;
 
   virtual AdTuning Tuning() const = 0;
   virtual int PlayerLevel() const = 0;

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "engine/scene/World.h"
+#include "game/core/Liveness.h"
+#include "game/core/VornDispatcher.h"
 #include "game/services/AdProvider.h"
 #include "game/services/AdsGame.h"
 #include "game/services/AdsWrapper.h"
-#include "game/services/Deferred.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/InterstitialCallbacks.h"
 #include "game/services/Quollix.h"
@@ -54,7 +55,7 @@ struct Request {
   bool hasOwner = false;
 
   /// The requester may still be called back.
-  bool Reachable() const { return !hasOwner || LiveTarget(owner); }
+  bool Reachable() const { return !hasOwner || IsLive(owner); }
   EventPairs Pairs() const { return {{"tag", tag}, {"level", level}, {"map", map}}; }
   EventPairs AdPairs() const {
     return {{"ad_type", kRewardedType},
@@ -110,7 +111,7 @@ void ShowVideo(const Request& r) {
 /// Each hub handler only queues its work for the main thread, in the order the hub delivered the events.
 void Subscribe(const RequestPtr& request) {
   const void* key = request.get();
-  auto onMain = [request](void (*work)(Request&)) { Game().Post([request, work] { work(*request); }); };
+  auto onMain = [request](void (*work)(Request&)) { VornDispatcher::AddTask([request, work] { work(*request); }); };
   QuollixEvents::onRewardedVideoAdClickedEvent.Add(
       key, [onMain](const QuollixPlacement*) { onMain([](Request& r) { LogTwin("RewardedVideoClicked", r); }); });
   QuollixEvents::onRewardedVideoAdRewardedEvent.Add(key, [onMain](const QuollixPlacement*) {
@@ -128,7 +129,7 @@ void Subscribe(const RequestPtr& request) {
     });
   });
   QuollixEvents::onRewardedVideoAdShowFailedEvent.Add(key, [request](const QuollixError& error) {
-    Game().Post([request, error] {
+    VornDispatcher::AddTask([request, error] {
       Request& r = *request;
       Finish();
       if (r.fail && r.Reachable()) r.fail(error);

@@ -1,6 +1,8 @@
 #include "game/services/InterstitialCallbacks.h"
 
 #include "engine/base/Log.h"
+#include "game/core/TimerDelay.h"
+#include "game/core/VornDispatcher.h"
 #include "game/services/AdsGame.h"
 #include "game/services/Quollix.h"
 #include "game/services/QuollixEvents.h"
@@ -21,7 +23,7 @@ void CallOnce(Listener& slot) {
   listener();
 }
 
-void OnMain(AdsGame::Task work) { Services().game->Post(std::move(work)); }
+void OnMain(VornDispatcher::Task work) { VornDispatcher::AddTask(std::move(work)); }
 
 void LoadFailed(const QuollixError& error) {
   dusk::log::Info("onInterstitialAdLoadFailedEvent: {}", error.ToString());
@@ -29,7 +31,7 @@ void LoadFailed(const QuollixError& error) {
     AdsGame& game = *Services().game;
     if (game.Tuning().IsInsterstitial && intersititalRetryCount < kMaxRetries) {
       int n = ++intersititalRetryCount;
-      game.Schedule(n * kRetryStep, [] { Quollix::Agent().loadInterstitial(); });
+      TimerDelay::Schedule(n * kRetryStep, [] { Quollix::Agent().loadInterstitial(); });
     }
     CallOnce(OnInterstitialEndListener);
     game.ShowLoading(false);
@@ -47,7 +49,8 @@ void Closed() {
   dusk::log::Info("onInterstitialAdClosedEvent ");
   OnMain([] {
     AdsGame& game = *Services().game;
-    if (game.Tuning().IsInsterstitial) game.Schedule(kReloadAfterClose, [] { Quollix::Agent().loadInterstitial(); });
+    if (game.Tuning().IsInsterstitial)
+      TimerDelay::Schedule(kReloadAfterClose, [] { Quollix::Agent().loadInterstitial(); });
     CallOnce(OnInterstitialEndListener);
     game.ShowLoading(false);
   });
