@@ -1,6 +1,7 @@
 #include "game/services/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/services/AdCardView.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/QuollixEvents.h"
 
@@ -9,6 +10,7 @@ namespace duskline {
 void RegisterServices() {
   dusk::ComponentTypes::Add<QuollixEvents>("QuollixEvents");
   dusk::ComponentTypes::Add<AdsWrapper>("AdsWrapper");
+  dusk::ComponentTypes::Add<AdCardView>("AdCardView");
 }
 
 }  // namespace duskline
