@@ -161,6 +161,9 @@ std::string GetPositionScene(std::string_view tag) {
 
 bool IsConnectingNetwork() { return Game().NetworkReachable() && Services().ads->Reachable(); }
 
+void ShowBanner() { Quollix::Agent().displayBanner(); }
+void HideBanner() { Quollix::Agent().hideBanner(); }
+
 void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std::string_view tag, int mapId,
                      dusk::Ref<dusk::Component> owner) {
   auto request = std::make_shared<Request>();
