@@ -20,12 +20,11 @@ namespace {
 class ScriptedProvider final : public AdProvider {
  public:
   void Initialize(std::function<void(std::vector<AdapterStatus>)> done) override { init = std::move(done); }
-  std::unique_ptr<AdObject> Create(AdKind kind, const std::string& unit, AdCallbacks c) override {
+  std::unique_ptr<AdObject> Create(AdKind, const std::string& unit, AdCallbacks c) override {
     units.push_back(unit);
     last = c;
     auto ad = std::make_unique<Object>();
     ad->loaded = &loaded;
-    (void)kind;
     return ad;
   }
   struct Object final : AdObject {
