@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/demo/Register.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
@@ -16,6 +18,21 @@ bool ParseSize(const std::string& text, dusk::IVec2& size) {
   if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
   size = {w, h};
   return true;
+}
+
+/// F12 writes what the frame drew to duskline-N.png in the working folder.
+void KeepScreenshots(dusk::Engine& engine) {
+  dusk::World::Get().AddStage(
+      dusk::Stage::Draw,
+      [&engine, count = std::make_shared<int>(0)] {
+        if (!engine.GetInput().KeyPressed("F12")) return;
+        std::string path = "duskline-" + std::to_string(++*count) + ".png", error;
+        if (engine.Screenshot(path, &error))
+          dusk::log::Info("screenshot: {}", path);
+        else
+          dusk::log::Warning("screenshot {}: {}", path, error);
+      },
+      1000);
 }
 
 }  // namespace
@@ -43,5 +60,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   duskline::StartGame(seed);
+  dusk::RegisterDemo();
+  if (!dusk::StartDemo()) return 1;
+  KeepScreenshots(engine);
   return engine.Run();
 }

@@ -50,12 +50,12 @@ void Collider::SetCentre(Vec3 centre) {
 }
 void Collider::SetFriction(float friction) { friction_ = friction; }
 
-float Collider::Combined(float a, Combine modeA, float b, Combine modeB) {
+float Collider::Combined(float a, CombineMode modeA, float b, CombineMode modeB) {
   switch (std::max(modeA, modeB)) {
-    case Combine::Average: return 0.5f * (a + b);
-    case Combine::Minimum: return std::min(a, b);
-    case Combine::Multiply: return a * b;
-    case Combine::Maximum: return std::max(a, b);
+    case CombineMode::Average: return 0.5f * (a + b);
+    case CombineMode::Minimum: return std::min(a, b);
+    case CombineMode::Multiply: return a * b;
+    case CombineMode::Maximum: return std::max(a, b);
   }
   return a;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   if (started_) World::Get().SendApplicationQuit();
   World::Reset();
+  if (window_) RenderSystem::Get().ReleaseGpu();  // Before the window takes its GL context along.
   AssetCache::Clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -60,6 +62,8 @@ bool Engine::Start(std::string& error) {
   g_current = this;
 
   Template::RegisterLoader();
+  World::Get().AddStage(
+      Stage::Input, [] { SceneLoader::Update(); }, 100);
   RegisterBehaviour();
   RegisterPhysicsComponents();
   RegisterNavigationComponents();
@@ -87,6 +91,7 @@ void Engine::Step(float seconds) {
     if (pump_) pump_->Pump(input_);
   }
   input_.SetScreenSize(ScreenSize());
+  RenderSystem::Get().SetScreenSize(ScreenSize());
   HandleAppEvents();
   World::Get().Step(seconds);
   if (window_) window_->SwapBuffers();

@@ -150,6 +150,11 @@ class World {
     World& world_;
   };
 
+  /// Creation order of components, for the order of hooks.
+  static uint64_t NextSequence();
+  /// Drops the timed calls of a component (its object went back to a pool: they belonged to that use).
+  void CancelInvokes(const Component& owner);
+
   /// Pool notices, for the pool.
   static void CallSpawned(Component& c) { c.OnSpawned(); }
   static void CallDespawned(Component& c) { c.OnDespawned(); }

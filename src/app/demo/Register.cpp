@@ -1,0 +1,37 @@
+// Stands in for the battle until the game's own code arrives.
+#include "app/demo/Register.h"
+
+#include "app/demo/MapNavigation.h"
+#include "app/demo/Pistol.h"
+#include "app/demo/RootMotionWalker.h"
+#include "app/demo/ShotEffects.h"
+#include "app/demo/ZombieDeath.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentType.h"
+
+namespace dusk {
+
+void RegisterDemo() {
+  ComponentTypes::Add<MapNavigation>("MapNavigation");
+  ComponentTypes::Add<RootMotionWalker>("RootMotionWalker");
+  ComponentTypes::Add<ZombieDeath>("ZombieDeath");
+  ComponentTypes::Add<Pistol>("Pistol");
+  ComponentTypes::Add<Casing>("Casing");
+  ComponentTypes::Add<Tracer>("Tracer");
+}
+
+bool StartDemo() {
+  if (!SceneLoader::LoadNow("Maps/MainStreet/Zone1", true)) return false;
+  SceneObject* camera = World::Get().FindWithTag("MainCamera");
+  Asset<Template> hands = Template::Load("Prefabs/Weapons/PistolView");
+  if (!camera || !hands) {
+    log::Error("Main Street: {}", camera ? "no pistol view" : "no battle camera");
+    return false;
+  }
+  hands->Instantiate(&camera->GetTransform());
+  return true;
+}
+
+}  // namespace dusk

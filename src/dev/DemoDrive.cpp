@@ -1,0 +1,33 @@
+// Stands in for the battle until the game's own code arrives: `demo` starts the first playable piece, and `enemies`
+// counts its zombies still standing.
+
+#include "app/demo/Register.h"
+#include "app/demo/ZombieDeath.h"
+#include "dev/Registry.h"
+#include "engine/scene/World.h"
+
+namespace dusk::dev {
+namespace {
+
+const bool kDemo = [] {
+  Registry& r = Registry::Get();
+  Command demo;
+  demo.usage = "demo";
+  demo.check = [](const Args& args) { return args.empty() ? std::string() : std::string("demo takes nothing"); };
+  demo.run = [](Driver&, const Args&, std::string& error) {
+    if (StartDemo()) return true;
+    error = "the first zone of Main Street did not start";
+    return false;
+  };
+  r.AddCommand("demo", std::move(demo));
+  r.AddStateKey("enemies", [](Driver&) -> std::optional<Json> {
+    int64_t standing = 0;
+    for (const SceneObject* enemy : World::Get().FindAllWithTag("Enemy"))
+      if (const auto* zombie = enemy->GetComponent<ZombieDeath>(); zombie && !zombie->Dead()) ++standing;
+    return Json(standing);
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace dusk::dev
