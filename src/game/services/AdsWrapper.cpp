@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/TimerDelay.h"
 #include "game/core/VornDispatcher.h"
+#include "game/data/UserData.h"
 #include "game/services/AdsGame.h"
 #include "game/services/QuollixEvents.h"
 #include "game/services/ServiceSink.h"
@@ -151,7 +152,7 @@ void AdsWrapper::ShowRewardAd(const std::string&) {
   isRewardPlaying = true;
   rewardedAd->Show();
   dusk::Json params;
-  params["lev"] = std::to_string(Services().game->PlayerLevel());
+  params["lev"] = std::to_string(UserData::AdditionalLevel);
   params["diamond"] = std::to_string(Services().game->Diamonds());
   Services().sink->Send(ServiceSink::kAttribution, "reward_show", params);
 }

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "game/data/StaticDatas.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/BuiltinAdProvider.h"
 #include "game/services/GameHelperAds.h"
@@ -144,7 +145,7 @@ TEST_F(AdsWrapperTest, ResumeWithAPlayingVideoNoLongerHeldReportsTheClose) {
 }
 
 TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
-  game.tuning.IsInsterstitial = true;
+  StaticDatas::IsInsterstitial = true;
   InterstitialCallbacks::Subscribe();
   EXPECT_FALSE(Quollix::Agent().isInterstitialReady());
   ASSERT_EQ(provider.units.back(), "8092716350498127/5093477260");
@@ -155,7 +156,7 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
   GameHelper::lastRewardTime = -100;
   GameHelper::PlayInterstitialAd([&] { listenerRan = true; }, "win", 7);
   EXPECT_TRUE(game.paused);
-  EXPECT_TRUE(game.loading);
+  EXPECT_TRUE(loading);
   EXPECT_EQ(game.volume, 0);
   EXPECT_TRUE(wrapper->isFSVideoPlaying);
 
@@ -164,7 +165,7 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
   Frames(2);
   EXPECT_FALSE(wrapper->isFSVideoPlaying);
   EXPECT_FALSE(game.paused);
-  EXPECT_FALSE(game.loading);
+  EXPECT_FALSE(loading);
   EXPECT_EQ(game.volume, 1);
   EXPECT_FALSE(listenerRan) << "a failed show is not an end";
   provider.loaded = false;
@@ -183,7 +184,7 @@ TEST_F(AdsWrapperTest, InterstitialWithinTheRewardCooldownDoesNothing) {
 }
 
 TEST_F(AdsWrapperTest, FailedInterstitialLoadsRetryThreeTimesAndAlwaysEnd) {
-  game.tuning.IsInsterstitial = true;
+  StaticDatas::IsInsterstitial = true;
   InterstitialCallbacks::Subscribe();
   int ends = 0;
   for (int i = 0; i < 4; ++i) {

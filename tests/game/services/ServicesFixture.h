@@ -1,6 +1,7 @@
 #pragma once
 // A fresh world per test with the services installed on fakes: the game side records what the advertisement flows
-// ask of it and the sink keeps what it is sent. The game's own task queue and timer host run as in the game.
+// ask of it, the bus listener the loading mask, and the sink keeps what it is sent. The game's own task queue and timer
+// host run as in the game.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameLoader.h"
 #include "game/core/VornDispatcher.h"
+#include "game/data/Texts.h"
+#include "game/data/UserData.h"
 #include "game/services/AdsGame.h"
 #include "game/services/ServiceSink.h"
 
@@ -20,18 +24,12 @@ namespace duskline::test {
 
 class FakeGame final : public AdsGame {
  public:
-  AdTuning Tuning() const override { return tuning; }
-  int PlayerLevel() const override { return level; }
   int Diamonds() const override { return diamonds; }
   bool IsNewUser() const override { return newUser; }
   int LoginTimes() const override { return loginTimes; }
-  int LevelSucceedTimes() const override { return levelSucceedTimes; }
-  float TotalPlayDuration() const override { return playDuration; }
-  void ResetAdCounters() override { levelSucceedTimes = 0, playDuration = 0; }
   bool NetworkReachable() const override { return true; }
   bool MusicEnabled() const override { return musicOn; }
   void SetMusicVolume(float v) override { volume = v; }
-  void ShowLoading(bool show) override { loading = show; }
   void ShowMessage(std::string_view key) override { messages.emplace_back(key); }
   void VideoPause() override {
     paused = true;
@@ -43,13 +41,10 @@ class FakeGame final : public AdsGame {
   }
   void PreloadAds() override { ++preloads; }
 
-  AdTuning tuning;
-  int level = 12, diamonds = 40, loginTimes = 2, levelSucceedTimes = 3;
-  float playDuration = 45;
+  int diamonds = 40, loginTimes = 2;
   bool newUser = false;
   bool musicOn = true;
   float volume = 1;
-  bool loading = false;
   bool paused = false;
   int preloads = 0;
   std::vector<std::string> messages;
@@ -98,6 +93,8 @@ class ServicesFixture : public ::testing::Test {
       std::lock_guard guard(logLock);
       if (level != dusk::LogLevel::Info) logged.emplace_back(line);
     });
+    UserData::AdditionalLevel = 12;
+    EventDispatcher::AddEventListener(Texts::EventShowLoading, EventListener(&OnLoading));
     w.Create("Loader").AddComponent<GameLoader>();
     VornDispatcher::Instance();
   }
@@ -116,6 +113,9 @@ class ServicesFixture : public ::testing::Test {
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
+
+  static void OnLoading(bool show) { loading = show; }
+  static inline bool loading = false;  ///< The busy mask, as the bus last set it.
 
   dusk::World& w = dusk::World::Get();
   FakeGame game;
