@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/core/GameRandom.h"
 #include "game/core/MathUtils.h"
+#include "game/data/StaticDatas.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -15,13 +16,14 @@ constexpr double kDay = 24 * 60 * 60;  ///< Seconds.
 
 }  // namespace
 
-LocalNotifications::LocalNotifications(NotificationCenter& center, Rules rules, Localise localise, Now now)
-    : center_(center), rules_(std::move(rules)), localise_(std::move(localise)), now_(std::move(now)) {
+LocalNotifications::LocalNotifications(NotificationCenter& center, EarningsStart earningsStart, Localise localise,
+                                       Now now)
+    : center_(center), earningsStart_(std::move(earningsStart)), localise_(std::move(localise)), now_(std::move(now)) {
   if (!now_) now_ = [] { return dusk::DateTime::FromSecondsSinceYearOne(MathUtils::GetCurrentTimeSecond()); };
 }
 
 void LocalNotifications::PreregisterNotificaton() {
-  if (preregisterNotificaton || !rules_().IsLocalPush) return;
+  if (preregisterNotificaton || !StaticDatas::IsLocalPush) return;
   preregisterNotificaton = true;
   std::string earning = localise_("收益通知"), reminder = localise_("提醒通知");
   center_.Initialize({{std::string(EarningId), earning, earning}, {std::string(ReminderId), reminder, reminder}},
@@ -48,18 +50,17 @@ void LocalNotifications::OnApplicationFocus(bool focused) {
     cancelAllLocalNotifications();
     return;
   }
-  NotificationRules rules = rules_();
-  if (!preregisterNotificaton || !rules.IsLocalPush) return;
+  if (!preregisterNotificaton || !StaticDatas::IsLocalPush) return;
   cancelAllLocalNotifications();
 
   dusk::DateTime now = now_();
-  double elapsed = now.SecondsSinceYearOne() - rules.LastEarningCycleTime;
-  double full = static_cast<double>(rules.EarningCycleDuration) * rules.EarningMaxCycle;
-  if (elapsed <= full && !rules.PushTips.empty()) {
+  double elapsed = now.SecondsSinceYearOne() - earningsStart_();
+  double full = static_cast<double>(StaticDatas::EarningCycleDuration) * StaticDatas::EarningMaxCycle;
+  if (elapsed <= full && !StaticDatas::PushTips.empty()) {
     int remaining = static_cast<int>(std::nearbyint(full - elapsed));  // halves to even
-    scheduleNotification(remaining / 60, Pick(rules.PushTips), now, false, EarningId);
+    scheduleNotification(remaining / 60, Pick(StaticDatas::PushTips), now, false, EarningId);
   }
-  for (const auto& [minutes, texts] : rules.PushTipsDaily) {
+  for (const auto& [minutes, texts] : StaticDatas::PushTipsDaily) {
     // The remote configuration may give an entry no texts; there is nothing to remind of then.
     if (texts.empty()) continue;
     scheduleNotification(minutes, Pick(texts), now.Midnight(), true, ReminderId);
@@ -68,7 +69,7 @@ void LocalNotifications::OnApplicationFocus(bool focused) {
 }
 
 void LocalNotifications::cancelAllLocalNotifications() {
-  if (!preregisterNotificaton || !rules_().IsLocalPush || !center_.Initialized()) return;
+  if (!preregisterNotificaton || !StaticDatas::IsLocalPush || !center_.Initialized()) return;
   try {
     center_.CancelAll();
     center_.DismissAll();

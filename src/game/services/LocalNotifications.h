@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -14,28 +13,19 @@
 
 namespace duskline {
 
-/// The constants and profile values the reminders read, asked for each time they are needed.
-struct NotificationRules {
-  bool IsLocalPush = true;
-  std::vector<std::string> PushTips;  ///< Texts of the earnings reminder (keys to localise).
-  /// Minutes after local midnight → texts of that daily reminder, in this order.
-  std::vector<std::pair<int, std::vector<std::string>>> PushTipsDaily;
-  float EarningCycleDuration = 20;  ///< Seconds of one earnings cycle.
-  int EarningMaxCycle = 4320;       ///< Cycles until the idle earnings stop growing.
-  double LastEarningCycleTime = 0;  ///< Seconds since year one, local: when the idle earnings started.
-};
-
 class LocalNotifications {
  public:
   static constexpr std::string_view EarningId = "earning_channel0";
   static constexpr std::string_view ReminderId = "reminder_channel1";
 
-  using Rules = std::function<NotificationRules()>;
+  /// Seconds since year one, local: when the idle earnings started accumulating (from the profile).
+  using EarningsStart = std::function<double()>;
   using Localise = std::function<std::string(std::string_view key)>;
   using Now = std::function<dusk::DateTime()>;
 
-  /// `now` defaults to the game's local calendar time.
-  LocalNotifications(NotificationCenter& center, Rules rules, Localise localise, Now now = {});
+  /// The switch, the texts and the earnings cycle come from StaticDatas; `now` defaults to the game's local calendar
+  /// time.
+  LocalNotifications(NotificationCenter& center, EarningsStart earningsStart, Localise localise, Now now = {});
 
   /// Registers the two channels, once per process and only with notifications on.
   void PreregisterNotificaton();
@@ -53,7 +43,7 @@ class LocalNotifications {
   std::string Pick(const std::vector<std::string>& texts) const;
 
   NotificationCenter& center_;
-  Rules rules_;
+  EarningsStart earningsStart_;
   Localise localise_;
   Now now_;
 };

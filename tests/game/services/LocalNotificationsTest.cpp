@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "game/data/StaticDatas.h"
 #include "game/services/LocalNotifications.h"
 #include "game/services/ServicesFixture.h"
 
@@ -15,9 +16,12 @@ class LocalNotificationsTest : public ServicesFixture {
  protected:
   void SetUp() override {
     ServicesFixture::SetUp();
-    rules.PushTips = {"earnings full"};
-    rules.PushTipsDaily = {{420, {"morning"}}, {1020, {"evening a", "evening b"}}};
-    rules.LastEarningCycleTime = At(0, 0).SecondsSinceYearOne();
+    StaticDatas::IsLocalPush = true;
+    StaticDatas::PushTips = {"earnings full"};
+    StaticDatas::PushTipsDaily = {};
+    StaticDatas::PushTipsDaily[420] = {"morning"};
+    StaticDatas::PushTipsDaily[1020] = {"evening a", "evening b"};
+    earningsStart = At(0, 0).SecondsSinceYearOne();
   }
   void TearDown() override {
     std::filesystem::remove(path);
@@ -28,7 +32,7 @@ class LocalNotificationsTest : public ServicesFixture {
   }
   LocalNotifications Make() {
     return LocalNotifications(
-        center, [this] { return rules; }, [](std::string_view key) { return "[" + std::string(key) + "]"; },
+        center, [this] { return earningsStart; }, [](std::string_view key) { return "[" + std::string(key) + "]"; },
         [this] { return now; });
   }
   std::vector<std::string> Schedule() const {
@@ -41,13 +45,13 @@ class LocalNotificationsTest : public ServicesFixture {
   std::string path =
       (std::filesystem::temp_directory_path() / ("duskline-notify-" + std::to_string(::getpid()))).string();
   FileNotificationCenter center{path};
-  NotificationRules rules;
+  double earningsStart = 0;  ///< Seconds since year one.
   dusk::DateTime now = At(18, 0);
 };
 
 TEST_F(LocalNotificationsTest, LeavingSchedulesTheEarningsAndTheDailyRemindersAndComingBackCancelsThem) {
-  rules.EarningCycleDuration = 60;
-  rules.EarningMaxCycle = 18 * 60 + 30;  // full at 18:30
+  StaticDatas::EarningCycleDuration = 60;
+  StaticDatas::EarningMaxCycle = 18 * 60 + 30;  // full at 18:30
   LocalNotifications n = Make();
   n.PreregisterNotificaton();
   EXPECT_EQ(sink.Last(ServiceSink::kAnalytics, "vq_notify")->Find("source")->AsString(), "other");
@@ -68,17 +72,17 @@ TEST_F(LocalNotificationsTest, LeavingSchedulesTheEarningsAndTheDailyRemindersAn
 
 TEST_F(LocalNotificationsTest, FullEarningsAndEntriesWithoutTextsScheduleNoReminder) {
   now = At(6, 0);
-  rules.PushTipsDaily.insert(rules.PushTipsDaily.begin(), {600, {}});
+  StaticDatas::PushTipsDaily[600] = {};
   LocalNotifications n = Make();
   n.PreregisterNotificaton();
-  rules.LastEarningCycleTime = now.SecondsSinceYearOne() - 20.0 * 4320 - 1;
+  earningsStart = now.SecondsSinceYearOne() - 20.0 * 4320 - 1;
   n.OnApplicationFocus(false);
   EXPECT_EQ(Schedule(), (std::vector<std::string>{"reminder_channel1 2026-12-29 07:00:00 daily",
                                                   "reminder_channel1 2026-12-29 17:00:00 daily"}));
 }
 
 TEST_F(LocalNotificationsTest, NotificationsSwitchedOffDoNothing) {
-  rules.IsLocalPush = false;
+  StaticDatas::IsLocalPush = false;
   LocalNotifications n = Make();
   n.PreregisterNotificaton();
   n.OnApplicationFocus(false);
