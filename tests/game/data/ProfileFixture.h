@@ -12,8 +12,19 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/data/UserData.h"
 #include "game/data/UserDataLinks.h"
+#include "game/services/ServiceSink.h"
 
 namespace duskline::test {
+
+/// Keeps the names of the analytics events the profile sends.
+class EventNames final : public ServiceSink {
+ public:
+  void Send(std::string_view service, std::string_view event, const dusk::Json&) override {
+    if (service == kAnalytics) names.emplace_back(event);
+  }
+  std::string Call(std::string_view, std::string_view, const dusk::Json&) override { return ""; }
+  std::vector<std::string> names;
+};
 
 class ProfileFixture : public DataFixture {
  protected:
@@ -21,6 +32,7 @@ class ProfileFixture : public DataFixture {
   dusk::VirtualClock clock{1781519400.0};
   std::unique_ptr<dusk::PreferenceStore> store;
   std::vector<std::string> warnings;
+  EventNames events;
 
   void SetUp() override {
     DataFixture::SetUp();
@@ -41,6 +53,7 @@ class ProfileFixture : public DataFixture {
       if (level == dusk::LogLevel::Warning) warnings.emplace_back(line);
     });
     UserData::UseClock(&clock);
+    Services().sink = &events;
     UserData::DeviceLanguageCode = [this] { return deviceLanguage; };
     storeFolder_ = std::filesystem::temp_directory_path() /
                    ("duskline-profile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -55,6 +68,7 @@ class ProfileFixture : public DataFixture {
     UserData::UseClock(nullptr);
     UserData::DeviceLanguageCode = {};
     UserData::links = {};
+    Services().sink = nullptr;
     dusk::log::SetObserver({});
     std::filesystem::remove_all(storeFolder_);
     DataFixture::TearDown();
