@@ -1,0 +1,45 @@
+// The cost of a save in mid-battle: a grown profile, one coin more before each save.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "ProfileFixture.h"
+
+namespace duskline::test {
+namespace {
+
+using ProfileSaveCost = ProfileFixture;
+
+TEST_F(ProfileSaveCost, ASaveAfterACoinChangeStaysWithinHalfAMillisecond) {
+  UserData::LoadUserData();
+  for (int id = 0; id < 40; ++id) UserData::QuestsDynamicInfoDic.Set(id, QuestsDynamicInfo{id, 1, id * 3, {1, 2, 3}});
+  for (int id = 1000; id < 1040; ++id) {
+    UserData::UnlockedWeaponIds.push_back(id);
+    UserData::WeaponLevelDic.Set(id, id % 60);
+    UserData::WeaponVideoSeenCountDic.Set(id, 2);
+  }
+  for (int id = 100; id < 110; ++id) UserData::RescueIdCountDic.Set(id, 7);
+  UserData::SaveUserData();
+
+  constexpr int kSaves = 400;
+  std::vector<double> micros;
+  for (int i = 0; i < kSaves; ++i) {
+    ++UserData::Coin;
+    auto start = std::chrono::steady_clock::now();
+    UserData::SaveUserData();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  double p50 = micros[kSaves / 2], p99 = micros[kSaves * 99 / 100];
+  std::cout << "save: p50 " << p50 << " us, p99 " << p99 << " us, max " << micros.back() << " us\n";
+  RecordProperty("p99_us", std::to_string(p99));
+  EXPECT_LE(p99, 500.0);
+  Restart();
+  EXPECT_EQ(UserData::Coin, kSaves);
+}
+
+}  // namespace
+}  // namespace duskline::test
