@@ -91,6 +91,8 @@ inline std::function<void()> videoUnlockSlotCallback;
 void UseStore(dusk::PreferenceStore* store);
 /// The store in use, opened on the engine's data folder on first use; nullptr when there is none.
 dusk::PreferenceStore* Store();
+/// Flushes and closes the store of the engine's data folder (at quit and before a restart); opened again on use.
+void CloseStore();
 /// Reads the calendar from `clock` (not owned); nullptr goes back to the engine's clock.
 void UseClock(const dusk::Clock* clock);
 const dusk::Clock& Clock();

@@ -40,6 +40,8 @@ dusk::PreferenceStore* Store() {
   return ownStore.get();
 }
 
+void CloseStore() { ownStore.reset(); }
+
 void UseClock(const dusk::Clock* clock) { usedClock = clock; }
 
 const dusk::Clock& Clock() {
