@@ -32,6 +32,12 @@ TEST_F(Profile, AnEmptyStoreGivesTheFirstStartProfile) {
   EXPECT_EQ(UserData::LastLevelEnemyCount, StaticDatas::RandomRewardDefaultEnemyCount);
   EXPECT_EQ(GameDataManager::GameLanguage, GameLanguage::CN);
   EXPECT_TRUE(warnings.empty());
+
+  UserData::SaveUserData();
+  clock.Advance(3600);
+  Restart();
+  EXPECT_TRUE(UserData::IsNewUser);  // still the day of the first start
+  EXPECT_EQ(UserData::LoginTimes, 2);
 }
 
 TEST_F(Profile, ASavedProfileSurvivesARestart) {
