@@ -50,12 +50,16 @@ Scene* Build(const std::string& path, bool makeActive) {
   }
   Scene& scene = world.CreateScene(path);
   Scene& previous = world.ActiveScene();
+  float sceneTime = world.GetTime().sceneTime;
   world.SetActiveScene(scene);
   std::vector<const SceneObject*> roots;
   for (Transform* t : holder.GetTransform().Children()) roots.push_back(&t->Owner());
   world.CloneGroup(roots);
   world.Destroy(holder);
-  if (!makeActive) world.SetActiveScene(previous);
+  if (!makeActive) {
+    world.SetActiveScene(previous);
+    world.GetTime().sceneTime = sceneTime;
+  }
   return &scene;
 }
 }  // namespace

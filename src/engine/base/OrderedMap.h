@@ -21,6 +21,7 @@ class OrderedMap {
   const_iterator begin() const { return items_.begin(); }
   const_iterator end() const { return items_.end(); }
   size_t size() const { return items_.size(); }
+  void Reserve(size_t n) { items_.reserve(n); }
   bool empty() const { return items_.empty(); }
   void clear() {
     items_.clear();

@@ -42,6 +42,8 @@ bool GraphOwner::LoadGraph(std::string_view path) {
   bool wasRunning = running_;
   StopGraph(false);
   Graph = graph;
+  // Inside its own tick the running graph is still on the stack: let it go once the tick is over.
+  if (ticking_) retired_ = std::move(instance_);
   instance_.reset();
   if (wasRunning || started_) StartGraph();
   return true;
@@ -62,7 +64,8 @@ void GraphOwner::StartGraph() {
   paused_ = false;
   succeeded_ = false;
   elapsed_ = 0;
-  Running().emplace_back(this);
+  auto& running = Running();
+  if (std::find(running.begin(), running.end(), Ref<GraphOwner>(this)) == running.end()) running.emplace_back(this);
 }
 
 void GraphOwner::StopGraph(bool success) {
@@ -96,6 +99,7 @@ void GraphOwner::Tick(float dt) {
     s = Status::Failure;
   }
   ticking_ = false;
+  retired_.reset();
   if (!running_) return;  // Stopped inside its own tick.
   if (s != Status::Running && !Repeat) StopGraph(s == Status::Success);
 }

@@ -60,6 +60,7 @@ class GraphOwner final : public Component {
   void Tick(float dt);
 
   std::unique_ptr<GraphInstance> instance_;
+  std::unique_ptr<GraphInstance> retired_;  ///< A graph replaced inside its own tick, freed after it.
   Blackboard* vars_ = nullptr;
   bool started_ = false;
   bool running_ = false;

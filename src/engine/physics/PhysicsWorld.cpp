@@ -24,8 +24,8 @@ PhysicsWorld& PhysicsWorld::Get() {
         Stage::PhysicsStep, [token](float dt) { PhysicsWorld::Get().Internal().Step(dt); }, 0);
     world.AddPhysicsStage(
         Stage::AfterPhysicsStep, [token](float) { PhysicsWorld::Get().Internal().SendContacts(); }, -1000);
-    world.AddStage(
-        Stage::Frame, [token] { PhysicsWorld::Get().Internal().ShowInterpolated(GameTime().physicsAlpha); }, -1000);
+    world.AddStage(Stage::AfterPhysics,
+                   [token] { PhysicsWorld::Get().Internal().ShowInterpolated(GameTime().physicsAlpha); });
   }
   return *instance;
 }

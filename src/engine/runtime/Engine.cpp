@@ -1,7 +1,11 @@
 #include "engine/runtime/Engine.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
@@ -36,6 +40,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   if (started_) World::Get().SendApplicationQuit();
   World::Reset();
+  if (window_) RenderSystem::Get().ReleaseGpu();  // Before the window takes its GL context along.
   AssetCache::Clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -60,6 +65,8 @@ bool Engine::Start(std::string& error) {
   g_current = this;
 
   Template::RegisterLoader();
+  World::Get().AddStage(
+      Stage::Input, [] { SceneLoader::Update(); }, 100);
   RegisterBehaviour();
   RegisterPhysicsComponents();
   RegisterNavigationComponents();
@@ -87,6 +94,7 @@ void Engine::Step(float seconds) {
     if (pump_) pump_->Pump(input_);
   }
   input_.SetScreenSize(ScreenSize());
+  RenderSystem::Get().SetScreenSize(ScreenSize());
   HandleAppEvents();
   World::Get().Step(seconds);
   if (window_) window_->SwapBuffers();
@@ -110,6 +118,10 @@ int Engine::Run() {
     float dt = static_cast<float>(now - last);
     last = now;
     Step(dt);
+    if (targetFrameRate_ > 0) {
+      double wait = 1.0 / targetFrameRate_ - (clock_->Monotonic() - now);
+      if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
   }
   World::Get().SendApplicationQuit();
   return 0;

@@ -2,6 +2,7 @@
 // The running engine: the window, input, clocks and every module's systems, stepped one frame at a time.
 // The game builds one at start; the developers' tool builds one offscreen on a virtual clock.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class Engine {
   void Step(float seconds);
   /// Frames on the system clock until the window closes; returns the exit code.
   int Run();
+  /// Frames a second Run aims at, at most (0: as fast as the display allows).
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(0, framesPerSecond); }
+  int TargetFrameRate() const { return targetFrameRate_; }
 
   /// The folder of the store, the cached configuration and the logs, made at Start.
   const std::string& DataFolder() const { return dataFolder_; }
@@ -66,6 +70,7 @@ class Engine {
   std::unique_ptr<EventPump> pump_;
   std::string dataFolder_;
   bool scripted_ = false;
+  int targetFrameRate_ = 60;
   bool started_ = false;
 };
 

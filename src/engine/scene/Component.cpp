@@ -12,6 +12,8 @@ Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 const std::string& Component::Name() const { return owner_->Name(); }
 
+bool Component::IsDestroying() const { return destroying_ || owner_->IsDestroying(); }
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -36,8 +36,8 @@ class Component : public Object {
   /// Enables or disables this component alone; the hooks follow when its object is active in the hierarchy.
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
-  /// Asked to be destroyed at the end of the frame (or already freed).
-  bool IsDestroying() const { return destroying_; }
+  /// Asked to be destroyed at the end of the frame, alone or with its object.
+  bool IsDestroying() const;
 
   template <typename T>
   T* GetComponent() const;
@@ -61,7 +61,7 @@ class Component : public Object {
   virtual void OnAfterFrame();
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
-  /// Pool notices: taken from a pool (after placing, before activation) and given back.
+  /// Pool notices: taken from a pool (after placing and activating) and given back (before hiding).
   virtual void OnSpawned() {}
   virtual void OnDespawned() {}
   /// The application was minimised (true) or restored; gained (true) or lost focus; is quitting.

@@ -24,10 +24,13 @@ void Notify(SceneObject& o, bool spawned) {
   }
 }
 
-void KillTweens(SceneObject& o) {
+// Tweens and timed calls belong to one use of an instance.
+void EndUse(SceneObject& o) {
   Tweens::KillTarget(o);
   Tweens::KillTarget(o.GetTransform());
-  for (Transform* c : o.GetTransform().Children()) KillTweens(c->Owner());
+  for (const auto& c : o.Components()) World::Get().CancelInvokes(*c);
+  std::vector<Transform*> children = o.GetTransform().Children();
+  for (Transform* c : children) EndUse(c->Owner());
 }
 
 }  // namespace
@@ -112,7 +115,8 @@ SceneObject* Pool::Spawn(const SceneObject& prefab, Vec3 position, Quat rotation
 
 bool Pool::Despawn(SceneObject& instance, float delaySeconds, Transform* parent, bool reparent) {
   Instance* info = InstanceOf(instance);
-  if (!info || !info->spawned || instance.IsDestroying()) return false;
+  // Only its own destruction counts: a dying parent's destroy hook may rescue it.
+  if (!info || !info->spawned || instance.IsDestroyRequested()) return false;
   if (delaySeconds > 0) {
     info->returnAt = World::Get().GetTime().time + delaySeconds;
     info->returnGeneration = info->generation;
@@ -131,7 +135,7 @@ void Pool::Return(SceneObject& object, Instance& info, Transform* parent, bool r
   Ref<SceneObject> ref(&object);
   Notify(object, false);
   if (!ref) return;
-  KillTweens(object);
+  EndUse(object);
   object.SetActive(false);
   if (reparent) object.GetTransform().SetParent(parent ? parent : &root_->GetTransform(), false);
   info.pool->idle.push_back(ref);
@@ -200,12 +204,13 @@ void Pool::Update() {
     Prune(pool);
     for (auto& r : pool.spawned) {
       Instance* info = InstanceOf(*r);
-      if (!info || info->returnAt < 0 || now < info->returnAt) continue;
-      // A pending return lapses when the instance was hidden or spawned again since.
+      if (!info || info->returnAt < 0) continue;
+      // A pending return lapses once the instance is hidden or spawned again.
       if (info->returnGeneration != info->generation || !r->ActiveInHierarchy()) {
         info->returnAt = -1;
         continue;
       }
+      if (now < info->returnAt) continue;
       due.push_back(r);
     }
   }

@@ -63,11 +63,11 @@ Component* SceneObject::AddComponent(const ComponentType& type) {
   Component* raw = c.get();
   raw->owner_ = this;
   raw->type_ = &type;
-  static uint64_t sequence = 0;
-  raw->sequence_ = ++sequence;
+  raw->sequence_ = World::NextSequence();
   components_.push_back(std::move(c));
   if (activeInHierarchy_) {
     World& w = World::Get();
+    World::CallScope scope(w);
     Ref<Component> ref(raw);
     raw->created_ = true;
     try {

@@ -36,6 +36,8 @@ class SceneObject final : public Object {
   void SetActive(bool active);
   /// Asked to be destroyed, or below an object that was; still usable until the end of the frame.
   bool IsDestroying() const;
+  /// Asked to be destroyed itself (not merely through a parent, which a destroy hook may still move it away from).
+  bool IsDestroyRequested() const { return destroying_; }
   /// A template's own object: never active, never ticked, only copied.
   bool IsPrototype() const { return prototype_; }
 
@@ -47,7 +49,8 @@ class SceneObject final : public Object {
   /// A descendant by name at any depth.
   SceneObject* FindDeep(std::string_view name) const;
 
-  // ---- Components, in order (the transform first)
+  // ---- Components, in order (the transform first). A component destroyed alone is left out of the lookups;
+  // while a whole object is being destroyed, its destroy hooks still find each other.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   Component* AddComponent(const ComponentType& type);
   template <typename T>
@@ -58,13 +61,13 @@ class SceneObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
   }
   template <typename T>
   T* GetOrAddComponent() {

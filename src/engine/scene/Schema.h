@@ -116,7 +116,7 @@ struct IsOptional<std::optional<E>> : std::true_type {};
 template <typename T>
 struct IsOrderedMap : std::false_type {};
 template <typename K, typename V>
-struct IsOrderedMap<OrderedMap<K, V>> : std::false_type {
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
   using Key = K;
   using Value = V;
 };
@@ -300,9 +300,11 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     int64_t v;
-    if (!detail::ReadInteger(j, v, static_cast<int64_t>(std::numeric_limits<T>::min()),
-                             static_cast<int64_t>(std::numeric_limits<T>::max()), ctx))
-      return false;
+    // 64-bit unsigned fields take what a JSON integer can hold.
+    constexpr int64_t hi = std::numeric_limits<T>::max() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                               ? std::numeric_limits<int64_t>::max()
+                               : static_cast<int64_t>(std::numeric_limits<T>::max());
+    if (!detail::ReadInteger(j, v, static_cast<int64_t>(std::numeric_limits<T>::min()), hi, ctx)) return false;
     out = static_cast<T>(v);
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {
@@ -321,10 +323,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     return detail::ReadColor(j, out, ctx);
   } else if constexpr (IsOptional<T>::value) {
     if (j.IsNull()) return out.reset(), true;
-    typename T::value_type v = out ? *out : typename T::value_type{};
-    if (!ReadValue(j, v, ctx)) return false;
-    out = std::move(v);
-    return true;
+    // Read in place: a reference inside is resolved later through its address.
+    if (!out) out.emplace();
+    return ReadValue(j, *out, ctx);
   } else if constexpr (IsVector<T>::value) {
     if (j.IsNull()) {
       if (!ctx.merge) out.clear();
@@ -337,11 +338,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     out.reserve(out.size() + j.Size());
     for (const Json& item : j.Items()) {
       ctx.PushIndex(i++);
-      typename T::value_type v{};
-      if (ReadValue(item, v, ctx))
-        out.push_back(std::move(v));
-      else
-        ok = false;
+      // In place, in the room reserved above: a reference inside is resolved later through its address.
+      out.emplace_back();
+      ok = ReadValue(item, out.back(), ctx) && ok;
       ctx.Pop();
     }
     return ok;
@@ -354,6 +353,7 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     }
     if (!j.IsObject()) return ctx.Error(std::string("expected an object, found ") + j.TypeName()), false;
     if (!ctx.merge) out.clear();
+    out.Reserve(out.size() + j.Size());
     bool ok = true;
     for (const auto& [name, item] : j.Members()) {
       ctx.Push(name);
@@ -373,11 +373,9 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
         // A merged entry is replaced whole, not merged member by member.
         bool merge = ctx.merge;
         ctx.merge = false;
-        V v{};
-        if (ReadValue(item, v, ctx))
-          out.Set(key, std::move(v));
-        else
-          ok = false;
+        V& slot = out[key];
+        slot = V{};
+        ok = ReadValue(item, slot, ctx) && ok;
         ctx.merge = merge;
       } else {
         ok = false;

@@ -63,6 +63,7 @@ class Transform final : public Component {
   void SetParent(Transform* parent, bool keepWorldPose = true);
   size_t ChildCount() const { return children_.size(); }
   Transform* Child(size_t index) const { return children_[index]; }
+  /// The live list: copy it before a walk that may destroy, detach or pool children.
   const std::vector<Transform*>& Children() const { return children_; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);

@@ -152,7 +152,10 @@ void End(TweenData& t, bool callComplete) {
   t.ended = true;
   for (auto& step : t.steps)
     if (TweenData* child = Find(step.tween)) child->ended = true;
-  if (callComplete && t.onComplete && t.target) t.onComplete();
+  if (callComplete && t.onComplete && t.target) {
+    auto complete = t.onComplete;  // The callback may replace itself.
+    complete();
+  }
 }
 
 void Advance(TweenData& t, float dt) {
@@ -176,7 +179,10 @@ void Advance(TweenData& t, float dt) {
       ApplyAt(t, local);
     }
     if (t.ended || t.elapsed < t.duration) return;
-    if (t.onStepComplete && t.target) t.onStepComplete();
+    if (t.onStepComplete && t.target) {
+      auto step = t.onStepComplete;  // The callback may replace itself.
+      step();
+    }
     if (t.ended) return;
     ++t.loop;
     if (t.loops >= 0 && t.loop >= t.loops) {
@@ -369,7 +375,18 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
   for (uint64_t id : order) {
     TweenData* t = Find(id);
     if (!t || t->nested) continue;
-    Advance(*t, t->unscaled ? unscaledDelta : scaledDelta);
+    try {
+      Advance(*t, t->unscaled ? unscaledDelta : scaledDelta);
+    } catch (const std::exception& e) {
+      // A tween that throws ends; the others go on.
+      std::string where = "tween";
+      if (auto* so = dynamic_cast<SceneObject*>(t->target.Get()))
+        where = so->Name() + " tween";
+      else if (auto* c = dynamic_cast<Component*>(t->target.Get()))
+        where = c->Name() + " tween";
+      World::Get().ReportException(where, &e);
+      if (TweenData* again = Find(id)) again->ended = true;
+    }
   }
   std::erase_if(r.order, [&r](uint64_t id) {
     auto it = r.tweens.find(id);

@@ -50,7 +50,7 @@ struct World::Impl {
     std::function<void()> work;
     std::function<void(float)> physicsWork;
   };
-  std::vector<StageWork> stages[static_cast<int>(Stage::Count)];
+  std::vector<std::shared_ptr<StageWork>> stages[static_cast<int>(Stage::Count)];
   int nextStageId = 0;
 
   float accumulator = 0;
@@ -122,32 +122,34 @@ World::~World() {
 int World::AddStage(Stage stage, std::function<void()> work, int order) {
   auto& list = impl_->stages[static_cast<int>(stage)];
   int id = ++impl_->nextStageId;
-  list.push_back({id, order, std::move(work), {}});
-  std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  list.push_back(std::make_shared<Impl::StageWork>(Impl::StageWork{id, order, std::move(work), {}}));
+  std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->order < b->order; });
   return id;
 }
 
 int World::AddPhysicsStage(Stage stage, std::function<void(float)> work, int order) {
   auto& list = impl_->stages[static_cast<int>(stage)];
   int id = ++impl_->nextStageId;
-  list.push_back({id, order, {}, std::move(work)});
-  std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  list.push_back(std::make_shared<Impl::StageWork>(Impl::StageWork{id, order, {}, std::move(work)}));
+  std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->order < b->order; });
   return id;
 }
 
 void World::RemoveStage(int id) {
-  for (auto& list : impl_->stages) std::erase_if(list, [id](const Impl::StageWork& s) { return s.id == id; });
+  for (auto& list : impl_->stages) std::erase_if(list, [id](const auto& s) { return s->id == id; });
 }
 
 namespace {
-void RunStage(World& w, std::vector<World::Impl::StageWork>& list, float dt) {
-  auto copy = list;  // A stage may add or remove stages.
-  for (auto& s : copy) {
+// Walks a copy of the list: a stage may add or remove stages (itself too); each runs as the one object it is.
+void RunStage(World& w, const std::vector<std::shared_ptr<World::Impl::StageWork>>& list, float dt) {
+  auto running = list;
+  for (auto& s : running) {
+    if (std::find(list.begin(), list.end(), s) == list.end()) continue;  // Removed by an earlier stage.
     try {
-      if (s.physicsWork)
-        s.physicsWork(dt);
-      else if (s.work)
-        s.work();
+      if (s->physicsWork)
+        s->physicsWork(dt);
+      else if (s->work)
+        s->work();
     } catch (const std::exception& e) {
       w.ReportException("frame stage", &e);
     }
@@ -211,6 +213,7 @@ void World::Step(float realSeconds) {
     if (steps == Time::kMaxStepsPerFrame) m.accumulator = std::min(m.accumulator, step);
     time_.physicsAlpha = Clamp01(m.accumulator / step);
   }
+  RunStage(*this, m.stages[static_cast<int>(Stage::AfterPhysics)], 0);
 
   m.frameHooks.Run([this](Component* c) {
     if (c->type_->noFrame) return false;
@@ -369,6 +372,10 @@ void World::StopRoutines(const Component& host) {
   }
 }
 
+void World::CancelInvokes(const Component& owner) {
+  std::erase_if(impl_->timers, [&owner](const Impl::Timer& t) { return t.owner.Get() == &owner; });
+}
+
 void World::Invoke(Component& owner, float seconds, std::function<void()> callback) {
   impl_->timers.push_back({Ref<Component>(&owner), time_.time + seconds, time_.frameCount, std::move(callback)});
 }
@@ -472,8 +479,7 @@ void World::CopyTree(const SceneObject& from, SceneObject& to, std::vector<std::
     std::unique_ptr<Component> c = src.type_->make();
     c->owner_ = &to;
     c->type_ = src.type_;
-    static uint64_t sequence = 1ull << 40;
-    c->sequence_ = ++sequence;
+    c->sequence_ = NextSequence();
     c->enabled_ = src.enabled_;
     if (src.type_->schema) src.type_->schema->CopyFields(&src, c.get());
     map.emplace_back(const_cast<Component*>(&src), c.get());
@@ -555,7 +561,13 @@ void World::Adopt(SceneObject& object, Transform* parent) {
     OnDeactivated(object);
 }
 
+uint64_t World::NextSequence() {
+  static uint64_t sequence = 0;
+  return ++sequence;
+}
+
 void World::OnActivated(SceneObject& object) {
+  CallScope scope(*this);  // Nothing activated here is freed before every hook of the subtree has run.
   std::vector<Ref<SceneObject>> subtree;
   Collect(object, subtree, true);
   for (auto& o : subtree) o->activeInHierarchy_ = true;
@@ -693,7 +705,6 @@ void World::DestroyNow(SceneObject& object) {
   object.activeInHierarchy_ = false;
   for (size_t i = 0; self && i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    c->destroying_ = true;
     if (c->created_) Guard(*this, *c, "OnDestroyed", [c] { c->OnDestroyed(); });
   }
   if (!self) return;

@@ -5,7 +5,8 @@
 //   1. Input            stages (pointer events)
 //   2. OnStart          of components enabled since the last frame
 //   3. physics steps    while scaled time allows, each: OnPhysicsStep hooks, PhysicsStep stages (the solver),
-//                       AfterPhysicsStep stages (contacts), routines waiting for a physics step
+//                       AfterPhysicsStep stages (contacts), routines waiting for a physics step; then
+//                       AfterPhysics stages once (bodies shown between their last two steps)
 //   4. OnFrame hooks, then Frame stages (behaviour graphs, tweens), routines and timed calls
 //   5. Animate stages   (animators: state hooks, root motion, pose, IK)
 //   6. OnAfterFrame hooks, then AfterFrame stages
@@ -59,7 +60,18 @@ struct Time {
   static constexpr int kMaxStepsPerFrame = 8;
 };
 
-enum class Stage { Input, PhysicsStep, AfterPhysicsStep, Frame, Animate, AfterFrame, Layout, Draw, Count };
+enum class Stage {
+  Input,
+  PhysicsStep,
+  AfterPhysicsStep,
+  AfterPhysics,
+  Frame,
+  Animate,
+  AfterFrame,
+  Layout,
+  Draw,
+  Count
+};
 
 class World {
  public:
@@ -149,6 +161,11 @@ class World {
    private:
     World& world_;
   };
+
+  /// Creation order of components, for the order of hooks.
+  static uint64_t NextSequence();
+  /// Drops the timed calls of a component (its object went back to a pool: they belonged to that use).
+  void CancelInvokes(const Component& owner);
 
   /// Pool notices, for the pool.
   static void CallSpawned(Component& c) { c.OnSpawned(); }

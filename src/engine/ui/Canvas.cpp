@@ -62,8 +62,9 @@ void Canvas::Fit(IVec2 screen) {
   const float scale = ScaleFor(screen, ReferenceResolution, MatchWidthOrHeight);
   const Vec2 pixels{static_cast<float>(screen.x), static_cast<float>(screen.y)};
   Transform& t = GetTransform();
-  t.SetLocalRotation(kIdentity);
-  t.SetLocalScale({scale, scale, 1});
+  // Set only on change: this runs every frame and a transform's change reaches its whole subtree.
+  if (t.LocalRotation() != kIdentity) t.SetLocalRotation(kIdentity);
+  if (t.LocalScale() != Vec3(scale, scale, 1)) t.SetLocalScale({scale, scale, 1});
   RectTransform& rect = Rect();
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetPivot({0.5f, 0.5f});

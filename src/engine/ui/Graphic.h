@@ -34,15 +34,13 @@ class Graphic : public Component {
   static Color Clamped(Color c);
 
  protected:
+  Graphic() = default;
   void OnCreated() override;
 
  private:
   Color color_{1, 1, 1, 1};
   bool raycastTarget_ = true;
   Color stateTint_{1, 1, 1, 1};
-
- protected:
-  Graphic() = default;
 };
 
 /// A graphic that draws a flat colour over the whole canvas (transparent by default) and takes every touch below it:

@@ -142,6 +142,13 @@ bool RectTransform::ScreenToLocal(Vec2 screen, const CameraView& camera, Vec2& l
   return true;
 }
 
+bool RectTransform::ScreenToWorldPoint(Vec2 screen, const CameraView& camera, Vec3& world) const {
+  Vec2 local;
+  if (!ScreenToLocal(screen, camera, local)) return false;
+  world = GetTransform().TransformPoint({local.x, local.y, 0});
+  return true;
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screen, const CameraView& camera) const {
   Vec2 local;
   return ScreenToLocal(screen, camera, local) && Rect().Contains(local);

@@ -64,6 +64,8 @@ class RectTransform final : public Component {
 
   /// The local point under a screen point (pixels, y up) seen by a camera; false when the ray misses the plane.
   bool ScreenToLocal(Vec2 screen, const CameraView& camera, Vec2& local) const;
+  /// The world point on the rectangle's plane under a screen point; false when the ray misses the plane.
+  bool ScreenToWorldPoint(Vec2 screen, const CameraView& camera, Vec3& world) const;
   /// Whether a screen point lies in the rectangle, seen by a camera.
   bool ContainsScreenPoint(Vec2 screen, const CameraView& camera) const;
   /// The point in this rectangle's local space of a world point, projected onto its plane.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Schema.h"
 #include "game/data/ActorInfo.h"
 #include "game/data/BigMapInfo.h"
@@ -139,7 +138,7 @@ class GameDataManager {
   /// Splits a running level into a map (`bigLevel`, from 1) and the level within it.
   static int ExchangeTotalLevelToBigSub(int totalLevel, bool containsEqual, int& bigLevel);
   /// A map whose scene the endless map borrows: any of `InfinityRandomBigMapIndexs` but the last.
-  static int GetInfinityRandomBigMapIndex(dusk::Random& random);
+  static int GetInfinityRandomBigMapIndex();
   /// The map's position in `BigMapInfos`, by identity; -1 when it is none of them.
   static int IndexOfBigMap(const BigMapInfo* map);
   /// Puts the endless map's record back to its table values after `CloneBigMap`.
@@ -171,13 +170,13 @@ class GameDataManager {
   }
 
  private:
-  static bool LoadMaps(std::string& error);
-  static bool LoadActors(std::string& error);
-  static bool LoadLevelInfos(std::string& error);
-  static bool LoadBossLevelInfos(std::string& error);
-  static bool LoadWeaponInfos(std::string& error);
-  static bool LoadWeaponLevelInfos(std::string& error);
-  static bool LoadOtherTables(std::string& error);
+  // Each loader throws std::runtime_error naming the table and the id.
+  static void LoadMaps();
+  static void LoadLevelInfos();
+  static void LoadBossLevelInfos();
+  static void LoadWeaponInfos();
+  static void LoadWeaponLevelInfos();
+  static void LoadOtherTables();
   static void RaiseMaxima(const WeaponInfo& weapon, const WeaponLevelInfo& level);
   static std::vector<std::vector<int>> BucketBySize(const std::vector<WaveInfo>& waves);
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 
@@ -14,23 +14,10 @@ namespace duskline {
 
 namespace {
 
-template <typename T>
-bool ReadTable(const char* path, T& out, std::string& error) {
-  dusk::Json json;
-  if (!dusk::ReadJsonAsset(path, json, error)) return false;
-  constexpr bool kList = dusk::IsVector<T>::value;
-  if (kList ? !json.IsArray() : !json.IsObject()) {
-    error = fmt::format("{}: the table must be a JSON {}", path, kList ? "array" : "object");
-    return false;
-  }
-  dusk::ReadContext ctx;
-  ctx.file = path;
-  ctx.strict = false;
-  if (!dusk::ReadRecord(json, out, ctx)) {
-    error = ctx.errors.front();
-    return false;
-  }
-  return true;
+/// Stops the load: the message names the table and the id.
+template <typename... Args>
+[[noreturn]] void Disagree(fmt::format_string<Args...> f, Args&&... args) {
+  throw std::runtime_error(fmt::format(f, std::forward<Args>(args)...));
 }
 
 template <typename Record, typename Key>
@@ -50,9 +37,16 @@ const dusk::OrderedMap<int, dusk::OrderedMap<int, float>> GameDataManager::Rando
 
 bool GameDataManager::LoadStaticDatas(std::string& error) {
   if (loaded_) return true;
-  bool ok = LoadMaps(error) && LoadActors(error) && LoadLevelInfos(error) && LoadBossLevelInfos(error) &&
-            LoadWeaponInfos(error) && LoadWeaponLevelInfos(error) && LoadOtherTables(error);
-  if (!ok) {
+  try {
+    LoadMaps();
+    ActorInfos = GameHelper::ReadDataServiceRequest<dusk::OrderedMap<int, ActorInfo>>("Datas/Actors");
+    LoadLevelInfos();
+    LoadBossLevelInfos();
+    LoadWeaponInfos();
+    LoadWeaponLevelInfos();
+    LoadOtherTables();
+  } catch (const std::runtime_error& e) {
+    error = e.what();
     dusk::log::Error("Game data: {}", error);
     Clear();
     return false;
@@ -97,22 +91,16 @@ void GameDataManager::Clear() {
   loaded_ = false;
 }
 
-bool GameDataManager::LoadMaps(std::string& error) {
-  if (!ReadTable("Datas/BigMapData", BigMapInfos, error)) return false;
+void GameDataManager::LoadMaps() {
+  BigMapInfos = GameHelper::ReadDataServiceRequest<std::vector<BigMapInfo>>("Datas/BigMapData");
   // The last map is the endless one, and the campaign needs at least that.
-  if (BigMapInfos.empty()) {
-    error = "Datas/BigMapData: the table holds no map";
-    return false;
-  }
+  if (BigMapInfos.empty()) Disagree("Datas/BigMapData: the table holds no map");
   endlessTableRecord_ = BigMapInfos.back();
   InfinityRandomBigMapIndexs.clear();
   int waveCount = BigMapInfos.back().WaveCount;
   for (size_t i = 0; i < BigMapInfos.size(); ++i)
     if (BigMapInfos[i].WaveCount == waveCount) InfinityRandomBigMapIndexs.push_back(static_cast<int>(i));
-  return true;
 }
-
-bool GameDataManager::LoadActors(std::string& error) { return ReadTable("Datas/Actors", ActorInfos, error); }
 
 std::vector<std::vector<int>> GameDataManager::BucketBySize(const std::vector<WaveInfo>& waves) {
   std::vector<std::vector<int>> buckets(3);
@@ -123,36 +111,31 @@ std::vector<std::vector<int>> GameDataManager::BucketBySize(const std::vector<Wa
   return buckets;
 }
 
-bool GameDataManager::LoadLevelInfos(std::string& error) {
-  if (!ReadTable("Datas/Levels", LevelInfos, error)) return false;
+void GameDataManager::LoadLevelInfos() {
+  LevelInfos = GameHelper::ReadDataServiceRequest<std::vector<WaveInfo>>("Datas/Levels");
   RandomSubLevelLibrary = BucketBySize(LevelInfos);
-  return true;
 }
 
-bool GameDataManager::LoadBossLevelInfos(std::string& error) {
-  if (!ReadTable("Datas/Boss", BossInfos, error)) return false;
+void GameDataManager::LoadBossLevelInfos() {
+  BossInfos = GameHelper::ReadDataServiceRequest<std::vector<WaveInfo>>("Datas/Boss");
   if (StaticDatas::IsBossGradeByTotal) {
     RandomBossLevelLibrary = BucketBySize(BossInfos);
-    return true;
+    return;
   }
   RandomBossLevelLibrary.assign(3, {});
   for (size_t j = 0; j < BossInfos.size(); ++j) {
     int bosses = 0;
     for (const SpawnInfo& entry : BossInfos[j].SpawnInfos) {
       const ActorInfo* actor = FindActorInfo(entry.Actor);
-      if (!actor) {
-        error = fmt::format("Datas/Boss: wave {} names actor {}, which Datas/Actors lacks", j, entry.Actor);
-        return false;
-      }
+      if (!actor) Disagree("Datas/Boss: wave {} names actor {}, which Datas/Actors lacks", j, entry.Actor);
       if (actor->IsBoss) bosses += entry.Total;
     }
     RandomBossLevelLibrary[bosses < 4 ? 0 : (bosses < 9 ? 1 : 2)].push_back(static_cast<int>(j));
   }
-  return true;
 }
 
-bool GameDataManager::LoadWeaponInfos(std::string& error) {
-  if (!ReadTable("Datas/Weapons", WeaponInfos, error)) return false;
+void GameDataManager::LoadWeaponInfos() {
+  WeaponInfos = GameHelper::ReadDataServiceRequest<std::vector<WeaponInfo>>("Datas/Weapons");
   WeaponIds.clear();
   WeaponInfoDic.clear();
   WeaponDicBySlot.clear();
@@ -170,62 +153,54 @@ bool GameDataManager::LoadWeaponInfos(std::string& error) {
   for (auto& [slot, weapons] : WeaponDicBySlot)
     std::stable_sort(weapons.begin(), weapons.end(),
                      [&](const WeaponInfo* a, const WeaponInfo* b) { return shopKey(a) < shopKey(b); });
-  return true;
 }
 
-bool GameDataManager::LoadWeaponLevelInfos(std::string& error) {
-  if (!ReadTable("Datas/WeaponLvUp", WeaponLevelInfos, error)) return false;
+void GameDataManager::LoadWeaponLevelInfos() {
+  WeaponLevelInfos =
+      GameHelper::ReadDataServiceRequest<dusk::OrderedMap<int, std::vector<WeaponLevelInfo>>>("Datas/WeaponLvUp");
   for (auto& [weaponId, levels] : WeaponLevelInfos) {
     const WeaponInfo* weapon = FindWeaponInfo(weaponId);
-    if (!weapon) {
-      error = fmt::format("Datas/WeaponLvUp: {} is no weapon id of Datas/Weapons", weaponId);
-      return false;
-    }
+    if (!weapon) Disagree("Datas/WeaponLvUp: {} is no weapon id of Datas/Weapons", weaponId);
     for (WeaponLevelInfo& level : levels) {
       // The reload time is ReloadDuration / Reload.
-      if (!(level.Reload > 0.0f)) {
-        error = fmt::format("Datas/WeaponLvUp: weapon {} level {} has Reload {}; it must be above 0", weaponId,
-                            level.LV, level.Reload);
-        return false;
-      }
+      if (!(level.Reload > 0.0f))
+        Disagree("Datas/WeaponLvUp: weapon {} level {} has Reload {}; it must be above 0", weaponId, level.LV,
+                 level.Reload);
       RescaleWeaponLevel(*weapon, level);
       RaiseMaxima(*weapon, level);
     }
   }
-  return true;
 }
 
-bool GameDataManager::LoadOtherTables(std::string& error) {
-  if (!ReadTable("Datas/SpecialEnemySpawnInfo", SpecialEnemySpawnInfos, error)) return false;
+void GameDataManager::LoadOtherTables() {
+  using GameHelper::ReadDataServiceRequest;
+  SpecialEnemySpawnInfos = ReadDataServiceRequest<std::vector<SpecialEnemySpawnInfo>>("Datas/SpecialEnemySpawnInfo");
   SpecialEnemySpawnInfoDicByActorType.clear();
   for (SpecialEnemySpawnInfo& info : SpecialEnemySpawnInfos)
     SpecialEnemySpawnInfoDicByActorType.Set(info.EnemyType, &info);
 
-  if (!ReadTable("Datas/TalentInfo", Talents, error)) return false;
+  Talents = ReadDataServiceRequest<std::vector<TalentInfo>>("Datas/TalentInfo");
   TalentDic.clear();
   TalentStudyDic.clear();
   for (TalentInfo& talent : Talents)
     (talent.TalentType == TalentType::Training ? TalentDic : TalentStudyDic).Set(talent.Id, &talent);
 
-  if (!ReadTable("Datas/AreaUnits", AreaUnits, error)) return false;
-  if (!ReadTable("Datas/BattleInterveneData", BattleInterveneDatas, error)) return false;
+  AreaUnits =
+      ReadDataServiceRequest<dusk::OrderedMap<int, dusk::OrderedMap<int, std::vector<UnitInfo>>>>("Datas/AreaUnits");
+  BattleInterveneDatas = ReadDataServiceRequest<std::vector<BattleIntervene>>("Datas/BattleInterveneData");
 
-  if (!ReadTable("Datas/QuestsStaticData", QuestsStaticDatas, error)) return false;
+  QuestsStaticDatas = ReadDataServiceRequest<std::vector<QuestsStaticData>>("Datas/QuestsStaticData");
   IndexById(QuestsStaticDatas, QuestsStaticDataDic, [](const QuestsStaticData& q) { return q.Id; });
 
-  if (!ReadTable("Datas/BuffData", BuffDatas, error)) return false;
+  BuffDatas = ReadDataServiceRequest<std::vector<BuffData>>("Datas/BuffData");
   IndexById(BuffDatas, BuffDataDic, [](const BuffData& b) { return b.Id; });
 
-  if (!ReadTable("Datas/RescueInfo", RescueInfoDic, error)) return false;
+  RescueInfoDic = ReadDataServiceRequest<dusk::OrderedMap<int, RescueInfo>>("Datas/RescueInfo");
   for (const auto& [id, rescue] : RescueInfoDic) {
     // Rescue levels divide by it.
-    if (rescue.NumberPerLevel <= 0) {
-      error = fmt::format("Datas/RescueInfo: survivor {} has NumberPerLevel {}; it must be at least 1", id,
-                          rescue.NumberPerLevel);
-      return false;
-    }
+    if (rescue.NumberPerLevel <= 0)
+      Disagree("Datas/RescueInfo: survivor {} has NumberPerLevel {}; it must be at least 1", id, rescue.NumberPerLevel);
   }
-  return true;
 }
 
 }  // namespace duskline

@@ -1,6 +1,7 @@
 // Lookups over actors, buffs, survivors, talents and maps; the economy formulas.
 
 #include "engine/math/Math.h"
+#include "game/core/GameRandom.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 
@@ -34,11 +35,11 @@ int GameDataManager::ExchangeTotalLevelToBigSub(int totalLevel, bool containsEqu
   return totalLevel;
 }
 
-int GameDataManager::GetInfinityRandomBigMapIndex(dusk::Random& random) {
+int GameDataManager::GetInfinityRandomBigMapIndex() {
   const std::vector<int>& candidates = InfinityRandomBigMapIndexs;
   if (candidates.empty()) return static_cast<int>(BigMapInfos.size()) - 2;
   // The last candidate is the endless map itself: drawn only when it is the only one.
-  return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
+  return candidates[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(candidates.size()) - 1))];
 }
 
 int GameDataManager::IndexOfBigMap(const BigMapInfo* map) {

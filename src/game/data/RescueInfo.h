@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Schema.h"
+#include "game/core/CompareType.h"
 #include "game/data/BuffData.h"
 #include "game/data/DataEnums.h"
 #include "game/data/RewardType.h"
@@ -91,7 +92,7 @@ struct RescueInfo {
 /// One test of an intervention rule.
 struct Condition {
   InterveneTriggerType CompleteType = InterveneTriggerType::HpPercent;
-  int CompareType = 0;  ///< A `CompareType` value.
+  duskline::CompareType CompareType = duskline::CompareType::Equal;
   int CompareId = 0;
   float CompareCount = 0.0f;
   std::string CompareStr;

@@ -1,6 +1,7 @@
 #include "game/data/StaticDatas.h"
 
 #include "engine/math/Math.h"
+#include "game/core/GameRandom.h"
 
 namespace duskline::StaticDatas {
 
@@ -143,20 +144,20 @@ float GetSurvivalSubWaveProb(int mapIndex, int waveCount, int subLevel) {
          (SurvivalMaxProb - SurvivalBaseProb) / static_cast<float>(waveCount - 1) * static_cast<float>(subLevel);
 }
 
-int GetRandomDropBuffId(int& showDropItemTimes, dusk::Random& random) {
+int GetRandomDropBuffId(int& showDropItemTimes) {
   int n = showDropItemTimes;
   int id = 0;
   if (n >= 0 && n < static_cast<int>(AssignDropPropIds.size()))
     id = AssignDropPropIds[static_cast<size_t>(n)];
   else if (!DropPropBuffIds.empty())
-    id = DropPropBuffIds[static_cast<size_t>(random.Range(0, static_cast<int>(DropPropBuffIds.size())))];
+    id = DropPropBuffIds[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(DropPropBuffIds.size())))];
   ++showDropItemTimes;
   return id;
 }
 
-int GetRandomRescueBuffId(dusk::Random& random) {
+int GetRandomRescueBuffId() {
   if (RescueBuffIds.empty()) return 0;
-  return RescueBuffIds[static_cast<size_t>(random.Range(0, static_cast<int>(RescueBuffIds.size())))];
+  return RescueBuffIds[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(RescueBuffIds.size())))];
 }
 
 int TouchMoveFactor(bool changedTouchFactor, int touchMoveFactor) {

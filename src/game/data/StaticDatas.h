@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/math/Random.h"
 #include "game/data/ActorInfo.h"
 #include "game/data/MenuRecords.h"
 #include "game/data/RescueInfo.h"
@@ -211,9 +210,9 @@ int CalculaeTalentTrainingBuyPrice(int rescueTotalLevel);
 float GetSurvivalSubWaveProb(int mapIndex, int waveCount, int subLevel);
 /// The next battle prop drop: the fixed list first, then a random pick; counts the drop in `showDropItemTimes`.
 /// 0 when there is nothing to pick from.
-int GetRandomDropBuffId(int& showDropItemTimes, dusk::Random& random);
+int GetRandomDropBuffId(int& showDropItemTimes);
 /// A random id of `RescueBuffIds`; 0 when it is empty.
-int GetRandomRescueBuffId(dusk::Random& random);
+int GetRandomRescueBuffId();
 /// The player's touch sensitivity once changed, else the default.
 int TouchMoveFactor(bool changedTouchFactor, int touchMoveFactor);
 

@@ -107,3 +107,38 @@ TEST_F(TemplateTest, RowsAndGridsOfRepeatedObjects) {
   EXPECT_EQ(scene->Roots()[2]->GetTransform().Position(), Vec3(0, 0, 25));
   EXPECT_EQ(scene->Roots()[6]->GetTransform().Position(), Vec3(2, 1, 0));
 }
+
+namespace {
+class Rack : public Component {
+ public:
+  std::vector<Ref<SceneObject>> Slots;
+  struct Hook {
+    Ref<SceneObject> At;
+    static void Describe(Schema<Hook>& s) { s.Field("At", &Hook::At); }
+  };
+  std::vector<Hook> Hooks;
+  std::optional<Hook> Spare;
+  static void Describe(Schema<Rack>& s) {
+    s.Field("Slots", &Rack::Slots).Field("Hooks", &Rack::Hooks).Field("Spare", &Rack::Spare);
+  }
+};
+}  // namespace
+
+TEST_F(TemplateTest, ReferencesInsideListsRecordsAndOptionalsResolve) {
+  ComponentTypes::Add<Rack>("Rack");
+  Write("Prefabs/Rack", R"({"components": [{"type": "Rack", "Slots": ["A", "B", "A"],
+    "Hooks": [{"At": "B"}, {"At": "A"}], "Spare": {"At": "."}}],
+    "children": [{"name": "A"}, {"name": "B"}]})");
+  Asset<Template> t = Template::Load("Prefabs/Rack");
+  ASSERT_TRUE(t);
+  SceneObject& o = t->Instantiate();
+  Rack* r = o.GetComponent<Rack>();
+  ASSERT_EQ(r->Slots.size(), 3u);
+  EXPECT_EQ(r->Slots[0].Get(), o.FindChild("A"));
+  EXPECT_EQ(r->Slots[1].Get(), o.FindChild("B"));
+  ASSERT_EQ(r->Hooks.size(), 2u);
+  EXPECT_EQ(r->Hooks[0].At.Get(), o.FindChild("B"));
+  EXPECT_EQ(r->Hooks[1].At.Get(), o.FindChild("A"));
+  ASSERT_TRUE(r->Spare);
+  EXPECT_EQ(r->Spare->At.Get(), &o);
+}

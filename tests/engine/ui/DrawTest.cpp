@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,18 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
       EXPECT_TRUE(UiSystem::Get().TapPoint(*screen.FindDeep(name))) << name;
   }
   EXPECT_EQ(log::ErrorCount(), errorsBefore);
+  // The CPU's share of a frame of the menu, reported and not asserted.
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kFrames = 200;
+  UiDrawList list;
+  for (int i = 0; i < kFrames; ++i) {
+    UiSystem::Get().ProcessPointer({{540, 700}, false, false, false});
+    UiSystem::Get().Layout();
+    UiSystem::Get().BuildDrawList(list);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("cpu_ms_per_frame", std::to_string(ms / kFrames));
+  RecordProperty("vertices", static_cast<int>(list.vertices.size()));
 }
 
 TEST_F(DemoShotTest, SpotlightDarkensAllButItsHole) {

@@ -93,6 +93,9 @@ TEST_F(RectTransformTest, RotatedAndMirroredRectanglesKeepTheirCornersAndHits) {
   ASSERT_TRUE(r.ScreenToLocal(Screen({150, 20}), camera, local));
   ExpectNear(local, {-50, 20});
   ExpectNear(r.WorldToLocal(Vec3(Screen({150, 20}), 0)), {-50, 20});
+  Vec3 world;
+  ASSERT_TRUE(r.ScreenToWorldPoint(Screen({150, 20}), camera, world));
+  EXPECT_NEAR(Distance(world, Vec3(Screen({150, 20}), 0)), 0, 1e-3f);
 }
 
 TEST_F(RectTransformTest, MovingTheTransformIsReadBackAsAnchoredPosition) {

@@ -22,6 +22,7 @@ TEST_F(GameDataFaults, ABadTableStopsTheLoadAndLeavesNothingLoaded) {
   const BadTable cases[] = {
       {"Boss", "", "Datas/Boss"},
       {"Weapons", "[{\"ID\": 1,", "Datas/Weapons"},
+      {"Levels", R"({"0": {}})", "Datas/Levels"},
       {"Actors", "[]", "Datas/Actors"},
       {"RescueInfo", R"({"111": {"Id": "eleven"}})", "Datas/RescueInfo"},
       {"BigMapData", "[]", "Datas/BigMapData"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "game/core/GameRandom.h"
 #include "game/data/BattleEventRecords.h"
 
 namespace duskline::test {
@@ -113,11 +114,11 @@ TEST(GameDataFormulas, SpecialEnemyChanceByLevel) {
 }
 
 TEST(GameDataFormulas, DropBuffsFollowTheFixedListFirst) {
-  dusk::Random random(3);
+  GameRandom().Seed(3);
   int shown = 19;
-  EXPECT_EQ(StaticDatas::GetRandomDropBuffId(shown, random), 20045);
+  EXPECT_EQ(StaticDatas::GetRandomDropBuffId(shown), 20045);
   EXPECT_EQ(shown, 20);
-  int drawn = StaticDatas::GetRandomDropBuffId(shown, random);
+  int drawn = StaticDatas::GetRandomDropBuffId(shown);
   EXPECT_NE(std::find(StaticDatas::DropPropBuffIds.begin(), StaticDatas::DropPropBuffIds.end(), drawn),
             StaticDatas::DropPropBuffIds.end());
   EXPECT_EQ(shown, 21);
@@ -206,13 +207,13 @@ TEST_F(GameDataIndexes, MapsSplitARunningLevelAndTheEndlessMapBorrowsOthers) {
     EXPECT_EQ(GameDataManager::ExchangeTotalLevelToBigSub(c.total, c.containsEqual, bigLevel), c.rest) << c.total;
     EXPECT_EQ(bigLevel, c.bigLevel) << c.total;
   }
-  dusk::Random random(1);
-  EXPECT_EQ(GameDataManager::GetInfinityRandomBigMapIndex(random), 2) << "only the last map shares its count";
+  GameRandom().Seed(1);
+  EXPECT_EQ(GameDataManager::GetInfinityRandomBigMapIndex(), 2) << "only the last map shares its count";
   GameDataManager::Clear();
   tables["BigMapData"] = R"([{"WaveCount": 5}, {"WaveCount": 8}, {"WaveCount": 8}, {"WaveCount": 8}])";
   ASSERT_TRUE(Load()) << error;
   for (int i = 0; i < 50; ++i) {
-    int index = GameDataManager::GetInfinityRandomBigMapIndex(random);
+    int index = GameDataManager::GetInfinityRandomBigMapIndex();
     EXPECT_TRUE(index == 1 || index == 2) << index;
   }
 }
