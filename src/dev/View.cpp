@@ -11,6 +11,7 @@
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/MeshData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -223,6 +224,10 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   const std::string clip = staged.viewer->plays ? resource : o.clip;
   if (!clip.empty()) {
     if (!(staged.clip = AnimationClip::Load(clip, &error))) return false;
+    // The clip alone poses the figure: its own animators would write their states over it.
+    std::vector<Animator*> animators;
+    if (root) root->GetComponentsInChildren(animators, true);
+    for (Animator* a : animators) a->SetEnabled(false);
     staged.poser.emplace(*staged.clip, root);
     if (staged.poser->Empty()) {
       error = clip + ": none of its bones is in " + resource;
