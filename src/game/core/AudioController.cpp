@@ -7,6 +7,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/scene/World.h"
 #include "game/core/GameHelper.h"
+#include "game/data/Texts.h"
 
 namespace duskline {
 namespace {
@@ -24,16 +25,20 @@ void AudioController::OnCreated() {
   }
   instance_ = this;
   dusk::World::Get().KeepAcrossLoads(Owner());
+  // Rendered on other threads now, so that no first play holds up a frame.
+  for (const std::string_view path :
+       {Texts::SoundPathMenuBGM, Texts::SoundPathBtnNormal, Texts::SoundPathBtnMenuClose, Texts::SoundPathOptionsSelect,
+        Texts::SoundPathCoin, Texts::SoundPathWin, Texts::SoundPathFailed, Texts::SoundPathAreaClear,
+        Texts::SoundPathBossWarning, Texts::SoundPathWeaponLevelUp, Texts::SoundPathWeaponStarUp})
+    dusk::LoadClipAsync(path);
 }
 
 void AudioController::OnDestroyed() {
   if (instance_.Get() == this) instance_.Reset();
 }
 
-void AudioController::Preload(std::string_view path) { dusk::LoadClipAsync(path); }
-
 void AudioController::SoundPlay(std::string_view path, float volume, int times) {
-  if (!EnableVoice()) return;
+  if (!UserData::EnableVoice) return;
   audioDictionary_.try_emplace(std::string(path), 1);
   for (int k = 0; k < std::max(times, 1); ++k)
     if (!TryPlay(path, volume, k)) return;

@@ -15,7 +15,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/core/SoundSettings.h"
+#include "game/data/UserData.h"
 
 namespace duskline {
 
@@ -29,17 +29,11 @@ class AudioController final : public dusk::Component {
   static AudioController* Instance() { return instance_.Get(); }
   static void Describe(dusk::Schema<AudioController>&) {}
 
-  /// Where the switches are read from; nullptr (the default) is both on. Kept by pointer: it outlives the controller.
-  static void SetSettings(const SoundSettings* settings) { settings_ = settings; }
-  static bool EnableVoice() { return !settings_ || settings_->EnableVoice(); }
-  static bool EnableSound() { return !settings_ || settings_->EnableSound(); }
-  /// The music volume the music switch asks for: 1 on, 0 off (the music runs on, muted).
-  static float MusicVolume() { return EnableSound() ? 1.0f : 0.0f; }
+  /// The music volume the player's music switch asks for: 1 on, 0 off (the music runs on, muted).
+  static float MusicVolume() { return UserData::EnableSound ? 1.0f : 0.0f; }
 
-  /// Renders sounds on another thread ahead of their first play, so that play does not hold up a frame.
-  static void Preload(std::string_view path);
-
-  /// Plays the clip at `path` `times` times back to back, at `volume`, when the sound-effect switch is on.
+  /// Plays the clip at `path` `times` times back to back, at `volume`, when the player's sound-effect switch
+  /// (`UserData::EnableVoice`) is on.
   void SoundPlay(std::string_view path, float volume = 1.0f, int times = 1);
 
   /// Replaces the music by the clip at `path`, looped, at `volume`. A missing clip leaves silence.
@@ -70,7 +64,6 @@ class AudioController final : public dusk::Component {
   bool TryPlay(std::string_view path, float volume, int k);
 
   static inline dusk::Ref<AudioController> instance_;
-  static inline const SoundSettings* settings_ = nullptr;
 
   std::unordered_map<std::string, int> audioDictionary_;
   dusk::Ref<dusk::AudioSource> bgmAudioSource_;

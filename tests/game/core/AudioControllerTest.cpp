@@ -7,29 +7,23 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/core/AudioController.h"
+#include "game/data/Texts.h"
+#include "game/data/UserData.h"
 
 using namespace duskline;
 
 namespace {
 
-class Switches final : public SoundSettings {
- public:
-  bool EnableSound() const override { return sound; }
-  bool EnableVoice() const override { return voice; }
-  bool sound = true;
-  bool voice = true;
-};
-
 class AudioControllerTest : public test::AudioFixture {
  protected:
   void SetUp() override {
     AudioFixture::SetUp();
-    AudioController::SetSettings(&switches);
     dusk::SceneObject& object = w.Create("AudioController");
     controller = object.AddComponent<AudioController>();
   }
   void TearDown() override {
-    AudioController::SetSettings(nullptr);
+    UserData::EnableSound = true;
+    UserData::EnableVoice = true;
     AudioFixture::TearDown();
   }
   std::vector<dusk::SceneObject*> Plays() const { return Children(controller->GetTransform(), "SoundClip"); }
@@ -38,7 +32,6 @@ class AudioControllerTest : public test::AudioFixture {
     return found == controller->AudioDictionary().end() ? 0 : found->second;
   }
 
-  Switches switches;
   AudioController* controller = nullptr;
 };
 
@@ -96,12 +89,12 @@ TEST_F(AudioControllerTest, AtMostTwentyPlaysOfOnePathOverlap) {
 
 TEST_F(AudioControllerTest, SoundEffectsSwitchedOffOrMissingPlayNothing) {
   Clip("Audio/Test/Coin", 0.3f);
-  switches.voice = false;
+  UserData::EnableVoice = false;
   controller->SoundPlay("Audio/Test/Coin");
   EXPECT_TRUE(Plays().empty());
   EXPECT_TRUE(controller->AudioDictionary().empty()) << "no counter either";
 
-  switches.voice = true;
+  UserData::EnableVoice = true;
   controller->SoundPlay("Audio/Test/NoSuchSound", 1, 3);
   EXPECT_TRUE(Plays().empty());
   EXPECT_EQ(Counter("Audio/Test/NoSuchSound"), 1);
@@ -113,7 +106,7 @@ TEST_F(AudioControllerTest, MusicSwitchesByPathAndTheSettingOnlyMutesIt) {
   dusk::LoadClip("Audio/UI/Confirm");
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
-    switches.sound = on;
+    UserData::EnableSound = on;
     controller->BGMPlay("Audio/UI/Click", AudioController::MusicVolume());
     dusk::AudioSource* first = controller->BGMAudioSource();
     ASSERT_NE(first, nullptr);
@@ -167,6 +160,17 @@ TEST_F(AudioControllerTest, OneControllerSurvivesAndASecondDestroysItself) {
   Frames(1);
   EXPECT_EQ(AudioController::Instance(), controller);
   EXPECT_EQ(w.Find("AudioController"), &controller->Owner());
+}
+
+TEST_F(AudioControllerTest, EverySoundTheTextsNameIsThere) {
+  std::vector<std::string_view> paths = {
+      Texts::SoundPathMenuBGM,       Texts::SoundPathCoin,          Texts::SoundPathWin,
+      Texts::SoundPathFailed,        Texts::SoundPathBtnNormal,     Texts::SoundPathBtnMenuClose,
+      Texts::SoundPathAreaClear,     Texts::SoundPathOptionsSelect, Texts::SoundPathBossWarning,
+      Texts::SoundPathWeaponLevelUp, Texts::SoundPathWeaponStarUp};
+  paths.insert(paths.end(), Texts::SoundPathsZombie.begin(), Texts::SoundPathsZombie.end());
+  for (const std::string_view path : paths) EXPECT_TRUE(dusk::LoadClip(path)) << path;
+  EXPECT_TRUE(logged.empty());
 }
 
 }  // namespace
