@@ -60,7 +60,7 @@ class AudioController final : public dusk::Component {
   dusk::Routine Play(std::string path, dusk::Asset<dusk::AudioClip> clip, float volume, int k);
   dusk::Routine StartMusicWhenRendered(std::string path);
   dusk::AudioSource& LoopOnChild(const dusk::Asset<dusk::AudioClip>& clip, float volume, std::string_view name);
-  /// Starts play number `k` when the path is under its cap; false when it is not.
+  /// Starts play number `k`; false over the cap or without a clip.
   bool TryPlay(std::string_view path, float volume, int k);
 
   static inline dusk::Ref<AudioController> instance_;
