@@ -3,9 +3,9 @@
 // "Audio Root". A source plays one clip, then goes back to the idle queue for the next sound; so the pool grows
 // only to the most sounds that play at once.
 //
-// The pool's state is class-wide; the live manager steps it. Sound ignores the time scale, so a source is busy for
-// its clip's length in real seconds. Leaving a battle destroys the idle sources; those still playing finish their
-// sound and are then destroyed instead of returning to the queue.
+// The pool's state is class-wide; the live manager steps it (with none, the pool waits for the next one). Sound ignores
+// the time scale, so a source is busy for its clip's length in real seconds. Leaving a battle destroys the idle
+// sources; those still playing finish their sound and are then destroyed instead of returning to the queue.
 
 #include <cstdint>
 #include <deque>
