@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/ScreenArea.h"
 
 namespace dusk {
 
@@ -28,8 +29,13 @@ class Input {
   // ---- Feeding
   /// Forgets the last frame's presses, releases, movement, keys pressed and application events.
   void BeginFrame();
-  /// The window's drawable size in pixels, which positions are measured in.
-  void SetScreenSize(IVec2 pixels) { screen_ = pixels; }
+  /// The window's drawable size in pixels; positions are measured in all of it.
+  void SetScreenSize(IVec2 pixels) { SetScreenArea(pixels, ScreenArea::Whole(pixels)); }
+  /// The window's drawable size and the part of it the game uses, which positions are measured in.
+  void SetScreenArea(IVec2 window, ScreenArea area) {
+    window_ = window;
+    area_ = area;
+  }
   /// Positions are in 0..1 from the top left of the window; a drag may leave that range.
   void PointerDown(Vec2 uv);
   void PointerMove(Vec2 uv);
@@ -48,13 +54,15 @@ class Input {
   bool PointerPressed() const { return pressed_; }
   bool PointerHeld() const { return held_; }
   bool PointerReleased() const { return released_; }
-  /// Window pixels with y up, the origin at the bottom left.
+  /// Pixels of the game's area with y up, the origin at its bottom left; outside it over the side bars.
   Vec2 PointerPosition() const;
   /// 0..1 from the top left, as fed.
   Vec2 PointerUv() const { return uv_; }
   /// Pixels moved this frame, y up.
   Vec2 PointerDelta() const;
-  IVec2 ScreenSize() const { return screen_; }
+  /// Of the game's area.
+  IVec2 ScreenSize() const { return area_.size; }
+  const ScreenArea& Area() const { return area_; }
 
   bool KeyPressed(std::string_view name) const;
   bool KeyHeld(std::string_view name) const;
@@ -75,7 +83,8 @@ class Input {
  private:
   const std::string* BoundKey(std::string_view button) const;
 
-  IVec2 screen_{1, 1};
+  IVec2 window_{1, 1};
+  ScreenArea area_ = ScreenArea::Whole({1, 1});
   Vec2 uv_{0, 0};
   Vec2 frameStartUv_{0, 0};
   bool pressed_ = false, held_ = false, released_ = false;

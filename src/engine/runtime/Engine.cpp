@@ -61,7 +61,7 @@ bool Engine::Start(std::string& error) {
   window_ = platform::Window::Create(wo, &error);
   if (!window_) return false;
   pump_ = EventPump::Create(*window_);
-  input_.SetScreenSize(window_->DrawableSize());
+  UpdateScreenArea();
   g_current = this;
 
   Template::RegisterLoader();
@@ -75,7 +75,6 @@ bool Engine::Start(std::string& error) {
   RegisterRender();
   World::Get().AddStage(Stage::Draw, [this] {
     if (!World::Get().DrawEnabled()) return;
-    RenderSystem::Get().SetScreenSize(ScreenSize());
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
@@ -87,14 +86,20 @@ bool Engine::Start(std::string& error) {
 
 IVec2 Engine::ScreenSize() const { return window_ ? window_->DrawableSize() : IVec2(0); }
 
+void Engine::UpdateScreenArea() {
+  // Worked out once here; drawing, the UI (through Input) and the pointer all use this one area.
+  area_ = ScreenArea::Fit(ScreenSize());
+  input_.SetScreenArea(ScreenSize(), area_);
+  RenderSystem::Get().SetScreenArea(area_);
+}
+
 void Engine::Step(float seconds) {
   if (virtual_) virtual_->Advance(seconds);
   if (!scripted_) {
     input_.BeginFrame();
     if (pump_) pump_->Pump(input_);
   }
-  input_.SetScreenSize(ScreenSize());
-  RenderSystem::Get().SetScreenSize(ScreenSize());
+  UpdateScreenArea();
   HandleAppEvents();
   World::Get().Step(seconds);
   if (window_) window_->SwapBuffers();
