@@ -95,7 +95,7 @@ TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
 }
 
 TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
-  EXPECT_EQ(Drive("tap Play").err, "t.drive:1: tap Play: needs the game\n");
+  EXPECT_EQ(Drive("ads offline").err, "t.drive:1: ads offline: needs the game\n");
   EXPECT_EQ(Drive("expect coins >= 0").err, "t.drive:1: expect coins >= 0: coins needs the game\n");
   // The keys that can be read are printed; the game's are left out rather than made up.
   DriveResult r = Drive("state");
@@ -127,6 +127,16 @@ TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
   EXPECT_EQ(plain.LastState("seconds"), pictured.LastState("seconds"));
   EXPECT_NE(plain.LastState("hash"), other.LastState("hash"));
   EXPECT_TRUE(std::filesystem::file_size(picture) > 0);
+  std::filesystem::remove(picture);
+}
+
+TEST(DriverTest, ThePlayablePieceGivesTheSameHashDrawnOrNot) {
+  // Physics, animation, navigation and the renderer's visibility all run in these frames.
+  const std::string picture = (std::filesystem::temp_directory_path() / "duskline-drive-demo.png").string();
+  DriveResult plain = Drive("demo\nwait 2\nstate\n"), pictured = Drive("demo\nwait 2\nshot " + picture + "\nstate\n");
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  ASSERT_EQ(pictured.code, 0) << pictured.err;
+  EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
   std::filesystem::remove(picture);
 }
 
