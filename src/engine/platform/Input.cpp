@@ -82,6 +82,11 @@ Vec2 Input::PointerPosition() const {
   return area_.FromWindow({uv_.x * static_cast<float>(window_.x), (1.0f - uv_.y) * static_cast<float>(window_.y)});
 }
 
+Vec2 Input::UvOf(Vec2 screen) const {
+  const Vec2 window = screen + Vec2(area_.origin);
+  return {window.x / static_cast<float>(window_.x), 1.0f - window.y / static_cast<float>(window_.y)};
+}
+
 Vec2 Input::PointerDelta() const {
   Vec2 d = uv_ - frameStartUv_;
   return {d.x * static_cast<float>(window_.x), -d.y * static_cast<float>(window_.y)};

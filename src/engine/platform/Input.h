@@ -1,7 +1,8 @@
 #pragma once
-// This frame's input: one pointer (the finger, or the mouse's primary button), keys by name, named buttons bound to
-// keys, and the application's events. The event pump feeds it from the window; the developers' tool feeds it the
-// same way from a script, so both go through this one path. Main thread only.
+// This frame's input: one pointer (the first finger down, or the mouse's primary button; the input is single-touch,
+// a second finger is not read), keys by name, named buttons bound to keys, and the application's events. The event
+// pump feeds it from the window; the developers' tool feeds it the same way from a script, so both go through this
+// one path. Main thread only.
 //
 // A frame starts with BeginFrame; what is fed after it is what that frame reads. A press and a release inside one
 // frame read as both pressed and released, and not held.
@@ -58,6 +59,8 @@ class Input {
   Vec2 PointerPosition() const;
   /// 0..1 from the top left, as fed.
   Vec2 PointerUv() const { return uv_; }
+  /// The position to feed for a point in pixels of the game's area, y up: the inverse of PointerPosition.
+  Vec2 UvOf(Vec2 screen) const;
   /// Pixels moved this frame, y up.
   Vec2 PointerDelta() const;
   /// Of the game's area.

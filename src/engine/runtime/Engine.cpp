@@ -84,12 +84,11 @@ bool Engine::Start(std::string& error) {
   return true;
 }
 
-IVec2 Engine::ScreenSize() const { return window_ ? window_->DrawableSize() : IVec2(0); }
-
 void Engine::UpdateScreenArea() {
   // Worked out once here; drawing, the UI (through Input) and the pointer all use this one area.
-  area_ = ScreenArea::Fit(ScreenSize());
-  input_.SetScreenArea(ScreenSize(), area_);
+  const IVec2 window = window_ ? window_->DrawableSize() : IVec2(0);
+  area_ = ScreenArea::Fit(window);
+  input_.SetScreenArea(window, area_);
   RenderSystem::Get().SetScreenArea(area_);
 }
 

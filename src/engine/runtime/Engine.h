@@ -54,8 +54,8 @@ class Engine {
   /// The virtual clock, when the engine runs on one.
   VirtualClock* GetVirtualClock() { return virtual_; }
   platform::Window& GetWindow() { return *window_; }
-  /// The window's drawable pixels.
-  IVec2 ScreenSize() const;
+  /// Pixels of the game's area this frame: the window less its side bars (see Area).
+  IVec2 ScreenSize() const { return area_.size; }
   /// The part of the window the game draws in and the pointer is measured in, this frame (side bars beyond 3:4).
   const ScreenArea& Area() const { return area_; }
   /// Input comes from code only (the developers' tool); the window's events are still read for closing.

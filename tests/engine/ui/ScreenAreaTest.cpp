@@ -51,6 +51,8 @@ TEST(ScreenArea, PointerIsMeasuredInTheArea) {
   EXPECT_EQ(input.PointerPosition(), Vec2(-190, 1200)) << "over the left bar, outside the area";
   EXPECT_EQ(input.PointerDelta(), Vec2(-640, 600)) << "moves in window pixels, unshifted";
   EXPECT_EQ(input.PointerUv(), Vec2(0.1f, 0.0f)) << "as fed";
+  EXPECT_EQ(input.UvOf({450, 600}), Vec2(0.5f, 0.5f)) << "a point of the area back to where to feed it";
+  EXPECT_LT(glm::length(input.UvOf(input.PointerPosition()) - Vec2(0.1f, 0.0f)), 1e-6f);
   input.SetScreenSize({1600, 1200});
   EXPECT_EQ(input.PointerPosition(), Vec2(160, 1200)) << "the whole window";
 }
