@@ -56,8 +56,8 @@ class UiSystem {
   void SetScreenArea(ScreenArea area);
   IVec2 ScreenSize() const { return screen_; }
   const ScreenArea& Area() const { return area_; }
-  /// The orthographic camera that looks at screen pixels and draws screen-space canvases; 3D effects shown inside
-  /// the UI are drawn with it too.
+  /// The orthographic camera that looks at screen pixels and draws screen-space canvases. It draws graphics only:
+  /// 3D effects inside the UI go below a world-space canvas (see Canvas).
   const CameraView& UiCamera() const { return camera_; }
 
   /// Loaded on first use; throws FontMissing when there is no usable font.
