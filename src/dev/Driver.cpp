@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "dev/GameParts.h"
-#include "dev/Graphics.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
@@ -16,7 +15,6 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(op
 }
 
 Driver::~Driver() {
-  if (engine_) ReleaseGraphics();
   engine_.reset();
   log::SetObserver({});
 }

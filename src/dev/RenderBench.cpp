@@ -7,7 +7,6 @@
 #include "app/demo/Register.h"
 #include "dev/Benches.h"
 #include "dev/GameParts.h"
-#include "dev/Graphics.h"
 #include "dev/Process.h"
 #include "dev/TemporaryFolder.h"
 #include "engine/base/Log.h"
@@ -97,7 +96,6 @@ bool RenderBench(Json& figures, std::string& error) {
       figures["rss_mb"] = ResidentMegabytes();
       figures["scene"] = "Main Street zone 1, the pistol, 20 walking zombies, no HUD";
     }
-    ReleaseGraphics();
   }
   log::SetObserver({});
   if (ok && logged > 0) {

@@ -6,7 +6,6 @@
 
 #include "dev/ClipPoser.h"
 #include "dev/GameParts.h"
-#include "dev/Graphics.h"
 #include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
@@ -318,7 +317,6 @@ bool WithEngine(const ViewOptions& options, std::string& error, const std::funct
       StartGameParts(1);
       ok = work(engine);
     }
-    ReleaseGraphics();
   }
   log::SetObserver({});
   // The log has shown them already.

@@ -28,8 +28,10 @@ class Drifter final : public Component {
   }
 };
 
-/// Commands that only tests have: spawn wanderers, log an error, and note where the pointer is.
+/// Commands that only tests have: spawn wanderers, log an error, and note where the pointer is; and a start of the
+/// game that fails when told to.
 std::vector<std::string> g_pointer;
+bool g_startFails = false;
 const bool kTestCommands = [] {
   ComponentTypes::Add<Drifter>("Drifter");
   dev::Registry& r = dev::Registry::Get();
@@ -57,6 +59,10 @@ const bool kTestCommands = [] {
     return true;
   };
   r.AddCommand("pointer", pointer);
+  r.AddStartHook([](dev::Driver&, std::string& error) {
+    if (g_startFails) error = "the menu never showed";
+    return !g_startFails;
+  });
   return true;
 }();
 
@@ -102,6 +108,14 @@ TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.find("\"coins\""), std::string::npos);
   EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":0,\"rssMb\":"), std::string::npos) << r.out;
+}
+
+TEST(DriverTest, TheFirstCommandAfterThePrefsStartsTheGame) {
+  g_startFails = true;
+  DriveResult r = Drive("pref volume 1\n# the game starts here\nwait 1\nstate");
+  g_startFails = false;
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "t.drive:3: wait 1: the menu never showed\n");
 }
 
 TEST(DriverTest, InputReachesTheFramesInOrder) {
