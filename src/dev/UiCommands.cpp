@@ -27,8 +27,7 @@ std::optional<Vec2> TapUv(Driver& d, const std::string& name, std::string& error
     error = found ? name + " is hidden or covered" : "no object " + name;
     return std::nullopt;
   }
-  const IVec2 screen = d.GetEngine().ScreenSize();
-  return Vec2(point->x / static_cast<float>(screen.x), 1.0f - point->y / static_cast<float>(screen.y));
+  return d.GetEngine().GetInput().UvOf(*point);
 }
 
 const bool kRegistered = [] {

@@ -44,6 +44,9 @@ class RenderWorld {
   Environment environment;
   /// Smooths the edges of what cameras draw on the screen (see CameraView::antialiased).
   bool antialiasing = true;
+  /// Window pixels of the screen's bottom-left corner; a screen that does not start at the window's corner has dark
+  /// bars around it.
+  IVec2 screenOrigin{0, 0};
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
   void Submit(const RenderItem& item);
@@ -88,6 +91,8 @@ class RenderWorld {
   void RenderShadows(const CameraView& fitted);
   void RenderCamera(const CameraView& camera, const RenderTexture* target);
   void ResolveAntialiasing(IVec2 screenSize);
+  /// Clears the whole window dark, for the bars beside a screen that does not fill it.
+  void ClearBars();
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);

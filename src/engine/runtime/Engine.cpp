@@ -64,7 +64,7 @@ bool Engine::Start(std::string& error) {
   window_ = platform::Window::Create(wo, &error);
   if (!window_) return false;
   pump_ = EventPump::Create(*window_);
-  input_.SetScreenSize(window_->DrawableSize());
+  UpdateScreenArea();
   g_current = this;
 
   Template::RegisterLoader();
@@ -78,7 +78,6 @@ bool Engine::Start(std::string& error) {
   RegisterRender();
   World::Get().AddStage(Stage::Draw, [this] {
     if (!World::Get().DrawEnabled()) return;
-    RenderSystem::Get().SetScreenSize(ScreenSize());
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
@@ -88,7 +87,13 @@ bool Engine::Start(std::string& error) {
   return true;
 }
 
-IVec2 Engine::ScreenSize() const { return window_ ? window_->DrawableSize() : IVec2(0); }
+void Engine::UpdateScreenArea() {
+  // Worked out once here; drawing, the UI (through Input) and the pointer all use this one area.
+  const IVec2 window = window_ ? window_->DrawableSize() : IVec2(0);
+  area_ = ScreenArea::Fit(window);
+  input_.SetScreenArea(window, area_);
+  RenderSystem::Get().SetScreenArea(area_);
+}
 
 void Engine::Step(float seconds) {
   if (virtual_) virtual_->Advance(seconds);
@@ -96,8 +101,7 @@ void Engine::Step(float seconds) {
     input_.BeginFrame();
     if (pump_) pump_->Pump(input_);
   }
-  input_.SetScreenSize(ScreenSize());
-  RenderSystem::Get().SetScreenSize(ScreenSize());
+  UpdateScreenArea();
   HandleAppEvents();
   World::Get().Step(seconds);
   if (window_) window_->SwapBuffers();
