@@ -3,11 +3,15 @@
 #include "engine/behaviour/Graph.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
+#include "game/data/Register.h"
+#include "game/services/Register.h"
 
 namespace duskline {
 
 void StartGame(uint64_t seed) {
   RegisterCore();
+  RegisterData();
+  RegisterServices();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

@@ -10,6 +10,8 @@ namespace dusk {
 
 namespace {
 
+constexpr std::string_view kEnabledSuffix = ".enabled";
+
 /// "position.y" -> ("position", 1); "scale" -> ("scale", -1).
 std::pair<std::string_view, int> SplitAxis(std::string_view property) {
   size_t dot = property.find('.');
@@ -53,7 +55,7 @@ void ClipAnimation::Tick() {
   const Time& time = World::Get().GetTime();
   try {
     player_.Update(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
-    Sample();
+    if (IsActiveAndEnabled()) Sample();  // An event may have hidden it.
   } catch (const std::exception& e) {
     World::Get().ReportException(Owner().Name() + " ClipAnimation", &e);
   }
@@ -92,6 +94,17 @@ bool ClipAnimation::Drive(Transform& target, const PropertyValue& v) {
     target.SetLocalScale(WithAxis(target.LocalScale(), v, axis));
   } else if (property == "active") {
     target.Owner().SetActive(v.value.x >= 0.5f);
+  } else if (property.ends_with(kEnabledSuffix)) {
+    std::string_view type = property.substr(0, property.size() - kEnabledSuffix.size());
+    std::vector<Component*> components;
+    target.Owner().GetComponents(components);
+    bool taken = false;
+    for (Component* c : components) {
+      if (c->Type().name != type) continue;
+      c->SetEnabled(v.value.x >= 0.5f);
+      taken = true;
+    }
+    return taken;
   } else {
     std::vector<AnimatedProperties*> receivers;
     target.Owner().GetComponents(receivers);

@@ -1,8 +1,10 @@
 #pragma once
 // Simple clip playback on an object that has no skeleton: a menu panel, a badge, a cage door. Curves name an
 // object below this one and a property: position, rotation (Euler degrees), scale, each whole or by axis
-// (".x"), and active (on at 0.5 and above). Other properties (colour, alpha, ...) go to the target's components
-// that implement AnimatedProperties. Runs at the Animate stage; events become messages to this object.
+// (".x"), active (on at 0.5 and above), and a component's enabled flag by its registered type name ("Image.enabled",
+// every such component of the target, on at 0.5 and above). Other properties (colour, alpha, ...) go to the
+// target's components that implement AnimatedProperties. Runs at the Animate stage; events become messages to this
+// object. An event that hides the object ends its frame there: nothing more is applied to it.
 
 #include <map>
 #include <string>

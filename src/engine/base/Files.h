@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dusk {
 
@@ -25,5 +26,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
 bool FileExists(const std::string& path);
 /// Creates a folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);
+/// The names, without the extension, of the files directly in a folder that end with `extension` (".svg"), sorted
+/// by name in byte order ("Digit10" before "Digit2"); empty when the folder is missing. Sub-folders are left out.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
 
 }  // namespace dusk

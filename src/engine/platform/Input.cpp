@@ -79,12 +79,17 @@ void Input::RequestQuit() {
 }
 
 Vec2 Input::PointerPosition() const {
-  return {uv_.x * static_cast<float>(screen_.x), (1.0f - uv_.y) * static_cast<float>(screen_.y)};
+  return area_.FromWindow({uv_.x * static_cast<float>(window_.x), (1.0f - uv_.y) * static_cast<float>(window_.y)});
+}
+
+Vec2 Input::UvOf(Vec2 screen) const {
+  const Vec2 window = screen + Vec2(area_.origin);
+  return {window.x / static_cast<float>(window_.x), 1.0f - window.y / static_cast<float>(window_.y)};
 }
 
 Vec2 Input::PointerDelta() const {
   Vec2 d = uv_ - frameStartUv_;
-  return {d.x * static_cast<float>(screen_.x), -d.y * static_cast<float>(screen_.y)};
+  return {d.x * static_cast<float>(window_.x), -d.y * static_cast<float>(window_.y)};
 }
 
 bool Input::KeyPressed(std::string_view name) const { return Contains(keysPressed_, name); }

@@ -1,7 +1,8 @@
 #pragma once
-// This frame's input: one pointer (the finger, or the mouse's primary button), keys by name, named buttons bound to
-// keys, and the application's events. The event pump feeds it from the window; the developers' tool feeds it the
-// same way from a script, so both go through this one path. Main thread only.
+// This frame's input: one pointer (the first finger down, or the mouse's primary button; the input is single-touch,
+// a second finger is not read), keys by name, named buttons bound to keys, and the application's events. The event
+// pump feeds it from the window; the developers' tool feeds it the same way from a script, so both go through this
+// one path. Main thread only.
 //
 // A frame starts with BeginFrame; what is fed after it is what that frame reads. A press and a release inside one
 // frame read as both pressed and released, and not held.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/ScreenArea.h"
 
 namespace dusk {
 
@@ -28,8 +30,13 @@ class Input {
   // ---- Feeding
   /// Forgets the last frame's presses, releases, movement, keys pressed and application events.
   void BeginFrame();
-  /// The window's drawable size in pixels, which positions are measured in.
-  void SetScreenSize(IVec2 pixels) { screen_ = pixels; }
+  /// The window's drawable size in pixels; positions are measured in all of it.
+  void SetScreenSize(IVec2 pixels) { SetScreenArea(pixels, ScreenArea::Whole(pixels)); }
+  /// The window's drawable size and the part of it the game uses, which positions are measured in.
+  void SetScreenArea(IVec2 window, ScreenArea area) {
+    window_ = window;
+    area_ = area;
+  }
   /// Positions are in 0..1 from the top left of the window; a drag may leave that range.
   void PointerDown(Vec2 uv);
   void PointerMove(Vec2 uv);
@@ -48,13 +55,17 @@ class Input {
   bool PointerPressed() const { return pressed_; }
   bool PointerHeld() const { return held_; }
   bool PointerReleased() const { return released_; }
-  /// Window pixels with y up, the origin at the bottom left.
+  /// Pixels of the game's area with y up, the origin at its bottom left; outside it over the side bars.
   Vec2 PointerPosition() const;
   /// 0..1 from the top left, as fed.
   Vec2 PointerUv() const { return uv_; }
+  /// The position to feed for a point in pixels of the game's area, y up: the inverse of PointerPosition.
+  Vec2 UvOf(Vec2 screen) const;
   /// Pixels moved this frame, y up.
   Vec2 PointerDelta() const;
-  IVec2 ScreenSize() const { return screen_; }
+  /// Of the game's area.
+  IVec2 ScreenSize() const { return area_.size; }
+  const ScreenArea& Area() const { return area_; }
 
   bool KeyPressed(std::string_view name) const;
   bool KeyHeld(std::string_view name) const;
@@ -75,7 +86,8 @@ class Input {
  private:
   const std::string* BoundKey(std::string_view button) const;
 
-  IVec2 screen_{1, 1};
+  IVec2 window_{1, 1};
+  ScreenArea area_ = ScreenArea::Whole({1, 1});
   Vec2 uv_{0, 0};
   Vec2 frameStartUv_{0, 0};
   bool pressed_ = false, held_ = false, released_ = false;

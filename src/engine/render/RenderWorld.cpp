@@ -91,6 +91,7 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
   if (smoothing && (picture_ == nullptr || picture_->Size() != screenSize)) {
     picture_ = std::make_unique<RenderTexture>(screenSize);
   }
+  if (screenOrigin != IVec2(0)) ClearBars();
   bool pictureUsed = false;
   for (const CameraView* camera : ordered) {
     if (camera->target != nullptr) {

@@ -44,6 +44,9 @@ class RenderWorld {
   Environment environment;
   /// Smooths the edges of what cameras draw on the screen (see CameraView::antialiased).
   bool antialiasing = true;
+  /// Window pixels of the screen's bottom-left corner; a screen that does not start at the window's corner has dark
+  /// bars around it.
+  IVec2 screenOrigin{0, 0};
   /// Metres from the centre to a corner of bounds small enough to leave out once wholly in the fog, where they
   /// would be drawn in the fog's colour alone.
   float smallPropSize = 2.0f;
@@ -91,6 +94,8 @@ class RenderWorld {
   void RenderShadows(const CameraView& fitted);
   void RenderCamera(const CameraView& camera, const RenderTexture* target);
   void ResolveAntialiasing(IVec2 screenSize);
+  /// Clears the whole window dark, for the bars beside a screen that does not fill it.
+  void ClearBars();
   bool HiddenByFog(const CameraView& camera, const Bounds& bounds) const;
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);

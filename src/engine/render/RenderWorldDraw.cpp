@@ -142,7 +142,8 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  const glm::ivec4 rect = camera.PixelRect();
+  glm::ivec4 rect = camera.PixelRect();
+  if (target == nullptr) rect += glm::ivec4(screenOrigin, 0, 0);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glFrontFace(GL_CW);
   glEnable(GL_SCISSOR_TEST);
@@ -272,10 +273,19 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   stats_.triangles += static_cast<int>(draw.indexCount / 3);
 }
 
+void RenderWorld::ClearBars() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void RenderWorld::ResolveAntialiasing(IVec2 screenSize) {
   const ShaderProgram* program = programs_->Get(ProgramCache::Vertex::Sky, ProgramCache::Fragment::Fxaa);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenSize.x, screenSize.y);
+  glViewport(screenOrigin.x, screenOrigin.y, screenSize.x, screenSize.y);
+  glScissor(screenOrigin.x, screenOrigin.y, screenSize.x, screenSize.y);
   if (program == nullptr) return;
   program->Use();
   glActiveTexture(GL_TEXTURE0 + kShadowUnit + 1);
@@ -283,6 +293,7 @@ void RenderWorld::ResolveAntialiasing(IVec2 screenSize) {
   program->SetInt(program->Uniform("uScene"), kShadowUnit + 1);
   program->Set(program->Uniform("uTexel"),
                Vec2(1.0f / static_cast<float>(screenSize.x), 1.0f / static_cast<float>(screenSize.y)));
+  program->Set(program->Uniform("uOrigin"), Vec2(screenOrigin));
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);

@@ -344,11 +344,13 @@ const std::string_view kFxaaFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
+uniform vec2 uOrigin;  // Window pixels of the screen's corner.
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
   // Unfiltered reads for the test, the cheapest kind on a software rasteriser.
-  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec2 frag = gl_FragCoord.xy - uOrigin;
+  ivec2 p = ivec2(frag);
   ivec2 last = textureSize(uScene, 0) - 1;
   vec3 m = texelFetch(uScene, p, 0).rgb;
   float lumaNW = Luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
@@ -364,7 +366,7 @@ void main() {
     return;
   }
   // Blur along the edge, across the direction in which the luma changes most.
-  vec2 uv = gl_FragCoord.xy * uTexel;
+  vec2 uv = frag * uTexel;
   vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
   float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);

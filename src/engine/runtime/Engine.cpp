@@ -21,6 +21,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Register.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk {
 namespace {
@@ -40,7 +41,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   if (started_) World::Get().SendApplicationQuit();
   World::Reset();
-  if (window_) RenderSystem::Get().ReleaseGpu();  // Before the window takes its GL context along.
+  // What the render and UI systems hold on the GPU goes while the window's GL context is still there.
+  if (window_) RenderSystem::Get().ReleaseGpu();
+  UiSystem::Reset();
   AssetCache::Clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -61,7 +64,7 @@ bool Engine::Start(std::string& error) {
   window_ = platform::Window::Create(wo, &error);
   if (!window_) return false;
   pump_ = EventPump::Create(*window_);
-  input_.SetScreenSize(window_->DrawableSize());
+  UpdateScreenArea();
   g_current = this;
 
   Template::RegisterLoader();
@@ -75,7 +78,6 @@ bool Engine::Start(std::string& error) {
   RegisterRender();
   World::Get().AddStage(Stage::Draw, [this] {
     if (!World::Get().DrawEnabled()) return;
-    RenderSystem::Get().SetScreenSize(ScreenSize());
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
@@ -85,7 +87,13 @@ bool Engine::Start(std::string& error) {
   return true;
 }
 
-IVec2 Engine::ScreenSize() const { return window_ ? window_->DrawableSize() : IVec2(0); }
+void Engine::UpdateScreenArea() {
+  // Worked out once here; drawing, the UI (through Input) and the pointer all use this one area.
+  const IVec2 window = window_ ? window_->DrawableSize() : IVec2(0);
+  area_ = ScreenArea::Fit(window);
+  input_.SetScreenArea(window, area_);
+  RenderSystem::Get().SetScreenArea(area_);
+}
 
 void Engine::Step(float seconds) {
   if (virtual_) virtual_->Advance(seconds);
@@ -93,8 +101,7 @@ void Engine::Step(float seconds) {
     input_.BeginFrame();
     if (pump_) pump_->Pump(input_);
   }
-  input_.SetScreenSize(ScreenSize());
-  RenderSystem::Get().SetScreenSize(ScreenSize());
+  UpdateScreenArea();
   HandleAppEvents();
   World::Get().Step(seconds);
   if (window_) window_->SwapBuffers();

@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/ScreenArea.h"
 
 namespace dusk {
 
@@ -53,7 +54,10 @@ class Engine {
   /// The virtual clock, when the engine runs on one.
   VirtualClock* GetVirtualClock() { return virtual_; }
   platform::Window& GetWindow() { return *window_; }
-  IVec2 ScreenSize() const;
+  /// Pixels of the game's area this frame: the window less its side bars (see Area).
+  IVec2 ScreenSize() const { return area_.size; }
+  /// The part of the window the game draws in and the pointer is measured in, this frame (side bars beyond 3:4).
+  const ScreenArea& Area() const { return area_; }
   /// Input comes from code only (the developers' tool); the window's events are still read for closing.
   void SetScriptedInput(bool scripted) { scripted_ = scripted; }
   /// Writes what the last frame drew as a PNG.
@@ -61,6 +65,7 @@ class Engine {
 
  private:
   void HandleAppEvents();
+  void UpdateScreenArea();
 
   EngineOptions options_;
   Input input_;
@@ -72,6 +77,7 @@ class Engine {
   bool scripted_ = false;
   int targetFrameRate_ = 60;
   bool started_ = false;
+  ScreenArea area_;
 };
 
 }  // namespace dusk

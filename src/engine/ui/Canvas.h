@@ -4,6 +4,10 @@
 // mean), and it is drawn by the UI camera, which looks at screen pixels. A world-space canvas stands in the world
 // where its Transform puts it and is drawn and hit through the camera assigned to it.
 //
+// 3D effects inside the UI (particles behind an icon) go below a world-space canvas: its camera draws them with the
+// scene's cameras, and every canvas's graphics are drawn after those, so over the effects. Such an effect restarts
+// each time it is shown, as any particle system does.
+//
 // Canvases draw in ascending sorting order, equal orders in the order they were enabled. A canvas below another one
 // is nested: it keeps its own rectangle and sorting order but takes its parent's scale.
 

@@ -14,6 +14,25 @@ Color Graphic::Clamped(Color c) { return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.
 
 void Graphic::OnCreated() { Rect(); }
 
+bool Graphic::SetAnimatedProperty(std::string_view property, const float* values, int count) {
+  Color c = color_;
+  if (property == "color" && count >= 3) {
+    c = {values[0], values[1], values[2], count == 4 ? values[3] : c.a};
+  } else if (property == "color.r" && count == 1) {
+    c.r = values[0];
+  } else if (property == "color.g" && count == 1) {
+    c.g = values[0];
+  } else if (property == "color.b" && count == 1) {
+    c.b = values[0];
+  } else if (property == "color.a" && count == 1) {
+    c.a = values[0];
+  } else {
+    return false;
+  }
+  SetColor(c);
+  return true;
+}
+
 void ScreenBlocker::OnCreated() {
   Graphic::OnCreated();
   Rect().SetAnchors({0, 0}, {1, 1});

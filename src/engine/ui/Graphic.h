@@ -1,7 +1,9 @@
 #pragma once
 // Something a canvas draws and the pointer can hit: images, texts, blockers. A graphic covers its object's rectangle;
-// its colour's channels are kept within 0..1.
+// its colour's channels are kept within 0..1. Clips key its tint: "color" (three or four numbers) or one channel
+// ("color.r", "color.g", "color.b", "color.a").
 
+#include "engine/animation/ClipAnimation.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +12,7 @@ namespace dusk {
 
 class DrawListBuilder;
 
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedProperties {
  public:
   static void Describe(Schema<Graphic>& schema);
 
@@ -32,6 +34,7 @@ class Graphic : public Component {
   virtual void Build(DrawListBuilder& builder, float alpha) const = 0;
 
   static Color Clamped(Color c);
+  bool SetAnimatedProperty(std::string_view property, const float* values, int count) override;
 
  protected:
   Graphic() = default;

@@ -48,6 +48,12 @@ std::string Image::SpriteName() const {
   return sprite ? sprite->Name() : std::string();
 }
 
+bool Image::SetAnimatedProperty(std::string_view property, const float* values, int count) {
+  if (property != "fill" || count != 1) return Graphic::SetAnimatedProperty(property, values, count);
+  SetFillAmount(values[0]);
+  return true;
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = ClampFill(amount); }
 
 void Image::SetNativeSize() {

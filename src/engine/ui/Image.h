@@ -52,6 +52,8 @@ class Image final : public Graphic {
   /// Sizes the rectangle to the shown sprite's native size.
   void SetNativeSize();
   Vec2 PreferredSize() const override;
+  /// Adds "fill" (the fill amount) to the graphic's keyed properties.
+  bool SetAnimatedProperty(std::string_view property, const float* values, int count) override;
   void Build(DrawListBuilder& builder, float alpha) const override;
 
   static float ClampFill(float amount) { return amount > 0 ? std::min(amount, 1.0f) : 0.0f; }

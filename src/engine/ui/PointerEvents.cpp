@@ -30,6 +30,7 @@ bool Dispatch(SceneObject& target, PointerEventKind kind, PointerEvent* event) {
     case PointerEventKind::EndDrag: return Run(target, &EndDragHandler::OnEndDrag, event);
     case PointerEventKind::Enter: return Run(target, &PointerEnterHandler::OnPointerEnter, event);
     case PointerEventKind::Exit: return Run(target, &PointerExitHandler::OnPointerExit, event);
+    case PointerEventKind::Submit: return Run(target, &SubmitHandler::OnSubmit, event);
   }
   return false;
 }

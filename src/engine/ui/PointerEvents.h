@@ -2,7 +2,8 @@
 // Pointer events and the interfaces that receive them. A component takes an event kind by deriving from its handler;
 // an event goes to every enabled handler of that kind on one object, in component order. The pointer system sends
 // each event to the nearest object at or above the hit one that has a handler of its kind, so a drag that starts on a
-// button inside a scroll view reaches the scroll view.
+// button inside a scroll view reaches the scroll view. A submit ("use this control now") is never sent by the pointer
+// itself: code sends it to a control, as a tutorial does to the control it points at.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
@@ -10,7 +11,7 @@
 
 namespace dusk {
 
-enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit };
+enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit, Submit };
 
 struct PointerEvent {
   Vec2 position{0, 0};       ///< Screen pixels, y up.
@@ -60,6 +61,12 @@ class PointerExitHandler {
  public:
   virtual ~PointerExitHandler() = default;
   virtual void OnPointerExit(PointerEvent& event) = 0;
+};
+
+class SubmitHandler {
+ public:
+  virtual ~SubmitHandler() = default;
+  virtual void OnSubmit(PointerEvent& event) = 0;
 };
 
 /// Runs one kind of handler on every enabled component of `target` that has it; false when none has.

@@ -43,7 +43,7 @@ void RegisterUi(const Input* input) {
   if (!input) return;
   world.AddStage(Stage::Input, [input] {
     UiSystem& ui = UiSystem::Get();
-    if (input->ScreenSize() != ui.ScreenSize()) ui.SetScreenSize(input->ScreenSize());
+    if (input->Area() != ui.Area()) ui.SetScreenArea(input->Area());
     ui.ProcessPointer(PointerState::From(*input));
   });
   // After the world's cameras.

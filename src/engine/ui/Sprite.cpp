@@ -82,6 +82,21 @@ void Sprite::RegisterLoader() {
   });
 }
 
+std::vector<Asset<Sprite>> Sprite::LoadFolder(std::string_view folder) {
+  std::vector<Asset<Sprite>> sprites;
+  const std::string prefix = std::string(folder) + "/";
+  for (const std::string& name : ListFiles(AssetRoot() + "/" + std::string(folder), ".svg")) {
+    std::string error;
+    Asset<Sprite> sprite = Asset<Sprite>::Load(prefix + name, &error);
+    if (sprite) {
+      sprites.push_back(std::move(sprite));
+    } else {
+      log::Error("{}", error);
+    }
+  }
+  return sprites;
+}
+
 int Sprite::RasterWidth(float pixels) {
   if (!(pixels > 4)) return 4;
   const int wanted = static_cast<int>(std::ceil(std::min(pixels, 2048.0f)));

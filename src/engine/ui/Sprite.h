@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Asset.h"
 
 namespace dusk {
 
@@ -21,6 +23,9 @@ class Sprite {
   static std::shared_ptr<Sprite> FromSvg(std::string path, std::string name, std::string svg, std::string& error);
   /// Registers the loader with the asset cache.
   static void RegisterLoader();
+  /// Every sprite directly in a resource folder ("Sprites/UI/Digits"), in the order of their file names (see
+  /// ListFiles); empty for a missing folder. One that cannot be read is logged and left out.
+  static std::vector<Asset<Sprite>> LoadFolder(std::string_view folder);
 
   /// The resource path.
   const std::string& Path() const { return path_; }

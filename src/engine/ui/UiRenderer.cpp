@@ -48,6 +48,7 @@ uniform sampler2D u_sprite;
 uniform sampler2D u_glyphs;
 uniform vec2 u_glyphSize;
 uniform float _Alpha;
+uniform vec2 u_origin;  // Window pixels of the screen's corner: clips are in screen pixels.
 #ifdef SPOTLIGHT
 uniform vec4 _Center;
 uniform float _Silder;
@@ -59,7 +60,7 @@ flat in vec4 v_clip;
 flat in float v_fill;
 out vec4 o_color;
 void main() {
-  vec2 p = gl_FragCoord.xy;
+  vec2 p = gl_FragCoord.xy - u_origin;
   if (p.x < v_clip.x || p.y < v_clip.y || p.x > v_clip.z || p.y > v_clip.w) discard;
   vec4 c = v_color;
   if (v_fill < 0.5) {
@@ -160,13 +161,13 @@ const ShaderProgram& UiRenderer::ProgramFor(const UiBatch& batch) const {
   return *default_;
 }
 
-void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen) {
+void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen, IVec2 origin) {
   drawCalls_ = 0;
   UploadAtlas(glyphs);
   UploadSprites(sprites);
   if (list.batches.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screen.x, screen.y);
+  glViewport(origin.x, origin.y, screen.x, screen.y);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);  // mirrored rectangles face away and must still show
@@ -189,6 +190,7 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& s
     program.Set(program.Uniform("u_glyphSize"),
                 Vec2(static_cast<float>(atlasSize_.x), static_cast<float>(atlasSize_.y)));
     program.Set(program.Uniform("_Alpha"), 1.0f);
+    program.Set(program.Uniform("u_origin"), Vec2(origin));
     if (batch.material) {
       for (const auto& [name, value] : batch.material->Floats) program.Set(program.Uniform(name), value);
       for (const auto& [name, value] : batch.material->Vectors) program.Set(program.Uniform(name), value);

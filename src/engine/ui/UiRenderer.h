@@ -25,8 +25,9 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  /// Uploads what changed in the atlases, then draws every batch on a screen of `screen` pixels.
-  void Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen);
+  /// Uploads what changed in the atlases, then draws every batch on a screen of `screen` pixels whose bottom-left
+  /// corner is at `origin` in the window.
+  void Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen, IVec2 origin = {0, 0});
   /// Draw calls of the last Draw.
   int DrawCalls() const { return drawCalls_; }
 

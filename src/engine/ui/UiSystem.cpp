@@ -46,8 +46,11 @@ UiSystem::UiSystem() : sprites_(std::make_unique<SpriteAtlas>()), drawList_(std:
   SetScreenSize(screen_);
 }
 
-void UiSystem::SetScreenSize(IVec2 pixels) {
-  screen_ = glm::max(pixels, IVec2(1, 1));
+void UiSystem::SetScreenSize(IVec2 pixels) { SetScreenArea(ScreenArea::Whole(pixels)); }
+
+void UiSystem::SetScreenArea(ScreenArea area) {
+  area_ = area;
+  screen_ = glm::max(area.size, IVec2(1, 1));
   const Vec2 size{static_cast<float>(screen_.x), static_cast<float>(screen_.y)};
   // Looking along +Z at the plane z = 0, one unit to a pixel, the origin at the screen's bottom left.
   camera_.position = {size.x * 0.5f, size.y * 0.5f, -1000.0f};
@@ -219,7 +222,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
 void UiSystem::Draw() {
   if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
   BuildDrawList(*drawList_);
-  renderer_->Draw(*drawList_, Atlas(), *sprites_, screen_);
+  renderer_->Draw(*drawList_, Atlas(), *sprites_, screen_, area_.origin);
 }
 
 int UiSystem::DrawCalls() const { return renderer_ ? renderer_->DrawCalls() : 0; }

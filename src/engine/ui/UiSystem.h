@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/ScreenArea.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerInput.h"
@@ -49,11 +50,14 @@ class UiSystem {
   /// Forgets every canvas, the pointer and the fonts (the tests' fixtures).
   static void Reset();
 
-  /// Window pixels; fits every screen-space canvas again.
+  /// Window pixels, all of the window; fits every screen-space canvas again.
   void SetScreenSize(IVec2 pixels);
+  /// The part of the window the game uses: its pixels are the UI's screen (see ScreenArea).
+  void SetScreenArea(ScreenArea area);
   IVec2 ScreenSize() const { return screen_; }
-  /// The orthographic camera that looks at screen pixels and draws screen-space canvases; 3D effects shown inside
-  /// the UI are drawn with it too.
+  const ScreenArea& Area() const { return area_; }
+  /// The orthographic camera that looks at screen pixels and draws screen-space canvases. It draws graphics only:
+  /// 3D effects inside the UI go below a world-space canvas (see Canvas).
   const CameraView& UiCamera() const { return camera_; }
 
   /// Loaded on first use; throws FontMissing when there is no usable font.
@@ -107,6 +111,7 @@ class UiSystem {
   static void Apply(const SceneObject& object, UiNodeState& state);
 
   IVec2 screen_{1080, 1920};
+  ScreenArea area_ = ScreenArea::Whole({1080, 1920});
   CameraView camera_;
   std::vector<Ref<Canvas>> canvases_;  ///< In the order they were enabled.
   std::unique_ptr<FontLibrary> fonts_;

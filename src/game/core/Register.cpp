@@ -1,11 +1,16 @@
 #include "game/core/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/core/AudioController.h"
+#include "game/core/AudioManager.h"
+#include "game/core/BGMusic.h"
 #include "game/core/BatchBehaviourManager.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LayerManager.h"
+#include "game/core/PlaySoundScript.h"
+#include "game/core/SoundFxManager.h"
 #include "game/core/VornDispatcher.h"
 
 namespace duskline {
@@ -19,6 +24,11 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<DestroySelf>("DestroySelf");
   dusk::ComponentTypes::Add<DelayedDestroy>("DelayedDestroy");
   dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
+  dusk::ComponentTypes::Add<AudioController>("AudioController");
+  dusk::ComponentTypes::Add<AudioManager>("AudioManager");
+  dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");
+  dusk::ComponentTypes::Add<BGMusic>("BGMusic");
+  PlaySoundScript::Register();
 }
 
 }  // namespace duskline

@@ -101,7 +101,8 @@ void RenderSystem::Draw() {
   for (const auto& [id, submit] : submitters_) submit(*world_);
   std::vector<CameraView*> views;
   for (const Camera* camera : cameras_) views.push_back(const_cast<CameraView*>(&camera->View()));
-  world_->Render(views, screenSize_);
+  world_->screenOrigin = area_.origin;
+  world_->Render(views, area_.size);
   // Meshes no renderer holds any more are let go.
   std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/MeshData.h"
+#include "engine/platform/ScreenArea.h"
 #include "engine/render/Environment.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/VisibilityTracker.h"
@@ -29,9 +30,12 @@ class RenderSystem {
   Environment environment;
   bool antialiasing = true;
 
-  /// Pixels of the screen the cameras draw on; set by the window's owner when it changes.
-  void SetScreenSize(IVec2 size) { screenSize_ = size; }
-  IVec2 ScreenSize() const { return screenSize_; }
+  /// Pixels of the screen the cameras draw on, the whole window; set by the window's owner when it changes.
+  void SetScreenSize(IVec2 size) { area_ = ScreenArea::Whole(size); }
+  /// The part of the window the cameras draw on; the rest is cleared dark.
+  void SetScreenArea(ScreenArea area) { area_ = area; }
+  const ScreenArea& Area() const { return area_; }
+  IVec2 ScreenSize() const { return area_.size; }
 
   /// The CPU side of a frame; run by the layout stage that RegisterRender installs.
   void Update(float deltaTime, float unscaledDeltaTime);
@@ -82,7 +86,7 @@ class RenderSystem {
   std::vector<VisibilityTracker::Entry> entries_;
   std::vector<std::pair<int, std::function<void(RenderWorld&)>>> submitters_;
   int nextSubmitter_ = 1;
-  IVec2 screenSize_{720, 1280};
+  ScreenArea area_ = ScreenArea::Whole({720, 1280});
   RenderStats noStats_;
   static inline uint64_t meshVersions_ = 0;
 };

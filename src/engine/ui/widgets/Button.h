@@ -1,12 +1,12 @@
 #pragma once
-// A control that does something when clicked: its OnClick actions and listeners, while it can be used.
+// A control that does something when clicked or submitted: its OnClick actions and listeners, while it can be used.
 
 #include "engine/ui/UiAction.h"
 #include "engine/ui/widgets/Selectable.h"
 
 namespace dusk {
 
-class Button final : public Selectable, public PointerClickHandler {
+class Button final : public Selectable, public PointerClickHandler, public SubmitHandler {
  public:
   UiEvent<> OnClick;
 
@@ -19,6 +19,7 @@ class Button final : public Selectable, public PointerClickHandler {
     if (IsInteractable()) OnClick.Invoke(std::nullopt);
   }
   void OnPointerClick(PointerEvent&) override { Click(); }
+  void OnSubmit(PointerEvent&) override { Click(); }
 };
 
 }  // namespace dusk

@@ -1,0 +1,138 @@
+#include "game/core/AudioController.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/scene/World.h"
+#include "game/core/GameHelper.h"
+#include "game/data/Texts.h"
+
+namespace duskline {
+namespace {
+
+bool Ready(const std::shared_future<dusk::ClipPtr>& clip) {
+  return clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+void AudioController::OnCreated() {
+  if (instance_ && instance_.Get() != this) {
+    dusk::Destroy(Owner());
+    return;
+  }
+  instance_ = this;
+  dusk::World::Get().KeepAcrossLoads(Owner());
+  // Rendered on other threads now, so that no first play holds up a frame.
+  for (const std::string_view path :
+       {Texts::SoundPathMenuBGM, Texts::SoundPathBtnNormal, Texts::SoundPathBtnMenuClose, Texts::SoundPathOptionsSelect,
+        Texts::SoundPathCoin, Texts::SoundPathWin, Texts::SoundPathFailed, Texts::SoundPathAreaClear,
+        Texts::SoundPathBossWarning, Texts::SoundPathWeaponLevelUp, Texts::SoundPathWeaponStarUp})
+    dusk::LoadClipAsync(path);
+}
+
+void AudioController::OnDestroyed() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+void AudioController::SoundPlay(std::string_view path, float volume, int times) {
+  if (!UserData::EnableVoice) return;
+  audioDictionary_.try_emplace(std::string(path), 1);
+  for (int k = 0; k < std::max(times, 1); ++k)
+    if (!TryPlay(path, volume, k)) return;
+}
+
+bool AudioController::TryPlay(std::string_view path, float volume, int k) {
+  int& count = audioDictionary_.find(std::string(path))->second;
+  if (count > MaxAudioCount) return false;
+  dusk::Asset<dusk::AudioClip> clip = GameHelper::GetResAsset<dusk::AudioClip>(path);
+  if (!clip) return false;
+  ++count;
+  StartRoutine(Play(std::string(path), std::move(clip), volume, k));
+  return true;
+}
+
+dusk::Routine AudioController::Play(std::string path, dusk::Asset<dusk::AudioClip> clip, float volume, int k) {
+  const float length = clip->Length();
+  if (k > 0) co_await dusk::RealSeconds(static_cast<float>(k) * length);
+  dusk::SceneObject& object = dusk::World::Get().Create("SoundClip", &GetTransform());
+  auto* source = object.AddComponent<dusk::AudioSource>();
+  source->Pitch = 1;
+  source->Volume = volume;
+  source->Priority = kSoundPriority;
+  source->Clip = clip;
+  source->Play();
+  const dusk::Ref<dusk::SceneObject> sound(object);
+  co_await dusk::RealSeconds(length);
+  if (sound) dusk::Destroy(*sound);
+  if (auto found = audioDictionary_.find(path); found != audioDictionary_.end()) --found->second;
+}
+
+void AudioController::BGMPlay(std::string_view path, float volume) {
+  BGMStop();
+  std::shared_future<dusk::ClipPtr> clip = dusk::LoadClipAsync(path);
+  bgmPath_ = path;
+  bgmVolume_ = volume;
+  // Music is long: it renders on another thread and starts once ready, so a first play never holds up a frame.
+  if (!Ready(clip)) {
+    bgmLoading_ = StartRoutine(StartMusicWhenRendered(bgmPath_));
+  } else if (clip.get()) {
+    bgmAudioSource_ = LoopOnChild(dusk::Asset<dusk::AudioClip>(clip.get(), bgmPath_), volume, "LoopSound");
+  } else {
+    bgmPath_.clear();
+  }
+}
+
+dusk::Routine AudioController::StartMusicWhenRendered(std::string path) {
+  const std::shared_future<dusk::ClipPtr> clip = dusk::LoadClipAsync(path);
+  while (!Ready(clip)) co_await dusk::NextFrame();
+  bgmLoading_ = {};
+  if (!clip.get()) {
+    bgmPath_.clear();
+    co_return;
+  }
+  bgmAudioSource_ = LoopOnChild(dusk::Asset<dusk::AudioClip>(clip.get(), path), bgmVolume_, "LoopSound");
+}
+
+void AudioController::BGMStop() {
+  if (bgmLoading_) StopRoutine(bgmLoading_);
+  bgmLoading_ = {};
+  if (dusk::AudioSource* source = bgmAudioSource_.Get()) dusk::Destroy(source->Owner());
+  bgmAudioSource_.Reset();
+  bgmPath_.clear();
+}
+
+void AudioController::BGMSetVolume(float volume) {
+  bgmVolume_ = volume;
+  if (dusk::AudioSource* source = bgmAudioSource_.Get()) source->Volume = volume;
+}
+
+void AudioController::BGMPause() {
+  if (dusk::AudioSource* source = bgmAudioSource_.Get()) source->Pause();
+}
+
+void AudioController::BGMReplay() {
+  if (dusk::AudioSource* source = bgmAudioSource_.Get()) source->Resume();
+}
+
+void AudioController::PlayOnceBGMAudioClip(const dusk::Asset<dusk::AudioClip>& clip, float volume,
+                                           std::string_view name) {
+  if (clip) LoopOnChild(clip, volume, name.empty() ? "BGMSound" : name);
+}
+
+dusk::AudioSource& AudioController::LoopOnChild(const dusk::Asset<dusk::AudioClip>& clip, float volume,
+                                                std::string_view name) {
+  dusk::SceneObject& object = dusk::World::Get().Create(std::string(name), &GetTransform());
+  auto* source = object.AddComponent<dusk::AudioSource>();
+  source->Clip = clip;
+  source->Volume = volume;
+  source->Pitch = 1;
+  source->Loop = true;
+  source->Priority = dusk::AudioSystem::kMusicPriority;
+  source->Play();
+  return *source;
+}
+
+}  // namespace duskline
