@@ -1,0 +1,152 @@
+#include "game/data/GameConfigUpdate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/World.h"
+#include "game/core/GameHelper.h"
+#include "game/data/GameDataManager.h"
+
+namespace duskline {
+namespace {
+
+bool IsSafeVersion(const std::string& version) {
+  return std::all_of(version.begin(), version.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+  });
+}
+
+/// Today in the short date form, on the host's clock.
+std::string Today() {
+  static const dusk::SystemClock systemClock;
+  const dusk::Clock* clock = ConfigServices().clock;
+  if (!clock) {
+    dusk::Engine* engine = dusk::Engine::Current();
+    clock = engine ? &engine->GetClock() : &systemClock;
+  }
+  return clock->Today().ShortDate();
+}
+
+}  // namespace
+
+ConfigHost& ConfigServices() {
+  static ConfigHost host;
+  return host;
+}
+
+std::string GameConfigUpdate::GetConfigVersion() {
+  const ConfigHost& host = ConfigServices();
+  std::string version = host.configVersion ? host.configVersion() : std::string();
+  if (IsSafeVersion(version)) return version;
+  dusk::log::Warning(
+      "GameConfigUpdate: the configuration version {} is not letters, digits, '.', '_' and '-'; none used",
+      dusk::Json(version).Dump());
+  return {};
+}
+
+std::string GameConfigUpdate::GetConfigFileName() {
+  std::string version = GetConfigVersion();
+  std::string name = configFileName;
+  if (!version.empty()) name += "_" + version;
+  return name + "_" + GameDataManager::channel + ".dat";
+}
+
+void GameConfigUpdate::DoReadGameConfig() {
+  std::string name = GetConfigFileName();
+  dusk::log::Info("use config :{}", name);
+  try {
+    std::optional<dusk::Json> json = GameHelper::detail::ReadUserDataJson(name);
+    if (!json) return;
+    std::string error;
+    std::optional<GameConfig> config = ReadGameConfig(*json, ConfigRead::Replace, &error);
+    if (!config) throw std::runtime_error(name + ": " + error);
+    DoUpdateConfig(*config, false);
+    lastConfig = std::move(config);
+  } catch (const std::exception& e) {
+    dusk::log::Warning("DoReadGameConfig:{}", e.what());
+  }
+}
+
+void GameConfigUpdate::OnCreated() {
+  if (IsStarted) return;
+  IsStarted = true;
+  acting_ = true;
+  dusk::World::Get().KeepAcrossLoads(Owner());
+  DoReadGameConfig();
+  std::string today;
+  if (lastConfig && !lastConfig->IsUpdateEvery) {
+    today = Today();
+    dusk::PreferenceStore* prefs = ConfigServices().prefs;
+    std::string stored = prefs ? prefs->GetString(updateDateKey) : std::string();
+    if (!stored.empty() && stored == today) return;
+  }
+  UpdateGameConfig(today);
+}
+
+void GameConfigUpdate::UpdateGameConfig(const std::string& today) {
+  std::string file = GetConfigFileName();
+  dusk::log::Info("use config :{}", file);
+  std::string server = ConfigServices().server;
+  if (server.empty()) {
+    dusk::log::Info("GameConfigUpdate: no configuration server is set; nothing is fetched");
+    return;
+  }
+  if (Fetching()) return;
+  while (server.back() == '/') server.pop_back();
+  if (!http_) http_ = dusk::Http::Create();
+  // The request belongs to this component: destroying it drops the request, so the callback never outlives it.
+  http_->Get(server + kRequestPath + file, ConfigServices().timeoutSeconds,
+             [this, file, today](const dusk::HttpResult& result) { OnResponse(file, today, result); });
+}
+
+bool GameConfigUpdate::Fetching() const { return http_ && http_->Pending() > 0; }
+
+void GameConfigUpdate::OnFrame() {
+  if (http_) http_->Poll();
+}
+
+void GameConfigUpdate::OnApplicationQuit() {
+  if (http_) http_->CancelAll();
+}
+
+void GameConfigUpdate::OnDestroyed() { http_.reset(); }
+
+void GameConfigUpdate::OnResponse(const std::string& file, const std::string& today, const dusk::HttpResult& result) {
+  if (!result.answered) {
+    dusk::log::Warning("{}: Error: {}", file, result.error);
+  } else if (!result.Succeeded()) {
+    dusk::log::Warning("{}: Error: HTTP status {}", file, result.status);
+  } else {
+    HandleBody(file, today, result.body);
+  }
+}
+
+void GameConfigUpdate::HandleBody(const std::string& file, const std::string& today, const std::string& body) {
+  if (body.empty()) return;
+  std::string error;
+  std::optional<GameConfig> config = ReadGameConfig(std::string_view(body), ConfigRead::AddToDefaults, &error);
+  if (!config) {
+    dusk::log::Exception("{}: not a configuration: {}", file, error);
+    return;
+  }
+  GameHelper::WriteUserDataServiceRequest(file, *config);
+  if (config->IsUpdateNow) {
+    DoUpdateConfig(*config, true);
+    lastConfig = std::move(config);
+  }
+  if (dusk::PreferenceStore* prefs = ConfigServices().prefs; prefs && !today.empty())
+    prefs->SetString(updateDateKey, today);
+}
+
+void RegisterGameConfig() {
+  // Before the loader, whose set-up loads the tables and the profile that read the constants.
+  dusk::ComponentTypes::Add<GameConfigUpdate>("GameConfigUpdate", -1100);
+}
+
+}  // namespace duskline
