@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/services/ServiceSink.h"
 
 namespace duskline {
 namespace {
@@ -42,7 +43,11 @@ ConfigHost& ConfigServices() {
 
 std::string GameConfigUpdate::GetConfigVersion() {
   const ConfigHost& host = ConfigServices();
-  std::string version = host.configVersion ? host.configVersion() : std::string();
+  std::string version;
+  if (host.configVersion)
+    version = host.configVersion();
+  else if (ServiceSink* sink = Services().sink)
+    version = sink->Call(ServiceSink::kActivity, "getConfigVersion", dusk::Json(dusk::Json::Array{"cfg_ver", "A"}));
   if (IsSafeVersion(version)) return version;
   dusk::log::Warning(
       "GameConfigUpdate: the configuration version {} is not letters, digits, '.', '_' and '-'; none used",
@@ -99,10 +104,22 @@ void GameConfigUpdate::UpdateGameConfig(const std::string& today) {
   }
   if (Fetching()) return;
   while (server.back() == '/') server.pop_back();
+  GetRequest(server + kRequestPath + file,
+             [this, file, today](const std::string& body) { HandleBody(file, today, body); });
+}
+
+void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(const std::string& body)> handler) {
   if (!http_) http_ = dusk::Http::Create();
   // The request belongs to this component: destroying it drops the request, so the callback never outlives it.
-  http_->Get(server + kRequestPath + file, ConfigServices().timeoutSeconds,
-             [this, file, today](const dusk::HttpResult& result) { OnResponse(file, today, result); });
+  http_->Get(uri, ConfigServices().timeoutSeconds,
+             [name = uri.substr(uri.rfind('/') + 1), handler = std::move(handler)](const dusk::HttpResult& result) {
+               if (!result.answered)
+                 dusk::log::Warning("{}: Error: {}", name, result.error);
+               else if (!result.Succeeded())
+                 dusk::log::Warning("{}: Unknow Error: {}", name, result.status);
+               else
+                 handler(result.body);
+             });
 }
 
 bool GameConfigUpdate::Fetching() const { return http_ && http_->Pending() > 0; }
@@ -116,16 +133,6 @@ void GameConfigUpdate::OnApplicationQuit() {
 }
 
 void GameConfigUpdate::OnDestroyed() { http_.reset(); }
-
-void GameConfigUpdate::OnResponse(const std::string& file, const std::string& today, const dusk::HttpResult& result) {
-  if (!result.answered) {
-    dusk::log::Warning("{}: Error: {}", file, result.error);
-  } else if (!result.Succeeded()) {
-    dusk::log::Warning("{}: Error: HTTP status {}", file, result.status);
-  } else {
-    HandleBody(file, today, result.body);
-  }
-}
 
 void GameConfigUpdate::HandleBody(const std::string& file, const std::string& today, const std::string& body) {
   if (body.empty()) return;

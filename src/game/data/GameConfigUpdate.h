@@ -24,14 +24,17 @@ namespace duskline {
 
 /// What the configuration runs on, installed by the game's start-up (and by tests) before the component is created.
 struct ConfigHost {
-  std::string server;                          ///< Scheme and host of the data server; empty: nothing is fetched.
-  std::function<std::string()> configVersion;  ///< The platform's configuration version; unset: none.
-  dusk::PreferenceStore* prefs = nullptr;      ///< Keeps the date of the last fetch; none: every start fetches.
-  const dusk::Clock* clock = nullptr;          ///< Today's date; none: the engine's clock, else the system's.
-  double timeoutSeconds = 15;                  ///< s; an unanswered request then counts as a network error.
-  /// Refreshes the main menu after a configuration is applied; false when there is no menu yet.
+  std::string server;  ///< Scheme and host of the data server; empty: nothing is fetched.
+  /// The platform's configuration version; unset: the activity's "getConfigVersion" through the service sink
+  /// (on desktop the settings' configuration version), none without a sink.
+  std::function<std::string()> configVersion;
+  dusk::PreferenceStore* prefs = nullptr;  ///< Keeps the date of the last fetch; none: every start fetches.
+  const dusk::Clock* clock = nullptr;      ///< Today's date; none: the engine's clock, else the system's.
+  double timeoutSeconds = 15;              ///< s; an unanswered request then counts as a network error.
+  /// The main menu's UpdateUserLevel and UpdateGameConfig after a configuration is applied, so that it shows the
+  /// new switches; false when there is no menu yet.
   std::function<bool()> refreshMenu;
-  /// The launcher's reaction to a fetched configuration applied at once.
+  /// The launcher's OnUpdateConfig, after a fetched configuration was applied at once.
   std::function<void()> onUpdateConfig;
 };
 
@@ -73,7 +76,8 @@ class GameConfigUpdate final : public dusk::Component {
   void OnApplicationQuit() override;
 
  private:
-  void OnResponse(const std::string& file, const std::string& today, const dusk::HttpResult& result);
+  /// One GET; a body that came with a success status goes to `handler`, every failure is logged by the file name.
+  void GetRequest(const std::string& uri, std::function<void(const std::string& body)> handler);
   void HandleBody(const std::string& file, const std::string& today, const std::string& body);
 
   std::unique_ptr<dusk::Http> http_;

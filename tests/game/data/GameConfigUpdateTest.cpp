@@ -5,14 +5,26 @@
 #include "ConfigFixture.h"
 #include "engine/base/Base64.h"
 #include "game/data/GameDataManager.h"
+#include "game/services/ServiceSink.h"
 
 using namespace duskline;
 using namespace duskline::test;
 namespace S = duskline::StaticDatas;
 
 namespace {
-const std::vector<int> kDefaultWin = {10, 9, 8, 5};
-}
+
+/// The platform side of the version call.
+class VersionSink final : public ServiceSink {
+ public:
+  void Send(std::string_view, std::string_view, const dusk::Json&) override {}
+  std::string Call(std::string_view target, std::string_view method, const dusk::Json& args) override {
+    calls.push_back(std::string(target) + "." + std::string(method) + args.Dump());
+    return "9";
+  }
+  std::vector<std::string> calls;
+};
+
+}  // namespace
 
 TEST_F(ConfigFixture, AFetchedConfigurationIsAppliedCachedAndReadBackTheSame) {
   server.Answer(200, R"({"RateCoin": 3000, "WinCoinMultiples": [6, 4], "IsUpdateEvery": false})");
@@ -205,4 +217,14 @@ TEST_F(ConfigFixture, OnlyASafeVersionNamesTheFileAndTheAddress) {
   RunUntilFetched(Start());
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/data/qvd/init_a20230504_GP.dat"});
   EXPECT_TRUE(dusk::FileExists(GameHelper::DataPath() + "init_a20230504_GP.dat"));
+}
+
+TEST_F(ConfigFixture, WithoutAVersionSourceTheActivityIsAsked) {
+  ConfigServices().configVersion = nullptr;
+  EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_GP.dat") << "no sink: no version";
+  VersionSink sink;
+  Services().sink = &sink;
+  EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_9_GP.dat");
+  Services().sink = nullptr;
+  EXPECT_EQ(sink.calls, std::vector<std::string>{R"(activity.getConfigVersion["cfg_ver","A"])"});
 }
