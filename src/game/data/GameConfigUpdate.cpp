@@ -98,12 +98,12 @@ void GameConfigUpdate::UpdateGameConfig(const std::string& today) {
   std::string file = GetConfigFileName();
   dusk::log::Info("use config :{}", file);
   std::string server = ConfigServices().server;
+  while (!server.empty() && server.back() == '/') server.pop_back();
   if (server.empty()) {
     dusk::log::Info("GameConfigUpdate: no configuration server is set; nothing is fetched");
     return;
   }
   if (Fetching()) return;
-  while (server.back() == '/') server.pop_back();
   GetRequest(server + kRequestPath + file,
              [this, file, today](const std::string& body) { HandleBody(file, today, body); });
 }

@@ -167,13 +167,19 @@ TEST_F(ConfigFixture, QuittingAbandonsTheRequest) {
 }
 
 TEST_F(ConfigFixture, WithoutAServerNothingIsSentAndTheCacheStillApplies) {
-  WriteCache(R"({"RateCoin": 999})");
-  ConfigServices().server.clear();
-  GameConfigUpdate* update = Start();
-  EXPECT_FALSE(update->Fetching());
-  for (int i = 0; i < 20; ++i) dusk::World::Get().Step(0.016f);
-  EXPECT_TRUE(server.Paths().empty());
-  EXPECT_EQ(S::RateCoin, 999);
+  for (const char* address : {"", "/"}) {
+    SCOPED_TRACE(address);
+    WriteCache(R"({"RateCoin": 999})");
+    ConfigServices().server = address;
+    GameConfigUpdate* update = Start();
+    EXPECT_FALSE(update->Fetching());
+    for (int i = 0; i < 20; ++i) dusk::World::Get().Step(0.016f);
+    EXPECT_TRUE(server.Paths().empty());
+    EXPECT_EQ(S::RateCoin, 999);
+  }
+  ConfigServices().server = server.Address() + "/";
+  RunUntilFetched(Start());
+  EXPECT_EQ(server.Paths(), std::vector<std::string>{"/data/qvd/init_a20230504_7_GP.dat"}) << "one slash";
 }
 
 TEST_F(ConfigFixture, OnlyTheFirstInstanceActs) {
