@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
+#include <exception>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
@@ -65,23 +65,27 @@ std::string GameConfigUpdate::GetConfigFileName() {
 void GameConfigUpdate::DoReadGameConfig() {
   std::string name = GetConfigFileName();
   dusk::log::Info("use config :{}", name);
+  std::optional<dusk::Json> json;
   try {
-    std::optional<dusk::Json> json = GameHelper::detail::ReadUserDataJson(name);
-    if (!json) return;
-    std::string error;
-    std::optional<GameConfig> config = ReadGameConfig(*json, ConfigRead::Replace, &error);
-    if (!config) throw std::runtime_error(name + ": " + error);
-    DoUpdateConfig(*config, false);
-    lastConfig = std::move(config);
+    json = GameHelper::detail::ReadUserDataJson(name);
   } catch (const std::exception& e) {
     dusk::log::Warning("DoReadGameConfig:{}", e.what());
+    return;
   }
+  if (!json) return;
+  std::string error;
+  std::optional<GameConfig> config = ReadGameConfig(*json, ConfigRead::Replace, &error);
+  if (!config) {
+    dusk::log::Warning("DoReadGameConfig:{}: {}", name, error);
+    return;
+  }
+  DoUpdateConfig(*config, false);
+  lastConfig = std::move(config);
 }
 
 void GameConfigUpdate::OnCreated() {
   if (IsStarted) return;
   IsStarted = true;
-  acting_ = true;
   dusk::World::Get().KeepAcrossLoads(Owner());
   DoReadGameConfig();
   std::string today;

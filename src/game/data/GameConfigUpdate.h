@@ -80,8 +80,7 @@ class GameConfigUpdate final : public dusk::Component {
   void GetRequest(const std::string& uri, std::function<void(const std::string& body)> handler);
   void HandleBody(const std::string& file, const std::string& today, const std::string& body);
 
-  std::unique_ptr<dusk::Http> http_;
-  bool acting_ = false;  ///< This is the one instance that acts.
+  std::unique_ptr<dusk::Http> http_;  ///< Made with the first request.
 };
 
 /// Registers the component type.

@@ -70,6 +70,19 @@ TEST_F(GameConfigRecord, AnAppliedRecordOverwritesEvenWhatItsTextLeavesOut) {
 
   GameConfigUpdate::DoUpdateConfig(Read(R"({"targetFrameRate": 30})", ConfigRead::Replace), false);
   EXPECT_EQ(S::targetFrameRate, 30);
+
+  GameConfigUpdate::DoUpdateConfig(Read(R"({"EarningCycleDuration": 1, "EarningCoinPerCycle": 1, "EarningMaxCycle": 1,
+      "ShowMultiplicityEarningMinCycle": 1, "MultiplicityEarningPower": 1, "UFOSpawnInterval": 1,
+      "RandomRewardEnemyMultiple": 1})",
+                                        ConfigRead::AddToDefaults),
+                                   false);
+  EXPECT_EQ(S::EarningCycleDuration, 20.0f) << "the configuration has no key for these";
+  EXPECT_EQ(S::EarningCoinPerCycle, 5);
+  EXPECT_EQ(S::EarningMaxCycle, 4320);
+  EXPECT_EQ(S::ShowMultiplicityEarningMinCycle, 88);
+  EXPECT_EQ(S::MultiplicityEarningPower, 3);
+  EXPECT_EQ(S::UFOSpawnInterval, 60.0f);
+  EXPECT_EQ(S::RandomRewardEnemyMultiple, 10);
 }
 
 TEST_F(GameConfigRecord, ADivisorOfZeroOrLessKeepsItsConstant) {

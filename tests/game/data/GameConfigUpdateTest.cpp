@@ -193,14 +193,19 @@ TEST_F(ConfigFixture, OnlyTheFirstInstanceActs) {
 }
 
 TEST_F(ConfigFixture, AnUnreadableCacheIsReportedAndFetchedAgain) {
-  WriteCache(R"({"RateCoin": )");
-  server.Answer(200, R"({"RateCoin": 55})");
-  GameConfigUpdate* update = Start();
-  EXPECT_TRUE(Logged("DoReadGameConfig:"));
-  EXPECT_FALSE(GameConfigUpdate::lastConfig);
-  EXPECT_EQ(S::RateCoin, 2000);
-  RunUntilFetched(update);
-  EXPECT_EQ(S::RateCoin, 55);
+  for (const char* text : {R"({"RateCoin": )", R"({"RateCoin": "many"})", "[3]"}) {
+    SCOPED_TRACE(text);
+    ResetConstants();
+    WriteCache(text);
+    server.Answer(200, R"({"RateCoin": 55})");
+    logged.clear();
+    GameConfigUpdate* update = Start();
+    EXPECT_TRUE(Logged("DoReadGameConfig:"));
+    EXPECT_FALSE(GameConfigUpdate::lastConfig);
+    EXPECT_EQ(S::RateCoin, 2000);
+    RunUntilFetched(update);
+    EXPECT_EQ(S::RateCoin, 55);
+  }
 }
 
 TEST_F(ConfigFixture, OnlyASafeVersionNamesTheFileAndTheAddress) {
