@@ -4,6 +4,7 @@
 
 #include "dev/Checks.h"
 #include "dev/GameParts.h"
+#include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -103,7 +104,9 @@ int RunCheck(const std::string& assetsDir) {
     std::cerr << folder << ": no such folder\n";
     return 1;
   }
+  TemporaryFolder data;
   EngineOptions options;
+  options.dataFolder = data.Path();
   options.offscreen = true;
   options.virtualClock = true;
   options.size = {64, 64};
@@ -114,11 +117,13 @@ int RunCheck(const std::string& assetsDir) {
     std::cerr << "the engine did not start: " << error << '\n';
     return 1;
   }
+  // The game's components, which templates may name.
   StartGameParts(1);
   CheckResult result = CheckAssets(folder);
   for (const std::string& e : result.errors) std::cerr << e << '\n';
   std::cout << result.files << " files";
   for (const auto& [kind, count] : result.kinds) std::cout << ", " << count << ' ' << kind;
+  for (const ContentRule& rule : Checks::Get().Rules()) std::cout << ", rule " << rule.name;
   std::cout << ": " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << '\n';
   return result.errors.empty() ? 0 : 1;
 }

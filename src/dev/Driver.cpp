@@ -1,26 +1,13 @@
 #include "dev/Driver.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <ostream>
 
 #include "dev/GameParts.h"
 #include "engine/base/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/render/components/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 
 namespace dusk::dev {
-namespace {
-
-std::string MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "duskline-drive-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-}  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(options_.seed) {
   // The monkey's sequence differs from the world's while still following the seed.
@@ -28,14 +15,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(op
 }
 
 Driver::~Driver() {
-  // The render system outlives the engine and its GL context: what it holds there goes with the context.
-  if (engine_) RenderSystem::Get().ReleaseGpu();
   engine_.reset();
   log::SetObserver({});
-  if (ownsDataFolder_) {
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
-  }
 }
 
 Input& Driver::GetInput() { return engine_->GetInput(); }
@@ -54,8 +35,8 @@ int Driver::Run(const Script& script, std::ostream& out, std::ostream& err) {
   }
 
   std::string error;
-  if (!StartEngine(error)) {
-    err << script.name << ": the engine did not start: " << error << '\n';
+  if (!StartEngine(error) || !errors_.empty()) {
+    err << script.name << ": the engine did not start: " << (error.empty() ? LoggedErrors(0) : error) << '\n';
     return 1;
   }
   for (size_t i = 0; i < script.lines.size(); ++i) {
@@ -107,16 +88,11 @@ bool Driver::Validate(const Script& script, std::ostream& err) const {
 
 bool Driver::StartEngine(std::string& error) {
   if (options_.dataDir.empty()) {
-    dataFolder_ = MakeTemporaryFolder();
-    ownsDataFolder_ = !dataFolder_.empty();
-    if (dataFolder_.empty()) {
+    temporary_ = std::make_unique<TemporaryFolder>();
+    if (temporary_->Path().empty()) {
       error = "no temporary folder";
       return false;
     }
-  } else if (auto folder = PrepareDataFolder(options_.dataDir, &error)) {
-    dataFolder_ = *folder;
-  } else {
-    return false;
   }
 
   log::SetObserver([this](LogLevel level, std::string_view message) {
@@ -126,11 +102,11 @@ bool Driver::StartEngine(std::string& error) {
   eo.size = options_.size;
   eo.offscreen = true;
   eo.virtualClock = true;
+  eo.dataFolder = temporary_ ? temporary_->Path() : options_.dataDir;
   engine_ = std::make_unique<Engine>(eo);
   if (!engine_->Start(error)) return false;
   engine_->SetScriptedInput(true);
   World::Get().SetDrawEnabled(false);
-  StartGameParts(options_.seed);
   return true;
 }
 
@@ -138,6 +114,7 @@ bool Driver::Start(std::string& error) { return StartEngine(error) && StartGame(
 
 bool Driver::StartGame(std::string& error) {
   gameStarted_ = true;
+  StartGameParts(options_.seed);
   for (const StartHook& hook : Registry::Get().StartHooks())
     if (!hook(*this, error)) return false;
   return true;

@@ -13,6 +13,7 @@
 
 #include "dev/Registry.h"
 #include "dev/Script.h"
+#include "dev/TemporaryFolder.h"
 #include "engine/base/Json.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -58,7 +59,6 @@ class Driver {
   Engine& GetEngine() { return *engine_; }
   Input& GetInput();
   const DriverOptions& Options() const { return options_; }
-  const std::string& DataFolder() const { return dataFolder_; }
   float FrameSeconds() const { return 1.0f / static_cast<float>(options_.fps); }
   /// Whether the running command's last frame is to be drawn.
   bool PictureWanted() const { return pictureWanted_; }
@@ -87,8 +87,7 @@ class Driver {
   std::string LoggedErrors(size_t since) const;
 
   DriverOptions options_;
-  std::string dataFolder_;
-  bool ownsDataFolder_ = false;
+  std::unique_ptr<TemporaryFolder> temporary_;  ///< The data folder when none was given; outlives the engine.
   std::unique_ptr<Engine> engine_;
   Random monkey_;
   bool gameStarted_ = false;

@@ -28,8 +28,8 @@ const bool kRegistered = [] {
          }});
   c.Add({"scenes", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); },
          [](const AssetEntry& e, std::vector<std::string>&) {
-           // Errors are logged; a built scene goes at the end of the next frame, which check never runs.
-           if (Scene* scene = SceneLoader::LoadNow(e.resource)) SceneLoader::Unload(*scene);
+           // Errors are logged; a built scene stays until the engine goes.
+           SceneLoader::LoadNow(e.resource);
          }});
   c.Add({"graphs", IsGraph, [](const AssetEntry& e, std::vector<std::string>& errors) {
            SceneObject& holder = World::Get().CreatePrototype("check");

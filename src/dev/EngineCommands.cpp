@@ -186,10 +186,7 @@ const bool kCommands = [] {
   };
   r.AddCommand("focus", std::move(focus));
 
-  r.AddGameCommand("pref", "pref KEY VALUE", false, true);
-  r.AddGameCommand("tap", "tap NAME", true);
   r.AddGameCommand("play", "play until KEY OP VALUE [within SECONDS]", true);
-  r.AddGameCommand("controls", "controls", false);
   r.AddGameCommand("ads", "ads ok|none|fail|offline", false);
   return true;
 }();

@@ -1,6 +1,6 @@
 #pragma once
-// What the tool needs of the game wherever it runs the engine: the game's components, so that templates naming them
-// load, and the game's generator, seeded and drawn from by the behaviour graphs too.
+// What the tool needs of the game wherever it runs the engine: the game's entry (its components, its seeded
+// generator), and the first playable piece that stands in for the battle until the game's own code arrives.
 
 #include <cstdint>
 

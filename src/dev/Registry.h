@@ -3,7 +3,7 @@
 // starts the game. Each file registers its own at static initialisation
 // (`const bool kRegistered = [] { Registry::Get().AddCommand(...); return true; }();`), so the game's commands and keys
 // plug in beside the engine's without touching the driver. A registration under a taken name replaces the earlier one
-// in its place, except that a placeholder for what only the game can do never replaces anything: the game's real `tap`
+// in its place, except that a placeholder for what only the game can do never replaces anything: the game's real `ads`
 // wins over the placeholder that says it needs the game, whichever file starts first.
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 // order they are printed; until the game registers them they read as absent.
 
 #include <cmath>
-#include <functional>
 
 #include "dev/Driver.h"
+#include "dev/Objects.h"
 #include "dev/Process.h"
 #include "dev/Registry.h"
 #include "engine/behaviour/Graph.h"
@@ -16,18 +16,6 @@ namespace dusk::dev {
 namespace {
 
 constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions hash to the millimetre.
-
-void Walk(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
-  visit(object);
-  for (const Transform* child : object.GetTransform().Children()) Walk(child->Owner(), visit);
-}
-
-/// Every object of every scene, prototypes left out, roots in creation order and children depth first.
-void ForEachLiveObject(const std::function<void(const SceneObject&)>& visit) {
-  for (const auto& scene : World::Get().Scenes())
-    for (const SceneObject* root : scene->Roots())
-      if (!root->IsPrototype()) Walk(*root, visit);
-}
 
 const bool kKeys = [] {
   Registry& r = Registry::Get();

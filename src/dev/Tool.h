@@ -30,7 +30,8 @@ struct Picture {
   std::vector<uint8_t> rgba;
   IVec2 size{0, 0};
 };
-/// Draws a template, scene file or model; a clip on it, or an effect, as a grid of frames, four a row. False with
+/// Draws a template, scene file or model; a clip on it, a clip file on the humanoid, or an effect, as a grid of
+/// frames, four a row. False with
 /// every reason, the errors logged on the way included.
 bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
 /// DrawView into the options' file.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -5,9 +6,11 @@
 
 #include "dev/ClipPoser.h"
 #include "dev/GameParts.h"
+#include "dev/TemporaryFolder.h"
 #include "dev/Tool.h"
 #include "dev/Viewers.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/MeshData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -34,6 +37,7 @@ constexpr float kFrameSeconds = 1.0f / 30.0f;  ///< Of a frame that only settles
 /// From the thing toward the camera at yaw 0: from -Z, where the player stands, a little right and above.
 const Vec3 kViewDirection{0.55f, 0.38f, -1.0f};
 const Color kGround{0.36f, 0.33f, 0.34f, 1.0f};  ///< Muted asphalt.
+const Color kSlate{0.13f, 0.14f, 0.18f, 1.0f};   ///< Behind an interface.
 /// Toward the low sun at yaw 0: behind the camera and to its left, so the side seen is lit and shadows fall aside.
 const Vec3 kSunDirection{-0.45f, 0.42f, -0.79f};
 constexpr float kCharacterYaw = 180.0f;  ///< Characters are made facing +Z: they are seen from there.
@@ -211,16 +215,21 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   if (!error.empty()) return false;
   staged.viewer = Viewers::Get().Find(entry);
   if (!staged.viewer) {
-    error = resource + ": not something view draws (a template, a scene file or a model)";
+    error = resource + ": not something view draws (a template, a scene file, a model or a clip)";
     return false;
   }
   SceneObject* root = staged.viewer->place(entry, error);
   if (!root && !error.empty()) return false;
-  if (!o.clip.empty()) {
-    if (!(staged.clip = AnimationClip::Load(o.clip, &error))) return false;
+  const std::string clip = staged.viewer->plays ? resource : o.clip;
+  if (!clip.empty()) {
+    if (!(staged.clip = AnimationClip::Load(clip, &error))) return false;
+    // The clip alone poses the figure: its own animators would write their states over it.
+    std::vector<Animator*> animators;
+    if (root) root->GetComponentsInChildren(animators, true);
+    for (Animator* a : animators) a->SetEnabled(false);
     staged.poser.emplace(*staged.clip, root);
     if (staged.poser->Empty()) {
-      error = o.clip + ": none of its bones is in " + resource;
+      error = clip + ": none of its bones is in " + resource;
       return false;
     }
   }
@@ -235,6 +244,7 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
 bool Measure(Engine& engine, const ViewOptions& o, Bounds& bounds, std::string& error) {
   Staged staged;
   if (!Stage(engine, o, staged, error)) return false;
+  if (staged.viewer->screen) return true;
   bool any = false;
   for (int i = 0; i < staged.frames; ++i) {
     engine.Step(staged.Frame(i));
@@ -254,30 +264,45 @@ bool Measure(Engine& engine, const ViewOptions& o, Bounds& bounds, std::string& 
 bool Frames(Engine& engine, const ViewOptions& o, const Bounds& bounds, Picture& picture, std::string& error) {
   Staged staged;
   if (!Stage(engine, o, staged, error)) return false;
-  // A scene or template with a camera of its own (a map's player view) is drawn through that camera.
-  if (RenderSystem::Get().Cameras().empty()) {
+  // A scene or template with a camera of its own (a map's player view) is drawn through that camera; an interface
+  // over a plain dusk slate.
+  if (staged.viewer->screen && RenderSystem::Get().Cameras().empty()) {
+    auto* slate = World::Get().Create("ViewSlate").AddComponent<Camera>();
+    slate->Clear = ClearFlags::Color;
+    slate->Background = kSlate;
+    slate->CullingMask = 0;
+  } else if (RenderSystem::Get().Cameras().empty()) {
     if (staged.viewer->ground) AddGround(bounds);
     AddCamera(bounds, engine.ScreenSize(), o.yaw ? *o.yaw : AnySkinned() ? kCharacterYaw : 0.0f);
   }
   std::vector<Picture> pictures(static_cast<size_t>(staged.frames));
   for (int i = 0; i < staged.frames; ++i) {
     if (!Draw(engine, staged.Frame(i), pictures[static_cast<size_t>(i)])) {
-      error = "the picture cannot be read back";
+      error = o.path + ": the picture cannot be read back";
       return false;
     }
   }
   picture = staged.frames == 1 ? pictures.front() : Grid(pictures);
+  // An interface that left the slate as it was drew nothing (a screen has no bounds to tell that before).
+  const bool plain = std::all_of(picture.rgba.begin(), picture.rgba.end(),
+                                 [&, i = size_t{0}](uint8_t c) mutable { return c == picture.rgba[i++ % 4]; });
+  if (staged.viewer->screen && plain) {
+    error = o.path + ": draws nothing over the screen";
+    return false;
+  }
   return true;
 }
 
-/// Runs `work` on a fresh engine; false with the reason, and with every error logged on the way, which fails the
-/// view even when a picture came out.
+/// Runs `work` on a fresh engine; false with the reason, or when errors were logged on the way, which fails the view
+/// even when a picture came out.
 bool WithEngine(const ViewOptions& options, std::string& error, const std::function<bool(Engine&)>& work) {
   std::vector<std::string> logged;
   log::SetObserver([&](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error || level == LogLevel::Exception) logged.emplace_back(message);
   });
+  TemporaryFolder data;
   EngineOptions eo;
+  eo.dataFolder = data.Path();
   eo.offscreen = true;
   eo.virtualClock = true;
   eo.size = options.size;
@@ -288,14 +313,16 @@ bool WithEngine(const ViewOptions& options, std::string& error, const std::funct
     if (engine.Start(error)) {
       engine.SetScriptedInput(true);
       World::Get().SetDrawEnabled(false);
+      // The game's components, which templates may name.
       StartGameParts(1);
       ok = work(engine);
     }
-    // The render system outlives the engine and its GL context: what it holds there goes with the context.
-    RenderSystem::Get().ReleaseGpu();
   }
   log::SetObserver({});
-  for (const std::string& e : logged) error += (error.empty() ? "" : "\n") + e;
+  // The log has shown them already.
+  if (ok && !logged.empty())
+    error = options.path + ": " + std::to_string(logged.size()) + (logged.size() == 1 ? " error" : " errors") +
+            " logged on the way";
   return ok && logged.empty();
 }
 
@@ -323,7 +350,7 @@ int RunView(const ViewOptions& options) {
     ok = false;
   }
   ok = ok && platform::SavePng(options.out, picture.rgba, picture.size, &error);
-  if (!ok) std::cerr << options.path << ": " << error << '\n';
+  if (!ok) std::cerr << error << '\n';
   return ok ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace dusk::dev {
 
@@ -29,6 +30,8 @@ const Viewer* Viewers::Find(const AssetEntry& entry) const {
 namespace {
 
 constexpr int kMaxInheritance = 16;  ///< Models deeper than this are taken to loop.
+/// What a clip file is played on: every character shares this one's skeleton.
+constexpr std::string_view kClipFigure = "Models/Zombies/ZombieBase";
 
 /// The skeleton of a model: the file it names, or the model's own bones list, itself or through what it inherits.
 std::shared_ptr<const Skeleton> SkeletonOf(const std::string& model, std::string& error) {
@@ -90,6 +93,27 @@ SceneObject* PlaceTemplate(const AssetEntry& e, std::string& error) {
   return t ? &t->Instantiate() : nullptr;
 }
 
+/// Whether a template's root holds a component of one of these types.
+bool RootHolds(const AssetEntry& e, std::initializer_list<std::string_view> types) {
+  const Json* components = HoldsAny(e, {"components"}) ? e.json.Find("components") : nullptr;
+  for (const Json& c : components ? components->Items() : Json::Array{}) {
+    const Json* type = c.Find("type");
+    for (std::string_view t : types)
+      if (type && type->AsString() == t) return true;
+  }
+  return false;
+}
+
+/// A screen as it is; a widget on a screen-space canvas of its own, where its anchors put it.
+SceneObject* PlaceInterface(const AssetEntry& e, std::string& error) {
+  Asset<Template> t = Asset<Template>::Load(e.resource, &error);
+  if (!t) return nullptr;
+  if (RootHolds(e, {"Canvas"})) return &t->Instantiate();
+  SceneObject& canvas = World::Get().Create("ViewCanvas");
+  canvas.AddComponent<Canvas>();
+  return &t->Instantiate(&canvas.GetTransform());
+}
+
 SceneObject* PlaceScene(const AssetEntry& e, std::string& error) {
   if (!SceneLoader::LoadNow(e.resource, true)) error = e.resource + ": the scene did not load";
   return nullptr;
@@ -99,7 +123,19 @@ const bool kRegistered = [] {
   Viewers& v = Viewers::Get();
   v.Add({"model", [](const AssetEntry& e) { return e.resource.starts_with("Models/"); },
          [](const AssetEntry& e, std::string& error) { return PlaceModel(e.resource, error); }});
+  v.Add({"clip",
+         [](const AssetEntry& e) {
+           const Json* bones = HoldsAny(e, {"bones"}) ? e.json.Find("bones") : nullptr;
+           return HoldsAny(e, {"length"}) && bones && bones->IsObject();
+         },
+         [](const AssetEntry&, std::string& error) { return PlaceModel(std::string(kClipFigure), error); }, true, false,
+         true});
   v.Add({"scene", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); }, PlaceScene, false});
+  v.Add({"interface",
+         [](const AssetEntry& e) {
+           return RootHolds(e, {"Canvas", "RectTransform"});
+         },
+         PlaceInterface, false, true});
   v.Add({"template",
          [](const AssetEntry& e) {
            return HoldsAny(e, {"components", "children", "inherits"});

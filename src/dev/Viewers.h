@@ -20,7 +20,9 @@ struct Viewer {
   /// Puts the asset into the active scene; the root it made (nullptr for a scene of many roots), or nullptr with
   /// `error` set.
   std::function<SceneObject*(const AssetEntry&, std::string& error)> place;
-  bool ground = true;  ///< Stands on a ground of its own (a single thing; a map brings its ground).
+  bool ground = true;   ///< Stands on a ground of its own (a single thing; a map brings its ground).
+  bool screen = false;  ///< Interface: drawn over the screen as the game lays it out, with no camera to frame it.
+  bool plays = false;   ///< A clip: what was placed plays the asset itself, as a strip of frames.
 };
 
 class Viewers {

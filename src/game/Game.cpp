@@ -4,12 +4,16 @@
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
+#include "game/data/Register.h"
+#include "game/services/Register.h"
 
 namespace duskline {
 
 void StartGame(uint64_t seed) {
   RegisterCore();
+  RegisterData();
   RegisterGameConfig();
+  RegisterServices();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

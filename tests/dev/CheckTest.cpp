@@ -42,6 +42,7 @@ class CheckTest : public ::testing::Test {
     options.virtualClock = true;
     options.size = {64, 64};
     options.assetRoot = assets.path();
+    options.dataFolder = data.path();
     engine = std::make_unique<Engine>(options);
     std::string error;
     EXPECT_TRUE(engine->Start(error)) << error;
@@ -55,7 +56,7 @@ class CheckTest : public ::testing::Test {
     return found;
   }
 
-  test::TempAssets assets;
+  test::TempAssets assets, data;
   std::unique_ptr<Engine> engine;
 };
 
@@ -66,7 +67,7 @@ TEST_F(CheckTest, WholeContentPasses) {
   Write("Prefabs/Child.json", R"({"inherits": "Prefabs/Base", "children": [{"name": "Head", "tag": "Hit"}]})");
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp"}, {"name": "Car", "children": [{"name": "Door"}]}]})");
   Write("Graphs/Idle.json", R"({"kind": "fsm", "start": "Idle", "states": [{"name": "Idle"}]})");
-  Write("Datas/Table.json", R"([{"id": 1}])");
+  Write("Lists/Table.json", R"([{"id": 1}])");
   Write("Notes/Block.txt", "fine");
   Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#808080"}]})");
   Write("Audio/Tick.json", R"({"layers": [{"wave": "sine", "freq": 880}]})");
@@ -84,7 +85,8 @@ TEST_F(CheckTest, WholeContentPasses) {
 }
 
 TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
-  Write("Datas/Broken.json", "{\n  \"a\": ,\n}");
+  Write("Lists/Broken.json", "{\n  \"a\": ,\n}");
+  Write("Datas/Levels.json", "[]");  // The game's tables, of which all but one are missing.
   Write("Prefabs/Unknown.json", R"({"components": [{"type": "NoSuchComponent"}]})");
   Write("Prefabs/Orphan.json", R"({"inherits": "Prefabs/Missing"})");
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp", "components": [{"type": "Glow"}]}]})");
@@ -111,4 +113,5 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   EXPECT_FALSE(About(r, "Sit").empty());
   EXPECT_EQ(About(r, "a bad note").size(), 1u);
   EXPECT_EQ(About(r, "no Models/Bad").size(), 1u);
+  EXPECT_FALSE(About(r, "Datas/").empty()) << "the tables do not load";
 }

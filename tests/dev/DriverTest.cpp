@@ -28,8 +28,10 @@ class Drifter final : public Component {
   }
 };
 
-/// Commands that only tests have: spawn wanderers, log an error, and note where the pointer is.
+/// Commands that only tests have: spawn wanderers, log an error, and note where the pointer is; and a start of the
+/// game that fails when told to.
 std::vector<std::string> g_pointer;
+bool g_startFails = false;
 const bool kTestCommands = [] {
   ComponentTypes::Add<Drifter>("Drifter");
   dev::Registry& r = dev::Registry::Get();
@@ -57,6 +59,10 @@ const bool kTestCommands = [] {
     return true;
   };
   r.AddCommand("pointer", pointer);
+  r.AddStartHook([](dev::Driver&, std::string& error) {
+    if (g_startFails) error = "the menu never showed";
+    return !g_startFails;
+  });
   return true;
 }();
 
@@ -95,13 +101,21 @@ TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
 }
 
 TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
-  EXPECT_EQ(Drive("tap Play").err, "t.drive:1: tap Play: needs the game\n");
+  EXPECT_EQ(Drive("ads offline").err, "t.drive:1: ads offline: needs the game\n");
   EXPECT_EQ(Drive("expect coins >= 0").err, "t.drive:1: expect coins >= 0: coins needs the game\n");
   // The keys that can be read are printed; the game's are left out rather than made up.
   DriveResult r = Drive("state");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.find("\"coins\""), std::string::npos);
   EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":0,\"rssMb\":"), std::string::npos) << r.out;
+}
+
+TEST(DriverTest, TheFirstCommandAfterThePrefsStartsTheGame) {
+  g_startFails = true;
+  DriveResult r = Drive("pref volume 1\n# the game starts here\nwait 1\nstate");
+  g_startFails = false;
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "t.drive:3: wait 1: the menu never showed\n");
 }
 
 TEST(DriverTest, InputReachesTheFramesInOrder) {
@@ -127,6 +141,16 @@ TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
   EXPECT_EQ(plain.LastState("seconds"), pictured.LastState("seconds"));
   EXPECT_NE(plain.LastState("hash"), other.LastState("hash"));
   EXPECT_TRUE(std::filesystem::file_size(picture) > 0);
+  std::filesystem::remove(picture);
+}
+
+TEST(DriverTest, ThePlayablePieceGivesTheSameHashDrawnOrNot) {
+  // Physics, animation, navigation and the renderer's visibility all run in these frames.
+  const std::string picture = (std::filesystem::temp_directory_path() / "duskline-drive-demo.png").string();
+  DriveResult plain = Drive("demo\nwait 2\nstate\n"), pictured = Drive("demo\nwait 2\nshot " + picture + "\nstate\n");
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  ASSERT_EQ(pictured.code, 0) << pictured.err;
+  EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
   std::filesystem::remove(picture);
 }
 

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "TempAssets.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 
@@ -40,6 +42,26 @@ TEST(ToolTest, DriveReadsStandardInputAndFailsNamingTheLine) {
   Outcome failed = Tool("drive -", "wait 0.1\n\nexpect objects > 0\nstate\n");
   EXPECT_EQ(failed.code, 1);
   EXPECT_EQ(failed.output, "-:3: expect objects > 0: objects is 0\n");
+}
+
+TEST(ToolTest, DriveKeepsItsLogInTheDataFolderGiven) {
+  dusk::test::TempAssets data;
+  Outcome run = Tool("drive --data-dir " + data.path() + " -", "wait 0.1\n");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data.path() + "/duskline.log"));
+}
+
+TEST(ToolTest, PrefsAreStoredBeforeTheGameStarts) {
+  dusk::test::TempAssets data;
+  Outcome run = Tool("drive --data-dir " + data.path() + " -",
+                     "pref coins 500\npref name \"Ada Lee\"\npref volume 0.5\nwait 0.1\n");
+  ASSERT_EQ(run.code, 0) << run.output;
+  std::string error;
+  auto store = dusk::PreferenceStore::Open(data.path(), &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->GetInt("coins"), 500);
+  EXPECT_EQ(store->GetString("name"), "Ada Lee");
+  EXPECT_FLOAT_EQ(store->GetFloat("volume"), 0.5f);
 }
 
 TEST(ToolTest, CheckFailsOnABrokenAssetAndPassesTheProjectsOwn) {

@@ -25,6 +25,12 @@ class ViewTest : public ::testing::Test {
       "Materials": ["Materials/Spark"], "Settings": {"Duration": 0.5, "Looping": false, "Rate": 0,
       "Bursts": [{"Time": 0, "Count": 30}], "Lifetime": [0.8, 1.0], "Speed": [2, 3], "Gravity": [0, -1, 0],
       "StartColor": "#ffd040", "EndColor": "#ff402000"}}]})");
+    assets.Write(
+        "Sprites/Red.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#e01010"/></svg>)");
+    assets.Write("UI/Badge.json", R"({"name": "Badge", "components": [
+      {"type": "RectTransform", "SizeDelta": [400, 400]}, {"type": "Image", "Sprite": "Sprites/Red"}]})");
+    assets.Write("UI/Blank.json", R"({"name": "Blank", "components": [{"type": "RectTransform"}]})");
     assets.Write("Prefabs/Empty.json", R"({"name": "Empty", "children": [{"name": "Nothing"}]})");
     options.assetsDir = assets.path();
     options.size = {96, 128};
@@ -89,6 +95,16 @@ TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
     return most;
   };
   EXPECT_GT(brightest(1), 0.95f);
+}
+
+TEST_F(ViewTest, AWidgetIsDrawnOnAScreenOfItsOwn) {
+  ASSERT_TRUE(Draws("UI/Badge")) << error;
+  const Vec3 middle = At(48, 64), corner = At(2, 2);
+  EXPECT_GT(middle.r, 0.8f);
+  EXPECT_LT(middle.g, 0.2f);
+  EXPECT_LT(corner.r, 0.3f) << "the slate around it";
+  EXPECT_FALSE(Draws("UI/Blank"));
+  EXPECT_NE(error.find("draws nothing over the screen"), std::string::npos) << error;
 }
 
 TEST_F(ViewTest, WhatCannotBeDrawnSaysWhy) {

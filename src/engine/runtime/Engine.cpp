@@ -21,6 +21,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Register.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk {
 namespace {
@@ -40,7 +41,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   if (started_) World::Get().SendApplicationQuit();
   World::Reset();
-  if (window_) RenderSystem::Get().ReleaseGpu();  // Before the window takes its GL context along.
+  // What the render and UI systems hold on the GPU goes while the window's GL context is still there.
+  if (window_) RenderSystem::Get().ReleaseGpu();
+  UiSystem::Reset();
   AssetCache::Clear();
   if (g_current == this) g_current = nullptr;
 }

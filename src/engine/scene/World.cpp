@@ -104,8 +104,12 @@ World::World() : impl_(std::make_unique<Impl>()) {
 
 World::~World() {
   // Every object goes with its hooks, so that systems can let go of what they hold.
+  // Roots first gathered: destroying one may drop an unloaded scene from the list.
+  std::vector<Ref<SceneObject>> roots;
   for (auto& s : scenes_)
-    for (SceneObject* root : std::vector<SceneObject*>(s->roots_)) Destroy(*root);
+    for (SceneObject* root : s->roots_) roots.emplace_back(root);
+  for (auto& root : roots)
+    if (root) Destroy(*root);
   while (!impl_->destroyQueue.empty() || !impl_->componentDestroyQueue.empty()) {
     auto components = std::move(impl_->componentDestroyQueue);
     for (auto& c : components)

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "game/data/RewardType.h"
+#include "game/data/TextsKeys.h"
+#include "game/data/TextsPaths.h"
+#include "game/data/TextsStrings.h"
 
 namespace duskline::Texts {
 

@@ -2,8 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
+#include "game/core/TimerDelay.h"
+#include "game/core/VornDispatcher.h"
+#include "game/data/UserData.h"
 #include "game/services/AdsGame.h"
-#include "game/services/Deferred.h"
 #include "game/services/QuollixEvents.h"
 #include "game/services/ServiceSink.h"
 
@@ -21,9 +23,7 @@ const std::string& AdsWrapper::fullScreenCodeId() { return Services().settings->
 const std::string& AdsWrapper::bannerCodeId() { return Services().settings->adUnits.banner; }
 
 void AdsWrapper::OnMain(dusk::Ref<AdsWrapper> wrapper, Work work) {
-  Services().game->Post([wrapper, work = std::move(work)] {
-    if (AdsWrapper* w = LiveTarget(wrapper)) work(*w);
-  });
+  VornDispatcher::AddTask(wrapper, [wrapper, work = std::move(work)] { work(*wrapper); });
 }
 
 void AdsWrapper::OnCreated() {
@@ -138,9 +138,7 @@ AdCallbacks AdsWrapper::RewardCallbacks(uint64_t serial) {
       if (serial != w.rewardSerial) return;
       w.rewardedAd.reset();
       w.rewardAdErrorCount = 0;
-      Services().game->Schedule(kReloadAfterClose, [me] {
-        if (AdsWrapper* live = LiveTarget(me)) live->LoadRewardAd();
-      });
+      TimerDelay::Schedule(kReloadAfterClose, me, [me] { me->LoadRewardAd(); });
     });
   };
   return c;
@@ -154,7 +152,7 @@ void AdsWrapper::ShowRewardAd(const std::string&) {
   isRewardPlaying = true;
   rewardedAd->Show();
   dusk::Json params;
-  params["lev"] = std::to_string(Services().game->PlayerLevel());
+  params["lev"] = std::to_string(UserData::AdditionalLevel);
   params["diamond"] = std::to_string(Services().game->Diamonds());
   Services().sink->Send(ServiceSink::kAttribution, "reward_show", params);
 }

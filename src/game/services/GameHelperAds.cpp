@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "engine/scene/World.h"
+#include "game/core/Liveness.h"
+#include "game/core/VornDispatcher.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
+#include "game/data/UserData.h"
 #include "game/services/AdProvider.h"
 #include "game/services/AdsGame.h"
 #include "game/services/AdsWrapper.h"
-#include "game/services/Deferred.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/InterstitialCallbacks.h"
+#include "game/services/LoadingMask.h"
 #include "game/services/Quollix.h"
 #include "game/services/QuollixEvents.h"
 #include "game/services/ServiceSink.h"
@@ -54,7 +59,7 @@ struct Request {
   bool hasOwner = false;
 
   /// The requester may still be called back.
-  bool Reachable() const { return !hasOwner || LiveTarget(owner); }
+  bool Reachable() const { return !hasOwner || IsLive(owner); }
   EventPairs Pairs() const { return {{"tag", tag}, {"level", level}, {"map", map}}; }
   EventPairs AdPairs() const {
     return {{"ad_type", kRewardedType},
@@ -92,13 +97,19 @@ void LogShow(const Request& r) {
 void Finish() {
   QuollixEvents::ClearEvents();
   Game().VideoResume();
-  Game().ShowLoading(false);
+  ShowLoadingMask(false);
   RestoreMusic();
+}
+
+/// Both kinds of advertisement start the pacing of interstitials anew.
+void ResetAdCounters() {
+  GameDataManager::LevelSucceedTimes = 0;
+  GameDataManager::TotalPlayDuration = 0;
 }
 
 void MarkAdWatched() {
   lastRewardTime = dusk::GameTime().time;
-  Game().ResetAdCounters();
+  ResetAdCounters();
 }
 
 void ShowVideo(const Request& r) {
@@ -110,7 +121,7 @@ void ShowVideo(const Request& r) {
 /// Each hub handler only queues its work for the main thread, in the order the hub delivered the events.
 void Subscribe(const RequestPtr& request) {
   const void* key = request.get();
-  auto onMain = [request](void (*work)(Request&)) { Game().Post([request, work] { work(*request); }); };
+  auto onMain = [request](void (*work)(Request&)) { VornDispatcher::AddTask([request, work] { work(*request); }); };
   QuollixEvents::onRewardedVideoAdClickedEvent.Add(
       key, [onMain](const QuollixPlacement*) { onMain([](Request& r) { LogTwin("RewardedVideoClicked", r); }); });
   QuollixEvents::onRewardedVideoAdRewardedEvent.Add(key, [onMain](const QuollixPlacement*) {
@@ -128,7 +139,7 @@ void Subscribe(const RequestPtr& request) {
     });
   });
   QuollixEvents::onRewardedVideoAdShowFailedEvent.Add(key, [request](const QuollixError& error) {
-    Game().Post([request, error] {
+    VornDispatcher::AddTask([request, error] {
       Request& r = *request;
       Finish();
       if (r.fail && r.Reachable()) r.fail(error);
@@ -160,6 +171,9 @@ std::string GetPositionScene(std::string_view tag) {
 
 bool IsConnectingNetwork() { return Game().NetworkReachable() && Services().ads->Reachable(); }
 
+void ShowBanner() { Quollix::Agent().displayBanner(); }
+void HideBanner() { Quollix::Agent().hideBanner(); }
+
 void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std::string_view tag, int mapId,
                      dusk::Ref<dusk::Component> owner) {
   auto request = std::make_shared<Request>();
@@ -173,13 +187,13 @@ void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std
 
   LogEventWithHeader("vq_ad_button_click", r.AdPairs());
   Game().SetMusicVolume(0);
-  Game().ShowLoading(true);
-  r.level = std::to_string(Game().PlayerLevel());
+  ShowLoadingMask(true);
+  r.level = std::to_string(UserData::AdditionalLevel);
   r.map = std::to_string(mapId);
   LogTwin("ButtonRewardedVideo", r);
 
   if (!IsConnectingNetwork()) {
-    Game().ShowLoading(false);
+    ShowLoadingMask(false);
     RestoreMusic();
     Game().ShowMessage(kNoNetworkKey);
     return;
@@ -209,15 +223,15 @@ void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std
 
 void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, int level) {
   AdsGame& game = Game();
-  if (dusk::GameTime().time - lastRewardTime <= game.Tuning().RewardCDTimer) return;
-  if (!game.Tuning().IsInsterstitial || !Quollix::Agent().isInterstitialReady()) {
+  if (dusk::GameTime().time - lastRewardTime <= StaticDatas::RewardCDTimer) return;
+  if (!StaticDatas::IsInsterstitial || !Quollix::Agent().isInterstitialReady()) {
     if (listener) listener();
     return;
   }
   namespace slots = InterstitialCallbacks;
   slots::OnInterstitialEndListener = nullptr;
-  game.ShowLoading(true);
-  game.ResetAdCounters();
+  ShowLoadingMask(true);
+  ResetAdCounters();
   lastInsterstitialTime = dusk::GameTime().unscaledTime;
   game.VideoPause();
   game.SetMusicVolume(0);
@@ -239,13 +253,13 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
 
 bool CheckInterstitialAdCanPlay() {
   AdsGame& game = Game();
-  AdTuning t = game.Tuning();
   const dusk::Time& time = dusk::GameTime();
-  float loginDelay = game.LoginTimes() == 1 ? t.InsterstitialFirstLoginDelay : t.InsterstitialOtherTimesLoginDelay;
-  return time.unscaledTime > loginDelay && game.PlayerLevel() >= t.InsterstitalOpenLevel &&
-         time.unscaledTime - lastInsterstitialTime >= t.InsterstitialCD &&
-         game.LevelSucceedTimes() >= t.InsterstitialResultCount &&
-         game.TotalPlayDuration() > t.InsterstitialMinPlayTime;
+  float loginDelay = game.LoginTimes() == 1 ? StaticDatas::InsterstitialFirstLoginDelay
+                                            : StaticDatas::InsterstitialOtherTimesLoginDelay;
+  return time.unscaledTime > loginDelay && UserData::AdditionalLevel >= StaticDatas::InsterstitalOpenLevel &&
+         time.unscaledTime - lastInsterstitialTime >= StaticDatas::InsterstitialCD &&
+         GameDataManager::LevelSucceedTimes >= StaticDatas::InsterstitialResultCount &&
+         GameDataManager::TotalPlayDuration > StaticDatas::InsterstitialMinPlayTime;
 }
 
 }  // namespace duskline::GameHelper

@@ -35,5 +35,8 @@ bool CheckInterstitialAdCanPlay();
 std::string GetPositionType(std::string_view tag);
 std::string GetPositionScene(std::string_view tag);
 bool IsConnectingNetwork();
+/// The banner through the app's advertisement bridge; no screen shows one.
+void ShowBanner();
+void HideBanner();
 
 }  // namespace duskline::GameHelper

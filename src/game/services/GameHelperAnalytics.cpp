@@ -32,15 +32,13 @@ std::string EventValue::Text() const {
 namespace GameHelper {
 namespace {
 
-struct Header {
-  int lev = 0;
-  int scene_id = 0;
-  int scene_lev = 0;
-  int max_scene_lev = 0;
-  int score = 0;
-  int max_score_id = 0;
-};
-Header header;
+// The progress header sent with every "vq_" event.
+int _lev = 0;
+int _scene_id = 0;
+int _scene_lev = 0;
+int _max_scene_lev = 0;
+int _score = 0;
+int _max_score_id = 0;
 
 void ToServices(std::string_view eventName, const dusk::Json& params) {
   ServiceSink& sink = *Services().sink;
@@ -63,12 +61,12 @@ void LogEvent(std::string_view eventName, const EventPairs& kvs) {
 
 void LogEventWithHeader(std::string_view eventName, const EventPairs& kvs) {
   dusk::Json infos;
-  infos["lev"] = header.lev;
-  infos["scene_id"] = header.scene_id;
-  infos["scene_lev"] = header.scene_lev;
-  infos["max_scene_lev"] = header.max_scene_lev;
-  infos["max_score_id"] = header.max_score_id;
-  infos["score"] = header.score;
+  infos["lev"] = _lev;
+  infos["scene_id"] = _scene_id;
+  infos["scene_lev"] = _scene_lev;
+  infos["max_scene_lev"] = _max_scene_lev;
+  infos["max_score_id"] = _max_score_id;
+  infos["score"] = _score;
   dusk::Json parameters = dusk::Json::MakeObject();
   for (const EventPair& p : kvs) {
     infos[p.key] = EventJson::Of(p.value);
@@ -76,14 +74,18 @@ void LogEventWithHeader(std::string_view eventName, const EventPairs& kvs) {
   }
   dusk::Json text = kvs.empty() ? dusk::Json() : dusk::Json(infos.Dump());
   AdsWrapper::LogEvent(std::string(eventName), text);
-  for (auto [key, value] :
-       {std::pair{"lev", header.lev}, {"scene_id", header.scene_id}, {"scene_lev", header.scene_lev}})
+  for (auto [key, value] : {std::pair{"lev", _lev}, {"scene_id", _scene_id}, {"scene_lev", _scene_lev}})
     if (value >= 0) parameters[key] = std::to_string(value);
   ToServices(eventName, parameters);
 }
 
 void SetEventHeader(int level, int scene_id, int scene_lev, int score, int max_scene_lev, int max_score_id) {
-  header = {level, scene_id, scene_lev, max_scene_lev, score, max_score_id};
+  _lev = level;
+  _scene_id = scene_id;
+  _scene_lev = scene_lev;
+  _score = score;
+  _max_scene_lev = max_scene_lev;
+  _max_score_id = max_score_id;
   AdsWrapper::SetCustomHeader(level, scene_id, scene_lev);
 }
 

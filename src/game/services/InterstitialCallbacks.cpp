@@ -1,10 +1,12 @@
 #include "game/services/InterstitialCallbacks.h"
 
 #include "engine/base/Log.h"
-#include "game/services/AdsGame.h"
+#include "game/core/TimerDelay.h"
+#include "game/core/VornDispatcher.h"
+#include "game/data/StaticDatas.h"
+#include "game/services/LoadingMask.h"
 #include "game/services/Quollix.h"
 #include "game/services/QuollixEvents.h"
-#include "game/services/ServiceSink.h"
 
 namespace duskline::InterstitialCallbacks {
 namespace {
@@ -21,35 +23,34 @@ void CallOnce(Listener& slot) {
   listener();
 }
 
-void OnMain(AdsGame::Task work) { Services().game->Post(std::move(work)); }
+void OnMain(VornDispatcher::Task work) { VornDispatcher::AddTask(std::move(work)); }
 
 void LoadFailed(const QuollixError& error) {
   dusk::log::Info("onInterstitialAdLoadFailedEvent: {}", error.ToString());
   OnMain([] {
-    AdsGame& game = *Services().game;
-    if (game.Tuning().IsInsterstitial && intersititalRetryCount < kMaxRetries) {
+    if (StaticDatas::IsInsterstitial && intersititalRetryCount < kMaxRetries) {
       int n = ++intersititalRetryCount;
-      game.Schedule(n * kRetryStep, [] { Quollix::Agent().loadInterstitial(); });
+      TimerDelay::Schedule(n * kRetryStep, [] { Quollix::Agent().loadInterstitial(); });
     }
     CallOnce(OnInterstitialEndListener);
-    game.ShowLoading(false);
+    ShowLoadingMask(false);
   });
 }
 
 void ShowFailed(const QuollixError&) {
   OnMain([] {
-    if (Services().game->Tuning().IsInsterstitial) CallOnce(OnInterstitialShowFailedListener);
-    Services().game->ShowLoading(false);
+    if (StaticDatas::IsInsterstitial) CallOnce(OnInterstitialShowFailedListener);
+    ShowLoadingMask(false);
   });
 }
 
 void Closed() {
   dusk::log::Info("onInterstitialAdClosedEvent ");
   OnMain([] {
-    AdsGame& game = *Services().game;
-    if (game.Tuning().IsInsterstitial) game.Schedule(kReloadAfterClose, [] { Quollix::Agent().loadInterstitial(); });
+    if (StaticDatas::IsInsterstitial)
+      TimerDelay::Schedule(kReloadAfterClose, [] { Quollix::Agent().loadInterstitial(); });
     CallOnce(OnInterstitialEndListener);
-    game.ShowLoading(false);
+    ShowLoadingMask(false);
   });
 }
 

@@ -11,7 +11,13 @@ struct QuollixBannerSize {
   int width = 320;
   int height = 50;
   std::string description = "BANNER";
+
+  static const QuollixBannerSize BANNER, LARGE, RECTANGLE, SMART;
 };
+inline const QuollixBannerSize QuollixBannerSize::BANNER{320, 50, "BANNER"};
+inline const QuollixBannerSize QuollixBannerSize::LARGE{320, 90, "LARGE"};
+inline const QuollixBannerSize QuollixBannerSize::RECTANGLE{300, 250, "RECTANGLE"};
+inline const QuollixBannerSize QuollixBannerSize::SMART{-1, 50, "SMART"};  ///< The screen's width.
 
 enum class QuollixBannerPosition { TOP = 1, BOTTOM = 2 };
 

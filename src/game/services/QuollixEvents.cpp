@@ -4,9 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "game/services/AdsGame.h"
+#include "game/data/StaticDatas.h"
 #include "game/services/Quollix.h"
-#include "game/services/ServiceSink.h"
 
 namespace duskline {
 namespace {
@@ -77,7 +76,7 @@ void QuollixEvents::ClearEvents() {
 
 void QuollixEvents::RetryRewardVideo(Action succeed, Action failed) {
   Quollix& agent = Quollix::Agent();
-  if (!Services().game->Tuning().IsRewardRetry) {
+  if (!StaticDatas::IsRewardRetry) {
     // Without a wait nothing else would ask for a new video after a failed load.
     if (!agent.isRewardedVideoLoading()) agent.loadRewardedVideo();
     if (failed) failed();
@@ -99,8 +98,7 @@ dusk::Routine QuollixEvents::DoRetryRewardVideo(dusk::Ref<QuollixEvents> hub, Ac
   float total = 0;
   float loadTimer = 0;
   for (;;) {
-    AdTuning tuning = Services().game->Tuning();
-    if (agent.isRewardedVideoReady() || total >= tuning.RewardRetryWaitTime) {
+    if (agent.isRewardedVideoReady() || total >= StaticDatas::RewardRetryWaitTime) {
       dusk::log::Warning("DoRetryRewardVideo delay:{}", total);
       hub->isRetryRewarding = false;
       if (agent.isRewardedVideoAvailable()) {
@@ -115,7 +113,7 @@ dusk::Routine QuollixEvents::DoRetryRewardVideo(dusk::Ref<QuollixEvents> hub, Ac
     co_await dusk::RealSeconds(kRetryStep);
     total += kRetryStep;
     loadTimer += kRetryStep;
-    if (loadTimer >= tuning.RewardLoadWaitTime) loadTimer = 0;
+    if (loadTimer >= StaticDatas::RewardLoadWaitTime) loadTimer = 0;
   }
 }
 

@@ -26,7 +26,7 @@ class QuollixEvents final : public dusk::Component {
 
   /// The hub, or nullptr before it was created and after it was destroyed.
   static QuollixEvents* Instance() { return self.Get(); }
-  static void Describe(dusk::Schema<QuollixEvents>&) {}
+  static void Describe(dusk::Schema<QuollixEvents>& schema) { schema.Message("OnMessage", &QuollixEvents::OnMessage); }
 
   // ---- Rewarded video
   static inline HubEvent<QuollixError> onRewardedVideoAdShowFailedEvent{"RewardedVideoAdShowFailed"};

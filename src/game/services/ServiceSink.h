@@ -32,7 +32,7 @@ class ServiceSink {
 };
 
 /// What the services run on, installed by the game's start-up (and by tests). Every pointer must be set before the
-/// first service is created, and outlive the services.
+/// first service is created, and outlive the services; until then the sink discards what it is given.
 struct ServiceHost {
   AdsGame* game = nullptr;
   AdProvider* ads = nullptr;

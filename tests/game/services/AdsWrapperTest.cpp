@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "game/data/StaticDatas.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/BuiltinAdProvider.h"
 #include "game/services/GameHelperAds.h"
@@ -20,12 +21,11 @@ namespace {
 class ScriptedProvider final : public AdProvider {
  public:
   void Initialize(std::function<void(std::vector<AdapterStatus>)> done) override { init = std::move(done); }
-  std::unique_ptr<AdObject> Create(AdKind kind, const std::string& unit, AdCallbacks c) override {
+  std::unique_ptr<AdObject> Create(AdKind, const std::string& unit, AdCallbacks c) override {
     units.push_back(unit);
     last = c;
     auto ad = std::make_unique<Object>();
     ad->loaded = &loaded;
-    (void)kind;
     return ad;
   }
   struct Object final : AdObject {
@@ -145,7 +145,7 @@ TEST_F(AdsWrapperTest, ResumeWithAPlayingVideoNoLongerHeldReportsTheClose) {
 }
 
 TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
-  game.tuning.IsInsterstitial = true;
+  StaticDatas::IsInsterstitial = true;
   InterstitialCallbacks::Subscribe();
   EXPECT_FALSE(Quollix::Agent().isInterstitialReady());
   ASSERT_EQ(provider.units.back(), "8092716350498127/5093477260");
@@ -156,7 +156,7 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
   GameHelper::lastRewardTime = -100;
   GameHelper::PlayInterstitialAd([&] { listenerRan = true; }, "win", 7);
   EXPECT_TRUE(game.paused);
-  EXPECT_TRUE(game.loading);
+  EXPECT_TRUE(loading);
   EXPECT_EQ(game.volume, 0);
   EXPECT_TRUE(wrapper->isFSVideoPlaying);
 
@@ -165,7 +165,7 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
   Frames(2);
   EXPECT_FALSE(wrapper->isFSVideoPlaying);
   EXPECT_FALSE(game.paused);
-  EXPECT_FALSE(game.loading);
+  EXPECT_FALSE(loading);
   EXPECT_EQ(game.volume, 1);
   EXPECT_FALSE(listenerRan) << "a failed show is not an end";
   provider.loaded = false;
@@ -184,7 +184,7 @@ TEST_F(AdsWrapperTest, InterstitialWithinTheRewardCooldownDoesNothing) {
 }
 
 TEST_F(AdsWrapperTest, FailedInterstitialLoadsRetryThreeTimesAndAlwaysEnd) {
-  game.tuning.IsInsterstitial = true;
+  StaticDatas::IsInsterstitial = true;
   InterstitialCallbacks::Subscribe();
   int ends = 0;
   for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/JsonLinesSink.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/ServicesFixture.h"
 
 namespace duskline::test {
@@ -97,6 +98,23 @@ TEST_F(JsonLinesSinkTest, ALineLongerThanTheCapIsLeftOutAndHostCallsAnswer) {
   EXPECT_EQ(sink.Call(ServiceSink::kActivity, "getConfigVersion", dusk::Json(dusk::Json::Array{"cfg_ver", "A"})), "7");
   EXPECT_EQ(Lines(path),
             (std::vector<std::string>{R"({"call":"activity","method":"getConfigVersion","args":["cfg_ver","A"]})"}));
+}
+
+TEST_F(JsonLinesSinkTest, InstalledServicesWriteTheirEventsToTheDataFolder) {
+  FakeGame game;
+  dusk::Settings settings;
+  settings.configVersion = "3";
+  {
+    PlatformServices services(folder.string(), settings, game, dusk::World::Get());
+    EXPECT_EQ(Services().sink, &services.Sink());
+    GameHelper::LogEvent("OnSettingMenuShow", {{"from", "menu"}});
+    EXPECT_EQ(Services().sink->Call(ServiceSink::kActivity, "getConfigVersion", dusk::Json::MakeArray()), "3");
+  }
+  EXPECT_EQ(Services().sink, nullptr) << "uninstalled with the services";
+  std::vector<std::string> lines = Lines((folder / PlatformServices::kServicesFile).string());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], R"({"service":"analytics","event":"OnSettingMenuShow","params":{"from":"menu"}})");
+  dusk::World::Reset();
 }
 
 }  // namespace

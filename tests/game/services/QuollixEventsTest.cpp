@@ -58,6 +58,11 @@ TEST_F(QuollixEventsTest, MessagesRaiseTheirEvents) {
     hub->OnMessage(std::string(R"({"method":"OnRewardVideoEvent","params":")") + params + "\"}");
   hub->OnMessage(R"({"method":"SomethingElse","params":"Close"})");
   EXPECT_EQ(heard, (std::vector<std::string>{"other", "other", "other", "failed", "closed", "rewarded"}));
+  heard.clear();
+  dusk::SceneObject* target = w.Find("VornMessage");
+  ASSERT_NE(target, nullptr);
+  target->SendMessage("OnMessage", std::string(R"({"method":"OnRewardVideoEvent","params":"Show"})"), true);
+  EXPECT_EQ(heard, (std::vector<std::string>{"other"})) << "the Android part reaches the hub by object and method";
   EXPECT_TRUE(logged.empty());
 }
 

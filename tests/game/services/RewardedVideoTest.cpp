@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/StaticDatas.h"
 #include "game/services/AdsFixture.h"
 
 namespace duskline::test {
@@ -35,7 +36,7 @@ TEST_P(RewardedVideoTest, RequesterHearsItsOutcomeAndTheGameComesBack) {
   game.musicOn = c.musicOn;
   Request();
   if (c.mode != BuiltinAdMode::Offline) {
-    EXPECT_TRUE(game.loading) << "the mask swallows touches while waiting";
+    EXPECT_TRUE(loading) << "the mask swallows touches while waiting";
   }
   Seconds(0.6f);  // the load and the first look after it
   if (c.closeAfter >= 0) {
@@ -48,7 +49,7 @@ TEST_P(RewardedVideoTest, RequesterHearsItsOutcomeAndTheGameComesBack) {
 
   EXPECT_EQ(calls, c.calls);
   EXPECT_EQ(game.messages, c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-  EXPECT_FALSE(game.loading);
+  EXPECT_FALSE(loading);
   EXPECT_FALSE(game.paused);
   EXPECT_FALSE(card.shown);
   EXPECT_EQ(game.volume, c.musicOn ? 1 : 0) << "music follows the music switch";
@@ -99,7 +100,7 @@ TEST_F(RewardedVideoTest, AFailedLoadDoesNotEndVideosWhenTheWaitIsOff) {
   Seconds(6);
   ASSERT_EQ(game.messages.size(), 1u);
   provider.SetMode(BuiltinAdMode::Ok);
-  game.tuning.IsRewardRetry = false;
+  StaticDatas::IsRewardRetry = false;
 
   Request();  // the dead video is still held: no video now, but a load is asked for
   EXPECT_EQ(game.messages.size(), 2u);
@@ -119,7 +120,7 @@ TEST_F(RewardedVideoTest, DestroyedRequesterIsNotCalledButTheGameResumes) {
   Seconds(4);
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(game.paused);
-  EXPECT_FALSE(game.loading);
+  EXPECT_FALSE(loading);
 }
 
 }  // namespace

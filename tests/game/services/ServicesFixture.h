@@ -1,6 +1,7 @@
 #pragma once
 // A fresh world per test with the services installed on fakes: the game side records what the advertisement flows
-// ask of it, the main-thread queue drains once per frame as the game's does, and the sink keeps what it is sent.
+// ask of it, the bus listener the loading mask, and the sink keeps what it is sent. The game's own task queue and timer
+// host run as in the game.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameLoader.h"
+#include "game/core/VornDispatcher.h"
+#include "game/data/Texts.h"
+#include "game/data/UserData.h"
 #include "game/services/AdsGame.h"
 #include "game/services/ServiceSink.h"
 
@@ -18,48 +24,12 @@ namespace duskline::test {
 
 class FakeGame final : public AdsGame {
  public:
-  void Post(Task task) override {
-    std::lock_guard guard(lock);
-    queue.push_back(std::move(task));
-  }
-  void Schedule(float seconds, Task task) override {
-    timers.push_back({dusk::GameTime().time + seconds, std::move(task)});
-  }
-  /// The queue's drain of one frame: what is posted meanwhile waits for the next.
-  void Drain() {
-    std::vector<Task> now;
-    {
-      std::lock_guard guard(lock);
-      now.swap(queue);
-    }
-    for (Task& t : now) t();
-    for (size_t i = 0; i < timers.size();) {
-      if (timers[i].due <= dusk::GameTime().time) {
-        Task t = std::move(timers[i].task);
-        timers.erase(timers.begin() + static_cast<long>(i));
-        t();
-      } else {
-        ++i;
-      }
-    }
-  }
-  size_t Queued() {
-    std::lock_guard guard(lock);
-    return queue.size();
-  }
-
-  AdTuning Tuning() const override { return tuning; }
-  int PlayerLevel() const override { return level; }
   int Diamonds() const override { return diamonds; }
   bool IsNewUser() const override { return newUser; }
   int LoginTimes() const override { return loginTimes; }
-  int LevelSucceedTimes() const override { return levelSucceedTimes; }
-  float TotalPlayDuration() const override { return playDuration; }
-  void ResetAdCounters() override { levelSucceedTimes = 0, playDuration = 0; }
   bool NetworkReachable() const override { return true; }
   bool MusicEnabled() const override { return musicOn; }
   void SetMusicVolume(float v) override { volume = v; }
-  void ShowLoading(bool show) override { loading = show; }
   void ShowMessage(std::string_view key) override { messages.emplace_back(key); }
   void VideoPause() override {
     paused = true;
@@ -71,25 +41,13 @@ class FakeGame final : public AdsGame {
   }
   void PreloadAds() override { ++preloads; }
 
-  AdTuning tuning;
-  int level = 12, diamonds = 40, loginTimes = 2, levelSucceedTimes = 3;
-  float playDuration = 45;
+  int diamonds = 40, loginTimes = 2;
   bool newUser = false;
   bool musicOn = true;
   float volume = 1;
-  bool loading = false;
   bool paused = false;
   int preloads = 0;
   std::vector<std::string> messages;
-
- private:
-  struct Timer {
-    float due;
-    Task task;
-  };
-  std::mutex lock;
-  std::vector<Task> queue;
-  std::vector<Timer> timers;
 };
 
 class RecordingSink final : public ServiceSink {
@@ -135,12 +93,13 @@ class ServicesFixture : public ::testing::Test {
       std::lock_guard guard(logLock);
       if (level != dusk::LogLevel::Info) logged.emplace_back(line);
     });
-    drain = w.AddStage(
-        dusk::Stage::Frame, [this] { game.Drain(); }, -100);
+    UserData::AdditionalLevel = 12;
+    EventDispatcher::AddEventListener(Texts::EventShowLoading, EventListener(&OnLoading));
+    w.Create("Loader").AddComponent<GameLoader>();
+    VornDispatcher::Instance();
   }
   void TearDown() override {
     dusk::log::SetObserver({});
-    w.RemoveStage(drain);
     dusk::World::Reset();
   }
   /// Frames of real time; scaled time follows the time scale.
@@ -155,13 +114,15 @@ class ServicesFixture : public ::testing::Test {
     return false;
   }
 
+  static void OnLoading(bool show) { loading = show; }
+  static inline bool loading = false;  ///< The busy mask, as the bus last set it.
+
   dusk::World& w = dusk::World::Get();
   FakeGame game;
   RecordingSink sink;
   dusk::Settings settings;
   std::mutex logLock;
   std::vector<std::string> logged;  ///< Warnings, errors and exceptions.
-  int drain = -1;
 };
 
 }  // namespace duskline::test

@@ -1,0 +1,62 @@
+// The commands that work the interface: `tap NAME` presses and lets go in the middle of a visible control, through
+// the same pointer path as a finger, and `controls` lists what can be tapped now.
+
+#include <optional>
+
+#include "dev/Driver.h"
+#include "dev/Objects.h"
+#include "dev/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace dusk::dev {
+namespace {
+
+/// Where to tap the first object of that name that can be tapped, in 0..1 from the top left; nothing with the
+/// reason when there is none or each is hidden or covered.
+std::optional<Vec2> TapUv(Driver& d, const std::string& name, std::string& error) {
+  bool found = false;
+  std::optional<Vec2> point;
+  ForEachLiveObject([&](const SceneObject& o) {
+    if (point || o.Name() != name) return;
+    found = true;
+    point = UiSystem::Get().TapPoint(o);
+  });
+  if (!point) {
+    error = found ? name + " is hidden or covered" : "no object " + name;
+    return std::nullopt;
+  }
+  const IVec2 screen = d.GetEngine().ScreenSize();
+  return Vec2(point->x / static_cast<float>(screen.x), 1.0f - point->y / static_cast<float>(screen.y));
+}
+
+const bool kRegistered = [] {
+  Registry& r = Registry::Get();
+  Command tap;
+  tap.usage = "tap NAME";
+  tap.stepsFrames = true;
+  tap.check = [](const Args& args) { return args.size() == 1 ? std::string() : std::string("takes 1 argument"); };
+  tap.run = [](Driver& d, const Args& args, std::string& error) {
+    std::optional<Vec2> uv = TapUv(d, args[0], error);
+    if (!uv) return false;
+    d.Frames({{FrameInput::Pointer::Down, *uv, {}, {}, {}}, {FrameInput::Pointer::Up, *uv, {}, {}, {}}});
+    return true;
+  };
+  r.AddCommand("tap", std::move(tap));
+
+  Command controls;
+  controls.usage = "controls";
+  controls.check = [](const Args& args) { return args.empty() ? std::string() : std::string("takes no arguments"); };
+  controls.run = [](Driver& d, const Args&, std::string&) {
+    Json names = Json::MakeArray();
+    for (const SceneObject* control : UiSystem::Get().TappableControls()) names.Push(control->Name());
+    d.Print(names.Dump());
+    return true;
+  };
+  r.AddCommand("controls", std::move(controls));
+  return true;
+}();
+
+}  // namespace
+}  // namespace dusk::dev
