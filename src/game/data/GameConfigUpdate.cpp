@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline {
@@ -21,17 +21,6 @@ bool IsSafeVersion(const std::string& version) {
   return std::all_of(version.begin(), version.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
   });
-}
-
-/// Today in the short date form, on the host's clock.
-std::string Today() {
-  static const dusk::SystemClock systemClock;
-  const dusk::Clock* clock = ConfigServices().clock;
-  if (!clock) {
-    dusk::Engine* engine = dusk::Engine::Current();
-    clock = engine ? &engine->GetClock() : &systemClock;
-  }
-  return clock->Today().ShortDate();
 }
 
 }  // namespace
@@ -90,8 +79,8 @@ void GameConfigUpdate::OnCreated() {
   DoReadGameConfig();
   std::string today;
   if (lastConfig && !lastConfig->IsUpdateEvery) {
-    today = Today();
-    dusk::PreferenceStore* prefs = ConfigServices().prefs;
+    today = UserData::Clock().Today().ShortDate();
+    dusk::PreferenceStore* prefs = UserData::Store();
     std::string stored = prefs ? prefs->GetString(updateDateKey) : std::string();
     if (!stored.empty() && stored == today) return;
   }
@@ -151,8 +140,7 @@ void GameConfigUpdate::HandleBody(const std::string& file, const std::string& to
     DoUpdateConfig(*config, true);
     lastConfig = std::move(config);
   }
-  if (dusk::PreferenceStore* prefs = ConfigServices().prefs; prefs && !today.empty())
-    prefs->SetString(updateDateKey, today);
+  if (dusk::PreferenceStore* prefs = UserData::Store(); prefs && !today.empty()) prefs->SetString(updateDateKey, today);
 }
 
 void RegisterGameConfig() {

@@ -15,22 +15,16 @@
 #include "engine/scene/Component.h"
 #include "game/data/GameConfig.h"
 
-namespace dusk {
-class Clock;
-class PreferenceStore;
-}  // namespace dusk
-
 namespace duskline {
 
 /// What the configuration runs on, installed by the game's start-up (and by tests) before the component is created.
+/// The date of the last fetch is kept in the profile's preference store, and today is the profile's clock's.
 struct ConfigHost {
   std::string server;  ///< Scheme and host of the data server; empty: nothing is fetched.
   /// The platform's configuration version; unset: the activity's "getConfigVersion" through the service sink
   /// (on desktop the settings' configuration version), none without a sink.
   std::function<std::string()> configVersion;
-  dusk::PreferenceStore* prefs = nullptr;  ///< Keeps the date of the last fetch; none: every start fetches.
-  const dusk::Clock* clock = nullptr;      ///< Today's date; none: the engine's clock, else the system's.
-  double timeoutSeconds = 15;              ///< s; an unanswered request then counts as a network error.
+  double timeoutSeconds = 15;  ///< s; an unanswered request then counts as a network error.
   /// The main menu's UpdateUserLevel and UpdateGameConfig after a configuration is applied, so that it shows the
   /// new switches; false when there is no menu yet.
   std::function<bool()> refreshMenu;

@@ -27,6 +27,7 @@
 #include "game/core/GameHelper.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/UserData.h"
 
 namespace duskline::test {
 
@@ -126,6 +127,8 @@ class ConfigFixture : public ::testing::Test {
     std::string error;
     prefs = dusk::PreferenceStore::Open(folder_ + "/store", &error);
     ASSERT_TRUE(prefs) << error;
+    UserData::UseStore(prefs.get());
+    UserData::UseClock(&clock);
     restore_ = CompiledIn();
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
       std::lock_guard guard(logLock_);
@@ -134,8 +137,6 @@ class ConfigFixture : public ::testing::Test {
     ConfigHost& host = ConfigServices();
     host.server = server.Address();
     host.configVersion = [this] { return version; };
-    host.prefs = prefs.get();
-    host.clock = &clock;
     host.timeoutSeconds = 5;
   }
 
@@ -143,6 +144,8 @@ class ConfigFixture : public ::testing::Test {
     dusk::World::Reset();
     dusk::log::SetObserver({});
     ConfigServices() = {};
+    UserData::UseStore(nullptr);
+    UserData::UseClock(nullptr);
     ResetConstants();
     GameConfigUpdate::IsStarted = false;
     GameConfigUpdate::lastConfig.reset();
