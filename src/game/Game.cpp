@@ -3,6 +3,7 @@
 #include "engine/behaviour/Graph.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
+#include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
 #include "game/services/Register.h"
 
@@ -11,6 +12,7 @@ namespace duskline {
 void StartGame(uint64_t seed) {
   RegisterCore();
   RegisterData();
+  RegisterGameConfig();
   RegisterServices();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
