@@ -11,6 +11,7 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk {
 void Pistol::Describe(Schema<Pistol>& s) {
@@ -44,7 +45,9 @@ void Pistol::OnStart() {
 void Pistol::OnFrame() {
   Engine* engine = Engine::Current();
   // Through the viewport rather than pixels: the pointer's share of the window is right whatever size it is.
-  if (engine && engine->GetInput().PointerPressed()) {
+  // A press on the overlay's controls is theirs, not a shot.
+  if (engine && engine->GetInput().PointerPressed() &&
+      !UiSystem::Get().TopmostAt(engine->GetInput().PointerPosition())) {
     Vec2 uv = engine->GetInput().PointerUv();
     FireAt(Vec2(uv.x, 1.0f - uv.y));
   }
