@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "dev/ClipPoser.h"
@@ -181,7 +182,25 @@ Picture Grid(const std::vector<Picture>& frames) {
   return grid;
 }
 
-bool View(Engine& engine, const ViewOptions& o, Picture& picture, std::string& error) {
+/// The asset in the world, with what moves it from frame to frame.
+struct Staged {
+  const Viewer* viewer = nullptr;
+  Asset<AnimationClip> clip;
+  std::optional<ClipPoser> poser;
+  float step = 0;  ///< Seconds from frame to frame of an effect.
+  int frames = 1;
+
+  /// Poses the clip for frame i and says how far an effect moves to it.
+  float Frame(int i) const {
+    if (poser) {
+      const float denominator = clip->loop ? static_cast<float>(frames) : static_cast<float>(std::max(1, frames - 1));
+      poser->Pose(clip->length * static_cast<float>(i) / denominator);
+    }
+    return step;
+  }
+};
+
+bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& error) {
   std::string resource, file;
   if (!Resolve(o.path, resource, file, error)) return false;
   if (!FileExists(file)) {
@@ -190,44 +209,35 @@ bool View(Engine& engine, const ViewOptions& o, Picture& picture, std::string& e
   }
   AssetEntry entry = ReadAssetEntry(file, resource, error);
   if (!error.empty()) return false;
-  const Viewer* viewer = Viewers::Get().Find(entry);
-  if (!viewer) {
+  staged.viewer = Viewers::Get().Find(entry);
+  if (!staged.viewer) {
     error = resource + ": not something view draws (a template, a scene file or a model)";
     return false;
   }
-  SceneObject* root = viewer->place(entry, error);
+  SceneObject* root = staged.viewer->place(entry, error);
   if (!root && !error.empty()) return false;
-
-  Asset<AnimationClip> clip;
-  if (!o.clip.empty() && !(clip = AnimationClip::Load(o.clip, &error))) return false;
-  std::optional<ClipPoser> poser;
-  if (clip) {
-    poser.emplace(*clip, root);
-    if (poser->Empty()) {
+  if (!o.clip.empty()) {
+    if (!(staged.clip = AnimationClip::Load(o.clip, &error))) return false;
+    staged.poser.emplace(*staged.clip, root);
+    if (staged.poser->Empty()) {
       error = o.clip + ": none of its bones is in " + resource;
       return false;
     }
   }
   engine.Step(kFrameSeconds);  // Starts what was placed.
+  const float span = EffectSpan(Effects());
+  staged.frames = staged.clip || span > 0 ? o.frames : 1;
+  staged.step = span / static_cast<float>(staged.frames);
+  return true;
+}
 
-  std::vector<ParticleSystem*> effects = Effects();
-  const float span = EffectSpan(effects);
-  const int frames = clip || span > 0 ? o.frames : 1;
-  const float step = span / static_cast<float>(frames);
-  // Poses the clip for a frame, or says how far the effect moves to it.
-  auto frameSeconds = [&](int i) {
-    if (poser) {
-      const float denominator = clip->loop ? static_cast<float>(frames) : static_cast<float>(std::max(1, frames - 1));
-      poser->Pose(clip->length * static_cast<float>(i) / denominator);
-    }
-    return step;
-  };
-
-  // A run through every frame finds where everything goes; then effects start afresh for the pictures.
-  Bounds bounds;
+/// Where everything goes over all the frames.
+bool Measure(Engine& engine, const ViewOptions& o, Bounds& bounds, std::string& error) {
+  Staged staged;
+  if (!Stage(engine, o, staged, error)) return false;
   bool any = false;
-  for (int i = 0; i < frames; ++i) {
-    engine.Step(frameSeconds(i));
+  for (int i = 0; i < staged.frames; ++i) {
+    engine.Step(staged.Frame(i));
     Bounds b;
     if (!WorldBounds(b)) continue;
     if (any) {
@@ -237,34 +247,32 @@ bool View(Engine& engine, const ViewOptions& o, Picture& picture, std::string& e
     }
     any = true;
   }
-  if (!any) {
-    error = resource + ": draws nothing";
-    return false;
-  }
-  for (ParticleSystem* p : effects) {
-    p->Stop(true, true);
-    p->Play();
-  }
+  if (!any) error = o.path + ": draws nothing";
+  return any;
+}
+
+bool Frames(Engine& engine, const ViewOptions& o, const Bounds& bounds, Picture& picture, std::string& error) {
+  Staged staged;
+  if (!Stage(engine, o, staged, error)) return false;
   // A scene or template with a camera of its own (a map's player view) is drawn through that camera.
   if (RenderSystem::Get().Cameras().empty()) {
-    if (viewer->ground) AddGround(bounds);
+    if (staged.viewer->ground) AddGround(bounds);
     AddCamera(bounds, engine.ScreenSize(), o.yaw ? *o.yaw : AnySkinned() ? kCharacterYaw : 0.0f);
   }
-
-  std::vector<Picture> pictures(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    if (!Draw(engine, frameSeconds(i), pictures[static_cast<size_t>(i)])) {
+  std::vector<Picture> pictures(static_cast<size_t>(staged.frames));
+  for (int i = 0; i < staged.frames; ++i) {
+    if (!Draw(engine, staged.Frame(i), pictures[static_cast<size_t>(i)])) {
       error = "the picture cannot be read back";
       return false;
     }
   }
-  picture = frames == 1 ? pictures.front() : Grid(pictures);
+  picture = staged.frames == 1 ? pictures.front() : Grid(pictures);
   return true;
 }
 
-}  // namespace
-
-bool DrawView(const ViewOptions& options, Picture& picture, std::string& error) {
+/// Runs `work` on a fresh engine; false with the reason, and with every error logged on the way, which fails the
+/// view even when a picture came out.
+bool WithEngine(const ViewOptions& options, std::string& error, const std::function<bool(Engine&)>& work) {
   std::vector<std::string> logged;
   log::SetObserver([&](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error || level == LogLevel::Exception) logged.emplace_back(message);
@@ -281,15 +289,24 @@ bool DrawView(const ViewOptions& options, Picture& picture, std::string& error) 
       engine.SetScriptedInput(true);
       World::Get().SetDrawEnabled(false);
       StartGameParts(1);
-      ok = View(engine, options, picture, error);
+      ok = work(engine);
     }
     // The render system outlives the engine and its GL context: what it holds there goes with the context.
     RenderSystem::Get().ReleaseGpu();
   }
   log::SetObserver({});
-  // What went wrong on the way fails the view as well, even when a picture came out.
   for (const std::string& e : logged) error += (error.empty() ? "" : "\n") + e;
   return ok && logged.empty();
+}
+
+}  // namespace
+
+bool DrawView(const ViewOptions& options, Picture& picture, std::string& error) {
+  // Two runs of the same frames, alike by the virtual clock and the seeds: the first finds where everything goes,
+  // the second frames it and draws.
+  Bounds bounds;
+  return WithEngine(options, error, [&](Engine& e) { return Measure(e, options, bounds, error); }) &&
+         WithEngine(options, error, [&](Engine& e) { return Frames(e, options, bounds, picture, error); });
 }
 
 int RunView(const ViewOptions& options) {

@@ -14,6 +14,16 @@ namespace {
 /// Counts the notes files it is shown and finds fault with those that say so: a kind registered from outside.
 int g_notes = 0;
 const bool kNotes = [] {
+  // A rule between files: every note has a model of its name.
+  Checks::Get().AddRule({"notes have models", [](const std::vector<AssetEntry>& all, std::vector<std::string>& errors) {
+                           for (const AssetEntry& note : all) {
+                             if (note.extension != ".txt") continue;
+                             const std::string model = "Models/" + note.resource.substr(note.resource.rfind('/') + 1);
+                             bool found = false;
+                             for (const AssetEntry& e : all) found = found || e.resource == model;
+                             if (!found) errors.push_back(note.file + ": no " + model);
+                           }
+                         }});
   Checks::Get().Add({"notes", [](const AssetEntry& e) { return e.extension == ".txt"; },
                      [](const AssetEntry& e, std::vector<std::string>& errors) {
                        ++g_notes;
@@ -57,7 +67,7 @@ TEST_F(CheckTest, WholeContentPasses) {
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp"}, {"name": "Car", "children": [{"name": "Door"}]}]})");
   Write("Graphs/Idle.json", R"({"kind": "fsm", "start": "Idle", "states": [{"name": "Idle"}]})");
   Write("Datas/Table.json", R"([{"id": 1}])");
-  Write("Notes/Good.txt", "fine");
+  Write("Notes/Block.txt", "fine");
   Write("Models/Block.json", R"({"parts": [{"shape": "box", "size": [1, 1, 1], "color": "#808080"}]})");
   Write("Audio/Tick.json", R"({"layers": [{"wave": "sine", "freq": 880}]})");
   Write("Sprites/Dot.svg",
@@ -80,7 +90,7 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   Write("Scenes/Street.json", R"({"objects": [{"name": "Lamp", "components": [{"type": "Glow"}]}]})");
   Write("Graphs/Walk.json", R"({"kind": "tree", "root": {"node": "Stroll"}})");
   Write("Graphs/Stand.json", R"({"kind": "fsm", "start": "Sit", "states": [{"name": "Idle"}]})");
-  Write("Notes/Bad.txt", "bad");
+  Write("Notes/Bad.txt", "bad");  // And no model Bad: the rule finds fault too.
   Write("Models/Blob.json", R"({"parts": [{"shape": "blob"}]})");
   Write("Skeletons/Loose.json", R"({"bones": [{"name": "Hips", "parent": "Root"}]})");
   Write("Animations/Stumble.json", R"({"length": -1, "bones": {}})");
@@ -100,4 +110,5 @@ TEST_F(CheckTest, EveryFaultIsReportedWithItsFile) {
   EXPECT_FALSE(About(r, "Stroll").empty());
   EXPECT_FALSE(About(r, "Sit").empty());
   EXPECT_EQ(About(r, "a bad note").size(), 1u);
+  EXPECT_EQ(About(r, "no Models/Bad").size(), 1u);
 }

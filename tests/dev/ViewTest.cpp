@@ -20,6 +20,11 @@ class ViewTest : public ::testing::Test {
         "components": [{"type": "MeshRenderer", "Mesh": "Models/Block", "Materials": ["Materials/Plain"]}]}]})");
     assets.Write("Animations/Swing.json", R"({"length": 1, "loop": true, "bones": {"Arm": [
       {"t": 0, "pos": [0, 1, 0]}, {"t": 0.5, "pos": [3, 1, 0]}, {"t": 1, "pos": [0, 1, 0]}]}})");
+    assets.Write("Materials/Spark.json", R"({"Shader": "Billboard", "Blend": "Additive"})");
+    assets.Write("Prefabs/Sparks.json", R"({"name": "Sparks", "components": [{"type": "ParticleSystem",
+      "Materials": ["Materials/Spark"], "Settings": {"Duration": 0.5, "Looping": false, "Rate": 0,
+      "Bursts": [{"Time": 0, "Count": 30}], "Lifetime": [0.8, 1.0], "Speed": [2, 3], "Gravity": [0, -1, 0],
+      "StartColor": "#ffd040", "EndColor": "#ff402000"}}]})");
     assets.Write("Prefabs/Empty.json", R"({"name": "Empty", "children": [{"name": "Nothing"}]})");
     options.assetsDir = assets.path();
     options.size = {96, 128};
@@ -70,6 +75,20 @@ TEST_F(ViewTest, AClipIsAStripOfFrames) {
   };
   EXPECT_NE(frame(0), frame(2));
   EXPECT_NE(frame(1), frame(2));
+}
+
+TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
+  options.frames = 6;
+  ASSERT_TRUE(Draws("Prefabs/Sparks")) << error;
+  ASSERT_EQ(picture.size, IVec2(96 * 4, 128 * 2));
+  // Burning sparks are brighter than the dusk behind them while they live; the last frames have burnt out.
+  auto brightest = [&](int frame) {
+    float most = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 96; ++x) most = std::max(most, At(frame % 4 * 96 + x, frame / 4 * 128 + y).r);
+    return most;
+  };
+  EXPECT_GT(brightest(1), 0.95f);
 }
 
 TEST_F(ViewTest, WhatCannotBeDrawnSaysWhy) {

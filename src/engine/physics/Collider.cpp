@@ -22,7 +22,9 @@ void Collider::Describe(Schema<Collider>& s) {
   s.Field("Trigger", &Collider::trigger_)
       .Field("Centre", &Collider::centre_)
       .Field("Friction", &Collider::friction_)
-      .Field("Bounciness", &Collider::bounciness_);
+      .Field("Bounciness", &Collider::bounciness_)
+      .Field("FrictionCombine", &Collider::frictionCombine_)
+      .Field("BounceCombine", &Collider::bounceCombine_);
 }
 
 void Collider::OnEnabled() { Sim().AddCollider(*this); }
@@ -47,9 +49,20 @@ void Collider::SetCentre(Vec3 centre) {
   ShapeChanged();
 }
 void Collider::SetFriction(float friction) { friction_ = friction; }
+
+float Collider::Combined(float a, CombineMode modeA, float b, CombineMode modeB) {
+  switch (std::max(modeA, modeB)) {
+    case CombineMode::Average: return 0.5f * (a + b);
+    case CombineMode::Minimum: return std::min(a, b);
+    case CombineMode::Multiply: return a * b;
+    case CombineMode::Maximum: return std::max(a, b);
+  }
+  return a;
+}
 void Collider::SetBounciness(float bounciness) { bounciness_ = bounciness; }
 
 RigidBody* Collider::AttachedBody() const {
+  if (record_->registered && !record_->attachDirty) return record_->Body();
   if (dynamic_cast<const MeshCollider*>(this)) return nullptr;
   for (const SceneObject* o = &Owner(); o; o = o->Parent())
     if (RigidBody* b = o->GetComponent<RigidBody>(); b && b->IsActiveAndEnabled()) return b;

@@ -21,6 +21,9 @@ struct ColliderRecord;
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 
+/// How two colliders' friction or bounciness make one; of two different modes the later in this list wins.
+enum class CombineMode { Average, Minimum, Multiply, Maximum };
+
 /// A collider's shape with the object's scale applied, in world units, posed in the object's frame.
 struct ScaledShape {
   ShapeKind kind = ShapeKind::Box;
@@ -44,6 +47,12 @@ class Collider : public Component {
   void SetFriction(float friction);
   float Bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
+  CombineMode FrictionCombine() const { return frictionCombine_; }
+  void SetFrictionCombine(CombineMode mode) { frictionCombine_ = mode; }
+  CombineMode BounceCombine() const { return bounceCombine_; }
+  void SetBounceCombine(CombineMode mode) { bounceCombine_ = mode; }
+  /// Two values by the stronger of two modes.
+  static float Combined(float a, CombineMode modeA, float b, CombineMode modeB);
 
   /// The nearest enabled body up the hierarchy (this object's own first), or nullptr.
   RigidBody* AttachedBody() const;
@@ -70,9 +79,11 @@ class Collider : public Component {
 
  private:
   bool trigger_ = false;
-  Vec3 centre_{0.0f};      ///< In the object's units.
-  float friction_ = 0.6f;  ///< Combined with the other side's by their mean.
-  float bounciness_ = 0;   ///< 0 to 1; the larger of the two sides counts.
+  Vec3 centre_{0.0f};  ///< In the object's units.
+  float friction_ = 0.6f;
+  float bounciness_ = 0;  ///< 0 to 1.
+  CombineMode frictionCombine_ = CombineMode::Average;
+  CombineMode bounceCombine_ = CombineMode::Average;
   std::unique_ptr<physics_detail::ColliderRecord> record_;
 };
 

@@ -98,8 +98,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     float f = r.m_hitFraction;
-    Keep(hits, {c->collider, c->collider->AttachedBody(), from + (to - from) * f, Normalize(FromBt(n)), f * length},
-         nearestOnly);
+    Keep(hits, {c->collider, c->Body(), from + (to - from) * f, Normalize(FromBt(n)), f * length}, nearestOnly);
     if (!nearestOnly) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     m_closestHitFraction = f;
@@ -129,8 +128,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     float f = r.m_hitFraction;
-    Keep(hits, {c->collider, c->collider->AttachedBody(), FromBt(r.m_hitPointLocal), Normalize(FromBt(n)), f * length},
-         nearestOnly);
+    Keep(hits, {c->collider, c->Body(), FromBt(r.m_hitPointLocal), Normalize(FromBt(n)), f * length}, nearestOnly);
     if (!nearestOnly) return m_closestHitFraction;
     m_closestHitFraction = f;
     return f;
@@ -209,8 +207,7 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
   // Colliders the sphere starts in: left out of a nearest-hit cast, reported at distance 0 by the all-hits one.
   for (ColliderRecord* c : Overlapping(from, radius, mask, triggers)) {
     sweep.startingInside.push_back(c);
-    if (!nearestOnly)
-      sweep.hits.push_back({c->collider, c->collider->AttachedBody(), Vec3(0.0f), -Normalize(direction), 0.0f});
+    if (!nearestOnly) sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
   }
   btSphereShape sphere(radius);
   world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/DriveConstraint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -49,8 +48,10 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
   const ColliderRecord* c0 = sim.ColliderOf(w0->getCollisionObject(), index0);
   const ColliderRecord* c1 = sim.ColliderOf(w1->getCollisionObject(), index1);
   if (c0 && c1) {
-    cp.m_combinedFriction = 0.5f * (c0->collider->Friction() + c1->collider->Friction());
-    cp.m_combinedRestitution = std::max(c0->collider->Bounciness(), c1->collider->Bounciness());
+    const Collider& a = *c0->collider;
+    const Collider& b = *c1->collider;
+    cp.m_combinedFriction = Collider::Combined(a.Friction(), a.FrictionCombine(), b.Friction(), b.FrictionCombine());
+    cp.m_combinedRestitution = Collider::Combined(a.Bounciness(), a.BounceCombine(), b.Bounciness(), b.BounceCombine());
   }
   // A little resistance to rolling and spinning, so that round parts lying on the ground come to rest.
   cp.m_combinedRollingFriction = kRollingResistance;
@@ -67,6 +68,7 @@ Simulation& Sim() { return PhysicsWorld::Get().Internal(); }
 ColliderRecord::~ColliderRecord() = default;
 
 int ColliderRecord::Layer() const { return collider->Owner().Layer(); }
+RigidBody* ColliderRecord::Body() const { return body ? body->component : nullptr; }
 
 void BodyRecord::ObjectPose(Vec3& position, Quat& rotation) const {
   const btTransform& t = rb->getWorldTransform();
@@ -208,11 +210,12 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
-  b.massDirty = b.flagsDirty = b.teleport = true;
+  b.massDirty = b.teleport = true;
   b.currentPosition = b.previousPosition = t.Position();
   b.currentRotation = b.previousRotation = t.Rotation();
   world_->addRigidBody(b.rb.get());
   bodies_.push_back(&b);
+  jointsWaiting_ = true;
   WatchOf(t).body = &b;
   Queue(b);
   // Colliders at and below it may now belong to it.
@@ -230,6 +233,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   if (!b.registered) return;
   for (JointRecord* j : joints_)
     if (j->a == &b || j->b == &b) UnbuildJoint(*j);
+  jointsWaiting_ = true;
   for (ColliderRecord* c : std::vector<ColliderRecord*>(b.children)) {
     Detach(*c);
     c->attachDirty = true;
@@ -314,7 +318,6 @@ void Simulation::Attach(ColliderRecord& c) {
     c.object->setCollisionFlags(flags);
     // Triggers keep looking; static solids wait for bodies to come to them.
     c.object->setActivationState(c.Trigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    c.object->setFriction(c.collider->Friction());
     PlaceCollider(c);
     world_->addCollisionObject(c.object.get());
   }
@@ -343,225 +346,6 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
     if (c.object->getBroadphaseHandle()) world_->updateSingleAabb(c.object.get());
   }
   c.poseDirty = false;
-}
-
-void Simulation::BuildShape(ColliderRecord& c) {
-  Vec3 scale = c.collider->GetTransform().LossyScale();
-  ScaledShape s = c.collider->Scaled(scale);
-  std::unique_ptr<btCollisionShape> shape;
-  switch (s.kind) {
-    case ShapeKind::Box: shape = std::make_unique<btBoxShape>(ToBt(s.halfExtents)); break;
-    case ShapeKind::Sphere: shape = std::make_unique<btSphereShape>(s.radius); break;
-    case ShapeKind::Capsule:
-      if (s.axis == 0)
-        shape = std::make_unique<btCapsuleShapeX>(s.radius, 2 * s.halfHeight);
-      else if (s.axis == 2)
-        shape = std::make_unique<btCapsuleShapeZ>(s.radius, 2 * s.halfHeight);
-      else
-        shape = std::make_unique<btCapsuleShape>(s.radius, 2 * s.halfHeight);
-      break;
-    case ShapeKind::Mesh: {
-      const auto& mesh = static_cast<MeshCollider*>(c.collider)->Mesh();
-      c.edgeInfo.reset();
-      c.meshArray.reset();
-      c.meshVertices.clear();
-      c.meshIndices.clear();
-      if (mesh && mesh->indices.size() >= 3) {
-        for (const MeshVertex& v : mesh->vertices)
-          for (int i = 0; i < 3; ++i) c.meshVertices.push_back(v.position[i] * s.meshScale[i]);
-        c.meshIndices.assign(mesh->indices.begin(), mesh->indices.end() - mesh->indices.size() % 3);
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(c.meshIndices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(c.meshIndices.data());
-        part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(mesh->vertices.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(c.meshVertices.data());
-        part.m_vertexStride = 3 * sizeof(btScalar);
-        c.meshArray = std::make_unique<btTriangleIndexVertexArray>();
-        c.meshArray->addIndexedMesh(part, PHY_INTEGER);
-        auto bvh = std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true);
-        c.edgeInfo = std::make_unique<btTriangleInfoMap>();
-        btGenerateInternalEdgeInfo(bvh.get(), c.edgeInfo.get());
-        shape = std::move(bvh);
-      } else {
-        shape = std::make_unique<btEmptyShape>();
-      }
-      break;
-    }
-  }
-  shape->setUserPointer(&c);
-  c.built = s;
-  c.builtScale = scale;
-  if (c.inCompound && c.body) {
-    BodyRecord& b = *c.body;
-    if (b.rb->getCollisionShape() == c.shape.get()) b.rb->setCollisionShape(b.compound.get());
-    b.compound->removeChildShape(c.shape.get());
-    c.shape = std::move(shape);
-    b.compound->addChildShape(ChildTransform(c), c.shape.get());
-    b.massDirty = true;
-    RefreshBodyShape(b);
-    Queue(b);
-  } else {
-    c.shape = std::move(shape);
-    if (c.object) {
-      c.object->setCollisionShape(c.shape.get());
-      if (c.object->getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c.object->getBroadphaseHandle(), dispatcher_.get());
-      PlaceCollider(c);
-    }
-  }
-  c.shapeDirty = false;
-}
-
-// ---- Bodies -------------------------------------------------------------------------------------------------------
-
-void Simulation::RefreshBodyShape(BodyRecord& b) {
-  b.compound->recalculateLocalAabb();
-  btCollisionShape* wanted = b.compound.get();
-  if (b.children.empty()) {
-    wanted = b.placeholder.get();
-  } else if (b.children.size() == 1) {
-    // A lone part centred on the centre of mass needs no compound around it, which spares the compound's
-    // collision algorithms.
-    const btTransform& t = b.compound->getChildTransform(0);
-    if (t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().w()) - 1) < 1e-6f)
-      wanted = b.compound->getChildShape(0);
-  }
-  if (b.rb->getCollisionShape() != wanted) {
-    b.rb->setCollisionShape(wanted);
-    Readd(b);
-  } else {
-    world_->updateSingleAabb(b.rb.get());
-  }
-  b.rb->activate(true);
-}
-
-void Simulation::Readd(BodyRecord& b) {
-  // Pairs were filtered on the body's old state; joining again filters them anew.
-  world_->removeRigidBody(b.rb.get());
-  world_->addRigidBody(b.rb.get());
-}
-
-void Simulation::UpdateMass(BodyRecord& b) {
-  RigidBody& body = *b.component;
-  const float mass = std::max(body.Mass(), 1e-7f);
-  // Centre of mass and inertia from the solid parts, each weighted by its volume.
-  Vec3 objectPosition = body.GetTransform().Position();
-  Quat inverse = Inverse(body.GetTransform().Rotation());
-  struct Part {
-    Vec3 centre;
-    Quat rotation;
-    float volume;
-    btCollisionShape* shape;
-  };
-  std::vector<Part> parts;
-  float total = 0;
-  for (ColliderRecord* c : b.children) {
-    const Transform& ct = c->collider->GetTransform();
-    const ScaledShape& s = c->built;
-    float volume = 0;
-    if (s.kind == ShapeKind::Box) volume = 8 * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
-    if (s.kind == ShapeKind::Sphere) volume = 4.18879f * s.radius * s.radius * s.radius;
-    if (s.kind == ShapeKind::Capsule)
-      volume = 4.18879f * s.radius * s.radius * s.radius + kPi * s.radius * s.radius * 2 * s.halfHeight;
-    volume = std::max(volume, 1e-9f);
-    parts.push_back({inverse * (ct.Position() + ct.Rotation() * s.centre - objectPosition), inverse * ct.Rotation(),
-                     volume, c->shape.get()});
-    total += volume;
-  }
-  Vec3 com{0.0f};
-  for (const Part& p : parts) com += p.centre * (p.volume / total);
-  Vec3 oldCom = b.com;
-  b.com = body.comSet_ ? body.com_ : (parts.empty() ? Vec3(0.0f) : com);
-  if (!parts.empty()) {
-    Mat3 inertia(0.0f);
-    for (const Part& p : parts) {
-      float m = mass * p.volume / total;
-      btVector3 local;
-      p.shape->calculateLocalInertia(m, local);
-      Mat3 r = glm::mat3_cast(p.rotation);
-      Mat3 i = r * Mat3(local.x(), 0, 0, 0, local.y(), 0, 0, 0, local.z()) * glm::transpose(r);
-      Vec3 d = p.centre - b.com;
-      i += m * (Dot(d, d) * Mat3(1.0f) - glm::outerProduct(d, d));
-      inertia += i;
-    }
-    b.inertia = btVector3(inertia[0][0], inertia[1][1], inertia[2][2]);
-  }
-  // The solver's frame sits at the centre of mass: move it and the parts with it.
-  if (b.com != oldCom) {
-    Vec3 position;
-    Quat rotation;
-    Vec3 keep = b.com;
-    b.com = oldCom;
-    b.ObjectPose(position, rotation);
-    b.com = keep;
-    btTransform pose = b.ComPose(position, rotation);
-    b.rb->setWorldTransform(pose);
-    b.rb->setInterpolationWorldTransform(pose);
-    b.target.pose = pose;
-    for (JointRecord* j : joints_)
-      if (j->built && (j->a == &b || j->b == &b)) UpdateJointFrames(*j);
-  }
-  for (ColliderRecord* c : b.children)
-    for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
-      if (b.compound->getChildShape(i) == c->shape.get())
-        b.compound->updateChildTransform(i, ChildTransform(*c), false);
-  b.massDirty = false;
-  ApplyBodyFlags(b);
-  RefreshBodyShape(b);
-}
-
-void Simulation::ApplyBodyFlags(BodyRecord& b) {
-  RigidBody& body = *b.component;
-  btRigidBody& rb = *b.rb;
-  const bool wasKinematic = rb.isKinematicObject();
-  int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-  if (body.IsKinematic()) {
-    rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.setMassProps(0, btVector3(0, 0, 0));
-    rb.setLinearVelocity(btVector3(0, 0, 0));
-    rb.setAngularVelocity(btVector3(0, 0, 0));
-    b.target.pose = rb.getWorldTransform();
-  } else {
-    rb.setCollisionFlags(flags);
-    rb.setMassProps(std::max(body.Mass(), 1e-7f), b.inertia);
-  }
-  rb.updateInertiaTensor();
-  if (body.UseGravity()) {
-    rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    rb.setGravity(ToBt(gravity_));
-  } else {
-    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rb.setGravity(btVector3(0, 0, 0));
-  }
-  rb.setAngularFactor(body.FreezeRotation() ? 0.0f : 1.0f);
-  rb.forceActivationState(body.IsKinematic() || !body.CanSleep() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-  rb.activate(true);
-  b.flagsDirty = false;
-  if (wasKinematic != rb.isKinematicObject() || b.detecting != body.DetectCollisions()) {
-    b.detecting = body.DetectCollisions();
-    Readd(b);
-  }
-}
-
-void Simulation::Teleport(BodyRecord& b) {
-  const Transform& t = b.component->GetTransform();
-  btTransform pose = b.ComPose(t.Position(), t.Rotation());
-  b.target.pose = pose;
-  b.rb->setWorldTransform(pose);
-  if (b.Dynamic()) b.rb->setInterpolationWorldTransform(pose);
-  b.previousPosition = b.currentPosition = t.Position();
-  b.previousRotation = b.currentRotation = t.Rotation();
-  world_->updateSingleAabb(b.rb.get());
-  b.rb->activate(true);
-  b.teleport = false;
-}
-
-void Simulation::SetGravity(Vec3 g) {
-  gravity_ = g;
-  world_->setGravity(ToBt(g));
-  for (BodyRecord* b : bodies_)
-    if (!b->component->UseGravity()) b->rb->setGravity(btVector3(0, 0, 0));
 }
 
 // ---- Bringing the solver up to date
@@ -594,109 +378,12 @@ void Simulation::Sync() {
     for (BodyRecord* b : bodies_)
       if (b->massDirty) UpdateMass(*b);
   }
-  for (JointRecord* j : joints_)
-    if (!j->built) BuildJoint(*j);
-}
-
-// ---- Joints -------------------------------------------------------------------------------------------------------
-
-void Simulation::AddJoint(Joint& joint) {
-  JointRecord& j = *joint.Record();
-  j.joint = &joint;
-  j.built = false;
-  joints_.push_back(&j);
-}
-
-void Simulation::RemoveJoint(Joint& joint) {
-  JointRecord& j = *joint.Record();
-  UnbuildJoint(j);
-  std::erase(joints_, &j);
-}
-
-void Simulation::UnbuildJoint(JointRecord& j) {
-  if (j.constraint) {
-    world_->removeConstraint(j.constraint.get());
-    j.Wake();
+  // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
+  if (jointsWaiting_) {
+    jointsWaiting_ = false;
+    for (JointRecord* j : joints_)
+      if (!j->built) BuildJoint(*j);
   }
-  j.constraint.reset();
-  j.built = false;
-  j.a = j.b = nullptr;
-}
-
-void Simulation::BuildJoint(JointRecord& j) {
-  Joint& joint = *j.joint;
-  RigidBody* own = joint.GetComponent<RigidBody>();
-  if (!own || !own->Record()->registered) return;
-  RigidBody* other = joint.ConnectedBody();
-  if (other && !other->Record()->registered) return;
-  j.a = own->Record();
-  j.b = other ? other->Record() : nullptr;
-  j.built = true;
-  auto* limit = dynamic_cast<LimitJoint*>(&joint);
-  if (!limit) {
-    j.constraint = std::make_unique<DriveConstraint>(static_cast<DriveJoint&>(joint), *j.a, j.b);
-    world_->addConstraint(j.constraint.get(), true);
-    j.Wake();
-    return;
-  }
-  Vec3 axis = Normalize(limit->axis);
-  Vec3 secondary = Normalize(limit->secondaryAxis - axis * Dot(limit->secondaryAxis, axis));
-  if (LengthSq(axis) == 0.0f) axis = kRight;
-  if (LengthSq(secondary) == 0.0f) secondary = std::abs(axis.y) < 0.9f ? kUp : kForward;
-  secondary = Normalize(secondary - axis * Dot(secondary, axis));
-  Vec3 third = Cross(axis, secondary);
-  Mat3 basis(axis, secondary, third);
-  j.frameRotationA = glm::quat_cast(basis);
-  j.framePositionA = limit->anchor;
-  const Transform& ta = own->GetTransform();
-  Vec3 worldPosition = ta.Position() + ta.Rotation() * j.framePositionA;
-  Quat worldRotation = ta.Rotation() * j.frameRotationA;
-  if (other) {
-    const Transform& tb = other->GetTransform();
-    Quat inverse = Inverse(tb.Rotation());
-    j.framePositionB = inverse * (worldPosition - tb.Position());
-    j.frameRotationB = inverse * worldRotation;
-  } else {
-    j.framePositionB = worldPosition;
-    j.frameRotationB = worldRotation;
-  }
-  btRigidBody& rbB = other ? *j.b->rb : btTypedConstraint::getFixedBody();
-  auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*j.a->rb, rbB, btTransform::getIdentity(),
-                                                                     btTransform::getIdentity(), RO_XYZ);
-  btGeneric6DofSpring2Constraint& c = *constraint;
-  j.constraint = std::move(constraint);
-  UpdateJointFrames(j);
-  c.setLinearLowerLimit(btVector3(0, 0, 0));
-  c.setLinearUpperLimit(btVector3(0, 0, 0));
-  auto angle = [](float degrees, float cap) { return std::clamp(degrees, -cap, cap) * kDegToRad; };
-  btVector3 lower(angle(limit->lowTwist, 180), -angle(limit->swing1, 85), -angle(limit->swing2, 180));
-  btVector3 upper(angle(limit->highTwist, 180), angle(limit->swing1, 85), angle(limit->swing2, 180));
-  // A limit of 180 frees its axis (a lower limit above the upper one).
-  if (limit->lowTwist <= -180 && limit->highTwist >= 180) lower[0] = 1, upper[0] = 0;
-  if (limit->swing2 >= 180) lower[2] = 1, upper[2] = 0;
-  c.setAngularLowerLimit(lower);
-  c.setAngularUpperLimit(upper);
-  for (int axisIndex = 0; axisIndex < 6; ++axisIndex) {
-    c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axisIndex);
-    c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axisIndex);
-  }
-  world_->addConstraint(j.constraint.get(), true);
-  j.Wake();
-}
-
-void JointRecord::Wake() const {
-  if (a) a->rb->activate(true);
-  if (b) b->rb->activate(true);
-}
-
-void Simulation::UpdateJointFrames(JointRecord& j) {
-  auto* limit = dynamic_cast<btGeneric6DofSpring2Constraint*>(j.constraint.get());
-  if (!limit) return;
-  auto inBody = [](const BodyRecord& b, Vec3 position, Quat rotation) { return ToBt(position - b.com, rotation); };
-  btTransform frameA = inBody(*j.a, j.framePositionA, j.frameRotationA);
-  btTransform frameB =
-      j.b ? inBody(*j.b, j.framePositionB, j.frameRotationB) : ToBt(j.framePositionB, j.frameRotationB);
-  limit->setFrames(frameA, frameB);
 }
 
 }  // namespace dusk::physics_detail

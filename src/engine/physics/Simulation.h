@@ -53,6 +53,7 @@ struct ColliderRecord {
   ~ColliderRecord();
   int Layer() const;
   bool Trigger() const { return collider->IsTrigger(); }
+  RigidBody* Body() const;
 };
 
 /// Feeds a kinematic body its pose; dynamic poses are read back by the simulation itself.
@@ -74,7 +75,6 @@ struct BodyRecord {
   btVector3 inertia{1, 1, 1};
   bool registered = false;
   bool massDirty = true;
-  bool flagsDirty = true;
   bool teleport = true;
   bool queued = false;
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
@@ -156,7 +156,6 @@ class Simulation {
 
   /// Keeps the frame's stages alive for this world only: they hold it and go with the world.
   std::weak_ptr<int> frameToken;
-  std::vector<int> stageIds;
 
   /// The collider a hit on a Bullet object part stands for.
   ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) const;
@@ -180,6 +179,7 @@ class Simulation {
   void Attach(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void BuildShape(ColliderRecord& c);
+  std::unique_ptr<btCollisionShape> MakeMesh(ColliderRecord& c, const ScaledShape& s);
   void PlaceCollider(ColliderRecord& c);
   btTransform ChildTransform(const ColliderRecord& c) const;
   void RefreshBodyShape(BodyRecord& b);
@@ -208,7 +208,7 @@ class Simulation {
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
-  bool stepping_ = false;
+  bool jointsWaiting_ = false;
 
   std::unordered_map<uint64_t, Touch> touching_;  ///< Pairs touching after the last step, by collider pair.
   std::unordered_map<uint64_t, Touch> touchingNow_;

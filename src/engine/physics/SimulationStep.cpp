@@ -116,9 +116,15 @@ void Simulation::Step(float dt) {
 }
 
 void Simulation::WriteBack() {
+  // Sleeping bodies have not moved: their transforms already show their poses.
+  for (BodyRecord* b : bodies_)
+    if (!b->rb->isActive()) {
+      b->previousPosition = b->currentPosition;
+      b->previousRotation = b->currentRotation;
+    }
   std::vector<BodyRecord*> order;
   for (BodyRecord* b : bodies_)
-    if (b->Dynamic()) {
+    if (b->Dynamic() && b->rb->isActive()) {
       int d = 0;
       for (const Transform* p = b->component->GetTransform().Parent(); p; p = p->Parent()) ++d;
       b->depth = d;

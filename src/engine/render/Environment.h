@@ -45,7 +45,7 @@ struct Environment {
 
   bool shadows = true;
   int shadowMapSize = 2048;      ///< Texels on a side.
-  float shadowDistance = 45.0f;  ///< Metres from the fitted camera that receive shadows.
+  float shadowDistance = 40.0f;  ///< Metres from the fitted camera that receive shadows.
   float shadowStrength = 0.78f;  ///< Share of the sun's light a shadow takes away.
 
   PointLight pointLights[kMaxPointLights];

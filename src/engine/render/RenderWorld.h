@@ -107,7 +107,9 @@ class RenderWorld {
   Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
   bool shadowsDrawn_ = false;
   uint32_t skyVao_ = 0;
-  uint64_t pass_ = 0;  // Counts camera passes, so programs get their pass uniforms once each.
+  uint64_t pass_ = 0;
+  const ShaderProgram* lastProgram_ = nullptr;  // What the last draw of the pass left bound.
+  const Material* lastMaterial_ = nullptr;      // Counts camera passes, so programs get their pass uniforms once each.
   std::vector<Draw> opaque_, transparent_;
   RenderStats stats_;
 };

@@ -129,8 +129,14 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   glBindTexture(GL_TEXTURE_2D, shadowMap_->DepthTexture());
 
   Collect(camera, opaque_, transparent_);
+  lastProgram_ = nullptr;
+  lastMaterial_ = nullptr;
   for (const Draw& draw : opaque_) Execute(camera, draw);
-  if (camera.clear == ClearFlags::Sky) DrawSky(camera);
+  if (camera.clear == ClearFlags::Sky) {
+    DrawSky(camera);
+    lastProgram_ = nullptr;
+    lastMaterial_ = nullptr;
+  }
   for (const Draw& draw : transparent_) Execute(camera, draw);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -201,9 +207,22 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   const ShaderProgram& program = *draw.program;
   const Item& item = *draw.item;
   const Material& material = *draw.material;
-  program.Use();
-  SetPassUniforms(program, camera);
-  BindMaterial(program, material);
+  // Draws come sorted by program and material: most of them change only the object's own uniforms.
+  const bool sameProgram = &program == lastProgram_;
+  if (!sameProgram) {
+    program.Use();
+    SetPassUniforms(program, camera);
+    lastProgram_ = &program;
+  }
+  if (!sameProgram || &material != lastMaterial_) {
+    BindMaterial(program, material);
+    // Additive light fades out in the fog instead of turning into it.
+    program.Set(program.Uniform("uFog"),
+                Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f),
+                     material.Blend() == BlendMode::Additive ? 1.0f : 0.0f));
+    ApplyState(material);
+    lastMaterial_ = &material;
+  }
   if (item.boneCount > 0) {
     program.SetArray(program.Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
   } else {
@@ -213,11 +232,6 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   const float receive = shadowsDrawn_ && item.receiveShadows ? environment.shadowStrength : 0.0f;
   program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
                                                std::max(environment.shadowDistance, 1e-3f)));
-  // Additive light fades out in the fog instead of turning into it.
-  program.Set(program.Uniform("uFog"),
-              Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f),
-                   material.Blend() == BlendMode::Additive ? 1.0f : 0.0f));
-  ApplyState(material);
   item.mesh->DrawRange(draw.firstIndex, draw.indexCount);
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(draw.indexCount / 3);

@@ -23,12 +23,12 @@ const std::vector<VisibilityChange>& VisibilityTracker::Update(std::span<const C
     }
     if (seen_.contains(entry.id) && visible_.insert(entry.id).second) changes_.push_back({entry.id, true});
   }
-  std::vector<uint32_t> hidden;
-  for (uint32_t id : visible_) {
+  std::vector<uint64_t> hidden;
+  for (uint64_t id : visible_) {
     if (!seen_.contains(id)) hidden.push_back(id);
   }
   std::sort(hidden.begin(), hidden.end());
-  for (uint32_t id : hidden) {
+  for (uint64_t id : hidden) {
     visible_.erase(id);
     changes_.push_back({id, false});
   }

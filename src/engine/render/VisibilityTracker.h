@@ -14,14 +14,14 @@ namespace dusk {
 struct CameraView;
 
 struct VisibilityChange {
-  uint32_t id = 0;
+  uint64_t id = 0;
   bool visible = false;
 };
 
 class VisibilityTracker {
  public:
   struct Entry {
-    uint32_t id = 0;  ///< Nonzero and unique among the entries.
+    uint64_t id = 0;  ///< Nonzero and unique among the entries.
     Bounds bounds;    ///< World space.
     uint32_t layer = 0;
   };
@@ -30,10 +30,10 @@ class VisibilityTracker {
   /// those that were seen and are no longer submitted, by id.
   const std::vector<VisibilityChange>& Update(std::span<const CameraView* const> cameras,
                                               std::span<const Entry> entries);
-  bool IsVisible(uint32_t id) const { return visible_.contains(id); }
+  bool IsVisible(uint64_t id) const { return visible_.contains(id); }
 
  private:
-  std::unordered_set<uint32_t> visible_, seen_;
+  std::unordered_set<uint64_t> visible_, seen_;
   std::vector<VisibilityChange> changes_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/CameraView.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -13,7 +14,8 @@ void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Field("Mode", &Canvas::Mode)
       .Field("SortingOrder", &Canvas::SortingOrder)
       .Field("ReferenceResolution", &Canvas::ReferenceResolution)
-      .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight);
+      .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight)
+      .Field("WorldCamera", &Canvas::WorldCamera);
 }
 
 float Canvas::ScaleFor(IVec2 screen, Vec2 reference, float match) {
@@ -39,13 +41,15 @@ Canvas* Canvas::ParentCanvas() const {
 
 bool Canvas::IsRoot() const { return ParentCanvas() == nullptr; }
 
-const CameraView* Canvas::Camera() const {
-  if (const Canvas* parent = ParentCanvas()) return parent->Camera();
-  return Mode == CanvasMode::ScreenSpace ? &UiSystem::Get().UiCamera() : worldCamera_;
+const CameraView* Canvas::View() const {
+  if (const Canvas* parent = ParentCanvas()) return parent->View();
+  if (Mode == CanvasMode::ScreenSpace) return &UiSystem::Get().UiCamera();
+  const Camera* camera = WorldCamera.Get();
+  return camera ? &camera->View() : nullptr;
 }
 
 float Canvas::PixelsPerWorldUnit() const {
-  const CameraView* camera = Camera();
+  const CameraView* camera = View();
   if (!camera || camera == &UiSystem::Get().UiCamera()) return 1;
   const float height = static_cast<float>(camera->PixelRect().w);
   if (camera->orthographic) return height / (2 * std::max(camera->orthographicSize, 1e-6f));

@@ -9,10 +9,12 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace dusk {
 
 struct CameraView;
+class Camera;
 class RectTransform;
 
 enum class CanvasMode { ScreenSpace, WorldSpace };
@@ -23,6 +25,7 @@ class Canvas final : public Component {
   int SortingOrder = 0;
   Vec2 ReferenceResolution{1080, 1920};  ///< Canvas units.
   float MatchWidthOrHeight = 0;          ///< 0 matches the width, 1 the height.
+  Ref<Camera> WorldCamera;               ///< Draws and hits a world-space canvas; none: not shown.
 
   static void Describe(Schema<Canvas>& schema);
 
@@ -32,9 +35,8 @@ class Canvas final : public Component {
   /// Canvas units.
   Vec2 Size() const;
   RectTransform& Rect() const;
-  /// The camera that draws it and hits it: the UI camera, or the assigned one in world space (none: not shown).
-  const CameraView* Camera() const;
-  void SetWorldCamera(const CameraView* camera) { worldCamera_ = camera; }
+  /// The view that draws it and hits it: the UI camera's, or the world camera's in world space (none: not shown).
+  const CameraView* View() const;
   /// Screen pixels per world unit where the canvas stands: 1 in screen space, the camera's at its distance in world
   /// space (for the resolution of sprites and glyphs).
   float PixelsPerWorldUnit() const;
@@ -50,9 +52,6 @@ class Canvas final : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-
- private:
-  const CameraView* worldCamera_ = nullptr;
 };
 
 }  // namespace dusk

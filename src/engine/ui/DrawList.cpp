@@ -1,6 +1,7 @@
 #include "engine/ui/DrawList.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace dusk {
 
@@ -34,16 +35,18 @@ void DrawListBuilder::BeginCanvas(const Canvas& canvas, const Mat4& viewProjecti
   clip_ = {{-1e9f, -1e9f}, {1e9f, 1e9f}};
 }
 
-UiBatch& DrawListBuilder::BatchFor(const Sprite* sprite, int rasterWidth, const UiMaterial* material) {
+UiBatch& DrawListBuilder::BatchFor(const Source& source, const UiMaterial* material) {
   if (material && material->IsDefault()) material = nullptr;
   if (!list_.batches.empty()) {
     UiBatch& last = list_.batches.back();
+    const Source lastSource{last.page, last.sprite, last.rasterWidth};
     const bool sameMaterial = last.material == material || (last.material && material && *last.material == *material);
-    const bool spriteFits = !sprite || !last.sprite || (last.sprite == sprite && last.rasterWidth == rasterWidth);
-    if (last.canvas == canvas_ && sameMaterial && spriteFits) {
-      if (sprite && !last.sprite) {
-        last.sprite = sprite;
-        last.rasterWidth = rasterWidth;
+    const bool sourceFits = !source.Any() || !lastSource.Any() || source == lastSource;
+    if (last.canvas == canvas_ && sameMaterial && sourceFits) {
+      if (source.Any()) {
+        last.page = source.page;
+        last.sprite = source.sprite;
+        last.rasterWidth = source.width;
       }
       return last;
     }
@@ -51,8 +54,9 @@ UiBatch& DrawListBuilder::BatchFor(const Sprite* sprite, int rasterWidth, const 
   UiBatch& batch = list_.batches.emplace_back();
   batch.canvas = canvas_;
   batch.viewProjection = viewProjection_;
-  batch.sprite = sprite;
-  batch.rasterWidth = rasterWidth;
+  batch.page = source.page;
+  batch.sprite = source.sprite;
+  batch.rasterWidth = source.width;
   batch.material = material;
   batch.firstIndex = static_cast<uint32_t>(list_.indices.size());
   return batch;
@@ -69,7 +73,20 @@ void DrawListBuilder::Triangles(const Transform& transform, const std::vector<Ve
                                 const std::vector<Vec2>& uvs, const std::vector<uint32_t>& indices, Color color,
                                 UiFill fill, const Sprite* sprite, int rasterWidth, const UiMaterial* material) {
   if (points.empty() || indices.empty() || color.a <= 0) return;
-  UiBatch& batch = BatchFor(sprite, rasterWidth, material);
+  Source source;
+  Vec2 uvMin{0, 0}, uvMax{1, 1};
+  if (sprite) {
+    const SpriteAtlas::Entry* entry = sprites_ ? &sprites_->Get(*sprite, rasterWidth) : nullptr;
+    if (entry && entry->page >= 0) {
+      source.page = entry->page;
+      uvMin = entry->uvMin;
+      uvMax = entry->uvMax;
+    } else {
+      source.sprite = sprite;
+      source.width = rasterWidth;
+    }
+  }
+  UiBatch& batch = BatchFor(source, material);
   const Mat4& toWorld = transform.LocalToWorld();
   const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
   const uint32_t packed = PackColor(color);
@@ -79,7 +96,7 @@ void DrawListBuilder::Triangles(const Transform& transform, const std::vector<Ve
     v.position = Vec3(toWorld * Vec4(points[i], 0.0f, 1.0f));
     const Vec3 local = Vec3(worldToCanvas_ * Vec4(v.position, 1.0f));
     v.local = {local.x, local.y};
-    v.uv = uvs[i];
+    v.uv = fill == UiFill::Sprite ? uvMin + uvs[i] * (uvMax - uvMin) : uvs[i];
     v.color = packed;
     v.clip = clip;
     v.fill = static_cast<float>(fill);

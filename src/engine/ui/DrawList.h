@@ -1,8 +1,9 @@
 #pragma once
 // What the UI draws in a frame, with no GPU work: vertices, triangles and batches in drawing order (canvases by
-// sorting order, then the hierarchy depth first). A batch is one draw call: one canvas, one sprite texture, one
-// material. Glyphs come from the glyph atlas through a second texture and solid fills need none, so texts and flat
-// shapes join whatever batch runs. Each vertex carries its clip rectangle in screen pixels.
+// sorting order, then the hierarchy depth first). A batch is one draw call: one canvas, one sprite texture (a page
+// of the sprite atlas, or an unpacked sprite's own), one material. Glyphs come from the glyph atlas through a second
+// texture and solid fills need none, so texts and flat shapes join whatever batch runs. Each vertex carries its clip
+// rectangle in screen pixels.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@ namespace dusk {
 class Canvas;
 class GlyphAtlas;
 class Sprite;
+class SpriteAtlas;
 class Transform;
 
 /// A UI shader and its properties. The default shader reads "_Alpha"; "Spotlight" darkens all but a round hole at
@@ -45,8 +47,9 @@ struct UiVertex {
 struct UiBatch {
   const Canvas* canvas = nullptr;
   Mat4 viewProjection{1.0f};
-  const Sprite* sprite = nullptr;        ///< None: no sprite texture is read.
-  int rasterWidth = 0;                   ///< Pixels across of the sprite's texture.
+  int page = -1;                         ///< The sprite atlas page read; -1 for none.
+  const Sprite* sprite = nullptr;        ///< An unpacked sprite read from its own texture; none when page is set.
+  int rasterWidth = 0;                   ///< Pixels across of that sprite's texture.
   const UiMaterial* material = nullptr;  ///< None: the default.
   uint32_t firstIndex = 0, indexCount = 0;
 };
@@ -61,7 +64,9 @@ struct UiDrawList {
 /// Turns graphics into the draw list; graphics call it from Build.
 class DrawListBuilder {
  public:
-  DrawListBuilder(UiDrawList& list, GlyphAtlas* atlas) : list_(list), atlas_(atlas) {}
+  /// Without a sprite atlas, every sprite draws from its own texture.
+  DrawListBuilder(UiDrawList& list, GlyphAtlas* atlas, SpriteAtlas* sprites)
+      : list_(list), atlas_(atlas), sprites_(sprites) {}
 
   /// Starts a canvas's vertices; `pixelsPerWorldUnit` is 1 on a screen-space canvas.
   void BeginCanvas(const Canvas& canvas, const Mat4& viewProjection, const Mat4& worldToCanvas,
@@ -74,7 +79,7 @@ class DrawListBuilder {
   /// The atlas glyphs are drawn from; nullptr where texts are not drawn.
   GlyphAtlas* Atlas() const { return atlas_; }
 
-  /// A rectangle of `transform`'s local space with texture coordinates over it.
+  /// A rectangle of `transform`'s local space with texture coordinates over it (over the whole sprite, v up).
   void Quad(const Transform& transform, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, UiFill fill,
             const Sprite* sprite = nullptr, int rasterWidth = 0, const UiMaterial* material = nullptr);
   /// Triangles over local points, each with its texture coordinates.
@@ -85,10 +90,18 @@ class DrawListBuilder {
   static uint32_t PackColor(Color c);
 
  private:
-  UiBatch& BatchFor(const Sprite* sprite, int rasterWidth, const UiMaterial* material);
+  struct Source {
+    int page = -1;
+    const Sprite* sprite = nullptr;
+    int width = 0;
+    bool Any() const { return page >= 0 || sprite; }
+    bool operator==(const Source&) const = default;
+  };
+  UiBatch& BatchFor(const Source& source, const UiMaterial* material);
 
   UiDrawList& list_;
   GlyphAtlas* atlas_ = nullptr;
+  SpriteAtlas* sprites_ = nullptr;
   const Canvas* canvas_ = nullptr;
   Mat4 viewProjection_{1.0f};
   Mat4 worldToCanvas_{1.0f};

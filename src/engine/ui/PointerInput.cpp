@@ -50,6 +50,11 @@ void PointerInput::Move(float threshold) {
     if (Length(event_.position - event_.pressPosition) < threshold) return;
     event_.dragging = true;
     clickable_ = false;
+    // A drag taken over by another object (a scroll view above a button) ends the press of the one below.
+    if (SceneObject* down = down_.Get(); down && down != drag) {
+      SendPointerEvent(*down, PointerEventKind::Up, event_);
+      down_ = nullptr;
+    }
     SendPointerEvent(*drag, PointerEventKind::BeginDrag, event_);
   }
   if (event_.delta != Vec2(0, 0)) SendPointerEvent(*drag, PointerEventKind::Drag, event_);
@@ -57,7 +62,9 @@ void PointerInput::Move(float threshold) {
 
 void PointerInput::Release(SceneObject* hit) {
   pressing_ = false;
-  SceneObject* up = down_ ? down_.Get() : FindPointerHandler(event_.pressed.Get(), PointerEventKind::Up);
+  SceneObject* up = down_             ? down_.Get()
+                    : event_.dragging ? nullptr
+                                      : FindPointerHandler(event_.pressed.Get(), PointerEventKind::Up);
   if (up) SendPointerEvent(*up, PointerEventKind::Up, event_);
   if (SceneObject* click = click_.Get();
       click && clickable_ && FindPointerHandler(hit, PointerEventKind::Click) == click)

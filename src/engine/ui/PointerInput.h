@@ -2,7 +2,8 @@
 // Turns the one pointer's state, frame by frame, into UI events. A press goes to the topmost target's down
 // handler; up, drag and the end of a drag go to the objects that took the press and the drag wherever the pointer
 // is. Once the pointer has moved a drag threshold from where it went down, the nearest drag handler takes over and
-// the click is off; a click needs the release over the object that would take it.
+// the click is off; when that is another object, the pressed one gets its up at once. A click needs the release
+// over the object that would take it.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"

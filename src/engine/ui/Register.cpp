@@ -39,13 +39,20 @@ void RegisterUi(const Input* input) {
   ComponentTypes::Add<ContentSizeFitter>("ContentSizeFitter");
   Sprite::RegisterLoader();
   World& world = World::Get();
-  if (input)
-    world.AddStage(Stage::Input, [input] {
-      UiSystem& ui = UiSystem::Get();
-      if (input->ScreenSize() != ui.ScreenSize()) ui.SetScreenSize(input->ScreenSize());
-      ui.ProcessPointer(PointerState::From(*input));
-    });
   world.AddStage(Stage::Layout, [] { UiSystem::Get().Layout(); });
+  if (!input) return;
+  world.AddStage(Stage::Input, [input] {
+    UiSystem& ui = UiSystem::Get();
+    if (input->ScreenSize() != ui.ScreenSize()) ui.SetScreenSize(input->ScreenSize());
+    ui.ProcessPointer(PointerState::From(*input));
+  });
+  // After the world's cameras.
+  world.AddStage(
+      Stage::Draw,
+      [] {
+        if (World::Get().DrawEnabled()) UiSystem::Get().Draw();
+      },
+      100);
 }
 
 }  // namespace dusk

@@ -1,7 +1,11 @@
 #include "engine/ui/Sprite.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "engine/base/Files.h"
@@ -88,19 +92,41 @@ int Sprite::RasterWidth(float pixels) {
   return std::min(2048, (wanted + step - 1) / step * step);
 }
 
+int Sprite::RasterHeight(int width) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * size_.y / size_.x)));
+}
+
+bool Sprite::Rasterize(int width, std::vector<uint8_t>& rgba) const {
+  const int height = RasterHeight(width);
+  SDL_RWops* source = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  SDL_Surface* drawn = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+  if (source) SDL_RWclose(source);
+  SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (drawn) SDL_FreeSurface(drawn);
+  if (!surface || surface->w != width || surface->h != height) {
+    if (!failed_) log::Error("sprite {}: cannot rasterise it at {}x{}: {}", path_, width, height, SDL_GetError());
+    failed_ = true;
+    if (surface) SDL_FreeSurface(surface);
+    return false;
+  }
+  rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  SDL_LockSurface(surface);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(
+        &rgba[static_cast<size_t>(y) * static_cast<size_t>(width) * 4],
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
+        static_cast<size_t>(width) * 4);
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
+
 const Texture* Sprite::TextureAt(int width) const {
   auto found = textures_.find(width);
   if (found != textures_.end()) return found->second.get();
-  if (failed_) return nullptr;
-  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * size_.y / size_.x)));
-  std::string error;
-  std::shared_ptr<Texture> texture = Texture::LoadSvg(AssetFile(path_, ".svg"), {width, height}, &error);
-  if (!texture) {
-    failed_ = true;
-    log::Error("sprite {}: {}", path_, error);
-    return nullptr;
-  }
-  return (textures_[width] = std::move(texture)).get();
+  std::vector<uint8_t> rgba;
+  if (!Rasterize(width, rgba)) return nullptr;
+  return (textures_[width] = Texture::FromPixels(rgba, {width, RasterHeight(width)})).get();
 }
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -33,8 +34,12 @@ class Sprite {
 
   /// The raster size used for a wish of `pixels` across: rounded up to a step, at least 4, at most 2048.
   static int RasterWidth(float pixels);
+  /// The height in pixels that goes with a width, keeping the drawing's shape.
+  int RasterHeight(int width) const;
+  /// Rasterises the drawing `width` pixels across into RGBA rows, top row first; false (logged) when it cannot.
+  bool Rasterize(int width, std::vector<uint8_t>& rgba) const;
   /// The texture rasterised `width` pixels across (see RasterWidth), made on first use; needs a GL context.
-  /// nullptr when the drawing cannot be rasterised (logged once).
+  /// nullptr when the drawing cannot be rasterised.
   const Texture* TextureAt(int width) const;
 
  private:

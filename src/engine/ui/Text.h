@@ -33,6 +33,8 @@ class Text final : public Graphic {
   TextStyle Style() const;
   /// Lays the text out for `pixelsPerUnit` screen pixels a canvas unit, or returns the kept layout.
   const TextMesh& Layout(GlyphAtlas& atlas, float pixelsPerUnit) const;
+  /// The layout made by the last Layout or Build.
+  const TextMesh& LastLayout() const { return mesh_; }
   /// The unwrapped size, or the wrapped one at the rectangle's width when it wraps.
   Vec2 PreferredSize() const override;
   void Build(DrawListBuilder& builder, float alpha) const override;

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
 namespace dusk {
@@ -142,6 +143,16 @@ void UiRenderer::UploadAtlas(GlyphAtlas& atlas) {
   atlas.MarkUploaded();
 }
 
+void UiRenderer::UploadSprites(SpriteAtlas& sprites) {
+  pages_.resize(static_cast<size_t>(sprites.PageCount()));
+  for (int page = 0; page < sprites.PageCount(); ++page) {
+    if (!sprites.Dirty(page) && pages_[page]) continue;
+    constexpr int kSize = SpriteAtlas::kPageSize;
+    pages_[page] = Texture::FromPixels(sprites.Pixels(page), {kSize, kSize});
+    sprites.MarkUploaded(page);
+  }
+}
+
 const ShaderProgram& UiRenderer::ProgramFor(const UiBatch& batch) const {
   if (!batch.material || batch.material->Shader.empty()) return *default_;
   if (batch.material->Shader == "Spotlight") return *spotlight_;
@@ -149,9 +160,10 @@ const ShaderProgram& UiRenderer::ProgramFor(const UiBatch& batch) const {
   return *default_;
 }
 
-void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, IVec2 screen) {
+void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen) {
   drawCalls_ = 0;
-  UploadAtlas(atlas);
+  UploadAtlas(glyphs);
+  UploadSprites(sprites);
   if (list.batches.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
@@ -183,7 +195,9 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& atlas, IVec2 screen) {
     }
     // Made on first use, which binds it to the active unit: the sprite's unit.
     glActiveTexture(GL_TEXTURE0);
-    const Texture* texture = batch.sprite ? batch.sprite->TextureAt(batch.rasterWidth) : nullptr;
+    const Texture* texture = batch.page >= 0 ? pages_[static_cast<size_t>(batch.page)].get()
+                             : batch.sprite  ? batch.sprite->TextureAt(batch.rasterWidth)
+                                             : nullptr;
     glBindTexture(GL_TEXTURE_2D, (texture ? texture : white_.get())->Handle());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Math.h"
 
 namespace dusk {
 
 class GlyphAtlas;
+class SpriteAtlas;
 class ShaderProgram;
 class Texture;
 struct UiBatch;
@@ -23,17 +25,19 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  /// Uploads what changed in the atlas, then draws every batch on a screen of `screen` pixels.
-  void Draw(const UiDrawList& list, GlyphAtlas& atlas, IVec2 screen);
+  /// Uploads what changed in the atlases, then draws every batch on a screen of `screen` pixels.
+  void Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& sprites, IVec2 screen);
   /// Draw calls of the last Draw.
   int DrawCalls() const { return drawCalls_; }
 
  private:
   void UploadAtlas(GlyphAtlas& atlas);
+  void UploadSprites(SpriteAtlas& sprites);
   const ShaderProgram& ProgramFor(const UiBatch& batch) const;
 
   std::unique_ptr<ShaderProgram> default_, spotlight_;
   std::shared_ptr<Texture> white_;
+  std::vector<std::shared_ptr<Texture>> pages_;
   uint32_t vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   uint32_t atlasTexture_ = 0;
   IVec2 atlasSize_{0, 0};

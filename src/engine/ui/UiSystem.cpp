@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/widgets/Selectable.h"
@@ -32,7 +34,9 @@ void UiSystem::Reset() {
   Instance() = nullptr;
 }
 
-UiSystem::UiSystem() {
+UiSystem::~UiSystem() = default;
+
+UiSystem::UiSystem() : sprites_(std::make_unique<SpriteAtlas>()), drawList_(std::make_unique<UiDrawList>()) {
   camera_.orthographic = true;
   camera_.clear = ClearFlags::Nothing;
   camera_.fog = false;
@@ -106,7 +110,6 @@ UiRect UiSystem::ScreenBounds(const RectTransform& rect, const CameraView& camer
 void UiSystem::Apply(const SceneObject& object, UiNodeState& state) {
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
     state.alpha *= Clamp01(group->Alpha);
-    state.interactable = state.interactable && group->Interactable;
     state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts;
   }
 }
@@ -131,7 +134,7 @@ void UiSystem::WalkNode(Transform& node, UiNodeState state, const CameraView& ca
 }
 
 void UiSystem::Walk(const Canvas& canvas, const std::function<void(Graphic&, const UiNodeState&)>& visit) const {
-  const CameraView* camera = canvas.Camera();
+  const CameraView* camera = canvas.View();
   if (!camera) return;
   // A nested canvas starts with what its ancestors' groups and masks make of it.
   UiNodeState state;
@@ -151,7 +154,7 @@ void UiSystem::Walk(const Canvas& canvas, const std::function<void(Graphic&, con
 std::vector<UiHit> UiSystem::RaycastAll(Vec2 screen) const {
   std::vector<UiHit> hits;
   for (Canvas* canvas : SortedCanvases()) {
-    const CameraView* camera = canvas->Camera();
+    const CameraView* camera = canvas->View();
     Walk(*canvas, [&](Graphic& g, const UiNodeState& state) {
       if (!g.RaycastTarget() || !state.blocksRaycasts || !state.clip.Contains(screen)) return;
       if (g.Rect().ContainsScreenPoint(screen, *camera)) hits.push_back({&g, canvas, state.alpha});
@@ -170,7 +173,7 @@ std::optional<Vec2> UiSystem::TapPoint(const SceneObject& object) const {
   if (!object.ActiveInHierarchy()) return std::nullopt;
   const auto* rect = object.GetComponent<RectTransform>();
   const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-  const CameraView* camera = canvas ? canvas->Camera() : nullptr;
+  const CameraView* camera = canvas ? canvas->View() : nullptr;
   if (!camera) return std::nullopt;
   const Vec2 screen = Vec2(camera->WorldToScreen(rect->WorldCenter()));
   std::vector<UiHit> hits = RaycastAll(screen);
@@ -197,9 +200,9 @@ std::vector<SceneObject*> UiSystem::TappableControls() const {
 
 void UiSystem::BuildDrawList(UiDrawList& list) {
   list.Clear();
-  DrawListBuilder builder(list, &Atlas());
+  DrawListBuilder builder(list, &Atlas(), sprites_.get());
   for (Canvas* canvas : SortedCanvases()) {
-    const CameraView* camera = canvas->Camera();
+    const CameraView* camera = canvas->View();
     if (!camera) continue;
     const Canvas* root = canvas;
     while (const Canvas* parent = root->ParentCanvas()) root = parent;
@@ -212,5 +215,13 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     });
   }
 }
+
+void UiSystem::Draw() {
+  if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
+  BuildDrawList(*drawList_);
+  renderer_->Draw(*drawList_, Atlas(), *sprites_, screen_);
+}
+
+int UiSystem::DrawCalls() const { return renderer_ ? renderer_->DrawCalls() : 0; }
 
 }  // namespace dusk

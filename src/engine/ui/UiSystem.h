@@ -22,10 +22,12 @@ namespace dusk {
 class Canvas;
 class FontLibrary;
 class GlyphAtlas;
+class SpriteAtlas;
 class Graphic;
 class SceneObject;
 class Transform;
 struct UiDrawList;
+class UiRenderer;
 
 struct UiHit {
   Graphic* graphic = nullptr;
@@ -36,7 +38,6 @@ struct UiHit {
 /// What the walk over a canvas knows at a node: the groups and masks above and at it.
 struct UiNodeState {
   float alpha = 1;
-  bool interactable = true;
   bool blocksRaycasts = true;
   bool drawn = true;                          ///< False for a mask's hidden graphic.
   UiRect clip{{-1e9f, -1e9f}, {1e9f, 1e9f}};  ///< Screen pixels.
@@ -58,6 +59,7 @@ class UiSystem {
   /// Loaded on first use; throws FontMissing when there is no usable font.
   FontLibrary& Fonts();
   GlyphAtlas& Atlas();
+  SpriteAtlas& Sprites() { return *sprites_; }
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
@@ -83,6 +85,10 @@ class UiSystem {
 
   /// Fills a draw list with every canvas seen by a camera. Texts are laid out here, so the atlas may change.
   void BuildDrawList(UiDrawList& list);
+  /// Draws every canvas over the frame with the UI's renderer, made on first use; needs a current GL ES 3 context.
+  void Draw();
+  /// Draw calls of the last Draw.
+  int DrawCalls() const;
 
   /// Visits the graphics of a canvas in drawing order with the state at each; nested canvases are left out.
   void Walk(const Canvas& canvas, const std::function<void(Graphic&, const UiNodeState&)>& visit) const;
@@ -91,6 +97,11 @@ class UiSystem {
 
  private:
   UiSystem();
+
+ public:
+  ~UiSystem();
+
+ private:
   void WalkNode(Transform& node, UiNodeState state, const CameraView& camera, bool root,
                 const std::function<void(Graphic&, const UiNodeState&)>& visit) const;
   static void Apply(const SceneObject& object, UiNodeState& state);
@@ -100,6 +111,9 @@ class UiSystem {
   std::vector<Ref<Canvas>> canvases_;  ///< In the order they were enabled.
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<SpriteAtlas> sprites_;
+  std::unique_ptr<UiDrawList> drawList_;
+  std::unique_ptr<UiRenderer> renderer_;
   PointerInput pointer_;
 };
 

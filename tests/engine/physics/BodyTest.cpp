@@ -159,6 +159,51 @@ TEST_F(BodyTest, CentreOfMassFollowsThePartsAndMassCanChange) {
   EXPECT_NEAR(w.y, 0, 1e-4f);
 }
 
+TEST_F(BodyTest, BodiesAddedAndRemovedAtRunTimeTakeOverTheCollidersBelowThem) {
+  auto& root = Add<RigidBody>(Make("root", {0, 0, 0}));
+  root.SetKinematic(true);
+  SceneObject& bone = Make("bone", {0, 1, 0}, &root.GetTransform());
+  auto& hitBox = Add<SphereCollider>(bone);
+  EXPECT_EQ(hitBox.AttachedBody(), &root);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, &root);
+  auto* anchor = bone.AddComponent<RigidBody>();
+  anchor->SetKinematic(true);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, anchor);
+  EXPECT_EQ(hit.collider, &hitBox);
+  Destroy(*anchor);
+  world.Step(0.02f);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, &root);
+  root.SetEnabled(false);
+  ASSERT_TRUE(physics.Raycast({{0, 1, -5}, {0, 0, 1}}, 10, &hit));
+  EXPECT_EQ(hit.body, nullptr) << "static without a body";
+}
+
+TEST_F(BodyTest, ASleepingBodyWakesWhenMovedOrTouched) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& body = Add<RigidBody>(Make("crate", {0, 0.5f, 0}));
+  Add<BoxCollider>(body.Owner());
+  Run(2);
+  EXPECT_TRUE(body.IsSleeping());
+  body.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+  EXPECT_FALSE(body.IsSleeping());
+  Run(3);
+  EXPECT_TRUE(body.IsSleeping());
+  auto& ball = Add<RigidBody>(Make("ball", {-3, 0.5f, 0}));
+  Add<SphereCollider>(ball.Owner());
+  ball.SetVelocity({8, 0, 0});
+  Run(0.5f);
+  EXPECT_GT(body.GetTransform().Position().x, 0.1f) << "pushed awake";
+  auto& awake = Add<RigidBody>(Make("character", {5, 0.5f, 0}));
+  Add<SphereCollider>(awake.Owner());
+  awake.SetCanSleep(false);
+  Run(3);
+  EXPECT_FALSE(awake.IsSleeping());
+}
+
 TEST_F(BodyTest, InterpolationShowsPosesBetweenSteps) {
   auto& body = Add<RigidBody>(Make("body", {0, 0, 0}));
   Add<SphereCollider>(body.Owner());

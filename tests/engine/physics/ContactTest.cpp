@@ -106,6 +106,49 @@ TEST_F(ContactTest, CollisionsEnterAndExitAlsoForTeleportedBodies) {
   EXPECT_TRUE(Logged("ball:CollisionEnter:ball-ground"));
 }
 
+TEST_F(ContactTest, ACapsuleResizedEveryFrameKeepsItsContact) {
+  BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  Add<Listener>(ground.Owner());
+  auto& body = Add<RigidBody>(Make("character", {0, 1, 0}));
+  body.SetFreezeRotation(true);
+  auto& capsule = Add<CapsuleCollider>(body.Owner());
+  Run(1);
+  ASSERT_EQ(g_log.size(), 1u);
+  EXPECT_EQ(g_log[0], "ground:CollisionEnter:ground-character");
+  g_log.clear();
+  // Crouching and standing, the capsule's foot kept on the ground.
+  for (int i = 0; i < 100; ++i) {
+    float height = 1.5f + 0.5f * std::cos(i * 0.1f);
+    capsule.SetHeight(height);
+    capsule.SetCentre({0, height / 2 - 1, 0});
+    world.Step(0.02f);
+  }
+  EXPECT_TRUE(g_log.empty()) << g_log.front();
+  EXPECT_NEAR(body.GetTransform().Position().y, 1, 0.02f);
+  EXPECT_NEAR(capsule.WorldBounds().Min().y, 0, 0.02f);
+}
+
+TEST_F(ContactTest, FrictionCombinesByTheStrongerMode) {
+  Box("ground", {0, -0.5f, 0}, {200, 1, 200});
+  struct Case {
+    float friction;
+    CombineMode mode;
+    bool slides;
+  } cases[] = {{0, CombineMode::Average, false}, {0, CombineMode::Minimum, true}, {1, CombineMode::Maximum, false}};
+  for (const Case& c : cases) {
+    auto& body = Add<RigidBody>(Make("slider", {0, 0.5f, 0}));
+    auto& box = Add<BoxCollider>(body.Owner());
+    box.SetFriction(c.friction);
+    box.SetFrictionCombine(c.mode);
+    Run(0.2f);
+    body.SetVelocity({5, 0, 0});
+    Run(1);
+    EXPECT_EQ(body.Velocity().x > 4.9f, c.slides) << static_cast<int>(c.mode) << " " << body.Velocity().x;
+    Destroy(body.Owner());
+    world.Step(0.02f);
+  }
+}
+
 TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {
   BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
   auto drop = [&](const char* name, float x) -> RigidBody& {

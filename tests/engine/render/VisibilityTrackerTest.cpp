@@ -6,7 +6,7 @@
 namespace dusk {
 namespace {
 
-using Changes = std::vector<std::pair<uint32_t, bool>>;
+using Changes = std::vector<std::pair<uint64_t, bool>>;
 
 Changes Pairs(const std::vector<VisibilityChange>& changes) {
   Changes out;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/widgets/Button.h"
@@ -49,6 +50,36 @@ TEST_F(DrawListTest, CanvasesDrawBySortingOrderThenHierarchyInOneBatchEach) {
   EXPECT_EQ(list.vertices[8].fill, static_cast<float>(UiFill::Glyph));
   EXPECT_EQ(ColorOf(list.vertices.back()), Color(0, 0, 1, 1));
   EXPECT_EQ(list.batches[0].indexCount + list.batches[1].indexCount, list.indices.size());
+}
+
+TEST_F(DrawListTest, SmallSpritesShareAnAtlasPageAndLargeOnesDrawAlone) {
+  std::string error;
+  const auto make = [&](const std::string& name, int width) {
+    auto sprite = Sprite::FromSvg("Sprites/Test/" + name, name,
+                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                                      "\" height=\"100\"><rect width=\"" + std::to_string(width) +
+                                      "\" height=\"100\" fill=\"#ff8000\"/></svg>",
+                                  error);
+    EXPECT_TRUE(sprite) << error;
+    return Asset<Sprite>(sprite, sprite->Path());
+  };
+  Canvas& canvas = MakeCanvas();
+  Box("A", canvas, {0, 0}, {100, 100}).SetSprite(make("A", 100));
+  Box("B", canvas, {0, 0}, {100, 100}).SetSprite(make("B", 100));
+  Box("Back", canvas, {0, 0}, {1000, 100}).SetSprite(make("Back", 1000));
+  UiDrawList list;
+  UiSystem::Get().BuildDrawList(list);
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_EQ(list.batches[0].page, 0);
+  EXPECT_EQ(list.batches[1].page, -1);
+  EXPECT_EQ(list.batches[1].sprite->Name(), "Back");
+  // The second sprite sits beside the first on the page, its edges repeated into the gap.
+  SpriteAtlas& atlas = UiSystem::Get().Sprites();
+  const SpriteAtlas::Entry& a = atlas.Get(*make("A", 100), 100);
+  EXPECT_NEAR(a.uvMax.x - a.uvMin.x, 100.0f / SpriteAtlas::kPageSize, 1e-6f);
+  const std::vector<uint8_t>& page = atlas.Pixels(0);
+  EXPECT_EQ(page[(1 * SpriteAtlas::kPageSize + 1) * 4], 255) << "gap texel repeats the edge";
+  EXPECT_EQ(page[(1 * SpriteAtlas::kPageSize + 1) * 4 + 1], 128);
 }
 
 TEST_F(DrawListTest, MasksClipTheirChildrenAndGroupsFadeThem) {
@@ -136,7 +167,7 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
     UiSystem::Get().Layout();
     UiDrawList list;
     UiSystem::Get().BuildDrawList(list);
-    renderer.Draw(list, UiSystem::Get().Atlas(), window->DrawableSize());
+    renderer.Draw(list, UiSystem::Get().Atlas(), UiSystem::Get().Sprites(), window->DrawableSize());
     std::vector<uint8_t> pixels;
     IVec2 read;
     ASSERT_TRUE(window->ReadPixels(pixels, read));
@@ -155,6 +186,10 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
         4;
     EXPECT_GT(pixels[i], 200);
     EXPECT_GT(pixels[i], pixels[i + 2] + 100) << "amber";
+    std::vector<Text*> texts;
+    screen.GetComponentsInChildren(texts);
+    for (const Text* text : texts)
+      EXPECT_FALSE(text->LastLayout().overflow) << text->Owner().Name() << " does not fit: " << text->GetText();
     for (const char* name : {"Settings", "Close", "Watch", "Claim", "Rewards", "Traditional"})
       EXPECT_TRUE(UiSystem::Get().TapPoint(*screen.FindDeep(name))) << name;
   }
@@ -179,7 +214,7 @@ TEST_F(DemoShotTest, SpotlightDarkensAllButItsHole) {
   UiDrawList list;
   UiSystem::Get().BuildDrawList(list);
   EXPECT_EQ(list.batches.size(), 2u) << "a custom material draws on its own";
-  renderer.Draw(list, UiSystem::Get().Atlas(), window->DrawableSize());
+  renderer.Draw(list, UiSystem::Get().Atlas(), UiSystem::Get().Sprites(), window->DrawableSize());
   std::vector<uint8_t> pixels;
   IVec2 size;
   ASSERT_TRUE(window->ReadPixels(pixels, size));

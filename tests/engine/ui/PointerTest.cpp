@@ -153,7 +153,9 @@ TEST_F(PointerTest, DragThatStartsOnAButtonScrollsAndCancelsTheClick) {
 
   // The row sits 100 units below the view's top edge (y = 200).
   Press(Screen({0, 100}));
+  EXPECT_TRUE(row.IsPressed());
   MoveTo(Screen({0, 130}));
+  EXPECT_FALSE(row.IsPressed()) << "the scroll view took the press over";
   MoveTo(Screen({0, 160}));
   Release(Screen({0, 160}));
   EXPECT_EQ(clicks, 0);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/RenderSystem.h"
 
 namespace dusk::testing {
 namespace {
@@ -111,18 +113,19 @@ namespace dusk::testing {
 namespace {
 
 TEST_F(RectTransformTest, WorldSpaceCanvasIsHitThroughItsOwnCamera) {
-  CameraView camera;
-  camera.targetSize = {1080, 1920};
+  RenderSystem::Get().SetScreenSize({1080, 1920});
+  Camera& lens = *World::Get().Create("Camera").AddComponent<Camera>();
+  const CameraView& camera = lens.View();
   Canvas& canvas = MakeCanvas();
   canvas.Mode = CanvasMode::WorldSpace;
   canvas.GetTransform().SetLocalPosition({0, 0, 10});
   canvas.GetTransform().SetLocalScale(Vec3(0.01f));  // a canvas unit is a centimetre
   canvas.Rect().SetSizeDelta({400, 200});
   Image& sign = Box("Sign", canvas, {100, 0}, {100, 100});
-  EXPECT_EQ(canvas.Camera(), nullptr);
+  EXPECT_EQ(canvas.View(), nullptr);
   const Vec2 at = Vec2(camera.WorldToScreen(sign.Rect().WorldCenter()));
   EXPECT_EQ(UiSystem::Get().TopmostAt(at), nullptr) << "no camera, not shown";
-  canvas.SetWorldCamera(&camera);
+  canvas.WorldCamera = &lens;
   EXPECT_EQ(UiSystem::Get().TopmostAt(at), &sign.Owner());
   EXPECT_EQ(UiSystem::Get().TopmostAt(at + Vec2(200, 0)), nullptr);
   // 1920 pixels see 2 tan(30°) × 10 m.

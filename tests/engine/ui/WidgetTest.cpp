@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TabGroup.h"
@@ -189,7 +190,9 @@ TEST_F(WidgetTest, SpritesByPathNameAndOverride) {
   image.SetOverrideSprite({});
   EXPECT_EQ(image.SpriteName(), "Coin");
   // A missing path is no sprite and no error.
+  const int errors = log::ErrorCount();
   EXPECT_FALSE(image.SetSprite("Sprites/UI/Nothing"));
+  EXPECT_EQ(log::ErrorCount(), errors);
   EXPECT_EQ(image.SpriteName(), "");
   EXPECT_EQ(Sprite::RasterWidth(100), 104);
   EXPECT_EQ(Sprite::RasterWidth(64), 64);

@@ -53,13 +53,14 @@ void RenderSystem::Update(float deltaTime, float unscaledDeltaTime) {
     renderer->Prepare(deltaTime, unscaledDeltaTime);
     Bounds bounds;
     if (renderer->Shadows != ShadowMode::ShadowsOnly && renderer->WorldBounds(bounds)) {
-      entries_.push_back({renderer->HandleSlot(), bounds, static_cast<uint32_t>(renderer->Owner().Layer())});
+      entries_.push_back({renderer->InstanceId(), bounds, static_cast<uint32_t>(renderer->Owner().Layer())});
     }
   }
   const std::vector<const CameraView*> views = EnabledViews();
   const std::vector<VisibilityChange> changes = visibility_.Update(views, entries_);
   for (const VisibilityChange& change : changes) {
-    auto* renderer = dynamic_cast<Renderer*>(detail::Handles()[change.id].object);
+    auto* renderer = dynamic_cast<Renderer*>(
+        detail::ResolveHandle(static_cast<uint32_t>(change.id), static_cast<uint32_t>(change.id >> 32)));
     if (renderer == nullptr) continue;  // Freed since: nobody to tell.
     renderer->visible_ = change.visible;
     renderer->Owner().SendMessage(change.visible ? "OnBecameVisible" : "OnBecameInvisible");

@@ -86,7 +86,7 @@ void ScrollView::MoveContent(Vec2 delta) {
 bool ScrollView::LocalPoint(Vec2 screen, Vec2& local) const {
   const RectTransform* view = ViewRect();
   const Canvas* canvas = view ? view->GetCanvas() : nullptr;
-  const CameraView* camera = canvas ? canvas->Camera() : nullptr;
+  const CameraView* camera = canvas ? canvas->View() : nullptr;
   return camera && view->ScreenToLocal(screen, *camera, local);
 }
 

@@ -55,7 +55,7 @@ void Slider::SetFromPointer(Vec2 screen) {
   if (!IsInteractable()) return;
   const auto* rect = GetComponent<RectTransform>();
   const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-  const CameraView* camera = canvas ? canvas->Camera() : nullptr;
+  const CameraView* camera = canvas ? canvas->View() : nullptr;
   Vec2 local;
   if (!camera || !rect->ScreenToLocal(screen, *camera, local)) return;
   const UiRect r = rect->Rect();
