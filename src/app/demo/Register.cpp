@@ -11,30 +11,8 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/DrawList.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace dusk {
-namespace {
-
-/// The engine's frame does not draw the UI yet: draws the canvases over the world, after the render system.
-void DrawUiOverWorld() {
-  auto renderer = std::make_shared<UiRenderer>();
-  auto list = std::make_shared<UiDrawList>();
-  World::Get().AddStage(
-      Stage::Draw,
-      [renderer, list] {
-        if (!World::Get().DrawEnabled()) return;
-        UiSystem& ui = UiSystem::Get();
-        list->Clear();
-        ui.BuildDrawList(*list);
-        renderer->Draw(*list, ui.Atlas(), ui.ScreenSize());
-      },
-      100);
-}
-
-}  // namespace
 
 void RegisterDemo() {
   ComponentTypes::Add<MapNavigation>("MapNavigation");
@@ -58,7 +36,6 @@ bool StartDemo() {
   Asset<Template> overlay = Template::Load("UI/Battle/Overlay");
   if (!overlay) return false;
   overlay->Instantiate();
-  DrawUiOverWorld();
   return true;
 }
 
