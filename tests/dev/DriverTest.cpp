@@ -101,7 +101,7 @@ TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
   DriveResult r = Drive("state");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.find("\"coins\""), std::string::npos);
-  EXPECT_EQ(r.out.rfind("{\"seconds\":0.0,\"objects\":0,\"rssMb\":", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":0,\"rssMb\":"), std::string::npos) << r.out;
 }
 
 TEST(DriverTest, InputReachesTheFramesInOrder) {

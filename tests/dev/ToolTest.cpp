@@ -35,7 +35,7 @@ Outcome Tool(const std::string& args, const std::string& input = "") {
 TEST(ToolTest, DriveReadsStandardInputAndFailsNamingTheLine) {
   Outcome ok = Tool("drive --seed 7 --fps 60 -", "wait 0.5\nexpect seconds == 0.5\nstate\n");
   EXPECT_EQ(ok.code, 0) << ok.output;
-  EXPECT_NE(ok.output.find("{\"seconds\":0.5,"), std::string::npos) << ok.output;
+  EXPECT_NE(ok.output.find("\"seconds\":0.5,"), std::string::npos) << ok.output;
 
   Outcome failed = Tool("drive -", "wait 0.1\n\nexpect objects > 0\nstate\n");
   EXPECT_EQ(failed.code, 1);

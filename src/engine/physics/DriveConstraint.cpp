@@ -20,7 +20,7 @@ void DriveConstraint::getInfo2(btConstraintInfo2* info) {
   Vec3 pa, pb{0.0f};
   Quat qa, qb = kIdentity;
   a_.ObjectPose(pa, qa);
-  if (b_) b_->ObjectPose(pb, qb);
+  if (b_ && !drive_.worldSpace) b_->ObjectPose(pb, qb);
   const Vec3 targetPosition = pb + qb * drive_.TargetPosition();
   const Quat targetRotation = qb * drive_.TargetRotation();
   const btRigidBody& ra = getRigidBodyA();

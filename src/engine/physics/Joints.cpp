@@ -44,7 +44,8 @@ void DriveJoint::Describe(Schema<DriveJoint>& s) {
       .Field("PositionDamper", &DriveJoint::positionDamper)
       .Field("RotationSpring", &DriveJoint::rotationSpring)
       .Field("RotationDamper", &DriveJoint::rotationDamper)
-      .Field("MaxForce", &DriveJoint::maxForce);
+      .Field("MaxForce", &DriveJoint::maxForce)
+      .Field("WorldSpace", &DriveJoint::worldSpace);
 }
 
 void DriveJoint::SetTarget(Vec3 position, Quat rotation) {
@@ -59,7 +60,7 @@ void DriveJoint::OnEnabled() {
   const Transform& own = GetTransform();
   Vec3 position = own.Position();
   Quat rotation = own.Rotation();
-  if (RigidBody* other = ConnectedBody()) {
+  if (RigidBody* other = ConnectedBody(); other && !worldSpace) {
     const Transform& t = other->GetTransform();
     Quat inverse = Inverse(t.Rotation());
     position = inverse * (position - t.Position());

@@ -59,8 +59,11 @@ class DriveJoint final : public Joint {
   float rotationSpring = 0;    ///< N·m per radian.
   float rotationDamper = 0;    ///< N·m·s per radian.
   float maxForce = kInfinity;  ///< Newtons for position, N·m for rotation.
+  /// Targets and the rest pose are world poses even with a connected body, which still takes the reaction.
+  bool worldSpace = false;
 
-  /// The pose this object should take in the connected body's object frame (the world frame without one).
+  /// The pose this object should take in the connected body's object frame (the world frame without one, or in
+  /// world space).
   void SetTarget(Vec3 position, Quat rotation);
   Vec3 TargetPosition() const { return targetPosition_; }
   Quat TargetRotation() const { return targetRotation_; }

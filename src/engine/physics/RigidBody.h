@@ -2,8 +2,9 @@
 // A simulated body. Its colliders are the solid ones on its object and below it that have no nearer body; trigger
 // colliders below it report it as their body but only follow it. Writing the object's transform teleports the body
 // and keeps its velocity; a kinematic body follows its transform (and so its parents) and reports zero velocity.
-// Simulated poses are written back to the transforms after each step, parents first, and shown interpolated between
-// steps when `Interpolate` is set.
+// Simulated poses are written back to the transforms after each step, parents first; with `Interpolate` set, the
+// transform shows the pose interpolated between the last two steps from the Frame stage on (after the frame hooks).
+// Angular quantities are in radians, as torques and inertia are.
 
 #include <memory>
 

@@ -108,9 +108,15 @@ void Simulation::Step(float dt) {
   PreStep(dt);
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
-  for (auto& [key, touch] : touchingNow_) events_.push_back({touch, touching_.count(key) ? Event::Stay : Event::Enter});
+  // A pair that turned from trigger to solid (or back) leaves as the one and enters as the other.
+  auto same = [](const std::unordered_map<uint64_t, Touch>& pairs, uint64_t key, const Touch& touch) {
+    auto it = pairs.find(key);
+    return it != pairs.end() && it->second.trigger == touch.trigger;
+  };
   for (auto& [key, touch] : touching_)
-    if (!touchingNow_.count(key)) events_.push_back({touch, Event::Exit});
+    if (!same(touchingNow_, key, touch)) events_.push_back({touch, Event::Exit});
+  for (auto& [key, touch] : touchingNow_)
+    events_.push_back({touch, same(touching_, key, touch) ? Event::Stay : Event::Enter});
   std::swap(touching_, touchingNow_);
   touchingNow_.clear();
 }

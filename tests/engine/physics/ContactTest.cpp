@@ -86,6 +86,22 @@ TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSil
   EXPECT_FALSE(Logged("zone:TriggerEnter:zone-wall"));
 }
 
+TEST_F(ContactTest, AVolumeTurnedSolidLeavesAsATriggerAndEntersAsACollision) {
+  BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  floor.SetTrigger(true);
+  Add<Listener>(floor.Owner());
+  auto& ball = Add<RigidBody>(Make("ball", {0, 0.45f, 0}));
+  ball.SetUseGravity(false);
+  Add<SphereCollider>(ball.Owner());
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("floor:TriggerEnter:floor-ball"));
+  g_log.clear();
+  floor.SetTrigger(false);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("floor:TriggerExit:floor-ball"));
+  EXPECT_TRUE(Logged("floor:CollisionEnter:floor-ball"));
+}
+
 TEST_F(ContactTest, CollisionsEnterAndExitAlsoForTeleportedBodies) {
   BoxCollider& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
   Add<Listener>(ground.Owner());
@@ -147,6 +163,42 @@ TEST_F(ContactTest, FrictionCombinesByTheStrongerMode) {
     Destroy(body.Owner());
     world.Step(0.02f);
   }
+}
+
+TEST_F(ContactTest, ABodySlidingOverMeshSeamsDoesNotCatch) {
+  // A floor of 1 m quads, clockwise seen from above.
+  auto mesh = std::make_shared<MeshData>();
+  const int n = 20;
+  for (int z = 0; z <= n; ++z)
+    for (int x = 0; x <= n; ++x) {
+      MeshVertex v;
+      v.position = {x - n / 2.0f, 0, z - n / 2.0f};
+      mesh->vertices.push_back(v);
+    }
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) {
+      uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+      mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
+    }
+  mesh->RecomputeBounds();
+  Add<MeshCollider>(Make("floor", {0, 0, 0})).SetMesh(Asset<MeshData>(mesh, "floor"));
+  auto& body = Add<RigidBody>(Make("character", {-8, 1, 0.3f}));
+  body.SetFreezeRotation(true);
+  body.SetCanSleep(false);
+  auto& capsule = Add<CapsuleCollider>(body.Owner());
+  capsule.SetFriction(0);
+  capsule.SetFrictionCombine(CombineMode::Minimum);
+  Run(0.5f);
+  float worstLift = 0, slowest = kInfinity;
+  for (int i = 0; i < 100; ++i) {
+    body.SetVelocity({6, body.Velocity().y, 0});
+    world.Step(0.02f);
+    worstLift = std::max(worstLift, std::abs(body.Velocity().y));
+    slowest = std::min(slowest, body.Velocity().x);
+  }
+  EXPECT_LT(worstLift, 0.05f);
+  EXPECT_GT(slowest, 5.9f);
+  EXPECT_NEAR(body.GetTransform().Position().y, 1, 0.02f);
 }
 
 TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {

@@ -69,5 +69,31 @@ TEST_F(JointTest, ARotationDriveTurnsALimbToItsTargetAndLetsGoWhenDestroyed) {
   EXPECT_EQ(elbow.ConnectedBody(), &upper);
 }
 
+TEST_F(JointTest, AWorldSpaceDriveAimsAtAWorldPoseAndPushesBackOnItsConnectedBody) {
+  auto make = [&](const char* name, Vec3 at) -> RigidBody& {
+    auto& body = Add<RigidBody>(Make(name, at));
+    Add<SphereCollider>(body.Owner()).SetRadius(0.1f);
+    body.SetUseGravity(false);
+    body.SetCanSleep(false);
+    return body;
+  };
+  RigidBody& anchor = make("anchor", {0, 0, 0});
+  RigidBody& hand = make("hand", {0, 0, 1});
+  hand.GetTransform().SetRotation(Euler(0, 90, 0));
+  auto& drive = Add<DriveJoint>(hand.Owner());
+  drive.worldSpace = true;
+  drive.positionSpring = 100;
+  drive.positionDamper = 20;
+  drive.SetConnectedBody(&anchor);
+  EXPECT_EQ(drive.RestPosition(), Vec3(0, 0, 1)) << "the rest pose is the world pose";
+  drive.SetTarget({0, 0, 2}, hand.Rotation());
+  Run(3);
+  // The pair's momentum stays zero: the hand moved toward the target, the anchor the other way.
+  const float handMoved = hand.Position().z - 1, anchorMoved = anchor.Position().z;
+  EXPECT_GT(handMoved, 0.3f);
+  EXPECT_NEAR(handMoved, -anchorMoved, 1e-3f);
+  EXPECT_NEAR(hand.Position().z, 2, 0.01f) << "settles on the world target, wherever the anchor went";
+}
+
 }  // namespace
 }  // namespace dusk::test

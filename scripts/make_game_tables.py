@@ -1,0 +1,410 @@
+#!/usr/bin/env python3
+"""Writes the game tables assets/Datas/*.json.
+
+The tables agree with each other and with the compiled-in constants: every weapon, actor, buff and survivor id that
+a constant names is here. Level values are written before the grade scaling that the game applies at load
+(x1.2 a grade; a Special weapon x0.6 attack and x0.85 price); prices are those of the step to the next level.
+"""
+
+import json
+import math
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
+
+# ---- Maps: name, English, simplified, traditional, waves, scene, modes --------------------------------------------
+MAPS = [
+    ("MainStreet", "Main Street", "主街", "主街", 5, {}),
+    ("Harbour", "Harbour", "港口", "港口", 8, {}),
+    ("Rooftops", "Rooftops", "屋顶", "屋頂", 4, {"SniperMode": True}),
+    ("Highway", "Highway", "公路", "公路", 4, {"CarrierMode": True}),
+    ("DesertBase", "Desert Base", "沙漠基地", "沙漠基地", 8, {}),
+    ("Laboratory", "Laboratory", "实验室", "實驗室", 8, {}),
+]
+
+
+def maps():
+    rows, unlock = [], 0
+    for i, (scene, en, cn, ct, waves, modes) in enumerate(MAPS):
+        row = {
+            "Id": i + 1, "MapIconPath": f"UIAssets/MapIcons/{scene}", "ShowName": en, "CNShowName": cn,
+            "CTShowName": ct, "ChangeAreaWaveCount": 1 if waves <= 5 else 2, "UnitsId": i + 1, "SceneName": scene,
+            "SceneAnchorPath": f"Maps/{scene}/Anchors", "SceneDefaultAngle": 0, "UnitInfos": [],
+            "AssignSlotWeaponDic": {}, "SceneCameraPath": "", "WaveCount": waves, "UnlockLevel": unlock,
+            "Infinity": False, "CullDistance": 120,
+        }
+        row.update(modes)
+        if modes.get("SniperMode"):
+            row["AssignSlotWeaponDic"] = {"1": 1024}
+        rows.append(row)
+        unlock += waves
+    # The endless map borrows the scene of a map of 8 waves when the menu first shows it.
+    endless = dict(rows[1])
+    endless.update({"Id": 7, "MapIconPath": "UIAssets/MapIcons/Endless", "ShowName": "Endless", "CNShowName": "无尽",
+                    "CTShowName": "無盡", "UnitsId": 2, "UnlockLevel": unlock, "Infinity": True})
+    rows.append(endless)
+    return rows
+
+
+def area_units():
+    units = {}
+    for i, (scene, *_rest) in enumerate(MAPS):
+        units[str(i + 1)] = {
+            "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
+                   "CloseByAreaClear": True}],
+            "1": [{"Id": 2, "Type": 1, "AnchorId": 12, "ObstaclePath": "Prefabs/Street/Gate", "CloseByTrigger": 3,
+                   "CloseByAreaClear": False},
+                  {"Id": 3, "Type": 2, "AnchorId": 13, "ObstaclePath": "Prefabs/Street/GateSwitch",
+                   "CloseByTrigger": 0, "CloseByAreaClear": False}],
+        }
+    return units
+
+
+# ---- Actors -------------------------------------------------------------------------------------------------------
+ZOMBIE_LOOKS = ["Walker", "Runner", "Crawler", "Thrower", "Gunner", "ShieldBearer", "Screamer", "Brute", "Nurse",
+                "Worker", "Cop", "Firefighter", "Soldier", "Chef", "Docker", "Biker", "Clerk", "Jogger", "Ghost",
+                "Rotter"]
+BOSS_LOOKS = ["Butcher", "Tank", "Abomination", "Warden", "Stalker", "Hive", "Juggernaut", "Mother"]
+SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff, prob
+    (111, 601, ("小护士", "Nurse", "小護士"), 1, 5, 10025, 1.0),
+    (112, 602, ("机修工", "Mechanic", "機修工"), 2, 4, -1, 1.0),
+    (113, 603, ("狙击手", "Marksman", "狙擊手"), 2, 4, 10053, 0.8),
+    (114, 604, ("厨师", "Cook", "廚師"), 2, 4, 10035, 0.8),
+    (115, 605, ("消防员", "Firefighter", "消防員"), 3, 3, 10080, 0.6),
+    (116, 606, ("科学家", "Scientist", "科學家"), 3, 3, -1, 0.5),
+]
+
+
+def actor(id_, name, prefab, hp, attack, speed, **extra):
+    row = {"Id": id_, "Name": name, "Prefab": prefab, "HP": hp, "Attack": attack, "Speed": speed}
+    row.update(extra)
+    return row
+
+
+def actors():
+    rows = [actor(101, "Player", "Player", 1000, 0, 0, WeaponId=1001, AIConfig={"BTNames": [], "FSMNames": []})]
+    zombie_ai = {"BTNames": ["Zombie/Chase"], "FSMNames": []}
+    for i, look in enumerate(ZOMBIE_LOOKS):
+        extra = {"AIConfig": zombie_ai}
+        if look == "Gunner":
+            extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
+        rows.append(actor(201 + i, look, f"Zombie_{look}", 60 + 10 * (i % 5), 8, 1.2 + 0.1 * (i % 4), **extra))
+    rows.append(actor(221, "Balloon", "Zombie_Balloon", 40, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
+                      AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
+    rows.append(actor(222, "Bomber", "Zombie_Bomber", 50, 40, 1.6, AIConfig={"BTNames": ["Zombie/Bomb"],
+                                                                              "FSMNames": []}))
+    rows.append(actor(223, "Propeller", "Zombie_Propeller", 45, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
+                      AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
+    for i, look in enumerate(BOSS_LOOKS):
+        rows.append(actor(301 + i, look, f"Boss_{look}", 1500 + 250 * i, 30, 1.0, IsBoss=True, ForceScale=0.3,
+                          AIConfig={"BTNames": ["Boss/Fight"], "FSMNames": []}))
+    rows.append(actor(401, "Helicopter", "Helicopter", 3000, 25, 3.0, IsHelicopter=True, IsBoss=True, Type=2,
+                      FlightHeight=12, SpawnIgnoreNav=True, WeaponId=2003,
+                      AIConfig={"BTNames": ["Air/Helicopter"], "FSMNames": []}))
+    rows.append(actor(501, "Drone", "Drone", 200, 10, 4.0, Type=1, FlightHeight=2.5, WeaponId=2002,
+                      CantBeTarget=True, UsePlayerAttack=True, AIConfig={"BTNames": ["Friend/Drone"],
+                                                                         "FSMNames": []}))
+    for sid, actor_id, (cn, en, _tn), *_rest in SURVIVORS:
+        rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 0, WeaponId=2004, UsePlayerTalentHp=True,
+                          SurvivalSoundPath=f"Audio/Survivor/{en}",
+                          AIConfig={"BTNames": ["Friend/Survivor"], "FSMNames": []}))
+    return {str(r["Id"]): r for r in rows}
+
+
+# ---- Waves --------------------------------------------------------------------------------------------------------
+PLACES = [1, 2, 3, 4, 5, 6]
+
+
+def wave(entries, boss=None):
+    infos = []
+    for n in range(entries):
+        infos.append({"Place": PLACES[n % len(PLACES)], "Total": 2 + n % 3, "Delay": 1.5 * n, "Interval": 1.2,
+                      "Actor": 201 + (n * 7) % 20, "IsAwaitDead": False, "MaxAwaitTime": 0})
+    if boss is not None:
+        infos.append({"Place": 1, "Total": 1, "Delay": 3, "Interval": 0, "Actor": boss, "IsAwaitDead": True,
+                      "MaxAwaitTime": 60})
+    return {"SpawnInfos": infos}
+
+
+def levels():
+    # The first map plays rows 0 to 4 in order; later maps draw from the three size buckets.
+    first = [wave(n) for n in (2, 3, 3, 4, 5)]
+    return first + [wave(n) for n in (4, 5, 6, 7, 8, 6, 9, 10, 11, 12)]
+
+
+def bosses():
+    return [wave(n, 301 + i % 8) for i, n in enumerate((1, 2, 3, 4, 5, 6, 7, 8, 9))]
+
+
+def special_enemies():
+    anchors = [str(p) for p in PLACES]
+    return [{"EnemyType": 1, "CanUseActorIds": [221], "CanUseAnchorIds": anchors, "IsSingleInWave": False},
+            {"EnemyType": 2, "CanUseActorIds": [222], "CanUseAnchorIds": anchors, "IsSingleInWave": True},
+            {"EnemyType": 7, "CanUseActorIds": [223], "CanUseAnchorIds": anchors, "IsSingleInWave": False}]
+
+
+# ---- Weapons ------------------------------------------------------------------------------------------------------
+# id, type, slot, grade, unlock type, unlock level, coins, videos, (en, cn, ct), prefab, attributes, extra
+SHOP = [
+    (1001, 0, 0, 0, 1, 0, 0, 0, ("Warden P9", "守望者P9", "守望者P9"), "Pistol", (1, 2, 5), {}),
+    (1005, 6, 0, 1, 1, 1, 600, 0, ("Hornet SMG", "黄蜂冲锋枪", "黃蜂衝鋒槍"), "Hornet", (1, 2, 4), {}),
+    (1006, 0, 0, 4, 3, 3, 0, 3, ("Ember Flare", "余烬信号枪", "餘燼信號槍"), "Ember", (1, 6, 2),
+     {"BuffIds": [20041]}),
+    (1011, 2, 0, 2, 1, 8, 6000, 0, ("Breaker 12", "破门者12", "破門者12"), "Breaker", (1, 4, 2),
+     {"UseLevelBulletCount": True}),
+    (10252, 8, 0, 3, 2, 0, 0, 0, ("Longreed Bow", "长苇弓", "長葦弓"), "Longreed", (1, 9, 10),
+     {"Features": [1], "CanTraceOther": True}),
+    (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
+    (1024, 3, 1, 1, 1, 12, 12000, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
+     {"IsScope": True, "Features": [8]}),
+    (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11),
+     {"BuffIds": [20044]}),
+    (10310, 1, 1, 3, 2, 0, 0, 0, ("Nova Plasma", "新星等离子枪", "新星等離子槍"), "Nova", (1, 13, 14), {}),
+    (1012, 5, 2, 0, 1, 10, 0, 0, ("Thresher Minigun", "打谷机加特林", "打穀機加特林"), "Thresher", (1, 2, 5), {}),
+    (1013, 4, 2, 1, 1, 15, 20000, 0, ("Mule RPG", "骡子火箭筒", "騾子火箭筒"), "Mule", (1, 7, 8),
+     {"ExplodeOnHit": True, "Features": [2]}),
+    (1071, 7, 2, 2, 1, 22, 40000, 0, ("Hailstorm GL", "冰雹榴弹炮", "冰雹榴彈炮"), "Hailstorm", (1, 7, 8),
+     {"ExplodeOnHit": True, "Features": [4]}),
+    (1072, 3, 2, 3, 2, 0, 0, 0, ("Magnet Rail", "磁轨炮", "磁軌炮"), "Magnet", (1, 17, 18), {"Features": [8]}),
+    (1014, 9, 2, 4, 4, 0, 0, 0, ("Quarry Charge", "采石炸药", "採石炸藥"), "Quarry", (1, 19, 7),
+     {"ExplodeOnHit": True}),
+]
+# Weapons the shop never lists: super fire, grenade, explosions, temporary and non-player guns.
+HIDDEN = [
+    (1053, 5, 3, 4, ("Overdrive", "超级火力", "超級火力"), "Overdrive", {}),
+    (1091, 9, 4, 0, ("Frag Grenade", "手雷", "手雷"), "Grenade", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
+    (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600}),
+    (667, 9, 4, 0, ("Barrel Blast", "油桶爆炸", "油桶爆炸"), "", {"Attack": 200, "ExplodeRadius": 5,
+                                                                 "ExplodeForce": 800}),
+    (1081, 5, 4, 3, ("Firestorm", "火焰风暴", "火焰風暴"), "Firestorm", {}),
+    (1082, 4, 4, 3, ("Skybreaker", "破天者", "破天者"), "Skybreaker", {"ExplodeOnHit": True}),
+    (2001, 1, 1, 0, ("Zombie Rifle", "僵尸步枪", "殭屍步槍"), "ZombieRifle", {}),
+    (2002, 6, 0, 0, ("Drone Gun", "无人机机枪", "無人機機槍"), "DroneGun", {}),
+    (2003, 5, 2, 0, ("Rotor Gun", "直升机机炮", "直升機機炮"), "RotorGun", {}),
+    (2004, 0, 0, 0, ("Survivor Pistol", "幸存者手枪", "倖存者手槍"), "SurvivorPistol", {}),
+]
+ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈"), 3: ("Freeze", "冰冻", "冰凍"),
+              4: ("Pellets", "弹丸", "彈丸"), 5: ("Bullet Size", "弹体", "彈體"), 6: ("Ignite", "点燃", "點燃"),
+              7: ("Blast Chance", "爆炸几率", "爆炸幾率"), 8: ("Blast Range", "爆炸范围", "爆炸範圍"),
+              9: ("Tracking", "追踪几率", "追蹤幾率"), 10: ("Tracking Hops", "追踪次数", "追蹤次數"),
+              11: ("Beams", "激光数量", "激光數量"), 13: ("Plasma", "等离子几率", "等離子幾率"),
+              14: ("Plasma Range", "等离子范围", "等離子範圍"), 15: ("Pierce", "穿透数量", "穿透數量"),
+              16: ("Pierce Range", "穿透范围", "穿透範圍"), 17: ("Pull", "吸附强度", "吸附強度"),
+              18: ("Pull Range", "吸附范围", "吸附範圍"), 19: ("Pull Time", "吸附时间", "吸附時間")}
+BASE_ATTACK = {0: 30, 1: 22, 2: 18, 3: 120, 4: 160, 5: 12, 6: 14, 7: 110, 8: 70, 9: 180}
+BASE_AMMO = {0: 12, 1: 30, 2: 6, 3: 5, 4: 2, 5: 100, 6: 40, 7: 4, 8: 8, 9: 3}
+BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8: 1.0, 9: 2.0}
+
+
+def weapon(id_, type_, slot, grade, names, prefab, extra):
+    en, cn, ct = names
+    row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
+           "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
+           "Attack": BASE_ATTACK[type_], "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
+           "ReloadDuration": BASE_RELOAD[type_], "MuzzleName": "Effects/Muzzle/Flash", "SlotLimit": slot,
+           "Grade": grade, "LevelAttackGrow": 1}
+    row.update(extra)
+    return row
+
+
+def weapons():
+    rows = []
+    for id_, type_, slot, grade, unlock, level, coins, videos, names, prefab, attrs, extra in SHOP:
+        row = weapon(id_, type_, slot, grade, names, prefab, extra)
+        row.update({"UnlockType": unlock, "UnlockLevel": level, "Coins": coins, "UnlockADTimes": videos})
+        if row.get("UseLevelBulletCount"):
+            row["BulletSpawnInfos"] = [[{"Position": [0, 0, 0], "Angle": [0, 4 * (b - n / 2), 0]}
+                                        for b in range(n)] for n in range(1, 9)]
+        for k, attr in enumerate(attrs, 1):
+            en, cn, ct = ATTR_NAMES[attr]
+            row.update({f"Attr{k}Type": attr, f"Attr{k}Name": en, f"Attr{k}CNName": cn, f"Attr{k}CTName": ct})
+        rows.append(row)
+    for id_, type_, slot, grade, names, prefab, extra in HIDDEN:
+        row = weapon(id_, type_, slot, grade, names, prefab, extra)
+        row["NoShowInLib"] = True
+        rows.append(row)
+    return rows
+
+
+def level_list(type_, attrs, count):
+    levels = []
+    for lv in range(1, count + 1):
+        top = lv == count
+        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": BASE_AMMO[type_] + (lv - 1) // 10,
+               "Attack": int(BASE_ATTACK[type_] * (1 + 0.08 * (lv - 1))),
+               "Coins": 0 if top else int(100 * 1.06 ** (lv - 1)), "Diamond": 0,
+               "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
+        if 3 in attrs or 6 in attrs:
+            row["BulletBuffProb"] = round(0.1 + 0.004 * (lv - 1), 3)
+        if 7 in attrs:
+            row.update({"BulletExplodeProb": round(0.2 + 0.005 * (lv - 1), 3),
+                        "BulletExplodeRadius": round(2 + 0.02 * (lv - 1), 2)})
+        if 9 in attrs:
+            row.update({"BulletTraceProb": round(0.3 + 0.005 * (lv - 1), 3), "BulletTraceMaxTimes": 1 + lv // 25})
+        if 11 in attrs:
+            row.update({"LaserCount": 1 + lv // 30, "LaserRadius": round(1 + 0.01 * lv, 2)})
+        if 13 in attrs:
+            row.update({"PlasmaProb": round(0.15 + 0.004 * lv, 3), "PlasmaRadius": round(1.5 + 0.02 * lv, 2)})
+        if 15 in attrs:
+            row.update({"PenetrateCount": 1 + lv // 20, "PenetrateRadius": round(0.5 + 0.01 * lv, 2)})
+        if 17 in attrs:
+            row.update({"AdsorptionStrength": round(5 + 0.1 * lv, 1), "AdsorptionRadius": round(3 + 0.02 * lv, 2),
+                        "AdsorptionDuration": round(1 + 0.01 * lv, 2)})
+        levels.append(row)
+    return levels
+
+
+def weapon_levels():
+    table = {}
+    for id_, type_, _slot, _grade, _u, _l, _c, _v, _n, _p, attrs, _e in SHOP:
+        table[str(id_)] = level_list(type_, attrs, 100)
+    for id_, type_, *_rest in HIDDEN:
+        table[str(id_)] = level_list(type_, (), 1)
+    return table
+
+
+# ---- Buffs --------------------------------------------------------------------------------------------------------
+def buff(id_, name, desc, kind, **extra):
+    row = {"Id": id_, "Name": name, "Desc": desc, "AffectType": kind, "Icon": f"UIAssets/BuffIcons/{id_}"}
+    row.update(extra)
+    return row
+
+
+def buffs():
+    at_once = [0]
+    rows = [
+        # Attached to every actor.
+        buff(10008, "爆头", "爆头伤害提升", 25, TriggerEvents=[1], AttachBuffIds=[10009], Duration=-1),
+        buff(10009, "爆头伤害", "爆头伤害提升", 2, AffectPercent=0.2, Duration=-1),
+        buff(10051, "冰冻免疫", "冰冻时间缩短", 69, TriggerEvents=[1], AffectPercent=0, Duration=-1),
+        buff(10081, "大头", "敌人头部变大", 83, TriggerEvents=[12], ExitEvents=[13], Duration=-1),
+        buff(10084, "缩放", "敌人随玩家缩放", 85, TriggerEvents=[14], ExitEvents=[15], Duration=-1),
+        # Drops and survivor rewards.
+        buff(10021, "攻击提升", "攻击力提升", 3, TriggerEvents=at_once, AffectValue=20, Duration=20),
+        buff(10022, "快速换弹", "换弹速度提升", 6, TriggerEvents=at_once, AffectPercent=0.5, Duration=20),
+        buff(10025, "生命上限", "生命上限提升", 9, TriggerEvents=at_once, AffectValue=100, Duration=-1),
+        buff(10029, "无敌", "短时间无敌", 80, TriggerEvents=at_once, Duration=8,
+             EffectPaths=["Effects/Buffs/Shield"]),
+        buff(10035, "回复", "持续回复生命", 60, TriggerEvents=at_once, AffectValue=10, Interval=1, Duration=10),
+        buff(10053, "伤害提升", "伤害提升", 2, TriggerEvents=at_once, AffectPercent=0.3, Duration=20),
+        buff(10055, "瞬间换弹", "换弹瞬间完成", 7, TriggerEvents=at_once, Duration=15),
+        buff(10066, "无人机", "召唤一架无人机", 23, TriggerEvents=at_once, AffectValue=501, Duration=30,
+             DespawnSlaveOnExitSummonBuff=True),
+        buff(10068, "金币加成", "击杀金币提升", 86, TriggerEvents=at_once, AffectPercent=0.5, Duration=30),
+        buff(10070, "攻击倍增", "攻击力倍增", 72, TriggerEvents=at_once, AffectPercent=0.5, Duration=15),
+        buff(10072, "扩容弹匣", "弹匣容量提升", 87, TriggerEvents=at_once, AffectValue=10, Duration=30),
+        buff(10080, "防爆", "爆炸伤害降低", 79, TriggerEvents=at_once, AffectPercent=0.5, Duration=30),
+        buff(40001, "火焰风暴", "临时武器：火焰风暴", 88, TriggerEvents=at_once, AffectValue=1081, Duration=20),
+        buff(40002, "破天者", "临时武器：破天者", 88, TriggerEvents=at_once, AffectValue=1082, Duration=20),
+    ]
+    # The battle props and bullet effects of the 200xx drops, by kind.
+    kinds = [(14, "追踪弹", "子弹追踪敌人"), (17, "分裂弹", "子弹分裂"), (19, "穿透弹", "子弹穿透敌人"),
+             (15, "爆裂弹", "击中时爆炸"), (21, "一击必杀", "有几率秒杀敌人"), (61, "炮台", "召唤自动炮台"),
+             (82, "大头模式", "敌人头部变大"), (84, "巨人", "玩家变大"), (65, "幸运", "增益几率提升"),
+             (68, "手雷补给", "手雷上限提升"), (73, "护甲", "获得额外生命"), (22, "透支", "无需换弹")]
+    drop_ids = [i for i in range(20001, 20047) if i not in (20008, 20028, 20033, 20039, 20041, 20044)]
+    for n, id_ in enumerate(drop_ids):
+        kind, name, desc = kinds[n % len(kinds)]
+        extra = {"TriggerEvents": at_once, "Duration": 20, "AffectPercent": 0.3}
+        if kind == 61:
+            extra.update(SummonType=1, SummonPropPath=f"Props/Turret{n % 3 + 1}", SummonRadius=3,
+                         AffectPercent=20, DespawnSlaveOnExitSummonBuff=True)
+        rows.append(buff(id_, name, desc, kind, **extra))
+    # Carried by weapon hits: freezing and burning.
+    rows.append(buff(20041, "燃烧", "持续灼烧敌人", 56, TriggerEvents=[2], AffectValue=5, Interval=0.5,
+                     Duration=3, EffectPaths=["Effects/Buffs/Burn"]))
+    rows.append(buff(20044, "冰冻", "冻结敌人", 67, TriggerEvents=[2], Duration=2, IgnoreBoss=True,
+                     EffectPaths=["Effects/Buffs/Frozen"]))
+    return rows
+
+
+# ---- Survivors, talents, quests, interventions --------------------------------------------------------------------
+def rescues():
+    table = {}
+    for sid, actor_id, (cn, en, tn), per_level, max_level, buff_id, prob in SURVIVORS:
+        row = {"Id": sid, "ActorId": actor_id, "Name": cn, "ENName": en, "TNName": tn,
+               "Desc": "战斗开始时攻击力+{0}", "ENDesc": "Attack +{0} at the start of a battle",
+               "TNDesc": "戰鬥開始時攻擊力+{0}", "IsDescPercent": False, "IconPath": f"UIAssets/Survivors/{en}",
+               "FightWaveCount": 2, "NumberPerLevel": per_level, "MaxLevel": max_level, "BuffId": buff_id,
+               "Prob": prob, "CollectionBuffId": 10021 if sid == 111 else 0,
+               "BuffInjections": [{"StaticBuffTemplateId": 10021, "IsReplaceAffectValue": True,
+                                   "ReplaceAffectValue": 5}]}
+        if max_level >= 4:
+            row["MaxLevelReward"] = {"Type": 0, "Count": 50}
+        table[str(sid)] = row
+    return table
+
+
+def talents():
+    training = [(1, "体能训练", "生命+{0}"), (2, "射击训练", "攻击+{0}"), (3, "爆头训练", "爆头伤害+{0}")]
+    rows = [{"TalentType": 0, "Id": i, "Name": n, "Desc": d, "DescNoAdd": d, "Icon": f"UIAssets/Talents/T{i}",
+             "MaxLevel": 100, "UnLockLevel": 0} for i, n, d in training]
+    study = [(101, 48, "金币研究", 0, 0.1, 1), (102, 49, "无人机研究", 0, 0, 5), (103, 52, "手雷研究", 1, 0, 8),
+             (104, 53, "补给研究", 0, 0, 12), (105, 54, "护盾研究", 10029, 0, 16), (106, 55, "自动开火", 0, 0, 0)]
+    rows += [{"TalentType": 1, "Id": i, "Name": n, "Desc": n, "Icon": f"UIAssets/Talents/S{i}", "BuffType": kind,
+              "Count": count, "GrowPercent": grow, "MaxLevel": 1, "UnLockLevel": unlock}
+             for i, kind, n, count, grow, unlock in study]
+    return rows
+
+
+def quests():
+    def quest(id_, desc, complete, count, reward, accept=0, param1=-1, opens=None):
+        row = {"Id": id_, "Desc": desc, "AcceptType": accept, "CompleteType": complete, "CompleteCount": count,
+               "CompleteParam1": param1, "CompleteParam2": -1, "Rewards": [reward]}
+        if opens:
+            row["OpenOtherIds"] = opens
+        return row
+    coin = lambda n: {"Type": 2, "Count": n}  # noqa: E731
+    gem = lambda n: {"Type": 0, "Count": n}  # noqa: E731
+    return [
+        quest(1, "击杀{0}只僵尸", 0, 50, coin(500), opens=[2]),
+        quest(2, "击杀{0}只僵尸", 0, 200, coin(2000), accept=2, opens=[3]),
+        quest(3, "击杀{0}只僵尸", 0, 1000, gem(20), accept=2),
+        quest(4, "爆头击杀{0}只僵尸", 1, 30, coin(800), opens=[5]),
+        quest(5, "爆头击杀{0}只僵尸", 1, 150, gem(10), accept=2),
+        quest(6, "通关主街", 7, 1, coin(1000), param1=0),
+        quest(7, "通关港口", 7, 1, gem(15), param1=1),
+        quest(8, "每日击杀{0}只僵尸", 0, 100, coin(600), accept=1),
+    ]
+
+
+def interventions():
+    return [
+        {"Id": 1, "AcceptType": 4, "InterveneTimes": 0,
+         "Conditions": [{"CompleteType": 5, "CompareType": 1, "CompareCount": 2}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneMultiplyFactor": 0.7}]},
+        {"Id": 2, "AcceptType": 6, "InterveneTimes": 1,
+         "Conditions": [{"CompleteType": 2, "CompareType": 0, "CompareCount": 1}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneAssignFactor": 0, "EnemyMaxCount": 3}]},
+    ]
+
+
+def write(name, value):
+    path = os.path.join(OUT, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        if isinstance(value, list):
+            f.write("[\n" + ",\n".join(json.dumps(r, ensure_ascii=False) for r in value) + "\n]\n")
+        else:
+            f.write("{\n" + ",\n".join(f"{json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
+                                       for k, v in value.items()) + "\n}\n")
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("BigMapData", maps())
+    write("AreaUnits", area_units())
+    write("Actors", actors())
+    write("Levels", levels())
+    write("Boss", bosses())
+    write("SpecialEnemySpawnInfo", special_enemies())
+    write("Weapons", weapons())
+    write("WeaponLvUp", weapon_levels())
+    write("BuffData", buffs())
+    write("RescueInfo", rescues())
+    write("TalentInfo", talents())
+    write("QuestsStaticData", quests())
+    write("BattleInterveneData", interventions())
+
+
+if __name__ == "__main__":
+    main()

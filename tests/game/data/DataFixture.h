@@ -1,0 +1,67 @@
+#pragma once
+// Small game tables written to a scratch asset folder, one table replaceable per test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/base/Files.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
+
+namespace duskline::test {
+
+class DataFixture : public ::testing::Test {
+ protected:
+  std::map<std::string, std::string> tables = {
+      {"BigMapData", R"([{"Id": 1, "WaveCount": 5}, {"Id": 2, "WaveCount": 8, "UnlockLevel": 5, "Infinity": true}])"},
+      {"Actors", R"({"201": {"Id": 201}, "301": {"Id": 301, "IsBoss": true}})"},
+      {"Levels", "[]"},
+      {"Boss", "[]"},
+      {"Weapons", R"([{"ID": 1, "ReloadDuration": 2}])"},
+      {"WeaponLvUp", R"({"1": [{"LV": 1, "Reload": 1}]})"},
+      {"SpecialEnemySpawnInfo", "[]"},
+      {"TalentInfo", "[]"},
+      {"AreaUnits", "{}"},
+      {"BattleInterveneData", "[]"},
+      {"QuestsStaticData", "[]"},
+      {"BuffData", "[]"},
+      {"RescueInfo", "{}"},
+  };
+  std::string error;
+
+  void SetUp() override {
+    previousRoot_ = dusk::AssetRoot();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("duskline-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    GameDataManager::Clear();
+  }
+
+  void TearDown() override {
+    GameDataManager::Clear();
+    GameDataManager::texts.clear();
+    GameDataManager::images.clear();
+    GameDataManager::GameLanguage = GameLanguage::CN;
+    StaticDatas::IsBossGradeByTotal = true;
+    dusk::SetAssetRoot(previousRoot_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  /// Writes the tables (a table set to "" is left out) and loads them.
+  bool Load() {
+    std::filesystem::remove_all(folder_);
+    dusk::MakeDirectories((folder_ / "Datas").string());
+    for (const auto& [name, text] : tables)
+      if (!text.empty()) dusk::WriteFileAtomic((folder_ / "Datas" / (name + ".json")).string(), text);
+    dusk::SetAssetRoot(folder_.string());
+    return GameDataManager::LoadStaticDatas(error);
+  }
+
+ private:
+  std::string previousRoot_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace duskline::test
