@@ -1,6 +1,7 @@
 // Stands in for the battle until the game's own code arrives: `demo` starts the first playable piece, and `enemies`
-// counts its zombies still standing.
+// counts its zombies still standing and `shots` the pistol's shots.
 
+#include "app/demo/Pistol.h"
 #include "app/demo/Register.h"
 #include "app/demo/ZombieDeath.h"
 #include "dev/Registry.h"
@@ -25,6 +26,11 @@ const bool kDemo = [] {
     for (const SceneObject* enemy : World::Get().FindAllWithTag("Enemy"))
       if (const auto* zombie = enemy->GetComponent<ZombieDeath>(); zombie && !zombie->Dead()) ++standing;
     return Json(standing);
+  });
+  r.AddStateKey("shots", [](Driver&) -> std::optional<Json> {
+    SceneObject* hands = World::Get().Find("Pistol View");
+    const auto* pistol = hands ? hands->GetComponent<Pistol>() : nullptr;
+    return pistol ? std::optional<Json>(Json(pistol->Shots())) : std::nullopt;
   });
   return true;
 }();

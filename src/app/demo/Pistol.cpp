@@ -11,6 +11,7 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk {
 void Pistol::Describe(Schema<Pistol>& s) {
@@ -44,7 +45,9 @@ void Pistol::OnStart() {
 void Pistol::OnFrame() {
   Engine* engine = Engine::Current();
   // Through the viewport rather than pixels: the pointer's share of the window is right whatever size it is.
-  if (engine && engine->GetInput().PointerPressed()) {
+  // A press on the overlay's controls is theirs, not a shot.
+  if (engine && engine->GetInput().PointerPressed() &&
+      !UiSystem::Get().TopmostAt(engine->GetInput().PointerPosition())) {
     Vec2 uv = engine->GetInput().PointerUv();
     FireAt(Vec2(uv.x, 1.0f - uv.y));
   }
@@ -123,8 +126,8 @@ void Pistol::EjectCasing() {
   SceneObject& casing = CasingTemplate->Instantiate(Port->Position(), Port->Rotation(), &GetTransform());
   casing.SetLayerRecursively(Owner().Layer());
   if (auto* flight = casing.GetComponent<Casing>()) {
-    // Out to the right, up and a little back, in the view's space.
-    flight->Velocity = Vec3(looks_.Range(1.1f, 1.5f), looks_.Range(1.3f, 1.8f), looks_.Range(-0.5f, -0.2f));
+    // Up over the slide and off to the right, in the view's space, so that it shows above the gun as it arcs away.
+    flight->Velocity = Vec3(looks_.Range(0.6f, 0.9f), looks_.Range(1.8f, 2.3f), looks_.Range(-0.1f, 0.1f));
     flight->Spin = Vec3(looks_.Range(600.0f, 1100.0f), looks_.Range(-300.0f, 300.0f), looks_.Range(200.0f, 500.0f));
   }
   Vec3 where = Port->Position();

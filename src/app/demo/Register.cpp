@@ -1,6 +1,7 @@
 // Stands in for the battle until the game's own code arrives.
 #include "app/demo/Register.h"
 
+#include "app/demo/LanguageCycle.h"
 #include "app/demo/MapNavigation.h"
 #include "app/demo/Pistol.h"
 #include "app/demo/RootMotionWalker.h"
@@ -20,6 +21,7 @@ void RegisterDemo() {
   ComponentTypes::Add<Pistol>("Pistol");
   ComponentTypes::Add<Casing>("Casing");
   ComponentTypes::Add<Tracer>("Tracer");
+  ComponentTypes::Add<LanguageCycle>("LanguageCycle");
 }
 
 bool StartDemo() {
@@ -31,6 +33,9 @@ bool StartDemo() {
     return false;
   }
   hands->Instantiate(&camera->GetTransform());
+  Asset<Template> overlay = Template::Load("UI/Battle/Overlay");
+  if (!overlay) return false;
+  overlay->Instantiate();
   return true;
 }
 
