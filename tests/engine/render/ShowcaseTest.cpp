@@ -63,34 +63,5 @@ TEST_F(ShowcaseTest, LooksOfTheLitMaterials) {
   EXPECT_LT(Length(centre(5) - dissolved), 0.03f) << "wholly dissolved, it leaves what is behind it";
 }
 
-/// Run by hand: --gtest_also_run_disabled_tests --gtest_filter=*FrameTime*
-TEST_F(ShowcaseTest, DISABLED_FrameTimeAt720x1280) {
-  window->Resize({720, 1280});
-  // About 40 meshes and 20,000 triangles: the street in one batch, cover, cars, the tower, 20 detailed zombies.
-  StreetScene scene({.zombies = 20, .headSegments = 32, .batchStreet = true});
-  StreetScene::AimBattleCamera(camera);
-  constexpr int kFrames = 90;
-  std::vector<double> times;
-  for (int i = 0; i <= kFrames; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    scene.Submit(*world);
-    world->Render(std::vector<CameraView*>{&camera}, window->DrawableSize());
-    RenderWorld::Finish();
-    window->SwapBuffers();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (i > 0) times.push_back(ms);  // The first frame compiles the shaders.
-  }
-  // The median: other work on the machine makes single frames slow.
-  std::sort(times.begin(), times.end());
-  const double median = times[times.size() / 2];
-  const RenderStats& stats = world->Stats();
-  ASSERT_TRUE(window->ReadPixels(pixels, pixelSize));
-  Save("street-720x1280.png");
-  std::printf(
-      "{\"meshes\": %zu, \"scene_triangles\": %zu, \"median_ms\": %.2f, \"best_ms\": %.2f, \"draw_calls\": %d, "
-      "\"triangles\": %d}\n",
-      scene.MeshCount(), scene.TriangleCount(), median, times.front(), stats.drawCalls, stats.triangles);
-}
-
 }  // namespace
 }  // namespace dusk::test

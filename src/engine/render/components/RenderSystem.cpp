@@ -99,10 +99,13 @@ void RenderSystem::Draw() {
     renderer->Submit(*world_, *this);
   }
   for (const auto& [id, submit] : submitters_) submit(*world_);
-  std::vector<CameraView*> views;
-  for (const Camera* camera : cameras_) views.push_back(const_cast<CameraView*>(&camera->View()));
+  // The world orders and adjusts the views it is given: hand it copies, not the cameras' own.
+  std::vector<CameraView> views;
+  for (const Camera* camera : cameras_) views.push_back(camera->View());
+  std::vector<CameraView*> ordered;
+  for (CameraView& view : views) ordered.push_back(&view);
   world_->screenOrigin = area_.origin;
-  world_->Render(views, area_.size);
+  world_->Render(ordered, area_.size);
   // Meshes no renderer holds any more are let go.
   std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
 }
