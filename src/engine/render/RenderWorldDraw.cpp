@@ -16,6 +16,16 @@ constexpr float kCasterReach = 80.0f;  // Metres toward the sun that casters may
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+/// Where a caster's shadow can fall: the caster swept away from the sun down to the ground, or as far as the reach
+/// when the sun is low.
+Bounds ShadowVolume(const Bounds& caster, Vec3 towardSun, float groundHeight) {
+  const float drop = std::max(caster.Max().y - groundHeight, 0.0f);
+  const float along = std::min(drop / std::max(towardSun.y, 0.1f), kCasterReach);
+  Bounds swept = caster;
+  swept.Encapsulate(Bounds{caster.center - towardSun * along, caster.extents});
+  return swept;
+}
+
 void ApplyState(const Material& material) {
   if (material.depthTest) {
     glEnable(GL_DEPTH_TEST);
@@ -55,6 +65,12 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       ShadowMap::Fit(fitted, environment.sunDirection, environment.shadowDistance, size, kCasterReach);
   Plane planes[6];
   FrustumPlanes(lightViewProjection, planes);
+  // Only casters whose shadow can reach the part of the view that receives shadows.
+  CameraView receiving = fitted;
+  receiving.farClip = std::max(std::min(fitted.farClip, environment.shadowDistance), fitted.nearClip + 0.01f);
+  Plane view[6];
+  receiving.FrustumPlanes(view);
+  const Vec3 towardSun = Normalize(environment.sunDirection);
   shadowMap_->Begin();
   glFrontFace(GL_CW);  // Meshes wind clockwise seen from the front.
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -68,6 +84,7 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
   for (const Item& item : items_) {
     if (item.shadows == ShadowMode::Off || item.mesh->GetLayout() != Mesh::Layout::Standard) continue;
     if (!TestPlanesAABB(planes, item.bounds)) continue;
+    if (!TestPlanesAABB(view, ShadowVolume(item.bounds, towardSun, environment.groundHeight))) continue;
     const bool skinned = item.boneCount > 0;
     const ShaderProgram* program = programs_->Get(skinned ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
                                                   ProgramCache::Fragment::Shadow);

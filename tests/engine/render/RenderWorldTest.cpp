@@ -42,6 +42,21 @@ TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
   EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);  // Shadows, the camera, the sky, the smoothing.
 }
 
+TEST_F(RenderWorldTest, CastersOutsideTheViewCastOnlyWhenTheirShadowReachesIt) {
+  world->environment.sunDirection = Normalize(Vec3(1.0f, 1.0f, 0.0f));  // Low in the east: shadows fall west.
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(60.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 6));
+  const Mesh* tower = AddMesh(MakeBox({2.0f, 8.0f, 2.0f}));
+  LookAt(camera, {0, 6, -4}, {0, 0, 2});
+  world->Submit({.mesh = plane, .materials = lit, .shadows = ShadowMode::Off});
+  // East of the view, its shadow lies across the middle of it; west of the view, its shadow falls farther west.
+  world->Submit({.mesh = tower, .materials = lit, .matrix = TRS({6, 4, 2}, kIdentity, kOne3)});
+  world->Submit({.mesh = tower, .materials = lit, .matrix = TRS({-9, 4, 2}, kIdentity, kOne3)});
+  Render();
+  EXPECT_EQ(world->Stats().shadowDrawCalls, 1);
+  EXPECT_LT(Luma(AtWorld({0, 0, 2})), Luma(AtWorld({0, 0, -1.5f})) * 0.85f);
+}
+
 TEST_F(RenderWorldTest, ShadowsOnlyCastsButIsNotSeen) {
   world->environment.sunDirection = Normalize(Vec3(0.0f, 1.0f, -0.2f));
   Materials lit{std::make_shared<Material>()};
