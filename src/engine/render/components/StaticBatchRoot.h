@@ -12,7 +12,7 @@ namespace dusk {
 
 class StaticBatchRoot final : public Component {
  public:
-  float CellSize = 24.0f;  ///< Metres on a side.
+  float CellSize = 12.0f;  ///< Metres on a side: each side of a street apart, a few buildings long.
 
   static void Describe(Schema<StaticBatchRoot>& s) { s.Field("CellSize", &StaticBatchRoot::CellSize); }
 
