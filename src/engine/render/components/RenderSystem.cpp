@@ -99,9 +99,11 @@ void RenderSystem::Draw() {
     renderer->Submit(*world_, *this);
   }
   for (const auto& [id, submit] : submitters_) submit(*world_);
-  std::vector<CameraView*> views;
-  for (const Camera* camera : cameras_) views.push_back(const_cast<CameraView*>(&camera->View()));
-  world_->Render(views, screenSize_);
+  std::vector<CameraView> views;
+  for (const Camera* camera : cameras_) views.push_back(camera->View());
+  std::vector<CameraView*> ordered;
+  for (CameraView& view : views) ordered.push_back(&view);
+  world_->Render(ordered, screenSize_);
   // Meshes no renderer holds any more are let go.
   std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
 }
