@@ -15,81 +15,13 @@
 #include "TempFolder.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Http.h"
+#include "support/LoopbackHttpServer.h"
 
 using namespace dusk;
 
 namespace {
 
-/// A one-thread HTTP server on 127.0.0.1 that answers every request with one status and body, or, when silent,
-/// accepts connections and never answers.
-class TinyServer {
- public:
-  TinyServer(int status, std::string body, bool silent = false)
-      : status_(status), body_(std::move(body)), silent_(silent) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(listener_, 8);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~TinyServer() {
-    stop_ = true;
-    thread_.join();
-    for (int c : held_) close(c);
-    close(listener_);
-  }
-
-  std::string Url(const std::string& path = "/config") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  int requests() const { return requests_; }
-
- private:
-  void Serve() {
-    while (!stop_) {
-      pollfd p{listener_, POLLIN, 0};
-      if (poll(&p, 1, 20) <= 0) continue;
-      int client = accept(listener_, nullptr, nullptr);
-      if (client < 0) continue;
-      std::string request;
-      char buffer[4096];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        request.append(buffer, static_cast<size_t>(n));
-      }
-      ++requests_;
-      if (silent_) {
-        held_.push_back(client);
-        continue;
-      }
-      std::string response = "HTTP/1.1 " + std::to_string(status_) +
-                             " Status\r\nContent-Length: " + std::to_string(body_.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body_;
-      for (size_t sent = 0; sent < response.size();) {
-        ssize_t n = send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
-      }
-      close(client);
-    }
-  }
-
-  int status_;
-  std::string body_;
-  bool silent_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> requests_{0};
-  std::vector<int> held_;
-  std::thread thread_;
-};
+using TinyServer = dusk::test::LoopbackHttpServer;
 
 /// A port nothing listens on: bound once to learn a free number, then closed.
 int ClosedPort() {
@@ -170,7 +102,7 @@ TEST(Http, SilentServerTimesOutWithoutHoldingTheFrame) {
   EXPECT_GE(out.seconds, 0.29);
   EXPECT_LT(out.seconds, 2.0);
   EXPECT_LT(out.longestPoll, 0.05) << "Poll waited on the network";
-  EXPECT_EQ(server.requests(), 1);
+  EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST(Http, NetworkFailuresAreNotAnswers) {
@@ -199,8 +131,8 @@ TEST(Http, CancelAllDropsRunningRequestsWithoutCallingBack) {
   http->Get(server.Url(), 5, [&](const HttpResult&) { ++calls; });
   http->Get("ftp://example.invalid/", 5, [&](const HttpResult&) { ++calls; });
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (server.requests() == 0 && std::chrono::steady_clock::now() < until) http->Poll();
-  ASSERT_EQ(server.requests(), 1) << "the request was under way";
+  while (server.Requests() == 0 && std::chrono::steady_clock::now() < until) http->Poll();
+  ASSERT_EQ(server.Requests(), 1) << "the request was under way";
   EXPECT_EQ(http->Pending(), 1u) << "the refused one was reported by the first Poll";
   calls = 0;
   http->CancelAll();
