@@ -118,6 +118,16 @@ bool Sprite::Rasterize(int width, std::vector<uint8_t>& rgba) const {
   if (source) SDL_RWclose(source);
   SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (drawn) SDL_FreeSurface(drawn);
+  // The rasteriser keeps the drawing's proportions and may come out a pixel off the size asked for: fit it.
+  if (surface && (surface->w != width || surface->h != height) && surface->w > 0 && surface->h > 0) {
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fitted) {
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(surface, nullptr, fitted, nullptr);
+    }
+    SDL_FreeSurface(surface);
+    surface = fitted;
+  }
   if (!surface || surface->w != width || surface->h != height) {
     if (!failed_) log::Error("sprite {}: cannot rasterise it at {}x{}: {}", path_, width, height, SDL_GetError());
     failed_ = true;
