@@ -65,10 +65,10 @@ Component* SceneObject::AddComponent(const ComponentType& type) {
   raw->type_ = &type;
   raw->sequence_ = World::NextSequence();
   components_.push_back(std::move(c));
+  Ref<Component> ref(raw);
   if (activeInHierarchy_) {
     World& w = World::Get();
     World::CallScope scope(w);
-    Ref<Component> ref(raw);
     raw->created_ = true;
     try {
       raw->OnCreated();
@@ -77,7 +77,8 @@ Component* SceneObject::AddComponent(const ComponentType& type) {
     }
     if (ref && raw->enabled_ && activeInHierarchy_) w.MakeLive(*raw);
   }
-  return raw;
+  // Outside a frame, a component that destroyed its object in its creation hook is gone by now.
+  return ref.Get();
 }
 
 bool SceneObject::SendMessage(std::string_view name, bool required) {

@@ -52,6 +52,7 @@ class SceneObject final : public Object {
   // ---- Components, in order (the transform first). A component destroyed alone is left out of the lookups;
   // while a whole object is being destroyed, its destroy hooks still find each other.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// The new component, its hooks run when the object is active; nullptr when a hook destroyed it at once.
   Component* AddComponent(const ComponentType& type);
   template <typename T>
   T* AddComponent() {
