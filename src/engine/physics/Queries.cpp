@@ -77,7 +77,8 @@ size_t Nearest(std::vector<RaycastHit>& hits, std::span<RaycastHit> out) {
   return n;
 }
 
-struct RayCollector final : btCollisionWorld::RayResultCallback {
+/// What a ray and a sphere cast share: where they go, what they may hit, and what they found.
+struct CastQuery {
   const Simulation* sim = nullptr;
   Vec3 from{0.0f}, to{0.0f};
   float length = 0;
@@ -86,6 +87,19 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
   bool nearestOnly = true;
   std::vector<RaycastHit> hits;
 
+  void Aim(const Simulation* simulation, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers,
+           bool withTriggers, bool nearest) {
+    sim = simulation;
+    from = origin;
+    length = std::min(maxDistance, kLongestRay);
+    to = origin + Normalize(direction) * length;
+    mask = layers;
+    triggers = withTriggers;
+    nearestOnly = nearest;
+  }
+};
+
+struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return CanHit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
@@ -106,15 +120,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
   }
 };
 
-struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-  const Simulation* sim = nullptr;
-  Vec3 from{0.0f}, to{0.0f};
-  float length = 0;
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback, CastQuery {
   float radius = 0;
-  uint32_t mask = kAllLayers;
-  bool triggers = true;
-  bool nearestOnly = true;
-  std::vector<RaycastHit> hits;
   std::vector<const ColliderRecord*> startingInside;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -179,13 +186,7 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
   if (!Usable(direction, maxDistance) || out.empty()) return 0;
   Sync();
   RayCollector ray;
-  ray.sim = this;
-  ray.from = from;
-  ray.length = std::min(maxDistance, kLongestRay);
-  ray.to = from + Normalize(direction) * ray.length;
-  ray.mask = mask;
-  ray.triggers = triggers;
-  ray.nearestOnly = out.size() == 1;
+  ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
   ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
   return Nearest(ray.hits, out);
@@ -196,14 +197,8 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
   if (!Usable(direction, maxDistance) || out.empty() || radius <= 0) return 0;
   Sync();
   SweepCollector sweep;
-  sweep.sim = this;
-  sweep.from = from;
-  sweep.length = std::min(maxDistance, kLongestRay);
-  sweep.to = from + Normalize(direction) * sweep.length;
+  sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
   sweep.radius = radius;
-  sweep.mask = mask;
-  sweep.triggers = triggers;
-  sweep.nearestOnly = nearestOnly;
   // Colliders the sphere starts in: left out of a nearest-hit cast, reported at distance 0 by the all-hits one.
   for (ColliderRecord* c : Overlapping(from, radius, mask, triggers)) {
     sweep.startingInside.push_back(c);
