@@ -11,9 +11,9 @@ using dusk::Vec3;
 
 namespace {
 
-constexpr float kBounceGap = 0.05f;     ///< m kept between a bouncing grenade and the surface.
-constexpr float kRestingSpeed = 0.1f;   ///< m/s below which a predicted path ends.
-constexpr float kFlatAngle = 45.0f;     ///< Degrees, the throw used when the high arc is steeper or missing.
+constexpr float kBounceGap = 0.05f;    ///< m kept between a bouncing grenade and the surface.
+constexpr float kRestingSpeed = 0.1f;  ///< m/s below which a predicted path ends.
+constexpr float kFlatAngle = 45.0f;    ///< Degrees, the throw used when the high arc is steeper or missing.
 /// m the step's ray starts behind the point: a ray starting within a centimetre or so of a surface does not see it,
 /// so a step that ended just above the ground would otherwise fall through it on the next.
 constexpr float kRayBackOff = 0.05f;
@@ -70,12 +70,13 @@ Vec3 GetVelocity(Vec3 start, Vec3 target, float maxVelocity, float gravity) {
   // The flat throw's exact speed needs h < d; a target at least as high as it is far keeps the high arc.
   if (h >= d) return Launch(horizontal, theta, v);
   float tan45 = std::tan(kFlatAngle * dusk::kDegToRad);
-  float speed = std::sqrt(d) * std::sqrt(std::fabs(g)) * std::sqrt(1 + tan45 * tan45) / std::sqrt(2 * tan45 - 2 * h / d);
+  float speed =
+      std::sqrt(d) * std::sqrt(std::fabs(g)) * std::sqrt(1 + tan45 * tan45) / std::sqrt(2 * tan45 - 2 * h / d);
   return Launch(horizontal, kFlatAngle, speed);
 }
 
-int Calculate(Vec3 start, Vec3 target, float maxVelocity, const GrenadeDescription& description,
-              std::span<Vec3> buffer, float step) {
+int Calculate(Vec3 start, Vec3 target, float maxVelocity, const GrenadeDescription& description, std::span<Vec3> buffer,
+              float step) {
   return Trace(start, GetVelocity(start, target, maxVelocity, description.Gravity), description, buffer, step);
 }
 

@@ -19,11 +19,11 @@ constexpr float kGravity = 12.5f;
 
 struct VelocityCase {
   const char* name;
-  Vec3 target;          ///< From a start at the origin.
+  Vec3 target;  ///< From a start at the origin.
   float maxVelocity;
-  float expectAngle;    ///< Degrees above the horizon; negative: not checked.
-  float expectSpeed;    ///< m/s.
-  bool reaches;         ///< The free-flight arc passes through the target.
+  float expectAngle;  ///< Degrees above the horizon; negative: not checked.
+  float expectSpeed;  ///< m/s.
+  bool reaches;       ///< The free-flight arc passes through the target.
 };
 
 /// Height of the free-flight arc when it is above the target's ground point.
