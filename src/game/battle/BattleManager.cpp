@@ -18,8 +18,8 @@ BattleManager::~BattleManager() {
   }
 }
 
-dusk::Transform* BattleManager::GameFxSpawner(const dusk::SceneObject* prefab, dusk::Vec3 position,
-                                              dusk::Quat rotation, float life) {
+dusk::Transform* BattleManager::GameFxSpawner(const dusk::SceneObject* prefab, dusk::Vec3 position, dusk::Quat rotation,
+                                              float life) {
   GamePoolManager& pool = GamePoolManager::Instance();
   if (!prefab || !pool.IsStarted()) return nullptr;
   dusk::Transform* spawned = pool.Spawn(*prefab, position, rotation);
