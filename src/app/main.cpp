@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
+#include "game/core/GameLauncherHost.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   duskline::StartGame(seed);
+  duskline::GameLauncherHost launch;
+  if (!launch.Open(engine.DataFolder(), error)) {
+    std::fprintf(stderr, "duskline: %s\n", error.c_str());
+    return 1;
+  }
+  // Until the menu arrives, the first zone is what the player sees after the loader.
   dusk::RegisterDemo();
   if (!dusk::StartDemo()) return 1;
   KeepScreenshots(engine);

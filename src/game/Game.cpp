@@ -6,6 +6,7 @@
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
+#include "game/meta/Register.h"
 #include "game/services/Register.h"
 
 namespace duskline {
@@ -16,6 +17,7 @@ void StartGame(uint64_t seed) {
   RegisterGameConfig();
   RegisterServices();
   RegisterBattle();
+  RegisterMeta();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

@@ -117,6 +117,14 @@ void GameLauncher::PreloadAds() {
   loader->StartRoutine(Preload(*this));
 }
 
+void GameLauncher::EndRun() {
+  IsAwaked = IsStarted = false;
+  StartError.clear();
+  preloadedInsterstitial = preloadBanner = false;
+  if (BattleManager::instance == battleManager_.get()) BattleManager::instance = nullptr;
+  battleManager_.reset();
+}
+
 void GameLauncher::UseNotificationCenter(NotificationCenter* center) {
   notifications_.reset();
   if (!center) return;

@@ -56,6 +56,10 @@ class GameLauncher {
   /// After a fetched configuration was applied at once; nothing follows from it.
   void OnUpdateConfig() {}
 
+  /// Forgets a finished run, for tools that run the game several times in one process, each on a new engine: the
+  /// next loader sets up and starts again.
+  void EndRun();
+
   /// The schedule that the reminders of focus changes go to (not owned; nullptr: no reminders).
   void UseNotificationCenter(NotificationCenter* center);
   LocalNotifications* Notifications() { return notifications_.get(); }

@@ -1,0 +1,57 @@
+#include "game/core/GameLauncherHost.h"
+
+#include "engine/assets/SceneLoader.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/core/GameLauncher.h"
+#include "game/data/GameConfigUpdate.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
+#include "game/services/AdCardView.h"
+#include "game/services/AdsGameHost.h"
+#include "game/services/PlatformServices.h"
+
+namespace duskline {
+namespace {
+
+GameLauncherHost* current = nullptr;
+
+}  // namespace
+
+GameLauncherHost::GameLauncherHost() : game_(std::make_unique<AdsGameHost>()) { current = this; }
+
+GameLauncherHost::~GameLauncherHost() {
+  GameLauncher::Instance().UseNotificationCenter(nullptr);
+  platform_.reset();
+  UserData::CloseStore();
+  if (current == this) current = nullptr;
+}
+
+GameLauncherHost* GameLauncherHost::Current() { return current; }
+
+BuiltinAdProvider* GameLauncherHost::Ads() { return platform_ ? &platform_->Ads() : nullptr; }
+
+bool GameLauncherHost::Open(const std::string& dataFolder, std::string& error) {
+  if (!dusk::LoadSettings(dusk::AssetRoot() + "/" + dusk::Settings::kFileName,
+                          dataFolder + "/" + dusk::Settings::kFileName, settings_, &error))
+    return false;
+  ConfigServices().server = settings_.configServer;
+  platform_ = std::make_unique<PlatformServices>(dataFolder, settings_, *game_, dusk::World::Get());
+  GameLauncher::Instance().UseNotificationCenter(&platform_->Notifications());
+
+  if (!dusk::SceneLoader::LoadNow(FirstScene, true)) {
+    error = std::string("the first scene ") + FirstScene + " did not open";
+    return false;
+  }
+  if (!GameLauncher::StartError.empty()) {
+    error = GameLauncher::StartError;
+    return false;
+  }
+  dusk::SceneObject* card = dusk::World::Get().Find(kAdCard);
+  if (AdCardView* view = card ? card->GetComponent<AdCardView>() : nullptr) view->Build(platform_->Ads());
+  return true;
+}
+
+}  // namespace duskline
