@@ -19,7 +19,9 @@ std::unique_ptr<duskline::GameLauncherHost> launch;
 
 void StartGameParts(uint64_t seed) {
   duskline::StartGame(seed);
-  // Each engine of the tool is a run of its own, as a new process would be.
+  // Each engine of the tool is a run of its own, as a new process would be. A run closes its host when its engine
+  // quits; one that never reached its loader cannot be closed once its world is gone, so it is let go.
+  if (launch && !launch->Closed()) static_cast<void>(launch.release());
   launch.reset();
   duskline::GameLauncher::Instance().EndRun();
   launch = std::make_unique<duskline::GameLauncherHost>();

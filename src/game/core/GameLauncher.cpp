@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/GameLauncherHost.h"
 #include "game/core/GameLoader.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
@@ -104,6 +105,7 @@ void GameLauncher::OnApplicationFocus(bool focused) {
 
 void GameLauncher::OnApplicationQuit() {
   dusk::log::Info("Application ending after {} seconds", dusk::GameTime().time);
+  if (GameLauncherHost* host = GameLauncherHost::Current()) host->Close();
 }
 
 void GameLauncher::OnLoaderDestroyed() { dusk::log::Info("onDestroy"); }

@@ -23,10 +23,15 @@ GameLauncherHost* current = nullptr;
 GameLauncherHost::GameLauncherHost() : game_(std::make_unique<AdsGameHost>()) { current = this; }
 
 GameLauncherHost::~GameLauncherHost() {
+  Close();
+  if (current == this) current = nullptr;
+}
+
+void GameLauncherHost::Close() {
+  if (!platform_) return;
   GameLauncher::Instance().UseNotificationCenter(nullptr);
   platform_.reset();
   UserData::CloseStore();
-  if (current == this) current = nullptr;
 }
 
 GameLauncherHost* GameLauncherHost::Current() { return current; }

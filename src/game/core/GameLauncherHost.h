@@ -1,7 +1,7 @@
 #pragma once
 // What the application builds around the first scene: the settings, the platform services with the game's side of
 // the advertisements, the configuration server and the notification schedule. It then opens the first scene, whose
-// loader starts the game. One per run; it outlives the game's objects and is destroyed after the last frame.
+// loader starts the game. One per run; it closes when the application quits, before the world is torn down.
 
 #include <memory>
 #include <string>
@@ -35,6 +35,11 @@ class GameLauncherHost {
   /// After the engine started and the game registered its components. False with the reason when the settings do
   /// not read, the first scene does not open, or a table stopped the set-up.
   bool Open(const std::string& dataFolder, std::string& error);
+
+  /// Takes the platform services down and closes the store while the world still stands (at quit; again does
+  /// nothing).
+  void Close();
+  bool Closed() const { return !platform_; }
 
   const dusk::Settings& Settings() const { return settings_; }
   /// The built-in advertisement provider, once opened.
