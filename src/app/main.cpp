@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.dataFolder = dataDir;
+  // Outlives the engine: the world's last objects still hold the advertisement provider's videos.
+  duskline::GameLauncherHost launch;
   dusk::Engine engine(options);
   std::string error;
   if (!engine.Start(error)) {
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   duskline::StartGame(seed);
-  duskline::GameLauncherHost launch;
   if (!launch.Open(engine.DataFolder(), error)) {
+    launch.Close();
     std::fprintf(stderr, "duskline: %s\n", error.c_str());
     return 1;
   }

@@ -29,7 +29,10 @@ dusk::Host* machine = nullptr;
 dusk::Routine Preload(GameLauncher& launcher) {
   co_await dusk::RealSeconds(0.5f);
   try {
-    Quollix::Agent().loadRewardedVideo();
+    // A load replaces the video the wrapper holds, so none while one plays: its close would never come and the game
+    // would stay paused behind its card.
+    const AdsWrapper* wrapper = AdsWrapper::Instance();
+    if (!wrapper || !wrapper->isRewardPlaying) Quollix::Agent().loadRewardedVideo();
     if (!launcher.preloadedInsterstitial && StaticDatas::IsInsterstitial) {
       launcher.preloadedInsterstitial = true;
       Quollix::Agent().loadInterstitial();

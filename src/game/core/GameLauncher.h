@@ -50,8 +50,8 @@ class GameLauncher {
   void OnApplicationQuit();
   void OnLoaderDestroyed();
 
-  /// Half a second of real time after the advertisement service is ready: a rewarded video each time, the
-  /// interstitial and the banner once per process.
+  /// Half a second of real time after the advertisement service is ready: a rewarded video each time (unless one
+  /// is playing), the interstitial and the banner once per process.
   void PreloadAds();
   /// After a fetched configuration was applied at once; nothing follows from it.
   void OnUpdateConfig() {}

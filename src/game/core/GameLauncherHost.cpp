@@ -24,13 +24,16 @@ GameLauncherHost::GameLauncherHost() : game_(std::make_unique<AdsGameHost>()) { 
 
 GameLauncherHost::~GameLauncherHost() {
   Close();
+  platform_.reset();
   if (current == this) current = nullptr;
 }
 
 void GameLauncherHost::Close() {
-  if (!platform_) return;
+  if (closed_ || !platform_) return;
+  closed_ = true;
+  // The provider stops stepping with the world; it stays until the world's objects that hold its videos are gone.
+  platform_->Ads().Detach();
   GameLauncher::Instance().UseNotificationCenter(nullptr);
-  platform_.reset();
   UserData::CloseStore();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the application builds around the first scene: the settings, the platform services with the game's side of
 // the advertisements, the configuration server and the notification schedule. It then opens the first scene, whose
-// loader starts the game. One per run; it closes when the application quits, before the world is torn down.
+// loader starts the game. One per run: it closes when the application quits, and is destroyed after the engine, since
+// the world's objects hold the provider's videos to the end.
 
 #include <memory>
 #include <string>
@@ -36,10 +37,10 @@ class GameLauncherHost {
   /// not read, the first scene does not open, or a table stopped the set-up.
   bool Open(const std::string& dataFolder, std::string& error);
 
-  /// Takes the platform services down and closes the store while the world still stands (at quit; again does
-  /// nothing).
+  /// At quit, while the world still stands: the advertisement provider stops stepping with it and the store
+  /// closes. Again does nothing.
   void Close();
-  bool Closed() const { return !platform_; }
+  bool Closed() const { return closed_; }
 
   const dusk::Settings& Settings() const { return settings_; }
   /// The built-in advertisement provider, once opened.
@@ -49,6 +50,7 @@ class GameLauncherHost {
   dusk::Settings settings_;
   std::unique_ptr<AdsGameHost> game_;
   std::unique_ptr<PlatformServices> platform_;
+  bool closed_ = false;
 };
 
 }  // namespace duskline

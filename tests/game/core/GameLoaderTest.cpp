@@ -108,5 +108,15 @@ TEST_F(PreloadAdsTest, EachCallLoadsAVideoButTheInterstitialAndBannerOnlyOnce) {
   EXPECT_TRUE(launcher.preloadBanner);
 }
 
+TEST_F(PreloadAdsTest, APreloadWhileAVideoPlaysLeavesItToFinish) {
+  Request();
+  Seconds(1.0f);
+  ASSERT_TRUE(wrapper->isRewardPlaying);
+  GameLauncher::Instance().PreloadAds();
+  Seconds(4.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end", "reward"}));
+  EXPECT_FALSE(wrapper->isRewardPlaying);
+}
+
 }  // namespace
 }  // namespace duskline::test
