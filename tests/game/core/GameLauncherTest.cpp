@@ -12,6 +12,7 @@
 #include "game/core/GameLoader.h"
 #include "game/data/ProfileFixture.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
 
 namespace duskline::test {
 namespace {
@@ -36,7 +37,7 @@ class GameLauncherTest : public ProfileFixture {
 
   /// A loader with the three lists, created as the first scene creates it.
   GameLoader& Loader() {
-    dusk::SceneObject& object = w.Create("GameLoader");
+    dusk::SceneObject& object = W().Create("GameLoader");
     object.SetActive(false);
     auto* loader = object.AddComponent<GameLoader>();
     loader->InitObjects = {dusk::Template::Load("Once")};
@@ -47,7 +48,7 @@ class GameLauncherTest : public ProfileFixture {
   }
   size_t Named(std::string_view name) const {
     size_t n = 0;
-    for (const auto& scene : w.Scenes())
+    for (const auto& scene : W().Scenes())
       for (dusk::SceneObject* root : scene->Roots())
         if (root->Name() == name && !root->IsDestroying() && !root->IsPrototype()) ++n;
     return n;
@@ -56,7 +57,8 @@ class GameLauncherTest : public ProfileFixture {
     return static_cast<size_t>(std::count(events.names.begin(), events.names.end(), event));
   }
 
-  dusk::World& w = dusk::World::Get();
+  /// The world of this run (a restart makes a new one).
+  static dusk::World& W() { return dusk::World::Get(); }
 };
 
 TEST_F(GameLauncherTest, SetUpAndStartRunOncePerProcessAndEveryLoaderMakesItsOwnObjects) {
@@ -71,19 +73,19 @@ TEST_F(GameLauncherTest, SetUpAndStartRunOncePerProcessAndEveryLoaderMakesItsOwn
   EXPECT_EQ(Named("Each"), 1u);
   EXPECT_EQ(Named("Debug"), 0u);
   // Made once, so kept apart from the first scene, which a reload replaces.
-  EXPECT_NE(w.Find("Once")->GetScene(), w.Find("Each")->GetScene());
+  EXPECT_NE(W().Find("Once")->GetScene(), W().Find("Each")->GetScene());
   EXPECT_EQ(Count("vq_log_in"), 0u);  // the start waits for the loader's first frame
-  w.Step(0.02f);
+  W().Step(0.02f);
   EXPECT_TRUE(GameLauncher::IsStarted);
   EXPECT_EQ(Count("vq_log_in"), 1u);
   EXPECT_EQ(Count("vq_module_conversion"), 1u);
 
   // The first scene loaded again: a second loader, whose set-up and start do nothing.
-  w.Destroy(first.Owner());
-  w.Step(0.02f);
+  W().Destroy(first.Owner());
+  W().Step(0.02f);
   StaticDatas::LoadDebugObjects = true;
   GameLoader& second = Loader();
-  w.Step(0.02f);
+  W().Step(0.02f);
   EXPECT_EQ(GameLoader::Instance(), &second);
   EXPECT_EQ(BattleManager::instance, battle);
   EXPECT_EQ(UserData::LoginTimes, 1);
@@ -91,6 +93,35 @@ TEST_F(GameLauncherTest, SetUpAndStartRunOncePerProcessAndEveryLoaderMakesItsOwn
   EXPECT_EQ(Named("Each"), 2u);
   EXPECT_EQ(Named("Debug"), 1u);
   EXPECT_EQ(Count("vq_log_in"), 1u);
+}
+
+TEST_F(GameLauncherTest, AProfileSurvivesARestartAndASaveWithoutAChangeStoresTheSameTexts) {
+  Loader();
+  W().Step(0.02f);
+  UserData::Coin = 321;
+  UserData::AdditionalLevel = 4;
+  UserData::UnlockedWeaponIds.push_back(1012);
+  UserData::SaveUserData();
+  const std::string inventory = store->GetString(Texts::PPKey_CharacterInventorysDict);
+  const std::string unlocked = store->GetString(Texts::PPKey_UnlockedWeaponIds);
+
+  // The process ends and starts again on the same store.
+  dusk::World::Reset();
+  dusk::AssetCache::Clear();
+  GameLauncher::Instance().EndRun();
+  Reopen();
+  UserData::Coin = UserData::AdditionalLevel = 0;
+  UserData::UnlockedWeaponIds.clear();
+  Loader();
+  EXPECT_EQ(UserData::Coin, 321);
+  EXPECT_EQ(UserData::AdditionalLevel, 4);
+  EXPECT_EQ(UserData::UnlockedWeaponIds, (std::vector<int>{1001, 1012}));
+  EXPECT_EQ(UserData::LoginTimes, 2);
+  UserData::SaveUserData();
+  UserData::SaveUserData();
+  EXPECT_FALSE(store->HasUnflushedChanges());
+  EXPECT_EQ(store->GetString(Texts::PPKey_CharacterInventorysDict), inventory);
+  EXPECT_EQ(store->GetString(Texts::PPKey_UnlockedWeaponIds), unlocked);
 }
 
 class GameLauncherStopTest : public DataFixture {
