@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/demo/Register.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   duskline::StartGame(seed);
-  if (!launch.Open(engine.DataFolder(), error)) {
+  if (!launch.Install(engine.DataFolder(), dusk::AssetRoot() + "/" + dusk::Settings::kFileName, error) ||
+      !launch.Open(error)) {
     launch.Close();
     std::fprintf(stderr, "duskline: %s\n", error.c_str());
     return 1;

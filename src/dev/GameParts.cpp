@@ -1,17 +1,21 @@
-// The game's start in the tool, and the commands and keys that reach into its advertisement services:
-// `ads ok|none|fail|offline` sets the built-in provider's behaviour; `video TAG` asks for a rewarded video as a panel
-// does, and the keys `videoCalls` (its callbacks so far, in order), `paused`, `mask` and `messageBox` show what came of
-// it.
+// The game in the tool: its components everywhere, and, where the tool runs it, its start through the first scene's
+// loader (a start hook of `drive`, so before the first command that needs the game); then the commands and keys that
+// reach into its advertisement services: `ads ok|none|fail|offline` sets the built-in provider's behaviour; `video TAG`
+// asks for a rewarded video as a panel does, and the keys `videoCalls` (its callbacks so far, in order), `paused`,
+// `mask` and `messageBox` show what came of it.
 
 #include "dev/GameParts.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/demo/Register.h"
 #include "dev/Registry.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -72,6 +76,7 @@ const bool kRegistered = [] {
     return true;
   };
   r.AddCommand("video", std::move(video));
+  r.AddStartHook([](Driver&, std::string& error) { return LaunchGameParts(error); });
 
   r.AddStateKey("videoCalls", [](Driver&) -> std::optional<Json> { return Json(Joined(videoCalls)); });
   r.AddStateKey("paused", [](Driver&) -> std::optional<Json> {
@@ -91,12 +96,19 @@ const bool kRegistered = [] {
   return true;
 }();
 
+/// The settings of the assets in use; the project's own when those have none (a scratch folder of a test or a check).
+std::string SettingsFile() {
+  const std::string own = AssetRoot() + "/" + Settings::kFileName;
+  return std::filesystem::exists(own) ? own : std::string(DUSK_ASSETS_DIR) + "/" + Settings::kFileName;
+}
+
 }  // namespace
 
 void StartGameParts(uint64_t seed) {
   duskline::StartGame(seed);
+  RegisterDemo();  // Stands in for the battle until the game's own code arrives.
   // Each engine of the tool is a run of its own, as a new process would be; the last run's host closed when its
-  // engine quit.
+  // engine quit. Its services are there for any scene that is loaded, the first one or another.
   launch.reset();
   duskline::GameLauncher::Instance().EndRun();
   videoCalls.clear();
@@ -104,14 +116,20 @@ void StartGameParts(uint64_t seed) {
   const duskline::EventListener onMask(&OnShowLoading);
   duskline::EventDispatcher::RemoveEventListener(duskline::Texts::EventShowLoading, onMask);
   duskline::EventDispatcher::AddEventListener(duskline::Texts::EventShowLoading, onMask);
+  Engine* engine = Engine::Current();
+  if (!engine) return;
   launch = std::make_unique<duskline::GameLauncherHost>();
   std::string error;
-  Engine* engine = Engine::Current();
-  if (!engine || !launch->Open(engine->DataFolder(), error)) {
-    log::Error("the game did not start: {}", error);
-    launch->Close();
+  if (!launch->Install(engine->DataFolder(), SettingsFile(), error)) {
+    log::Error("the game's services did not start: {}", error);
+    launch.reset();
   }
-  RegisterDemo();  // Stands in for the battle until the game's own code arrives.
+}
+
+bool LaunchGameParts(std::string& error) {
+  if (launch && launch->Open(error)) return true;
+  if (!launch) error = "the game's services did not start";
+  return false;
 }
 
 duskline::GameLauncherHost* GameLaunch() { return launch.get(); }

@@ -4,6 +4,7 @@
 // piece that stands in for the battle until the game's own code arrives.
 
 #include <cstdint>
+#include <string>
 
 namespace duskline {
 class GameLauncherHost;
@@ -11,8 +12,11 @@ class GameLauncherHost;
 
 namespace dusk::dev {
 
-/// After the engine has started. A start that stops (a missing or inconsistent table) is logged as an error.
+/// After the engine has started: the game's components and generator.
 void StartGameParts(uint64_t seed);
+/// Then, where the tool runs the game: its start through the first scene's loader with the real tables and
+/// profile. False with the reason when it stops (settings, the first scene, a missing or inconsistent table).
+bool LaunchGameParts(std::string& error);
 /// The start-up host of the running engine, or nullptr.
 duskline::GameLauncherHost* GameLaunch();
 

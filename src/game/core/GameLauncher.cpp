@@ -9,8 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
-#include "game/core/GameLauncherHost.h"
 #include "game/core/GameLoader.h"
+#include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
@@ -108,7 +108,6 @@ void GameLauncher::OnApplicationFocus(bool focused) {
 
 void GameLauncher::OnApplicationQuit() {
   dusk::log::Info("Application ending after {} seconds", dusk::GameTime().time);
-  if (GameLauncherHost* host = GameLauncherHost::Current()) host->Close();
 }
 
 void GameLauncher::OnLoaderDestroyed() { dusk::log::Info("onDestroy"); }
@@ -124,6 +123,10 @@ void GameLauncher::PreloadAds() {
 
 void GameLauncher::EndRun() {
   IsAwaked = IsStarted = false;
+  // The next run loads its tables and applies its cached configuration as a new process would.
+  GameDataManager::Clear();
+  GameConfigUpdate::IsStarted = false;
+  GameConfigUpdate::lastConfig.reset();
   StartError.clear();
   preloadedInsterstitial = preloadBanner = false;
   if (BattleManager::instance == battleManager_.get()) BattleManager::instance = nullptr;

@@ -1,8 +1,8 @@
 #include "game/core/GameLauncherHost.h"
 
 #include "engine/assets/SceneLoader.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/core/GameLauncher.h"
@@ -17,6 +17,17 @@ namespace duskline {
 namespace {
 
 GameLauncherHost* current = nullptr;
+
+/// Closes the host when the application quits, while the world still stands.
+class HostCloser final : public dusk::Component {
+ public:
+  static void Describe(dusk::Schema<HostCloser>&) {}
+
+ protected:
+  void OnApplicationQuit() override {
+    if (current) current->Close();
+  }
+};
 
 }  // namespace
 
@@ -41,14 +52,23 @@ GameLauncherHost* GameLauncherHost::Current() { return current; }
 
 BuiltinAdProvider* GameLauncherHost::Ads() { return platform_ ? &platform_->Ads() : nullptr; }
 
-bool GameLauncherHost::Open(const std::string& dataFolder, std::string& error) {
-  if (!dusk::LoadSettings(dusk::AssetRoot() + "/" + dusk::Settings::kFileName,
-                          dataFolder + "/" + dusk::Settings::kFileName, settings_, &error))
-    return false;
+bool GameLauncherHost::Install(const std::string& dataFolder, const std::string& settingsFile, std::string& error) {
+  if (!dusk::LoadSettings(settingsFile, dataFolder + "/" + dusk::Settings::kFileName, settings_, &error)) return false;
   ConfigServices().server = settings_.configServer;
   platform_ = std::make_unique<PlatformServices>(dataFolder, settings_, *game_, dusk::World::Get());
   GameLauncher::Instance().UseNotificationCenter(&platform_->Notifications());
+  dusk::World& world = dusk::World::Get();
+  dusk::SceneObject& closer = world.Create("GameLauncherHost");
+  world.KeepAcrossLoads(closer);
+  closer.AddComponent<HostCloser>();
+  return true;
+}
 
+bool GameLauncherHost::Open(std::string& error) {
+  if (!platform_) {
+    error = "the platform services are not installed";
+    return false;
+  }
   if (!dusk::SceneLoader::LoadNow(FirstScene, true)) {
     error = std::string("the first scene ") + FirstScene + " did not open";
     return false;

@@ -33,9 +33,12 @@ class GameLauncherHost {
   /// The host of this run, or nullptr.
   static GameLauncherHost* Current();
 
-  /// After the engine started and the game registered its components. False with the reason when the settings do
-  /// not read, the first scene does not open, or a table stopped the set-up.
-  bool Open(const std::string& dataFolder, std::string& error);
+  /// After the engine started and the game registered its components: the settings (`settingsFile`, overridden by
+  /// the data folder's), the configuration server and the platform services. False with the reason when the settings
+  /// do not read.
+  bool Install(const std::string& dataFolder, const std::string& settingsFile, std::string& error);
+  /// Then the first scene. False with the reason when it does not open or a table stopped the set-up.
+  bool Open(std::string& error);
 
   /// At quit, while the world still stands: the advertisement provider stops stepping with it and the store
   /// closes. Again does nothing.
