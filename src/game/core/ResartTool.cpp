@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@ namespace duskline::ResartTool {
 namespace {
 
 constexpr int kNewTaskClearTask = 0x10008000;  ///< The activity's new-task and clear-task flags together.
+constexpr std::string_view kProcess = "android.os.Process";
 
 dusk::Json Args(std::initializer_list<dusk::Json> items) { return dusk::Json(dusk::Json::Array(items)); }
 
@@ -21,11 +23,15 @@ dusk::Json Args(std::initializer_list<dusk::Json> items) { return dusk::Json(dus
 
 void ResartApp() {
   if (ServiceSink* sink = Services().sink) {
-    // The activity relaunches its own package and finishes; the process then ends itself.
+    // The current activity (the player's currentActivity) relaunches its own package and finishes; the process then
+    // ends itself.
+    sink->Call(ServiceSink::kActivity, "getPackageManager", Args({}));
     sink->Call(ServiceSink::kActivity, "getLaunchIntentForPackage", Args({}));
     sink->Call(ServiceSink::kActivity, "setFlags", Args({kNewTaskClearTask}));
     sink->Call(ServiceSink::kActivity, "startActivity", Args({}));
     sink->Call(ServiceSink::kActivity, "finish", Args({}));
+    const std::string pid = sink->Call(kProcess, "myPid", Args({}));
+    sink->Call(kProcess, "killProcess", Args({pid}));
   }
   dusk::log::Info("Restarting the application");
   std::string error;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
@@ -131,6 +132,38 @@ class GameLauncherStopTest : public DataFixture {
     DataFixture::TearDown();
   }
 };
+
+/// Stands for the remote configuration's component: what was loaded when it was created.
+class ConfigProbe final : public dusk::Component {
+ public:
+  static void Describe(dusk::Schema<ConfigProbe>&) {}
+  static inline bool translations = false, tables = true;
+
+ protected:
+  void OnCreated() override {
+    translations = !GameDataManager::texts.empty();
+    tables = GameDataManager::IsLoaded();
+  }
+};
+
+TEST_F(GameLauncherStopTest, TheCachedConfigurationIsAppliedAfterTheTranslationsAndBeforeTheTables) {
+  tables["texts"] = R"({"提示": ["Notice", "提示", "提示"]})";
+  tables["images"] = "{}";
+  ASSERT_TRUE(Load()) << error;
+  GameDataManager::Clear();
+  dusk::World& w = dusk::World::Get();
+  dusk::SceneObject& config = w.Create("GameConfig");
+  config.SetActive(false);
+  config.AddComponent<ConfigProbe>();
+  dusk::SceneObject& object = w.Create("GameLoader");
+  object.SetActive(false);
+  object.AddComponent<GameLoader>()->ConfigObject = &config;
+  object.SetActive(true);
+  EXPECT_TRUE(config.ActiveSelf());
+  EXPECT_TRUE(ConfigProbe::translations);
+  EXPECT_FALSE(ConfigProbe::tables);
+  EXPECT_TRUE(GameDataManager::IsLoaded());
+}
 
 TEST_F(GameLauncherStopTest, AMissingOrInconsistentTableStopsTheStartNamingTableAndId) {
   tables["WeaponLvUp"] = R"({"77": [{"LV": 1, "Reload": 1}]})";  // no such weapon

@@ -60,10 +60,11 @@ TEST_F(ResartToolTest, TheActivityRelaunchesThenTheProcessRunsAgainAfterTheStore
   EXPECT_EQ(host.restarts, 1);
   EXPECT_TRUE(host.closesFirst);
   std::vector<std::string> methods;
-  for (const RecordingSink::Line& call : sink.calls)
-    if (call.who == ServiceSink::kActivity) methods.push_back(call.what);
-  EXPECT_EQ(methods, (std::vector<std::string>{"getLaunchIntentForPackage", "setFlags", "startActivity", "finish"}));
-  EXPECT_EQ(sink.calls[1].json.Dump(), "[268468224]");
+  for (const RecordingSink::Line& call : sink.calls) methods.push_back(call.who + " " + call.what);
+  EXPECT_EQ(methods, (std::vector<std::string>{"activity getPackageManager", "activity getLaunchIntentForPackage",
+                                               "activity setFlags", "activity startActivity", "activity finish",
+                                               "android.os.Process myPid", "android.os.Process killProcess"}));
+  EXPECT_EQ(sink.calls[2].json.Dump(), "[268468224]");
 }
 
 }  // namespace
