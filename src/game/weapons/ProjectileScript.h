@@ -13,6 +13,7 @@
 #include "game/characters/Hit.h"
 #include "game/core/BatchBehaviour.h"
 #include "game/weapons/GameHelperShots.h"
+#include "game/weapons/WeaponTypes.h"
 
 namespace dusk {
 class AudioClip;
@@ -75,17 +76,21 @@ class ProjectileScript final : public BatchBehaviour {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
 
  private:
+  /// The scene object (the `Owner` field is the actor that fired it).
+  dusk::SceneObject& Self() const { return dusk::Component::Owner(); }
   bool IsPlayerOwned() const;
+  /// Homing after a hit: the owner's buff or the weapon's feature.
   bool IsHoming() const;
-  bool IsPiercingBuff() const;
-  bool HasFeature(int feature) const;
+  bool HasFeature(WeaponFeatureType feature) const;
   float PushForce() const { return UseTransmitForce ? TransmitForce : force; }
   /// The ray of this step along the velocity; true with `hit` filled on an impact.
   bool CastStep(dusk::RaycastHit& hit) const;
-  bool HitActor(const dusk::RaycastHit& hit, dusk::SceneObject& struck, dusk::RigidBody& body, bool& flewOn);
-  void HitOther(const dusk::RaycastHit& hit, dusk::SceneObject& struck);
+  /// A damageable body; false when the projectile ignores it or flies on through it.
+  bool HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& body, dusk::Vec3 normal);
+  void HitOther(const dusk::RaycastHit& hit, dusk::Vec3 normal);
   void NotifyStruck(dusk::SceneObject& struck);
   void SelectVisualVariant();
   void ApplyPiercingFeature();
@@ -104,7 +109,12 @@ class ProjectileScript final : public BatchBehaviour {
   bool isDespawned = false;
   bool setVelocityOver = false;  ///< The sniper-mode push has been given.
   int impactMask_ = 0;
-  ShotOwner owner_;  ///< The owner as it was at Init.
+  // The owner as it was at Init (a split copy takes its parent's).
+  ShotOwner owner_;
+  bool ownerIsPlayer_ = false;
+  bool ownerTracksAnother_ = false;
+  bool ownerPierces_ = false;  ///< The player's piercing buff.
+  bool ownerSplits_ = false;
   dusk::Ref<dusk::SceneObject> bullet;
   dusk::Ref<dusk::SceneObject> smoke;
   dusk::Ref<dusk::SceneObject> baseEffect;
