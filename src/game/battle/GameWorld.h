@@ -57,8 +57,6 @@ class GameWorld final : public dusk::Component {
   dusk::OrderedMap<int, dusk::Ref<Actor>> currentEnemies;
   /// The run's talent bonuses.
   TalentInfluenceData TalentProperty;
-  /// The battle is a sniper battle: projectiles carry the bullet camera and slow time when passing through.
-  bool IsSniperMode = false;
   /// The camera rig that rides a sniper bullet; none outside sniper battles.
   dusk::Ref<dusk::SceneObject> SniperModeBulletCamera;
   /// The battle's weapon reward statistics, one entry per weapon id.
