@@ -10,7 +10,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/meta/TalentInfluenceData.h"
+#include "game/battle/GunRewardStatistics.h"
 
 namespace dusk {
 class SceneObject;
@@ -21,55 +21,31 @@ namespace duskline {
 
 class Actor;
 
-/// Which counter of a weapon's reward statistics a battle event adds to.
-enum class StatisticsParmType { ShowTimes = 0, SelectedTimes = 1, ADSelectedTimes = 2, ReplaceTimes = 3 };
-
-/// How often a weapon was offered, chosen and replaced in the running battle.
-struct GunRewardStatistics {
-  int Id = 0;  ///< Weapon id.
-  int ShowTimes = 0;
-  int ChooseTimes = 0;
-  int ReplacedTimes = 0;
-
-  static void Describe(dusk::Schema<GunRewardStatistics>& s) {
-    s.Field("Id", &GunRewardStatistics::Id)
-        .Field("ShowTimes", &GunRewardStatistics::ShowTimes)
-        .Field("ChooseTimes", &GunRewardStatistics::ChooseTimes)
-        .Field("ReplacedTimes", &GunRewardStatistics::ReplacedTimes);
-  }
-};
-
 class GameWorld final : public dusk::Component {
  public:
   /// The battle world, or nullptr before it was created and after it was destroyed.
   static GameWorld* Instance() { return instance_.Get(); }
+
+  // ---- Projectiles, grenades, weapon slots (throwables)
+  /// The camera rig that rides a sniper bullet; none outside sniper battles.
+  dusk::Ref<dusk::SceneObject> SniperModeBulletCamera;
+  /// Thrown grenades in flight.
+  std::vector<dusk::Ref<dusk::SceneObject>> FlyingGrenade;
+  /// The battle's weapon reward statistics, one entry per weapon id.
+  dusk::OrderedMap<int, GunRewardStatistics> AllGunRewardStatistics;
+  /// Adds one to the counter of that kind for the weapon (advertised choices are not counted).
+  void StatisticsAllGunReward(StatisticsParmType type, int weaponId);
+  /// The living enemy whose direction from `origin` is closest to the world object's forward (the first in table
+  /// order on a tie); `withoutOrigin` skips an enemy standing at the origin itself. None when none lives.
+  Actor* FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const;
+  /// The living enemy nearest to `origin`, nearer than `maxDistance` metres.
+  Actor* FindDistanceClosestEnemy(const dusk::Transform& origin, bool withoutOrigin, float maxDistance) const;
 
   // ---- Start-up and pause state
   /// While false the character motors' late frame does nothing.
   bool IsRunning = false;
   /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
   bool IsSuspended = false;
-
-  // ---- Weapons: projectiles, grenades, inventory (throwables)
-  /// The player during a battle; none outside one.
-  dusk::Ref<Actor> CurrentPlayer;
-  /// Enemies of the running battle by UniqueId, living and dead until removed.
-  dusk::OrderedMap<int, dusk::Ref<Actor>> currentEnemies;
-  /// The run's talent bonuses.
-  TalentInfluenceData TalentProperty;
-  /// The camera rig that rides a sniper bullet; none outside sniper battles.
-  dusk::Ref<dusk::SceneObject> SniperModeBulletCamera;
-  /// The battle's weapon reward statistics, one entry per weapon id.
-  dusk::OrderedMap<int, GunRewardStatistics> AllGunRewardStatistics;
-  /// Adds one to the counter of that kind for the weapon (advertised choices are not counted).
-  void StatisticsAllGunReward(StatisticsParmType type, int weaponId);
-  /// Thrown grenades in flight.
-  std::vector<dusk::Ref<dusk::SceneObject>> FlyingGrenade;
-  /// The living enemy whose direction from `origin` is closest to the world object's forward (the first in table
-  /// order on a tie); `withoutOrigin` skips an enemy standing at the origin itself. None when none lives.
-  Actor* FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const;
-  /// The living enemy nearest to `origin`, nearer than `maxDistance` metres.
-  Actor* FindDistanceClosestEnemy(const dusk::Transform& origin, bool withoutOrigin, float maxDistance) const;
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 
