@@ -72,11 +72,10 @@ GameLauncher::~GameLauncher() {
 bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templates) {
   if (IsAwaked) return StartError.empty();
   IsAwaked = true;
-  if (!GameDataManager::LoadStaticDatas(StartError)) {
+  if (!GameDataManager::InitDatas(StartError)) {
     dusk::log::Error("The game cannot start: {}", StartError);
     return false;
   }
-  UserData::LoadUserData();
   battleManager_ = std::make_unique<BattleManager>();
   BattleManager::instance = battleManager_.get();
   if (templates)
