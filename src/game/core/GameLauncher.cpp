@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameLoader.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
@@ -138,7 +139,7 @@ void GameLauncher::UseNotificationCenter(NotificationCenter* center) {
   if (!center) return;
   notifications_ = std::make_unique<LocalNotifications>(
       *center, [] { return UserData::LastEarningCycleTime; },
-      [](std::string_view key) { return GameDataManager::GetText(std::string(key)); });
+      [](std::string_view key) { return Extensions::ToLocale(key); });
 }
 
 }  // namespace duskline
