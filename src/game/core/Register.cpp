@@ -8,6 +8,7 @@
 #include "game/core/ChangeScenesLoading.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LayerManager.h"
 #include "game/core/PlaySoundScript.h"
@@ -25,6 +26,7 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<DestroySelf>("DestroySelf");
   dusk::ComponentTypes::Add<DelayedDestroy>("DelayedDestroy");
   dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
+  dusk::ComponentTypes::Add<FPSDisplay>("FPSDisplay");
   dusk::ComponentTypes::Add<AudioController>("AudioController");
   dusk::ComponentTypes::Add<AudioManager>("AudioManager");
   dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");

@@ -8,10 +8,12 @@
 #include "CoreFixture.h"
 #include "engine/math/Random.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/core/AgentManager.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
 #include "game/core/Extensions.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/Layers.h"
 #include "game/core/MathUtils.h"
 #include "game/core/Register.h"
@@ -210,6 +212,18 @@ TEST_F(UtilitiesTest, SelfRemovalComponentsAndComponentHelpers) {
   auto* body = o.AddComponent<dusk::MeshRenderer>();
   auto* glove = hand.AddComponent<dusk::MeshRenderer>();
   EXPECT_EQ(SceneObjectUtils::GetRenderersInChildren(o), (std::vector<dusk::Renderer*>{body, glove}));
+}
+
+TEST_F(UtilitiesTest, TheFrameRateLabelRefreshesTwiceASecondOfRealTimeAlsoWhilePaused) {
+  w.SetTimeScale(0);
+  dusk::SceneObject& corner = w.Create("GroupTextFps");
+  auto* label = corner.AddComponent<dusk::Text>();
+  label->SetText("-");
+  corner.AddComponent<FPSDisplay>()->TextFPS = label;
+  Frames(24, 0.02f);  // 0.48 s
+  EXPECT_EQ(label->GetText(), "-");
+  Frames(200, 0.02f);  // long enough for the smoothing to settle on 20 ms
+  EXPECT_EQ(label->GetText(), "20.0 ms (50 fps)");
 }
 
 }  // namespace
