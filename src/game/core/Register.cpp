@@ -11,6 +11,7 @@
 #include "game/core/FPSDisplay.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LayerManager.h"
+#include "game/core/PassEvent.h"
 #include "game/core/PlaySoundScript.h"
 #include "game/core/SoundFxManager.h"
 #include "game/core/VornDispatcher.h"
@@ -27,6 +28,7 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<DelayedDestroy>("DelayedDestroy");
   dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
   dusk::ComponentTypes::Add<FPSDisplay>("FPSDisplay");
+  dusk::ComponentTypes::Add<PassEvent>("PassEvent");
   dusk::ComponentTypes::Add<AudioController>("AudioController");
   dusk::ComponentTypes::Add<AudioManager>("AudioManager");
   dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");
