@@ -70,7 +70,6 @@ class ProjectileScript final : public BatchBehaviour {
   bool IsSplit() const { return isSplit; }
   int RemainTraceTimes() const { return remainTraceTimes; }
   int RemainPenetrateTimes() const { return remainPenetrateTimes; }
-  Actor* TrackingTarget() const { return trackingTarget.Get(); }
 
  protected:
   void OnCreated() override;
@@ -126,7 +125,7 @@ class ProjectileScript final : public BatchBehaviour {
 /// Marks a collider that belongs to a projectile (a shootable missile): a shot on it explodes or removes it.
 class DespawnParentBullet final : public dusk::Component {
  public:
-  static void Describe(dusk::Schema<DespawnParentBullet>& s);
+  static void Describe(dusk::Schema<DespawnParentBullet>& s) { s.Message("OnHit", &DespawnParentBullet::OnHit); }
   void OnHit();
 };
 
