@@ -12,6 +12,10 @@ ORDER = [b["name"] for b in SKELETON["bones"]]
 HIPS_REST = tuple(BONES["Hips"]["position"])
 FOOT_GROUND = 0.10  # height of the foot bone when the sole is on the ground, metres
 TOES_GROUND = 0.03  # height of the toe bone when the toes touch the ground, metres
+# How far each bone's flesh reaches below it, metres: a body lying down rests on its hips, chest and head.
+THICKNESS = {"Hips": 0.12, "Spine": 0.12, "Chest": 0.13, "Neck": 0.07, "Head": 0.15, "Jaw": 0.07, "Shoulder": 0.08,
+             "UpperArm": 0.06, "LowerArm": 0.05, "Hand": 0.04, "UpperLeg": 0.09, "LowerLeg": 0.07,
+             "Foot": FOOT_GROUND, "Toes": TOES_GROUND}
 
 
 def add(a, b):
@@ -119,9 +123,10 @@ def world(pose, hips=None):
 
 
 def grounded_hips(pose, x=0.0, z=0.0, lift=0.0):
-    """The hips height that puts the lowest foot (sole or toes) of the pose on the ground, raised by `lift`."""
+    """The hips height that puts the lowest part of the body on the ground (the soles, when standing), raised by
+    `lift`."""
     w = world(pose, (0.0, HIPS_REST[1], 0.0))
-    low = min(min(w[s + "Foot"][0][1] - FOOT_GROUND, w[s + "Toes"][0][1] - TOES_GROUND) for s in ("Left", "Right"))
+    low = min(w[b][0][1] - THICKNESS[b.removeprefix("Left").removeprefix("Right")] for b in ORDER)
     return (x, round(HIPS_REST[1] - low + lift, 3), z)
 
 

@@ -75,7 +75,16 @@ def directions(idle, forward, back, left, right):
                                      at([1, 0], right)], y="MovementZ")
 
 
+def motion_length(motion):
+    """Seconds of one pass of a motion at speed 1; a blend counts as its longest child."""
+    if "clip" in motion:
+        path = cp.ROOT / "assets" / (motion["clip"] + ".json")
+        return json.loads(path.read_text())["length"] / motion.get("speed", 1)
+    return max(motion_length(child) for child in motion["blend"]["children"])
+
+
 def state(name, motion, tag=None, hooks=None, speed_param=None, transitions=None, speed=None):
+    """A state; its transitions' durations are given in seconds and written as shares of the state's length."""
     s = {"name": name}
     s.update(motion)
     if tag:
@@ -87,7 +96,8 @@ def state(name, motion, tag=None, hooks=None, speed_param=None, transitions=None
     if hooks:
         s["hooks"] = [{"type": h} if isinstance(h, str) else {"type": h[0], "settings": h[1]} for h in hooks]
     if transitions:
-        s["transitions"] = transitions
+        seconds = motion_length(motion)
+        s["transitions"] = [dict(t, duration=round(min(1.0, t["duration"] / seconds), 3)) for t in transitions]
     return s
 
 
@@ -163,9 +173,9 @@ base_states = [
     state("Spawn", SPAWN, tag="Spawn", hooks=["SpawnAnimation"],
           transitions=[to("Walking", exit_time=0.95, duration=0.05)]),
     state("Walking", LOCOMOTION, hooks=["WalkAnimation"], speed_param="Speed", transitions=[
-        to("Cover", ["IsInCover"], duration=0.2),
         to("StepOut", ["CornerAim", "CoverOffsetDirection > 0"], duration=0.05),
         to("StepBack", ["CornerAim", "CoverOffsetDirection < 0"], duration=0.05),
+        to("Cover", ["IsInCover"], duration=0.2),
         to("Fall", ["IsFalling", "!IsGrounded"], duration=0.2)] + MOVES),
     state("ImmediateIdle", LOCOMOTION, speed_param="Speed", transitions=[to("Walking", exit_time=0, duration=0)]),
     state("Cover", COVER, hooks=["CoverAnimation"], transitions=[
@@ -199,6 +209,7 @@ base_states = [
     state("Vault", c("Vault"), tag="Climb", hooks=["ClimbAnimation"],
           transitions=[to("Walking", exit_time=0.95, duration=0.1)]),
 ]
+# Any-state durations are shares of whichever state is left: kept short.
 base_any = [
     to("Death", ["IsDead"], duration=0.1),
     to("GetHit", ["GetHit", ALIVE], duration=0.05),
@@ -267,7 +278,7 @@ gun_any = [
     to("Throw", ["ThrowGrenade", ALIVE], duration=0.05),
     to("Melee", ["Hit", ALIVE], duration=0.05),
     to("Use Tool", ["IsUsingWeapon", "IsTool", ALIVE], duration=0.1),
-    to("Fire", ["IsFiring", ALIVE], duration=0.03),
+    to("Fire", ["IsFiring", ALIVE], duration=0.01),
 ]
 
 

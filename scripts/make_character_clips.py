@@ -16,8 +16,27 @@ ARMS = ["LeftShoulder", "LeftUpperArm", "LeftLowerArm", "LeftHand",
 clips = {}
 
 
-def clip(name, comment, length, keys, loop=False, root_motion=False, events=None, ground=True, bones=None):
-    """keys: [(t, pose)], pose {bone: rot, "Hips@": (x, y, z) or (x, z) to be grounded, "lift": metres}."""
+def between(a, b):
+    """The pose halfway from a to b, angles taken straight (close to the engine's blend for the spans keyed here)."""
+    out = {}
+    for k in set(a) | set(b):
+        if k in cp.BONES:
+            out[k] = tuple((x + y) / 2 for x, y in zip(a.get(k, (0, 0, 0)), b.get(k, (0, 0, 0))))
+    ha, hb = a.get("Hips@", (0, 0)), b.get("Hips@", (0, 0))
+    if len(ha) == 2 and len(hb) == 2:
+        out["Hips@"] = ((ha[0] + hb[0]) / 2, (ha[1] + hb[1]) / 2)
+        out["lift"] = (a.get("lift", 0.0) + b.get("lift", 0.0)) / 2
+    return out
+
+
+def clip(name, comment, length, keys, loop=False, root_motion=False, events=None, ground=True, bones=None,
+         settle=False):
+    """keys: [(t, pose)], pose {bone: rot, "Hips@": (x, y, z) or (x, z) to be grounded, "lift": metres}. With
+    `settle` n, n times a grounded key is added halfway between each two, so that a body going down or getting up does not
+    sink into the ground between its keys."""
+    for _ in range(int(settle)):
+        keys = [k for (t0, p0), (t1, p1) in zip(keys, keys[1:]) for k in ((t0, p0), ((t0 + t1) / 2, between(p0, p1)))
+                ] + [keys[-1]]
     tracks = {}
     used = set()
     for _, pose in keys:
@@ -168,11 +187,11 @@ cycle("RunBack", "Backpedal, 2.2 m/s: quick short steps, torso upright.", 0.6, -
 cycle("Sprint", "Flat-out sprint, 5.4 m/s: deep lean, long flight phase.", 0.6, 3.24,
       [((-48, 24, -6), (34, 40, 30)), ((-30, 50, 4), (14, 100, 10)), ((-8, 26, 2), (-64, 120, 14)),
        ((20, 26, 18), (-70, 60, 0))], 20, arms=40, flight=0.07)
-cycle("CrouchWalk", "Crouched advance, 0.9 m/s: low hips, rolling heel-to-toe.", 1.1, 0.9, CROUCH, 26)
-cycle("CrouchWalkBack", "Crouched retreat, 0.7 m/s.", 1.1, -0.7, [(b, a) for a, b in reversed(CROUCH)], 22)
+cycle("CrouchWalk", "Crouched advance, 0.9 m/s: low hips, rolling heel-to-toe.", 1.1, 0.99, CROUCH, 26)
+cycle("CrouchWalkBack", "Crouched retreat, 0.7 m/s.", 1.1, -0.77, [(b, a) for a, b in reversed(CROUCH)], 22)
 cycle("CrouchStrafeLeft", "Crouched side-step left, 0.8 m/s.", 1.1, 0.0,
       [((-50, 96, -34), (-36, 100, -26)), ((-44, 104, -36), (-40, 110, -30)), ((-40, 96, -34), (-48, 110, -30)),
-       ((-38, 92, -32), (-52, 100, -28))], 24, side_step=-0.8)
+       ((-38, 92, -32), (-52, 100, -28))], 24, side_step=-0.88)
 mirrored("CrouchStrafeRight", "CrouchStrafeLeft", "Crouched side-step right, 0.8 m/s.")
 
 
@@ -299,7 +318,7 @@ clip("DeathForward", "Death, falling forwards: the knees go first, the body fold
              "LeftUpperLeg": (-2, 0, -8), "LeftLowerLeg": (10, 0, 0), "LeftFoot": (44, 0, 0),
              "RightUpperLeg": (8, 0, 10), "RightLowerLeg": (16, 0, 0), "RightFoot": (44, 0, 0),
              "LeftUpperArm": (0, 46, 34), "LeftLowerArm": (0, 36, 0), "RightUpperArm": (0, -74, -8),
-             "RightLowerArm": (0, -18, 0), "Hips@": (0, 0.75)})])
+             "RightLowerArm": (0, -18, 0), "Hips@": (0, 0.75)})], settle=2)
 LYING_BACK = {"Hips": (-84, 0, 0), "Spine": (-4, 0, 0), "Chest": (0, 0, 0), "Neck": (10, 0, 0), "Head": (6, 0, 0),
               "LeftUpperLeg": (-6, 0, -8), "LeftLowerLeg": (10, 0, 0), "LeftFoot": (-30, 0, 0),
               "RightUpperLeg": (-4, 0, 8), "RightLowerLeg": (8, 0, 0), "RightFoot": (-30, 0, 0),
@@ -312,7 +331,7 @@ clip("GetUpFromBack", "Getting up from lying on the back: sits up, plants a foot
      [(0, merged(LYING_BACK, {"Hips@": (0, 0)})),
       (0.6, merged(SITTING, {"Hips@": (0, 0.1)})),
       (1.1, merged(CROUCH_POSE, {"Spine": (36, 0, 0), "Hips@": (0, 0.25)})),
-      (1.8, merged(STAND, {"Hips@": (0, 0.3)}))], root_motion=True)
+      (1.8, merged(STAND, {"Hips@": (0, 0.3)}))], root_motion=True, settle=True)
 LYING_BELLY = {"Hips": (86, 0, 0), "Spine": (2, 0, 0), "Chest": (0, 0, 0), "Neck": (-30, 0, 0), "Head": (-10, 0, 0),
                "LeftUpperLeg": (-4, 0, -6), "LeftLowerLeg": (16, 0, 0), "LeftFoot": (40, 0, 0),
                "RightUpperLeg": (-4, 0, 6), "RightLowerLeg": (16, 0, 0), "RightFoot": (40, 0, 0),
@@ -324,7 +343,7 @@ clip("GetUpFromBelly", "Getting up from lying face down: push-up, knees under, a
                                  "RightUpperArm": (0, -70, -60), "Hips@": (0, -0.05)},
                    leg("Left", -60, 110, 20), leg("Right", -40, 100, 20))),
       (1.1, merged(CROUCH_POSE, {"Spine": (40, 0, 0), "Hips@": (0, -0.15)})),
-      (1.8, merged(STAND, {"Hips@": (0, -0.15)}))], root_motion=True)
+      (1.8, merged(STAND, {"Hips@": (0, -0.15)}))], root_motion=True, settle=True)
 
 # ---- Rolls, falls, jumps, climbs ----------------------------------------------------------------------------------
 TUCK = {"Spine": (50, 0, 0), "Chest": (20, 0, 0), "Neck": (-10, 0, 0), "Head": (20, 0, 0)}
@@ -336,7 +355,7 @@ clip("Roll", "Combat roll forward, 2.4 m: dips, tucks over the shoulder, comes u
       (0.55, merged(TUCK, {"Hips": (250, 0, 10)}, leg("Left", -120, 140, -20), leg("Right", -100, 140, -20),
                     {"Hips@": (0, 1.8)})),
       (0.72, merged(CROUCH_POSE, {"Hips@": (0, 2.2)})),
-      (0.9, merged(STAND, {"Spine": (10, 0, 0), "Hips@": (0, 2.4)}))], root_motion=True)
+      (0.9, merged(STAND, {"Spine": (10, 0, 0), "Hips@": (0, 2.4)}))], root_motion=True, settle=True)
 clip("Fall", "Falling: arms thrown out, legs cycling for the ground.", 0.8,
      [(0, merged(STAND, {"Spine": (-6, 0, 0), "LeftUpperArm": (0, 20, 20), "RightUpperArm": (0, -20, -20)},
                  leg("Left", -30, 50, 0), leg("Right", 10, 30, 0), {"Hips@": (0, 0), "lift": 0.3})),
