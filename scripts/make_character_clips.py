@@ -298,27 +298,20 @@ clip("HitMoving", "Hit while on the move: a hitch in the stride, the chest jolte
                    {"Hips@": (0, 0.1)})),
       (0.45, merged(STAND, {"Spine": (8, 0, 0)}, leg("Left", -16, 12, -4), {"Hips@": (0, 0.55)}))], root_motion=True)
 zombie("DeathBack", "Death", "Death, falling backwards: jerked back, knees buckle, topples over, one bounce, limp.")
-clip("DeathForward", "Death, falling forwards: the knees go first, the body folds and pitches face down, a bounce.",
-     1.6,
+FACE_DOWN = {"Hips": (88, 0, 4), "Spine": (2, 0, 4), "Chest": (0, 0, 0), "Neck": (-12, 0, 0), "Head": (0, 50, 0),
+             "Jaw": (24, 0, 0), "LeftUpperLeg": (-8, 0, -8), "LeftLowerLeg": (4, 0, 0), "LeftFoot": (50, 0, 0),
+             "RightUpperLeg": (-6, 0, 10), "RightLowerLeg": (8, 0, 0), "RightFoot": (50, 0, 0),
+             "LeftUpperArm": (0, 0, -62), "LeftLowerArm": (0, 10, 0), "RightUpperArm": (0, 12, -80),
+             "RightLowerArm": (0, -10, 0)}
+clip("DeathForward", "Death, falling forwards: the knees go first, the body folds and pitches face down, one arm "
+     "flung past the head, a bounce, then limp with the face turned aside.", 1.6,
      [(0, merged(STAND, {"Hips@": (0, 0)})),
       (0.12, merged(STAND, {"Spine": (-10, 0, 0), "Neck": (20, 0, 0), "Hips@": (0, 0.05)})),
       (0.45, merged(STAND, {"Spine": (30, 0, 6), "Chest": (14, 0, 0), "Neck": (-6, 0, 0), "Hips@": (0, 0.2)},
                     leg("Left", -70, 120, -30), leg("Right", -60, 110, -20))),
-      (0.8, {"Hips": (88, 0, 4), "Spine": (4, 0, 4), "Chest": (2, 0, 0), "Neck": (-30, 0, 0), "Head": (-20, 30, 0),
-             "LeftUpperLeg": (-4, 0, -6), "LeftLowerLeg": (14, 0, 0), "LeftFoot": (40, 0, 0),
-             "RightUpperLeg": (6, 0, 8), "RightLowerLeg": (20, 0, 0), "RightFoot": (40, 0, 0),
-             "LeftUpperArm": (0, 50, 30), "LeftLowerArm": (0, 40, 0), "RightUpperArm": (0, -70, -10),
-             "RightLowerArm": (0, -20, 0), "Hips@": (0, 0.7), "ease": "in"}),
-      (0.95, {"Hips": (86, 0, 4), "Spine": (6, 0, 4), "Chest": (4, 0, 0), "Neck": (-26, 0, 0), "Head": (-18, 34, 0),
-              "LeftUpperLeg": (-8, 0, -6), "LeftLowerLeg": (24, 0, 0), "LeftFoot": (40, 0, 0),
-              "RightUpperLeg": (2, 0, 8), "RightLowerLeg": (26, 0, 0), "RightFoot": (40, 0, 0),
-              "LeftUpperArm": (0, 56, 24), "LeftLowerArm": (0, 44, 0), "RightUpperArm": (0, -64, -14),
-              "RightLowerArm": (0, -26, 0), "Hips@": (0, 0.75), "lift": 0.04}),
-      (1.6, {"Hips": (90, 0, 4), "Spine": (2, 0, 4), "Chest": (0, 0, 0), "Neck": (-32, 0, 0), "Head": (-22, 40, 0),
-             "LeftUpperLeg": (-2, 0, -8), "LeftLowerLeg": (10, 0, 0), "LeftFoot": (44, 0, 0),
-             "RightUpperLeg": (8, 0, 10), "RightLowerLeg": (16, 0, 0), "RightFoot": (44, 0, 0),
-             "LeftUpperArm": (0, 46, 34), "LeftLowerArm": (0, 36, 0), "RightUpperArm": (0, -74, -8),
-             "RightLowerArm": (0, -18, 0), "Hips@": (0, 0.75)})], settle=2)
+      (0.8, merged(FACE_DOWN, {"Neck": (-20, 0, 0), "Head": (0, 30, 0), "Hips@": (0, 0.7), "ease": "in"})),
+      (0.95, merged(FACE_DOWN, {"Hips": (84, 0, 4), "Head": (0, 40, 0), "Hips@": (0, 0.74), "lift": 0.04})),
+      (1.6, merged(FACE_DOWN, {"Hips@": (0, 0.75)}))], settle=2)
 LYING_BACK = {"Hips": (-84, 0, 0), "Spine": (-4, 0, 0), "Chest": (0, 0, 0), "Neck": (10, 0, 0), "Head": (6, 0, 0),
               "LeftUpperLeg": (-6, 0, -8), "LeftLowerLeg": (10, 0, 0), "LeftFoot": (-30, 0, 0),
               "RightUpperLeg": (-4, 0, 8), "RightLowerLeg": (8, 0, 0), "RightFoot": (-30, 0, 0),
