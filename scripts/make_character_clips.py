@@ -440,8 +440,17 @@ def arms(right_target, left_target, right_hint=(0.5, 1.0, -0.3), left_hint=(-0.5
     return {k: v for k, v in pose.items() if k in ARMS}
 
 
-def arm_clip(name, comment, length, keys, loop=False, events=None):
+def arm_clip(name, comment, length, keys, loop=False, events=None, stance=None):
+    """A clip of the arms. The rest of the body holds `stance` (the soldier's by default), which the "Gun" layer's
+    mask leaves out: it is there so that the clip drawn alone shows the body the arms belong to."""
     clip(name, comment, length, [(t, merged(p)) for t, p in keys], loop=loop, events=events, bones=ARMS)
+    body = {b: v for b, v in (stance or STAND).items() if b in cp.BONES and b not in ARMS}
+    held = cp.grounded_hips(merged(body, keys[0][1]))
+    tracks = clips[name]["bones"]
+    tracks["Hips"] = [{"t": 0, "pos": list(held), "rot": list(body.get("Hips", (0, 0, 0)))}]
+    for b, rot in body.items():
+        if b != "Hips":
+            tracks[b] = [{"t": 0, "rot": [round(v, 1) for v in rot]}]
 
 
 def breathing(name, comment, pose, period=2.4):
@@ -532,6 +541,8 @@ arm_clip("ArmsThrow", "Overarm throw: cocked back, whipped over the top (release
          "across the body.", 0.9,
          [(0, GRENADE_READY), (0.2, merged(GRENADE_READY, {"ease": "anticipate"})), (0.45, THROW_TOP),
           (0.58, merged(THROW_END, {"ease": "out"})), (0.9, HANGING)])
+ZOMBIE_STANCE = {b: tuple(k[0]["rot"]) for b, k in json.loads((ZOMBIE / "Idle.json").read_text())["bones"].items()
+                 if "rot" in k[0]}
 CLAW_UP = arms((0.3, 1.9, 0.15), (-0.3, 1.9, 0.15), right_hint=(0.8, 1.6, -0.3), left_hint=(-0.8, 1.6, -0.3),
                right_forward=(0, 1, 0.4), left_forward=(0, 1, 0.4))
 CLAW_DOWN = arms((0.15, 1.05, 0.65), (-0.15, 1.05, 0.65), right_hint=(0.6, 1.5, 0.3), left_hint=(-0.6, 1.5, 0.3),
@@ -540,12 +551,12 @@ REACH = arms((0.22, 1.45, 0.6), (-0.22, 1.42, 0.62), right_hint=(0.7, 1.2, 0.1),
 arm_clip("ArmsClawSwipe", "Zombie double-handed slam: both arms rear up high (anticipation), crash down together "
          "(the strike at 0.5), sag past and reach out again.", 1.1,
          [(0, REACH), (0.35, merged(CLAW_UP, {"ease": "anticipate"})), (0.55, merged(CLAW_DOWN, {"ease": "out"})),
-          (0.75, CLAW_DOWN), (1.1, REACH)])
+          (0.75, CLAW_DOWN), (1.1, REACH)], stance=ZOMBIE_STANCE)
 SWIPE_BACK = arms((0.55, 1.6, -0.2), (-0.22, 1.42, 0.5), right_hint=(0.8, 1.6, -0.4), right_forward=(1, 0.4, 0))
 SWIPE_END = arms((-0.35, 1.2, 0.45), (-0.3, 1.3, 0.3), right_hint=(0.2, 1.5, 0.6), right_forward=(-1, -0.3, 0.4))
 arm_clip("ArmsClawBackhand", "Zombie combo: a wide backhand rake of the right claw across the body.", 0.9,
          [(0, CLAW_DOWN), (0.3, merged(SWIPE_BACK, {"ease": "anticipate"})), (0.5, merged(SWIPE_END, {"ease": "out"})),
-          (0.9, REACH)])
+          (0.9, REACH)], stance=ZOMBIE_STANCE)
 BUTT_BACK = arms((0.3, 1.3, -0.1), (0.2, 1.5, 0.2), right_forward=(0, 0.3, -1), left_forward=(0, 0.4, 1))
 BUTT_HIT = arms((0.1, 1.45, 0.5), (0.05, 1.35, 0.3), right_forward=(0, 0.2, 1), left_forward=(0, 0.6, 1))
 arm_clip("ArmsButtStrike", "Rifle butt strike: the stock pulled back and driven forward at head height.", 0.8,
