@@ -54,10 +54,9 @@ class RecordingHook final : public StateHook {
 };
 
 const std::vector<std::string> kHooks = {
-    "SpawnAnimation", "WalkAnimation",     "CoverAnimation",  "CoverOffsetAnimation", "GetHitAnimation",
-    "GetUpAnimation", "RollAnimation",     "JumpAnimation",   "ClimbStart",           "ClimbAnimation",
-    "EquipAnimation", "UnequipAnimation",  "ReloadAnimation", "GrenadeAnimation",     "ThrowAnimation",
-    "MeleeAnimation", "WeaponUseAnimation"};
+    "WalkAnimation",    "CoverAnimation", "CoverOffsetAnimation", "RollAnimation",     "JumpAnimation",
+    "ClimbStart",       "ClimbAnimation", "EquipAnimation",       "UnequipAnimation",  "ReloadAnimation",
+    "GrenadeAnimation", "ThrowAnimation", "MeleeAnimation",       "WeaponUseAnimation"};
 
 class CharacterGraph : public ::testing::Test {
  protected:
@@ -205,10 +204,10 @@ TEST_F(CharacterGraph, NamesEverythingTheMotorAndTheHooksUse) {
                                              {0, "Cover", "CoverAnimation", ""},
                                              {0, "StepOut", "CoverOffsetAnimation", "MoveCoverOffset"},
                                              {0, "StepBack", "CoverOffsetAnimation", "MoveCoverOffset"},
-                                             {0, "Spawn", "SpawnAnimation", "Spawn"},
-                                             {0, "GetHit", "GetHitAnimation", "GetHit"},
-                                             {0, "GetUp.GetUpFromBack", "GetUpAnimation", "GetUp"},
-                                             {0, "GetUp.GetUpFromBelly", "GetUpAnimation", "GetUp"},
+                                             {0, "Spawn", "", "Spawn"},
+                                             {0, "GetHit", "", "GetHit"},
+                                             {0, "GetUp.GetUpFromBack", "", "GetUp"},
+                                             {0, "GetUp.GetUpFromBelly", "", "GetUp"},
                                              {0, "Roll", "RollAnimation", "Roll"},
                                              {0, "Jump", "JumpAnimation", "Jump"},
                                              {0, "Climb", "ClimbAnimation", "Climb"},
@@ -246,8 +245,6 @@ TEST_F(CharacterGraph, SpawnsOnBothLayersAndWalksOff) {
     Run(3);
     EXPECT_EQ(Base(), "Walking") << "spawn type " << spawnType;
     EXPECT_EQ(Gun(), "Idle");
-    EXPECT_EQ(g_calls["SpawnAnimation"].enters, 1);
-    EXPECT_EQ(g_calls["SpawnAnimation"].exits, 1);
   }
 }
 
@@ -340,7 +337,6 @@ TEST_F(CharacterGraph, InterruptionsAndDeathEndActionsToo) {
   Run(2.5f);
   EXPECT_EQ(Base(), "Walking");
   EXPECT_EQ(Gun(), "Idle");
-  EXPECT_TRUE(Balanced("GetUpAnimation"));
 }
 
 TEST_F(CharacterGraph, BodyActionsReturnToWalkingOrCover) {
@@ -352,7 +348,7 @@ TEST_F(CharacterGraph, BodyActionsReturnToWalkingOrCover) {
     const char* hook;
   };
   const std::vector<Case> cases = {
-      {"hit", {"GetHit"}, {}, "GetHit", "GetHitAnimation"},
+      {"hit", {"GetHit"}, {}, "GetHit", ""},
       {"roll", {"Roll"}, {}, "Roll", "RollAnimation"},
       {"jump", {"Jump"}, {}, "Jump", "JumpAnimation"},
       {"climb", {"Climb"}, {}, "Climb", "ClimbAnimation"},
