@@ -4,8 +4,9 @@ zombies, the player's hidden body), on the clips of scripts/make_character_clips
 
 Two layers. The base layer moves the whole body: spawning, walking, cover and its corners, hits, death, getting up,
 rolls, falls, jumps and climbs. The "Gun" layer owns the arms only (from the shoulders down), so a body keeps
-walking, crouching or taking cover while its hands aim, fire, reload, equip, throw or strike. Unarmed bodies (the
-zombies) play the base layer's locomotion on the arms too, so their arms swing with their walk. Death and spawning
+walking, crouching or taking cover while its hands aim, fire, reload, equip, throw or strike. Clawed bodies (the
+zombies) play the base layer's locomotion on the arms too, so their arms swing with their walk; empty hands walk as
+a soldier does, which is what moves the player's hidden body. Death and spawning
 play on both layers from the same clips, so the arms fall and rise with the body.
 
 Weapon actions end only through their state hooks, so every hooked state leaves by itself or on the trigger that
@@ -34,7 +35,7 @@ TRIGGERS = ["Equip", "Unequip", "LoadMagazine", "LoadBullet", "InterruptLoad", "
             "Hit", "ComboHit", "EndMelee", "SuccessfulBlock", "TakeGrenade", "ThrowGrenade", "Resurrect", "IsFiring",
             "ImmediateIdle", "ImmediateAim", "CornerAim", "Jump", "Fall", "Roll", "Climb"]
 
-UNARMED = (0, 4, 5)  # no weapon, fist, machete: the zombies' bodies
+CLAWED = (4, 5)  # fist and machete: the zombies' bodies; empty hands (0) walk like a soldier, as the player does
 
 
 def c(name, speed=None):
@@ -135,7 +136,7 @@ ZOMBIE_WALK = blend("1d", "MoveValue", [at(0, c("ZombieWalk")), at(3, c("ZombieW
                                         at(7, c("ZombieWalkDrag")), at(8, c("ZombieCrawl"))])
 ZOMBIE_RUN = blend("1d", "MoveValue", [at(0, c("ZombieRun")), at(7, c("ZombieRun")), at(8, c("ZombieCrawl", 1.6))])
 ZOMBIE = blend("1d", "MovementSpeed", [at(0, ZOMBIE_IDLE), at(0.5, ZOMBIE_WALK), at(1, ZOMBIE_RUN)])
-LOCOMOTION = by_body({i: ZOMBIE if i in UNARMED else SOLDIER for i in range(9)})
+LOCOMOTION = by_body({i: ZOMBIE if i in CLAWED else SOLDIER for i in range(9)})
 
 SPAWN = blend("1d", "SpawnType", [at(0, c("SpawnStand")), at(1, c("SpawnRise"))])
 DEATH = blend("1d", "GetHitAngle", [at(-180, c("DeathForward")), at(-100, c("DeathForward")),
@@ -217,9 +218,9 @@ base_any = [
 ]
 
 # ---- "Gun" layer --------------------------------------------------------------------------------------------------
-HOLD = by_body({0: ZOMBIE, 1: c("ArmsPistolHold"), 2: c("ArmsRifleHold"), 3: c("ArmsPistolHold"),
+HOLD = by_body({0: c("ArmsEmpty"), 1: c("ArmsPistolHold"), 2: c("ArmsRifleHold"), 3: c("ArmsPistolHold"),
                 4: ZOMBIE, 5: ZOMBIE, 6: c("ArmsLauncherHold"), 7: c("ArmsMinigun"), 8: c("ArmsDualHold")})
-AIM = by_body({0: ZOMBIE, 1: c("ArmsPistolAim"), 2: c("ArmsRifleAim"), 3: c("ArmsPistolAim"), 4: ZOMBIE,
+AIM = by_body({0: c("ArmsEmpty"), 1: c("ArmsPistolAim"), 2: c("ArmsRifleAim"), 3: c("ArmsPistolAim"), 4: ZOMBIE,
                5: ZOMBIE, 6: c("ArmsLauncherAim"), 7: c("ArmsMinigun"), 8: c("ArmsDualAim")})
 FIRE = by_body({0: c("ArmsPistolFire"), 1: c("ArmsPistolFire"), 2: c("ArmsRifleFire"), 3: c("ArmsPistolFire"),
                 4: c("ArmsPistolFire"), 5: c("ArmsPistolFire"), 6: c("ArmsLauncherFire"), 7: c("ArmsMinigunFire"),
