@@ -111,18 +111,6 @@ def merged(*poses, **extra):
     return out
 
 
-def mirror_pose(pose):
-    out = {}
-    for k, v in pose.items():
-        if k in cp.BONES:
-            out[cp.mirror_name(k)] = cp.mirror_rot(v)
-        elif k == "Hips@":
-            out[k] = (-v[0],) + tuple(v[1:])
-        else:
-            out[k] = v
-    return out
-
-
 # ---- Soldier locomotion -------------------------------------------------------------------------------------------
 STAND = {"Spine": (4, 0, 0), "Chest": (2, 0, 0), "Neck": (-4, 0, 0), "Head": (-2, 0, 0),
          "LeftUpperLeg": (-4, 0, -2), "LeftLowerLeg": (8, 0, 0), "LeftFoot": (-4, 0, 2),
@@ -134,11 +122,6 @@ STAND = {"Spine": (4, 0, 0), "Chest": (2, 0, 0), "Neck": (-4, 0, 0), "Head": (-2
 def leg(side, thigh, knee, foot, spread=0.0):
     s = -1 if side == "Left" else 1
     return {side + "UpperLeg": (thigh, 0, spread * s), side + "LowerLeg": (knee, 0, 0), side + "Foot": (foot, 0, 0)}
-
-
-def gait(front, back_, lean, sway=3.0):
-    """Two legs at one moment: the front leg (thigh, knee, foot) and the other."""
-    return front, back_, lean, sway
 
 
 def cycle(name, comment, period, stride, phases, lean, arms=0.0, bounce=0.0, side_step=0.0, flight=0.0):
