@@ -149,6 +149,10 @@ def main():
                          "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",)))
     write("Zombie_Walker", look("Zombie_Walker", "The melee zombie: shambles in and slams with both claws.",
                                 "Models/Zombies/Walker", height=2.2))
+    write("Zombie_Runner", look("Zombie_Runner", "A lean, fast melee zombie.", "Models/Zombies/Runner", radius=0.3,
+                                height=2.2))
+    write("Zombie_Brute", look("Zombie_Brute", "A heavy melee zombie with a big belly.", "Models/Zombies/Fatty",
+                               radius=0.38, height=2.2))
     write("Zombie_Thrower", look("Zombie_Thrower", "The thrower: keeps its distance and lobs what it carries.",
                                  "Models/Zombies/Thrower", height=2.2))
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
