@@ -225,6 +225,8 @@ AIM = by_body({0: c("ArmsEmpty"), 1: c("ArmsPistolAim"), 2: c("ArmsRifleAim"), 3
 FIRE = by_body({0: c("ArmsPistolFire"), 1: c("ArmsPistolFire"), 2: c("ArmsRifleFire"), 3: c("ArmsPistolFire"),
                 4: c("ArmsPistolFire"), 5: c("ArmsPistolFire"), 6: c("ArmsLauncherFire"), 7: c("ArmsMinigunFire"),
                 8: c("ArmsDualFire")})
+EQUIP = by_body({i: c("ArmsClawsReady") if i in CLAWED else c("ArmsEquip") for i in range(9)})
+UNEQUIP = by_body({i: c("ArmsClawsDown") if i in CLAWED else c("ArmsUnequip") for i in range(9)})
 RELOAD = by_body({i: c("ArmsPistolReload") if i in (0, 1, 3, 4, 5, 8) else c("ArmsRifleReload") for i in range(9)})
 MELEE = blend("1d", "MeleeType", [at(0, c("ArmsClawSwipe")), at(1, c("ArmsButtStrike")), at(2, c("ArmsButtStrike")),
                                   at(3, c("ArmsClawSwipe")), at(4, c("ArmsMacheteChop"))])
@@ -249,9 +251,9 @@ gun_states = [
           transitions=[to("Idle", ["InterruptLoad"], duration=0.1)] + BACK_TO_HANDS),
     state("Pump", c("ArmsPump"), tag="Reload", speed_param="ReloadSpeed", hooks=[reload_hook(2, 0.85)],
           transitions=BACK_TO_HANDS),
-    state("Equip", c("ArmsEquip"), tag="Equip", hooks=[("EquipAnimation", {"Grab": 0.45, "End": 0.9})],
+    state("Equip", EQUIP, tag="Equip", hooks=[("EquipAnimation", {"Grab": 0.45, "End": 0.9})],
           transitions=BACK_TO_HANDS),
-    state("Unequip", c("ArmsUnequip"), tag="Equip", hooks=[("UnequipAnimation", {"Put": 0.5})],
+    state("Unequip", UNEQUIP, tag="Equip", hooks=[("UnequipAnimation", {"Put": 0.5})],
           transitions=[to("Idle", exit_time=1, duration=0.1)]),
     state("Grenade", c("ArmsGrenadeHold"), tag="Grenade", hooks=["GrenadeAnimation"],
           transitions=[to("Throw", ["ThrowGrenade"], duration=0.05), to("Idle", ["!HasGrenade"], duration=0.2)]),

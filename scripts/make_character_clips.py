@@ -540,6 +540,10 @@ SWIPE_END = arms((-0.35, 1.2, 0.45), (-0.3, 1.3, 0.3), right_hint=(0.2, 1.5, 0.6
 arm_clip("ArmsClawBackhand", "Zombie combo: a wide backhand rake of the right claw across the body.", 0.9,
          [(0, CLAW_DOWN), (0.3, merged(SWIPE_BACK, {"ease": "anticipate"})), (0.5, merged(SWIPE_END, {"ease": "out"})),
           (0.9, REACH)], stance=ZOMBIE_STANCE)
+arm_clip("ArmsClawsReady", "Zombie readying its claws: the arms jerk up from hanging and reach out.", 0.5,
+         [(0, HANGING), (0.2, merged(CLAW_UP, {"ease": "out"})), (0.5, REACH)], stance=ZOMBIE_STANCE)
+arm_clip("ArmsClawsDown", "Zombie letting its claws drop to hang.", 0.4, [(0, REACH), (0.4, HANGING)],
+         stance=ZOMBIE_STANCE)
 BUTT_BACK = arms((0.3, 1.3, -0.1), (0.2, 1.5, 0.2), right_forward=(0, 0.3, -1), left_forward=(0, 0.4, 1))
 BUTT_HIT = arms((0.1, 1.45, 0.5), (0.05, 1.35, 0.3), right_forward=(0, 0.2, 1), left_forward=(0, 0.6, 1))
 arm_clip("ArmsButtStrike", "Rifle butt strike: the stock pulled back and driven forward at head height.", 0.8,

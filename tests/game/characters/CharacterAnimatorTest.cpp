@@ -261,6 +261,7 @@ TEST_F(CharacterGraph, EveryWeaponActionEndsOnItsOwn) {
   };
   const std::vector<Case> cases = {
       {"equip a rifle", 2, {"Equip"}, "Equip", "EquipAnimation", 0.9f},
+      {"ready the claws", 4, {"Equip"}, "Equip", "EquipAnimation", 0.9f},
       {"unequip with empty hands", 0, {"Unequip"}, "Unequip", "UnequipAnimation", 0.5f},
       {"magazine reload", 2, {"LoadMagazine"}, "Reload", "ReloadAnimation", 0.9f},
       {"pistol reload", 1, {"LoadMagazine"}, "Reload", "ReloadAnimation", 0.9f},
