@@ -10,6 +10,7 @@ import re
 
 import character_pose as cp
 import make_character_clips as clips
+import make_zombie_looks
 
 OUT = cp.ROOT / "assets/Avatars"
 RIG = json.loads((cp.ROOT / "assets/Prefabs/Characters/Rig.json").read_text())
@@ -153,6 +154,8 @@ def main():
                                 height=2.2))
     write("Zombie_Brute", look("Zombie_Brute", "A heavy melee zombie with a big belly.", "Models/Zombies/Fatty",
                                radius=0.38, height=2.2))
+    for crowd, (comment, *_rest) in make_zombie_looks.LOOKS.items():
+        write("Zombie_" + crowd, look("Zombie_" + crowd, comment, "Models/Zombies/" + crowd, height=2.2))
     write("Zombie_Thrower", look("Zombie_Thrower", "The thrower: keeps its distance and lobs what it carries.",
                                  "Models/Zombies/Thrower", height=2.2))
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/assets/ModelLoader.h"
 #include "engine/base/Files.h"
@@ -22,8 +25,13 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     const char* path;
     bool glows;  ///< Zombie eyes (or lenses) on the glow slot.
   };
-  for (Case c : {Case{"Models/Zombies/Walker", true}, Case{"Models/Zombies/Thrower", true},
-                 Case{"Models/Zombies/Gunner", true}, Case{"Models/Characters/Player", false}}) {
+  std::vector<Case> cases = {{"Models/Characters/Player", false}};
+  std::vector<std::string> zombies;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models/Zombies"))
+    zombies.push_back("Models/Zombies/" + entry.path().stem().string());
+  for (const std::string& zombie : zombies) cases.push_back({zombie.c_str(), true});
+  EXPECT_GE(cases.size(), 21u) << "the player and every zombie look";
+  for (Case c : cases) {
     SCOPED_TRACE(c.path);
     ModelLoader loader;
     std::string error;

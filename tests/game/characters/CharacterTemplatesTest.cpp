@@ -13,6 +13,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
@@ -30,8 +31,21 @@ using namespace dusk;
 
 namespace {
 
-const std::vector<std::string> kAvatars = {"Player",       "Zombie_Walker",  "Zombie_Runner",
-                                           "Zombie_Brute", "Zombie_Thrower", "Zombie_Gunner"};
+/// The templates of the walking enemies and of the player, by the actor table's rows 201 to 220 and 101.
+std::vector<std::string> Avatars() {
+  std::string error;
+  auto text = ReadFile(std::string(DUSK_ASSETS_DIR) + "/Datas/Actors.json");
+  Json rows;
+  EXPECT_TRUE(text && Json::Parse(*text, rows, &error)) << error;
+  std::vector<std::string> out;
+  for (int id :
+       {101, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220}) {
+    const Json* row = rows.Find(std::to_string(id));
+    EXPECT_TRUE(row) << id;
+    if (row) out.push_back(row->Find("Prefab")->AsString());
+  }
+  return out;
+}
 
 class CharacterTemplates : public ::testing::Test {
  protected:
@@ -64,7 +78,7 @@ class CharacterTemplates : public ::testing::Test {
 };
 
 TEST_F(CharacterTemplates, CarryTheBodyAndThePointsTheGameLooksUp) {
-  for (const std::string& avatar : kAvatars) {
+  for (const std::string& avatar : Avatars()) {
     SCOPED_TRACE(avatar);
     SceneObject& body = Make(avatar);
     EXPECT_EQ(body.Layer(), duskline::Layers::CharacterLayer);
