@@ -120,7 +120,7 @@ class Cover final : public dusk::Component {
   void PruneUsers() const;
 
   dusk::Ref<dusk::BoxCollider> box_;
-  bool measured_ = false;  ///< The caches below hold: set once the cover has started.
+  bool measured_ = false;                     ///< The caches below hold: set once the cover has started.
   float width_ = 0, height_ = 0, depth_ = 0;  ///< Metres.
   float top_ = 0, bottom_ = 0;                ///< World heights.
   Corners corners_;

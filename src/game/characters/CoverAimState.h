@@ -11,7 +11,7 @@ enum class AimStep { None = 0, Enter = 1, Aiming = 2 };
 /// When a body in cover starts and stops aiming: entering takes a moment, and leaving waits a little so that
 /// bursts of fire do not pop the body in and out.
 struct CoverAimState {
-  static constexpr float TimeEnterToAim = 0.2f;  ///< Seconds.
+  static constexpr float TimeEnterToAim = 0.2f;   ///< Seconds.
   static constexpr float TimeAimToLeave = 0.15f;  ///< Seconds.
 
   AimStep Step = AimStep::None;

@@ -24,9 +24,9 @@ struct CoverUpdateSettings {
 struct CoverSettings {
   bool CanUseTallCorners = true;  ///< Stand points of tall covers may be pulled to an open end.
   bool CanUseLowCorners = false;
-  float ExitBack = 120;              ///< Degrees of the sector behind a cover whose walking directions leave it.
-  float LowCapsuleHeight = 0.75f;    ///< Metres.
-  float LowAimCapsuleHeight = 1.25f; ///< Metres, aiming over a low cover.
+  float ExitBack = 120;               ///< Degrees of the sector behind a cover whose walking directions leave it.
+  float LowCapsuleHeight = 0.75f;     ///< Metres.
+  float LowAimCapsuleHeight = 1.25f;  ///< Metres, aiming over a low cover.
   float LowRotationSpeed = 10;
   float TallRotationSpeed = 15;
   float EnterDistance = 0.15f;  ///< Metres from a new cover at which it is taken.

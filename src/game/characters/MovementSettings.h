@@ -69,11 +69,11 @@ struct VaultSettings : ClimbSettings {
 };
 
 struct JumpSettings {
-  float Strength = 6;           ///< Upward speed, m/s.
-  float Speed = 5;              ///< Forward speed, m/s.
-  float CapsuleHeight = 1;      ///< Metres.
-  float HeightDuration = 0.75f; ///< Seconds the jump capsule lasts.
-  float RotationSpeed = 50;     ///< Turn speed while airborne.
+  float Strength = 6;            ///< Upward speed, m/s.
+  float Speed = 5;               ///< Forward speed, m/s.
+  float CapsuleHeight = 1;       ///< Metres.
+  float HeightDuration = 0.75f;  ///< Seconds the jump capsule lasts.
+  float RotationSpeed = 50;      ///< Turn speed while airborne.
 
   static JumpSettings Default() { return {}; }
   static void Describe(dusk::Schema<JumpSettings>& s) {
