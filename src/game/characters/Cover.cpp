@@ -196,13 +196,9 @@ Vec3 Cover::RightCorner(float y, float offset) const {
   return p;
 }
 
-float Cover::LeftCornerDistance(Vec3 position) const {
-  return dusk::Distance(position, LeftCorner(position.y, 0));
-}
+float Cover::LeftCornerDistance(Vec3 position) const { return dusk::Distance(position, LeftCorner(position.y, 0)); }
 
-float Cover::RightCornerDistance(Vec3 position) const {
-  return dusk::Distance(position, RightCorner(position.y, 0));
-}
+float Cover::RightCornerDistance(Vec3 position) const { return dusk::Distance(position, RightCorner(position.y, 0)); }
 
 int Cover::ClosestCornerTo(Vec3 point, float radius, Vec3& position) const {
   Vec3 left = LeftCorner(0, -radius);

@@ -66,8 +66,7 @@ void CoverSearch::Update(const CoverState& current, Vec3 position, Vec3 head, fl
 
   count_ = 0;
   auto& colliders = Colliders();
-  size_t hits =
-      dusk::PhysicsWorld::Get().OverlapSphere(position, MaxRadius(), colliders, Layers::CoverLayerMasks);
+  size_t hits = dusk::PhysicsWorld::Get().OverlapSphere(position, MaxRadius(), colliders, Layers::CoverLayerMasks);
   for (size_t i = 0; i < hits && count_ < MaxCovers; ++i) {
     dusk::SceneObject& object = colliders[i]->Owner();
     if (!object.ActiveInHierarchy()) continue;
@@ -81,9 +80,7 @@ void CoverSearch::Clear() {
   count_ = 0;
 }
 
-Cover* CoverSearch::Found(int index) const {
-  return index >= 0 && index < count_ ? covers_[index].Get() : nullptr;
-}
+Cover* CoverSearch::Found(int index) const { return index >= 0 && index < count_ ? covers_[index].Get() : nullptr; }
 
 float CoverSearch::MaxRadius() const { return std::max({takeRadius_, crouchRadius_, climbRadius_}); }
 

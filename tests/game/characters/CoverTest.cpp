@@ -71,8 +71,8 @@ TEST_F(CoverGeometry, YawsAreClassifiedAgainstTheCoversFacing) {
     EXPECT_EQ(cover.IsLeft(c.yaw, 0), c.left);
     EXPECT_EQ(cover.IsRight(c.yaw, 0), c.right);
   }
-  EXPECT_TRUE(cover.IsFrontField(40, 160));   // 50 off the facing, inside 80
-  EXPECT_TRUE(cover.IsFrontField(70, 160));   // 80 off: on the edge
+  EXPECT_TRUE(cover.IsFrontField(40, 160));  // 50 off the facing, inside 80
+  EXPECT_TRUE(cover.IsFrontField(70, 160));  // 80 off: on the edge
   EXPECT_FALSE(cover.IsFrontField(80, 160));
   EXPECT_TRUE(cover.IsRight(20, 20));
   EXPECT_FALSE(cover.IsRight(0, 20));
