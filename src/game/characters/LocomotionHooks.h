@@ -69,7 +69,6 @@ class CoverOffsetAnimation final : public LocomotionHook {
  public:
   CoverOffsetState State = CoverOffsetState::Entering;  ///< Entering on the step-out state, Exiting on the step-back.
 
-  void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
 };
