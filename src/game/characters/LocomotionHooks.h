@@ -67,10 +67,16 @@ class ClimbStart final : public LocomotionHook {
 /// normalised time, and finishes the offset when the state ends.
 class CoverOffsetAnimation final : public LocomotionHook {
  public:
-  CoverOffsetState State = CoverOffsetState::Entering;  ///< Entering on the step-out state, Exiting on the step-back.
+  /// Entering on a step-out state, Exiting on a step-back one; None: read "CoverOffsetDirection" (1 out, -1 back)
+  /// when the state starts.
+  CoverOffsetState State = CoverOffsetState::None;
 
+  void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ private:
+  CoverOffsetState current_ = CoverOffsetState::Entering;
 };
 
 /// Makes the hooks above known to the animator by their class names.
