@@ -124,7 +124,7 @@ class Cover final : public dusk::Component {
   float width_ = 0, height_ = 0, depth_ = 0;  ///< Metres.
   float top_ = 0, bottom_ = 0;                ///< World heights.
   Corners corners_;
-  mutable std::vector<CoverUser> userMap_;  ///< By actor, in the order they came.
+  mutable std::vector<CoverUser> _userMap;  ///< By actor, in the order they came.
 };
 
 }  // namespace duskline
