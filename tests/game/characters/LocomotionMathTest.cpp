@@ -12,8 +12,8 @@ using namespace LocomotionMath;
 
 TEST(TurnSteps, SmallTurnsAreNotAnimatedAndLargeOnesGoInStepsOfAtMost90) {
   struct Case {
-    float turn;      // degrees the body is to turn
-    float step;      // the step the animator gets
+    float turn;  // degrees the body is to turn
+    float step;  // the step the animator gets
   };
   for (Case c : std::vector<Case>{{10, 0}, {19.9f, 0}, {45, 45}, {-60, -60}, {120, 90}, {-170, -90}}) {
     SCOPED_TRACE(c.turn);
