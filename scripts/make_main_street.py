@@ -202,19 +202,18 @@ def street():
         props.append(obj("Zone %d Lamp East Far" % (i + 1), [5.6, 0.15, z + 26], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])], 180))
         props.append(obj("Zone %d Lamp West Far" % (i + 1), [-5.6, 0.15, z + 40], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])]))
         props.extend(dressing(i, zone))
-        # Fronts: detailed from 8 m behind the cover to 22 m ahead, the far kind to the next zone; the two sides are
-        # offset by half a front so that the street does not look mirrored.
+        # Fronts: detailed from 5 m behind the cover to 7 m ahead, then the far kind and the distant kind to the next
+        # zone, so that a zone in view draws few detailed ones. The two sides are offset by half a front so that the
+        # street does not look mirrored.
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-            near_fronts.append(obj("Zone %d Building %s" % (i + 1, side), [x, 0, z - 8 + shift],
-                                   [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/Building",
-                                   repeat={"count": 5, "step": [0, 0, 6]}))
-            far_fronts.append(obj("Zone %d Building %s Far" % (i + 1, side), [x, 0, z + 22 + shift],
-                                  [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/BuildingFar",
-                                  repeat={"count": 3, "step": [0, 0, 6]}))
+            for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
+                rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
+                                [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/Building" + kind.strip(),
+                                repeat={"count": count, "step": [0, 0, 6]}))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 40 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
-                              inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 40 - shift) // 6), "step": [0, 0, 6]}))
+        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
+                              inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
     # The landmarks: a water tower over the west roofs half-way up, seen from the first zones, and one closing the
     # street behind a fence beyond the last zone.
     tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
