@@ -214,12 +214,13 @@ def street():
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
         far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
                               inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
-    # The landmarks: a water tower over the west roofs half-way up, seen from the first zones, and one closing the
-    # street behind a fence beyond the last zone.
+    # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
+    # closing the street behind a fence beyond the last zone.
     tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
     props.append(obj("Fence End", [-5, 0, last + 38], [mesh("Fence"), box(*PROPS["Fence"])], repeat={"count": 5, "step": [2.5, 0, 0]}))
     props.append(obj("Water Tower", [-3, 0, end - 18], tower, 20))
-    props.append(obj("Water Tower West", [-12.5, 0, zone_z(2) + 28], tower[:1], -15))
+    props.append(obj("Water Tower West", [-12.5, 0, zone_z(0) + 75], tower[:1], -15))
+    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 60], tower[:1], 35))
 
     objects.append({"name": "Sidewalks Near", "comment": "The detailed sidewalks round each cover, in small cells so that those out of sight are left out.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 16}], "children": near_walk})
@@ -242,7 +243,7 @@ def scene(camera_zone):
     x, width, height = ZONES[camera_zone]["cover"]
     eye_x = x + width / 2 + 0.7 if height > TALL_COVER else p[0]
     objects.append({"name": "Camera", "position": [r(eye_x), 1.7, r(p[2] - 0.9)], "rotation": [5, 0, 0], "tag": "MainCamera",
-                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 160, "CullingMask": 4294966271}]})
+                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
     return {"comment": "Main Street, the whole first map: one street up +Z, five covers one after another along it, "
                        "each zone's enemies coming down the street ahead of its cover. Written by scripts/make_main_street.py.",
             "objects": objects}
