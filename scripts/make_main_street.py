@@ -104,8 +104,8 @@ ZONES = [
     {
         "name": "Crates",
         "cover": (0.8, 3.0, 1.0),
-        "pieces": [("Cover Crate", "Crate", -0.2, 0.5, 2.0), ("Cover Crate 2", "Crate", 0.8, 0.5, -1.0),
-                   ("Cover Crate 3", "Crate", 1.8, 0.5, 3.0)],
+        "pieces": [("Cover Crate", "Crate", -0.2, 0.5, 0.0), ("Cover Crate 2", "Crate", 0.8, 0.5, 0.0),
+                   ("Cover Crate 3", "Crate", 1.8, 0.5, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.0, 0.6, -8.0),
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
         "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
