@@ -130,8 +130,8 @@ class BaseGun : public dusk::Component {
   IGunAction* GunAction() const;
 
   // ---- Callbacks
-  std::function<void()> MagazineLoadStarted, FullyLoaded, BulletLoadStarted, BulletLoaded, PumpStarted, Pumped,
-      Fired, EmptyFire, FireStarted, FireStopped;
+  std::function<void()> MagazineLoadStarted, FullyLoaded, BulletLoadStarted, BulletLoaded, PumpStarted, Pumped, Fired,
+      EmptyFire, FireStarted, FireStopped;
   std::function<void(const Hit&)> SuccessfulyHit;
 
   /// The owning motor; none before Init and once the motor is destroyed.
@@ -224,8 +224,8 @@ class BaseGun : public dusk::Component {
   virtual void Frame();
 
   /// The ray of the gun: the accepted hit, or a hit without collider. `isFriend` tells whether it met a friend.
-  dusk::RaycastHit Raycast(dusk::Vec3 origin, dusk::Vec3 direction, bool& isFriend, bool friendCheck,
-                           bool ignoreShield, bool ignoreFriend);
+  dusk::RaycastHit Raycast(dusk::Vec3 origin, dusk::Vec3 direction, bool& isFriend, bool friendCheck, bool ignoreShield,
+                           bool ignoreFriend);
   dusk::Vec3 calculateRaycastDirection(dusk::Vec3 target, dusk::Vec3 origin);
   bool fire(float delay, bool consume, int index, int count);
   bool secondaryFire(float delay, bool consume);
@@ -237,9 +237,9 @@ class BaseGun : public dusk::Component {
   bool _isUsingCustomRaycast = false;
   dusk::Vec3 _customRaycastOrigin{0.0f};
   dusk::Vec3 _customRaycastTarget{0.0f};
-  float _fireWait = 0;       ///< s until the next shot may go off; negative when one is due.
+  float _fireWait = 0;        ///< s until the next shot may go off; negative when one is due.
   float _lastFireElaspe = 0;  ///< s the gun still counts as firing.
-  float _hitWait = 0;        ///< s
+  float _hitWait = 0;         ///< s
   bool _isGoingToFire = false;
   bool _isFiringOnNextUpdate = false;
   bool _isAllowed = true;
@@ -255,9 +255,9 @@ class BaseGun : public dusk::Component {
 
   // Sniper slow motion, in unscaled time.
   bool isSlotCamera = false;
-  float totalTime = 0;            ///< s
-  float unscaleTargetTime1 = 2;   ///< s
-  float unscaleTargetTime2 = 3;   ///< s
+  float totalTime = 0;                             ///< s
+  float unscaleTargetTime1 = 2;                    ///< s
+  float unscaleTargetTime2 = 3;                    ///< s
   dusk::Ref<dusk::SceneObject> slowMotionBullet_;  ///< The sniper bullet whose flight the ramp follows.
 
  private:

@@ -15,8 +15,8 @@ class BaseMelee : public dusk::Component {
  public:
   WeaponType Type = WeaponType::Fist;  ///< Chooses the hit type.
   float Damage = 20;
-  float Cooldown = 0.5f;               ///< s after the start of an attack before the next may start.
-  float DamageResponseWaitTime = 0;    ///< s, the reaction delay of a hit.
+  float Cooldown = 0.5f;                ///< s after the start of an attack before the next may start.
+  float DamageResponseWaitTime = 0;     ///< s, the reaction delay of a hit.
   dusk::Ref<CharacterMotor> Character;  ///< The wielder, set by the motor when equipped.
   dusk::Ref<duskline::MeleeEffects> MeleeEffects;
 

@@ -46,8 +46,8 @@ void DoShootHit(dusk::Transform& hit, dusk::RigidBody* rb, dusk::Vec3 point, dus
                 const WeaponInfo& weaponInfo, dusk::Vec3 force, const ShotOwner& owner, const Hit& hitStruct);
 /// Area damage at `position`. The radius comes from the weapon record (`radius` is not used); every actor outside
 /// the owner's group takes one hit with the template's full damage, every other damageable collider its own hit.
-void DoExplosion(dusk::Vec3 position, float radius, float power, const WeaponInfo& weaponInfo,
-                 const ShotOwner& owner, const Hit& hitStruct);
+void DoExplosion(dusk::Vec3 position, float radius, float power, const WeaponInfo& weaponInfo, const ShotOwner& owner,
+                 const Hit& hitStruct);
 /// On the character layer, or tagged "GasTank" or "ExplosiveBarrel".
 bool IsDamageable(const dusk::SceneObject& obj);
 WeaponPowerType GetWeaponPowerType(const WeaponInfo& weaponInfo);

@@ -10,7 +10,6 @@
 
 namespace duskline {
 
-
 class MeleeSounds : public dusk::Component, public IMeleeListener {
  public:
   using Clips = std::vector<dusk::Asset<dusk::AudioClip>>;

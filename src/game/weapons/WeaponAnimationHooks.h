@@ -34,7 +34,13 @@ class MeleeAnimation final : public MotorHook {
   float Moment = 0;
 
   static void Describe(dusk::Schema<MeleeAnimation>& s) {
-    s.Field("Limb", &MeleeAnimation::Limb).Field("ScanStart", &MeleeAnimation::ScanStart).Field("ScanEnd", &MeleeAnimation::ScanEnd).Field("EnableCombo", &MeleeAnimation::EnableCombo).Field("ComboCheck", &MeleeAnimation::ComboCheck).Field("End", &MeleeAnimation::End).Field("Moment", &MeleeAnimation::Moment);
+    s.Field("Limb", &MeleeAnimation::Limb)
+        .Field("ScanStart", &MeleeAnimation::ScanStart)
+        .Field("ScanEnd", &MeleeAnimation::ScanEnd)
+        .Field("EnableCombo", &MeleeAnimation::EnableCombo)
+        .Field("ComboCheck", &MeleeAnimation::ComboCheck)
+        .Field("End", &MeleeAnimation::End)
+        .Field("Moment", &MeleeAnimation::Moment);
   }
 
   void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
@@ -50,7 +56,10 @@ class ReloadAnimation final : public MotorHook {
   bool isStop = false;  ///< This pass of a bullet load has been completed.
 
   static void Describe(dusk::Schema<ReloadAnimation>& s) {
-    s.Field("Type", &ReloadAnimation::Type).Field("Begin", &ReloadAnimation::Begin).Field("End", &ReloadAnimation::End).Field("isStop", &ReloadAnimation::isStop);
+    s.Field("Type", &ReloadAnimation::Type)
+        .Field("Begin", &ReloadAnimation::Begin)
+        .Field("End", &ReloadAnimation::End)
+        .Field("isStop", &ReloadAnimation::isStop);
   }
 
   void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
@@ -92,9 +101,7 @@ class UnequipAnimation final : public MotorHook {
  public:
   float Put = 0.6f;
 
-  static void Describe(dusk::Schema<UnequipAnimation>& s) {
-    s.Field("Put", &UnequipAnimation::Put);
-  }
+  static void Describe(dusk::Schema<UnequipAnimation>& s) { s.Field("Put", &UnequipAnimation::Put); }
 
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
@@ -104,9 +111,7 @@ class ThrowAnimation final : public MotorHook {
  public:
   float Moment = 0.5f;
 
-  static void Describe(dusk::Schema<ThrowAnimation>& s) {
-    s.Field("Moment", &ThrowAnimation::Moment);
-  }
+  static void Describe(dusk::Schema<ThrowAnimation>& s) { s.Field("Moment", &ThrowAnimation::Moment); }
 
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
@@ -124,9 +129,7 @@ class WeaponUseAnimation final : public MotorHook {
  public:
   float Moment = 0.5f;
 
-  static void Describe(dusk::Schema<WeaponUseAnimation>& s) {
-    s.Field("Moment", &WeaponUseAnimation::Moment);
-  }
+  static void Describe(dusk::Schema<WeaponUseAnimation>& s) { s.Field("Moment", &WeaponUseAnimation::Moment); }
 
   void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
