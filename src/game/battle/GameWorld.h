@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
@@ -20,8 +19,6 @@ class SceneObject;
 }
 
 namespace duskline {
-
-class Actor;
 
 class GameWorld final : public dusk::Component {
  public:
@@ -37,8 +34,6 @@ class GameWorld final : public dusk::Component {
   // ---- Weapons (guns)
   bool IsSniperMode = false;       ///< A sniper battle: sniper shots slow time down while their bullet flies.
   bool IsUsingTempWeapon = false;  ///< The player holds a temporary weapon (loading is refused meanwhile).
-  /// The enemies of the running battle by actor id, living and dead until removed.
-  dusk::OrderedMap<int, dusk::Ref<Actor>> currentEnemies;
   std::vector<dusk::Asset<dusk::AudioClip>> ZombieSounds;  ///< Set in the battle scene.
   /// An effect from the shared pool at a pose, returned after `life` seconds when above 0; none for an empty path
   /// or a missing template.
