@@ -5,18 +5,8 @@
 //
 // Each area adds its members in its own section below.
 
-#include <string_view>
-#include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/math/Math.h"
-#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace dusk {
-class SceneObject;
-}
 
 namespace duskline {
 
@@ -31,15 +21,15 @@ class GameWorld final : public dusk::Component {
   /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
   bool IsSuspended = false;
 
+  static void Describe(dusk::Schema<GameWorld>&) {}
+
   // ---- Weapons (guns)
-  bool IsSniperMode = false;       ///< A sniper battle: sniper shots slow time down while their bullet flies.
-  bool IsUsingTempWeapon = false;  ///< The player holds a temporary weapon (loading is refused meanwhile).
-  std::vector<dusk::Asset<dusk::AudioClip>> ZombieSounds;  ///< Set in the battle scene.
+  bool IsSniperMode = false;              ///< A sniper battle: sniper shots slow time down while their bullet flies.
+  bool IsUsingTempWeapon = false;         ///< The player holds a temporary weapon (loading is refused meanwhile).
+  std::vector<std::string> ZombieSounds;  ///< Resource paths of the zombie voices, set in the battle scene.
   /// An effect from the shared pool at a pose, returned after `life` seconds when above 0; none for an empty path
   /// or a missing template.
   dusk::SceneObject* SpawnEffect(std::string_view path, dusk::Vec3 position, dusk::Quat rotation, float life);
-
-  static void Describe(dusk::Schema<GameWorld>&) {}
 
  protected:
   void OnCreated() override;
