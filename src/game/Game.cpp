@@ -8,6 +8,7 @@
 #include "game/data/Register.h"
 #include "game/meta/Register.h"
 #include "game/services/Register.h"
+#include "game/weapons/Register.h"
 
 namespace duskline {
 
@@ -18,6 +19,7 @@ void StartGame(uint64_t seed) {
   RegisterServices();
   RegisterBattle();
   RegisterMeta();
+  RegisterWeapons();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }
