@@ -23,10 +23,10 @@ class CharacterHealth final : public dusk::Component, public ICharacterHealthLis
   float DamageMultiplier = 1;
   bool IsTakingDamage = true;  ///< False makes the character immune.
 
-  CharacterEvent<> Died;           ///< Once per death.
-  CharacterEvent<float> Hurt;      ///< The new health, lower than before.
-  CharacterEvent<float> Healed;    ///< The new health, higher than before.
-  CharacterEvent<float> Changed;   ///< The new health.
+  CharacterEvent<> Died;          ///< Once per death.
+  CharacterEvent<float> Hurt;     ///< The new health, lower than before.
+  CharacterEvent<float> Healed;   ///< The new health, higher than before.
+  CharacterEvent<float> Changed;  ///< The new health.
 
   static void Describe(dusk::Schema<CharacterHealth>& s);
 

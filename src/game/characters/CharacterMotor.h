@@ -94,20 +94,20 @@ class CharacterMotor final : public dusk::Component {
   float AimSpeed = 1;
   bool CanRun = true;
   bool CanSprint = true;
-  float GroundThreshold = 0.3f;  ///< Metres.
-  float FallThreshold = 2;       ///< Metres.
+  float GroundThreshold = 0.3f;    ///< Metres.
+  float FallThreshold = 2;         ///< Metres.
   float ObstacleDistance = 0.05f;  ///< Metres.
-  float Gravity = 10;            ///< Metres per second squared, added by the frame.
+  float Gravity = 10;              ///< Metres per second squared, added by the frame.
   float RecoilRecovery = 17;
   bool IsFiringFromCamera = true;
   float ZoomErrorMultiplier = 0.75f;
   float CrouchHeight = 1.5f;  ///< Metres of capsule while crouching.
   float AccelerationDamp = 1;
   float DeccelerationDamp = 3;
-  float MaxSlope = 60;  ///< Degrees.
+  float MaxSlope = 60;                   ///< Degrees.
   static constexpr float MinSlope = 26;  ///< Degrees.
-  float DamageMultiplier = 1;  ///< On the damage of this body's gun shots.
-  bool IsEquipped = true;      ///< Whether the body wants `Weapon` in its hands.
+  float DamageMultiplier = 1;            ///< On the damage of this body's gun shots.
+  bool IsEquipped = true;                ///< Whether the body wants `Weapon` in its hands.
   bool IsDualWielding = false;
   duskline::ShoulderSettings ShoulderSettings;
   duskline::HitResponseSettings HitResponseSettings;
@@ -117,7 +117,7 @@ class CharacterMotor final : public dusk::Component {
   float GunBaseHeight = 1.18f;        ///< Metres, read by the gun at its set-up.
   bool IsCustomCapsule = false;
   MotorPhysicalMaterial PhysicalMaterial = MotorPhysicalMaterial::Normal;
-  bool IsInvisible = false;  ///< A gun the body equips is told it is not visible.
+  bool IsInvisible = false;    ///< A gun the body equips is told it is not visible.
   float bigHeadHeightAdd = 0;  ///< Metres the capsule grows with a big head.
 
   // ---- Runtime state other components read or write
@@ -363,8 +363,8 @@ class CharacterMotor final : public dusk::Component {
   dusk::Ref<dusk::Transform> virtualHeadTr;
   dusk::Ref<dusk::Transform> _leftFoot;
   dusk::Ref<dusk::Transform> _rightFoot;
-  int gunLayer = -1;      ///< Animator layer index of "Gun".
-  int defaultLayer = 0;   ///< The object's layer at creation.
+  int gunLayer = -1;     ///< Animator layer index of "Gun".
+  int defaultLayer = 0;  ///< The object's layer at creation.
 
   // Listeners, cached at creation in component order.
   std::vector<ICharacterPhysicsListener*> _physicsListeners;
@@ -391,7 +391,7 @@ class CharacterMotor final : public dusk::Component {
 
   // Hit reaction.
   bool _isGettingHit = false;
-  float _getHitWait = 0;   ///< Seconds during which no hit reaction starts.
+  float _getHitWait = 0;       ///< Seconds during which no hit reaction starts.
   float _lastHitTime = -1000;  ///< Scene time of the last hit reaction.
 
   // Body and aim targets.

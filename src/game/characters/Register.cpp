@@ -5,8 +5,6 @@
 
 namespace duskline {
 
-void RegisterCharacters() {
-  dusk::ComponentTypes::Add<CharacterMotor>(CharacterMotor::TypeName);
-}
+void RegisterCharacters() { dusk::ComponentTypes::Add<CharacterMotor>(CharacterMotor::TypeName); }
 
 }  // namespace duskline
