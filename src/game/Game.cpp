@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
+#include "game/characters/Register.h"
 #include "game/battle/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
@@ -16,6 +17,7 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
+  RegisterCharacters();
   RegisterBattle();
   RegisterMeta();
   GameRandom().Seed(seed);
