@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
+#include "game/ai/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
@@ -14,6 +15,7 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
+  RegisterAI();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }
