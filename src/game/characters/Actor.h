@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -26,7 +27,7 @@
 #include "game/data/RescueInfo.h"
 
 namespace dusk {
-class AudioClip;
+class Animator;
 class Collider;
 class Image;
 class Renderer;
@@ -293,6 +294,15 @@ class Actor final : public dusk::Component {
   void UpdatePlayer();
   void UpdateSurvivalSound();
   void FireOwnEvent(BuffTriggerEvent triggerEvent, dusk::SceneObject* sender);
+  static std::vector<std::pair<std::string_view, void (Actor::*)()>> BusListeners();
+  dusk::Animator* MotorAnimator() const;
+  /// The humanoid head bone of the body, or nullptr.
+  dusk::Transform* HeadBone() const;
+  /// Refits the balloon or propeller that carries this actor to its head.
+  void UpdateCarriers();
+  float TalentDefaultHp() const;
+  float TalentDefaultAttack() const;
+  bool TalentStudyFillUpThrowProp() const;
 
   dusk::Ref<Cover> _cover;
   bool _hasStandingHeight = false;

@@ -3,6 +3,9 @@
 // react to them, after a per-buff cooldown and a chance; running buffs enter, may tick, last their duration and
 // exit; attached buffs carry chains. The stat queries of the actor aggregate the running buffs here.
 //
+// Bus events: "EventOnBuffTimerEnter" and "EventOnBuffTimerExit" carry the `BuffInstance`, the two close-aim events
+// the owner's `Actor*`, "EventShowBuffUIEffect" (int index, bool true); the others have no payload.
+//
 // Lists are walked by index with their length read again at every step: entries may add, remove, kill the owner
 // or fire further events while a walk is in progress. Instances are shared, so removing one twice is harmless.
 
@@ -46,6 +49,8 @@ class ActorBuffManager {
   void AttachBuffToActor(int buffId, dusk::SceneObject* sender, DynamicBuffData* buffHolder);
   void DeattachBuffFromActor(const BuffInstance& instance);
   void AddCanAddToOtherBuff(int id);
+  /// Takes the first occurrence of the id out of the pass-on list.
+  void RemoveCanAddToOtherBuff(int id);
   const std::vector<int>& GetAttachedBuffIds() const { return canAddToOtherBuffIds; }
   /// `buffDatas` may be none; `attacker` is the sender.
   void TriggerBuff(BuffTriggerEvent triggerEvent, const std::vector<int>* buffDatas, dusk::SceneObject* attacker,
@@ -96,6 +101,9 @@ class ActorBuffManager {
   bool IsLoseControl() const;
 
  private:
+  /// The table record of a buff id; logs and answers nullptr for an id without one.
+  static const BuffData* Record(int id);
+  dusk::SceneObject* OwnerObject() const;
   float Sum(BuffType type) const;
   bool Any(BuffType type) const;
   bool OwnerAlive() const;
@@ -106,8 +114,11 @@ class ActorBuffManager {
   void EnterDrone(DynamicBuffData& instance);
   void EnterMirror(DynamicBuffData& instance);
   void EnterBoom(DynamicBuffData& instance, float damage, bool useRecordAttack);
+  void SetSlave(DynamicBuffData& instance, dusk::SceneObject& slave);
   void EndSlave(DynamicBuffData& instance);
   void SpawnEffectList(DynamicBuffData& instance, const std::vector<std::string>& paths, bool hold);
+
+  mutable bool inSpecialReference_ = false;  ///< Working out the special duration bonus's reference.
 };
 
 }  // namespace duskline

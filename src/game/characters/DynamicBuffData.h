@@ -3,6 +3,7 @@
 // effect, maybe ticking, lasting its duration). Instances are shared: a holder's bound lists, the marked lists of
 // the per-frame pass and the HUD may all still hold one that was removed, and removing it again is safe.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct DynamicBuffData {
   bool FirstTriggerOver = false;
   float RealDuration = 0.0f;  ///< s; negative: endless.
   dusk::Ref<dusk::SceneObject> SummonBuffSlave;
+  uint32_t SummonBuffSlaveUse = 0;  ///< The pool's use of a summoned prop when it was summoned.
   std::vector<std::shared_ptr<DynamicBuffData>> BindAttachedBuffs;
   std::vector<std::shared_ptr<DynamicBuffData>> BindTriggeredBuffs;
 };
