@@ -51,6 +51,7 @@ class GameWorld final : public dusk::Component {
   std::shared_ptr<const dusk::Material> TransparentMaterial;
   std::shared_ptr<const dusk::Material> FrozenMaterial;
   std::shared_ptr<const dusk::Material> HologramMaterial;
+  dusk::OrderedMap<int, dusk::Ref<Actor>> currentEnemies;  ///< By UniqueId, living and dead until removed.
   dusk::OrderedMap<int, dusk::Ref<Actor>> currentFriends;  ///< By UniqueId.
 
   /// An ally of `actorId` for a master of the player's group, set up and listed; for any other master an enemy
