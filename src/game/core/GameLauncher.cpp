@@ -26,13 +26,14 @@ namespace {
 std::unique_ptr<dusk::Host> ownMachine;
 dusk::Host* machine = nullptr;
 
-dusk::Routine Preload(GameLauncher& launcher) {
+dusk::Routine Preload() {
   co_await dusk::RealSeconds(0.5f);
+  GameLauncher& launcher = GameLauncher::Instance();
   try {
     // A load replaces the video the wrapper holds, so none while one plays: its close would never come and the game
     // would stay paused behind its card.
-    const AdsWrapper* wrapper = AdsWrapper::Instance();
-    if (!wrapper || !wrapper->isRewardPlaying) Quollix::Agent().loadRewardedVideo();
+    const AdsWrapper* playing = AdsWrapper::Instance();
+    if (!playing || !playing->isRewardPlaying) Quollix::Agent().loadRewardedVideo();
     if (!launcher.preloadedInsterstitial && StaticDatas::IsInsterstitial) {
       launcher.preloadedInsterstitial = true;
       Quollix::Agent().loadInterstitial();
@@ -118,7 +119,7 @@ void GameLauncher::PreloadAds() {
     dusk::log::Warning("PreloadAds: no loader to wait on");
     return;
   }
-  loader->StartRoutine(Preload(*this));
+  loader->StartRoutine(Preload());
 }
 
 void GameLauncher::EndRun() {
