@@ -17,6 +17,8 @@
 #include "game/battle/TalentInfluenceData.h"
 #include "game/characters/EffectInfluenceData.h"
 
+#include "game/characters/Cover.h"
+
 namespace duskline {
 
 class Actor;
@@ -67,6 +69,15 @@ class GameWorld final : public dusk::Component {
   void RemoveEnemyForceTarget(Actor& actor);
   /// Loads the shared transparent, frozen and hologram materials once.
   void LoadActorMaterials();
+  // ---- Zones and covers (locomotion)
+  /// The current zone is cleared: bodies stop stepping out at cover corners.
+  bool IsZoneCompleted = false;
+  /// The covers the battle puts the player in, by cover index; replaced per zone.
+  std::vector<dusk::Ref<Cover>> PlayerCovers;
+  /// The player cover of that index; none out of range or once destroyed.
+  Cover* GetPlayerCover(int index) const {
+    return index >= 0 && index < static_cast<int>(PlayerCovers.size()) ? PlayerCovers[index].Get() : nullptr;
+  }
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 
