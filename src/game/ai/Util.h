@@ -8,7 +8,12 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
+namespace dusk {
+class SceneObject;
+}
+
 namespace duskline {
+class Actor;
 class DarkZone;
 class GrassZone;
 class LightZone;
@@ -36,5 +41,15 @@ float VerticalAngle(dusk::Vec3 direction);
 float GetViewDistance(float viewDistance, const std::vector<dusk::Ref<DarkZone>>* dark,
                       const std::vector<dusk::Ref<LightZone>>* light, const std::vector<dusk::Ref<GrassZone>>* grass,
                       bool isAlerted);
+
+// ---- Free-way tests (locomotion)
+/// Whether a ray from `origin` along `direction` over `distance` meets nothing solid outside `object`'s hierarchy.
+/// A cover volume is passed when `coverMeansFree`, another actor's collider when `actorMeansFree`; other triggers
+/// never block.
+bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direction, float distance,
+            bool coverMeansFree, bool actorMeansFree);
+/// Whether the actor may move from `origin` along `direction` over `distance`: no other body, wall or prop is in
+/// the way at its middle height. Gates the moves of bodies other than the player.
+bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance);
 
 }  // namespace duskline::Util

@@ -15,9 +15,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/battle/TalentInfluenceData.h"
-#include "game/characters/EffectInfluenceData.h"
-
 #include "game/characters/Cover.h"
+#include "game/characters/EffectInfluenceData.h"
 
 namespace duskline {
 

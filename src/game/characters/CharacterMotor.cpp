@@ -165,6 +165,7 @@ void CharacterMotor::Spawn() {
   _wasAlive = true;
   _needsTarget = false;
   _isGettingHit = false;
+  resetLocomotion();
   IsAlive = true;
 }
 

@@ -21,8 +21,15 @@
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/Component.h"
 #include "game/characters/CharacterListeners.h"
+#include "game/characters/Cover.h"
+#include "game/characters/CoverAimState.h"
+#include "game/characters/CoverSearch.h"
+#include "game/characters/CoverSettings.h"
+#include "game/characters/CoverState.h"
 #include "game/characters/Hit.h"
 #include "game/characters/HitResponseSettings.h"
+#include "game/characters/LocomotionMath.h"
+#include "game/characters/MovementSettings.h"
 
 namespace duskline {
 
@@ -309,11 +316,264 @@ class CharacterMotor final : public dusk::Component {
   dusk::RigidBody* Body() const { return _body.Get(); }
 
   // ---- Cover and aiming (locomotion)
+  duskline::CoverSettings CoverSettings;
+  float maxSideOffset = 1.0f;    ///< Metres stepped out at an open corner.
+  float sideBackOffset = 0;      ///< Metres of the back offset at a corner.
+  float CurrentAimDuration = 0;  ///< Seconds the "Gun" layer has been in an aiming state.
 
+  void InputTakeCover();
+  void InputLeaveCover();
+  void InputImmediateCoverSearch();
+  void InputStandLeft();
+  void InputStandRight();
+  void InputCrouchNearCover();
+  void StopAimingWhenEnteringCover();
+  void InputReadyEnterCover();
+  /// Puts the body at the cover's open stand point; the next search takes the cover.
+  void InputTeleportCover(duskline::Cover* cover);
+  void InputTeleportPosition(dusk::Vec3 position);
+  void InputLeaveTeleportPosition(dusk::Vec3 position);
+  void InputEndTeleport();
+  /// Progress of a step-out (`Entering`) or step-back (`Exiting`) animation, by its normalised time.
+  void InputMidCoverOffset(float normalizedTime, bool update, CoverOffsetState state);
+  void InputClearCoverOffset();
+
+  bool IsInCover() const;
+  /// The held cover (the cover query; the name `Cover` is the class's).
+  duskline::Cover* CurrentCover() const;
+  duskline::Cover* LeftCover() const;
+  duskline::Cover* RightCover() const;
+  int CoverDirection() const { return _cover.Direction; }
+  duskline::Cover* PotentialCover() const;
+  bool IsInTallCover() const;
+  bool IsInLowCover() const;
+  bool IsCrouchingInTallCover() const;
+  bool IsStandingLeftInCover() const;
+  bool IsNearLeftCorner() const;
+  bool IsNearRightCorner() const;
+  bool IsByAnOpenLeftCorner() const;
+  bool IsByAnOpenRightCorner() const;
+  bool IsMovingToCoverOffset() const;
+  bool IsMovingToCoverOffsetAndCantAim() const;
+  bool IsEnterCoverOffset() const;
+  bool IsLeaveCoverOffset() const;
+  bool IsInCoverOffset() const;
+  bool IsExitingFromCoverOffset() const;
+  bool IsInAnySideOffset() const { return _sideOffset != CoverOffsetState::None; }
+  /// The stand line point at the body's current distance from the cover; the body position out of cover.
+  dusk::Vec3 ClosestCoverPosition() const;
+  dusk::Vec3 CoverAimPosition() const;
+  bool IsAimingThroughCoverPlane() const { return _isAimingThroughCoverPlane; }
+  bool IsWalkingInCover() const { return _wasMovingInCover; }
+  const CoverState& CoverStateOf() const { return _cover; }
+  CoverOffsetState SideOffsetState() const { return _sideOffset; }
+  CoverOffsetState BackOffsetState() const { return _backOffset; }
+  const CoverAimState& CoverAim() const { return _coverAim; }
+
+ private:
+  /// Out of cover, offsets, climb and feet at rest: the spawn step calls it.
+  void resetLocomotion();
+  void updateCoverSearch();
+  void updateCover();
+  bool keepsCoverWalkedInto(dusk::Vec3 p) const;
+  void onCoverTaken();
+  dusk::Vec3 getClosestCoverPosition() const;
+  void stickToCover();
+  void moveAwayFromCover(dusk::Vec3 direction);
+  bool isCloseTo(const duskline::Cover* cover) const;
+  void updateCoverDirection(float yaw);
+  /// Long pending turns in cover go away from the cover, never through it.
+  void correctCoverTurn();
+  void updateCoverPlane();
+  void setCoverOffsets(bool side, bool back, dusk::Vec3 sideOffset, dusk::Vec3 backOffset);
+  /// The AI's free-move test for a step of the body; the player always moves.
+  bool isFreeMove(dusk::Vec3 origin, dusk::Vec3 delta) const;
+
+  CoverState _cover;
+  dusk::Ref<duskline::Cover> _potentialCover;
+  CoverSearch _coverSearch;
+  bool _needToEnterCoverByWalkingToIt = false;
+  bool _needsToUpdateCoverBecauseOfDelay = false;  ///< A take waits for the next search.
+  dusk::Vec3 _lastKnownPosition{0.0f};
+  dusk::Vec3 _coverOffset{0.0f};  ///< Body position minus its stand point.
+  dusk::Vec3 _coverOffsetSide{0.0f};
+  dusk::Vec3 _coverOffsetSideTarget{0.0f};
+  dusk::Vec3 _coverOffsetBack{0.0f};
+  dusk::Vec3 _coverOffsetBackTarget{0.0f};
+  CoverOffsetState _sideOffset = CoverOffsetState::None;
+  CoverOffsetState _backOffset = CoverOffsetState::None;
+  dusk::Vec3 _initialOffsetPosition{0.0f};
+  bool _coverOffsetSideIsRight = false;
+  bool _canAimInThisOffsetAnimationOrIsAtTheEndOfIt = false;
+  float lastCoverOffsetTime = -1000;  ///< Game time the last side offset ended.
+  bool _isAimingThroughCoverPlane = false;
+  bool _hasCoverPlaneAngle = false;
+  float _coverPlaneAngle = 0;
+  CoverAimState _coverAim;
+  bool _hasCrouchCover = false;
+  dusk::Vec3 _crouchCoverPosition{0.0f};
+  float _directionChangeDelay = 0;  ///< Seconds before the stand direction may change.
+  bool _isMovingAwayFromCover = false;
+  dusk::Vec3 _moveFromCoverPosition{0.0f};
+  dusk::Vec3 _moveFromCoverDirection{0.0f};
+  bool _wasMovingInCover = false;
+  float startTransportCoverTime = -1000;  ///< Game time of the last teleport into a cover.
+
+ public:
   // ---- Walking, turning, ground (locomotion)
+  duskline::TurnSettings TurnSettings;
+  duskline::ClimbSettings ClimbSettings;
+  duskline::VaultSettings VaultSettings;
+  duskline::JumpSettings JumpSettings;
+  duskline::RollSettings RollSettings;
+  duskline::AimSettings AimSettings;
 
+  void InputMovement(CharacterMovement movement);
+  /// Toward the body's heading (or back, left, right of it) at run speed; the strength is not used.
+  void InputMoveForward(float strength);
+  void InputMoveBack(float strength);
+  void InputMoveLeft(float strength);
+  void InputMoveRight(float strength);
+  void InputCrouch();
+  void InputJump(float angle, float forwardMultiplier);
+  void InputEndJump();
+  void InputRoll(float angle);
+  void InputEndRoll();
+  void InputClimbOrVault(duskline::Cover* cover);
+  void InputClimbStart();
+  void InputMidClimb(float normalizedTime);
+  void InputEndClimb();
+  void InputSmoothRotation();
+  void InputMirror();
+  void SetIgnoreFallTimer(float seconds);
+
+  void SetVelocity(dusk::Vec3 velocity);
+  dusk::Vec3 MovementDirection() const;
+  bool IsLow() const;
+  /// Metres of capsule wanted now.
+  float TargetHeight() const;
+  bool IsFreeToMove(dusk::Vec3 direction) const;
+  bool IsFreeToMove(dusk::Vec3 direction, float distance, float height) const;
+  bool IsFree(dusk::Vec3 direction, float distance, float height, bool coverMeansFree, bool actorMeansFree) const;
+  duskline::Cover* GetClimbableInDirection(dusk::Vec3 direction);
+  duskline::Cover* GetClimbambleInDirection(float angle);
+  bool IsRolling() const { return _isRolling; }
+  bool IsCrouching() const { return _isCrouching; }
+  bool IsGrounded() const { return _isGrounded; }
+  bool IsFalling() const { return _isFalling; }
+  bool IsJumping() const { return _isJumping; }
+  bool IsClimbing() const { return _isClimbing; }
+  bool IsSprinting() const { return _useSprintingAnimation && _isMoving; }
+  float GroundTime() const { return _groundTimer; }
+  WalkMode LastWalkMode() const { return _lastWalkMode; }
+  float HorizontalAngle() const { return _horizontalAngle; }
+  /// Degrees of the turning step the animator plays ("Rotation").
+  float CurrentTurnStep() const { return _currentStep; }
+
+ protected:
+  void OnPhysicsStep() override;
+
+ private:
+  float capsuleRadius() const;
+  float capsuleHeight() const;
+  float bodyYaw() const;
+  dusk::Vec3 currentVelocity() const;
+  bool isPlayerBody() const;
+  bool isHoldingHeavyWeapon() const;
+  /// The gun in hand; none while unequipped.
+  BaseGun* equippedGun() const;
+  bool isOwnCollider(const dusk::Collider* collider) const;
+  void setTrigger(std::string_view name);
+  void updateCommon();
+  void updateWalk();
+  void walkAlongCover(float theta);
+  void updateRolling();
+  void updateVertical();
+  void updateGround();
+  void findGroundAndSlope(float threshold);
+  bool findGround(float threshold) const;
+  bool findEdge(dusk::Vec3& point, float threshold) const;
+  CoverClimb getClimb(const duskline::Cover* cover) const;
+  bool startClimb(const duskline::Cover& cover, bool isVault);
+  void updateClimb();
+  void updateAngles();
+  bool isInAnimatedCover() const;
+  float deltaAngleToTurnTo(float target) const;
+  void updateBodyAngleDiff();
+  void turn(float speed);
+  void Rotate(float x, float y, float z);
+  void turnBody(float degrees);
+  float turnSpeed() const;
+  dusk::Vec3 lerpRelativePosition(dusk::Vec3 from, dusk::Vec3 to, float speed) const;
+  dusk::Vec3 applyVelocityToTheGround(dusk::Vec3 v) const;
+  void moveAndRotate();
+  void moveBody(dusk::Vec3 root, float speed, float rootYaw);
+  void updateTurnAnimation();
+  void updateCapsule();
+  void updateFeet();
+
+  float _movementInput = 0;  ///< clamp(2 x |walk target|, 0, 1).
+  WalkMode _lastWalkMode = WalkMode::none;
+  float _horizontalAngle = 0;  ///< Heading of the body target seen from the head, degrees.
+  float _verticalAngle = 0;
+  float _horizontalAngleDiff = 0;  ///< The turn still to be made.
+  float _horizontalAimAngleDiff = 0;
+  float _lastHorizontalAimAngleDiff = 0;  ///< 0..360, smoothed for "AimRotation".
+  float _currentAnimatedAngle = 0;        ///< Yaw reached by the last completed turning step.
+  float _stepCursor = 0;                  ///< Progress of the running turning step, 0..1.
+  float _currentStep = 0;                 ///< Degrees of the running turning step ("Rotation").
+  float _minAnimatedStep = 20;
+  float _maxAnimatedStep = 90;
+  float _stepDuration = 0.15f;  ///< Seconds.
+  bool _wasGrounded = true;
+  dusk::Vec3 _groundNormal{0, 1, 0};
+  float _slope = 0;  ///< Degrees.
+  float _jumpAngle = 0;
+  float _jumpForwardMultiplier = 1;
+  float _nextJumpTimer = 0;
+  float _ignoreJumpTimer = 0;
+  float _rollAngle = 0;
+  dusk::Ref<duskline::Cover> _wantsToClimbCover;
+  dusk::Vec3 _climbDirection{0.0f};
+  float _climbAngle = 0;
+  float _climbHeight = 0;  ///< The climbed cover's top above the feet, metres.
+  float _climbTime = 0;
+  dusk::Vec3 _climbOffset{0.0f};
+  float _normalizedClimbTime = 0;
+  float _vaultPosition = 0;  ///< Feet height at the start.
+  CoverSearch _climbSearch;
+  float _previousLeftFootHeight = 0;
+  float _previousRightFootHeight = 0;
+  int _previousLeftFootDirection = 0;
+  int _previousRightFootDirection = 0;
+  bool _hasRaisedLeftFoot = false;
+  bool _hasRaisedRightFoot = false;
+  float _feetLevel = 0;
+
+ public:
   // ---- Animator (locomotion)
 
+ private:
+  void updateAnimator();
+  float movementSpeedFactor(float magnitude) const;
+  /// "MovementSpeed" toward the factor of this magnitude times the movement input.
+  void writeMovementSpeed(float magnitude);
+  void writeWeaponParameters(dusk::AnimatorRuntime& animator);
+  void writeWeaponUse(dusk::AnimatorRuntime& animator);
+  // What the steps above read of the grenade, melee and ragdoll state.
+  bool isThrowing() const;
+  bool isThrowingOrJustThrown() const;
+  bool isThrowingBeforeRelease() const;
+  float throwAngle() const;
+  float throwBodyAngle() const;
+  bool isGrenadeTakenOut() const;
+  bool isPerformingMelee() const;
+  bool isMeleeMovingByRootMotion() const;
+  bool isUsingWeaponAlternate() const;
+  bool isBlocking() const;
+  bool hasRagdollController() const;
+
+ public:
   // ---- Grenades, melee, tools (throwables)
 
  protected:
