@@ -278,49 +278,75 @@ def buff(id_, name, desc, kind, **extra):
 
 def buffs():
     at_once = [0]
+    on_hit_other = [9]
+    power_up = ["Effects/Buffs/PowerUp"]
+    # AffectPercent is added to AffectValue when a buff has no ReferenceType, so flat amounts set it to 0.
+    flat = {"AffectPercent": 0}
     rows = [
-        # Attached to every actor.
-        buff(10008, "爆头", "爆头伤害提升", 25, TriggerEvents=[1], AttachBuffIds=[10009], Duration=-1),
-        buff(10009, "爆头伤害", "爆头伤害提升", 2, AffectPercent=0.2, Duration=-1),
-        buff(10051, "冰冻免疫", "冰冻时间缩短", 69, TriggerEvents=[1], AffectPercent=0, Duration=-1),
-        buff(10081, "大头", "敌人头部变大", 83, TriggerEvents=[12], ExitEvents=[13], Duration=-1),
-        buff(10084, "缩放", "敌人随玩家缩放", 85, TriggerEvents=[14], ExitEvents=[15], Duration=-1),
+        # Attached to every actor: endless carriers of chains.
+        buff(10008, "连杀", "击杀后伤害短暂提升", 0, TriggerEvents=[1], AdditionalBuffIds=[10009], Duration=-1),
+        buff(10009, "狂热", "伤害提升", 2, TriggerEvents=[7], AffectPercent=0.1, Duration=3,
+             EffectPaths=power_up),
+        buff(10051, "复活护盾", "复活后短暂无敌", 0, TriggerEvents=[1], AdditionalBuffIds=[10052], Duration=-1),
+        buff(10052, "复活无敌", "复活后短暂无敌", 80, TriggerEvents=[11], Duration=3,
+             EffectPaths=["Effects/Buffs/Shield"]),
+        buff(10081, "大头", "敌人头部变大", 0, TriggerEvents=[1], AdditionalBuffIds=[10082], Duration=-1),
+        buff(10082, "大头效果", "头部变大", 83, TriggerEvents=[12], ExitEvents=[13], Duration=-1),
+        buff(10084, "缩放", "敌人随玩家缩放", 0, TriggerEvents=[1], AdditionalBuffIds=[10085], Duration=-1),
+        buff(10085, "缩放效果", "随玩家缩放", 85, TriggerEvents=[14], ExitEvents=[15], Duration=-1),
         # Drops and survivor rewards.
-        buff(10021, "攻击提升", "攻击力提升", 3, TriggerEvents=at_once, AffectValue=20, Duration=20),
-        buff(10022, "快速换弹", "换弹速度提升", 6, TriggerEvents=at_once, AffectPercent=0.5, Duration=20),
-        buff(10025, "生命上限", "生命上限提升", 9, TriggerEvents=at_once, AffectValue=100, Duration=-1),
+        buff(10021, "攻击提升", "攻击力提升", 3, TriggerEvents=at_once, AffectValue=20, Duration=20,
+             EffectPaths=power_up, **flat),
+        buff(10022, "快速换弹", "换弹速度提升", 6, TriggerEvents=at_once, AffectPercent=0.5, Duration=20,
+             EffectPaths=power_up),
+        buff(10025, "生命上限", "生命上限提升", 9, TriggerEvents=at_once, AffectValue=100, Duration=0,
+             EffectPaths=["Effects/Buffs/Heal"], **flat),
         buff(10029, "无敌", "短时间无敌", 80, TriggerEvents=at_once, Duration=8,
              EffectPaths=["Effects/Buffs/Shield"]),
-        buff(10035, "回复", "持续回复生命", 60, TriggerEvents=at_once, AffectValue=10, Interval=1, Duration=10),
-        buff(10053, "伤害提升", "伤害提升", 2, TriggerEvents=at_once, AffectPercent=0.3, Duration=20),
-        buff(10055, "瞬间换弹", "换弹瞬间完成", 7, TriggerEvents=at_once, Duration=15),
-        buff(10066, "无人机", "召唤一架无人机", 23, TriggerEvents=at_once, AffectValue=501, Duration=30,
-             DespawnSlaveOnExitSummonBuff=True),
+        buff(10035, "回复", "持续回复生命", 60, TriggerEvents=at_once, AffectValue=10, Interval=1, Duration=10,
+             EffectPaths=["Effects/Buffs/Heal"], **flat),
+        buff(10053, "伤害提升", "伤害提升", 2, TriggerEvents=at_once, AffectPercent=0.3, Duration=20,
+             EffectPaths=power_up),
+        buff(10055, "瞬间换弹", "换弹瞬间完成", 7, TriggerEvents=at_once, Duration=15, EffectPaths=power_up),
+        buff(10066, "无人机", "召唤一架无人机", 23, TriggerEvents=at_once, AffectValue=501, AffectPercent=30,
+             Duration=30, DespawnSlaveOnExitSummonBuff=True),
         buff(10068, "金币加成", "击杀金币提升", 86, TriggerEvents=at_once, AffectPercent=0.5, Duration=30),
-        buff(10070, "攻击倍增", "攻击力倍增", 72, TriggerEvents=at_once, AffectPercent=0.5, Duration=15),
-        buff(10072, "扩容弹匣", "弹匣容量提升", 87, TriggerEvents=at_once, AffectValue=10, Duration=30),
+        buff(10070, "攻击倍增", "攻击力倍增", 72, TriggerEvents=at_once, AffectPercent=0.5, Duration=15,
+             EffectPaths=power_up),
+        buff(10072, "扩容弹匣", "弹匣容量提升", 87, TriggerEvents=at_once, AffectValue=10, Duration=30, **flat),
         buff(10080, "防爆", "爆炸伤害降低", 79, TriggerEvents=at_once, AffectPercent=0.5, Duration=30),
         buff(40001, "火焰风暴", "临时武器：火焰风暴", 88, TriggerEvents=at_once, AffectValue=1081, Duration=20),
         buff(40002, "破天者", "临时武器：破天者", 88, TriggerEvents=at_once, AffectValue=1082, Duration=20),
+        # Helpers of the 200xx drops. Explosions appear where a hit lands, so they hang off an attached chain
+        # that reacts to the owner's hits (OnHitOther carries the victim's hit).
+        buff(10101, "爆裂弹", "击中时有几率爆炸", 0, TriggerEvents=[1], AdditionalBuffIds=[10102], Duration=20),
+        buff(10102, "爆裂", "爆炸", 15, TriggerEvents=on_hit_other, Prob=0.3, Interval=0.5, Duration=0),
+        # Carried by weapon hits: burning and freezing.
+        buff(20041, "燃烧", "持续灼烧敌人", 56, TriggerEvents=[2], AffectValue=5, Interval=0.5, Duration=3,
+             EffectPaths=["Effects/Buffs/Burn"], **flat),
+        buff(20044, "冰冻", "冻结敌人", 67, TriggerEvents=[2], Duration=2, EffectPaths=["Effects/Buffs/Frozen"]),
     ]
-    # The battle props and bullet effects of the 200xx drops, by kind.
-    kinds = [(14, "追踪弹", "子弹追踪敌人"), (17, "分裂弹", "子弹分裂"), (19, "穿透弹", "子弹穿透敌人"),
-             (15, "爆裂弹", "击中时爆炸"), (21, "一击必杀", "有几率秒杀敌人"), (61, "炮台", "召唤自动炮台"),
-             (82, "大头模式", "敌人头部变大"), (84, "巨人", "玩家变大"), (65, "幸运", "增益几率提升"),
-             (68, "手雷补给", "手雷上限提升"), (73, "护甲", "获得额外生命"), (22, "透支", "无需换弹")]
+    # The battle props and bullet effects of the 200xx drops, by kind: (kind, name, description, fields).
+    kinds = [(14, "追踪弹", "子弹追踪敌人", {}),
+             (17, "分裂弹", "子弹分裂", {}),
+             (19, "穿透弹", "子弹穿透敌人", {}),
+             (25, "爆裂弹", "击中时有几率爆炸", {"AttachBuffIds": [10101]}),
+             (21, "一击必杀", "有几率秒杀敌人", {"AffectPercent": 0.1}),
+             (60, "急救", "持续回复生命", {"AffectValue": 8, "AffectPercent": 0, "Interval": 1,
+                                        "EffectPaths": ["Effects/Buffs/Heal"]}),
+             (82, "大头模式", "敌人头部变大", {}),
+             (84, "巨人", "玩家变大", {"AffectPercent": 0.3}),
+             (65, "幸运", "增益几率提升", {"AffectPercent": 0.5}),
+             (68, "手雷补给", "手雷上限提升", {"AffectValue": 2, "AffectPercent": 0}),
+             (73, "护甲", "获得额外生命", {"AffectValue": 50, "AffectPercent": 0,
+                                        "EffectPaths": ["Effects/Buffs/Heal"]}),
+             (22, "透支", "无需换弹", {})]
     drop_ids = [i for i in range(20001, 20047) if i not in (20008, 20028, 20033, 20039, 20041, 20044)]
     for n, id_ in enumerate(drop_ids):
-        kind, name, desc = kinds[n % len(kinds)]
-        extra = {"TriggerEvents": at_once, "Duration": 20, "AffectPercent": 0.3}
-        if kind == 61:
-            extra.update(SummonType=1, SummonPropPath=f"Props/Turret{n % 3 + 1}", SummonRadius=3,
-                         AffectPercent=20, DespawnSlaveOnExitSummonBuff=True)
+        kind, name, desc, fields = kinds[n % len(kinds)]
+        extra = {"TriggerEvents": at_once, "Duration": 20, "EffectPaths": power_up}
+        extra.update(fields)
         rows.append(buff(id_, name, desc, kind, **extra))
-    # Carried by weapon hits: freezing and burning.
-    rows.append(buff(20041, "燃烧", "持续灼烧敌人", 56, TriggerEvents=[2], AffectValue=5, Interval=0.5,
-                     Duration=3, EffectPaths=["Effects/Buffs/Burn"]))
-    rows.append(buff(20044, "冰冻", "冻结敌人", 67, TriggerEvents=[2], Duration=2, IgnoreBoss=True,
-                     EffectPaths=["Effects/Buffs/Frozen"]))
     return rows
 
 

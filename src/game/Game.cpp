@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
+#include "game/ai/Register.h"
 #include "game/battle/Register.h"
+#include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
@@ -17,6 +19,8 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
+  RegisterCharacters();
+  RegisterAI();
   RegisterBattle();
   RegisterMeta();
   RegisterWeapons();

@@ -5,13 +5,19 @@
 //
 // Each area adds its members in its own section below.
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "game/battle/GunRewardStatistics.h"
+#include "game/battle/TalentInfluenceData.h"
 #include "game/characters/Cover.h"
+#include "game/characters/EffectInfluenceData.h"
 
 namespace dusk {
 class SceneObject;
@@ -21,6 +27,7 @@ class Transform;
 namespace duskline {
 
 class Actor;
+class Cover;
 
 class GameWorld final : public dusk::Component {
  public:
@@ -48,6 +55,40 @@ class GameWorld final : public dusk::Component {
   /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
   bool IsSuspended = false;
 
+  // ---- Actors of the battle (characters)
+  /// The player during a battle; none outside one.
+  dusk::Ref<Actor> CurrentPlayer;
+  int CurrentAreaIndex = 0;
+  dusk::OrderedMap<int, dusk::Ref<Actor>> PlayerDrones;  ///< By UniqueId.
+  int DroneCount = 0;
+  EffectInfluenceData BuffProperty;
+  TalentInfluenceData TalentProperty;
+  /// Actors the enemies must attack first; the first living one wins.
+  std::vector<dusk::Ref<Actor>> EnemyForceTargets;
+  bool NextAreaTargetUsed = true;
+  dusk::Ref<Cover> NextAreaTargetCover;
+  dusk::Ref<dusk::Transform> NextAreaTarget;
+  dusk::Vec3 NextAreaTargetPos{0};
+  /// The actors' shared material states, loaded with the world.
+  std::shared_ptr<const dusk::Material> TransparentMaterial;
+  std::shared_ptr<const dusk::Material> FrozenMaterial;
+  std::shared_ptr<const dusk::Material> HologramMaterial;
+  dusk::OrderedMap<int, dusk::Ref<Actor>> currentEnemies;  ///< By UniqueId, living and dead until removed.
+  dusk::OrderedMap<int, dusk::Ref<Actor>> currentFriends;  ///< By UniqueId.
+
+  /// An ally of `actorId` for a master of the player's group, set up and listed; for any other master an enemy
+  /// spawn would be queued instead, and there is no actor.
+  Actor* SpawnActor(Actor* master, int actorId, dusk::Vec3 position, dusk::Quat rotation, bool deadWithMaster);
+  /// Called by both death flows: the actor leaves the tables, the forced targets and its master's slaves.
+  void OnActorDied(Actor& actor);
+  /// A destroyed actor leaves every table, without any death effect.
+  void ForgetActor(Actor& actor);
+  /// At the end of this frame: revives the player with that health.
+  void OnBuffRelive(float health);
+  void AddEnemyForceTarget(Actor& actor);
+  void RemoveEnemyForceTarget(Actor& actor);
+  /// Loads the shared transparent, frozen and hologram materials once.
+  void LoadActorMaterials();
   // ---- Zones and covers (locomotion)
   /// The current zone is cleared: bodies stop stepping out at cover corners.
   bool IsZoneCompleted = false;
@@ -76,6 +117,8 @@ class GameWorld final : public dusk::Component {
   void OnDestroyed() override;
 
  private:
+  dusk::Routine ReliveAtEndOfFrame(float health);
+
   static inline dusk::Ref<GameWorld> instance_;
 };
 

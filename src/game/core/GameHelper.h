@@ -31,6 +31,9 @@ namespace duskline::GameHelper {
 inline constexpr int GroupPlayerId = 0;
 inline constexpr int GroupFriendId = 0;  ///< The player counts as a friend.
 inline constexpr int GroupEnemyId = 2;
+inline constexpr int SidePlayer = 1;
+inline constexpr int SideFriend = 1;
+inline constexpr int SideEnemy = 3;
 inline constexpr std::string_view PlayerTag = "Player";
 /// The folder of user data files under the persistent data folder: the word RXFendal in lower case.
 inline constexpr std::string_view DataFolderName = "rxfendal";

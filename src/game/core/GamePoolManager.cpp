@@ -37,6 +37,10 @@ bool GamePoolManager::IsSpawned(const dusk::SceneObject& instance) const {
   return entityPool && entityPool->IsSpawned(instance);
 }
 
+uint32_t GamePoolManager::SpawnGeneration(const dusk::SceneObject& instance) const {
+  return entityPool ? entityPool->SpawnGeneration(instance) : 0;
+}
+
 dusk::SceneObject* GamePoolManager::FindPrefab(std::string_view name) const {
   auto it = prefabs.find(std::string(name));
   return it == prefabs.end() ? nullptr : it->second.Get();

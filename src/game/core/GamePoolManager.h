@@ -5,6 +5,7 @@
 // Templates are keyed by their object's name, which for a template file is its file name. Spawning by name uses
 // the template held under that exact key, else loads the template with the name as resource path.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class GamePoolManager {
   /// (beyond it the oldest is taken back and reused).
   void CreatePrefabPool(const dusk::SceneObject& prefab, int preload, int maxLimit);
   bool IsSpawned(const dusk::SceneObject& instance) const;
+  /// Counts the uses of an instance, so that a remembered one can tell it was returned and spawned again.
+  uint32_t SpawnGeneration(const dusk::SceneObject& instance) const;
   bool IsPrefabExists(std::string_view name) const;
 
   /// Places an instance and activates it unless told not to; nullptr without a pool or a template.
