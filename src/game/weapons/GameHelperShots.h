@@ -1,7 +1,7 @@
 #pragma once
 // The combat rules every source of damage shares: one bullet impact becomes a hit record, an explosion finds its
 // victims and sends each one hit, which objects take damage, the power class and feature bits of a weapon, a buff
-// given to the player by id, clearing a spawn area, putting a point on the ground and a random zombie voice.
+// given to the player by id, putting a point on the ground and a random zombie voice.
 // Main thread only. "OnHit" is delivered synchronously, so an explosion may start inside another one: each call
 // keeps its own collider list and receivers.
 
@@ -55,8 +55,6 @@ bool IsFeature(const WeaponInfo& info, WeaponFeatureType feature);
 bool IsFeature(const Hit& hit, WeaponFeatureType feature);
 /// Gives the buff of that id to the current player; an unknown id, or no player, does nothing.
 void TriggerPlayerBuff(int buffId);
-/// Tells every non-player actor near `position` with a movement to step out of the way.
-void FreeActorSpawnRadius(dusk::Vec3 position, dusk::Quat rotation, float radius);
 /// The ground point `hight` metres above or below `position`, raised by 0.05; `position` when there is none.
 dusk::Vec3 AlignToGround(dusk::Vec3 position, float hight);
 /// One random zombie voice of the battle world, at most one every 0.1 s of game time.

@@ -1,9 +1,9 @@
 #pragma once
 // Animator state hooks that report the progress of weapon animations to the character motor: melee, reload,
 // bullet insert, equip, unequip, throw, grenade and tool use. The fields are normalized times of the state, set
-// per state in the controller ({"type": "ReloadAnimation", "Type": 1, "End": 0.8}). The motor ignores inputs that
-// do not fit its state, so the hooks send them on every frame past the moment and again when the state is left
-// (also on an interruption). A hook whose animator has no motor does nothing.
+// per state in the controller ({"type": "ReloadAnimation", "settings": {"Type": 1, "End": 0.8}}). The motor ignores
+// inputs that do not fit its state, so the hooks send them on every frame past the moment and again when the state is
+// left (also on an interruption). A hook whose animator has no motor does nothing.
 
 #include "engine/animation/StateHook.h"
 #include "engine/scene/Schema.h"
