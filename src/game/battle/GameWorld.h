@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/GunRewardStatistics.h"
+#include "game/characters/Cover.h"
 
 namespace dusk {
 class SceneObject;
@@ -46,6 +47,16 @@ class GameWorld final : public dusk::Component {
   bool IsRunning = false;
   /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
   bool IsSuspended = false;
+
+  // ---- Zones and covers (locomotion)
+  /// The current zone is cleared: bodies stop stepping out at cover corners.
+  bool IsZoneCompleted = false;
+  /// The covers the battle puts the player in, by cover index; replaced per zone.
+  std::vector<dusk::Ref<Cover>> PlayerCovers;
+  /// The player cover of that index; none out of range or once destroyed.
+  Cover* GetPlayerCover(int index) const {
+    return index >= 0 && index < static_cast<int>(PlayerCovers.size()) ? PlayerCovers[index].Get() : nullptr;
+  }
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 
