@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/characters/CharacterMotor.h"
 #include "game/core/Layers.h"
 
 namespace duskline::GrenadePath {
@@ -17,6 +18,7 @@ constexpr float kFlatAngle = 45.0f;    ///< Degrees, the throw used when the hig
 /// m the step's ray starts behind the point: a ray starting within a centimetre or so of a surface does not see it,
 /// so a step that ended just above the ground would otherwise fall through it on the next.
 constexpr float kRayBackOff = 0.05f;
+constexpr float kAvatarSideMargin = 0.25f;  ///< m beside the body radius a shown body releases at.
 
 Vec3 Launch(Vec3 horizontal, float angleDeg, float speed) {
   float radians = angleDeg * dusk::kDegToRad;
@@ -51,6 +53,14 @@ void Step(Vec3& position, Vec3& velocity, float step, float gravity, float bounc
     position += velocity * step;
   }
   velocity.y -= gravity * step;
+}
+
+Vec3 Origin(const CharacterMotor& motor, float lookAngle) {
+  const GrenadeSettings& settings = motor.Grenade;
+  Vec3 offset = motor.IsInLowCover() ? settings.CrouchOrigin : settings.StandingOrigin;
+  if (motor.ShowsAvatar()) offset.x += motor.BodyRadius() + kAvatarSideMargin;
+  if (motor.IsThrowingLeft()) offset.x = -offset.x;
+  return motor.GetTransform().Position() + dusk::AngleAxis(lookAngle, dusk::kUp) * offset;
 }
 
 Vec3 GetVelocity(Vec3 start, Vec3 target, float maxVelocity, float gravity) {

@@ -1,0 +1,60 @@
+// The battle world's target searches for homing projectiles and its weapon statistics.
+
+#include <limits>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+
+namespace duskline {
+
+namespace {
+
+bool Eligible(const Actor* actor, const dusk::Transform& origin, bool withoutOrigin) {
+  return actor && actor->IsAlive() && !(withoutOrigin && &actor->GetTransform() == &origin);
+}
+
+}  // namespace
+
+void GameWorld::StatisticsAllGunReward(StatisticsParmType type, int weaponId) {
+  if (type == StatisticsParmType::ADSelectedTimes) return;
+  GunRewardStatistics& entry = AllGunRewardStatistics[weaponId];
+  entry.Id = weaponId;
+  if (type == StatisticsParmType::ShowTimes) ++entry.ShowTimes;
+  if (type == StatisticsParmType::SelectedTimes) ++entry.ChooseTimes;
+  if (type == StatisticsParmType::ReplaceTimes) ++entry.ReplacedTimes;
+}
+
+Actor* GameWorld::FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const {
+  Actor* best = nullptr;
+  float bestAngle = std::numeric_limits<float>::max();
+  dusk::Vec3 forward = GetTransform().Forward();
+  for (const auto& [id, ref] : currentEnemies) {
+    Actor* actor = ref.Get();
+    if (!Eligible(actor, origin, withoutOrigin)) continue;
+    float angle = dusk::Angle(forward, actor->GetTransform().Position() - origin.Position());
+    if (angle < bestAngle) {
+      bestAngle = angle;
+      best = actor;
+    }
+  }
+  return best;
+}
+
+Actor* GameWorld::FindDistanceClosestEnemy(const dusk::Transform& origin, bool withoutOrigin, float maxDistance) const {
+  Actor* best = nullptr;
+  float bestSq = maxDistance * maxDistance;
+  for (const auto& [id, ref] : currentEnemies) {
+    Actor* actor = ref.Get();
+    if (!Eligible(actor, origin, withoutOrigin)) continue;
+    float sq = dusk::LengthSq(actor->GetTransform().Position() - origin.Position());
+    if (sq < bestSq) {
+      bestSq = sq;
+      best = actor;
+    }
+  }
+  return best;
+}
+
+}  // namespace duskline

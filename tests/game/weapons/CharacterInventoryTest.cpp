@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/Template.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/World.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/core/CoreFixture.h"
+#include "game/core/GamePoolManager.h"
+#include "game/data/BigMapInfo.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
+#include "game/data/UserData.h"
+#include "game/meta/GameMenu.h"
+#include "game/weapons/CharacterInventory.h"
+
+namespace duskline {
+namespace {
+
+class CharacterInventoryTest : public test::CoreFixture {
+ protected:
+  WeaponInfo rifle, pistol, special;
+  std::unique_ptr<BattleManager> battle;
+  GameWorld* world = nullptr;
+  Actor* player = nullptr;
+  CharacterInventory* inventory = nullptr;
+  dusk::OrderedMap<int, int> savedSpecial = StaticDatas::DefualtSpecialSlotWeaponDic;
+
+  void SetUp() override {
+    CoreFixture::SetUp();
+    int id = 1;
+    for (WeaponInfo* info : {&rifle, &pistol, &special}) {
+      info->ID = id++;
+      info->PrefabName = "TestGun" + std::to_string(info->ID);
+      GameDataManager::WeaponInfoDic.Set(info->ID, info);
+      std::string path = "Weapons/" + info->PrefabName;
+      dusk::AssetCache::Put(typeid(dusk::Template), path,
+                            std::make_shared<dusk::Template>(path, w.CreatePrototype(info->PrefabName)));
+    }
+    StaticDatas::DefualtSpecialSlotWeaponDic = {};
+    StaticDatas::DefualtSpecialSlotWeaponDic[3] = special.ID;
+    battle = std::make_unique<BattleManager>();
+    BattleManager::instance = battle.get();
+    world = w.Create("world").AddComponent<GameWorld>();
+    Frames(1);  // the world's first frame opens the pool
+    dusk::SceneObject& body = w.Create("player");
+    w.Create("Weapon_R", &body.GetTransform());
+    player = body.AddComponent<Actor>();
+    world->CurrentPlayer = player;
+    inventory = body.AddComponent<CharacterInventory>();
+    UserData::CharacterInventorys.clear();
+    UserData::CurrentSelectedSlotId = 0;
+  }
+  void TearDown() override {
+    StaticDatas::DefualtSpecialSlotWeaponDic = savedSpecial;
+    UserData::CharacterInventorys.clear();
+    GameDataManager::Clear();
+    BattleManager::instance = nullptr;
+    battle.reset();
+    CoreFixture::TearDown();
+  }
+  std::string ItemName(int slot) const {
+    const WeaponDescription* record = inventory->GetSlot(slot);
+    return record && record->RightItem ? record->RightItem->Name() : std::string("-");
+  }
+};
+
+TEST_F(CharacterInventoryTest, AStaleWeaponIdLeavesTheSlotAsItWas) {
+  UserData::CharacterInventorys[0] = rifle.ID;
+  inventory->Init(*player);
+  dusk::Ref<dusk::SceneObject> item = inventory->GetSlot(0)->RightItem;
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Parent()->Name(), "Weapon_R");
+  EXPECT_FALSE(item->ActiveSelf());
+  EXPECT_EQ(inventory->AddOneWeapon(4242, 0), nullptr);
+  EXPECT_TRUE(Logged("4242"));
+  EXPECT_EQ(inventory->GetSlot(0)->RightItem, item);
+  EXPECT_TRUE(GamePoolManager::Instance().IsSpawned(*item));
+  // A known weapon replaces the item and gives the old one back to the pool.
+  inventory->AddOneWeapon(pistol.ID, 0);
+  EXPECT_EQ(ItemName(0), pistol.PrefabName);
+  EXPECT_NE(inventory->GetSlot(0)->RightItem, item);
+}
+
+TEST_F(CharacterInventoryTest, TheLowestFilledSlotIsCurrentWhenTheSavedOneIsEmpty) {
+  UserData::CharacterInventorys[2] = rifle.ID;
+  UserData::CharacterInventorys[1] = pistol.ID;
+  UserData::CurrentSelectedSlotId = 0;
+  inventory->Init(*player);
+  EXPECT_EQ(inventory->CurrentSlotId(), 1);
+  EXPECT_EQ(ItemName(1), pistol.PrefabName);
+  EXPECT_EQ(ItemName(2), rifle.PrefabName);
+  EXPECT_EQ(ItemName(3), special.PrefabName);  // the battle's special slot
+}
+
+TEST_F(CharacterInventoryTest, AMapsWeaponsReplaceTheSavedSlotsAndNoneSavedGivesTheSelectedWeapon) {
+  BigMapInfo map;
+  map.AssignSlotWeaponDic[0] = pistol.ID;
+  GameMenu* menu = w.Create("menu").AddComponent<GameMenu>();
+  menu->CurrentBigMapInfo = &map;
+  UserData::CharacterInventorys[1] = rifle.ID;
+  inventory->Init(*player);
+  EXPECT_EQ(ItemName(0), pistol.PrefabName);
+  EXPECT_EQ(inventory->GetSlot(1), nullptr);
+  EXPECT_EQ(ItemName(3), special.PrefabName);
+}
+
+TEST_F(CharacterInventoryTest, WithNothingSavedTheSelectedWeaponGoesIntoSlotZeroAndIsSaved) {
+  UserData::CurrentSelectedWeaponId = rifle.ID;
+  UserData::CurrentSelectedSlotId = 2;
+  inventory->Init(*player);
+  EXPECT_EQ(inventory->CurrentSlotId(), 0);
+  EXPECT_EQ(ItemName(0), rifle.PrefabName);
+  ASSERT_NE(UserData::CharacterInventorys.Find(0), nullptr);
+  EXPECT_EQ(*UserData::CharacterInventorys.Find(0), rifle.ID);
+}
+
+}  // namespace
+}  // namespace duskline

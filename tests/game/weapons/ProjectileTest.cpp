@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/World.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/Hit.h"
+#include "game/core/CoreFixture.h"
+#include "game/core/GameHelper.h"
+#include "game/core/Layers.h"
+#include "game/data/WeaponInfo.h"
+#include "game/weapons/Grenade.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/ProjectileScript.h"
+
+namespace duskline {
+namespace {
+
+using dusk::Vec3;
+
+/// Counts the hits its object receives.
+class HitCounter final : public dusk::Component {
+ public:
+  int hits = 0;
+  Hit last;
+  void OnHit(const Hit& hit) {
+    ++hits;
+    last = hit;
+  }
+  static void Describe(dusk::Schema<HitCounter>& s) { s.Message("OnHit", &HitCounter::OnHit); }
+};
+
+class ProjectileTest : public test::CoreFixture {
+ protected:
+  WeaponInfo record;
+
+  dusk::SceneObject& Wall(Vec3 position) {
+    dusk::SceneObject& wall = w.Create("wall");
+    wall.GetTransform().SetPosition(position);
+    wall.AddComponent<dusk::BoxCollider>()->SetSize({4, 4, 0.5f});
+    return wall;
+  }
+  /// A 1 kg bullet at the origin flying along +Z; with `visual` it has a bullet part that fades.
+  ProjectileScript& Fire(bool visual = false) {
+    dusk::SceneObject& o = w.Create("projectile");
+    auto* body = o.AddComponent<dusk::RigidBody>();
+    body->SetMass(1);
+    body->SetUseGravity(false);
+    o.AddComponent<dusk::SphereCollider>()->SetRadius(0.05f);
+    if (visual) {
+      dusk::SceneObject& effect = w.Create("effect", &o.GetTransform());
+      w.Create("bullet", &effect.GetTransform());
+    }
+    auto* p = o.AddComponent<ProjectileScript>();
+    p->WeaponInfo = &record;
+    p->GroupId = GameHelper::GroupEnemyId;
+    p->Init(Hit{});
+    return *p;
+  }
+};
+
+TEST_F(ProjectileTest, AStraightProjectileHandsItsHitOverOnceAfterItsDistanceThenGoes) {
+  dusk::SceneObject& target = w.Create("target");
+  auto* counter = target.AddComponent<HitCounter>();
+  dusk::SceneObject& o = w.Create("projectile");
+  auto* p = o.AddComponent<Projectile>();
+  p->Speed = 10;
+  p->Distance = 1;
+  p->Direction = {0, 0, 1};
+  p->Target = &target;
+  p->Hit.Damage = 7;
+  dusk::Ref<dusk::SceneObject> handle(o);
+  Frames(4);  // 0.8 m
+  EXPECT_EQ(counter->hits, 0);
+  Frames(2);
+  EXPECT_EQ(counter->hits, 1);
+  EXPECT_EQ(counter->last.Damage, 7);
+  EXPECT_NEAR(o.GetTransform().Position().z, 1.2f, 1e-4f);
+  Frames(20);  // 0.4 s more: still there, and no second hit
+  EXPECT_TRUE(handle);
+  EXPECT_EQ(counter->hits, 1);
+  Frames(10);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(ProjectileTest, APushGivesTheSpeedAtOnceAndAWallEndsTheFlight) {
+  dusk::SceneObject& wall = Wall({0, 0, 10});
+  (void)wall;
+  ProjectileScript& p = Fire();
+  dusk::Ref<dusk::SceneObject> handle(p.GetTransform().Owner());
+  // 5000 × 0.02 s ÷ 1 kg.
+  EXPECT_NEAR(p.GetComponent<dusk::RigidBody>()->Velocity().z, 100.0f, 1e-3f);
+  EXPECT_FALSE(p.GetComponent<dusk::Collider>()->Enabled());
+  EXPECT_EQ(p.GetTransform().Owner().Layer(), Layers::BulletLayer);
+  for (int i = 0; i < 10 && handle; ++i) Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(ProjectileTest, AWallWithinTheFirstStepEndsTheProjectileInItsStart) {
+  Wall({0, 0, 1});
+  ProjectileScript& p = Fire(true);
+  dusk::Ref<dusk::SceneObject> handle(p.GetTransform().Owner());
+  EXPECT_TRUE(p.IsDespawned());
+  // Moved to the wall; its bullet part is hidden and it lingers while its trail fades.
+  EXPECT_NEAR(p.GetTransform().Position().z, 0.75f, 1e-2f);
+  EXPECT_FALSE(p.GetTransform().Owner().FindChild("effect/bullet")->ActiveSelf());
+  EXPECT_TRUE(p.GetComponent<dusk::RigidBody>()->IsKinematic());
+  Frames(50);
+  EXPECT_TRUE(handle);
+  Frames(55);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(ProjectileTest, AnExplodingProjectileExplodesAndGoesOnceWhateverStrikesItAfterwards) {
+  BattleManager battle;
+  BattleManager::instance = &battle;
+  w.Create("world").AddComponent<GameWorld>();
+  Frames(1);  // the world's first frame opens the pool
+  dusk::SceneObject& prototype = w.CreatePrototype("FirePool");
+  prototype.SetTag("FirePool");
+  record.ExplodeOnHit = true;
+  Wall({0, 0, 10});
+  dusk::SceneObject& o = w.Create("projectile");
+  o.AddComponent<dusk::RigidBody>()->SetUseGravity(false);
+  // A bullet part keeps the projectile while its trail fades, so that later strikes still find it.
+  w.Create("bullet", &w.Create("effect", &o.GetTransform()).GetTransform());
+  dusk::SceneObject& hull = w.Create("hull", &o.GetTransform());
+  hull.AddComponent<DespawnParentBullet>();
+  auto* p = o.AddComponent<ProjectileScript>();
+  p->WeaponInfo = &record;
+  p->ExplosionSummonPrefab =
+      dusk::Asset<dusk::Template>(std::make_shared<dusk::Template>("FirePool", prototype), "FirePool");
+  p->Init(Hit{});
+  for (int i = 0; i < 10 && !p->IsHitted(); ++i) Frames(1);
+  ASSERT_TRUE(p->IsHitted());
+  EXPECT_TRUE(p->IsDespawned());
+  EXPECT_EQ(w.FindAllWithTag("FirePool").size(), 1u);
+  // A shot on its hull and its own lifetime both come too late.
+  hull.GetComponent<DespawnParentBullet>()->OnHit();
+  p->DoExplosion();
+  p->DoDestroy();
+  EXPECT_EQ(w.FindAllWithTag("FirePool").size(), 1u);
+  BattleManager::instance = nullptr;
+}
+
+TEST_F(ProjectileTest, WithoutALevelRecordHomingAndPiercingStayOff) {
+  record.CanTraceOther = true;
+  record.FeatureMask = static_cast<int>(WeaponFeatureType::TrackAnother) | static_cast<int>(WeaponFeatureType::Through);
+  dusk::SceneObject& zombie = w.Create("zombie");
+  zombie.SetLayer(Layers::CharacterLayer);
+  zombie.GetTransform().SetPosition({0, 0, 6});
+  zombie.AddComponent<dusk::BoxCollider>()->SetSize(Vec3(1));
+  zombie.AddComponent<dusk::RigidBody>()->SetKinematic(true);
+  zombie.AddComponent<Actor>()->GroupId = GameHelper::GroupPlayerId;
+  auto* counter = zombie.AddComponent<HitCounter>();
+  ProjectileScript& p = Fire();
+  EXPECT_EQ(p.RemainTraceTimes(), 0);
+  EXPECT_EQ(p.RemainPenetrateTimes(), 0);
+  dusk::Ref<dusk::SceneObject> handle(p.GetTransform().Owner());
+  for (int i = 0; i < 10 && handle; ++i) Frames(1);
+  EXPECT_EQ(counter->hits, 1);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(ProjectileTest, AProjectileWhoseOwnerDiedStillSparesTheOwnersSide) {
+  dusk::SceneObject& shooter = w.Create("shooter");
+  Actor* owner = shooter.AddComponent<Actor>();
+  owner->GroupId = GameHelper::GroupEnemyId;
+  dusk::SceneObject& ally = w.Create("ally");
+  ally.SetLayer(Layers::CharacterLayer);
+  ally.GetTransform().SetPosition({0, 0, 6});
+  ally.AddComponent<dusk::BoxCollider>()->SetSize(Vec3(1));
+  ally.AddComponent<dusk::RigidBody>()->SetKinematic(true);
+  ally.AddComponent<Actor>()->GroupId = GameHelper::GroupEnemyId;
+  auto* allyHits = ally.AddComponent<HitCounter>();
+  Wall({0, 0, 20});
+  dusk::SceneObject& o = w.Create("projectile");
+  auto* body = o.AddComponent<dusk::RigidBody>();
+  body->SetUseGravity(false);
+  auto* p = o.AddComponent<ProjectileScript>();
+  p->WeaponInfo = &record;
+  p->Owner = owner;
+  p->GroupId = owner->GroupId;
+  p->Init(Hit{});
+  dusk::Ref<dusk::SceneObject> handle(o);
+  w.Destroy(shooter);
+  for (int i = 0; i < 20 && handle; ++i) Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(allyHits->hits, 0);
+}
+
+TEST_F(ProjectileTest, APlayersShotSetsOffAFlyingGrenadeOnlyWhenItsFuseIsLit) {
+  GameWorld* world = w.Create("world").AddComponent<GameWorld>();
+  dusk::SceneObject& shooter = w.Create("player");
+  Actor* player = shooter.AddComponent<Actor>();
+  world->CurrentPlayer = player;
+  auto throwAt = [this](float z, bool lit) -> Grenade& {
+    dusk::SceneObject& o = w.Create("grenade");
+    o.GetTransform().SetPosition({0, 0, z});
+    Grenade& grenade = *o.AddComponent<Grenade>();
+    grenade.WeaponInfo = &record;
+    grenade.Fly({0, 0, z}, {0, 0, 0}, 0);
+    if (lit) grenade.Activate(nullptr, 0);
+    return grenade;
+  };
+  auto shoot = [&]() {
+    dusk::SceneObject& o = w.Create("projectile");
+    o.AddComponent<dusk::RigidBody>()->SetUseGravity(false);
+    auto* p = o.AddComponent<ProjectileScript>();
+    p->WeaponInfo = &record;
+    p->Owner = player;
+    p->GroupId = GameHelper::GroupPlayerId;
+    p->Init(Hit{});
+    return dusk::Ref<dusk::SceneObject>(o);
+  };
+  Grenade& unlit = throwAt(6, false);
+  dusk::Ref<dusk::SceneObject> unlitHandle(unlit.Owner());
+  dusk::Ref<dusk::SceneObject> first = shoot();
+  for (int i = 0; i < 10 && first; ++i) Frames(1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(unlitHandle);
+  EXPECT_FALSE(unlit.HasExploded());
+  w.Destroy(unlit.Owner());
+  Frames(1);
+  Grenade& lit = throwAt(6, true);
+  dusk::Ref<dusk::SceneObject> litHandle(lit.Owner());
+  dusk::Ref<dusk::SceneObject> second = shoot();
+  for (int i = 0; i < 10 && second; ++i) Frames(1);
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(litHandle);
+}
+
+}  // namespace
+}  // namespace duskline
