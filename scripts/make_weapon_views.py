@@ -194,8 +194,8 @@ def handgun():
     pistol = "Models/Weapons/Pistol#"
     muzzle = [0.0, 0.029, 0.19]
     return {
-        "name": "Pistol", "view": "HandgunScriptKVDX", "hip": [0.115, -0.125, 0.3], "hipRot": [-2, -5, -3],
-        "sight": 0.052, "aimZ": 0.26, "support": [0.0, -0.035, 0.02], "rake": 14,
+        "name": "Pistol", "view": "HandgunScriptKVDX", "hip": [0.045, -0.1, 0.42], "hipRot": [-2, -9, -3],
+        "sight": 0.052, "aimZ": 0.3, "support": [0.0, -0.035, 0.02], "rake": 14,
         "bones": {"Slide": [0, 0.029, 0.06], "Magazine": [0, -0.066, -0.014], "Trigger": [0, -0.001, 0.033],
                   "Hammer": [0, 0.013, -0.036]},
         "groups": {
@@ -257,8 +257,8 @@ def rifle():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.028, 0.035], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.12, -0.14, 0.2], "hipRot": [-1, -3, -2],
-        "sight": 0.085, "aimZ": 0.12, "support": [0.0, 0.0, 0.3], "rake": 14,
+        "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.06, -0.125, 0.54], "hipRot": [-1, -8, -3],
+        "sight": 0.085, "aimZ": 0.26, "support": [0.0, 0.0, 0.3], "rake": 14,
         "bones": {"Magazine": [0, -0.02, 0.12], "Charger": [0, 0.058, -0.03], "Trigger": [0, -0.028, 0.035]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
@@ -307,8 +307,8 @@ def shotgun():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.022, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Breaker", "view": "PumpShotgunScriptKVDX", "hip": [0.12, -0.15, 0.2], "hipRot": [-1, -3, -3],
-        "sight": 0.066, "aimZ": 0.14, "support": [0.0, -0.01, 0.33], "rake": 18,
+        "name": "Breaker", "view": "PumpShotgunScriptKVDX", "hip": [0.06, -0.125, 0.54], "hipRot": [-1, -8, -4],
+        "sight": 0.066, "aimZ": 0.28, "support": [0.0, -0.01, 0.33], "rake": 18,
         "bones": {"Pump": [0, 0.012, 0.33], "Shell": [0.0, -0.2, 0.06], "Trigger": [0, -0.022, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver"], "Pump": ["pump"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -348,8 +348,8 @@ def sniper():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.12, -0.15, 0.18], "hipRot": [-1, -3, -2],
-        "sight": 0.111, "aimZ": 0.0, "support": [0.0, -0.01, 0.3], "rake": 16,
+        "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.06, -0.13, 0.52], "hipRot": [-1, -8, -3],
+        "sight": 0.111, "aimZ": 0.27, "support": [0.0, -0.01, 0.3], "rake": 16,
         "bones": {"Magazine": [0, -0.02, 0.12], "Bolt": [0.02, 0.03, -0.01], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Magazine": ["magazine"], "Bolt": ["bolt"],
@@ -393,8 +393,8 @@ def bolt_sniper():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.12, -0.15, 0.17], "hipRot": [-1, -3, -2],
-        "sight": 0.104, "aimZ": 0.0, "support": [0.0, -0.03, 0.32], "rake": 22,
+        "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.06, -0.13, 0.52], "hipRot": [-1, -8, -3],
+        "sight": 0.104, "aimZ": 0.27, "support": [0.0, -0.03, 0.32], "rake": 22,
         "bones": {"Bolt": [0.0, 0.03, 0.0], "Shell": [0.09, -0.16, 0.04], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Bolt": ["bolt"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -433,8 +433,8 @@ def rocket_launcher():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.01, 0.035], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Mule", "view": "RocketLauncherScriptKVDX", "hip": [0.14, -0.16, 0.16], "hipRot": [0, -4, -2],
-        "sight": 0.15, "sightX": -0.045, "aimZ": 0.1, "support": [0.0, 0.0, 0.26], "rake": 12,
+        "name": "Mule", "view": "RocketLauncherScriptKVDX", "hip": [0.07, -0.14, 0.46], "hipRot": [0, -8, -3],
+        "sight": 0.15, "sightX": -0.045, "aimZ": 0.24, "support": [0.0, 0.0, 0.26], "rake": 12,
         "bones": {"Rocket": [0, 0.07, 0.5], "Trigger": [0, -0.01, 0.035]},
         "groups": g,
         "parts": {"Weapon": ["tube"], "Trigger": ["trigger"]},
@@ -469,8 +469,8 @@ def grenade_launcher():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.02, 0.025], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Hailstorm", "view": "GrenadeLauncherScriptKVDX", "hip": [0.13, -0.16, 0.2], "hipRot": [-1, -4, -3],
-        "sight": 0.115, "aimZ": 0.1, "support": [0.0, -0.005, 0.25], "rake": 14,
+        "name": "Hailstorm", "view": "GrenadeLauncherScriptKVDX", "hip": [0.06, -0.125, 0.52], "hipRot": [-1, -8, -4],
+        "sight": 0.115, "aimZ": 0.16, "support": [0.0, -0.005, 0.25], "rake": 14,
         "bones": {"Breech": [0, 0.0, 0.08], "Shell": [0.0, -0.18, 0.1], "Trigger": [0, -0.02, 0.025]},
         "groups": g,
         "parts": {"Weapon": ["frame"], "Breech": ["breech"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -543,8 +543,7 @@ class Clips:
 
     @staticmethod
     def flash(t0):
-        return [{"t": 0, "scale": [1, 1, 1], "ease": "step"}, {"t": round(t0, 3), "scale": [FLASH_SCALE] * 3,
-                                                                "ease": "step"},
+        return [{"t": round(t0, 3), "scale": [FLASH_SCALE] * 3, "ease": "step"},
                 {"t": round(t0 + 0.04, 3), "scale": [1, 1, 1], "ease": "step"}]
 
 
@@ -635,7 +634,6 @@ def common_clips(w, c):
     fire("Aim Fire", c.aim, 0.6, c.aim)
     for n, height in w.get("scopes", {}).items():
         at = [-w.get("sightX", 0.0), -height, w["aimZ"] - 0.04]
-        out["Aim Scope %d" % n] = clip(2.4, {"Weapon": aim_keys(at)}, loop=True)
         fire("Aim Fire Scope %d" % n, at, 0.5, at)
     return out
 
@@ -752,7 +750,6 @@ def reload_clips(w, c):
 def controller(w, names):
     base = "Animations/Weapons/%s/" % w["name"]
     scopes = sorted(w.get("scopes", {}))
-    aims = [("Aim", "Aim")] + [("Aim Scope %d" % n, "Aim Scope %d" % n) for n in scopes]
 
     def state(name, transitions=(), tag=None, speed=None, hooks=None):
         s = {"name": name, "clip": base + name.replace(" ", ""), "transitions": list(transitions)}
@@ -764,7 +761,9 @@ def controller(w, names):
             s["hooks"] = hooks
         return s
 
-    to_aims = [{"to": a, "when": [b], "duration": 0.12} for a, b in aims]
+    # Transition conditions cannot name a parameter with a space in it, so only the iron sights' "Aim" moves the
+    # weapon into an aimed pose; the scopes' aimed shots are played by name and settle back to idle.
+    to_aims = [{"to": "Aim", "when": ["Aim"], "duration": 0.12}]
     common_out = [{"to": "Holster", "when": ["Holster"], "duration": 0.1},
                   {"to": "Inspect", "when": ["Inspect"], "duration": 0.15}]
     states = [
@@ -780,11 +779,11 @@ def controller(w, names):
         state("GrenadeThrow", [{"to": "Idle", "exitTime": 0.96, "duration": 0.05}]),
         state("Fire", [{"to": "Idle", "exitTime": 0.95, "duration": 0.05}]),
     ]
-    for aim_state, flag in aims:
-        fire = "Aim Fire" if aim_state == "Aim" else "Aim Fire " + aim_state[4:]
-        states.append(state(aim_state, [{"to": "Idle", "when": ["!" + flag], "duration": 0.12}]))
-        states.append(state(fire, [{"to": aim_state, "exitTime": 0.95, "duration": 0.05, "when": [flag]},
-                                   {"to": "Idle", "exitTime": 0.95, "duration": 0.08}]))
+    states.append(state("Aim", [{"to": "Idle", "when": ["!Aim"], "duration": 0.12}]))
+    states.append(state("Aim Fire", [{"to": "Aim", "exitTime": 0.95, "duration": 0.05, "when": ["Aim"]},
+                                     {"to": "Idle", "exitTime": 0.95, "duration": 0.08}]))
+    for n in scopes:
+        states.append(state("Aim Fire Scope %d" % n, [{"to": "Idle", "exitTime": 0.95, "duration": 0.08}]))
     kind = w["reload"]
     if kind == "magazine":
         tag = "Inser Shell" if w.get("scoped") else None
@@ -931,7 +930,7 @@ def view_template(w, piece_materials):
               "mainAudioSource": "View/MainAudio", "shootAudioSource": "View/ShootAudio",
               "casingPrefab": "Effects/Weapons/Casing" + ("Shell" if pump else "Rifle" if w["name"] in (
                   "Ranger", "Magnet", "Stork") else "Pistol") if w.get("port") else None,
-              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": 40}
+              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": 50}
     spawn = {"casingSpawnPoint": "View/Arms/Weapon/Port" if w.get("port") else None,
              "casingDelayTimer": w.get("casingDelay", 0)}
     spawn["baseSpawnPoint" if pump else "bulletSpawnPoint"] = "View/Arms/Weapon/Muzzle"
@@ -1012,7 +1011,7 @@ def view_template(w, piece_materials):
     fields["WeaponAttachmentRenderers"] = att
     comp = {"type": view}
     comp.update({k: v for k, v in fields.items() if v is not None})
-    arms = {"name": "Arms", "active": False,
+    arms = {"name": "Arms",
             "components": [renderer(model, piece_materials[""])],
             "children": bone_tree(w, extras) + renderers}
     return {
@@ -1025,7 +1024,7 @@ def view_template(w, piece_materials):
             {"type": "Animator", "Controller": "Animations/Weapons/%s/Controller" % name,
              "Avatar": "Animations/Weapons/%s/Skeleton" % name}],
             "children": [
-                {"name": "GunCamera", "components": [{"type": "Camera", "FieldOfView": 40, "NearClip": 0.02,
+                {"name": "GunCamera", "components": [{"type": "Camera", "FieldOfView": 50, "NearClip": 0.02,
                                                       "FarClip": 6, "Clear": 2, "CullingMask": 1 << WEAPON_LAYER,
                                                       "Depth": 1, "Fog": False}]},
                 {"name": "CameraBase", "position": [0, 0, 0.02] if w.get("scoped") else [0, 0, 0]},
