@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
+#include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
@@ -14,6 +15,7 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
+  RegisterCharacters();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }
