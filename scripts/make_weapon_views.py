@@ -195,7 +195,7 @@ def handgun():
     muzzle = [0.0, 0.029, 0.19]
     return {
         "name": "Pistol", "view": "HandgunScriptKVDX", "hip": [0.045, -0.1, 0.42], "hipRot": [-2, -9, -3],
-        "sight": 0.052, "aimZ": 0.3, "support": [0.0, -0.035, 0.02], "rake": 14,
+        "sight": 0.052, "aimZ": 0.3, "support": [-0.02, -0.06, 0.012], "supportRot": [10, 0, -35], "rake": 14,
         "bones": {"Slide": [0, 0.029, 0.06], "Magazine": [0, -0.066, -0.014], "Trigger": [0, -0.001, 0.033],
                   "Hammer": [0, 0.013, -0.036]},
         "groups": {
@@ -586,10 +586,10 @@ def common_clips(w, c):
         "LeftHand": [c.left(0), c.left(0.18, dpos=(-0.04, -0.2, -0.12), ease="in"),
                      c.left(0.9, dpos=(-0.04, -0.2, -0.12)), c.left(1.1, ease="out")],
         "ThrowHand": [{"t": 0, "pos": THROW_REST}, {"t": 0.15, "pos": THROW_REST},
-                      {"t": 0.36, "pos": [-0.13, -0.11, 0.2], "rot": [-25, 10, 8], "ease": "out"},
-                      {"t": 0.5, "pos": [-0.15, -0.06, 0.1], "rot": [-50, 14, 0], "ease": "inOut"},
-                      {"t": 0.62, "pos": [-0.05, 0.0, 0.42], "rot": [35, -5, -5], "ease": "in"},
-                      {"t": 0.8, "pos": [-0.1, -0.45, 0.3], "rot": [60, 0, 0], "ease": "in"},
+                      {"t": 0.36, "pos": [-0.1, -0.12, 0.42], "rot": [-25, 10, 8], "ease": "out"},
+                      {"t": 0.5, "pos": [-0.12, -0.07, 0.34], "rot": [-50, 14, 0], "ease": "inOut"},
+                      {"t": 0.62, "pos": [-0.03, 0.0, 0.62], "rot": [35, -5, -5], "ease": "in"},
+                      {"t": 0.8, "pos": [-0.08, -0.5, 0.5], "rot": [60, 0, 0], "ease": "in"},
                       {"t": 1.1, "pos": THROW_REST}],
         "ThrowGrenade": [{"t": 0, "scale": [1, 1, 1], "ease": "step"}, {"t": 0.6, "scale": [0.01] * 3, "ease": "step"},
                          {"t": 1.05, "scale": [1, 1, 1], "ease": "step"}],
@@ -644,7 +644,7 @@ def reload_clips(w, c):
     if kind == "magazine":
         mag = w["mag"]
         mag_at = c.bones[mag]
-        tilt = (-0.02, 0.01, 0.0), (-8, 6, 30)
+        tilt = (-0.015, 0.012, 0.0), (-5, 5, 17)
         for name, empty in (("Reload Ammo Left", False), ("Reload Out Of Ammo", True)):
             end = 2.1 if empty else 1.7
             weapon = [c.weapon(0), c.weapon(0.22, *tilt, ease="out"), c.weapon(1.2, *tilt)]
@@ -659,12 +659,15 @@ def reload_clips(w, c):
             if empty:
                 bone, axis, amount = w["charge"]
                 rest = c.bones[bone]
-                grab = add(rest, (-0.04, 0.02, 0.0))
+                # A pistol's slide is gripped over the top; on a long gun the hand stays low and the handle
+                # snaps back by itself, so the arm never hides the sight line.
+                grab = add(rest, (-0.04, 0.02, 0.0)) if bone == "Slide" else add(mag_at, (-0.035, -0.02, 0.04))
                 weapon += [c.weapon(1.45, (0.0, 0.015, 0.0), (-6, -6, -18), ease="inOut"),
                            c.weapon(1.85, (0.0, 0.015, 0.0), (-6, -6, -18)), c.weapon(end, ease="inOut")]
                 hand[-1] = c.left(1.4, grab, ease="inOut")
-                hand += [c.left(1.52, grab), c.left(1.62, add(grab, (0, 0, amount)), ease="out"),
-                         c.left(1.7, add(grab, (0, 0, amount))), c.left(end - 0.05, ease="inOut")]
+                pull = amount if bone == "Slide" else 0.0
+                hand += [c.left(1.52, grab), c.left(1.62, add(grab, (0, 0.01, pull)), ease="out"),
+                         c.left(1.7, add(grab, (0, 0.01, pull))), c.left(end - 0.05, ease="inOut")]
                 # An empty handgun's slide is held back by its own layer; the others are racked here.
                 bones[bone] = [c.part(bone, 0), c.part(bone, 1.52), c.part(bone, 1.62, (0, 0, amount), ease="out"),
                                c.part(bone, 1.66, (0, 0, amount)), c.part(bone, 1.72, ease="in")]
@@ -672,7 +675,7 @@ def reload_clips(w, c):
                 weapon += [c.weapon(1.45, (0, 0.004, 0), (2, 0, 4), ease="inOut"), c.weapon(end, ease="inOut")]
             out[name] = clip(end, bones)
     elif kind == "shell":
-        tilt = ((-0.03, 0.03, 0.0), (-10, 12, 38))
+        tilt = ((-0.01, -0.01, 0.02), (-8, 10, 20))
         port = [0.0, 0.02, 0.07] if "Pump" in c.bones else [0.02, 0.03, 0.05]
         shell_rest = c.bones["Shell"]
         below = add(port, (0.02, -0.09, -0.01))
@@ -709,7 +712,8 @@ def reload_clips(w, c):
         out["Reload Close"] = clip(0.55, close)
     elif kind == "rocket":
         rest = c.bones["Rocket"]
-        lowered = ((0.0, -0.06, 0.0), (22, 8, 10))
+        # The tube tips its mouth up and sinks, so its back end stays below the camera.
+        lowered = ((0.03, -0.09, 0.06), (-14, 12, 6))
         front = add(rest, (0.0, -0.32, 0.5))
         mouth = add(rest, (0.0, 0.0, 0.36))
         rel = lambda p: [b - a for a, b in zip(rest, p)]
@@ -840,7 +844,7 @@ def view_model(w):
     groups = dict(w["groups"])
     groups["rightHand"] = right_hand(w["rake"])
     groups["leftHand"] = left_hand()
-    groups["leftHandAt"] = [{"use": "leftHand", "position": w["support"]}]
+    groups["leftHandAt"] = [{"use": "leftHand", "position": w["support"], "rotation": w.get("supportRot", [0, 0, 0])}]
     groups["flash"] = flash_group(w["flash"])
     groups["flashAt"] = [{"use": "flash", "position": w["muzzle"]}]
     throw = throw_hand()
