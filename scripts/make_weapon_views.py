@@ -755,6 +755,11 @@ def controller(w, names):
     base = "Animations/Weapons/%s/" % w["name"]
     scopes = sorted(w.get("scopes", {}))
 
+    def play(path):
+        return {"type": "PlaySoundScript", "settings": {"soundClip": path}}
+
+    after_fire = [play(sound("Rack", w))] if w["reload"] == "shell" else None
+
     def state(name, transitions=(), tag=None, speed=None, hooks=None):
         s = {"name": name, "clip": base + name.replace(" ", ""), "transitions": list(transitions)}
         if tag:
@@ -777,15 +782,16 @@ def controller(w, names):
                                                {"to": "Idle", "when": ["!Walk"], "duration": 0.2}]),
         state("Run", to_aims + [{"to": "Holster", "when": ["Holster"], "duration": 0.1},
                                 {"to": "Idle", "when": ["!Run"], "duration": 0.25}]),
-        state("Draw", [{"to": "Idle", "exitTime": 0.95, "duration": 0.05}]),
+        state("Draw", [{"to": "Idle", "exitTime": 0.95, "duration": 0.05}],
+              hooks=[play("Audio/Weapons/Common/TakeOut")]),
         state("Holster", [{"to": "Draw", "when": ["!Holster"], "duration": 0.05}]),
         state("Inspect", [{"to": "Idle", "exitTime": 0.95, "duration": 0.1}]),
         state("GrenadeThrow", [{"to": "Idle", "exitTime": 0.96, "duration": 0.05}]),
-        state("Fire", [{"to": "Idle", "exitTime": 0.95, "duration": 0.05}]),
+        state("Fire", [{"to": "Idle", "exitTime": 0.95, "duration": 0.05}], hooks=after_fire),
     ]
     states.append(state("Aim", [{"to": "Idle", "when": ["!Aim"], "duration": 0.12}]))
     states.append(state("Aim Fire", [{"to": "Aim", "exitTime": 0.95, "duration": 0.05, "when": ["Aim"]},
-                                     {"to": "Idle", "exitTime": 0.95, "duration": 0.08}]))
+                                     {"to": "Idle", "exitTime": 0.95, "duration": 0.08}], hooks=after_fire))
     for n in scopes:
         states.append(state("Aim Fire Scope %d" % n, [{"to": "Idle", "exitTime": 0.95, "duration": 0.08}]))
     kind = w["reload"]
@@ -798,9 +804,10 @@ def controller(w, names):
         states.append(state("Reload Open", [{"to": "Insert Bullet", "exitTime": 1.0, "duration": 0.0}], None,
                             "ReloadSpeed"))
         states.append(state("Insert Bullet", [{"to": "Reload Close", "exitTime": 1.0, "duration": 0.05}], tag,
-                            "ReloadSpeed", [{"type": "InsertShellAnimation", "settings": {"End": 0.9}}]))
+                            "ReloadSpeed", [{"type": "InsertShellAnimation", "settings": {"End": 0.9}},
+                                            play(sound("InsertShell", w))]))
         states.append(state("Reload Close", [{"to": "Idle", "exitTime": 0.97, "duration": 0.05}], None,
-                            "ReloadSpeed"))
+                            "ReloadSpeed", [play(sound("Close", w))]))
     else:
         states.append(state("Reload", [{"to": "Idle", "exitTime": 0.97, "duration": 0.05}], None, "ReloadSpeed"))
     params = {"Aim": "bool", "Holster": "bool", "Walk": "bool", "Run": "bool", "Inspect": "trigger",
@@ -1025,6 +1032,7 @@ def view_template(w, piece_materials):
         "name": name + " First Person", "layer": WEAPON_LAYER,
         "children": [{"name": "View", "components": [
             comp,
+            {"type": "AudioSource", "Volume": 0.7},
             {"type": "Animator", "Controller": "Animations/Weapons/%s/Controller" % name,
              "Avatar": "Animations/Weapons/%s/Skeleton" % name}],
             "children": [
@@ -1150,7 +1158,9 @@ def write_sounds(w):
                                         "reverb": {"decay": 0.3, "damp": 0.5, "mix": 0.1},
                                         "layers": [slide(0.28, 1200, 2000, 0.1, 1.0), click(0.4, 3400, 2.4, 2.0),
                                                    thunk(0.4, 260, 120, 0.4)]})
-        write(sound("Rack", w), pump_sound(seed + 4))
+        # The shot's own hook plays the action worked after it; the closing state works it once more.
+        write(sound("Rack", w), pump_sound(seed + 4, 0.3 if "Pump" in w["bones"] else 0.36))
+        write(sound("Close", w), pump_sound(seed + 5, 0.26 if "Pump" in w["bones"] else 0.05))
 
 
 def write_common_sounds():
@@ -1252,8 +1262,7 @@ def item_template(w, model):
     used = []
     flatten_materials(model["groups"], model["parts"], used)
     mats = ["Materials/Lit"] + [MATERIALS[m] for m in used]
-    gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name,
-           "Effects": "."}
+    gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w.get("gun", {}))
     flash = {"Pistol": "Small", "Ranger": "Medium", "Magnet": "Large", "Stork": "Large", "Breaker": "Large",
              "Mule": "Large", "Hailstorm": "Medium"}[name]
@@ -1275,7 +1284,7 @@ GUNS = {
                 "ScatteringAngle": 8, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
     "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0},
     "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
-    "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0},
+    "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
 }
 
