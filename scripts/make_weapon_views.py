@@ -257,7 +257,7 @@ def rifle():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.028, 0.035], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.06, -0.125, 0.54], "hipRot": [-1, -8, -3],
+        "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.066, -0.13, 0.56], "hipRot": [-4, -10, -3],
         "sight": 0.085, "aimZ": 0.26, "support": [0.0, 0.0, 0.3], "rake": 14,
         "bones": {"Magazine": [0, -0.02, 0.12], "Charger": [0, 0.058, -0.03], "Trigger": [0, -0.028, 0.035]},
         "groups": g,
@@ -307,7 +307,7 @@ def shotgun():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.022, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Breaker", "view": "PumpShotgunScriptKVDX", "hip": [0.06, -0.125, 0.54], "hipRot": [-1, -8, -4],
+        "name": "Breaker", "view": "PumpShotgunScriptKVDX", "hip": [0.066, -0.13, 0.56], "hipRot": [-4, -10, -4],
         "sight": 0.066, "aimZ": 0.28, "support": [0.0, -0.01, 0.33], "rake": 18,
         "bones": {"Pump": [0, 0.012, 0.33], "Shell": [0.0, -0.2, 0.06], "Trigger": [0, -0.022, 0.03]},
         "groups": g,
@@ -348,7 +348,7 @@ def sniper():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.06, -0.13, 0.52], "hipRot": [-1, -8, -3],
+        "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
         "sight": 0.111, "aimZ": 0.27, "support": [0.0, -0.01, 0.3], "rake": 16,
         "bones": {"Magazine": [0, -0.02, 0.12], "Bolt": [0.02, 0.03, -0.01], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
@@ -393,7 +393,7 @@ def bolt_sniper():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.06, -0.13, 0.52], "hipRot": [-1, -8, -3],
+        "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
         "sight": 0.104, "aimZ": 0.27, "support": [0.0, -0.03, 0.32], "rake": 22,
         "bones": {"Bolt": [0.0, 0.03, 0.0], "Shell": [0.09, -0.16, 0.04], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
@@ -469,7 +469,7 @@ def grenade_launcher():
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.02, 0.025], "metal", [20, 0, 0])],
     }
     return {
-        "name": "Hailstorm", "view": "GrenadeLauncherScriptKVDX", "hip": [0.06, -0.125, 0.52], "hipRot": [-1, -8, -4],
+        "name": "Hailstorm", "view": "GrenadeLauncherScriptKVDX", "hip": [0.066, -0.13, 0.54], "hipRot": [-4, -10, -4],
         "sight": 0.115, "aimZ": 0.16, "support": [0.0, -0.005, 0.25], "rake": 14,
         "bones": {"Breech": [0, 0.0, 0.08], "Shell": [0.0, -0.18, 0.1], "Trigger": [0, -0.02, 0.025]},
         "groups": g,
