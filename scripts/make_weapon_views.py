@@ -323,7 +323,7 @@ def shotgun():
                                             None, 0.003, material="Trim")]),
         },
         "muzzle": muzzle, "port": [0.024, 0.04, 0.08], "flash": 0.16,
-        "kick": 0.06, "climb": 10, "fireLength": 0.8, "pumpAfterFire": True,
+        "kick": 0.06, "climb": 10, "fireLength": 0.8, "pumpAfterFire": True, "casingDelay": 0.42,
         "reload": "shell", "scopes": {1: 0.09},
     }
 
