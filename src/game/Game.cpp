@@ -1,10 +1,12 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
+#include "game/battle/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
+#include "game/meta/Register.h"
 #include "game/services/Register.h"
 
 namespace duskline {
@@ -14,6 +16,8 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
+  RegisterBattle();
+  RegisterMeta();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }
