@@ -6,10 +6,13 @@
 #include <string>
 
 #include "app/demo/Register.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
+#include "game/core/GameLauncherHost.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.dataFolder = dataDir;
+  // Outlives the engine: the world's last objects still hold the advertisement provider's videos.
+  duskline::GameLauncherHost launch;
   dusk::Engine engine(options);
   std::string error;
   if (!engine.Start(error)) {
@@ -60,6 +65,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   duskline::StartGame(seed);
+  if (!launch.Install(engine.DataFolder(), dusk::AssetRoot() + "/" + dusk::Settings::kFileName, error) ||
+      !launch.Open(error)) {
+    launch.Close();
+    std::fprintf(stderr, "duskline: %s\n", error.c_str());
+    return 1;
+  }
+  // Until the menu arrives, the first zone is what the player sees after the loader.
   dusk::RegisterDemo();
   if (!dusk::StartDemo()) return 1;
   KeepScreenshots(engine);

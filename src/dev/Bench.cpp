@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iostream>
+#include <vector>
 
+#include "app/demo/Register.h"
 #include "dev/Benches.h"
+#include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "dev/Tool.h"
+#include "game/data/UserData.h"
 
 namespace dusk::dev {
 
@@ -70,4 +77,48 @@ int RunBench(const std::vector<std::string>& names) {
   return all ? 0 : 1;
 }
 
+}  // namespace dusk::dev
+
+// ---- save: one profile save in mid-battle, through the game's own profile and store
+
+namespace dusk::dev {
+namespace {
+
+constexpr int kSaves = 1000;
+constexpr double kSaveBudgetMs = 0.5;  ///< p99.
+
+bool SaveBench(Json& figures, std::string& error) {
+  Driver driver(DriverOptions{});
+  if (!driver.Start(error)) return false;
+  if (!StartDemo()) {
+    error = "the first zone of Main Street did not start";
+    return false;
+  }
+  driver.Idle(30);
+  // A save follows every coin change in battle: one coin more before each, a frame now and then between them.
+  std::vector<double> ms;
+  ms.reserve(kSaves);
+  for (int i = 0; i < kSaves; ++i) {
+    ++duskline::UserData::Coin;
+    const auto start = std::chrono::steady_clock::now();
+    duskline::UserData::SaveUserData();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (i % 50 == 0) driver.Idle(1);
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto rounded = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+  figures["saves"] = kSaves;
+  figures["p50_ms"] = rounded(ms[ms.size() / 2]);
+  figures["p99_ms"] = rounded(ms[ms.size() * 99 / 100]);
+  figures["max_ms"] = rounded(ms.back());
+  figures["budget_p99_ms"] = kSaveBudgetMs;
+  return true;
+}
+
+const bool kSaveRegistered = [] {
+  Benches::Get().Add({"save", SaveBench});
+  return true;
+}();
+
+}  // namespace
 }  // namespace dusk::dev

@@ -1,13 +1,137 @@
+// The game in the tool: its components everywhere, and, where the tool runs it, its start through the first scene's
+// loader (a start hook of `drive`, so before the first command that needs the game); then the commands and keys that
+// reach into its advertisement services: `ads ok|none|fail|offline` sets the built-in provider's behaviour; `video TAG`
+// asks for a rewarded video as a panel does, and the keys `videoCalls` (its callbacks so far, in order), `paused`,
+// `mask` and `messageBox` show what came of it.
+
 #include "dev/GameParts.h"
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/demo/Register.h"
+#include "dev/Registry.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameLauncher.h"
+#include "game/core/GameLauncherHost.h"
+#include "game/core/GameLoader.h"
+#include "game/data/Texts.h"
+#include "game/meta/MessageBox.h"
+#include "game/services/BuiltinAdProvider.h"
+#include "game/services/GameHelperAds.h"
+#include "game/services/PlatformServices.h"
 
 namespace dusk::dev {
+namespace {
+
+std::unique_ptr<duskline::GameLauncherHost> launch;
+std::vector<std::string> videoCalls;  ///< Of the last `video`.
+bool maskShown = false;               ///< As the bus last set the busy mask.
+
+void OnShowLoading(bool show) { maskShown = show; }
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : ",") + w;
+  return text;
+}
+
+const bool kRegistered = [] {
+  Registry& r = Registry::Get();
+  Command ads;
+  ads.usage = "ads ok|none|fail|offline";
+  ads.check = [](const Args& args) -> std::string {
+    if (args.size() != 1) return "takes 1 argument";
+    return duskline::BuiltinAdModeByName(args[0]) ? "" : "wants ok, none, fail or offline";
+  };
+  ads.run = [](Driver&, const Args& args, std::string& error) {
+    duskline::BuiltinAdProvider* provider = launch ? launch->Ads() : nullptr;
+    if (!provider) {
+      error = "the game has no advertisement provider";
+      return false;
+    }
+    provider->SetMode(*duskline::BuiltinAdModeByName(args[0]));
+    return true;
+  };
+  r.AddCommand("ads", std::move(ads));
+
+  Command video;
+  video.usage = "video TAG";
+  video.check = [](const Args& args) { return args.size() == 1 ? std::string() : std::string("takes 1 argument"); };
+  video.run = [](Driver&, const Args& args, std::string&) {
+    videoCalls.clear();
+    duskline::GameHelper::PlayRewardVideo(
+        [](const duskline::QuollixPlacement*) { videoCalls.push_back("reward"); }, [] { videoCalls.push_back("end"); },
+        [](const duskline::QuollixError&) { videoCalls.push_back("fail"); }, args[0], 1);
+    return true;
+  };
+  r.AddCommand("video", std::move(video));
+  r.AddStartHook([](Driver&, std::string& error) { return LaunchGameParts(error); });
+
+  r.AddStateKey("videoCalls", [](Driver&) -> std::optional<Json> { return Json(Joined(videoCalls)); });
+  r.AddStateKey("paused", [](Driver&) -> std::optional<Json> {
+    const duskline::GameLoader* loader = duskline::GameLoader::Instance();
+    if (!loader) return std::nullopt;
+    return Json(loader->isGamePaused || loader->isVideoPaused || World::Get().GetTime().timeScale == 0);
+  });
+  r.AddStateKey("mask", [](Driver&) -> std::optional<Json> { return Json(maskShown); });
+  r.AddStateKey("messageBox", [](Driver&) -> std::optional<Json> {
+    SceneObject* object = World::Get().Find("MessageBox");
+    const auto* box = object ? object->GetComponent<duskline::MessageBox>() : nullptr;
+    if (!box) return std::nullopt;
+    const SceneObject* panel = box->MessageBoxPanel.Get();
+    const Text* content = box->TextContent.Get();
+    return Json(panel && panel->ActiveInHierarchy() && content ? content->GetText() : std::string());
+  });
+  return true;
+}();
+
+/// The settings of the assets in use; the project's own when those have none (a scratch folder of a test or a check).
+std::string SettingsFile() {
+  const std::string own = AssetRoot() + "/" + Settings::kFileName;
+  return std::filesystem::exists(own) ? own : std::string(DUSK_ASSETS_DIR) + "/" + Settings::kFileName;
+}
+
+}  // namespace
 
 void StartGameParts(uint64_t seed) {
   duskline::StartGame(seed);
   RegisterDemo();  // Stands in for the battle until the game's own code arrives.
+  // Each engine of the tool is a run of its own, as a new process would be; the last run's host closed when its
+  // engine quit. Its services are there for any scene that is loaded, the first one or another.
+  launch.reset();
+  duskline::GameLauncher::Instance().EndRun();
+  videoCalls.clear();
+  maskShown = false;
+  const duskline::EventListener onMask(&OnShowLoading);
+  duskline::EventDispatcher::RemoveEventListener(duskline::Texts::EventShowLoading, onMask);
+  duskline::EventDispatcher::AddEventListener(duskline::Texts::EventShowLoading, onMask);
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  launch = std::make_unique<duskline::GameLauncherHost>();
+  std::string error;
+  if (!launch->Install(engine->DataFolder(), SettingsFile(), error)) {
+    log::Error("the game's services did not start: {}", error);
+    launch.reset();
+  }
 }
+
+bool LaunchGameParts(std::string& error) {
+  if (launch && launch->Open(error)) return true;
+  if (!launch) error = "the game's services did not start";
+  return false;
+}
+
+duskline::GameLauncherHost* GameLaunch() { return launch.get(); }
 
 }  // namespace dusk::dev

@@ -1,12 +1,23 @@
 #pragma once
 // What the tool needs of the game wherever it runs the engine: the game's entry (its components, its seeded
-// generator), and the first playable piece that stands in for the battle until the game's own code arrives.
+// generator), the start through the first scene's loader with the real tables and profile, and the first playable
+// piece that stands in for the battle until the game's own code arrives.
 
 #include <cstdint>
+#include <string>
+
+namespace duskline {
+class GameLauncherHost;
+}
 
 namespace dusk::dev {
 
-/// After the engine has started.
+/// After the engine has started: the game's components and generator.
 void StartGameParts(uint64_t seed);
+/// Then, where the tool runs the game: its start through the first scene's loader with the real tables and
+/// profile. False with the reason when it stops (settings, the first scene, a missing or inconsistent table).
+bool LaunchGameParts(std::string& error);
+/// The start-up host of the running engine, or nullptr.
+duskline::GameLauncherHost* GameLaunch();
 
 }  // namespace dusk::dev

@@ -1,21 +1,24 @@
-// `pref KEY VALUE`: writes a stored preference before the game starts and opens the store itself. A whole number is
-// stored as an integer, another number as a float, anything else as text.
+// `pref KEY VALUE`: writes a stored preference before the game starts, into the store the game's profile then loads
+// from. A whole number is stored as an integer, another number as a float, anything else as text.
 
 #include <charconv>
-#include <memory>
 
 #include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "dev/Words.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/runtime/Engine.h"
+#include "game/data/UserData.h"
 
 namespace dusk::dev {
 namespace {
 
 bool WritePref(Driver& d, const Args& args, std::string& error) {
-  std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(d.GetEngine().DataFolder(), &error);
-  if (!store) return false;
+  PreferenceStore* store = duskline::UserData::Store();
+  if (!store) {
+    error = "no preference store in " + d.GetEngine().DataFolder();
+    return false;
+  }
   const std::string& key = args[0];
   const std::string& value = args[1];
   int32_t whole = 0;

@@ -1,5 +1,5 @@
-// The keys of `state` and `expect`, and the engine's share of the state hash. The game's keys come first, in the
-// order they are printed; until the game registers them they read as absent.
+// The keys of `state` and `expect`, and the engine's and the profile's shares of the state hash. The game's keys come
+// first, in the order they are printed; those of parts still to come read as absent.
 
 #include <cmath>
 
@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/data/UserData.h"
 
 namespace dusk::dev {
 namespace {
@@ -19,8 +20,11 @@ constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions has
 
 const bool kKeys = [] {
   Registry& r = Registry::Get();
-  for (const char* key :
-       {"state", "level", "coins", "diamonds", "map", "subLevel", "enemies", "health", "guiding", "deaths", "videos"})
+  r.AddGameStateKey("state");
+  r.AddStateKey("level", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::AdditionalLevel); });
+  r.AddStateKey("coins", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::Coin); });
+  r.AddStateKey("diamonds", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::Diamond); });
+  for (const char* key : {"map", "subLevel", "enemies", "health", "guiding", "deaths", "videos"})
     r.AddGameStateKey(key);
 
   r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {
@@ -49,6 +53,11 @@ const bool kKeys = [] {
     });
   });
   r.AddHashPart([](Driver&, Hasher& h) { h.U64(GraphRandom().State()); });
+  r.AddHashPart([](Driver&, Hasher& h) {
+    h.I32(duskline::UserData::AdditionalLevel);
+    h.I32(duskline::UserData::Coin);
+    h.I32(duskline::UserData::Diamond);
+  });
   return true;
 }();
 

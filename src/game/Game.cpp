@@ -2,10 +2,12 @@
 
 #include "engine/behaviour/Graph.h"
 #include "game/characters/Register.h"
+#include "game/battle/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
+#include "game/meta/Register.h"
 #include "game/services/Register.h"
 
 namespace duskline {
@@ -16,6 +18,8 @@ void StartGame(uint64_t seed) {
   RegisterGameConfig();
   RegisterServices();
   RegisterCharacters();
+  RegisterBattle();
+  RegisterMeta();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

@@ -101,13 +101,14 @@ TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
 }
 
 TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
-  EXPECT_EQ(Drive("ads offline").err, "t.drive:1: ads offline: needs the game\n");
-  EXPECT_EQ(Drive("expect coins >= 0").err, "t.drive:1: expect coins >= 0: coins needs the game\n");
-  // The keys that can be read are printed; the game's are left out rather than made up.
+  EXPECT_EQ(Drive("play until level >= 1").err, "t.drive:1: play until level >= 1: needs the game\n");
+  EXPECT_EQ(Drive("expect map >= 0").err, "t.drive:1: expect map >= 0: map needs the game\n");
+  // The keys that can be read are printed; those of parts still to come are left out rather than made up.
   DriveResult r = Drive("state");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out.find("\"coins\""), std::string::npos);
-  EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":0,\"rssMb\":"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"map\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"coins\":0,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":"), std::string::npos) << r.out;
 }
 
 TEST(DriverTest, TheFirstCommandAfterThePrefsStartsTheGame) {
@@ -135,7 +136,8 @@ TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
       "spawn\nwait 1\nshot " + picture + "\nshot " + picture + "\nmonkey 3\nshot " + picture + "\nstate\n";
   DriveResult plain = Drive(script), again = Drive(script), pictured = Drive(drawn), other = Drive(script, 2);
   for (const DriveResult* r : {&plain, &again, &pictured, &other}) ASSERT_EQ(r->code, 0) << r->err;
-  EXPECT_EQ(plain.LastState("objects"), "5");
+  const DriveResult without = Drive("wait 1\nmonkey 3\nstate\n");
+  EXPECT_EQ(std::stoi(plain.LastState("objects")), std::stoi(without.LastState("objects")) + 5);
   EXPECT_EQ(plain.LastState("hash"), again.LastState("hash"));
   EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
   EXPECT_EQ(plain.LastState("seconds"), pictured.LastState("seconds"));

@@ -39,9 +39,9 @@ TEST(ToolTest, DriveReadsStandardInputAndFailsNamingTheLine) {
   EXPECT_EQ(ok.code, 0) << ok.output;
   EXPECT_NE(ok.output.find("\"seconds\":0.5,"), std::string::npos) << ok.output;
 
-  Outcome failed = Tool("drive -", "wait 0.1\n\nexpect objects > 0\nstate\n");
+  Outcome failed = Tool("drive -", "wait 0.1\n\nexpect enemies > 0\nstate\n");
   EXPECT_EQ(failed.code, 1);
-  EXPECT_EQ(failed.output, "-:3: expect objects > 0: objects is 0\n");
+  EXPECT_EQ(failed.output, "-:3: expect enemies > 0: enemies is 0\n");
 }
 
 TEST(ToolTest, DriveKeepsItsLogInTheDataFolderGiven) {
@@ -77,9 +77,10 @@ TEST(ToolTest, CheckFailsOnABrokenAssetAndPassesTheProjectsOwn) {
 }
 
 TEST(ToolTest, BenchesNameWhatTheyNeed) {
-  Outcome start = Tool("bench start save");
-  EXPECT_EQ(start.code, 1) << "save cannot run yet";
+  Outcome start = Tool("bench start map-load");
+  EXPECT_EQ(start.code, 1) << "map-load cannot run yet";
   EXPECT_NE(start.output.find("{\"name\":\"start\",\"ms\":"), std::string::npos) << start.output;
-  EXPECT_NE(start.output.find("{\"name\":\"save\",\"error\":\"needs the game\"}"), std::string::npos) << start.output;
+  EXPECT_NE(start.output.find("{\"name\":\"map-load\",\"error\":\"needs the game\"}"), std::string::npos)
+      << start.output;
   EXPECT_EQ(Tool("bench frobnicate").code, 1);
 }

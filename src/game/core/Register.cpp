@@ -5,6 +5,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/BGMusic.h"
 #include "game/core/BatchBehaviourManager.h"
+#include "game/core/ChangeScenesLoading.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
 #include "game/core/GameLoader.h"
@@ -28,6 +29,7 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<AudioManager>("AudioManager");
   dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");
   dusk::ComponentTypes::Add<BGMusic>("BGMusic");
+  dusk::ComponentTypes::Add<ChangeScenesLoading>("ChangeScenesLoading");
   PlaySoundScript::Register();
 }
 

@@ -9,12 +9,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/GameLauncher.h"
 
 namespace duskline::test {
 
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A loader here only hosts routines and the pause: the game's start-up is not under test.
+    GameLauncher::IsAwaked = GameLauncher::IsStarted = true;
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
       if (level != dusk::LogLevel::Info) logged.emplace_back(line);
     });

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/GameLauncher.h"
 #include "game/core/GameLoader.h"
 #include "game/core/VornDispatcher.h"
 #include "game/data/Texts.h"
@@ -85,6 +87,9 @@ class RecordingSink final : public ServiceSink {
 class ServicesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A loader here only hosts routines and the pause: the game's start-up is not under test.
+    GameLauncher::IsAwaked = GameLauncher::IsStarted = true;
+    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // The loader reads the translation tables.
     settings.adUnits = {"8092716350498127/3071849527", "8092716350498127/5093477260", "builtin-banner"};
     settings.serviceKeys["Analytics"] = dusk::Secret("ANALYTICSKEY0000TEST");
     settings.serviceKeys["Attribution"] = dusk::Secret("AttributionKeyTest0000");

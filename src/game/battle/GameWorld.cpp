@@ -1,0 +1,16 @@
+#include "game/battle/GameWorld.h"
+
+#include "game/core/GamePoolManager.h"
+
+namespace duskline {
+
+void GameWorld::OnCreated() { instance_ = this; }
+
+void GameWorld::OnStart() { GamePoolManager::Instance().Initial(); }
+
+void GameWorld::OnDestroyed() {
+  GamePoolManager::Instance().Release();
+  if (instance_ == this) instance_.Reset();
+}
+
+}  // namespace duskline

@@ -1,0 +1,37 @@
+#pragma once
+// The battle world: one component of the persistent first scene, published while it lives (also outside battles,
+// when it holds no player). Its battle frame, the battle services' timed teardown and the ragdoll steps stand still
+// while the game is paused; the pause itself belongs to the loader.
+//
+// Each area adds its members in its own section below.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace duskline {
+
+class GameWorld final : public dusk::Component {
+ public:
+  /// The battle world, or nullptr before it was created and after it was destroyed.
+  static GameWorld* Instance() { return instance_.Get(); }
+
+  // ---- Start-up and pause state
+  /// While false the character motors' late frame does nothing.
+  bool IsRunning = false;
+  /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
+  bool IsSuspended = false;
+
+  static void Describe(dusk::Schema<GameWorld>&) {}
+
+ protected:
+  void OnCreated() override;
+  /// Creates the shared pool (the battle world's first frame).
+  void OnStart() override;
+  /// Releases the shared pool.
+  void OnDestroyed() override;
+
+ private:
+  static inline dusk::Ref<GameWorld> instance_;
+};
+
+}  // namespace duskline

@@ -1,0 +1,8 @@
+#pragma once
+// The battle area's components.
+
+namespace duskline {
+
+void RegisterBattle();
+
+}  // namespace duskline
