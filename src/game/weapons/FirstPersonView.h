@@ -21,6 +21,7 @@
 
 namespace dusk {
 class Animator;
+class AnimatorRuntime;
 class AudioSource;
 class Camera;
 class Light;
@@ -219,6 +220,7 @@ class FirstPersonView : public IGunAction {
 
   dusk::Ref<dusk::Animator> anim_;
   dusk::Ref<BaseGun> gun_;
+  const dusk::AnimatorRuntime* gunMapKey_ = nullptr;  ///< Where this view is entered in the animator registry.
   bool armsViewing_ = false;
   bool zooming_ = false;
   bool walking_ = false;

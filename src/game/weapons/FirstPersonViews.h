@@ -29,7 +29,6 @@ class PumpShotgunScriptKVDX final : public FirstPersonView {
 
  protected:
   bool UsesGunMap() const override { return true; }
-  void OnFire() override;
 };
 
 class GrenadeLauncherScriptKVDX final : public FirstPersonView {
