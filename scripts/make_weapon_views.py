@@ -195,7 +195,7 @@ def handgun():
     muzzle = [0.0, 0.029, 0.19]
     return {
         "name": "Pistol", "view": "HandgunScriptKVDX", "hip": [0.045, -0.1, 0.42], "hipRot": [-2, -9, -3],
-        "sight": 0.052, "aimZ": 0.3, "support": [-0.02, -0.06, 0.012], "supportRot": [10, 0, -35], "rake": 14,
+        "sight": 0.052, "aimZ": 0.36, "support": [-0.02, -0.06, 0.012], "supportRot": [10, 0, -35], "rake": 14,
         "bones": {"Slide": [0, 0.029, 0.06], "Magazine": [0, -0.066, -0.014], "Trigger": [0, -0.001, 0.033],
                   "Hammer": [0, 0.013, -0.036]},
         "groups": {
@@ -258,7 +258,7 @@ def rifle():
     }
     return {
         "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.066, -0.13, 0.56], "hipRot": [-4, -10, -3],
-        "sight": 0.085, "aimZ": 0.26, "support": [0.0, 0.0, 0.3], "rake": 14,
+        "sight": 0.085, "aimZ": 0.32, "support": [0.0, 0.0, 0.3], "rake": 14,
         "bones": {"Magazine": [0, -0.02, 0.12], "Charger": [0, 0.058, -0.03], "Trigger": [0, -0.028, 0.035]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
@@ -308,7 +308,7 @@ def shotgun():
     }
     return {
         "name": "Breaker", "view": "PumpShotgunScriptKVDX", "hip": [0.066, -0.13, 0.56], "hipRot": [-4, -10, -4],
-        "sight": 0.066, "aimZ": 0.28, "support": [0.0, -0.01, 0.33], "rake": 18,
+        "sight": 0.066, "aimZ": 0.34, "support": [0.0, -0.01, 0.33], "rake": 18,
         "bones": {"Pump": [0, 0.012, 0.33], "Shell": [0.0, -0.2, 0.06], "Trigger": [0, -0.022, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver"], "Pump": ["pump"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -349,7 +349,7 @@ def sniper():
     }
     return {
         "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
-        "sight": 0.111, "aimZ": 0.27, "support": [0.0, -0.01, 0.3], "rake": 16,
+        "sight": 0.111, "aimZ": 0.3, "support": [0.0, -0.01, 0.3], "rake": 16,
         "bones": {"Magazine": [0, -0.02, 0.12], "Bolt": [0.02, 0.03, -0.01], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Magazine": ["magazine"], "Bolt": ["bolt"],
@@ -394,7 +394,7 @@ def bolt_sniper():
     }
     return {
         "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
-        "sight": 0.104, "aimZ": 0.27, "support": [0.0, -0.03, 0.32], "rake": 22,
+        "sight": 0.104, "aimZ": 0.3, "support": [0.0, -0.03, 0.32], "rake": 22,
         "bones": {"Bolt": [0.0, 0.03, 0.0], "Shell": [0.09, -0.16, 0.04], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Bolt": ["bolt"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -434,7 +434,7 @@ def rocket_launcher():
     }
     return {
         "name": "Mule", "view": "RocketLauncherScriptKVDX", "hip": [0.07, -0.14, 0.46], "hipRot": [0, -8, -3],
-        "sight": 0.15, "sightX": -0.045, "aimZ": 0.24, "support": [0.0, 0.0, 0.26], "rake": 12,
+        "sight": 0.15, "sightX": -0.045, "aimZ": 0.3, "support": [0.0, 0.0, 0.26], "rake": 12,
         "bones": {"Rocket": [0, 0.07, 0.5], "Trigger": [0, -0.01, 0.035]},
         "groups": g,
         "parts": {"Weapon": ["tube"], "Trigger": ["trigger"]},
@@ -470,7 +470,7 @@ def grenade_launcher():
     }
     return {
         "name": "Hailstorm", "view": "GrenadeLauncherScriptKVDX", "hip": [0.066, -0.13, 0.54], "hipRot": [-4, -10, -4],
-        "sight": 0.115, "aimZ": 0.16, "support": [0.0, -0.005, 0.25], "rake": 14,
+        "sight": 0.115, "aimZ": 0.24, "support": [0.0, -0.005, 0.25], "rake": 14,
         "bones": {"Breech": [0, 0.0, 0.08], "Shell": [0.0, -0.18, 0.1], "Trigger": [0, -0.02, 0.025]},
         "groups": g,
         "parts": {"Weapon": ["frame"], "Breech": ["breech"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -941,7 +941,9 @@ def view_template(w, piece_materials):
               "mainAudioSource": "View/MainAudio", "shootAudioSource": "View/ShootAudio",
               "casingPrefab": "Effects/Weapons/Casing" + ("Shell" if pump else "Rifle" if w["name"] in (
                   "Ranger", "Magnet", "Stork") else "Pistol") if w.get("port") else None,
-              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": 50}
+              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": 50,
+              # The weapon camera narrows a little while aiming; the battle camera does the zooming.
+              "ironSightsAimFOV": 38, "scope1AimFOV": 32, "scope2AimFOV": 34, "scope3AimFOV": 32}
     spawn = {"casingSpawnPoint": "View/Arms/Weapon/Port" if w.get("port") else None,
              "casingDelayTimer": w.get("casingDelay", 0)}
     spawn["baseSpawnPoint" if pump else "bulletSpawnPoint"] = "View/Arms/Weapon/Muzzle"
@@ -997,7 +999,7 @@ def view_template(w, piece_materials):
     if view == "RocketLauncherScriptKVDX":
         piece("Rocket")
         fields.update({"projectileRenderer": "View/Arms/Rocket", "muzzleParticles": "View/Arms/Weapon/Muzzle/Blast",
-                       "muzzleFlashLight": "View/Arms/Weapon/Muzzle/Light", "aimFov": 18, "lightDuration": 0.06,
+                       "muzzleFlashLight": "View/Arms/Weapon/Muzzle/Light", "aimFov": 38, "lightDuration": 0.06,
                        "autoReloadDelay": 0.35, "showProjectileDelay": 0.7, "grenadeSpawnDelay": 0.58})
         extras["Weapon"][0]["children"] = [
             {"name": "Blast", "components": [{"type": "ParticleSystem", "PlayOnAwake": False,
@@ -1014,7 +1016,7 @@ def view_template(w, piece_materials):
         extras["Weapon"].append({"name": "ScopeLens", "position": w["lens"], "components": [
             {"type": "MeshRenderer", "Mesh": "Models/Weapons/ScopeLens", "Materials": ["Weapons/Materials/Lens"],
              "Shadows": 0, "ReceiveShadows": False}]})
-        fields.update({"scopeRender": "View/Arms/Weapon/ScopeLens", "aimFOV": 18, "fadeColor": "#1c2630",
+        fields.update({"scopeRender": "View/Arms/Weapon/ScopeLens", "aimFOV": 30, "fadeColor": "#1c2630",
                        "defaultColor": "#9fe0ff", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
