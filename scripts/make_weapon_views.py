@@ -644,7 +644,8 @@ def reload_clips(w, c):
     if kind == "magazine":
         mag = w["mag"]
         mag_at = c.bones[mag]
-        tilt = (-0.015, 0.012, 0.0), (-5, 5, 17)
+        # Raised and rolled so that the magazine well faces the eye.
+        tilt = (-0.04, 0.07, 0.02), (-16, 22, -34)
         for name, empty in (("Reload Ammo Left", False), ("Reload Out Of Ammo", True)):
             end = 2.1 if empty else 1.7
             weapon = [c.weapon(0), c.weapon(0.22, *tilt, ease="out"), c.weapon(1.2, *tilt)]
