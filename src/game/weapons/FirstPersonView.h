@@ -164,11 +164,23 @@ class FirstPersonView : public IGunAction {
   /// How far the interrupted load had got: the normalised time of the state that decides it, else 0.
   virtual float InterruptedLoadTime(const dusk::StateInfo& state) const;
 
-  // ---- Shared steps for the kinds.
-  dusk::Animator* Anim() const;
+  // ---- The gun's motor, the gun and the menu (FirstPersonViewLinks.cpp); each does nothing without them.
   CharacterMotor* Motor() const;
   /// The star count of the gun's weapon: its top level on a trial of it, else its saved level.
   int WeaponStars() const;
+  /// Moves the gun's laser beam onto the muzzle point, on the player's bullet layer.
+  void AttachLaser();
+  void ReportReloadTime(float progress);
+  void ReportReloadEndTime(float endTime);
+  bool GrenadeInHand() const;
+  /// The grenade leaves the hand.
+  void ReleaseGrenade();
+  /// The motor's end or cancel of a magazine or bullet load, by the gun's way of reloading.
+  void EndLoad();
+  void CancelLoad();
+
+  // ---- Shared steps for the kinds.
+  dusk::Animator* Anim() const;
   /// One field-of-view step toward `target`.
   void StepFov(float target);
   /// The sight bools, aim sound and reticles of the iron sights and scopes 1 to 4, toward their fields of view.
@@ -185,9 +197,6 @@ class FirstPersonView : public IGunAction {
   void EjectCasing(float delay);
   void Play(std::string_view state);
   void CrossFade(std::string_view state);
-  /// The motor's end or cancel of a magazine or bullet load, by the gun's way of reloading.
-  void EndLoad();
-  void CancelLoad();
   bool ObjectActive() const;
 
   // Run-time state.

@@ -1,4 +1,4 @@
-// The template fields of the first-person views.
+// The template fields of the first-person views, and their registration.
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/components/Camera.h"
@@ -7,6 +7,8 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/scene/ComponentType.h"
+#include "game/weapons/FirstPersonCasing.h"
 #include "game/weapons/FirstPersonViews.h"
 
 namespace duskline {
@@ -101,7 +103,15 @@ void BoltActionSniperScriptKVDX::Describe(dusk::Schema<BoltActionSniperScriptKVD
   s.Inherit<FirstPersonScopedView<FirstPersonSilencedView>>();
 }
 
-template class FirstPersonScopedView<FirstPersonMagazineView>;
-template class FirstPersonScopedView<FirstPersonSilencedView>;
+void RegisterFirstPersonViews() {
+  dusk::ComponentTypes::Add<PumpShotgunScriptKVDX>("PumpShotgunScriptKVDX");
+  dusk::ComponentTypes::Add<GrenadeLauncherScriptKVDX>("GrenadeLauncherScriptKVDX");
+  dusk::ComponentTypes::Add<HandgunScriptKVDX>("HandgunScriptKVDX");
+  dusk::ComponentTypes::Add<RocketLauncherScriptKVDX>("RocketLauncherScriptKVDX");
+  dusk::ComponentTypes::Add<SniperScriptKVDX>("SniperScriptKVDX");
+  dusk::ComponentTypes::Add<AutomaticGunScriptKVDX>("AutomaticGunScriptKVDX");
+  dusk::ComponentTypes::Add<BoltActionSniperScriptKVDX>("BoltActionSniperScriptKVDX");
+  dusk::ComponentTypes::Add<FirstPersonCasing>("FirstPersonCasing");
+}
 
 }  // namespace duskline

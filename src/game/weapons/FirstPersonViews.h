@@ -177,4 +177,7 @@ class BoltActionSniperScriptKVDX final : public FirstPersonScopedView<FirstPerso
   float ReloadProgress(const dusk::StateInfo& state) const override;
 };
 
+/// Registers the seven views and the casing they throw (called from RegisterWeapons).
+void RegisterFirstPersonViews();
+
 }  // namespace duskline
