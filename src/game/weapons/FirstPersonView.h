@@ -230,6 +230,7 @@ class FirstPersonView : public IGunAction {
   dusk::Ref<dusk::Animator> anim_;
   dusk::Ref<BaseGun> gun_;
   const dusk::AnimatorRuntime* gunMapKey_ = nullptr;  ///< Where this view is entered in the animator registry.
+  bool grenadePending_ = false;                       ///< A throw has begun and its grenade not yet left.
   bool armsViewing_ = false;
   bool zooming_ = false;
   bool walking_ = false;

@@ -94,18 +94,29 @@ void FirstPersonView::OnLoad() {
   CrossFade("Draw");
 }
 
+// Hiding the view ends its routines: a grenade still waiting to leave the hand leaves now, or the motor would
+// wait for it for ever.
 void FirstPersonView::OnUnload() {
   if (isReloading) OnInterruptLoad();
   if (UsesGunMap()) LeaveGunMap();
+  if (grenadePending_) {
+    grenadePending_ = false;
+    ReleaseGrenade();
+  }
 }
 
 void FirstPersonView::OnThrowGrenade() {
-  if (ObjectActive()) StartRoutine(GrenadeSpawnDelay(grenadeSpawnDelay));
+  if (ObjectActive()) {
+    grenadePending_ = true;
+    StartRoutine(GrenadeSpawnDelay(grenadeSpawnDelay));
+  }
   Play("GrenadeThrow");
 }
 
 dusk::Routine FirstPersonView::GrenadeSpawnDelay(float seconds) {
   co_await dusk::Seconds(seconds);
+  if (!grenadePending_) co_return;
+  grenadePending_ = false;
   ReleaseGrenade();
 }
 
