@@ -2,7 +2,7 @@
 // The battle HUD on the main menu's canvas. This part holds what the character and weapon code reaches: the
 // panel itself and its weapon slot bars.
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -19,8 +19,8 @@ class BattleHUDPanel : public dusk::Component {
   /// The panel of the running game; none before it exists and once it is destroyed.
   static BattleHUDPanel* Instance();
 
-  std::array<dusk::Ref<AmmoBar>, SlotCount> WeaponAmmoBars;
-  /// The bar of a slot; none for a slot outside 0..4 or without a bar.
+  std::vector<dusk::Ref<AmmoBar>> WeaponAmmoBars;
+  /// The bar of a slot; none for a slot without a bar.
   AmmoBar* WeaponAmmoBar(int slot) const;
 
   static void Describe(dusk::Schema<BattleHUDPanel>& s);

@@ -8,6 +8,7 @@
 // motor already ran it this frame through UpdateManually.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 
 namespace dusk {
 class Animator;
+class Collider;
 class Renderer;
 class SceneObject;
 class Transform;
@@ -30,6 +32,7 @@ class Transform;
 
 namespace duskline {
 
+class Actor;
 class CharacterMotor;
 class GunEffects;
 class IGunAction;
@@ -105,7 +108,7 @@ class BaseGun : public dusk::Component {
   dusk::Ref<dusk::SceneObject> CurrentLaserBllet;
   std::vector<dusk::Ref<dusk::SceneObject>> subLasers;
   std::vector<std::vector<dusk::Ref<LaserScope>>> subLaserScopes;  ///< Per extra beam.
-  std::vector<dusk::Ref<dusk::SceneObject>> laserEnemys;           ///< Actors the extra beams target this frame.
+  std::vector<dusk::Ref<Actor>> laserEnemys;                       ///< Actors the extra beams target this frame.
 
   bool WhiteScreen = false;  ///< An explosive shot flashes the screen.
 
@@ -127,7 +130,7 @@ class BaseGun : public dusk::Component {
   dusk::Vec3 FirstPersonPosition{0.0f};  ///< (0, motor's GunBaseHeight, 0).
   dusk::Ref<dusk::Animator> FirstPersonAnimator;
   /// The view of the first-person arms; none without arms or once they are destroyed.
-  IGunAction* GunAction() const;
+  dusk::Ref<IGunAction> GunAction;
 
   // ---- Callbacks
   std::function<void()> MagazineLoadStarted, FullyLoaded, BulletLoadStarted, BulletLoaded, PumpStarted, Pumped, Fired,
@@ -218,6 +221,7 @@ class BaseGun : public dusk::Component {
  protected:
   void OnCreated() override;
   void OnStart() override;
+  void OnFrame() override;
   void OnAfterFrame() override;
   void OnDestroyed() override;
   /// The frame step: fire clock, shots, laser beams, the sight and the per-frame spread reset.
@@ -251,6 +255,7 @@ class BaseGun : public dusk::Component {
   float _errorMultiplier = 1;  ///< This frame only.
   bool _hasUpdatedThisFrame = false;
   bool _hasManuallyUpdated = false;
+  uint64_t guardFrame_ = 0;  ///< The frame the two guards above belong to.
   dusk::Ref<Laser> _laser;
 
   // Sniper slow motion, in unscaled time.
@@ -259,23 +264,28 @@ class BaseGun : public dusk::Component {
   float unscaleTargetTime1 = 2;                    ///< s
   float unscaleTargetTime2 = 3;                    ///< s
   dusk::Ref<dusk::SceneObject> slowMotionBullet_;  ///< The sniper bullet whose flight the ramp follows.
+  bool slowMotionWatchesBullet_ = false;           ///< The ramp ends when that bullet is gone.
 
  private:
-  void spawnProjectile(const Hit& hit, const duskline::WeaponInfo& record, dusk::Vec3 end, dusk::Vec3 offsetPos,
-                       dusk::Vec3 offsetAngle);
+  /// Without a projectile script on the template, `struck` (when there is one) takes the hit at once.
+  void SpawnProjectile(const Hit& hit, duskline::WeaponInfo& record, dusk::Vec3 end, dusk::Vec3 offsetPos,
+                       dusk::Vec3 offsetAngle, dusk::Collider* struck);
   void deliverRayHit(const Hit& templateHit, dusk::RaycastHit hit, dusk::Vec3 origin, dusk::Vec3 direction);
   void updateLaserBeams();
   void adjustLaser();
   void updateSlowMotion();
+  /// Clears the frame guards when a new frame has begun.
+  void refreshFrameGuards();
   /// Ends the sniper slow motion: the time scale and the physics step go back to normal.
   void endSlowMotion();
+  /// The physics step never goes below this while time is slowed (0 would step for ever).
+  static float minimumFixedStep();
   /// Hides or shows the beam and every extra beam.
   void setLaserBeamsActive(bool beam, bool extra);
 
   duskline::WeaponInfo* weaponInfo_ = nullptr;
   int scopeId_ = 0;
   const duskline::ScopeInfo* scopeInfo_ = nullptr;
-  dusk::Ref<dusk::Component> gunAction_;  ///< The view component; read through GunAction().
   friend class Gun;
 };
 

@@ -21,7 +21,7 @@ class BulletShield : public dusk::Component {
   void OnDisabled() override;
 
  private:
-  static std::unordered_map<const dusk::SceneObject*, dusk::Ref<BulletShield>>& map();
+  static std::unordered_map<const dusk::SceneObject*, dusk::Ref<BulletShield>>& _map();
 };
 
 }  // namespace duskline

@@ -5,6 +5,7 @@
 // whose thrower died meanwhile still hurts the thrower's foes and spares its friends.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -62,12 +63,16 @@ class Grenade : public dusk::Component {
   void OnStart() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnFrame() override;
 
+  /// The item's record, looked up by WeaponId when first needed; none (logged) for an unknown id.
+  duskline::WeaponInfo* Record();
   /// The damage of one victim by the thrower's values kept at Activate.
-  int Damage() const;
+  int Damage();
 
  private:
+  void LightFuse();
   void explode();
   bool IsFoeNear() const;
   void ShowPreview();
@@ -87,28 +92,28 @@ class Grenade : public dusk::Component {
   // The thrower as it was at Activate (`_attacker.actor` reads as none once it is destroyed).
   ShotOwner _attacker;
   bool attackerIsPlayer_ = false;
-  int attackerDamage_ = 0;  ///< The thrower's part of the damage: its own damage, or the player's attack term.
+  bool attackerReplacesDamage_ = false;  ///< An enemy's or ally's own damage replaces the item's attack.
+  float attackerDamage_ = 0;             ///< The thrower's part of the damage.
   dusk::Ref<dusk::SceneObject> attackerObject_;
+  std::unordered_set<int> receivers_;  ///< Actors (UniqueId) already hit by this grenade's explosion.
 };
 
-/// Adds a vision debuff to every character it damages.
+/// A smoke charge: its victims' sight shrinks to VisionMultiplier for Duration.
 class SmokeGrenade final : public Grenade {
  public:
   float VisionMultiplier = 0.1f;
   float Duration = 6;  ///< s.
 
   static void Describe(dusk::Schema<SmokeGrenade>& s);
-  void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction) override;
 };
 
-/// Adds a damage debuff to every character it damages.
+/// A poison charge: its victims' damage shrinks to DamageMultiplier for Duration.
 class ToxicGrenade final : public Grenade {
  public:
   float DamageMultiplier = 0.5f;
   float Duration = 6;  ///< s.
 
   static void Describe(dusk::Schema<ToxicGrenade>& s);
-  void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction) override;
 };
 
 /// The activated grenades, for the AI to flee them. No duplicates; destroyed ones are dropped on reading.

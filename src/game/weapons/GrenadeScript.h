@@ -58,6 +58,8 @@ class GrenadeScript final : public dusk::Component, public dusk::ContactHandler 
   void OnFrame() override;
 
  private:
+  /// The scene object (the `Owner` field is the actor that fired it).
+  dusk::SceneObject& Self() const { return dusk::Component::Owner(); }
   static dusk::Routine Run(dusk::Ref<GrenadeScript> self);
   void OnCollisionEnter(dusk::Collider& self, const dusk::Collision& collision) override;
   void OnTriggerEnter(dusk::Collider& self, dusk::Collider& other) override;

@@ -37,7 +37,7 @@ class Gun : public BaseGun {
  private:
   /// Refused loading while the player holds a temporary weapon (raises "EventRecoverTempWeapon").
   bool refusesTempWeaponLoad() const;
-  void applyLevel(const WeaponLevelInfo& level, int levelIndex);
+  void applyLevel(duskline::WeaponInfo& record, const WeaponLevelInfo& level, int levelIndex, Actor* actor);
   void addSubLasers(int count);
 
   bool subscribed_ = false;  ///< At most one subscription to "EventRefreshWeaponData".

@@ -7,8 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace dusk {
-class Material;
-class Mesh;
+struct MeshData;
 class Renderer;
 }  // namespace dusk
 
@@ -35,10 +34,10 @@ class Laser : public dusk::Component {
  private:
   void rebuildMesh();
 
-  std::shared_ptr<dusk::Mesh> _mesh;
+  std::shared_ptr<dusk::MeshData> _mesh;
   dusk::Ref<dusk::Renderer> _renderer;
-  std::shared_ptr<dusk::Material> material_;  ///< The renderer's own copy; none without a material.
-  float _generatedLength = 0;                 ///< m the mesh was last built for.
+  bool materialSlot_ = false;  ///< The renderer has a material of its own (slot 0) to fade.
+  float _generatedLength = 0;  ///< m the mesh was last built for.
   float _laserIntensity = 0;
 };
 

@@ -1,25 +1,20 @@
 #pragma once
 // The melee weapon: a trigger collider that strikes what it touches inside the scan windows of an attack, each
-// receptor (a health with all its hit boxes, or a plain collider) at most once per window, never the wielder's own
-// object, a shield or an actor of the wielder's group.
+// receptor (a character or a health with all its hit boxes, or a plain collider) at most once per window, never the
+// wielder's own object, a shield or an actor of the wielder's group.
 
 #include <vector>
 
+#include "engine/physics/ContactHandler.h"
 #include "engine/scene/Ref.h"
 #include "game/weapons/BaseMelee.h"
-
-namespace dusk {
-class Collider;
-class SceneObject;
-struct Collision;
-}  // namespace dusk
 
 namespace duskline {
 
 class IMeleeListener;
 enum class HitType;
 
-class Melee : public BaseMelee {
+class Melee : public BaseMelee, public dusk::ContactHandler {
  public:
   bool Request() override;
   void Begin() override;
@@ -30,15 +25,14 @@ class Melee : public BaseMelee {
 
   bool IsAttacking() const { return _isAttacking; }
   bool IsScanning() const { return _isScanning; }
-  /// The trigger contact handler: a collider entering the weapon's trigger.
-  void OnTriggerEnter(dusk::Collider& other);
+  /// A collider entering the weapon's trigger.
+  void OnTriggerEnter(dusk::Collider& self, dusk::Collider& other) override;
 
   static void Describe(dusk::Schema<Melee>& s) { s.Inherit<BaseMelee>(); }
 
  protected:
   void OnCreated() override;
   void OnFrame() override;
-  void OnDestroyed() override;
 
  private:
   bool _isAttacking = false;

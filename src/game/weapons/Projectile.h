@@ -26,7 +26,10 @@ class Projectile final : public dusk::Component {
   float Travelled() const { return travelled_; }
 
  protected:
-  void OnEnabled() override { travelled_ = 0; }
+  void OnEnabled() override {
+    travelled_ = 0;
+    arrived_ = false;
+  }
   void OnFrame() override;
 
  private:

@@ -13,6 +13,7 @@
 #include "game/characters/Hit.h"
 #include "game/core/BatchBehaviour.h"
 #include "game/weapons/GameHelperShots.h"
+#include "game/weapons/WeaponTypes.h"
 
 namespace dusk {
 class AudioClip;
@@ -69,23 +70,26 @@ class ProjectileScript final : public BatchBehaviour {
   bool IsSplit() const { return isSplit; }
   int RemainTraceTimes() const { return remainTraceTimes; }
   int RemainPenetrateTimes() const { return remainPenetrateTimes; }
-  Actor* TrackingTarget() const { return trackingTarget.Get(); }
 
  protected:
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
 
  private:
+  /// The scene object (the `Owner` field is the actor that fired it).
+  dusk::SceneObject& Self() const { return dusk::Component::Owner(); }
   bool IsPlayerOwned() const;
+  /// Homing after a hit: the owner's buff or the weapon's feature.
   bool IsHoming() const;
-  bool IsPiercingBuff() const;
-  bool HasFeature(int feature) const;
+  bool HasFeature(WeaponFeatureType feature) const;
   float PushForce() const { return UseTransmitForce ? TransmitForce : force; }
   /// The ray of this step along the velocity; true with `hit` filled on an impact.
   bool CastStep(dusk::RaycastHit& hit) const;
-  bool HitActor(const dusk::RaycastHit& hit, dusk::SceneObject& struck, dusk::RigidBody& body, bool& flewOn);
-  void HitOther(const dusk::RaycastHit& hit, dusk::SceneObject& struck);
+  /// A damageable body; false when the projectile ignores it or flies on through it.
+  bool HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& body, dusk::Vec3 normal);
+  void HitOther(const dusk::RaycastHit& hit, dusk::Vec3 normal);
   void NotifyStruck(dusk::SceneObject& struck);
   void SelectVisualVariant();
   void ApplyPiercingFeature();
@@ -104,7 +108,12 @@ class ProjectileScript final : public BatchBehaviour {
   bool isDespawned = false;
   bool setVelocityOver = false;  ///< The sniper-mode push has been given.
   int impactMask_ = 0;
-  ShotOwner owner_;  ///< The owner as it was at Init.
+  // The owner as it was at Init (a split copy takes its parent's).
+  ShotOwner owner_;
+  bool ownerIsPlayer_ = false;
+  bool ownerTracksAnother_ = false;
+  bool ownerPierces_ = false;  ///< The player's piercing buff.
+  bool ownerSplits_ = false;
   dusk::Ref<dusk::SceneObject> bullet;
   dusk::Ref<dusk::SceneObject> smoke;
   dusk::Ref<dusk::SceneObject> baseEffect;
@@ -116,7 +125,7 @@ class ProjectileScript final : public BatchBehaviour {
 /// Marks a collider that belongs to a projectile (a shootable missile): a shot on it explodes or removes it.
 class DespawnParentBullet final : public dusk::Component {
  public:
-  static void Describe(dusk::Schema<DespawnParentBullet>& s);
+  static void Describe(dusk::Schema<DespawnParentBullet>& s) { s.Message("OnHit", &DespawnParentBullet::OnHit); }
   void OnHit();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // One weapon slot of a character: the items in its hands and holsters, a few rules for the motor, and a cache of
-// the components found on the items, rebuilt when a getter finds that the right item has changed.
+// the components found on the items, rebuilt when a getter finds that the right item has changed. The phone and
+// the radio are tools of the AI; until they exist the tool kind is a flashlight or none.
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -10,8 +11,6 @@ namespace duskline {
 class BaseGun;
 class BaseMelee;
 class Flashlight;
-class Phone;
-class Radio;
 class Tool;
 
 enum class WeaponAiming { input = 0, always = 1, alwaysImmediateTurn = 2 };
@@ -41,8 +40,6 @@ struct WeaponDescription {
   bool HasMelee() const { return RightMelee() || LeftMelee(); }
   duskline::Tool* Tool() const;
   duskline::ToolType ToolType() const;
-  duskline::Phone* Phone() const;
-  duskline::Radio* Radio() const;
   /// On the right item or, failing that, in its children.
   duskline::Flashlight* Flashlight() const;
   /// No items at all.
@@ -58,8 +55,6 @@ struct WeaponDescription {
     dusk::Ref<BaseGun> gun, leftGun;
     dusk::Ref<BaseMelee> rightMelee, leftMelee;
     dusk::Ref<duskline::Tool> tool;
-    dusk::Ref<duskline::Phone> phone;
-    dusk::Ref<duskline::Radio> radio;
     dusk::Ref<duskline::Flashlight> flashlight;
     duskline::ToolType toolType = duskline::ToolType::none;
   };
