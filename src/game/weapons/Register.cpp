@@ -4,6 +4,7 @@
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/weapons/BulletShield.h"
+#include "game/weapons/FirstPersonViews.h"
 #include "game/weapons/Flashlight.h"
 #include "game/weapons/GunSounds.h"
 #include "game/weapons/Laser.h"
@@ -24,6 +25,7 @@ void RegisterWeapons() {
   // The battle HUD's parts the weapons reach (slot bars).
   dusk::ComponentTypes::Add<BattleHUDPanel>("BattleHUDPanel");
   dusk::ComponentTypes::Add<AmmoBar>("AmmoBar");
+  RegisterFirstPersonViews();
 }
 
 }  // namespace duskline
