@@ -613,8 +613,10 @@ def common_clips(w, c):
         if w.get("pumpAfterFire"):
             bones["Pump"] = [c.part("Pump", 0), c.part("Pump", 0.3), c.part("Pump", 0.45, (0, 0, -0.09), ease="inOut"),
                              c.part("Pump", 0.62, ease="inOut")]
-            keys[-1] = c.weapon(0.32, at=at, ease="inOut")
-            keys.append(c.weapon(0.45, (0, 0.01, -0.012), (-3, 0, 3), at=at, ease="inOut"))
+            # The weapon turns its side to the eye while the fore-end is worked, so the stroke reads.
+            keys[-1] = c.weapon(0.3, at=at, ease="inOut")
+            keys.append(c.weapon(0.42, (-0.01, 0.02, -0.012), (-6, 14, 16), at=at, ease="inOut"))
+            keys.append(c.weapon(0.56, (-0.01, 0.02, -0.006), (-5, 12, 14), at=at, ease="inOut"))
             keys.append(c.weapon(w["fireLength"], at=at, ease="inOut"))
         if w.get("boltAfterFire"):
             bones["Bolt"] = [c.part("Bolt", 0), c.part("Bolt", 0.35),
