@@ -227,7 +227,7 @@ def handgun():
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.12]), "port": [0.012, 0.032, 0.03], "flash": 0.07,
         "kick": 0.05, "climb": 12, "cycle": {"Slide": ("z", -0.032)}, "fireLength": 0.24,
         "reload": "magazine", "mag": "Magazine", "charge": ("Slide", "z", -0.035),
-        "scopes": {2: 0.083, 3: 0.073},
+        "scopes": {2: 0.075, 3: 0.072}, "scopeEye": {2: -0.036, 3: -0.044},
     }
 
 
@@ -282,7 +282,7 @@ def rifle():
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.16]), "port": [0.026, 0.036, 0.06], "flash": 0.12,
         "kick": 0.022, "climb": 4, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.12,
         "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
-        "scopes": {1: 0.114},
+        "scopes": {1: 0.099}, "scopeEye": {1: -0.035},
     }
 
 
@@ -324,7 +324,7 @@ def shotgun():
         },
         "muzzle": muzzle, "port": [0.024, 0.04, 0.08], "flash": 0.16,
         "kick": 0.06, "climb": 10, "fireLength": 0.8, "pumpAfterFire": True, "casingDelay": 0.42,
-        "reload": "shell", "scopes": {1: 0.09},
+        "reload": "shell", "scopes": {1: 0.09}, "scopeEye": {1: 0.029},
     }
 
 
@@ -485,7 +485,7 @@ def grenade_launcher():
                                             "gold", None, 0.003, material="Trim")]),
         },
         "muzzle": muzzle, "port": None, "flash": 0.16,
-        "kick": 0.07, "climb": 12, "fireLength": 0.5, "reload": "breech", "scopes": {1: 0.08},
+        "kick": 0.07, "climb": 12, "fireLength": 0.5, "reload": "breech", "scopes": {1: 0.08}, "scopeEye": {1: -0.052},
     }
 
 
@@ -973,16 +973,15 @@ def view_template(w, piece_materials):
     for n in range(1, 5):
         if "Scope%d" % n in w["pieces"]:
             piece("Scope%d" % n, "scope%dRenderer" % n)
+            # The reticle hangs just behind the sight's eyepiece, on the sight line.
             height = w["scopes"][n]
-            eye = w["hip"][2] + 0.01
-            extras["Weapon"].append({"name": "Scope%dLens" % n, "position": [0, height, 0.0], "children": [
+            extras["Weapon"].append({"name": "Scope%dLens" % n, "position": [0, height, w["scopeEye"][n]], "children": [
                 {"name": "Reticle", "position": [0, 0, 0.0],
                  "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle%d" % n,
                                  "Size": [1, 1], "enabled": False}]}]})
             att["scope%dRenderMesh" % n] = "View/Arms/Weapon/Scope%dLens" % n
             att["scope%dSpriteRenderer" % n] = "View/Arms/Weapon/Scope%dLens/Reticle" % n
             fields["scope%dTexture" % n] = "Weapons/Sprites/Reticle%d" % n
-            del eye
     if "Silencer" in w["pieces"]:
         piece("Silencer", "silencerRenderer")
         extras["Weapon"] += [{"name": "MuzzleP1", "position": w["muzzle"]},
