@@ -131,17 +131,21 @@ FLASH_SCALE = 40.0  # The flash is modelled this many times too small inside the
 
 
 def flash_group(size):
+    """A star of flame: a hot core, a forward tongue and five petals splayed round the bore."""
     s = size / FLASH_SCALE
-    return [
-        {"name": "flash core", "shape": "sphere", "radius": 0.35 * s, "rings": 3, "sides": 6, "color": "#fff1c4",
-         "material": "Glow", "shade": False, "position": [0, 0, 0.3 * s]},
-        {"name": "flash petal", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.1 * s], "radius": [0.28 * s, 0.0],
-         "sides": 5, "color": "#ffc35a", "material": "Glow", "shade": False},
-        {"name": "flash cross", "shape": "box", "size": [1.2 * s, 0.12 * s, 0.12 * s], "position": [0, 0, 0.25 * s],
-         "color": "#ffb347", "material": "Glow", "shade": False, "rotation": [0, 0, 35]},
-        {"name": "flash cross", "shape": "box", "size": [1.2 * s, 0.12 * s, 0.12 * s], "position": [0, 0, 0.25 * s],
-         "color": "#ffb347", "material": "Glow", "shade": False, "rotation": [0, 0, -35]},
+    parts = [
+        {"name": "flash core", "shape": "sphere", "radius": 0.32 * s, "rings": 3, "sides": 6, "color": "#fff4d0",
+         "material": "Glow", "shade": False, "position": [0, 0, 0.25 * s]},
+        {"name": "flash tongue", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.3 * s], "radius": [0.26 * s, 0.0],
+         "sides": 5, "color": "#ffd36a", "material": "Glow", "shade": False},
     ]
+    for i in range(5):
+        a = math.radians(90 + 72 * i)
+        tip = [math.cos(a) * 0.7 * s, math.sin(a) * 0.7 * s, 0.45 * s]
+        parts.append({"name": "flash petal", "shape": "limb", "from": [0, 0, 0.1 * s], "to": r3(tip),
+                      "radius": [0.13 * s, 0.0], "sides": 4, "color": "#ffb347", "material": "Glow",
+                      "shade": False})
+    return parts
 
 
 def red_dot(at, color="body"):
