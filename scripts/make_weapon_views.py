@@ -819,7 +819,9 @@ def controller(w, names):
         states.append(state("Reload", [{"to": "Idle", "exitTime": 0.97, "duration": 0.05}], None, "ReloadSpeed"))
     params = {"Aim": "bool", "Holster": "bool", "Walk": "bool", "Run": "bool", "Inspect": "trigger",
               "ReloadSpeed": {"type": "float", "default": 1}}
-    for n in scopes:
+    # The views with all four scope slots set the bool of whichever is fitted.
+    four = w["view"] in ("PumpShotgunScriptKVDX", "AutomaticGunScriptKVDX", "GrenadeLauncherScriptKVDX")
+    for n in (1, 2, 3, 4) if four else scopes:
         params["Aim Scope %d" % n] = "bool"
     layers = [{"name": "Base", "default": "Draw", "states": states}]
     if w["view"] == "HandgunScriptKVDX":
