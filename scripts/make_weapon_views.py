@@ -131,17 +131,21 @@ FLASH_SCALE = 40.0  # The flash is modelled this many times too small inside the
 
 
 def flash_group(size):
+    """A star of flame: a hot core, a forward tongue and five petals splayed round the bore."""
     s = size / FLASH_SCALE
-    return [
-        {"name": "flash core", "shape": "sphere", "radius": 0.35 * s, "rings": 3, "sides": 6, "color": "#fff1c4",
-         "material": "Glow", "shade": False, "position": [0, 0, 0.3 * s]},
-        {"name": "flash petal", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.1 * s], "radius": [0.28 * s, 0.0],
-         "sides": 5, "color": "#ffc35a", "material": "Glow", "shade": False},
-        {"name": "flash cross", "shape": "box", "size": [1.2 * s, 0.12 * s, 0.12 * s], "position": [0, 0, 0.25 * s],
-         "color": "#ffb347", "material": "Glow", "shade": False, "rotation": [0, 0, 35]},
-        {"name": "flash cross", "shape": "box", "size": [1.2 * s, 0.12 * s, 0.12 * s], "position": [0, 0, 0.25 * s],
-         "color": "#ffb347", "material": "Glow", "shade": False, "rotation": [0, 0, -35]},
+    parts = [
+        {"name": "flash core", "shape": "sphere", "radius": 0.32 * s, "rings": 3, "sides": 6, "color": "#fff4d0",
+         "material": "Glow", "shade": False, "position": [0, 0, 0.25 * s]},
+        {"name": "flash tongue", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.3 * s], "radius": [0.26 * s, 0.0],
+         "sides": 5, "color": "#ffd36a", "material": "Glow", "shade": False},
     ]
+    for i in range(5):
+        a = math.radians(90 + 72 * i)
+        tip = [math.cos(a) * 0.7 * s, math.sin(a) * 0.7 * s, 0.45 * s]
+        parts.append({"name": "flash petal", "shape": "limb", "from": [0, 0, 0.1 * s], "to": r3(tip),
+                      "radius": [0.13 * s, 0.0], "sides": 4, "color": "#ffb347", "material": "Glow",
+                      "shade": False})
+    return parts
 
 
 def red_dot(at, color="body"):
@@ -227,7 +231,7 @@ def handgun():
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.12]), "port": [0.012, 0.032, 0.03], "flash": 0.07,
         "kick": 0.05, "climb": 12, "cycle": {"Slide": ("z", -0.032)}, "fireLength": 0.24,
         "reload": "magazine", "mag": "Magazine", "charge": ("Slide", "z", -0.035),
-        "scopes": {2: 0.083, 3: 0.073},
+        "scopes": {2: 0.075, 3: 0.072}, "scopeEye": {2: -0.036, 3: -0.044},
     }
 
 
@@ -282,7 +286,7 @@ def rifle():
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.16]), "port": [0.026, 0.036, 0.06], "flash": 0.12,
         "kick": 0.022, "climb": 4, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.12,
         "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
-        "scopes": {1: 0.114},
+        "scopes": {1: 0.099}, "scopeEye": {1: -0.035},
     }
 
 
@@ -324,7 +328,7 @@ def shotgun():
         },
         "muzzle": muzzle, "port": [0.024, 0.04, 0.08], "flash": 0.16,
         "kick": 0.06, "climb": 10, "fireLength": 0.8, "pumpAfterFire": True, "casingDelay": 0.42,
-        "reload": "shell", "scopes": {1: 0.09},
+        "reload": "shell", "scopes": {1: 0.09}, "scopeEye": {1: 0.029},
     }
 
 
@@ -485,7 +489,7 @@ def grenade_launcher():
                                             "gold", None, 0.003, material="Trim")]),
         },
         "muzzle": muzzle, "port": None, "flash": 0.16,
-        "kick": 0.07, "climb": 12, "fireLength": 0.5, "reload": "breech", "scopes": {1: 0.08},
+        "kick": 0.07, "climb": 12, "fireLength": 0.5, "reload": "breech", "scopes": {1: 0.08}, "scopeEye": {1: -0.052},
     }
 
 
@@ -815,7 +819,9 @@ def controller(w, names):
         states.append(state("Reload", [{"to": "Idle", "exitTime": 0.97, "duration": 0.05}], None, "ReloadSpeed"))
     params = {"Aim": "bool", "Holster": "bool", "Walk": "bool", "Run": "bool", "Inspect": "trigger",
               "ReloadSpeed": {"type": "float", "default": 1}}
-    for n in scopes:
+    # The views with all four scope slots set the bool of whichever is fitted.
+    four = w["view"] in ("PumpShotgunScriptKVDX", "AutomaticGunScriptKVDX", "GrenadeLauncherScriptKVDX")
+    for n in (1, 2, 3, 4) if four else scopes:
         params["Aim Scope %d" % n] = "bool"
     layers = [{"name": "Base", "default": "Draw", "states": states}]
     if w["view"] == "HandgunScriptKVDX":
@@ -973,16 +979,15 @@ def view_template(w, piece_materials):
     for n in range(1, 5):
         if "Scope%d" % n in w["pieces"]:
             piece("Scope%d" % n, "scope%dRenderer" % n)
+            # The reticle hangs just behind the sight's eyepiece, on the sight line.
             height = w["scopes"][n]
-            eye = w["hip"][2] + 0.01
-            extras["Weapon"].append({"name": "Scope%dLens" % n, "position": [0, height, 0.0], "children": [
+            extras["Weapon"].append({"name": "Scope%dLens" % n, "position": [0, height, w["scopeEye"][n]], "children": [
                 {"name": "Reticle", "position": [0, 0, 0.0],
                  "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle%d" % n,
                                  "Size": [1, 1], "enabled": False}]}]})
             att["scope%dRenderMesh" % n] = "View/Arms/Weapon/Scope%dLens" % n
             att["scope%dSpriteRenderer" % n] = "View/Arms/Weapon/Scope%dLens/Reticle" % n
             fields["scope%dTexture" % n] = "Weapons/Sprites/Reticle%d" % n
-            del eye
     if "Silencer" in w["pieces"]:
         piece("Silencer", "silencerRenderer")
         extras["Weapon"] += [{"name": "MuzzleP1", "position": w["muzzle"]},
