@@ -70,7 +70,9 @@ TEST_F(FirstPersonViewTest, EveryKindDrawsFiresReloadsIsInterruptedAndThrowsWith
     EXPECT_TRUE(RunUntil("Idle", 0.5f)) << "an interrupt fades to idle";
 
     v.OnReload();
+    EXPECT_TRUE(RunUntil(kind.reload.front()));
     Frames(1);
+    EXPECT_TRUE(v.IsReloading());
     v.OnUnload();
     arms->SetActive(false);
     EXPECT_FALSE(v.IsReloading()) << "switched away in the middle of a reload";
@@ -242,9 +244,10 @@ TEST_F(FirstPersonViewTest, EmptyHandgunHoldsItsSlideBackAndShowsTheMagazineBull
 
 TEST_F(FirstPersonViewTest, HandgunWithoutSilencerTurnsWhileArmsViewing) {
   IGunAction& v = Load("Pistol");  // one star: no silencer
-  EXPECT_NEAR(dusk::EulerAngles(Base().GetTransform().LocalRotation()).y, -5, 1e-3f);
+  auto facing = [this] { return Base().GetTransform().LocalRotation() * dusk::kForward; };
+  EXPECT_LT(dusk::Length(facing() - dusk::Euler(dusk::Vec3(0, -5, 0)) * dusk::kForward), 1e-4f);
   v.OnLeaveArmsViewing();
-  EXPECT_NEAR(dusk::EulerAngles(Base().GetTransform().LocalRotation()).y, 0, 1e-3f);
+  EXPECT_LT(dusk::Length(facing() - dusk::kForward), 1e-4f);
   EXPECT_FALSE(Base().arms->ActiveSelf());
 }
 
