@@ -147,6 +147,8 @@ class CharacterMotor final : public dusk::Component {
   bool internalIsToolAnimation = false;
   float AnimatorReloadTime = 0;  ///< Seconds, written by the first-person views.
   float AnimatorReloadEndTime = 0;
+  /// First-person views by their weapon animator, kept by the views themselves.
+  static inline std::unordered_map<const dusk::AnimatorRuntime*, dusk::Ref<class IGunAction>> animatorToGunMap;
 
   // ---- Events (each fires right after the matching listener calls)
   CharacterEvent<float> StandingHeightChanged;
@@ -575,6 +577,8 @@ class CharacterMotor final : public dusk::Component {
 
  public:
   // ---- Grenades, melee, tools (throwables)
+  bool HasGrenadeInHand() const;
+  void InputThrow();
 
  protected:
   void OnCreated() override;

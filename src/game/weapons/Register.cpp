@@ -5,6 +5,7 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/weapons/BulletShield.h"
+#include "game/weapons/FirstPersonViews.h"
 #include "game/weapons/Flashlight.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/GunAmmo.h"
@@ -38,6 +39,7 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<BattleHUDPanel>("BattleHUDPanel");
   dusk::ComponentTypes::Add<AmmoBar>("AmmoBar");
   RegisterWeaponAnimationHooks();
+  RegisterFirstPersonViews();
 }
 
 }  // namespace duskline
