@@ -182,7 +182,7 @@ def inventory(*items):
     return {"type": "CharacterInventory", "Weapons": [{"RightItem": path} for path in items]}
 
 
-def look(name, comment, model, radius=0.32, height=2.0, components=(), children=(), head_materials=EYES):
+def look(name, comment, model, radius=0.32, height=2.0, components=(), children=(), head_materials=EYES, motor=None):
     """A character on the base. A capsule body counts a hit at 0.7 of its height or more as a head shot, so bodies
     that never crouch in cover are made taller, to put that line at the neck rather than the shoulders."""
     tree = nest([], path_to("Head"), {"components": [
@@ -198,7 +198,7 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
             {"type": "CapsuleCollider", "Radius": radius, "Height": height, "Centre": [0, height / 2, 0]},
             {"type": "SkinnedMeshRenderer", "Mesh": model, "Materials": ["Materials/Lit"]},
             {"type": "CharacterMotor", "DefaultCapsuleHeightBeforeBigHead": height,
-             "DefaultCapsuleCenterBeforeBigHead": height / 2},
+             "DefaultCapsuleCenterBeforeBigHead": height / 2, **(motor or {})},
             *components,
         ],
         "children": tree,
@@ -230,9 +230,8 @@ def main():
     bomb_tree, bomb_path = bomb()
     write("Zombie_Thrower", look("Zombie_Thrower", "The thrower: keeps its distance and lobs what it carries; close "
                                  "up it claws.", "Models/Zombies/Thrower", height=2.2,
-                                 components=[inventory(claws_path), {"type": "CharacterGrenade"},
-                                             {"type": "CharacterMotor", "Grenade": {"Right": bomb_path}}],
-                                 children=[claws, bomb_tree]))
+                                 components=[inventory(claws_path), {"type": "CharacterGrenade"}],
+                                 children=[claws, bomb_tree], motor={"Grenade": {"Right": bomb_path}}))
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
                                 "rifle.", "Models/Zombies/Gunner", radius=0.35, components=[inventory(rifle_path)],
