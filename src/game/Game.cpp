@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
 #include "engine/behaviour/Graph.h"
-#include "game/characters/Register.h"
 #include "game/battle/Register.h"
+#include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"

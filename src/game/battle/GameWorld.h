@@ -23,6 +23,10 @@ class GameWorld final : public dusk::Component {
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 
+  // ---- Characters (motor)
+  /// Hits on the player by enemies holding an explosive gun.
+  int HitByExplosiveEnemyTimes = 0;
+
  protected:
   void OnCreated() override;
   /// Creates the shared pool (the battle world's first frame).
