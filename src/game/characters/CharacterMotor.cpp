@@ -160,6 +160,11 @@ void CharacterMotor::Spawn() {
   _isLoadingMagazine = false;
   _isPumping = false;
   _isUsingWeapon = false;
+  _isGrenadeTakenOut = false;
+  _isThrowing = false;
+  _hasThrown = false;
+  _isPerformingMelee = false;
+  _isAimingThroughCoverPlane = false;
   _wasAlive = true;
   _needsTarget = false;
   _isGettingHit = false;

@@ -423,7 +423,6 @@ class CharacterMotor final : public dusk::Component {
   void Spawn();
   void CollectListeners();
   void ApplyBodyValue(int body, float tool, float variant);
-  bool CountsAsVisible() const;
   bool ShowsAvatar() const;
   float BodyYaw() const;
   float CapsuleHeight() const;

@@ -12,8 +12,8 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/core/GameRandom.h"
 #include "game/data/StaticDatas.h"
-#include "game/weapons/Gun.h"
 #include "game/weapons/BaseMelee.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
@@ -168,8 +168,8 @@ void CharacterMotor::OnHit(const Hit& incoming) {
   if (Actor* victim = _actor.Get()) victim->OnBuffHit(hit.BuffIds, hit.Attacker.Get(), hit);
   if (Actor* attacker = ActorOf(hit.Attacker); attacker && attacker->ActorBuffManager)
     if (Actor* victim = _actor.Get(); victim && victim->ActorBuffManager)
-      attacker->ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnBeHit, &victim->ActorBuffManager->canAddToOtherBuffIds,
-                                              &Owner(), hit, false);
+      attacker->ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnBeHit,
+                                              &victim->ActorBuffManager->canAddToOtherBuffIds, &Owner(), hit, false);
   SendGraphEvent("OnHit");
 }
 

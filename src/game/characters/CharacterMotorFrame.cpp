@@ -58,12 +58,6 @@ bool CharacterMotor::IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float di
   return true;
 }
 
-bool CharacterMotor::CountsAsVisible() const {
-  // Bodies carry no visibility trackers of their own yet: every body counts as seen, unless the camera asks for the
-  // scope layer, which counts as seen in any case.
-  return true;
-}
-
 void CharacterMotor::OnAfterFrame() {
   GameWorld* world = GameWorld::Instance();
   if (!world || !world->IsRunning) return;

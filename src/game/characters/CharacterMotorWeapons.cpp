@@ -21,7 +21,7 @@ namespace duskline {
 
 namespace {
 
-constexpr float kGrabTime = 0.35f;        // Seconds of a grab.
+constexpr float kGrabTime = 0.35f;         // Seconds of a grab.
 constexpr float kPostFireAimWait = 0.15f;  // Seconds the body keeps aiming after a shot.
 constexpr float kPostPumpDelay = 0.2f;     // Seconds after a pump in which the gun may not fire.
 constexpr float kMinAimDot = 0.5f;         // A gun fires only within 60 degrees of its aim object.
@@ -92,7 +92,8 @@ bool CharacterMotor::IsGunScopeReady() const { return IsWeaponScopeReady() && Eq
 bool CharacterMotor::IsAiming() const { return _isThrowing || IsAimingGun() || IsAimingTool(); }
 
 bool CharacterMotor::IsAimingGun() const {
-  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit || _useSprintingAnimation) return false;
+  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit || _useSprintingAnimation)
+    return false;
   if (!IsGunScopeReady() || IsGrenadeBusy() || IsReloadingAndNotAiming()) return false;
   if (_coverAim.IsAiming() || wantsToAim()) return true;
   return !IsInCover() && !EquippedWeapon().IsNull() && _wantsToAimWhenLeavingCover;
@@ -192,8 +193,7 @@ void CharacterMotor::GetWeaponProperties(int& body, float& tool, float& variant)
       case WeaponType::Machete:
         if (!useGun) body = 5;
         break;
-      case WeaponType::DualWield:
-        break;
+      case WeaponType::DualWield: break;
     }
     tool = static_cast<float>(slot->ToolType());
   }
@@ -219,16 +219,13 @@ int CharacterMotor::GunClass() const {
   if (!gun) return 0;
   switch (gun->Type) {
     case WeaponType::Pistol:
-    case WeaponType::Explosive:
-      return 1;
+    case WeaponType::Explosive: return 1;
     case WeaponType::Rifle:
     case WeaponType::Shotgun:
     case WeaponType::Sniper:
     case WeaponType::Launcher:
-    case WeaponType::Minigun:
-      return 2;
-    default:
-      return 0;
+    case WeaponType::Minigun: return 2;
+    default: return 0;
   }
 }
 
@@ -237,19 +234,14 @@ int CharacterMotor::MeleeClass() const {
   const BaseMelee* melee = slot ? (slot->RightMelee() ? slot->RightMelee() : slot->LeftMelee()) : nullptr;
   if (!melee) return 0;
   switch (melee->Type) {
-    case WeaponType::Pistol:
-      return 1;
+    case WeaponType::Pistol: return 1;
     case WeaponType::Rifle:
     case WeaponType::Shotgun:
     case WeaponType::Sniper:
-    case WeaponType::Launcher:
-      return 2;
-    case WeaponType::Fist:
-      return 3;
-    case WeaponType::Machete:
-      return 4;
-    default:
-      return 0;
+    case WeaponType::Launcher: return 2;
+    case WeaponType::Fist: return 3;
+    case WeaponType::Machete: return 4;
+    default: return 0;
   }
 }
 
@@ -346,8 +338,8 @@ void CharacterMotor::UpdateWeapons() {
     ShowWeapon(true);
 
   const dusk::Vec3 direction = dusk::Normalize(_aimTarget - GetTransform().Position());
-  for (BaseGun* gun : {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(),
-                       SecondaryWeapon.LeftGun()})
+  for (BaseGun* gun :
+       {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(), SecondaryWeapon.LeftGun()})
     if (gun) AllowGunFire(*gun, direction);
 
   if (BaseMelee* melee = _equippedWeapon.RightMelee()) melee->Character = this;
@@ -523,8 +515,8 @@ void CharacterMotor::InputCanceFire() {
 }
 
 void CharacterMotor::SetGunTargetRandomPos(dusk::Vec3 target, float randomFactor) {
-  for (BaseGun* gun : {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(),
-                       SecondaryWeapon.LeftGun()})
+  for (BaseGun* gun :
+       {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(), SecondaryWeapon.LeftGun()})
     if (gun) gun->SetupRaycastThisFrame(gun->Origin(), target + GameRandom().InsideUnitSphere() * randomFactor);
 }
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimationFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/battle/GameWorld.h"
