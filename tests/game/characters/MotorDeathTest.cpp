@@ -4,6 +4,8 @@
 #include "game/characters/MotorFixture.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Layers.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 
@@ -67,6 +69,22 @@ TEST_F(MotorDeathTest, AHeadKillCountsAsOne) {
   b.motor->OnHit(MakeHit(b, dusk::Vec3(0, 1.8f, 0), 50));
   EXPECT_EQ(UserData::TotalHeadKillEnemyCount, heads + 1);
   EXPECT_EQ(UserData::TotalNormalKillEnemyCount, bodies);
+}
+
+TEST_F(MotorDeathTest, ABoomKillWithoutItsWeaponRecordDoesNotExplode) {
+  ASSERT_EQ(GameDataManager::WeaponInfoDic.Find(StaticDatas::BoomWeaponInfoId), nullptr);
+  const float prob = StaticDatas::BoomProb;
+  StaticDatas::BoomProb = 1;
+  Body zombie = MakeBody("Zombie", dusk::Vec3(0), 10);
+  Body ally = MakeBody("Ally", dusk::Vec3(1, 0, 0));
+  ally.actor->GroupId = Layers::GroupPlayerId;
+  Hit hit = MakeHit(zombie, dusk::Vec3(0, 1, 0), 50);
+  hit.WeaponFeatureMask = static_cast<int>(WeaponFeatureType::Boom);
+  zombie.motor->OnHit(hit);
+  StaticDatas::BoomProb = prob;
+  EXPECT_FALSE(zombie.motor->IsAlive);
+  EXPECT_EQ(kills, 1);
+  EXPECT_FLOAT_EQ(ally.health->Health, 100);
 }
 
 TEST_F(MotorDeathTest, DestroyedBodiesStayUsableForTheRestOfTheFrame) {
