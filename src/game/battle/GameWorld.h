@@ -5,8 +5,11 @@
 //
 // Each area adds its members in its own section below.
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/characters/Cover.h"
 
 namespace duskline {
 
@@ -20,6 +23,16 @@ class GameWorld final : public dusk::Component {
   bool IsRunning = false;
   /// Written only by GameLoader::CheckPaused: the game is paused (player, tutorial or an advertisement).
   bool IsSuspended = false;
+
+  // ---- Zones and covers (locomotion)
+  /// The current zone is cleared: bodies stop stepping out at cover corners.
+  bool IsZoneCompleted = false;
+  /// The covers the battle puts the player in, by cover index; replaced per zone.
+  std::vector<dusk::Ref<Cover>> PlayerCovers;
+  /// The player cover of that index; none out of range or once destroyed.
+  Cover* GetPlayerCover(int index) const {
+    return index >= 0 && index < static_cast<int>(PlayerCovers.size()) ? PlayerCovers[index].Get() : nullptr;
+  }
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameLoader.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
@@ -26,13 +27,14 @@ namespace {
 std::unique_ptr<dusk::Host> ownMachine;
 dusk::Host* machine = nullptr;
 
-dusk::Routine Preload(GameLauncher& launcher) {
+dusk::Routine Preload() {
   co_await dusk::RealSeconds(0.5f);
+  GameLauncher& launcher = GameLauncher::Instance();
   try {
     // A load replaces the video the wrapper holds, so none while one plays: its close would never come and the game
     // would stay paused behind its card.
-    const AdsWrapper* wrapper = AdsWrapper::Instance();
-    if (!wrapper || !wrapper->isRewardPlaying) Quollix::Agent().loadRewardedVideo();
+    const AdsWrapper* playing = AdsWrapper::Instance();
+    if (!playing || !playing->isRewardPlaying) Quollix::Agent().loadRewardedVideo();
     if (!launcher.preloadedInsterstitial && StaticDatas::IsInsterstitial) {
       launcher.preloadedInsterstitial = true;
       Quollix::Agent().loadInterstitial();
@@ -71,11 +73,10 @@ GameLauncher::~GameLauncher() {
 bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templates) {
   if (IsAwaked) return StartError.empty();
   IsAwaked = true;
-  if (!GameDataManager::LoadStaticDatas(StartError)) {
+  if (!GameDataManager::InitDatas(StartError)) {
     dusk::log::Error("The game cannot start: {}", StartError);
     return false;
   }
-  UserData::LoadUserData();
   battleManager_ = std::make_unique<BattleManager>();
   BattleManager::instance = battleManager_.get();
   if (templates)
@@ -118,7 +119,7 @@ void GameLauncher::PreloadAds() {
     dusk::log::Warning("PreloadAds: no loader to wait on");
     return;
   }
-  loader->StartRoutine(Preload(*this));
+  loader->StartRoutine(Preload());
 }
 
 void GameLauncher::EndRun() {
@@ -138,7 +139,7 @@ void GameLauncher::UseNotificationCenter(NotificationCenter* center) {
   if (!center) return;
   notifications_ = std::make_unique<LocalNotifications>(
       *center, [] { return UserData::LastEarningCycleTime; },
-      [](std::string_view key) { return GameDataManager::GetText(std::string(key)); });
+      [](std::string_view key) { return Extensions::ToLocale(key); });
 }
 
 }  // namespace duskline
