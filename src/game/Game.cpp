@@ -3,6 +3,7 @@
 #include "engine/behaviour/Graph.h"
 #include "game/ai/Register.h"
 #include "game/battle/Register.h"
+#include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
@@ -18,6 +19,7 @@ void StartGame(uint64_t seed) {
   RegisterGameConfig();
   RegisterServices();
   RegisterAI();
+  RegisterCharacters();
   RegisterBattle();
   RegisterMeta();
   GameRandom().Seed(seed);

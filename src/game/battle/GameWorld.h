@@ -16,6 +16,11 @@
 #include "engine/scene/Routine.h"
 #include "game/battle/TalentInfluenceData.h"
 #include "game/characters/EffectInfluenceData.h"
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/characters/Cover.h"
 
 namespace duskline {
 
@@ -67,8 +72,21 @@ class GameWorld final : public dusk::Component {
   void RemoveEnemyForceTarget(Actor& actor);
   /// Loads the shared transparent, frozen and hologram materials once.
   void LoadActorMaterials();
+  // ---- Zones and covers (locomotion)
+  /// The current zone is cleared: bodies stop stepping out at cover corners.
+  bool IsZoneCompleted = false;
+  /// The covers the battle puts the player in, by cover index; replaced per zone.
+  std::vector<dusk::Ref<Cover>> PlayerCovers;
+  /// The player cover of that index; none out of range or once destroyed.
+  Cover* GetPlayerCover(int index) const {
+    return index >= 0 && index < static_cast<int>(PlayerCovers.size()) ? PlayerCovers[index].Get() : nullptr;
+  }
 
   static void Describe(dusk::Schema<GameWorld>&) {}
+
+  // ---- Characters (motor)
+  /// Hits on the player by enemies holding an explosive gun.
+  int HitByExplosiveEnemyTimes = 0;
 
  protected:
   void OnCreated() override;

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameLoader.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
@@ -72,11 +73,10 @@ GameLauncher::~GameLauncher() {
 bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templates) {
   if (IsAwaked) return StartError.empty();
   IsAwaked = true;
-  if (!GameDataManager::LoadStaticDatas(StartError)) {
+  if (!GameDataManager::InitDatas(StartError)) {
     dusk::log::Error("The game cannot start: {}", StartError);
     return false;
   }
-  UserData::LoadUserData();
   battleManager_ = std::make_unique<BattleManager>();
   BattleManager::instance = battleManager_.get();
   if (templates)
@@ -139,7 +139,7 @@ void GameLauncher::UseNotificationCenter(NotificationCenter* center) {
   if (!center) return;
   notifications_ = std::make_unique<LocalNotifications>(
       *center, [] { return UserData::LastEarningCycleTime; },
-      [](std::string_view key) { return GameDataManager::GetText(std::string(key)); });
+      [](std::string_view key) { return Extensions::ToLocale(key); });
 }
 
 }  // namespace duskline

@@ -55,6 +55,7 @@ BuiltinAdProvider* GameLauncherHost::Ads() { return platform_ ? &platform_->Ads(
 bool GameLauncherHost::Install(const std::string& dataFolder, const std::string& settingsFile, std::string& error) {
   if (!dusk::LoadSettings(settingsFile, dataFolder + "/" + dusk::Settings::kFileName, settings_, &error)) return false;
   ConfigServices().server = settings_.configServer;
+  ConfigServices().onUpdateConfig = [] { GameLauncher::Instance().OnUpdateConfig(); };
   platform_ = std::make_unique<PlatformServices>(dataFolder, settings_, *game_, dusk::World::Get());
   GameLauncher::Instance().UseNotificationCenter(&platform_->Notifications());
   dusk::World& world = dusk::World::Get();

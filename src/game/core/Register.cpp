@@ -8,8 +8,10 @@
 #include "game/core/ChangeScenesLoading.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LayerManager.h"
+#include "game/core/PassEvent.h"
 #include "game/core/PlaySoundScript.h"
 #include "game/core/SoundFxManager.h"
 #include "game/core/VornDispatcher.h"
@@ -25,6 +27,8 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<DestroySelf>("DestroySelf");
   dusk::ComponentTypes::Add<DelayedDestroy>("DelayedDestroy");
   dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
+  dusk::ComponentTypes::Add<FPSDisplay>("FPSDisplay");
+  dusk::ComponentTypes::Add<PassEvent>("PassEvent");
   dusk::ComponentTypes::Add<AudioController>("AudioController");
   dusk::ComponentTypes::Add<AudioManager>("AudioManager");
   dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");

@@ -98,6 +98,9 @@ class GameDataManager {
   static inline dusk::OrderedMap<std::string, std::vector<std::string>> images;  ///< Sprite names or paths.
 
   // ---- Loading
+  /// Every static table, then the player profile, whose load-time repairs consult the tables. False (the profile
+  /// not loaded) when a table stops the load.
+  static bool InitDatas(std::string& error);
   /// Loads every table and builds every index, once per process. A missing or malformed table, or tables that
   /// disagree, stop the load: false, `error` names the table and the id, and nothing stays loaded.
   static bool LoadStaticDatas(std::string& error);

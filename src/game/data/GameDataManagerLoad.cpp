@@ -9,6 +9,7 @@
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/UserData.h"
 
 namespace duskline {
 
@@ -34,6 +35,12 @@ const dusk::OrderedMap<int, dusk::OrderedMap<int, float>> GameDataManager::Rando
         {35, StaticDatas::MakeOrderedMap<int, float>({{0, 1.0f}, {1, 1.0f}})},
         {36, StaticDatas::MakeOrderedMap<int, float>({{0, 1.0f}, {1, 1.0f}, {2, 1.0f}})},
     });
+
+bool GameDataManager::InitDatas(std::string& error) {
+  if (!LoadStaticDatas(error)) return false;
+  UserData::LoadUserData();
+  return true;
+}
 
 bool GameDataManager::LoadStaticDatas(std::string& error) {
   if (loaded_) return true;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace duskline::Texts {
 
@@ -55,7 +56,7 @@ inline constexpr std::array<std::string_view, 8> SoundPathsZombie = {
     "Audio/Zombie/ZombieSound_04", "Audio/Zombie/ZombieSound_05", "Audio/Zombie/ZombieSound_06",
     "Audio/Zombie/ZombieSound_07", "Audio/Zombie/ZombieSound_08"};
 
-// ---- Rewarded-video placements (their analytics labels and scene codes are kept with the ad requests)
+// ---- Rewarded-video placements
 inline constexpr std::string_view VideoParameterContinueGame = "VideoContinueGame";
 inline constexpr std::string_view VideoParameterGetMultiplicityEarning = "VideoGetMultiplicityEarning";
 inline constexpr std::string_view VideoWinDoubleReward = "VideoWinDoubleReward";
@@ -69,6 +70,35 @@ inline constexpr std::string_view VideoParameterTrialWeaponPanel = "VideoParamet
 inline constexpr std::string_view VideoParameterStartSpin = "VideoStartSpin";
 inline constexpr std::string_view VideoParameterCollectionDiamondStartSpin = "VideoCollectionDiamondStartSpin";
 inline constexpr std::string_view VideoParameterRandomReward = "VideoRandomReward";
+
+/// A placement tag and the text the analytics and the video show carry for it; a tag not listed has "未知".
+using VideoPosition = std::pair<std::string_view, std::string_view>;
+/// Analytics position type of each placement.
+inline constexpr std::array<VideoPosition, 10> VideoPositionTypes = {{
+    {VideoParameterContinueGame, "复活"},
+    {VideoParameterGetMultiplicityEarning, "多倍奖励"},
+    {VideoWinDoubleReward, "多倍奖励"},
+    {VideoQuestDoubleReward, "多倍奖励"},
+    {VideoSuperFire, "大招"},
+    {VideoUnlockSlot, "解锁枪械槽"},
+    {VideoParameterADUnlockWeapon, "解锁武器"},
+    {VideoParameterTrialWeapon, "武器试用"},
+    {VideoParameterUpgradeWeapon, "武器直升五级"},
+    {VideoParameterTrialWeaponPanel, "武器试用"},
+}};
+/// Scene code each placement's video is shown with.
+inline constexpr std::array<VideoPosition, 10> VideoPositionScenes = {{
+    {VideoParameterContinueGame, "1"},
+    {VideoParameterGetMultiplicityEarning, "2"},
+    {VideoWinDoubleReward, "6"},
+    {VideoQuestDoubleReward, "8"},
+    {VideoSuperFire, "10"},
+    {VideoUnlockSlot, "13"},
+    {VideoParameterADUnlockWeapon, "14"},
+    {VideoParameterTrialWeapon, "15"},
+    {VideoParameterUpgradeWeapon, "16"},
+    {VideoParameterTrialWeaponPanel, "17"},
+}};
 
 // ---- Analytics event names
 inline constexpr std::string_view StatisticsEventQuitGameNewUer = "QuitGameNewUser";

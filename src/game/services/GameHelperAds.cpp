@@ -1,13 +1,14 @@
 #include "game/services/GameHelperAds.h"
 
-#include <array>
 #include <memory>
+#include <span>
 
 #include "engine/scene/World.h"
 #include "game/core/Liveness.h"
 #include "game/core/VornDispatcher.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/services/AdProvider.h"
 #include "game/services/AdsGame.h"
@@ -27,26 +28,10 @@ constexpr std::string_view kRewardedType = "激励视频";
 constexpr std::string_view kNoNetworkKey = "视频播放失败,奖励未发放,请检查网络连接";
 constexpr std::string_view kNoVideoKey = "抱歉,当前暂无广告";
 
-struct Placement {
-  std::string_view tag, positionType, scene;
-};
-constexpr std::array kPlacements{
-    Placement{"VideoContinueGame", "复活", "1"},
-    Placement{"VideoGetMultiplicityEarning", "多倍奖励", "2"},
-    Placement{"VideoWinDoubleReward", "多倍奖励", "6"},
-    Placement{"VideoQuestDoubleReward", "多倍奖励", "8"},
-    Placement{"VideoSuperFire", "大招", "10"},
-    Placement{"VideoUnlockSlot", "解锁枪械槽", "13"},
-    Placement{"VideoParameterADUnlockWeapon", "解锁武器", "14"},
-    Placement{"VideoParameterTrialWeapon", "武器试用", "15"},
-    Placement{"VideoParameterUpgradeWeapon", "武器直升五级", "16"},
-    Placement{"VideoParameterTrialWeaponPanel", "武器试用", "17"},
-};
-
-const Placement* Find(std::string_view tag) {
-  for (const Placement& p : kPlacements)
-    if (p.tag == tag) return &p;
-  return nullptr;
+std::string Lookup(std::span<const Texts::VideoPosition> map, std::string_view tag) {
+  for (const Texts::VideoPosition& p : map)
+    if (p.first == tag) return std::string(p.second);
+  return std::string(kUnknown);
 }
 
 /// One rewarded-video request: its callbacks and the texts fixed when it started.
@@ -159,15 +144,9 @@ void Subscribe(const RequestPtr& request) {
 
 }  // namespace
 
-std::string GetPositionType(std::string_view tag) {
-  const Placement* p = Find(tag);
-  return std::string(p ? p->positionType : kUnknown);
-}
+std::string GetPositionType(std::string_view tag) { return Lookup(Texts::VideoPositionTypes, tag); }
 
-std::string GetPositionScene(std::string_view tag) {
-  const Placement* p = Find(tag);
-  return std::string(p ? p->scene : kUnknown);
-}
+std::string GetPositionScene(std::string_view tag) { return Lookup(Texts::VideoPositionScenes, tag); }
 
 bool IsConnectingNetwork() { return Game().NetworkReachable() && Services().ads->Reachable(); }
 

@@ -8,12 +8,15 @@
 #include "CoreFixture.h"
 #include "engine/math/Random.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/core/AgentManager.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
 #include "game/core/Extensions.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/Layers.h"
 #include "game/core/MathUtils.h"
+#include "game/core/PassEvent.h"
 #include "game/core/Register.h"
 #include "game/core/SceneObjectUtils.h"
 #include "game/core/Singleton.h"
@@ -210,6 +213,47 @@ TEST_F(UtilitiesTest, SelfRemovalComponentsAndComponentHelpers) {
   auto* body = o.AddComponent<dusk::MeshRenderer>();
   auto* glove = hand.AddComponent<dusk::MeshRenderer>();
   EXPECT_EQ(SceneObjectUtils::GetRenderersInChildren(o), (std::vector<dusk::Renderer*>{body, glove}));
+}
+
+TEST_F(UtilitiesTest, TheFrameRateLabelRefreshesTwiceASecondOfRealTimeAlsoWhilePaused) {
+  w.SetTimeScale(0);
+  dusk::SceneObject& corner = w.Create("GroupTextFps");
+  auto* label = corner.AddComponent<dusk::Text>();
+  label->SetText("-");
+  corner.AddComponent<FPSDisplay>()->TextFPS = label;
+  Frames(24, 0.02f);  // 0.48 s
+  EXPECT_EQ(label->GetText(), "-");
+  Frames(200, 0.02f);  // long enough for the smoothing to settle on 20 ms
+  EXPECT_EQ(label->GetText(), "20.0 ms (50 fps)");
+}
+
+/// Notes the pointer events it takes.
+class Control final : public dusk::Component, public dusk::PointerClickHandler, public dusk::DragHandler {
+ public:
+  static void Describe(dusk::Schema<Control>&) {}
+  void OnPointerClick(dusk::PointerEvent&) override { seen.push_back("click"); }
+  void OnDrag(dusk::PointerEvent& e) override { seen.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+  std::vector<std::string> seen;
+};
+
+TEST_F(UtilitiesTest, TheOverlayPassesTouchesToTheBoundControlWhileItLives) {
+  dusk::SceneObject& overlay = w.Create("GuideMask");
+  auto* pass = overlay.AddComponent<PassEvent>();
+  dusk::PointerEvent event;
+  event.delta = {12, 0};
+  EXPECT_TRUE(dusk::SendPointerEvent(overlay, dusk::PointerEventKind::Click, event)) << "nothing bound yet";
+
+  dusk::SceneObject& button = w.Create("PlayBtn");
+  auto* control = button.AddComponent<Control>();
+  pass->Bind(&button);
+  for (dusk::PointerEventKind kind : {dusk::PointerEventKind::Down, dusk::PointerEventKind::Click,
+                                      dusk::PointerEventKind::Drag, dusk::PointerEventKind::EndDrag})
+    dusk::SendPointerEvent(overlay, kind, event);
+  EXPECT_EQ(control->seen, (std::vector<std::string>{"click", "drag 12"})) << "only the kinds the control takes";
+
+  dusk::Destroy(button);
+  Frames(1);
+  EXPECT_TRUE(dusk::SendPointerEvent(overlay, dusk::PointerEventKind::Click, event)) << "a destroyed control";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
 #include "game/services/AdsFixture.h"
 
 namespace duskline::test {
@@ -121,6 +122,21 @@ TEST_F(RewardedVideoTest, DestroyedRequesterIsNotCalledButTheGameResumes) {
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(game.paused);
   EXPECT_FALSE(loading);
+}
+
+TEST(VideoPositions, EachPlacementHasItsLabelAndSceneAndOthersAreUnknown) {
+  struct Row {
+    std::string_view tag;
+    const char* type;
+    const char* scene;
+  };
+  for (const Row& row :
+       {Row{Texts::VideoParameterContinueGame, "复活", "1"}, Row{Texts::VideoQuestDoubleReward, "多倍奖励", "8"},
+        Row{Texts::VideoParameterTrialWeaponPanel, "武器试用", "17"},
+        Row{Texts::VideoParameterStartSpin, "未知", "未知"}, Row{Texts::VideoParameterRandomReward, "未知", "未知"}}) {
+    EXPECT_EQ(GameHelper::GetPositionType(row.tag), row.type) << row.tag;
+    EXPECT_EQ(GameHelper::GetPositionScene(row.tag), row.scene) << row.tag;
+  }
 }
 
 }  // namespace

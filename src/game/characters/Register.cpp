@@ -1,0 +1,18 @@
+#include "game/characters/Register.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/characters/BodyPart.h"
+#include "game/characters/BodyPartHealth.h"
+#include "game/characters/CharacterHealth.h"
+#include "game/characters/CharacterMotor.h"
+
+namespace duskline {
+
+void RegisterCharacters() {
+  dusk::ComponentTypes::Add<CharacterMotor>(CharacterMotor::TypeName);
+  dusk::ComponentTypes::Add<CharacterHealth>(CharacterHealth::TypeName);
+  dusk::ComponentTypes::Add<BodyPart>(BodyPart::TypeName);
+  dusk::ComponentTypes::Add<BodyPartHealth>(BodyPartHealth::TypeName);
+}
+
+}  // namespace duskline

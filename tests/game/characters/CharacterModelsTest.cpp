@@ -1,0 +1,59 @@
+// The characters' models as shipped: within budget, the head a piece of its own (hidden on a head kill), the zombies'
+// eyes glowing, and a body about 2 m tall with its feet on the ground, narrow enough for its capsule.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ModelLoader.h"
+#include "engine/base/Files.h"
+
+using namespace dusk;
+
+namespace {
+
+bool HasBone(const MeshData& mesh, const char* name) {
+  return std::find(mesh.boneNames.begin(), mesh.boneNames.end(), name) != mesh.boneNames.end();
+}
+
+TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
+  SetAssetRoot(DUSK_ASSETS_DIR);
+  struct Case {
+    const char* path;
+    bool glows;  ///< Zombie eyes (or lenses) on the glow slot.
+  };
+  std::vector<Case> cases = {{"Models/Characters/Player", false}};
+  std::vector<std::string> zombies;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models/Zombies"))
+    zombies.push_back("Models/Zombies/" + entry.path().stem().string());
+  for (const std::string& zombie : zombies) cases.push_back({zombie.c_str(), true});
+  EXPECT_GE(cases.size(), 21u) << "the player and every zombie look";
+  for (Case c : cases) {
+    SCOPED_TRACE(c.path);
+    ModelLoader loader;
+    std::string error;
+    std::optional<Model> model = loader.Load(c.path, error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_LE(model->TriangleCount(), 800u);
+    const MeshData* body = model->Find();
+    const MeshData* head = model->Find("Head");
+    ASSERT_TRUE(body && head);
+    EXPECT_TRUE(HasBone(*head, "Head"));
+    EXPECT_FALSE(HasBone(*body, "Head")) << "a head kill hides the head piece: none of it may stay on the body";
+    EXPECT_EQ(body->subMeshes.size(), 1u) << "a second slot on the body would take the overlay material";
+    const bool glow = std::find(model->materials.begin(), model->materials.end(), "Glow") != model->materials.end();
+    EXPECT_EQ(glow, c.glows);
+    EXPECT_EQ(head->subMeshes.size(), c.glows ? 2u : 1u);
+    Bounds all = body->bounds;
+    all.Encapsulate(head->bounds);
+    EXPECT_NEAR(all.Min().y, 0.0f, 0.01f);
+    EXPECT_GT(all.Max().y, 1.9f);
+    EXPECT_LT(all.Max().y, 2.25f) << "taller than the capsule";
+    EXPECT_LT(body->bounds.Size().z, 0.64f) << "deeper than the capsule";
+  }
+}
+
+}  // namespace
