@@ -194,6 +194,8 @@ ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈
 BASE_ATTACK = {0: 30, 1: 22, 2: 18, 3: 120, 4: 160, 5: 12, 6: 14, 7: 110, 8: 70, 9: 180}
 BASE_AMMO = {0: 12, 1: 30, 2: 6, 3: 5, 4: 2, 5: 100, 6: 40, 7: 4, 8: 8, 9: 3}
 BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8: 1.0, 9: 2.0}
+# Degrees of random spread of one shot (the gun's Error), by type.
+BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra):
@@ -202,7 +204,9 @@ def weapon(id_, type_, slot, grade, names, prefab, extra):
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
            "Attack": BASE_ATTACK[type_], "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "MuzzleName": "Effects/Muzzle/Flash", "SlotLimit": slot,
-           "Grade": grade, "LevelAttackGrow": 1}
+           "Grade": grade, "LevelAttackGrow": 1, "BallisticOffset": BASE_SPREAD[type_]}
+    if extra.get("ExplodeOnHit"):
+        row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
     row.update(extra)
     return row
 
@@ -215,6 +219,8 @@ def weapons():
         if row.get("UseLevelBulletCount"):
             row["BulletSpawnInfos"] = [[{"Position": [0, 0, 0], "Angle": [0, 4 * (b - n / 2), 0]}
                                         for b in range(n)] for n in range(1, 9)]
+        if 11 in attrs:
+            row["DefaultLaserRadius"] = 3
         for k, attr in enumerate(attrs, 1):
             en, cn, ct = ATTR_NAMES[attr]
             row.update({f"Attr{k}Type": attr, f"Attr{k}Name": en, f"Attr{k}CNName": cn, f"Attr{k}CTName": ct})

@@ -10,6 +10,7 @@
 #include "game/data/Register.h"
 #include "game/meta/Register.h"
 #include "game/services/Register.h"
+#include "game/weapons/Register.h"
 
 namespace duskline {
 
@@ -22,6 +23,7 @@ void StartGame(uint64_t seed) {
   RegisterCharacters();
   RegisterBattle();
   RegisterMeta();
+  RegisterWeapons();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

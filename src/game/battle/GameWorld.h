@@ -87,6 +87,13 @@ class GameWorld final : public dusk::Component {
   // ---- Characters (motor)
   /// Hits on the player by enemies holding an explosive gun.
   int HitByExplosiveEnemyTimes = 0;
+  // ---- Weapons (guns)
+  bool IsSniperMode = false;              ///< A sniper battle: sniper shots slow time down while their bullet flies.
+  bool IsUsingTempWeapon = false;         ///< The player holds a temporary weapon (loading is refused meanwhile).
+  std::vector<std::string> ZombieSounds;  ///< Resource paths of the zombie voices, set in the battle scene.
+  /// An effect from the shared pool at a pose, returned after `life` seconds when above 0; none for an empty path
+  /// or a missing template.
+  dusk::SceneObject* SpawnEffect(std::string_view path, dusk::Vec3 position, dusk::Quat rotation, float life);
 
  protected:
   void OnCreated() override;

@@ -1,0 +1,262 @@
+#include "game/weapons/GameHelperShots.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/ActorBuffManager.h"
+#include "game/characters/BodyPart.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/characters/Hit.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameHelper.h"
+#include "game/core/GameRandom.h"
+#include "game/core/Layers.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/Texts.h"
+#include "game/data/UserData.h"
+#include "game/data/WeaponInfo.h"
+#include "game/hud/ThirdPersonCamera.h"
+
+namespace duskline {
+
+ShotOwner::ShotOwner(Actor* owner) {
+  if (!owner) return;
+  actor = owner;
+  GroupId = owner->GroupId;
+  if (owner->ActorBuffManager) canAddToOtherBuffIds = owner->ActorBuffManager->canAddToOtherBuffIds;
+}
+
+namespace GameHelper {
+
+namespace {
+
+constexpr float kBulletHitRadius = 0.1f;
+constexpr float kExplosionShakeIntensity = 500;  // before distance attenuation
+constexpr float kExplosionShakeTime = 1;         // s
+constexpr float kExplosionUpwardsModifier = 3;
+constexpr float kZombieSoundInterval = 0.1f;  // s of game time
+constexpr float kGroundRaise = 0.05f;         // m
+constexpr int kTempWeaponSlot = 4;
+
+float lastPlayRandomZombieSoundTime = 0;
+
+/// The actor a collider belongs to: the owner of its hit box, else an actor on it.
+Actor* ActorOf(const dusk::SceneObject& object) {
+  if (const BodyPart* part = object.GetComponent<BodyPart>()) return part->Owner.Get();
+  return object.GetComponent<Actor>();
+}
+
+/// The owner's pass-on buffs, then the weapon's.
+std::vector<int> HitBuffIds(const ShotOwner& owner, const WeaponInfo& weaponInfo) {
+  std::vector<int> ids = owner.canAddToOtherBuffIds;
+  ids.insert(ids.end(), weaponInfo.BuffIds.begin(), weaponInfo.BuffIds.end());
+  return ids;
+}
+
+void SpawnHitEffect(const std::string& path, dusk::Vec3 point, dusk::Vec3 normal, float life) {
+  if (path.empty()) return;
+  GameWorld* world = GameWorld::Instance();
+  if (!world) return;
+  world->SpawnEffect(path, point, dusk::LookRotation(normal), life);
+}
+
+/// The radius of an explosion, and its effect made when the record names one.
+float ExplosionRadiusAndEffect(dusk::Vec3 position, const WeaponInfo& weaponInfo) {
+  float radius = weaponInfo.ExplodeRadius;
+  if (weaponInfo.HitExplodeName.empty()) return radius;
+  dusk::Asset<dusk::Template> effect = dusk::Template::Load(weaponInfo.HitExplodeName);
+  if (!effect) {
+    // The damage still happens; only the picture is missing.
+    dusk::log::Warning("explosion of weapon {}: no effect template \"{}\"", weaponInfo.ID, weaponInfo.HitExplodeName);
+    return radius;
+  }
+  dusk::SceneObject& instance = effect->Instantiate(position, dusk::kIdentity);
+  dusk::Destroy(instance, weaponInfo.HitExplodeLife);
+  if (!weaponInfo.ExplodeOnHit && weaponInfo.ExplodeOnHitByLevelInfo) {
+    const WeaponLevelInfo* level =
+        GameDataManager::GetWeaponLevelInfo(weaponInfo.ID, UserData::GetWeaponLevel(weaponInfo.ID));
+    if (level) {
+      radius = level->BulletExplodeRadius;
+      instance.GetTransform().SetLocalScale(dusk::Vec3(radius));
+    }
+  }
+  return radius;
+}
+
+}  // namespace
+
+void DoShootHit(dusk::Transform& hit, dusk::RigidBody* rb, dusk::Vec3 point, dusk::Vec3 normal,
+                const WeaponInfo& weaponInfo, dusk::Vec3 force, const ShotOwner& owner, const Hit& hitStruct) {
+  if (!rb) {
+    SpawnHitEffect(weaponInfo.HitSceneName, point, normal, weaponInfo.HitSceneLife);
+    return;
+  }
+  dusk::SceneObject& struck = hit.Owner();
+  Actor* actor = ActorOf(struck);
+  rb->AddForce(force * (actor ? actor->ForceScale : 1.0f), dusk::ForceMode::Force);
+  const dusk::SceneObject& bodyObject = rb->Owner();
+  if (bodyObject.Layer() == Layers::CharacterLayer)
+    SpawnHitEffect(weaponInfo.HitActorName, point, normal, weaponInfo.HitActorLife);
+  SpawnHitEffect(weaponInfo.HitSceneName, point, normal, weaponInfo.HitSceneLife);
+  if (!IsDamageable(bodyObject)) return;
+
+  Hit record;
+  record.Position = point;
+  record.Normal = normal;
+  record.Damage = hitStruct.Damage;
+  record.AdditionFactor = hitStruct.AdditionFactor;
+  record.Attacker = hitStruct.Attacker;
+  record.Type = hitStruct.Type;
+  record.ReactionDelay = hitStruct.ReactionDelay;
+  record.Effects = hitStruct.Effects;
+  record.Target = struck;
+  record.Pow = dusk::Length(force);
+  record.Radius = kBulletHitRadius;
+  record.IsExplosion = false;
+  record.IsAreaOfEffect = false;
+  record.WeaponPowerType = GetWeaponPowerType(weaponInfo);
+  record.WeaponFeatureMask = weaponInfo.FeatureMask;
+  record.BuffIds = HitBuffIds(owner, weaponInfo);
+  record.LastHitBodyPart = struck.GetComponent<BodyPart>();
+  record.IsFirstBullet = hitStruct.IsFirstBullet;
+  record.IgnoreHitAnim = hitStruct.IgnoreHitAnim;
+  record.IgnoreHitDamage = hitStruct.IgnoreHitDamage;
+  struck.SendMessage("OnHit", record);
+}
+
+void DoExplosion(dusk::Vec3 position, float /*radius*/, float power, const WeaponInfo& weaponInfo,
+                 const ShotOwner& owner, const Hit& hitStruct) {
+  const float radius = ExplosionRadiusAndEffect(position, weaponInfo);
+  ThirdPersonCamera::Shake(position, kExplosionShakeIntensity, kExplosionShakeTime);
+
+  // This call's own list and receivers: a victim's death may set off another explosion inside the loop below.
+  std::array<dusk::Collider*, MaxQueryColliders> found{};
+  const size_t count = dusk::PhysicsWorld::Get().OverlapSphere(
+      position, radius, found, static_cast<uint32_t>(Layers::CharacterLayerMasks), dusk::QueryTriggers::Ignore);
+  if (count == 0) return;
+  std::vector<dusk::Ref<dusk::Collider>> colliders(found.begin(), found.begin() + static_cast<long>(count));
+  std::unordered_set<int> receivers;
+
+  const WeaponPowerType powerType = GetWeaponPowerType(weaponInfo);
+  const std::vector<int> buffIds = HitBuffIds(owner, weaponInfo);
+  for (const dusk::Ref<dusk::Collider>& handle : colliders) {
+    dusk::Collider* collider = handle.Get();
+    if (!collider || collider->IsDestroying()) continue;  // gone meanwhile, through an earlier victim
+    dusk::SceneObject& object = collider->Owner();
+    Actor* actor = ActorOf(object);
+    if (actor && actor->GroupId == owner.GroupId) continue;
+    if (actor) {
+      if (CharacterMotor* motor = actor->Motor(); motor && motor->IsRagdollMotor) {
+        actor->ToFaint();
+        if (dusk::RigidBody* body = collider->AttachedBody())
+          body->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
+      }
+      if (!receivers.insert(actor->UniqueId).second) continue;
+    }
+    Hit record;
+    record.Position = collider->ClosestPoint(position);
+    record.Normal = dusk::Normalize(position - object.GetTransform().Position());
+    record.Damage = hitStruct.Damage;
+    record.AdditionFactor = hitStruct.AdditionFactor;
+    record.Attacker = hitStruct.Attacker;
+    record.ReactionDelay = hitStruct.ReactionDelay;
+    record.Effects = hitStruct.Effects;
+    record.Type = HitType::Explosion;
+    record.Target = object;
+    record.Pow = power;
+    record.Radius = radius;
+    record.IsExplosion = true;
+    record.IsAreaOfEffect = true;
+    record.WeaponPowerType = powerType;
+    record.WeaponFeatureMask = weaponInfo.FeatureMask;
+    record.BuffIds = buffIds;
+    record.LastHitBodyPart = object.GetComponent<BodyPart>();
+    record.IgnoreHitAnim = hitStruct.IgnoreHitAnim;
+    record.IgnoreHitDamage = hitStruct.IgnoreHitDamage;
+    record.IsFirstBullet = false;
+    object.SendMessage("OnHit", record);
+  }
+}
+
+bool IsDamageable(const dusk::SceneObject& obj) {
+  return obj.Layer() == Layers::CharacterLayer || obj.CompareTag("GasTank") || obj.CompareTag("ExplosiveBarrel");
+}
+
+WeaponPowerType GetWeaponPowerType(const WeaponInfo& weaponInfo) {
+  switch (weaponInfo.Type) {
+    case WeaponMasterType::Pistol:
+    case WeaponMasterType::SubmachineGun: return WeaponPowerType::Light;
+    case WeaponMasterType::Rifle:
+    case WeaponMasterType::Shotgun: return WeaponPowerType::Middle;
+    case WeaponMasterType::Sniper:
+    case WeaponMasterType::RPGLauncher:
+    case WeaponMasterType::GrenadeLauncher: return WeaponPowerType::Heavy;
+    default: return WeaponPowerType::None;
+  }
+}
+
+bool IsFeature(const WeaponInfo& info, WeaponFeatureType feature) {
+  return (info.FeatureMask & static_cast<int>(feature)) != 0;
+}
+
+bool IsFeature(const Hit& hit, WeaponFeatureType feature) {
+  return (hit.WeaponFeatureMask & static_cast<int>(feature)) != 0;
+}
+
+void TriggerPlayerBuff(int buffId) {
+  BuffData* const* found = GameDataManager::BuffDataDic.Find(buffId);
+  const BuffData* buff = found ? *found : nullptr;
+  if (!buff) return;
+  GameWorld* world = GameWorld::Instance();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (!player) return;
+  const auto has = [&](BuffTriggerEvent e) {
+    return std::find(buff->TriggerEvents.begin(), buff->TriggerEvents.end(), e) != buff->TriggerEvents.end();
+  };
+  if (buff->AffectType == BuffType::TempWeapon) {
+    player->AddOneWeapon(static_cast<int>(buff->AffectValue), kTempWeaponSlot, false);
+    EventDispatcher::TriggerEvent(Texts::EventEquipTempWeapon);
+    return;
+  }
+  if (!player->ActorBuffManager) return;
+  if (has(BuffTriggerEvent::AtOnce)) {
+    const std::vector<int> ids{buffId};
+    player->ActorBuffManager->TriggerBuff(BuffTriggerEvent::AtOnce, &ids, &player->Owner(), Hit{}, false);
+  } else if (has(BuffTriggerEvent::Attach)) {
+    player->ActorBuffManager->AttachBuffToActor(buff->Id, &player->Owner(), nullptr);
+  }
+}
+
+dusk::Vec3 AlignToGround(dusk::Vec3 position, float hight) {
+  dusk::RaycastHit hit;
+  if (dusk::PhysicsWorld::Get().Linecast(position + dusk::kUp * hight, position - dusk::kUp * hight, &hit,
+                                         static_cast<uint32_t>(Layers::SceneLayerMasks), dusk::QueryTriggers::Ignore))
+    return hit.point + dusk::kUp * kGroundRaise;
+  return position;
+}
+
+void PlayRandomZombieSound(dusk::Vec3 position) {
+  const float now = GameTime();
+  if (!(now - lastPlayRandomZombieSoundTime > kZombieSoundInterval)) return;
+  lastPlayRandomZombieSoundTime = now;
+  GameWorld* world = GameWorld::Instance();
+  if (!world || world->ZombieSounds.empty()) return;
+  const auto& clips = world->ZombieSounds;
+  const std::string& path = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];
+  AudioManager::PlayClipAtPoint(dusk::Asset<dusk::AudioClip>::Load(path), position, 1.0f);
+}
+
+}  // namespace GameHelper
+}  // namespace duskline

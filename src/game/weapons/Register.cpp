@@ -1,0 +1,43 @@
+#include "game/weapons/Register.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/hud/AmmoBar.h"
+#include "game/hud/BattleHUDPanel.h"
+#include "game/hud/ThirdPersonCamera.h"
+#include "game/weapons/BulletShield.h"
+#include "game/weapons/Flashlight.h"
+#include "game/weapons/Gun.h"
+#include "game/weapons/GunAmmo.h"
+#include "game/weapons/GunEffects.h"
+#include "game/weapons/GunSounds.h"
+#include "game/weapons/Laser.h"
+#include "game/weapons/LaserScope.h"
+#include "game/weapons/Melee.h"
+#include "game/weapons/MeleeEffects.h"
+#include "game/weapons/MeleeSounds.h"
+#include "game/weapons/Tool.h"
+#include "game/weapons/WeaponAnimationHooks.h"
+
+namespace duskline {
+
+void RegisterWeapons() {
+  dusk::ComponentTypes::Add<Gun>("Gun");
+  dusk::ComponentTypes::Add<GunEffects>("GunEffects");
+  dusk::ComponentTypes::Add<GunSounds>("GunSounds");
+  dusk::ComponentTypes::Add<GunAmmo>("GunAmmo");
+  dusk::ComponentTypes::Add<Laser>("Laser");
+  dusk::ComponentTypes::Add<LaserScope>("LaserScope");
+  dusk::ComponentTypes::Add<BulletShield>("BulletShield");
+  dusk::ComponentTypes::Add<Tool>("Tool");
+  dusk::ComponentTypes::Add<Flashlight>("Flashlight");
+  dusk::ComponentTypes::Add<Melee>("Melee");
+  dusk::ComponentTypes::Add<MeleeEffects>("MeleeEffects");
+  dusk::ComponentTypes::Add<MeleeSounds>("MeleeSounds");
+  // The battle HUD's parts the weapons reach (camera shake, slot bars).
+  dusk::ComponentTypes::Add<ThirdPersonCamera>("ThirdPersonCamera");
+  dusk::ComponentTypes::Add<BattleHUDPanel>("BattleHUDPanel");
+  dusk::ComponentTypes::Add<AmmoBar>("AmmoBar");
+  RegisterWeaponAnimationHooks();
+}
+
+}  // namespace duskline
