@@ -18,9 +18,16 @@
 #include "game/characters/EffectInfluenceData.h"
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/GunRewardStatistics.h"
 #include "game/characters/Cover.h"
+
+namespace dusk {
+class SceneObject;
+class Transform;
+}  // namespace dusk
 
 namespace duskline {
 
@@ -31,6 +38,21 @@ class GameWorld final : public dusk::Component {
  public:
   /// The battle world, or nullptr before it was created and after it was destroyed.
   static GameWorld* Instance() { return instance_.Get(); }
+
+  // ---- Projectiles, grenades, weapon slots (throwables)
+  /// The camera rig that rides a sniper bullet; none outside sniper battles.
+  dusk::Ref<dusk::SceneObject> SniperModeBulletCamera;
+  /// Thrown grenades in flight.
+  std::vector<dusk::Ref<dusk::SceneObject>> FlyingGrenade;
+  /// The battle's weapon reward statistics, one entry per weapon id.
+  dusk::OrderedMap<int, GunRewardStatistics> AllGunRewardStatistics;
+  /// Adds one to the counter of that kind for the weapon (advertised choices are not counted).
+  void StatisticsAllGunReward(StatisticsParmType type, int weaponId);
+  /// The living enemy whose direction from `origin` is closest to the world object's forward (the first in table
+  /// order on a tie); `withoutOrigin` skips an enemy standing at the origin itself. None when none lives.
+  Actor* FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const;
+  /// The living enemy nearest to `origin`, nearer than `maxDistance` metres.
+  Actor* FindDistanceClosestEnemy(const dusk::Transform& origin, bool withoutOrigin, float maxDistance) const;
 
   // ---- Start-up and pause state
   /// While false the character motors' late frame does nothing.
