@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,42 @@ TEST_F(CharacterGraph, BodyActionsReturnToWalkingOrCover) {
   Run(0.5f);
   EXPECT_EQ(Base(), "Walking");
   EXPECT_TRUE(Balanced("CoverAnimation"));
+}
+
+/// Whatever the motor asks in whatever order, once it stops asking the body settles back to walking with its hands
+/// in their hold, and every hooked state it went through was left again.
+TEST_F(CharacterGraph, NoSequenceOfRequestsLeavesTheBodyStuck) {
+  const std::vector<const char*> triggers = {
+      "Equip",         "Unequip",      "LoadMagazine", "LoadBullet", "InterruptLoad", "Pump",         "GetHit",
+      "CancelGetHit",  "Hit",          "ComboHit",     "EndMelee",   "TakeGrenade",   "ThrowGrenade", "IsFiring",
+      "ImmediateIdle", "ImmediateAim", "CornerAim",    "Jump",       "Fall",          "Roll",         "Climb"};
+  const std::vector<const char*> bools = {"IsUsingWeapon", "IsInCover", "HasGrenade", "IsVault", "IsFalling"};
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    std::mt19937 random(seed);
+    Run(3);
+    for (int step = 0; step < 120; ++step) {
+      Body(static_cast<int>(random() % 9));
+      runtime->SetFloat("CoverOffsetDirection", random() % 2 ? 1.0f : -1.0f);
+      runtime->SetFloat("CoverHeight", static_cast<float>(random() % 2));
+      runtime->SetFloat("MovementSpeed", static_cast<float>(random() % 3) * 0.5f);
+      runtime->SetTrigger(triggers[random() % triggers.size()]);
+      runtime->SetBool(bools[random() % bools.size()], random() % 2);
+      Run(static_cast<float>(random() % 10) / 30);
+    }
+    for (const char* trigger : triggers) runtime->ResetTrigger(trigger);
+    for (const char* b : bools) runtime->SetBool(b, false);
+    runtime->SetFloat("MovementSpeed", 0);
+    Run(6);
+    EXPECT_EQ(Base(), "Walking");
+    EXPECT_EQ(Gun(), "Idle");
+    for (const std::string& hook : kHooks) {
+      if (hook == "WalkAnimation") continue;
+      EXPECT_TRUE(Balanced(hook)) << hook << ": entered " << g_calls[hook].enters << ", left " << g_calls[hook].exits;
+    }
+    EXPECT_EQ(g_calls["WalkAnimation"].enters, g_calls["WalkAnimation"].exits + 1);
+  }
 }
 
 TEST_F(CharacterGraph, FiringKicksTheGunLayerAndReturnsToTheAim) {
