@@ -6,6 +6,8 @@
 // Each area adds its members in its own section below.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
@@ -14,15 +16,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "game/battle/TalentInfluenceData.h"
-#include "game/characters/EffectInfluenceData.h"
-#include <vector>
-
-#include "engine/base/OrderedMap.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "game/battle/GunRewardStatistics.h"
+#include "game/battle/TalentInfluenceData.h"
 #include "game/characters/Cover.h"
+#include "game/characters/EffectInfluenceData.h"
 
 namespace dusk {
 class SceneObject;
@@ -94,6 +91,7 @@ class GameWorld final : public dusk::Component {
   void RemoveEnemyForceTarget(Actor& actor);
   /// Loads the shared transparent, frozen and hologram materials once.
   void LoadActorMaterials();
+
   // ---- Zones and covers (locomotion)
   /// The current zone is cleared: bodies stop stepping out at cover corners.
   bool IsZoneCompleted = false;
@@ -109,6 +107,7 @@ class GameWorld final : public dusk::Component {
   // ---- Characters (motor)
   /// Hits on the player by enemies holding an explosive gun.
   int HitByExplosiveEnemyTimes = 0;
+
   // ---- Weapons (guns)
   bool IsSniperMode = false;              ///< A sniper battle: sniper shots slow time down while their bullet flies.
   bool IsUsingTempWeapon = false;         ///< The player holds a temporary weapon (loading is refused meanwhile).
