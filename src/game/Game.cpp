@@ -19,8 +19,8 @@ void StartGame(uint64_t seed) {
   RegisterData();
   RegisterGameConfig();
   RegisterServices();
-  RegisterCharacters();
   RegisterAI();
+  RegisterCharacters();
   RegisterBattle();
   RegisterMeta();
   RegisterWeapons();

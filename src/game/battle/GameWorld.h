@@ -6,6 +6,8 @@
 // Each area adds its members in its own section below.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
@@ -100,6 +102,10 @@ class GameWorld final : public dusk::Component {
   }
 
   static void Describe(dusk::Schema<GameWorld>&) {}
+
+  // ---- Characters (motor)
+  /// Hits on the player by enemies holding an explosive gun.
+  int HitByExplosiveEnemyTimes = 0;
 
   // ---- Weapons (guns)
   bool IsSniperMode = false;              ///< A sniper battle: sniper shots slow time down while their bullet flies.

@@ -15,12 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/characters/ActorDropInfo.h"
 #include "game/characters/ActorState.h"
+#include "game/characters/CharacterListeners.h"
 #include "game/data/ActorInfo.h"
 #include "game/data/BuffData.h"
 #include "game/data/DataEnums.h"
@@ -28,6 +30,7 @@
 
 namespace dusk {
 class Animator;
+class AudioClip;
 class Collider;
 class Image;
 class Renderer;
@@ -52,7 +55,10 @@ class BaseGun;
 class BodyPart;
 struct Hit;
 
-class Actor final : public dusk::Component {
+class Actor final : public dusk::Component,
+                    public ICharacterHeightListener,
+                    public ICharacterCoverListener,
+                    public ICharacterHealthListener {
  public:
   /// The effect points every actor template names; effects bound to an actor attach to them by name.
   static constexpr std::array<const char*, 9> EffectPointNames = {
@@ -119,7 +125,7 @@ class Actor final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> SurvivalFeature;
   dusk::Ref<dusk::SceneObject> SurvivalHeadTip;
   dusk::Ref<dusk::Image> ImgSurvivalHpProgress;
-  std::string SurvivalSound;  ///< Resource path of the call for help; empty when none.
+  dusk::Asset<dusk::AudioClip> SurvivalSound;  ///< The call for help; empty when none.
   bool StartPlaySurvivalSound = false;
   float LastPlaySurvivalSoundTime = 0.0f;
   float PlaySurvivalSoundBaseInterval = 10.0f;    ///< s
@@ -217,13 +223,13 @@ class Actor final : public dusk::Component {
   float GetEnemyDamage() const;
 
   // ---- Listener roles of the motor, its health and its ragdoll
-  void OnStandingHeight(float value);
-  void OnCurrentHeight(float /*value*/) {}
-  void OnEnterCover(Cover* cover);
-  void OnLeaveCover();
-  void OnDead();
+  void OnStandingHeight(float value) override;
+  void OnCurrentHeight(float /*value*/) override {}
+  void OnEnterCover(Cover& cover) override;
+  void OnLeaveCover() override;
+  void OnDead() override;
   void OnDead(bool isHeadKill);
-  void OnResurrect();
+  void OnResurrect() override;
   void OnIsRagdolledChanged(bool newValue);
   void OnIsConnectedChanged(bool /*value*/) {}
 
@@ -238,7 +244,6 @@ class Actor final : public dusk::Component {
   void ToFaint();
   void ToState(ActorState newState);
   void OnManualWeaponReload();
-  void OnSwitchWeapon();
   void OnSwitchCover(int coverIdx, bool isNextZoneCover);
   void OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> callback);
   BaseGun* AddOneWeapon(int weaponId, int replaceSlot, bool trial);
@@ -298,10 +303,8 @@ class Actor final : public dusk::Component {
   dusk::Animator* MotorAnimator() const;
   /// The humanoid head bone of the body, or nullptr.
   dusk::Transform* HeadBone() const;
-  /// Refits the balloon or propeller that carries this actor to its head.
-  void UpdateCarriers();
-  float TalentDefaultHp() const;
-  float TalentDefaultAttack() const;
+  int TalentDefaultHp() const;
+  int TalentDefaultAttack() const;
   bool TalentStudyFillUpThrowProp() const;
 
   dusk::Ref<Cover> _cover;

@@ -21,7 +21,8 @@ class CharacterHealth final : public dusk::Component, public ICharacterHealthLis
   float MaxHealth = 100;
   float Regeneration = 0;  ///< Health per second while alive.
   float DamageMultiplier = 1;
-  bool IsTakingDamage = true;  ///< False makes the character immune.
+  bool IsTakingDamage = true;     ///< False makes the character immune.
+  bool IsRegisteringHits = true;  ///< False: shots pass through the body's own solid collider.
 
   CharacterEvent<> Died;          ///< Once per death.
   CharacterEvent<float> Hurt;     ///< The new health, lower than before.
@@ -34,7 +35,7 @@ class CharacterHealth final : public dusk::Component, public ICharacterHealthLis
   static CharacterHealth* Get(const dusk::SceneObject* object);
   static bool Contains(const dusk::SceneObject* object);
 
-  CharacterMotor* Motor() const { return motor_.Get(); }
+  CharacterMotor* Motor() const;
   /// The motor's actor.
   Actor* Owner() const;
   bool IsDead() const { return isDead_; }

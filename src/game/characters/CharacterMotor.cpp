@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
+#include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
+#include "game/weapons/BaseGun.h"
 
 namespace duskline {
 
@@ -69,25 +72,19 @@ dusk::Animator* CharacterMotor::Animator() {
 
 // ---- Creation, pool and destruction
 
-template <typename T>
-static void CollectOn(const dusk::SceneObject& object, std::vector<T*>& out) {
-  out.clear();
-  object.GetComponents(out);
-}
-
 void CharacterMotor::CollectListeners() {
   const dusk::SceneObject& o = Owner();
-  CollectOn(o, _physicsListeners);
-  CollectOn(o, _weaponChangeListeners);
-  CollectOn(o, _zoomListeners);
-  CollectOn(o, _gunListeners);
-  CollectOn(o, _toolListeners);
-  CollectOn(o, _successfulHitListeners);
-  CollectOn(o, _walkListeners);
-  CollectOn(o, _heightListeners);
-  CollectOn(o, _coverListeners);
-  CollectOn(o, _healthListeners);
-  CollectOn(o, _actionListeners);
+  _physicsListeners.Collect(o);
+  _weaponChangeListeners.Collect(o);
+  _zoomListeners.Collect(o);
+  _gunListeners.Collect(o);
+  _toolListeners.Collect(o);
+  _successfulHitListeners.Collect(o);
+  _walkListeners.Collect(o);
+  _heightListeners.Collect(o);
+  _coverListeners.Collect(o);
+  _healthListeners.Collect(o);
+  _actionListeners.Collect(o);
 }
 
 void CharacterMotor::OnCreated() {
@@ -95,6 +92,7 @@ void CharacterMotor::OnCreated() {
   _capsule = o.GetComponent<dusk::CapsuleCollider>();
   _body = o.GetComponent<dusk::RigidBody>();
   _animator = o.GetComponent<dusk::Animator>();
+  _actor = o.GetComponent<Actor>();
   CollectListeners();
   std::vector<BodyPart*> parts;
   o.GetComponentsInChildren(parts, true);
@@ -162,6 +160,11 @@ void CharacterMotor::Spawn() {
   _isLoadingMagazine = false;
   _isPumping = false;
   _isUsingWeapon = false;
+  _isGrenadeTakenOut = false;
+  _isThrowing = false;
+  _hasThrown = false;
+  _isPerformingMelee = false;
+  _isAimingThroughCoverPlane = false;
   _wasAlive = true;
   _needsTarget = false;
   _isGettingHit = false;
@@ -228,6 +231,242 @@ void CharacterMotor::ExitBigHeadChangeHeight() {
   _defaultCapsuleHeight = capsule.Height();
   _defaultCapsuleCenter = capsule.Centre().y;
   _previousCapsuleHeight = capsule.Height();
+}
+
+Actor* CharacterMotor::GetActor() const { return _actor.Get(); }
+
+float CharacterMotor::BodyYaw() const { return dusk::Yaw(GetTransform().Forward()); }
+
+// ---- Set-up
+
+void CharacterMotor::ApplyBodyValue(int body, float tool, float variant) {
+  dusk::Animator* animator = Animator();
+  if (!animator) return;
+  dusk::AnimatorRuntime& runtime = animator->Runtime();
+  runtime.SetInteger("Body", body);
+  if (animator->IsHumanoid()) runtime.SetFloat("BodyValue", static_cast<float>(body));
+  static constexpr const char* kBodyValues[] = {"BodyValue0", "BodyValue1", "BodyValue2", "BodyValue3", "BodyValue4",
+                                                "BodyValue5", "BodyValue6", "BodyValue7", "BodyValue8"};
+  for (int i = 0; i < 9; ++i) runtime.SetFloat(kBodyValues[i], i == body ? 1.0f : 0.0f);
+  runtime.SetFloat("Tool", tool);
+  runtime.SetFloat("GunVariant", variant);
+}
+
+void CharacterMotor::Init() {
+  if (!_actor) _actor = Owner().GetComponent<Actor>();
+  if (IsRagdollMotor) {
+    if (dusk::Animator* animator = Animator()) animator->EvaluateNow();
+  } else if (dusk::CapsuleCollider* capsule = _capsule.Get()) {
+    _defaultCapsuleHeight = capsule->Height();
+    _defaultCapsuleCenter = capsule->Centre().y;
+    _previousCapsuleHeight = _defaultCapsuleHeight;
+    for (const dusk::Ref<dusk::SceneObject>& hand : {Grenade.Left, Grenade.Right})
+      if (dusk::SceneObject* object = hand.Get())
+        if (const dusk::Collider* collider = object->GetComponent<dusk::Collider>())
+          dusk::PhysicsWorld::Get().IgnoreCollision(*capsule, *collider);
+  }
+  _activeRenderers.clear();
+  for (const dusk::Ref<dusk::Renderer>& renderer : _renderers)
+    if (renderer && renderer->Enabled()) _activeRenderers.push_back(renderer);
+
+  const float h = _defaultCapsuleHeight;
+  for (ICharacterHeightListener* listener : _heightListeners.Live()) {
+    listener->OnStandingHeight(h);
+    listener->OnCurrentHeight(h);
+  }
+  StandingHeightChanged(h);
+  CurrentHeightChanged(h);
+
+  _bodyTarget = VirtualHead() + GetTransform().Forward();
+  _lastBodyTargetUpdate = dusk::GameTime().time;
+  if (dusk::Animator* animator = Animator()) gunLayer = animator->Runtime().LayerIndex("Gun");
+
+  int body = 0;
+  float tool = 0, variant = 0;
+  if (!Weapon.IsNull() && IsEquipped) {
+    // The slot grabbed is the one whose equip was last started: a first equip not yet started grabs an empty slot,
+    // and the weapon steps then run the change through the animator.
+    InputGrabWeapon();
+    InputFinishEquip();
+    for (BaseGun* gun : {Weapon.Gun(), Weapon.LeftGun(), SecondaryWeapon.Gun(), SecondaryWeapon.LeftGun()})
+      if (gun) gun->Init(this);
+    _weaponGrabTimer = 0;
+    GetWeaponProperties(body, tool, variant);
+  }
+  ApplyBodyValue(body, tool, variant);
+  CoverLeavePosition = GetTransform().Position();
+}
+
+// ---- Shutdown, zones, spawn, hit reactions, processes
+
+bool CharacterMotor::IsShutdown() const {
+  const Actor* actor = _actor.Get();
+  return _isShutdown || (actor && actor->IsLoseControl());
+}
+
+void CharacterMotor::SetShutdown(bool value) {
+  if (value == _isShutdown) return;
+  _isShutdown = value;
+  for (ICharacterActionListener* listener : _actionListeners.Live()) {
+    if (value)
+      listener->OnEnterShutdown();
+    else
+      listener->OnLeaveShutdown();
+  }
+}
+
+void CharacterMotor::InputZoneClean() {
+  IsHoldFire = false;
+  _coverAim.ImmediateLeave();
+  _wantsToFire = false;
+  _hasFireCondition = false;
+  IsFiring = false;
+  _wouldTurnImmediately = true;
+  _wantsToAim = false;
+}
+
+void CharacterMotor::InputZoneLeave() {
+  const dusk::Vec3 t = VirtualHead() + GetTransform().Forward();
+  _bodyTarget = t;
+  SetBodyTarget(t, 8);
+  SetAimTarget(t);
+  if (!IsInLowCover()) {
+    _sideOffset = CoverOffsetState::None;
+    _backOffset = CoverOffsetState::None;
+    _coverOffsetSide = dusk::Vec3(0);
+    _coverOffsetSideTarget = dusk::Vec3(0);
+    _coverOffsetBack = dusk::Vec3(0);
+    _coverOffsetBackTarget = dusk::Vec3(0);
+  }
+  InputLeaveCover();
+}
+
+void CharacterMotor::InputSpawn() { _isSpawning = true; }
+
+void CharacterMotor::InputEndSpawn() { _isSpawning = false; }
+
+void CharacterMotor::InputGetUp() { _isGettingUp = true; }
+
+void CharacterMotor::CancelGetUp() { _isGettingUp = false; }
+
+void CharacterMotor::InputGetHit() { _isGettingHit = true; }
+
+void CharacterMotor::CancelGetHit(float wait, bool trigger) {
+  if (_isGettingHit && trigger) {
+    _getHitWait = wait;
+    if (dusk::Animator* animator = Animator()) animator->Runtime().SetTrigger("CancelGetHit");
+  }
+  _isGettingHit = false;
+}
+
+void CharacterMotor::CancelAndPreventGetHit(float wait, bool trigger) {
+  _getHitWait = wait;
+  if (_isGettingHit && trigger)
+    if (dusk::Animator* animator = Animator()) animator->Runtime().SetTrigger("CancelGetHit");
+  _isGettingHit = false;
+}
+
+void CharacterMotor::InputProcess(const CharacterProcess& process) {
+  _isInProcess = true;
+  _process = process;
+  if (!process.AnimationTrigger.empty())
+    if (dusk::Animator* animator = Animator()) animator->Runtime().SetTrigger(process.AnimationTrigger);
+}
+
+void CharacterMotor::InputProcessEnd() { _isInProcess = false; }
+
+dusk::SceneObject* CharacterMotor::AskForTarget() {
+  _needsTarget = true;
+  return _target.Get();
+}
+
+void CharacterMotor::AskForLateUpdate(dusk::Component& camera) { _lateUpdateCamera = &camera; }
+
+void CharacterMotor::InputLayer(int mask) { _targetLayer = mask; }
+
+// ---- Body and aim targets
+
+void CharacterMotor::SetBodyTarget(dusk::Vec3 target, float turnSpeed) {
+  if (IsIgnoreBodyRotation) return;
+  _bodyTarget = target;
+  if (!_hasAimTarget) {
+    _aimTarget = target;
+    _hasAimTarget = true;
+  }
+  _lastBodyTargetUpdate = dusk::GameTime().time;
+  _bodyTurnSpeed = turnSpeed;
+  updateAngles();
+}
+
+void CharacterMotor::SetAimTarget(dusk::Vec3 target) {
+  _aimTarget = target;
+  _hasAimTarget = true;
+}
+
+void CharacterMotor::InputAim() { _wantsToAim = true; }
+
+void CharacterMotor::InputImmediateAim() {
+  _wantsToAim = true;
+  _immediateAim = true;
+}
+
+void CharacterMotor::InputAimWhenLeavingCover() { _wantsToAimWhenLeavingCover = true; }
+
+void CharacterMotor::InputPossibleImmediateTurn(bool value) { _wouldTurnImmediately = value; }
+
+void CharacterMotor::InputPreciseHands() { _wantsToAimPrecisely = true; }
+
+void CharacterMotor::InputRecoil(float vertical, float horizontal) {
+  _verticalRecoil = std::clamp(_verticalRecoil + vertical, -30.0f, 30.0f);
+  _horizontalRecoil = std::clamp(_horizontalRecoil + horizontal, -30.0f, 30.0f);
+}
+
+// ---- Body queries
+
+float CharacterMotor::BodyRadius() const {
+  if (IsRagdollMotor) return 0.5f;
+  return _capsule ? _capsule->Radius() : 0.5f;
+}
+
+static dusk::Vec3 Flat(dusk::Vec3 v) { return dusk::Normalize(dusk::Vec3(v.x, 0, v.z)); }
+
+dusk::Vec3 CharacterMotor::AimForward() const { return Flat(_aimTarget - GetTransform().Position()); }
+
+dusk::Vec3 CharacterMotor::BodyForward() const { return Flat(_bodyTarget - GetTransform().Position()); }
+
+float CharacterMotor::CapsuleHeight() const { return _capsule ? _capsule->Height() : _defaultCapsuleHeight; }
+
+dusk::Vec3 CharacterMotor::VirtualHead() const {
+  if (const dusk::Transform* head = virtualHeadTr.Get()) return head->Position();
+  if (IsRagdollMotor) return HeadPosition();
+  dusk::Vec3 point = GetTransform().Position() + dusk::kUp * (CapsuleHeight() * 0.75f);
+  if (IsInCover()) point += _coverOffset;
+  return point;
+}
+
+dusk::Vec3 CharacterMotor::HeadPosition() const {
+  const dusk::Animator* animator = _animator.Get();
+  if (animator && animator->IsHumanoid())
+    if (const dusk::Transform* head = animator->Bone(dusk::HumanBone::Head)) return head->Position();
+  return GetTransform().Position() + dusk::kUp * (CapsuleHeight() * 0.75f);
+}
+
+dusk::Vec3 CharacterMotor::AimOrigin() const {
+  const dusk::Animator* animator = _animator.Get();
+  if (!animator || !animator->IsHumanoid()) return VirtualHead();
+  const dusk::Vec3 r = dusk::Normalize(dusk::Cross(dusk::kUp, _bodyTarget - GetTransform().Position()));
+  const float radius = _capsule ? _capsule->Radius() : 0.5f;
+  return CoverAimPosition() + r * (radius * 0.75f) + dusk::kUp * (CapsuleHeight() * 0.75f);
+}
+
+dusk::Vec3 CharacterMotor::GunOrigin() const {
+  const BaseGun* gun =
+      _weaponEquipState == duskline::WeaponEquipState::unequipped ? Weapon.Gun() : _equippedWeapon.Gun();
+  return gun ? gun->Origin() : GetTransform().Position();
+}
+
+bool CharacterMotor::IsHoldAiming() const {
+  return IsHoldFire && !IsReloadingAndNotAiming() && !_isGrenadeTakenOut && !_isThrowing && !internalIsGrenadeAnimation;
 }
 
 }  // namespace duskline

@@ -8,6 +8,7 @@
 // frame (Frame), damage rules (Damage), death and revival (Death), weapons (Weapons), covers (Cover), walking,
 // turning and ground (Walk), animator parameters (Animator), grenades and melee (Grenades, Melee).
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/Component.h"
@@ -26,10 +28,12 @@
 #include "game/characters/CoverSearch.h"
 #include "game/characters/CoverSettings.h"
 #include "game/characters/CoverState.h"
+#include "game/characters/GrenadeSettings.h"
 #include "game/characters/Hit.h"
 #include "game/characters/HitResponseSettings.h"
 #include "game/characters/LocomotionMath.h"
 #include "game/characters/MovementSettings.h"
+#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 
@@ -37,7 +41,6 @@ class Actor;
 class BaseGun;
 class BodyPart;
 class Cover;
-class WeaponDescription;
 
 /// Where the body is in changing its weapon slot.
 enum class WeaponEquipState { unequipped = 0, equipping = 1, equipped = 2, unequipping = 3 };
@@ -75,6 +78,33 @@ struct ShoulderSettings {
   static void Describe(dusk::Schema<ShoulderSettings>& s) {
     s.Field("Standing", &ShoulderSettings::Standing).Field("Crouching", &ShoulderSettings::Crouching);
   }
+};
+
+/// Components on the motor's object that implement a listener interface, collected once; a component destroyed on
+/// its own since is skipped.
+template <typename I>
+class ListenerList {
+ public:
+  void Collect(const dusk::SceneObject& object) {
+    entries_.clear();
+    for (const auto& component : object.Components())
+      if (auto* listener = dynamic_cast<I*>(component.get()))
+        entries_.push_back({dusk::Ref<dusk::Component>(component.get()), listener});
+  }
+  /// The listeners whose components still exist, in component order.
+  std::vector<I*> Live() const {
+    std::vector<I*> out;
+    for (const Entry& e : entries_)
+      if (e.component && !e.component->IsDestroying()) out.push_back(e.listener);
+    return out;
+  }
+
+ private:
+  struct Entry {
+    dusk::Ref<dusk::Component> component;
+    I* listener = nullptr;
+  };
+  std::vector<Entry> entries_;
 };
 
 /// A scripted action the body performs (a heal, an area action).
@@ -116,6 +146,16 @@ class CharacterMotor final : public dusk::Component {
   float DamageMultiplier = 1;            ///< On the damage of this body's gun shots.
   bool IsEquipped = true;                ///< Whether the body wants `Weapon` in its hands.
   bool IsDualWielding = false;
+  WeaponDescription Weapon;           ///< The slot the body wants to hold.
+  WeaponDescription SecondaryWeapon;  ///< Its guns aim and fire beside the held ones.
+  GrenadeSettings Grenade;
+  duskline::CoverSettings CoverSettings;
+  duskline::ClimbSettings ClimbSettings;
+  duskline::VaultSettings VaultSettings;
+  duskline::JumpSettings JumpSettings;
+  duskline::RollSettings RollSettings;
+  duskline::TurnSettings TurnSettings;
+  duskline::AimSettings AimSettings;
   duskline::ShoulderSettings ShoulderSettings;
   duskline::HitResponseSettings HitResponseSettings;
   bool useSphereDetectSlope = true;
@@ -554,6 +594,7 @@ class CharacterMotor final : public dusk::Component {
 
  public:
   // ---- Animator (locomotion)
+  void updateAnimator();
 
  private:
   void updateAnimator();
@@ -595,8 +636,19 @@ class CharacterMotor final : public dusk::Component {
   void Spawn();
   void CollectListeners();
   void ApplyBodyValue(int body, float tool, float variant);
-  bool CountsAsVisible() const;
-  // Death (CharacterMotorDeath.cpp).
+  bool ShowsAvatar() const;
+  float BodyYaw() const;
+  float CapsuleHeight() const;
+  // The late frame (CharacterMotorFrame.cpp).
+  void NotifyCoverChange();
+  void EndFrame(float dt);
+  /// No solid collider outside the body's own hierarchy on the way.
+  bool IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float distance);
+  // Damage and death (CharacterMotorDamage.cpp, CharacterMotorDeath.cpp).
+  void SendGraphEvent(std::string_view name);
+  void EnterDeath();
+  void SpawnHeadShotEffects(Actor& actor, const Hit& hit);
+  void ExplodeBody(Actor& actor);
   dusk::Routine BodyRemoval();
   void MoveToLayer(int layer);
   // Weapons (CharacterMotorWeapons.cpp).
@@ -604,6 +656,7 @@ class CharacterMotor final : public dusk::Component {
   void UpdateCommonActions();
   void UpdateAim();
   void UpdateFire();
+  void DropFireWish();
   void DoGunFire(BaseGun& gun);
   void AllowGunFire(BaseGun& gun, dusk::Vec3 direction);
   void StartPump();
@@ -611,6 +664,11 @@ class CharacterMotor final : public dusk::Component {
   void StartBulletLoad();
   void ShowWeapon(bool withShield);
   void HideWeapon();
+  /// A grenade is taken out, thrown or animating.
+  bool IsGrenadeBusy() const;
+  bool IsFirstPersonReloading() const;
+  /// The slot the animator classifies: the equipped one, or while unequipped the wanted one when it differs.
+  const WeaponDescription* HeldSlot() const;
   /// Body, tool and variant for the animator.
   void GetWeaponProperties(int& body, float& tool, float& variant) const;
   int GunClass() const;
@@ -631,17 +689,17 @@ class CharacterMotor final : public dusk::Component {
   int defaultLayer = 0;  ///< The object's layer at creation.
 
   // Listeners, cached at creation in component order.
-  std::vector<ICharacterPhysicsListener*> _physicsListeners;
-  std::vector<ICharacterWeaponChangeListener*> _weaponChangeListeners;
-  std::vector<ICharacterZoomListener*> _zoomListeners;
-  std::vector<ICharacterGunListener*> _gunListeners;
-  std::vector<ICharacterToolListener*> _toolListeners;
-  std::vector<ICharacterSuccessfulHitListener*> _successfulHitListeners;
-  std::vector<ICharacterWalkListener*> _walkListeners;
-  std::vector<ICharacterHeightListener*> _heightListeners;
-  std::vector<ICharacterCoverListener*> _coverListeners;
-  std::vector<ICharacterHealthListener*> _healthListeners;
-  std::vector<ICharacterActionListener*> _actionListeners;
+  ListenerList<ICharacterPhysicsListener> _physicsListeners;
+  ListenerList<ICharacterWeaponChangeListener> _weaponChangeListeners;
+  ListenerList<ICharacterZoomListener> _zoomListeners;
+  ListenerList<ICharacterGunListener> _gunListeners;
+  ListenerList<ICharacterToolListener> _toolListeners;
+  ListenerList<ICharacterSuccessfulHitListener> _successfulHitListeners;
+  ListenerList<ICharacterWalkListener> _walkListeners;
+  ListenerList<ICharacterHeightListener> _heightListeners;
+  ListenerList<ICharacterCoverListener> _coverListeners;
+  ListenerList<ICharacterHealthListener> _healthListeners;
+  ListenerList<ICharacterActionListener> _actionListeners;
 
   // Life.
   bool _wasAlive = true;
@@ -689,7 +747,6 @@ class CharacterMotor final : public dusk::Component {
   bool _wantsToCrouchNearCovers = false;
   bool _wantsToMirror = false;
   bool _stopAimingWhenEnteringCover = false;
-  bool _wantsToCheckCombo = false;
   bool _wantsToAimPrecisely = false;
   bool _wantsToFaceInADirection = false;
   bool _immediateIdle = false;
@@ -698,6 +755,8 @@ class CharacterMotor final : public dusk::Component {
   bool _wasAimingGun = false;
 
   // Weapon.
+  WeaponDescription _equippedWeapon;
+  WeaponDescription _equippingWeapon;
   duskline::WeaponEquipState _weaponEquipState = duskline::WeaponEquipState::unequipped;
   bool _isUnequippedButGoingToGrab = false;
   float _weaponGrabTimer = 0;  ///< Seconds left of the grab.
@@ -751,6 +810,8 @@ class CharacterMotor final : public dusk::Component {
   float _coverUpdateTimer = 0;  ///< Seconds since the last cover search.
   float _coverTime = 0;         ///< Seconds in the current cover.
   dusk::Ref<Cover> _lastNotifiedCover;
+  bool _hadNotifiedCover = false;
+  std::array<dusk::RaycastHit, 16> _wayHits{};  ///< Ray results of the way test, reused every frame.
 
   // Recoil, degrees.
   float _verticalRecoil = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/characters/EffectHandler.h"
+#include "game/characters/Hit.h"
 #include "game/data/BuffData.h"
 
 namespace dusk {
@@ -17,13 +18,11 @@ class SceneObject;
 
 namespace duskline {
 
-struct Hit;
-
 struct DynamicBuffData {
   BuffData StaticData;  ///< The table record, or the sender's overridden copy.
   dusk::Ref<dusk::SceneObject> Sender;
   /// Copy of the hit that added it, with `Attacker` the sender; explosions and summons appear at its position.
-  std::shared_ptr<Hit> CachedHit;
+  Hit CachedHit;
   float AddTime = 0.0f;  ///< Game time added or last refreshed.
   float LastTriggerTime = -1000.0f;
   std::vector<EffectHandle> Effects;  ///< Entry effects held until exit.

@@ -2,8 +2,10 @@
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/core/GamePoolManager.h"
 
@@ -50,6 +52,11 @@ void EffectHandler::OnAfterFrame() {
       return;
     }
   }
+  if (FaceToCamera && GameWorld::Instance())
+    if (const dusk::Camera* camera = dusk::Camera::Main()) {
+      const dusk::Quat facing = camera->GetTransform().Rotation();
+      if (GetTransform().Rotation() != facing) GetTransform().SetRotation(facing);
+    }
 }
 
 EffectHandle EffectHandler::SpawnBound(std::string_view path, const Actor& owner, dusk::Vec3 position,

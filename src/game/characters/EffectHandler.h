@@ -60,7 +60,7 @@ class EffectHandler final : public dusk::Component {
   void DoDelayActive();
   /// Returns the effect to the pool now.
   void DespawnNow();
-  /// Counts the pool's spawns of this effect; a handle of an older use is stale.
+  /// Counts the pool's spawns and returns of this effect; a handle of an older use is stale.
   uint32_t Use() const { return use_; }
 
   /// Spawns the effect at `path`, binds it to the owner's effect point its handler names, and returns it after
@@ -71,7 +71,9 @@ class EffectHandler final : public dusk::Component {
                                  dusk::Quat rotation);
 
  protected:
+  // A use ends when the pool returns the effect and another starts when it spawns it again.
   void OnSpawned() override { ++use_; }
+  void OnDespawned() override { ++use_; }
   void OnAfterFrame() override;
 
  private:

@@ -1,9 +1,15 @@
 #include "game/characters/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
+#include "game/characters/BodyPartHealth.h"
+#include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/characters/LocomotionHooks.h"
+#include "game/characters/EffectHandler.h"
+#include "game/characters/QigongMasterHandler.h"
 
 namespace duskline {
 
@@ -11,6 +17,12 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<CharacterMotor>(CharacterMotor::TypeName);
   dusk::ComponentTypes::Add<Cover>("Cover");
   RegisterLocomotionHooks();
+  dusk::ComponentTypes::Add<Actor>("Actor");
+  dusk::ComponentTypes::Add<EffectHandler>("EffectHandler");
+  dusk::ComponentTypes::Add<QigongMasterHandler>("QigongMasterHandler");
+  dusk::ComponentTypes::Add<CharacterHealth>(CharacterHealth::TypeName);
+  dusk::ComponentTypes::Add<BodyPart>(BodyPart::TypeName);
+  dusk::ComponentTypes::Add<BodyPartHealth>(BodyPartHealth::TypeName);
 }
 
 }  // namespace duskline

@@ -1,0 +1,337 @@
+// What an actor does in battle: death hooks and coin drop, hit reactions for the buff engine, materials, the
+// size effects spread from the player, health changes and weapons given during a battle.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/components/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/ActorBuffManager.h"
+#include "game/characters/BodyPart.h"
+#include "game/characters/CharacterHealth.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/characters/Cover.h"
+#include "game/characters/Hit.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameHelper.h"
+#include "game/core/GamePoolManager.h"
+#include "game/core/GameRandom.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
+#include "game/data/UserData.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
+
+namespace duskline {
+
+namespace {
+
+GameWorld* World() { return GameWorld::Instance(); }
+
+constexpr std::string_view kCoinPrefab = "Props/Prop_01";
+
+}  // namespace
+
+void Actor::FireOwnEvent(BuffTriggerEvent triggerEvent, dusk::SceneObject* sender) {
+  if (ActorBuffManager) ActorBuffManager->TriggerBuff(triggerEvent, nullptr, sender, Hit{}, false);
+}
+
+// ---- Listener roles
+
+void Actor::OnStandingHeight(float value) {
+  _standingHeight = value;
+  _hasStandingHeight = true;
+}
+
+void Actor::OnEnterCover(Cover& cover) {
+  if (Cover* previous = _cover.Get()) previous->UnregisterUser(this);
+  _cover = &cover;
+  cover.RegisterUser(this, GetTransform().Position());
+  IsMoveToNextCover = false;
+}
+
+void Actor::OnLeaveCover() {
+  if (Cover* cover = _cover.Get()) cover->UnregisterUser(this);
+  _cover.Reset();
+}
+
+void Actor::OnDead() { FireOwnEvent(BuffTriggerEvent::OnDead, &Owner()); }
+
+void Actor::OnDead(bool isHeadKill) {
+  if (!IsPlayer() && GroupId != GameHelper::GroupFriendId) DoDrop(isHeadKill, nullptr);
+  // Each death takes the slave out of the list through the battle world: walk from the end.
+  for (size_t i = SlaveActors.size(); i-- > 0;) {
+    if (i >= SlaveActors.size()) continue;
+    Actor* slave = SlaveActors[i].Get();
+    if (!slave) continue;
+    if (CharacterMotor* motor = slave->Motor()) motor->ForceDead();
+  }
+}
+
+void Actor::OnResurrect() { CancelFire(); }
+
+void Actor::OnIsRagdolledChanged(bool /*newValue*/) {}
+
+// ---- In battle
+
+void Actor::CancelFire() {
+  CharacterMotor* motor = _motor.Get();
+  if (!motor) return;
+  motor->InputCanceFire();
+}
+
+void Actor::OnBuffHit(const std::vector<int>& buffIds, dusk::SceneObject* attacker, const Hit& hit) {
+  if (ActorBuffManager) {
+    ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHit, &buffIds, attacker, hit, false);
+    if (hit.IsFirstBullet)
+      ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnFirstBulletHit, &buffIds, attacker, hit, false);
+  }
+  Actor* other = attacker ? attacker->GetComponent<Actor>() : nullptr;
+  if (!other) return;
+  if (Actor* master = other->Master.Get()) {
+    if (master->ActorBuffManager)
+      master->ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHitOtherWithoutWeapon, nullptr, &Owner(), hit, false);
+  } else if (!IsGunHit(hit.Type) && other->ActorBuffManager) {
+    other->ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHitOtherWithoutWeapon, nullptr, &Owner(), hit, false);
+  }
+  if (other->ActorBuffManager)
+    other->ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHitOther, nullptr, &Owner(), hit, false);
+}
+
+void Actor::SetProtect(bool value) {
+  Protected = value;
+  UpdateMat();
+}
+
+void Actor::ForceDestroy() {
+  if (CharacterMotor* motor = _motor.Get()) motor->ForceDead();
+}
+
+void Actor::Die() { ForceDestroy(); }
+
+void Actor::Relive() {
+  if (duskline::CharacterHealth* health = _health.Get()) health->Health = health->MaxHealth;
+  if (CharacterMotor* motor = _motor.Get()) motor->Relive();
+  if (IsPlayer()) {
+    EventDispatcher::TriggerEvent(Texts::EventUpdateHP, dusk::CeilToInt(Health()), dusk::CeilToInt(MaxHealth()));
+    if (CharacterInventory* inventory = Inventory.Get())
+      for (const auto& [slot, weapon] : inventory->WeaponDic)
+        if (BaseGun* gun = weapon.Gun()) gun->OnRelive();
+  }
+  FireOwnEvent(BuffTriggerEvent::OnRelive, &Owner());
+}
+
+void Actor::ToFaint() {
+  // Only a body with a ragdoll driver faints, and the bodies of this game carry none.
+}
+
+void Actor::ToState(ActorState newState) {
+  state = newState;
+  stateDuration = 0.0f;
+}
+
+void Actor::OnManualWeaponReload() {
+  if (CharacterMotor* motor = _motor.Get()) motor->InputReload();
+}
+
+void Actor::OnSwitchCover(int coverIdx, bool isNextZoneCover) {
+  CurrentCoverIndex = coverIdx;
+  IsMoveToNextCover = isNextZoneCover;
+}
+
+void Actor::OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> callback) {
+  cachedExitPointPos = pos;
+  cachedExitPointCallback = std::move(callback);
+  IsRunElevator = true;
+  IsRunToExitPoint = true;
+  if (CharacterMotor* motor = _motor.Get()) motor->SetBodyTarget(pos, 8.0f);
+}
+
+BaseGun* Actor::AddOneWeapon(int weaponId, int replaceSlot, bool trial) {
+  CharacterInventory* inventory = Inventory.Get();
+  if (!inventory) return nullptr;
+  BaseGun* gun = inventory->AddOneWeapon(weaponId, replaceSlot);
+  if (replaceSlot == inventory->CurrentSlotId())
+    if (CharacterMotor* motor = _motor.Get()) {
+      const bool owned = std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), replaceSlot) !=
+                         UserData::SlotOwnedList.end();
+      if (const WeaponDescription* weapon = inventory->WeaponDic.Find(trial || owned ? replaceSlot : 0))
+        motor->SetEquipWeapon(*weapon);
+    }
+  return gun;
+}
+
+void Actor::UpdateThrowMax() {
+  if (CharacterGrenade* grenade = GrenadeController.Get()) grenade->UpdateThrowItemMaxCount();
+}
+
+void Actor::UpdateHealthByGetSkill(int changeValue, float changePercent, bool changeMax) {
+  duskline::CharacterHealth* health = _health.Get();
+  if (!health) return;
+  const int v = changeValue + dusk::FloorToInt(health->MaxHealth * changePercent);
+  if (changeMax) health->MaxHealth += static_cast<float>(v);
+  health->Heal(static_cast<float>(std::max(v, 0)));
+}
+
+void Actor::SetLife(float life) {
+  if (life <= 0) return;
+  lifeTimer = life;
+  hasLife = true;
+}
+
+void Actor::SetForceEnemyTarget() {
+  IsForceEnemyTarget = true;
+  if (GameWorld* world = World()) world->AddEnemyForceTarget(*this);
+}
+
+void Actor::AttachMasterBuff() {
+  Actor* master = Master.Get();
+  if (!master || !master->ActorBuffManager || !ActorBuffManager) return;
+  const std::vector<int> ids = master->ActorBuffManager->canAddToOtherBuffIds;
+  for (int id : ids) {
+    BuffData* const* record = GameDataManager::BuffDataDic.Find(id);
+    if (record && *record && (*record)->AffectType == BuffType::AddCanAddToOtherBuffIncludeMirroe)
+      ActorBuffManager->AddCanAddToOtherBuff(id);
+  }
+}
+
+void Actor::ShowMesh(bool show) {
+  std::vector<dusk::Renderer*> renderers;
+  Owner().GetComponentsInChildren(renderers, true);
+  for (dusk::Renderer* r : renderers) r->SetEnabled(show);
+}
+
+void Actor::UpdateMat() {
+  const bool frozen = ActorBuffManager && ActorBuffManager->IsFrozen();
+  const bool invincible = ActorBuffManager && ActorBuffManager->IsInvincible();
+  for (size_t i = 0; i < Renderers.size(); ++i) {
+    dusk::Renderer* r = Renderers[i].Get();
+    if (!r) continue;
+    const auto& sets = frozen ? frozenMaterials : (IsTransparent ? transparentMaterials : defaultMaterials);
+    if (i < sets.size()) r->SetSharedMaterials(sets[i]);
+  }
+  const auto glow = [](dusk::Renderer& r, int index, bool on) {
+    if (index < 0 || r.MaterialCount() <= static_cast<size_t>(index)) return;
+    const auto& shared = r.SharedMaterials()[static_cast<size_t>(index)];
+    if (!shared || !shared->HasProperty("_Glow")) return;
+    if (dusk::Material* own = r.MaterialInstance(static_cast<size_t>(index))) own->SetFloat("_Glow", on ? 1.0f : 0.0f);
+  };
+  for (auto& ref : Renderers)
+    if (dusk::Renderer* r = ref.Get()) {
+      glow(*r, StaticDatas::ProtectMaterialIndex, Protected);
+      glow(*r, StaticDatas::ReliveInvincibleMaterialIndex, invincible);
+    }
+}
+
+void Actor::EnterTransparentMat() {
+  IsTransparent = true;
+  UpdateMat();
+}
+
+void Actor::ExitTransparentMat() {
+  IsTransparent = false;
+  UpdateMat();
+}
+
+// ---- Size effects spread from the player
+
+void Actor::OnEnterPlayerBigHead() {
+  if (GroupId != GameHelper::GroupEnemyId) return;
+  GameWorld* world = World();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (player && player->IsBigHead()) FireOwnEvent(BuffTriggerEvent::BeBigHeadOnSpawn, &player->Owner());
+}
+
+void Actor::OnEnterPlayerActorScale() {
+  if (GroupId != GameHelper::GroupEnemyId) return;
+  GameWorld* world = World();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (player && player->ActorScaleFactor() - 1.0f != 0.0f)
+    FireOwnEvent(BuffTriggerEvent::BeActorScaleOnSpawn, &player->Owner());
+}
+
+void Actor::OnExitPlayerBigHead() {
+  // Outside a battle, or while it is torn down, there is no player: the sender is none.
+  GameWorld* world = World();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  FireOwnEvent(BuffTriggerEvent::OnExitPlayerBigHead, player ? &player->Owner() : nullptr);
+}
+
+void Actor::OnExitPlayerActorScale() {
+  GameWorld* world = World();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  FireOwnEvent(BuffTriggerEvent::OnExitPlayerActorScale, player ? &player->Owner() : nullptr);
+}
+
+dusk::Transform* Actor::HeadBone() const {
+  const CharacterMotor* motor = _motor.Get();
+  return motor ? motor->GetBone(dusk::HumanBone::Head) : nullptr;
+}
+
+void Actor::OnEnterBeBigHead() {
+  if (dusk::Transform* head = HeadBone()) {
+    head->SetLocalScale(head->LocalScale() * 2.0f);
+    if (CharacterMotor* motor = _motor.Get()) motor->EnterBigHeadChangeHeight();
+  }
+}
+
+void Actor::OnExitBeBigHead() {
+  if (dusk::Transform* head = HeadBone()) {
+    head->SetLocalScale(head->LocalScale() * 0.5f);
+    if (CharacterMotor* motor = _motor.Get()) motor->ExitBigHeadChangeHeight();
+  }
+}
+
+void Actor::OnEnterBeActorScale() {
+  GameWorld* world = World();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (!player) return;
+  const float factor = player->ActorScaleFactor();
+  if (factor - 1.0f != 0.0f) GetTransform().SetLocalScale(dusk::kOne3 * factor);
+}
+
+void Actor::OnExitBeActorScale() { GetTransform().SetLocalScale(dusk::kOne3); }
+
+// ---- Coin drop
+
+void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
+  if (isDropped) return;
+  float coins = static_cast<float>(GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel));
+  GameWorld* world = World();
+  if (Actor* player = world ? world->CurrentPlayer.Get() : nullptr)
+    coins = static_cast<float>(
+        dusk::CeilToInt((world->TalentProperty.BattleCoinFactor + 1.0f + player->CoinFactor()) * coins));
+  int count = dusk::SaturateToInt(coins);
+  if (Info && Info->IsBoss) count *= StaticDatas::BossCoinRatio;
+  if (isHeadKill) {
+    count *= StaticDatas::HeadKillCoinRatio;
+    EventDispatcher::TriggerEvent(Texts::EventOnHeadShot, count);
+  }
+  duskline::DropInfo drop;
+  drop.Type = DropType::Coin;
+  drop.PrefabPath = std::string(kCoinPrefab);
+  drop.RewardCount = count;
+  drop.IsHeadKill = isHeadKill;
+  drop.Life = 3.0f;
+  const dusk::Vec3 at = part ? part->GetTransform().Position() : GetTransform().Position();
+  GamePoolManager& pool = GamePoolManager::Instance();
+  dusk::Transform* spawned = pool.IsStarted() ? pool.Spawn(kCoinPrefab, at, dusk::kIdentity) : nullptr;
+  if (spawned) {
+    if (dusk::RigidBody* body = spawned->Owner().GetComponent<dusk::RigidBody>())
+      body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * 5.0f);
+  } else {
+    dusk::log::Warning("coin drop \"{}\" cannot be spawned", kCoinPrefab);
+  }
+  isDropped = true;
+}
+
+}  // namespace duskline

@@ -1,0 +1,742 @@
+// Weapons on the motor: which slot is in the hands and how it changes through the animator, the per-frame weapon
+// step, firing, loading and pumping, and the zoom and gun-fire notices.
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameRandom.h"
+#include "game/data/Texts.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/BaseMelee.h"
+#include "game/weapons/CharacterInventory.h"
+#include "game/weapons/IGunAction.h"
+#include "game/weapons/Tool.h"
+#include "game/weapons/WeaponDescription.h"
+
+namespace duskline {
+
+namespace {
+
+constexpr float kGrabTime = 0.35f;         // Seconds of a grab.
+constexpr float kPostFireAimWait = 0.15f;  // Seconds the body keeps aiming after a shot.
+constexpr float kPostPumpDelay = 0.2f;     // Seconds after a pump in which the gun may not fire.
+constexpr float kMinAimDot = 0.5f;         // A gun fires only within 60 degrees of its aim object.
+
+const WeaponDescription& EmptySlot() {
+  static const WeaponDescription empty;
+  return empty;
+}
+
+void SetActive(const dusk::Ref<dusk::SceneObject>& object, bool active) {
+  if (dusk::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+using EquipState = duskline::WeaponEquipState;
+
+// ---- Queries
+
+const WeaponDescription& CharacterMotor::EquippedWeapon() const {
+  return _weaponEquipState == EquipState::unequipped ? EmptySlot() : _equippedWeapon;
+}
+
+const WeaponDescription& CharacterMotor::ActiveWeapon() const {
+  return _weaponEquipState == EquipState::unequipped && !IsEquipped ? EmptySlot() : _equippedWeapon;
+}
+
+bool CharacterMotor::IsChangingWeapon() const {
+  if (_weaponEquipState == EquipState::equipping || _weaponEquipState == EquipState::unequipping) return true;
+  return _weaponEquipState == EquipState::unequipped && IsEquipped && !Weapon.IsTheSame(_equippedWeapon);
+}
+
+bool CharacterMotor::IsChangingWeaponOrHasJustChanged() const {
+  if (_weaponEquipState == EquipState::equipped && _weaponGrabTimer > 0) return true;
+  return IsChangingWeapon();
+}
+
+bool CharacterMotor::IsGrenadeBusy() const { return _isGrenadeTakenOut || _hasThrown || internalIsGrenadeAnimation; }
+
+bool CharacterMotor::IsInCameraAimableState() const {
+  if (Weapon.IsNull() || !IsEquipped || IsGrenadeBusy()) return false;
+  if (_isClimbing || _isFalling || _isIntendingToJump || _isJumping || _isRolling || _isIntendingToRoll) return false;
+  return !_isInProcess || _process.CanAim;
+}
+
+bool CharacterMotor::IsInAimableState() const {
+  const bool held = _weaponEquipState == EquipState::equipped ||
+                    (_weaponEquipState == EquipState::unequipped && _equippedWeapon.IsTheSame(Weapon)) || !IsEquipped;
+  return held && IsInCameraAimableState();
+}
+
+bool CharacterMotor::IsWeaponReady() const {
+  if (!IsInAimableState() || _isLoadingMagazine || _isPumping) return false;
+  const Actor* actor = _actor.Get();
+  return (actor && actor->IsPlayer()) || !IsMovingToCoverOffset();
+}
+
+bool CharacterMotor::IsWeaponScopeReady() const {
+  return IsInAimableState() && !_isLoadingBullet && !_isLoadingMagazine && !_isPerformingMelee && !_isGettingHit;
+}
+
+bool CharacterMotor::IsGunReady() const {
+  return IsWeaponReady() && !_isPerformingMelee && !_isGettingHit && EquippedWeapon().Gun();
+}
+
+bool CharacterMotor::IsGunScopeReady() const { return IsWeaponScopeReady() && EquippedWeapon().Gun(); }
+
+bool CharacterMotor::IsAiming() const { return _isThrowing || IsAimingGun() || IsAimingTool(); }
+
+bool CharacterMotor::IsAimingGun() const {
+  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit || _useSprintingAnimation)
+    return false;
+  if (!IsGunScopeReady() || IsGrenadeBusy() || IsReloadingAndNotAiming()) return false;
+  if (_coverAim.IsAiming() || wantsToAim()) return true;
+  return !IsInCover() && !EquippedWeapon().IsNull() && _wantsToAimWhenLeavingCover;
+}
+
+bool CharacterMotor::IsZooming() const { return IsAimingGun() && (_wantsToZoom || _wantedToZoom); }
+
+bool CharacterMotor::IsScoping() const {
+  if (!IsAimingGun() || !(_wantsToScope || _wantedToScope)) return false;
+  const BaseGun* gun = EquippedWeapon().Gun();
+  return gun && gun->ScopeInfo() && gun->ScopeInfo()->Mode == ScopeMode::Scope;
+}
+
+bool CharacterMotor::IsFirstPersonReloading() const {
+  const Actor* actor = _actor.Get();
+  if (!actor || actor->IsShowAvatar) return false;
+  const BaseGun* gun = ActiveWeapon().Gun();
+  const IGunAction* view = gun ? gun->GunAction.Get() : nullptr;
+  return view && view->IsReloading();
+}
+
+bool CharacterMotor::IsReloading() const {
+  return _isPumping || _postPumpDelay > 0 || _isLoadingBullet || _isLoadingMagazine || IsFirstPersonReloading();
+}
+
+bool CharacterMotor::IsReloadingAndNotAiming() const {
+  return _isLoadingBullet || _isLoadingMagazine || _willReloadAfterPump || IsFirstPersonReloading();
+}
+
+bool CharacterMotor::WouldAim() const {
+  if (_isThrowing || _isGrenadeTakenOut) return true;
+  return IsEquipped && Weapon.Gun();
+}
+
+bool CharacterMotor::wantsToAim() const {
+  return (IsInCover() && _coverAim.IsZoomed) || _wantsToFire || _isThrowing || _wantedToZoom || _wantsToAim ||
+         _postFireAimWait > 0;
+}
+
+float CharacterMotor::MovementError() const {
+  const float m = dusk::Length(_localMovement);
+  if (m < 0.5f) return AimSettings.WalkError * 2 * m;
+  if (m < 1) return dusk::Lerp(AimSettings.WalkError, AimSettings.RunError, 2 * (m - 0.5f));
+  if (m < 2) return dusk::Lerp(AimSettings.RunError, AimSettings.SprintError, m - 1);
+  return AimSettings.SprintError;
+}
+
+void CharacterMotor::GetWeaponProperties(int& body, float& tool, float& variant) const {
+  const WeaponDescription* slot = nullptr;
+  if (_weaponEquipState != EquipState::unequipped)
+    slot = &_equippedWeapon;
+  else if (IsEquipped && !Weapon.IsTheSame(_equippedWeapon))
+    slot = &Weapon;
+  const bool shield = _weaponEquipState != EquipState::unequipped && _equippedWeapon.Shield;
+  body = 0;
+  tool = 0;
+  variant = 0;
+  if (slot) {
+    const BaseGun* gun = slot->Gun();
+    const BaseMelee* melee = slot->RightMelee() ? slot->RightMelee() : slot->LeftMelee();
+    const bool useGun = gun && (IsAiming() || !melee);
+    const WeaponType type = useGun ? gun->Type : melee ? melee->Type : WeaponType::DualWield;
+    const bool scope = _wantsToScope;
+    switch (type) {
+      case WeaponType::Pistol:
+        body = shield ? 3 : 1;
+        variant = shield ? 1 : 0;
+        break;
+      case WeaponType::Rifle:
+        body = shield ? 3 : 2;
+        variant = useGun ? (shield ? 6.0f : scope ? 1.0f : 0.0f) : (shield ? 1.0f : 0.0f);
+        break;
+      case WeaponType::Shotgun:
+        body = shield ? 3 : 2;
+        variant = shield ? 1 : 2;
+        break;
+      case WeaponType::Sniper:
+        body = shield ? 3 : 2;
+        variant = useGun ? (shield ? 1.0f : scope ? 1.0f : 0.0f) : (shield ? 1.0f : 0.0f);
+        break;
+      case WeaponType::Launcher:
+        body = 6;
+        variant = 3;
+        break;
+      case WeaponType::Minigun:
+        if (useGun) {
+          body = 7;
+          variant = 4;
+        }
+        break;
+      case WeaponType::Explosive:
+        if (useGun) body = 1;
+        break;
+      case WeaponType::Fist:
+        if (!useGun) body = 4;
+        break;
+      case WeaponType::Machete:
+        if (!useGun) body = 5;
+        break;
+      case WeaponType::DualWield: break;
+    }
+    tool = static_cast<float>(slot->ToolType());
+  }
+  if (IsGrenadeBusy()) {
+    body = 0;
+    tool = 0;
+  }
+  if (IsDualWielding) {
+    body = 8;
+    variant = 0;
+  }
+}
+
+const WeaponDescription* CharacterMotor::HeldSlot() const {
+  if (_weaponEquipState != EquipState::unequipped) return &_equippedWeapon;
+  if (IsEquipped && !Weapon.IsTheSame(_equippedWeapon)) return &Weapon;
+  return nullptr;
+}
+
+int CharacterMotor::GunClass() const {
+  const WeaponDescription* slot = HeldSlot();
+  const BaseGun* gun = slot ? slot->Gun() : nullptr;
+  if (!gun) return 0;
+  switch (gun->Type) {
+    case WeaponType::Pistol:
+    case WeaponType::Explosive: return 1;
+    case WeaponType::Rifle:
+    case WeaponType::Shotgun:
+    case WeaponType::Sniper:
+    case WeaponType::Launcher:
+    case WeaponType::Minigun: return 2;
+    default: return 0;
+  }
+}
+
+int CharacterMotor::MeleeClass() const {
+  const WeaponDescription* slot = HeldSlot();
+  const BaseMelee* melee = slot ? (slot->RightMelee() ? slot->RightMelee() : slot->LeftMelee()) : nullptr;
+  if (!melee) return 0;
+  switch (melee->Type) {
+    case WeaponType::Pistol: return 1;
+    case WeaponType::Rifle:
+    case WeaponType::Shotgun:
+    case WeaponType::Sniper:
+    case WeaponType::Launcher: return 2;
+    case WeaponType::Fist: return 3;
+    case WeaponType::Machete: return 4;
+    default: return 0;
+  }
+}
+
+// ---- Choosing a slot
+
+void CharacterMotor::SetEquipWeapon(const WeaponDescription& weapon) {
+  Actor* actor = _actor.Get();
+  if (actor) actor->CancelFire();
+  _coverAim.ImmediateLeave();
+  const bool isPlayer = actor && actor->IsPlayer();
+  if (!Weapon.IsNull() && isPlayer) {
+    if (_isLoadingMagazine) InputCancelMagazineLoad();
+    _isLoadingBullet = false;
+    if (BaseGun* gun = Weapon.Gun()) gun->UnloadFirstPersonGun();
+  }
+  Weapon = weapon;
+  IsEquipped = true;
+  if (BaseGun* gun = Weapon.Gun()) {
+    gun->Init(this);
+    if (isPlayer) gun->LoadFirstPersonGun();
+  }
+}
+
+void CharacterMotor::InputTakeWeapon(int index) {
+  const Actor* actor = _actor.Get();
+  const CharacterInventory* inventory = actor ? actor->Inventory.Get() : nullptr;
+  const WeaponDescription* slot = inventory ? inventory->GetSlot(index) : nullptr;
+  if (!slot || slot->RightItem == Weapon.RightItem) return;
+  const WeaponDescription chosen = *slot;
+  CancelAndPreventGetHit(0.3f, true);
+  SetEquipWeapon(chosen);
+}
+
+// ---- The weapon step
+
+void CharacterMotor::UpdateWeapons() {
+  Actor* actor = _actor.Get();
+  const bool isPlayer = actor && actor->IsPlayer();
+  dusk::Animator* animator = Animator();
+  const bool canChange = (_weaponEquipState == EquipState::unequipped || _weaponEquipState == EquipState::equipped) &&
+                         _isGrounded && !_isPerformingMelee && !_isGettingHit && !IsGrenadeBusy();
+  const bool differs = IsEquipped ? !Weapon.IsTheSame(_equippedWeapon) : !_equippedWeapon.IsNull();
+  bool delayed = false;
+  if (canChange && differs && _isUsingWeapon) {
+    // A tool in use holds the hands until it has been used; one already used lets go.
+    if (!_wasWeaponUsed) {
+      delayed = true;
+    } else {
+      _isUsingWeapon = false;
+      _isUsingWeaponAlternate = false;
+      _wasWeaponUsed = false;
+    }
+  }
+  if (canChange && differs && !delayed) {
+    bool started = false;
+    if (_weaponEquipState == EquipState::equipped) {
+      EndMirroring();
+      _weaponEquipState = _equippedWeapon.IsNull() ? EquipState::unequipped : EquipState::unequipping;
+      if (animator) {
+        animator->Runtime().ResetTrigger("Hit");
+        animator->Runtime().ResetTrigger("ComboHit");
+        animator->Runtime().SetTrigger("Unequip");
+      }
+      if (BaseGun* gun = _equippedWeapon.Gun()) {
+        gun->CancelFire();
+        if (isPlayer) gun->UnloadFirstPersonGun();
+      }
+      if (BaseGun* left = _equippedWeapon.LeftGun()) left->CancelFire();
+      started = true;
+    } else if (!_isUnequippedButGoingToGrab) {
+      EndMirroring();
+      _isUnequippedButGoingToGrab = true;
+      _equippingWeapon = Weapon;
+      if (animator) {
+        animator->Runtime().ResetTrigger("Hit");
+        animator->Runtime().ResetTrigger("ComboHit");
+        animator->Runtime().SetTrigger("Equip");
+      }
+      if (BaseGun* gun = Weapon.Gun()) {
+        if (isPlayer) gun->LoadFirstPersonGun();
+        if (IsInvisible) gun->OnInvisible();
+      }
+      started = true;
+    }
+    if (started) {
+      for (ICharacterWeaponChangeListener* listener : _weaponChangeListeners.Live()) listener->OnWeaponChangeStart();
+      WeaponChangeStarted();
+    }
+  }
+
+  if (IsGrenadeBusy())
+    HideWeapon();
+  else if (_weaponEquipState == EquipState::equipped)
+    ShowWeapon(true);
+
+  const dusk::Vec3 direction = dusk::Normalize(_aimTarget - GetTransform().Position());
+  for (BaseGun* gun :
+       {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(), SecondaryWeapon.LeftGun()})
+    if (gun) AllowGunFire(*gun, direction);
+
+  if (BaseMelee* melee = _equippedWeapon.RightMelee()) melee->Character = this;
+  if (BaseMelee* melee = _equippedWeapon.LeftMelee()) melee->Character = this;
+
+  if (_isUsingWeapon && internalIsToolAnimation)
+    if (Tool* tool = _equippedWeapon.Tool()) tool->ContinuousUse(this, _isUsingWeaponAlternate);
+}
+
+void CharacterMotor::ShowWeapon(bool withShield) {
+  const WeaponDescription& slot = _equippedWeapon;
+  bool wasHidden = false;
+  for (const dusk::Ref<dusk::SceneObject>* item : {&slot.RightItem, &slot.LeftItem})
+    if (dusk::SceneObject* o = item->Get(); o && !o->ActiveSelf()) {
+      wasHidden = true;
+      o->SetActive(true);
+    }
+  if (wasHidden)
+    if (Actor* actor = _actor.Get()) actor->CancelFire();
+  SetActive(slot.RightHolster, false);
+  SetActive(slot.LeftHolster, false);
+  if (withShield) SetActive(slot.Shield, true);
+}
+
+void CharacterMotor::HideWeapon() {
+  const WeaponDescription& slot = _equippedWeapon;
+  SetActive(slot.RightItem, false);
+  SetActive(slot.LeftItem, false);
+  SetActive(slot.RightHolster, true);
+  SetActive(slot.LeftHolster, true);
+  SetActive(slot.Shield, false);
+  if (BaseGun* gun = slot.Gun()) gun->CancelFire();
+}
+
+void CharacterMotor::AllowGunFire(BaseGun& gun, dusk::Vec3 direction) {
+  gun.Motor = this;
+  gun.RefreshData();
+  gun.AddErrorThisFrame(MovementError());
+  gun.SetBaseErrorMultiplierThisFrame(IsAimingGun() && (_wantsToZoom || _wantedToZoom) ? ZoomErrorMultiplier : 1.0f);
+  const bool explosive = gun.Type == WeaponType::Explosive;
+  const dusk::Transform* aim = gun.Aim.Get();
+  const bool pointing = explosive || (aim && dusk::Dot(direction, aim->Forward()) > kMinAimDot);
+  const bool allowed = IsGunReady() && !_isFalling && (!IsInCover() || _coverAim.Step == AimStep::Aiming) && pointing;
+  gun.Allow(allowed);
+}
+
+// ---- Aiming and firing
+
+void CharacterMotor::UpdateCommonActions() {
+  UpdateAim();
+  if (_isPerformingMelee) {
+    updateMelee();
+  } else if (_isUsingWeapon) {
+    updateTool();
+  } else {
+    updateMelee();
+    if (!_isPerformingMelee && !_isGettingHit) UpdateFire();
+  }
+}
+
+void CharacterMotor::UpdateAim() {
+  _coverAim.Update(dusk::GameTime().deltaTime);
+  const WeaponDescription& slot = EquippedWeapon();
+  bool wish = _wantsToAim;
+  if (const Tool* tool = slot.Tool(); tool && !slot.Gun())
+    wish = _isUsingWeapon && (_isUsingWeaponAlternate ? tool->HasAlternateAiming : tool->HasAiming);
+  _coverAim.IsZoomed = wish && !_isClimbing && IsGunScopeReady();
+}
+
+void CharacterMotor::DropFireWish() {
+  _coverAim.Leave();
+  _wantsToFire = false;
+}
+
+void CharacterMotor::UpdateFire() {
+  if (_isClimbing || IsGrenadeBusy()) return;
+  if (!wantsToAim()) return DropFireWish();
+  if (!IsGunReady()) {
+    if (!IsGunScopeReady()) DropFireWish();
+    return;
+  }
+  const bool canFire = !_isWeaponBlocked && !_isPumping && _postPumpDelay <= 0;
+  const int slot = static_cast<int>(_fireSlot);
+  BaseGun* g1 = (slot & 1) ? _equippedWeapon.Gun() : nullptr;
+  BaseGun* g2 = (slot & 2) ? _equippedWeapon.LeftGun() : nullptr;
+  BaseGun* g3 = (slot & 4) ? SecondaryWeapon.Gun() : nullptr;
+  BaseGun* g4 = (slot & 8) ? SecondaryWeapon.LeftGun() : nullptr;
+
+  if (g1 && g1->LoadedBulletsLeft() <= 0 && g1->AutoReload)
+    InputReload();
+  else if (g2 && g2->LoadedBulletsLeft() <= 0 && g2->AutoReload)
+    InputReload();
+
+  const auto loaded = [](const BaseGun* gun) { return gun && gun->LoadedBulletsLeft() > 0; };
+  if ((!loaded(g1) && !loaded(g2) && !loaded(g3) && !loaded(g4)) || !canFire) return DropFireWish();
+  if (!_wantsToFire) {
+    _coverAim.CoverAim(BodyYaw());
+    return;
+  }
+  for (BaseGun* gun : {g1, g2, g3, g4})
+    if (loaded(gun)) DoGunFire(*gun);
+  _wantsToFire = false;
+}
+
+void CharacterMotor::DoGunFire(BaseGun& gun) {
+  if (_isLoadingBullet) {
+    _isLoadingBullet = false;
+    if (IGunAction* view = gun.GunAction.Get())
+      view->OnInterruptLoad();
+    else if (dusk::Animator* animator = Animator())
+      animator->Runtime().SetTrigger("InterruptLoad");
+  }
+  const float yaw = BodyYaw();
+  _coverAim.Angle = yaw;
+  if (_hasFireCondition)
+    gun.SetFireCondition(_fireConditionSide);
+  else
+    gun.CancelFireCondition();
+  if (IsInCover()) {
+    if (gun.HasJustFired() || gun.IsAllowed()) {
+      gun.CancelFire();
+      gun.TryFireNow();
+    } else {
+      gun.FireWhenReady();
+    }
+    if (IsInTallCover() && _isAimingThroughCoverPlane && _sideOffset == CoverOffsetState::None &&
+        _backOffset == CoverOffsetState::None)
+      _coverAim.WaitAim(yaw);
+    else
+      _coverAim.CoverAim(yaw);
+  } else {
+    _coverAim.FreeAim(yaw);
+    gun.CancelFire();
+    gun.TryFireNow();
+  }
+}
+
+void CharacterMotor::InputFire(WeaponFireSlot slot) {
+  const WeaponDescription& equipped = EquippedWeapon();
+  if (equipped.IsNull()) return;
+  if (equipped.Gun()) {
+    _fireSlot = slot;
+    _wantsToFire = true;
+    _hasFireCondition = false;
+    _wantsToAim = true;
+  } else if (equipped.HasMelee()) {
+    InputMelee();
+  } else {
+    InputUseTool(false);
+  }
+}
+
+void CharacterMotor::InputFireOnCondition(int side, WeaponFireSlot slot) {
+  const WeaponDescription& equipped = EquippedWeapon();
+  if (equipped.IsNull()) return;
+  if (equipped.Gun()) {
+    _fireSlot = slot;
+    _wantsToFire = true;
+    _hasFireCondition = true;
+    _fireConditionSide = side;
+    _wantsToAim = true;
+  } else if (equipped.HasMelee()) {
+    InputMelee();
+  } else {
+    InputUseTool(false);
+  }
+}
+
+void CharacterMotor::InputCanceFire() {
+  _wantsToFire = false;
+  _hasFireCondition = false;
+  IsFiring = false;
+}
+
+void CharacterMotor::SetGunTargetRandomPos(dusk::Vec3 target, float randomFactor) {
+  for (BaseGun* gun :
+       {_equippedWeapon.Gun(), _equippedWeapon.LeftGun(), SecondaryWeapon.Gun(), SecondaryWeapon.LeftGun()})
+    if (gun) gun->SetupRaycastThisFrame(gun->Origin(), target + GameRandom().InsideUnitSphere() * randomFactor);
+}
+
+void CharacterMotor::KeepAiming() { _postFireAimWait = kPostFireAimWait; }
+
+// ---- Loading and pumping
+
+void CharacterMotor::InputReload(bool /*automatic*/) {
+  Actor* actor = _actor.Get();
+  GameWorld* world = GameWorld::Instance();
+  if (actor && actor->IsPlayer() && world && world->IsUsingTempWeapon) {
+    EventDispatcher::TriggerEvent(Texts::EventRecoverTempWeapon);
+    return;
+  }
+  BaseGun* gun = EquippedWeapon().Gun();
+  if (IsReloading() || IsFiring || !gun || gun->IsFullyLoaded()) return;
+  if (_willPerformPump) {
+    _willReloadAfterPump = true;
+    return;
+  }
+  if (actor && world && world->CurrentPlayer.Get() == actor && actor->IsInstantReloading()) {
+    gun->LoadMagazine();
+    return;
+  }
+  if (gun->ReloadWithMagazines)
+    StartMagazineLoad();
+  else
+    StartBulletLoad();
+}
+
+bool CharacterMotor::ShowsAvatar() const {
+  const Actor* actor = _actor.Get();
+  return !actor || actor->IsShowAvatar;
+}
+
+void CharacterMotor::StartMagazineLoad() {
+  _isLoadingMagazine = true;
+  if (ShowsAvatar())
+    if (dusk::Animator* animator = Animator()) animator->Runtime().SetTrigger("LoadMagazine");
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyMagazineLoadStart();
+}
+
+void CharacterMotor::StartBulletLoad() {
+  _isLoadingBullet = true;
+  if (ShowsAvatar())
+    if (dusk::Animator* animator = Animator()) {
+      dusk::AnimatorRuntime& runtime = animator->Runtime();
+      if (gunLayer >= 0 && runtime.CurrentState(gunLayer).IsName("Load Bullet"))
+        runtime.CrossFade("Load Bullet", 0.05f, gunLayer);
+      else
+        runtime.SetTrigger("LoadBullet");
+    }
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyBulletLoadStart();
+}
+
+void CharacterMotor::InputEndMagazineLoad() {
+  if (!_isLoadingMagazine) return;
+  _isLoadingMagazine = false;
+  BaseGun* gun = EquippedWeapon().Gun();
+  if (!gun) return;
+  if (gun->LoadMagazine()) FullyLoaded();
+  gun->NotifyMagazineLoadEnd();
+  if (gun->PumpAfterFinalLoad) InputPump(0);
+}
+
+void CharacterMotor::InputCancelMagazineLoad() {
+  if (!_isLoadingMagazine) return;
+  _isLoadingMagazine = false;
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyMagazineLoadEnd();
+}
+
+void CharacterMotor::InputEndBulletLoad() {
+  if (!_isLoadingBullet) return;
+  _isLoadingBullet = false;
+  BaseGun* gun = EquippedWeapon().Gun();
+  if (!gun || !gun->LoadBullet()) return;
+  BulletLoaded();
+  if (gun->IsFullyLoaded()) {
+    FullyLoaded();
+    if (gun->PumpAfterFinalLoad) InputPump(0);
+  } else if (gun->PumpAfterBulletLoad) {
+    InputPump(0);
+    _willReloadAfterPump = true;
+  } else {
+    StartBulletLoad();
+  }
+}
+
+void CharacterMotor::InputCancelBulletLoad() { _isLoadingBullet = false; }
+
+void CharacterMotor::InputPump(float delay) {
+  if (IsReloading() || !EquippedWeapon().Gun()) return;
+  if (delay <= 0) {
+    StartPump();
+  } else {
+    _willPerformPump = true;
+    _pumpWait = delay;
+  }
+}
+
+void CharacterMotor::StartPump() {
+  _isPumping = true;
+  _willPerformPump = false;
+  if (dusk::Animator* animator = Animator()) animator->Runtime().SetTrigger("Pump");
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyPumpStart();
+}
+
+void CharacterMotor::InputEndPump() {
+  if (!_isPumping) return;
+  _isPumping = false;
+  _postPumpDelay = 0;
+  Pumped();
+  BaseGun* gun = EquippedWeapon().Gun();
+  if (gun) gun->NotifyPump();
+  if (gun && !gun->IsFullyLoaded() && !gun->ReloadWithMagazines && gun->PumpAfterBulletLoad && _willReloadAfterPump) {
+    _willReloadAfterPump = false;
+    StartBulletLoad();
+  } else if (!_willReloadAfterPump) {
+    _postPumpDelay = kPostPumpDelay;
+  } else {
+    // The waiting reload starts now; left set, the flag would keep the body from ever aiming again.
+    _willReloadAfterPump = false;
+    InputReload();
+  }
+}
+
+void CharacterMotor::OnEject() {
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyEject();
+}
+
+void CharacterMotor::OnRechamber() {
+  if (BaseGun* gun = EquippedWeapon().Gun()) gun->NotifyRechamber();
+}
+
+// ---- Grabbing and finishing (the equip and unequip state hooks)
+
+void CharacterMotor::InputGrabWeapon() {
+  if (_weaponEquipState != EquipState::unequipped) return;
+  _equippedWeapon = _equippingWeapon;
+  _isUnequippedButGoingToGrab = false;
+  _weaponEquipState = EquipState::equipping;
+  _weaponGrabTimer = kGrabTime;
+  ShowWeapon(false);
+  if (BaseGun* gun = _equippedWeapon.Gun()) {
+    gun->CancelFire();
+    if (gun->LoadedBulletsLeft() <= 0) InputReload();
+  }
+}
+
+void CharacterMotor::InputFinishEquip() {
+  if (_weaponEquipState != EquipState::equipping) return;
+  _weaponEquipState = EquipState::equipped;
+  SetActive(_equippedWeapon.Shield, true);
+  for (ICharacterWeaponChangeListener* listener : _weaponChangeListeners.Live()) listener->OnWeaponChange();
+  WeaponChanged();
+}
+
+void CharacterMotor::InputUnequip() {
+  if (_weaponEquipState != EquipState::unequipping) return;
+  _weaponEquipState = EquipState::unequipped;
+  HideWeapon();
+  _equippedWeapon = WeaponDescription();
+}
+
+// ---- Notices
+
+void CharacterMotor::NotifyStartGunFire(BaseGun& gun) {
+  for (ICharacterGunListener* listener : _gunListeners.Live()) listener->OnStartGunFire();
+  FireStarted();
+  if (ShowsAvatar())
+    if (dusk::Animator* animator = Animator()) {
+      dusk::AnimatorRuntime& runtime = animator->Runtime();
+      runtime.SetTrigger("IsFiring");
+      runtime.SetFloat("ShootType", static_cast<float>(gun.ShootType));
+      if (gunLayer >= 0) {
+        const dusk::StateInfo state = runtime.CurrentState(gunLayer);
+        if (state.IsName("Fire") && state.normalizedTime > 0.1f) runtime.CrossFade("Fire", 0.05f, gunLayer);
+      }
+    }
+  IsFiring = true;
+}
+
+void CharacterMotor::NotifyStopGunFire(BaseGun& gun) {
+  IsFiring = false;
+  for (ICharacterGunListener* listener : _gunListeners.Live()) listener->OnStopGunFire();
+  FireStopped();
+  if (ShowsAvatar())
+    if (dusk::Animator* animator = Animator()) animator->Runtime().SetBool("IsFiring", false);
+  if (&gun == ActiveWeapon().Gun() && gun.AutoReload && gun.LoadedBulletsLeft() <= 0) InputReload();
+}
+
+void CharacterMotor::NotifyZoom() {
+  for (ICharacterZoomListener* listener : _zoomListeners.Live()) listener->OnZoom();
+  Zoomed();
+}
+
+void CharacterMotor::NotifyUnzoom() {
+  for (ICharacterZoomListener* listener : _zoomListeners.Live()) listener->OnUnzoom();
+  Unzoomed();
+}
+
+void CharacterMotor::NotifyScope() {
+  for (ICharacterZoomListener* listener : _zoomListeners.Live()) listener->OnScope();
+  Scoped();
+}
+
+void CharacterMotor::NotifyUnscope() {
+  for (ICharacterZoomListener* listener : _zoomListeners.Live()) listener->OnUnscope();
+  Unscoped();
+}
+
+void CharacterMotor::InputZoom() {
+  _wantsToAim = true;
+  _wantsToZoom = true;
+}
+
+void CharacterMotor::InputScope() {
+  _wantsToAim = true;
+  _wantsToZoom = true;
+  _wantsToScope = true;
+}
+
+}  // namespace duskline
