@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Writes Main Street, the first map: the scene assets/Maps/MainStreet/MainStreet.json and its anchor template
+assets/Maps/MainStreet/Anchors.json.
+
+One straight two-lane street runs up +Z. The player holds five covers one after another along it, one per zone; each
+zone's enemies come down the street from 12 to 35 m ahead of its cover. A cover is a thin trigger box on the cover
+layer whose front face touches the solid obstacle (a separate collider on the default layer); the player's cover
+point lies one capsule radius behind its rear face.
+
+Usage: make_main_street.py [--camera-zone N] [--out FOLDER]
+  --camera-zone N puts the scene's camera behind zone N's cover (1..5, default 1) to look at that zone.
+"""
+
+import argparse
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+CAPSULE_RADIUS = 0.38  # m, the player's
+COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
+COVER_LAYER = 12
+TALL_COVER = 1.2  # m: a cover higher than this is tall, stepped out of at its ends
+ZONE_SPACING = 48.0  # m between consecutive covers: one detailed and one simple row of fronts
+STREET_START = -15.0  # m, the road's south end
+ROAD_TILES = 28  # of 10 m
+SIDEWALK_X = 6.25  # m, centre of each sidewalk
+BUILDING_X = 7.5  # m, the fronts' line
+LIT = "Materials/Lit"
+GLOW = "Materials/Glow"
+
+
+def r(v):
+    return round(v, 3)
+
+
+def mesh(model, materials=None, shadows=None):
+    c = {"type": "MeshRenderer", "Mesh": "Models/Street/" + model, "Materials": materials or [LIT]}
+    if shadows is not None:
+        c["Shadows"] = shadows
+    return c
+
+
+def box(centre, size, trigger=False):
+    c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
+    if trigger:
+        c["Trigger"] = True
+    return c
+
+
+def obj(name, position, components, yaw=0.0, **extra):
+    o = {"name": name, "position": [r(x) for x in position]}
+    if yaw:
+        o["rotation"] = [0, r(yaw), 0]
+    o.update(extra)
+    o["components"] = components
+    return o
+
+
+# What each prop blocks: collider centre and size in the model's frame.
+PROPS = {
+    "Barricade": ([0, 0.5, 0.07], [3.2, 1, 0.6]),
+    "Sandbags": ([0, 0.5, 0], [4.1, 1, 0.6]),
+    "Crate": ([0, 0.5, 0], [1, 1, 1]),
+    "Sedan": ([0, 0.7, 0], [2, 1.4, 4.5]),
+    "SedanBlue": ([0, 0.7, 0], [2, 1.4, 4.5]),
+    "SedanWreck": ([0, 0.7, 0], [2, 1.4, 4.5]),
+    "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
+    "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
+    "Cone": None,
+}
+
+
+def prop(name, model, position, yaw=0.0, **extra):
+    shape = PROPS[model]
+    components = [mesh(model)]
+    if shape:
+        components.append(box(*shape))
+    return obj(name, position, components, yaw, **extra)
+
+
+# The five zones. `cover` is the cover volume: x centre, width, height; the obstacle's rear face lies at the zone's
+# z. `pieces` make the obstacle (props with their own colliders); `dressing` are the zone's props up the street.
+# `points` are the enemy points "1".."6" as (x, metres ahead of the cover).
+ZONES = [
+    {
+        "name": "Barricade",
+        "cover": (0.0, 3.2, 1.0),
+        "pieces": [("Barricade", "Barricade", 0.0, 0.23, 0.0)],
+        "extra": [("Barricade Left", "Barricade", -3.4, 0.55, -12.0), ("Crate", "Crate", 3.4, 0.55, 8.0)],
+        "dressing": [("Car", "Sedan", 0.8, 19, 62), ("Crates", "Crate", -3.8, 26, 30), ("Cone", "Cone", 2.6, 11, 0),
+                     ("Cone 2", "Cone", 3.1, 12.2, 40)],
+        "points": [(-1.5, 14), (3.0, 15), (6.2, 21), (-6.2, 25), (-2.0, 30), (2.8, 34)],
+    },
+    {
+        "name": "Car Across",
+        "cover": (-0.5, 4.4, 1.4),
+        "pieces": [("Cover Car", "SedanBlue", -0.5, 1.0, 90.0)],
+        "extra": [("Car Beside", "Sedan", 4.4, 2.6, 110.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
+        "dressing": [("Wreck", "SedanWreck", -2.4, 16, -25), ("Car Parked", "Sedan", 3.7, 24, 178),
+                     ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15)],
+        "points": [(1.2, 13), (-5.8, 18), (0.0, 22), (6.2, 23.5), (-1.8, 29), (2.2, 35)],
+    },
+    {
+        "name": "Crates",
+        "cover": (0.8, 3.0, 1.0),
+        "pieces": [("Cover Crate", "Crate", -0.2, 0.5, 0.0), ("Cover Crate 2", "Crate", 0.8, 0.5, 0.0),
+                   ("Cover Crate 3", "Crate", 1.8, 0.5, 0.0)],
+        "extra": [("Barricade Left", "Barricade", -3.0, 0.6, -8.0),
+                  ("Fence", "Fence", 4.6, 1.2, 90.0)],
+        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
+                     ("Crates 3", "Crate", 3.2, 15.5, 25, 1.0),
+                     ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0)],
+        "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
+    },
+    {
+        "name": "Bus",
+        "cover": (-1.8, 9.0, 2.9),
+        "pieces": [("Cover Bus", "Bus", -1.8, 1.25, 90.0)],
+        "extra": [("Cone", "Cone", 4.9, 2.4, 0.0), ("Cone 2", "Cone", 5.4, 3.2, 30.0)],
+        "dressing": [("Wreck", "SedanWreck", 2.0, 15, 140), ("Car Parked", "Sedan", -3.7, 22, 2),
+                     ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25)],
+        "points": [(-1.5, 11), (-6.2, 17), (1.0, 21), (6.2, 24), (-2.5, 27), (2.5, 33)],
+    },
+    {
+        "name": "Sandbags",
+        "cover": (0.0, 4.0, 1.0),
+        "pieces": [("Sandbags", "Sandbags", 0.0, 0.3, 0.0)],
+        "extra": [("Sandbags Left", "Sandbags", -4.4, 0.7, -10.0), ("Wreck Right", "SedanWreck", 5.0, 3.0, 5.0)],
+        "dressing": [("Bus", "Bus", -2.6, 22, 8), ("Car", "SedanBlue", 3.4, 24, 150), ("Cone", "Cone", 0.8, 11, 0),
+                     ("Fence Across", "Fence", 1.5, 32, 0), ("Fence Across 2", "Fence", 4.0, 32, 0)],
+        "points": [(-1.0, 12), (2.4, 15), (6.2, 19), (-6.2, 23), (3.0, 29), (-0.5, 34)],
+    },
+]
+
+
+def zone_z(i):
+    """The obstacle's rear face, which is the cover volume's front face."""
+    return 1.07 + ZONE_SPACING * i
+
+
+def cover_objects(i, zone):
+    z = zone_z(i)
+    x, width, height = zone["cover"]
+    volume_z = z - COVER_DEPTH / 2
+    objects = [obj("Cover", [x, 0, volume_z], [box([0, 0.5, 0], [1, 1, 1], trigger=True)],
+                   scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
+                   comment="The cover volume: the cover component comes here, with the battle's other components.")]
+    for name, model, px, depth, yaw in zone["pieces"]:
+        objects.append(prop(name, model, [px, 0, z + depth], yaw))
+    for name, model, px, depth, yaw in zone["extra"]:
+        objects.append(prop(name, model, [px, 0, z + depth], yaw))
+    return {"name": "Zone %d %s" % (i + 1, zone["name"]),
+            "comment": "Zone %d's cover and the props beside it." % (i + 1), "children": objects}
+
+
+def cover_point(i, zone):
+    x, width, _ = ZONES[i]["cover"]
+    return [x, 0.0, zone_z(i) - COVER_DEPTH - CAPSULE_RADIUS]
+
+
+def dressing(i, zone):
+    z = zone_z(i)
+    # An entry may end with the height it stands at (a crate on crates).
+    return [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], e[5] if len(e) > 5 else 0, z + e[3]], e[4]) for e in zone["dressing"]]
+
+
+def sidewalk_runs():
+    """Runs of 4 m sidewalk tiles as (first tile, count, near): the detailed tile within 10 m of a cover."""
+    tiles = ROAD_TILES * 10 // 4
+    near = [any(abs(STREET_START + 2 + 4 * t - zone_z(i)) < 10 for i in range(len(ZONES))) for t in range(tiles)]
+    runs, start = [], 0
+    for t in range(1, tiles + 1):
+        if t == tiles or near[t] != near[start]:
+            runs.append((start, t - start, near[start]))
+            start = t
+    return runs
+
+
+def street():
+    end = STREET_START + ROAD_TILES * 10
+    objects = [{"name": "Sun", "rotation": [28, -35, 0],
+                "components": [{"type": "Light", "Type": 0, "Color": "#ffc58a", "Intensity": 1.6, "Shadows": True}]}]
+    ground = [obj("Road", [0, 0, STREET_START + 5], [mesh("Road", shadows=0), box([0, -0.05, 0], [10, 0.1, 10])],
+                  repeat={"count": ROAD_TILES, "step": [0, 0, 10]})]
+    near_walk = []
+    for side, x, yaw in (("East", SIDEWALK_X, 0), ("West", -SIDEWALK_X, 180)):
+        for start, count, near in sidewalk_runs():
+            walk = obj("Sidewalk %s %d" % (side, start), [x, 0, STREET_START + 2 + 4 * start],
+                       [mesh("Sidewalk" if near else "SidewalkFar", shadows=0), box([0, 0.075, 0], [2.5, 0.15, 4])], yaw,
+                       repeat={"count": count, "step": [0, 0, 4]})
+            (near_walk if near else ground).append(walk)
+    objects.append({"name": "Ground", "comment": "The road and the plain sidewalks, merged by cell when the map starts.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": ground})
+
+    # Near each cover, the detailed sidewalk, lamps and fronts; the stretches between zones get the simpler ones.
+    props, near_fronts, far_fronts = [], [], []
+    for i, zone in enumerate(ZONES):
+        z = zone_z(i)
+        props.append(obj("Zone %d Lamp East" % (i + 1), [5.6, 0.15, z + 5], [mesh("LampPost", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])], 180))
+        props.append(obj("Zone %d Lamp West" % (i + 1), [-5.6, 0.15, z + 12], [mesh("LampPost", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])]))
+        props.append(obj("Zone %d Lamp East Far" % (i + 1), [5.6, 0.15, z + 26], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])], 180))
+        props.append(obj("Zone %d Lamp West Far" % (i + 1), [-5.6, 0.15, z + 40], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])]))
+        props.extend(dressing(i, zone))
+        # Fronts: detailed from 5 m behind the cover to 7 m ahead, then the far kind and the distant kind to the next
+        # zone, so that a zone in view draws few detailed ones. The two sides are offset by half a front so that the
+        # street does not look mirrored.
+        for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
+            for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
+                rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
+                                [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/Building" + kind.strip(),
+                                repeat={"count": count, "step": [0, 0, 6]}))
+    last = zone_z(len(ZONES) - 1)
+    for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
+        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
+                              inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
+    # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
+    # closing the street behind a fence beyond the last zone.
+    tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
+    props.append(obj("Fence End", [-5, 0, last + 38], [mesh("Fence"), box(*PROPS["Fence"])], repeat={"count": 5, "step": [2.5, 0, 0]}))
+    props.append(obj("Water Tower", [-3, 0, end - 18], tower, 20))
+    props.append(obj("Water Tower West", [-12.5, 0, zone_z(0) + 75], tower[:1], -15))
+    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 60], tower[:1], 35))
+
+    objects.append({"name": "Sidewalks Near", "comment": "The detailed sidewalks round each cover, in small cells so that those out of sight are left out.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 16}], "children": near_walk})
+    objects.append({"name": "Street", "comment": "The lamps and the props, merged by cell when the map starts.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 40}], "children": props})
+    objects.append({"name": "Buildings", "comment": "The detailed fronts round each cover.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 30}], "children": near_fronts})
+    objects.append({"name": "Buildings Far", "comment": "The simpler fronts between the zones and at the far end.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 50}], "children": far_fronts})
+    return objects
+
+
+def scene(camera_zone):
+    objects = street()
+    for i, zone in enumerate(ZONES):
+        objects.append(cover_objects(i, zone))
+    objects.append({"name": "Navigation", "components": [{"type": "NavMeshSurface"}, {"type": "MapNavigation"}]})
+    # The view from the zone's cover: behind a low one, stepped out past the right end of a tall one.
+    p = cover_point(camera_zone, ZONES[camera_zone])
+    x, width, height = ZONES[camera_zone]["cover"]
+    eye_x = x + width / 2 + 0.7 if height > TALL_COVER else p[0]
+    objects.append({"name": "Camera", "position": [r(eye_x), 1.7, r(p[2] - 0.9)], "rotation": [5, 0, 0], "tag": "MainCamera",
+                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
+    return {"comment": "Main Street, the whole first map: one street up +Z, five covers one after another along it, "
+                       "each zone's enemies coming down the street ahead of its cover. Written by scripts/make_main_street.py.",
+            "objects": objects}
+
+
+def anchors():
+    zones = []
+    for i, zone in enumerate(ZONES):
+        z = zone_z(i)
+        cover = cover_point(i, zone)
+        points = [{"name": "100", "position": [r(cover[0]), 0, r(cover[2] - 3.0)]},
+                  {"name": "101", "position": [r(x) for x in cover]}]
+        points += [{"name": str(n + 1), "position": [r(x), 0, r(z + ahead)], "rotation": [0, 180, 0]}
+                   for n, (x, ahead) in enumerate(zone["points"])]
+        points.append({"name": "99", "position": [r(cover[0]), 0, r(z + 4.0)]})
+        zones.append({"name": "A%d" % (i + 1), "children": points})
+    return {"comment": "The points of Main Street's five zones, laid over the scene MainStreet: \"100\" the player's spawn, "
+                       "\"101\" the cover point, one capsule radius behind the cover's rear face, \"1\" to \"6\" where enemies come in "
+                       "(on the road and the sidewalks, 12 to 35 m ahead), \"99\" the way on to the next zone. The root is where the "
+                       "point handler goes, once it exists. Written by scripts/make_main_street.py.",
+            "name": "MainStreetAnchors", "children": zones}
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        f.write(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--camera-zone", type=int, default=1)
+    parser.add_argument("--out", default=os.path.join(ROOT, "Maps", "MainStreet"))
+    args = parser.parse_args()
+    write(os.path.join(args.out, "MainStreet.json"), scene(args.camera_zone - 1))
+    if args.out == os.path.join(ROOT, "Maps", "MainStreet"):
+        write(os.path.join(args.out, "Anchors.json"), anchors())
+
+
+if __name__ == "__main__":
+    main()
