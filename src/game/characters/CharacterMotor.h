@@ -9,6 +9,7 @@
 // turning and ground (Walk), animator parameters (Animator), grenades and melee (Grenades, Melee).
 
 #include <array>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,13 +35,16 @@
 #include "game/characters/LocomotionMath.h"
 #include "game/characters/MovementSettings.h"
 #include "game/weapons/WeaponDescription.h"
+#include "game/weapons/WeaponTypes.h"
 
 namespace duskline {
 
 class Actor;
 class BaseGun;
+class BaseMelee;
 class BodyPart;
 class Cover;
+class Grenade;
 
 /// Where the body is in changing its weapon slot.
 enum class WeaponEquipState { unequipped = 0, equipping = 1, equipped = 2, unequipping = 3 };
@@ -358,7 +362,6 @@ class CharacterMotor final : public dusk::Component {
   dusk::RigidBody* Body() const { return _body.Get(); }
 
   // ---- Cover and aiming (locomotion)
-  duskline::CoverSettings CoverSettings;
   float maxSideOffset = 1.0f;    ///< Metres stepped out at an open corner.
   float sideBackOffset = 0;      ///< Metres of the back offset at a corner.
   float CurrentAimDuration = 0;  ///< Seconds the "Gun" layer has been in an aiming state.
@@ -463,12 +466,6 @@ class CharacterMotor final : public dusk::Component {
 
  public:
   // ---- Walking, turning, ground (locomotion)
-  duskline::TurnSettings TurnSettings;
-  duskline::ClimbSettings ClimbSettings;
-  duskline::VaultSettings VaultSettings;
-  duskline::JumpSettings JumpSettings;
-  duskline::RollSettings RollSettings;
-  duskline::AimSettings AimSettings;
 
   void InputMovement(CharacterMovement movement);
   /// Toward the body's heading (or back, left, right of it) at run speed; the strength is not used.
@@ -594,7 +591,6 @@ class CharacterMotor final : public dusk::Component {
 
  public:
   // ---- Animator (locomotion)
-  void updateAnimator();
 
  private:
   void updateAnimator();
@@ -618,9 +614,95 @@ class CharacterMotor final : public dusk::Component {
 
  public:
   // ---- Grenades, melee, tools (throwables)
+  /// True for a third-person body (no actor, or the actor shows its avatar); false for the player's hidden body.
+  bool ShowsAvatar() const;
   bool HasGrenadeInHand() const;
+  bool IsReadyToThrowGrenade() const;
+  /// A throw is running or has just released its grenade.
+  bool IsThrowingGrenade() const;
+  bool IsThrowingLeft() const;
+  /// The grenade of the hand that would throw now.
+  duskline::Grenade* PotentialGrenade() const;
+  /// The grenade copy in hand.
+  duskline::Grenade* CurrentGrenade() const;
+  /// `override` replaces the hand models for this throw.
+  void InputTakeGrenade(dusk::SceneObject* override = nullptr);
+  void InputThrowGrenade(dusk::Vec3 target, dusk::SceneObject* override = nullptr);
+  /// Along a computed path sampled every `step` seconds; fewer than two points are ignored.
+  void InputThrowGrenade(std::span<const dusk::Vec3> path, float step, dusk::SceneObject* override = nullptr);
+  void InputThrowGrenade(dusk::Vec3 origin, dusk::Vec3 velocity, dusk::Vec3 target,
+                         dusk::SceneObject* override = nullptr);
+  /// m/s the grenade leaves the hand with.
+  dusk::Vec3 ThrowVelocity() const { return _throwVelocity; }
+  /// The throw animation's release moment.
   void InputThrow();
+  /// A hit during a throw with DropOnHit.
+  void DropGrenade();
+  void InputCancelGrenade();
+  void UpdateGrenade();
 
+  BaseMelee* MeleeWeapon() const;
+  BaseMelee* LimbMelee(Limb limb) const;
+  bool IsMeleeReady() const;
+  bool IsBlocking() const;
+  bool IsAimingTool() const;
+  void InputMelee();
+  void InputMelee(dusk::Vec3 target);
+  void InputMeleeTarget(dusk::Vec3 target);
+  void InputCombo(dusk::Vec3 target);
+  void InputBlock();
+  void InputVerticalMeleeAngle(float degrees);
+  void UpdateMelee();
+  void InputMeleeAttackStart(int id);
+  void InputMeleeComboStart(int id);
+  void InputBeginMeleeScan(int id, Limb limb);
+  void InputEndMeleeScan(int id, Limb limb);
+  void InputMeleeMoment(int id, Limb limb);
+  void InputMeleeAttackEnd();
+  void InputMeleeComboCheck();
+  void StopMeleeRootMotion();
+  bool IsPerformingMeleeId(int id) const;
+  void InputUseToolAlternate();
+  void InputUseTool(bool alternate);
+  /// The tool animation's use moment.
+  void InputUseWeapon();
+  void UpdateTool();
+
+ private:
+  void DestroyGrenadeCopies();
+  void RebuildGrenadeCopies(dusk::SceneObject* override);
+  void ShowGrenadeCopies();
+  void ReleaseGrenade(bool withBody);
+  void ThrowCopy(dusk::SceneObject& copy, bool withBody);
+
+  bool _isGrenadeTakenOut = false;
+  bool _isThrowing = false;
+  bool _hasThrown = false;
+  bool _hasBeganThrowAnimation = false;
+  bool _isGoingToThrowLeft = false;
+  dusk::Ref<dusk::SceneObject> _leftGrenade;   ///< The copy in the left hand.
+  dusk::Ref<dusk::SceneObject> _rightGrenade;  ///< The copy in the right hand.
+  dusk::Vec3 _throwOrigin{0.0f};
+  dusk::Vec3 _throwVelocity{0.0f};  ///< m/s.
+  dusk::Vec3 _throwTarget{0.0f};
+  float _throwAngle = 0;      ///< Degrees of yaw of the throw.
+  float _throwBodyAngle = 0;  ///< Degrees of yaw the body faces for it.
+
+  bool _isPerformingMelee = false;
+  bool _useMeleeRootMotion = false;
+  bool _checkForCombo = false;
+  bool _isWaitingForComboHit = false;
+  bool _isBlocking = false;
+  int _meleeId = 0;
+  int _meleeScan = 0;
+  int _meleeMoment = 0;
+  dusk::Vec3 _meleeTarget{0.0f};
+  float _verticalMeleeAngle = 0;  ///< Degrees.
+
+  bool _isUsingWeaponAlternate = false;
+  bool _wasWeaponUsed = false;
+
+ public:
  protected:
   void OnCreated() override;
   void OnEnabled() override;
@@ -636,7 +718,6 @@ class CharacterMotor final : public dusk::Component {
   void Spawn();
   void CollectListeners();
   void ApplyBodyValue(int body, float tool, float variant);
-  bool ShowsAvatar() const;
   float BodyYaw() const;
   float CapsuleHeight() const;
   // The late frame (CharacterMotorFrame.cpp).

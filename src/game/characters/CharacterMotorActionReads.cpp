@@ -1,30 +1,30 @@
-// What the locomotion steps read of the body's grenade, melee, tool and ragdoll state. The body keeps no such state
-// of its own in these steps: a body that throws, strikes or ragdolls reports it here.
+// What the locomotion steps read of the body's grenade, melee, tool and ragdoll state.
 
 #include "game/characters/CharacterMotor.h"
 
 namespace duskline {
 
-bool CharacterMotor::isThrowing() const { return false; }
+bool CharacterMotor::isThrowing() const { return _isThrowing; }
 
-bool CharacterMotor::isThrowingOrJustThrown() const { return false; }
+bool CharacterMotor::isThrowingOrJustThrown() const { return _isThrowing || _hasThrown; }
 
-bool CharacterMotor::isThrowingBeforeRelease() const { return false; }
+bool CharacterMotor::isThrowingBeforeRelease() const { return _isThrowing && !_hasThrown; }
 
-float CharacterMotor::throwAngle() const { return _horizontalAngle; }
+float CharacterMotor::throwAngle() const { return _isThrowing || _hasThrown ? _throwAngle : _horizontalAngle; }
 
-float CharacterMotor::throwBodyAngle() const { return _horizontalAngle; }
+float CharacterMotor::throwBodyAngle() const { return _isThrowing || _hasThrown ? _throwBodyAngle : _horizontalAngle; }
 
-bool CharacterMotor::isGrenadeTakenOut() const { return false; }
+bool CharacterMotor::isGrenadeTakenOut() const { return _isGrenadeTakenOut; }
 
-bool CharacterMotor::isPerformingMelee() const { return false; }
+bool CharacterMotor::isPerformingMelee() const { return _isPerformingMelee; }
 
-bool CharacterMotor::isMeleeMovingByRootMotion() const { return false; }
+bool CharacterMotor::isMeleeMovingByRootMotion() const { return _isPerformingMelee && _useMeleeRootMotion; }
 
-bool CharacterMotor::isUsingWeaponAlternate() const { return false; }
+bool CharacterMotor::isUsingWeaponAlternate() const { return _isUsingWeapon && _isUsingWeaponAlternate; }
 
-bool CharacterMotor::isBlocking() const { return false; }
+bool CharacterMotor::isBlocking() const { return IsBlocking(); }
 
+// Bodies carry no ragdoll controller: they fall by their death clips.
 bool CharacterMotor::hasRagdollController() const { return false; }
 
 }  // namespace duskline

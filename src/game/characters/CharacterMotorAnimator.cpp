@@ -119,8 +119,7 @@ void CharacterMotor::updateAnimator() {
   writeWeaponParameters(a);
 
   bool aiming = IsAimingGun() || IsHoldAiming();
-  a.SetFloat("IdleToAim", (IsInLowCover() || _sideOffset != CoverOffsetState::None) && aiming ? 1.0f : 0.0f, 0.05f,
-             dt);
+  a.SetFloat("IdleToAim", (IsInLowCover() || _sideOffset != CoverOffsetState::None) && aiming ? 1.0f : 0.0f, 0.05f, dt);
   writeWeaponUse(a);
 
   bool animated = isInAnimatedCover();
@@ -135,7 +134,7 @@ void CharacterMotor::updateAnimator() {
     a.SetFloat("CoverHeight", tall && !_isCrouching ? 1.0f : 0.0f, 0.1f, dt);
     float h = isThrowing() ? throwAngle() : _horizontalAngle;
     a.SetFloat("ThrowAngle", cover->IsFrontField(h, 180) ? dusk::DeltaAngle(_cover.ForwardAngle(), h)
-                                                        : (_cover.IsStandingRight() ? 90.0f : -90.0f));
+                                                         : (_cover.IsStandingRight() ? 90.0f : -90.0f));
   }
   a.SetFloat("ClimbHeight", _climbHeight);
   a.SetBool("IsVault", _isClimbingAVault);
@@ -195,8 +194,7 @@ void CharacterMotor::writeWeaponUse(dusk::AnimatorRuntime& a) {
   bool use;
   if (!_cover.In() && _isGrounded && _inputMovement.Magnitude > 1.1f)
     use = false;
-  else if ((_useSprintingAnimation && _isMoving) || isGrenadeTakenOut() || isThrowing() ||
-           internalIsGrenadeAnimation)
+  else if ((_useSprintingAnimation && _isMoving) || isGrenadeTakenOut() || isThrowing() || internalIsGrenadeAnimation)
     use = false;
   else if (IsMovingToCoverOffset() && CurrentAimDuration <= 0 && !_canAimInThisOffsetAnimationOrIsAtTheEndOfIt)
     use = false;

@@ -134,7 +134,7 @@ void CharacterMotor::updateCapsule() {
     _capsule->SetCentre(centre);
   }
   if (height != _previousCapsuleHeight) {
-    for (ICharacterHeightListener* listener : _heightListeners) listener->OnCurrentHeight(height);
+    for (ICharacterHeightListener* listener : _heightListeners.Live()) listener->OnCurrentHeight(height);
     CurrentHeightChanged(height);
   }
 }

@@ -105,7 +105,7 @@ void CharacterMotor::InputTeleportPosition(Vec3 position) {
     _coverOffsetSide = _coverOffsetBack = Vec3(0.0f);
   }
   _cover.Clear();
-  for (ICharacterPhysicsListener* listener : _physicsListeners) listener->OnTeleport(position);
+  for (ICharacterPhysicsListener* listener : _physicsListeners.Live()) listener->OnTeleport(position);
   GetTransform().SetPosition(position);
   IsTeleportPoint = true;
 }
@@ -147,16 +147,14 @@ bool CharacterMotor::IsNearLeftCorner() const {
   duskline::Cover* cover = _cover.Main.Get();
   if (!cover || !_cover.HasLeftCorner()) return false;
   Vec3 p = GetTransform().Position() - _coverOffset;
-  return dusk::Distance(p, cover->LeftCorner(p.y, 0)) <=
-         CoverSettings.CornerAimTriggerDistance + BodyRadius() * 0.5f;
+  return dusk::Distance(p, cover->LeftCorner(p.y, 0)) <= CoverSettings.CornerAimTriggerDistance + BodyRadius() * 0.5f;
 }
 
 bool CharacterMotor::IsNearRightCorner() const {
   duskline::Cover* cover = _cover.Main.Get();
   if (!cover || !_cover.HasRightCorner()) return false;
   Vec3 p = GetTransform().Position() - _coverOffset;
-  return dusk::Distance(p, cover->RightCorner(p.y, 0)) <=
-         CoverSettings.CornerAimTriggerDistance + BodyRadius() * 0.5f;
+  return dusk::Distance(p, cover->RightCorner(p.y, 0)) <= CoverSettings.CornerAimTriggerDistance + BodyRadius() * 0.5f;
 }
 
 bool CharacterMotor::IsByAnOpenLeftCorner() const {
@@ -318,7 +316,8 @@ bool CharacterMotor::keepsCoverWalkedInto(Vec3 p) const {
   if (_inputMovement.Magnitude < 0.5f || dusk::Length(_inputMovement.Direction) < 0.01f) return false;
   float yaw = dusk::Yaw(_inputMovement.Direction);
   if (!cover->IsFrontField(yaw, 160)) return false;
-  if (cover->IsLeft(yaw, 0) && _cover.HasLeftCorner() && dusk::Dot(cover->Left(), p - cover->LeftCorner(p.y, 0)) > -0.1f)
+  if (cover->IsLeft(yaw, 0) && _cover.HasLeftCorner() &&
+      dusk::Dot(cover->Left(), p - cover->LeftCorner(p.y, 0)) > -0.1f)
     return false;
   if (cover->IsRight(yaw, 0) && _cover.HasRightCorner() &&
       dusk::Dot(cover->Right(), p - cover->RightCorner(p.y, 0)) > -0.1f)

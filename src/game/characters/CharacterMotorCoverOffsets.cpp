@@ -52,8 +52,9 @@ void CharacterMotor::updateCoverPlane() {
   }
 
   if (!_cover.IsTall()) {
-    bool customInFront = gun->HasRaycastSetup() &&
-                         dusk::Dot(cover->Forward(), gun->RaycastOrigin() - (GetTransform().Position() - _coverOffset)) > 0;
+    bool customInFront =
+        gun->HasRaycastSetup() &&
+        dusk::Dot(cover->Forward(), gun->RaycastOrigin() - (GetTransform().Position() - _coverOffset)) > 0;
     if (wasThrough || customInFront) {
       if (pitch < -5 && wasThrough) {
         _isAimingThroughCoverPlane = true;

@@ -36,7 +36,7 @@ void CharacterMotor::updateFeet() {
       raised = false;
       if (direction == -1 && _groundTimer > 0.2f) {
         Vec3 at = foot->Position();
-        for (ICharacterPhysicsListener* listener : _physicsListeners) listener->OnFootstep(at);
+        for (ICharacterPhysicsListener* listener : _physicsListeners.Live()) listener->OnFootstep(at);
         Stepped();
       }
     }

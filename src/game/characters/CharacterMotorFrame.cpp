@@ -145,7 +145,7 @@ void CharacterMotor::OnAfterFrame() {
       _isWeaponBlocked = false;
     }
     UpdateWeapons();
-    updateGrenade();
+    UpdateGrenade();
 
     // 12: body actions.
     if (showsAvatar) {
@@ -158,10 +158,7 @@ void CharacterMotor::OnAfterFrame() {
     } else {
       updateCommon();
     }
-    if (!IsCustomController) {
-      updateMoveAndRotate();
-      updateMirroring();
-    }
+    if (!IsCustomController) moveAndRotate();
   }
 
   if (IsAlive) {

@@ -32,11 +32,6 @@ Grenade* GrenadeOf(dusk::SceneObject* object) { return object ? object->GetCompo
 
 }  // namespace
 
-bool CharacterMotor::ShowsAvatar() const {
-  Actor* actor = GetActor();
-  return !actor || actor->IsShowAvatar;
-}
-
 bool CharacterMotor::HasGrenadeInHand() const { return _isGrenadeTakenOut || _isThrowing; }
 
 bool CharacterMotor::IsReadyToThrowGrenade() const { return _isGrenadeTakenOut && !_isThrowing && !_hasThrown; }

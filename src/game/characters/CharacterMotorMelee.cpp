@@ -165,7 +165,7 @@ void CharacterMotor::InputUseWeapon() {
   duskline::Tool* tool = EquippedWeapon().Tool();
   bool alternate = _isUsingWeaponAlternate;
   if (tool) tool->Use(this, alternate);
-  for (ICharacterToolListener* listener : _toolListeners) listener->OnToolUsed(alternate);
+  for (ICharacterToolListener* listener : _toolListeners.Live()) listener->OnToolUsed(alternate);
   if (alternate)
     UsedToolAlternate();
   else

@@ -60,9 +60,9 @@ void CharacterMotor::updateBodyAngleDiff() {
   else if (_isIntendingToRoll || _isRolling)
     heading = _rollAngle;
   else if (_cover.In()) {
-    bool facesTarget = _sideOffset == CoverOffsetState::Using || _backOffset == CoverOffsetState::Using ||
-                       (!isInAnimatedCover() && _sideOffset != CoverOffsetState::Exiting &&
-                        _backOffset != CoverOffsetState::Exiting);
+    bool facesTarget =
+        _sideOffset == CoverOffsetState::Using || _backOffset == CoverOffsetState::Using ||
+        (!isInAnimatedCover() && _sideOffset != CoverOffsetState::Exiting && _backOffset != CoverOffsetState::Exiting);
     if (!facesTarget) heading = _cover.FaceAngle(_isCrouching);
   }
   _horizontalAngleDiff = deltaAngleToTurnTo(heading);
@@ -187,8 +187,8 @@ void CharacterMotor::moveBody(Vec3 root, float speed, float rootYaw) {
     float a = dusk::Clamp01((std::fabs(dusk::DeltaAngle(_climbAngle, _horizontalAngle)) / 180 - 0.5f) * 2);
     float b = dusk::Clamp01((t - 0.3f) / 0.6f);
     float yaw = dusk::LerpAngle(_climbAngle, _horizontalAngle, (1 - a * a) * b);
-    GetTransform().SetRotation(dusk::Slerp(GetTransform().Rotation(), dusk::AngleAxis(yaw, dusk::kUp),
-                                           dusk::SmoothFactor(20, FrameTime())));
+    GetTransform().SetRotation(
+        dusk::Slerp(GetTransform().Rotation(), dusk::AngleAxis(yaw, dusk::kUp), dusk::SmoothFactor(20, FrameTime())));
     return;
   }
 
@@ -259,7 +259,7 @@ void CharacterMotor::moveBody(Vec3 root, float speed, float rootYaw) {
 }
 
 void CharacterMotor::updateTurnAnimation() {
-  LocomotionMath::TurnSteps steps{_currentAnimatedAngle, _stepCursor,       _currentStep,
+  LocomotionMath::TurnSteps steps{_currentAnimatedAngle, _stepCursor,      _currentStep,
                                   _minAnimatedStep,      _maxAnimatedStep, _stepDuration};
   steps.Advance(bodyYaw() + _horizontalAngleDiff, FrameTime());
   _currentAnimatedAngle = steps.animatedAngle;

@@ -71,8 +71,7 @@ void CharacterMotor::InputJump(float angle, float forwardMultiplier) {
 void CharacterMotor::InputEndJump() { _isJumping = false; }
 
 void CharacterMotor::InputRoll(float angle) {
-  if (_isRolling || _isIntendingToRoll || isPerformingMelee() || _isGettingHit || isHoldingHeavyWeapon())
-    return;
+  if (_isRolling || _isIntendingToRoll || isPerformingMelee() || _isGettingHit || isHoldingHeavyWeapon()) return;
   if (duskline::Cover* cover = _cover.Main.Get()) {
     if (cover->IsFrontField(angle, 160)) return;
     if (_cover.IsTall()) {
@@ -120,7 +119,9 @@ Vec3 CharacterMotor::MovementDirection() const {
 
 bool CharacterMotor::IsLow() const { return _isCrouching || (_cover.In() && _hasCrouchCover); }
 
-bool CharacterMotor::IsFreeToMove(Vec3 direction) const { return IsFree(direction, ObstacleDistance, 0.2f, false, true); }
+bool CharacterMotor::IsFreeToMove(Vec3 direction) const {
+  return IsFree(direction, ObstacleDistance, 0.2f, false, true);
+}
 
 bool CharacterMotor::IsFreeToMove(Vec3 direction, float distance, float height) const {
   return IsFree(direction, distance, height, false, true);
@@ -230,7 +231,7 @@ void CharacterMotor::updateWalk() {
     _wasMovingInCover = false;
     if (_lastWalkMode != WalkMode::none) {
       _lastWalkMode = WalkMode::none;
-      for (ICharacterWalkListener* listener : _walkListeners) listener->OnStop();
+      for (ICharacterWalkListener* listener : _walkListeners.Live()) listener->OnStop();
       if (IsInTallCover()) {
         if (IsNearLeftCorner())
           _cover.StandLeft();
@@ -264,7 +265,7 @@ void CharacterMotor::updateWalk() {
       WalkMode mode = magnitude < 0.75f ? WalkMode::walk : (magnitude < 1.5f ? WalkMode::run : WalkMode::sprint);
       if (mode != _lastWalkMode) {
         _lastWalkMode = mode;
-        for (ICharacterWalkListener* listener : _walkListeners) {
+        for (ICharacterWalkListener* listener : _walkListeners.Live()) {
           if (mode == WalkMode::walk)
             listener->OnWalk();
           else if (mode == WalkMode::run)
@@ -297,7 +298,8 @@ void CharacterMotor::walkAlongCover(float theta) {
     return dusk::Distance(position, cover->ClosestPointTo(position, 0, 0));
   };
   auto angleRule = [&](const duskline::Cover* neighbour) {
-    return std::fabs(dusk::DeltaAngle(theta, held->Angle())) + 0.1f > std::fabs(dusk::DeltaAngle(theta, neighbour->Angle()));
+    return std::fabs(dusk::DeltaAngle(theta, held->Angle())) + 0.1f >
+           std::fabs(dusk::DeltaAngle(theta, neighbour->Angle()));
   };
 
   bool moved = false;
@@ -378,7 +380,7 @@ void CharacterMotor::updateVertical() {
       _isJumping = true;
       _isIntendingToJump = false;
       _jumpTimer = 0;
-      for (ICharacterPhysicsListener* listener : _physicsListeners) listener->OnJump();
+      for (ICharacterPhysicsListener* listener : _physicsListeners.Live()) listener->OnJump();
       Jumped();
       if (dusk::Animator* animator = Animator()) animator->Runtime().SetFloat("JumpSpeed", _jumpForwardMultiplier);
       Vec3 jump = Util::HorizontalVector(_jumpAngle) * (_jumpForwardMultiplier * JumpSettings.Speed);
@@ -421,7 +423,7 @@ void CharacterMotor::updateGround() {
   else
     findGroundAndSlope(GroundThreshold);
   if (_isGrounded && !_wasGrounded && IsAlive && _nogroundTimer >= 0.3f) {
-    for (ICharacterPhysicsListener* listener : _physicsListeners) listener->OnLand();
+    for (ICharacterPhysicsListener* listener : _physicsListeners.Live()) listener->OnLand();
     _nextJumpTimer = 0.2f;
     Landed();
   }
@@ -459,8 +461,7 @@ void CharacterMotor::findGroundAndSlope(float threshold) {
   if (!_isIntendingToJump && !_isFalling && _jumpTimer > 0.1f) {
     float drop = hit.distance - 0.4f;
     if (_isOnSlope) drop += (_slope - 20) / -200.0f;
-    if (drop > dusk::kEpsilon)
-      GetTransform().SetPosition(position - dusk::kUp * std::min(drop, 0.5f * FrameTime()));
+    if (drop > dusk::kEpsilon) GetTransform().SetPosition(position - dusk::kUp * std::min(drop, 0.5f * FrameTime()));
   }
 }
 

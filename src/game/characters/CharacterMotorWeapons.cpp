@@ -298,7 +298,6 @@ void CharacterMotor::UpdateWeapons() {
   if (canChange && differs && !delayed) {
     bool started = false;
     if (_weaponEquipState == EquipState::equipped) {
-      EndMirroring();
       _weaponEquipState = _equippedWeapon.IsNull() ? EquipState::unequipped : EquipState::unequipping;
       if (animator) {
         animator->Runtime().ResetTrigger("Hit");
@@ -312,7 +311,6 @@ void CharacterMotor::UpdateWeapons() {
       if (BaseGun* left = _equippedWeapon.LeftGun()) left->CancelFire();
       started = true;
     } else if (!_isUnequippedButGoingToGrab) {
-      EndMirroring();
       _isUnequippedButGoingToGrab = true;
       _equippingWeapon = Weapon;
       if (animator) {
@@ -391,11 +389,11 @@ void CharacterMotor::AllowGunFire(BaseGun& gun, dusk::Vec3 direction) {
 void CharacterMotor::UpdateCommonActions() {
   UpdateAim();
   if (_isPerformingMelee) {
-    updateMelee();
+    UpdateMelee();
   } else if (_isUsingWeapon) {
-    updateTool();
+    UpdateTool();
   } else {
-    updateMelee();
+    UpdateMelee();
     if (!_isPerformingMelee && !_isGettingHit) UpdateFire();
   }
 }

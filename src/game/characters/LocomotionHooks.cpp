@@ -18,7 +18,7 @@ void LocomotionHook::UpdateJumpLeg(CharacterMotor& motor, dusk::AnimatorRuntime&
   if (motor.internalIsCoverAnimation || motor.GroundTime() < 0.4f) return;
   if (animator.GetFloat("MovementSpeed") <= 0.4f) return;
   animator.SetFloat("JumpLeg", LocomotionMath::JumpLeg(state.normalizedTime, animator.GetFloat("MovementX"),
-                                                      animator.GetFloat("MovementZ")));
+                                                       animator.GetFloat("MovementZ")));
 }
 
 void WalkAnimation::OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {

@@ -7,8 +7,8 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
-#include "game/characters/LocomotionHooks.h"
 #include "game/characters/EffectHandler.h"
+#include "game/characters/LocomotionHooks.h"
 #include "game/characters/QigongMasterHandler.h"
 
 namespace duskline {

@@ -9,10 +9,10 @@
 #include "CoverFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Register.h"
+#include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/CharacterMotor.h"
-#include "engine/base/Log.h"
 #include "game/characters/LocomotionHooks.h"
 
 namespace duskline::test {
@@ -44,9 +44,9 @@ class LocomotionFixture : public CoverFixture {
 
   static dusk::Asset<dusk::AnimatorController> Controller() {
     std::map<std::string, std::shared_ptr<const dusk::AnimationClip>> clips{
-        {"Idle", Moving("Idle", 0, 0)},      {"Forward", Moving("Forward", 0, 1)},
-        {"Back", Moving("Back", 0, -1)},     {"Left", Moving("Left", -1, 0)},
-        {"Right", Moving("Right", 1, 0)},    {"Step", Moving("Step", 0, 0, 0.3f)},
+        {"Idle", Moving("Idle", 0, 0)},         {"Forward", Moving("Forward", 0, 1)},
+        {"Back", Moving("Back", 0, -1)},        {"Left", Moving("Left", -1, 0)},
+        {"Right", Moving("Right", 1, 0)},       {"Step", Moving("Step", 0, 0, 0.3f)},
         {"Roll", Moving("Roll", 0, 1.5f, 0.6f)}};
     const char* locomotion = R"("blend": {"type": "2d", "x": "MovementX", "y": "MovementZ", "children": [
         {"clip": "Idle", "at": [0, 0]}, {"clip": "Forward", "at": [0, 1]}, {"clip": "Back", "at": [0, -1]},
@@ -56,11 +56,13 @@ class LocomotionFixture : public CoverFixture {
                      "CoverOffsetDirection": "float", "IsInCover": "bool", "CornerAim": "trigger", "Roll": "trigger",
                      "IsDead": "bool", "IsUsingWeapon": "bool"},
       "layers": [{"name": "Base", "default": "Walking", "states": [
-        {"name": "Walking", )") + locomotion + R"(, "hooks": [{"type": "WalkAnimation"}],
+        {"name": "Walking", )") +
+                       locomotion + R"(, "hooks": [{"type": "WalkAnimation"}],
          "transitions": [{"to": "Cover", "when": ["IsInCover"], "duration": 0.1},
                          {"to": "StepOut", "when": ["CornerAim", "CoverOffsetDirection > 0"], "duration": 0.05},
                          {"to": "StepBack", "when": ["CornerAim", "CoverOffsetDirection < 0"], "duration": 0.05}]},
-        {"name": "Cover", )" + locomotion + R"(, "hooks": [{"type": "CoverAnimation"}],
+        {"name": "Cover", )" +
+                       locomotion + R"(, "hooks": [{"type": "CoverAnimation"}],
          "transitions": [{"to": "Walking", "when": ["!IsInCover"], "duration": 0.1},
                          {"to": "StepOut", "when": ["CornerAim", "CoverOffsetDirection > 0"], "duration": 0.05},
                          {"to": "StepBack", "when": ["CornerAim", "CoverOffsetDirection < 0"], "duration": 0.05}]},

@@ -69,8 +69,8 @@ TEST_F(MapCovers, MainStreetCoversAreThinStandableAndSitBehindTheirObstacles) {
       Vec3 scale = ReadVec(child, "scale", Vec3(1));
       MapCover entry;
       entry.obstacle = At(object, "name").AsString();
-      entry.cover = &MakeCover(entry.obstacle.c_str(), ReadVec(object, "position", Vec3(0)) + yaw * local,
-                               rotation.y, scale.x, scale.y, scale.z);
+      entry.cover = &MakeCover(entry.obstacle.c_str(), ReadVec(object, "position", Vec3(0)) + yaw * local, rotation.y,
+                               scale.x, scale.y, scale.z);
       if (const dusk::Json* solid = FindComponent(object, "BoxCollider"))
         entry.obstacleRearZ = ReadVec(*solid, "Centre", Vec3(0)).z - ReadVec(*solid, "Size", Vec3(1)).z / 2;
       entry.volumeFrontZ = local.z + scale.z / 2;
