@@ -1,12 +1,18 @@
 #include "game/weapons/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/characters/Actor.h"
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/weapons/BulletShield.h"
+#include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
 #include "game/weapons/FirstPersonViews.h"
 #include "game/weapons/Flashlight.h"
+#include "game/weapons/Grenade.h"
+#include "game/weapons/GrenadePreviews.h"
+#include "game/weapons/GrenadeScript.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/GunAmmo.h"
 #include "game/weapons/GunEffects.h"
@@ -16,6 +22,8 @@
 #include "game/weapons/Melee.h"
 #include "game/weapons/MeleeEffects.h"
 #include "game/weapons/MeleeSounds.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/ProjectileScript.h"
 #include "game/weapons/Tool.h"
 #include "game/weapons/WeaponAnimationHooks.h"
 
@@ -38,6 +46,17 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<ThirdPersonCamera>("ThirdPersonCamera");
   dusk::ComponentTypes::Add<BattleHUDPanel>("BattleHUDPanel");
   dusk::ComponentTypes::Add<AmmoBar>("AmmoBar");
+  dusk::ComponentTypes::Add<Projectile>("Projectile");
+  dusk::ComponentTypes::Add<ProjectileScript>("ProjectileScript");
+  dusk::ComponentTypes::Add<DespawnParentBullet>("DespawnParentBullet");
+  dusk::ComponentTypes::Add<Grenade>("Grenade");
+  dusk::ComponentTypes::Add<SmokeGrenade>("SmokeGrenade");
+  dusk::ComponentTypes::Add<ToxicGrenade>("ToxicGrenade");
+  dusk::ComponentTypes::Add<GrenadeScript>("GrenadeScript");
+  dusk::ComponentTypes::Add<PathPreview>("PathPreview");
+  dusk::ComponentTypes::Add<ExplosionPreview>("ExplosionPreview");
+  dusk::ComponentTypes::Add<CharacterGrenade>("CharacterGrenade");
+  dusk::ComponentTypes::Add<CharacterInventory>("CharacterInventory");
   RegisterWeaponAnimationHooks();
   RegisterFirstPersonViews();
 }
