@@ -24,8 +24,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/weapons/Register.h"
 
 using namespace dusk;
 
@@ -57,6 +59,9 @@ class CharacterTemplates : public ::testing::Test {
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
+    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons.
+    duskline::RegisterCharacters();
+    duskline::RegisterWeapons();
     // The graph's hooks belong to the game; here they only need to exist.
     for (const char* hook :
          {"WalkAnimation", "CoverAnimation", "CoverOffsetAnimation", "RollAnimation", "JumpAnimation", "ClimbStart",
