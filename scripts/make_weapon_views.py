@@ -124,10 +124,10 @@ def throw_hand():
     """The free left hand holding a frag grenade, for the throw."""
     parts = [
         ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade"),
-        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand"),
+        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
         rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
-        box("palm", [0.06, 0.07, 0.03], [0.0, -0.008, 0.0], "glove"),
+        box("palm", [0.06, 0.07, 0.03], [0.0, -0.008, 0.0], "glove", None, 0.012),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
@@ -167,7 +167,7 @@ def red_dot(at, color="body"):
     x, y, z = at
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
+        lathe("dot tube", [x, y + 0.03, z - 0.028], [[0, 0], [0.019, 0], [0.019, 0.058]], color, 8),  # Glass in front.
         disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
         ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
@@ -193,7 +193,8 @@ def long_scope(at, length, radius, color="body"):
 def silencer(muzzle, length, radius):
     x, y, z = muzzle
     return [
-        rod("silencer", [x, y, z - 0.005], [x, y, z + length], radius, "metalDark", 8),
+        lathe("silencer", [x, y, z - 0.005], [[radius, 0], [radius, length + 0.005], [0, length + 0.005]],
+              "metalDark", 8),  # Open at the back, where it sits on the muzzle.
         rod("silencer band", [x, y, z + length * 0.2], [x, y, z + length * 0.24], radius * 1.06, "metal", 8),
         rod("silencer band", [x, y, z + length * 0.78], [x, y, z + length * 0.82], radius * 1.06, "metal", 8),
     ]
@@ -210,7 +211,8 @@ BASE_PALETTE = {"body": "#383c42", "bodyDark": "#23262a", "metal": "#9aa1a8", "m
 
 def handgun_groups():
     """The handgun's own parts for the view, less those its pieces draw in their place (the sights, the magazine's
-    base plate and its top round), and with bevels too fine to show at arm's length (1.5 mm) squared off."""
+    base plate and its top round), the grip the glove covers and bevels too fine to show at arm's length (1.5 mm)
+    squared off."""
     model = json.loads((ASSETS / "Models/Weapons/Pistol.json").read_text())
     palette = model["palette"]
     drawn_by_pieces = {"front sight", "front dot", "rear sight post", "rear dot", "base plate", "top round"}
@@ -221,7 +223,7 @@ def handgun_groups():
             if part.get("name") in drawn_by_pieces:
                 continue
             part = dict(part, color=palette.get(part["color"], part["color"]))
-            if part.get("bevel", 0.0) <= 0.0015:
+            if part.get("bevel", 0.0) <= 0.0015 or part.get("name") == "grip":
                 part.pop("bevel", None)
             groups[name].append(part)
     return groups
@@ -264,7 +266,7 @@ def rifle():
     muzzle = [0.0, 0.04, 0.62]
     g = {
         "receiver": [box("upper receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.07], "body", None, 0.006),
-                     box("lower receiver", [0.04, 0.04, 0.16], [0, -0.008, 0.06], "bodyDark", None, 0.005),
+                     box("lower receiver", [0.04, 0.04, 0.16], [0, -0.008, 0.06], "bodyDark"),
                      box("rail", [0.026, 0.008, 0.24], [0, 0.061, 0.08], "metalDark"),
                      box("ejection port", [0.004, 0.018, 0.05], [0.023, 0.035, 0.06], "bore"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.045, 0.04], "bodyDark"),
@@ -303,8 +305,7 @@ def rifle():
                                              1)]),
             "DefaultClip": ("Magazine", [box("base plate", [0.034, 0.01, 0.066], [0, -0.14, 0.105], "body",
                                              [-12, 0, 0])]),
-            "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.36], "polymer", None,
-                                             0.008)]),
+            "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.36], "polymer")]),
             "FiveStarClip": ("Magazine", [box("drum", [0.05, 0.1, 0.1], [0, -0.14, 0.1], "gold", None, 0.02,
                                               material="Trim")]),
         },
