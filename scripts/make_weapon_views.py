@@ -167,7 +167,7 @@ def red_dot(at, color="body"):
     x, y, z = at
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        lathe("dot tube", [x, y + 0.03, z - 0.028], [[0, 0], [0.019, 0], [0.019, 0.058]], color, 8),  # Glass in front.
+        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
         disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
         ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
@@ -184,7 +184,7 @@ def long_scope(at, length, radius, color="body"):
         lathe("scope", [x, h, z - length * 0.5],
               [[0, 0], [radius * 1.25, 0], [radius, length * 0.2], [radius, length * 0.78], [radius * 1.45, length],
                [0, length]], color, 8),
-        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.4, "glass", 8, material="Glow"),
+        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 8, material="Glow"),
         rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 4),
         rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 4),
     ]
@@ -193,8 +193,7 @@ def long_scope(at, length, radius, color="body"):
 def silencer(muzzle, length, radius):
     x, y, z = muzzle
     return [
-        lathe("silencer", [x, y, z - 0.005], [[radius, 0], [radius, length + 0.005], [0, length + 0.005]],
-              "metalDark", 8),  # Open at the back, where it sits on the muzzle.
+        rod("silencer", [x, y, z - 0.005], [x, y, z + length], radius, "metalDark", 8),
         rod("silencer band", [x, y, z + length * 0.2], [x, y, z + length * 0.24], radius * 1.06, "metal", 8),
         rod("silencer band", [x, y, z + length * 0.78], [x, y, z + length * 0.82], radius * 1.06, "metal", 8),
     ]
@@ -211,8 +210,8 @@ BASE_PALETTE = {"body": "#383c42", "bodyDark": "#23262a", "metal": "#9aa1a8", "m
 
 def handgun_groups():
     """The handgun's own parts for the view, less those its pieces draw in their place (the sights, the magazine's
-    base plate and its top round), the grip the glove covers and bevels too fine to show at arm's length (1.5 mm)
-    squared off."""
+    base plate and its top round), with the grip the glove covers and bevels too fine to show at arm's length
+    (1.5 mm) squared off, and the bore a flat disc as on the other views."""
     model = json.loads((ASSETS / "Models/Weapons/Pistol.json").read_text())
     palette = model["palette"]
     drawn_by_pieces = {"front sight", "front dot", "rear sight post", "rear dot", "base plate", "top round"}
@@ -223,6 +222,9 @@ def handgun_groups():
             if part.get("name") in drawn_by_pieces:
                 continue
             part = dict(part, color=palette.get(part["color"], part["color"]))
+            if part.get("name") == "bore":  # A cylinder along +Z: its front face is all that shows.
+                front = add(part["position"], [0, 0, part["height"] * 0.5])
+                part = disc("bore", front, part["radius"], part["color"], part["sides"], shade=part.get("shade", True))
             if part.get("bevel", 0.0) <= 0.0015 or part.get("name") == "grip":
                 part.pop("bevel", None)
             groups[name].append(part)
