@@ -31,5 +31,22 @@ TEST_F(MotorGroundTest, ABodyStandingOnGroundStaysOnItIdleAndWalking) {
   }
 }
 
+TEST_F(MotorGroundTest, ADeadBodyStops) {
+  Body b = MakeBody("Zombie", dusk::Vec3(0), 10);
+  b.motor->Init();
+  Frames(5);
+  auto* body = b.object->GetComponent<dusk::RigidBody>();
+  const dusk::Ref<dusk::SceneObject> object(b.object);
+  InFrame([&] {
+    b.motor->OnHit(MakeHit(b, dusk::Vec3(0, 1, 0), 50));
+    body->SetVelocity(dusk::Vec3(3, 0, 0));
+  });
+  ASSERT_FALSE(b.motor->IsAlive);
+  Frames(20);
+  ASSERT_TRUE(object) << "the body lies a while before it is removed";
+  EXPECT_NEAR(b.object->GetTransform().Position().x, 0, 0.1f) << "a sliding corpse is held where it fell";
+  EXPECT_EQ(body->Velocity(), dusk::Vec3(0));
+}
+
 }  // namespace
 }  // namespace duskline::test
