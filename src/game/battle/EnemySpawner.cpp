@@ -38,7 +38,8 @@ const std::vector<int>* NearestLibrary(const std::vector<std::vector<int>>& libr
 /// when the table offers none.
 WaveInfo DrawWave(const std::vector<WaveInfo>& table, const std::vector<std::vector<int>>& libraries,
                   std::vector<int>& lastIds, int maxLast, const char* what) {
-  const std::vector<int>* library = NearestLibrary(libraries, EnemySpawner::GetRandomLibraryIndex(UserData::AdditionalLevel));
+  const std::vector<int>* library =
+      NearestLibrary(libraries, EnemySpawner::GetRandomLibraryIndex(UserData::AdditionalLevel));
   if (!library) {
     dusk::log::Error("no {} wave to draw: every size library is empty", what);
     return {};
@@ -115,8 +116,8 @@ WaveInfo EnemySpawner::LevelWave(int mapIndex, int zone) {
   if (mapIndex < StaticDatas::StartRandomBigMapIndex && position < static_cast<int>(GameDataManager::LevelInfos.size()))
     return GameDataManager::LevelInfos[position];
   std::vector<int> scratch;
-  return DrawWave(GameDataManager::LevelInfos, GameDataManager::RandomSubLevelLibrary,
-                  scratch, StaticDatas::MaxLastLevelCount, "level");
+  return DrawWave(GameDataManager::LevelInfos, GameDataManager::RandomSubLevelLibrary, scratch,
+                  StaticDatas::MaxLastLevelCount, "level");
 }
 
 WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
@@ -124,8 +125,8 @@ WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
   if (mapIndex < std::min(rows, StaticDatas::BossLevelStartRandomBigMapIndex) && position < rows)
     return GameDataManager::BossInfos[position];
   std::vector<int> scratch;
-  return DrawWave(GameDataManager::BossInfos, GameDataManager::RandomBossLevelLibrary,
-                  scratch, StaticDatas::MaxLastBossCount, "boss");
+  return DrawWave(GameDataManager::BossInfos, GameDataManager::RandomBossLevelLibrary, scratch,
+                  StaticDatas::MaxLastBossCount, "boss");
 }
 
 void EnemySpawner::StartSpawning() { enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists)); }
@@ -183,8 +184,8 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   return actor;
 }
 
-void EnemySpawner::AddEnemyToWorldQueue(int actorName, dusk::Vec3 position, dusk::Quat pointRot,
-                                        dusk::Quat rotation, const AIConfig* aiConfig, int presetAnchorId) {
+void EnemySpawner::AddEnemyToWorldQueue(int actorName, dusk::Vec3 position, dusk::Quat pointRot, dusk::Quat rotation,
+                                        const AIConfig* aiConfig, int presetAnchorId) {
   EnemySpawnQueueInfo info;
   info.ActorName = actorName;
   info.Position = position;

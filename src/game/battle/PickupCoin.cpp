@@ -5,8 +5,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Pickups.h"
@@ -30,9 +30,7 @@ constexpr std::string_view kDiamondEffect = "Effects/VurEzaz/common/effects_rewa
 constexpr std::string_view kCoinSound = "Audio/coin";
 
 /// The battle coin counter of the HUD, while it is shown.
-dusk::RectTransform* CoinCounter() {
-  return nullptr;
-}
+dusk::RectTransform* CoinCounter() { return nullptr; }
 
 }  // namespace
 
