@@ -188,9 +188,7 @@ void AIMovement::OnThreatPosition(dusk::Vec3 position) {
   if (mode_ == Mode::fromPosition || mode_ == Mode::circle) target_ = position;
 }
 
-dusk::Vec3 AIMovement::Destination() const {
-  return mode_ == Mode::toPosition ? target_ : GetTransform().Position();
-}
+dusk::Vec3 AIMovement::Destination() const { return mode_ == Mode::toPosition ? target_ : GetTransform().Position(); }
 
 // ---- Shared steps
 

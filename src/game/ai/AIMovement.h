@@ -43,13 +43,13 @@ class AIMovement final : public AIBase {
   static constexpr float AvoidanceDuration = 0.15f;
 
   // ---- Settings
-  float RollTriggerDistance = 2;      ///< m: a sprint to cover or away from a point this close begins with a roll.
-  float RollUnobstructedDistance = 4; ///< m of free way a roll to cover needs.
-  float CircleDelay = 2;              ///< s standing before circling the other way.
-  float ObstructionRadius = 1.5f;     ///< m around the actor in which other movers are avoided.
+  float RollTriggerDistance = 2;       ///< m: a sprint to cover or away from a point this close begins with a roll.
+  float RollUnobstructedDistance = 4;  ///< m of free way a roll to cover needs.
+  float CircleDelay = 2;               ///< s standing before circling the other way.
+  float ObstructionRadius = 1.5f;      ///< m around the actor in which other movers are avoided.
   bool DebugDestination = false;
   bool DebugPath = false;
-  float maxDistanceToPath = 0.75f;    ///< m from the current path segment that still counts as on the path.
+  float maxDistanceToPath = 0.75f;  ///< m from the current path segment that still counts as on the path.
 
   // ---- Requests
   void ToWalkTo(dusk::Vec3 destination);

@@ -71,20 +71,11 @@ void AIMovement::OnFrame() {
     perpendicular_ = dusk::Cross(toTargetDirection_, dusk::kUp);
     if (futureCircleSide_ == 0) circleWait_ = 0;
     switch (mode_) {
-      case Mode::inDirection:
-        updateInDirection();
-        break;
-      case Mode::toPosition:
-        updateToPosition();
-        break;
-      case Mode::fromPosition:
-        updateFromPosition();
-        break;
-      case Mode::circle:
-        updateCircle();
-        break;
-      case Mode::none:
-        break;
+      case Mode::inDirection: updateInDirection(); break;
+      case Mode::toPosition: updateToPosition(); break;
+      case Mode::fromPosition: updateFromPosition(); break;
+      case Mode::circle: updateCircle(); break;
+      case Mode::none: break;
     }
   }
 
@@ -137,9 +128,7 @@ void AIMovement::updateToPosition() {
 
 void AIMovement::followPath(dusk::Vec3 deviation) {
   if (path_.status == dusk::NavPathStatus::Invalid || pathLength_ == 0) calculatePath();
-  auto next = [this](int index) {
-    return index < pathLength_ ? pathPoints_[static_cast<size_t>(index)] : target_;
-  };
+  auto next = [this](int index) { return index < pathLength_ ? pathPoints_[static_cast<size_t>(index)] : target_; };
   dusk::Vec3 nextPoint = next(pathIndex_ + 1);
   if (!AIUtil::IsOnNavMesh(nextPoint, kReachDistance)) {
     calculatePath();

@@ -22,8 +22,7 @@ void AIMovement::calculatePath() {
   if (pathLength_ > 1) {
     // The path starts where the actor stands, so that the first segment measures its deviation.
     if (dusk::Distance(pathPoints_[0], position) > 0.1f) {
-      std::copy_backward(pathPoints_.begin(), pathPoints_.begin() + pathLength_,
-                         pathPoints_.begin() + pathLength_ + 1);
+      std::copy_backward(pathPoints_.begin(), pathPoints_.begin() + pathLength_, pathPoints_.begin() + pathLength_ + 1);
       pathPoints_[0] = position;
       ++pathLength_;
     }
@@ -34,9 +33,7 @@ void AIMovement::calculatePath() {
   positionToTest_ = target_;
 }
 
-bool AIMovement::isNavFree(dusk::Vec3 vector) const {
-  return !AIUtil::IsNavBlocked(GetTransform().Position(), vector);
-}
+bool AIMovement::isNavFree(dusk::Vec3 vector) const { return !AIUtil::IsNavBlocked(GetTransform().Position(), vector); }
 
 void AIMovement::move(dusk::Vec3 direction, float speed, bool noPath) {
   const dusk::Vec3 origin = GetTransform().Position() + dusk::kUp * 0.5f;

@@ -80,8 +80,7 @@ bool IsOnNavMesh(dusk::Vec3 point, float distance) {
 
 bool IsObstructed(dusk::Vec3 origin, dusk::Vec3 target) {
   dusk::RaycastHit hit;
-  if (!dusk::PhysicsWorld::Get().Linecast(origin, target, &hit, Layers::SceneLayerMasks,
-                                          dusk::QueryTriggers::Ignore))
+  if (!dusk::PhysicsWorld::Get().Linecast(origin, target, &hit, Layers::SceneLayerMasks, dusk::QueryTriggers::Ignore))
     return false;
   return dusk::Distance(hit.point, target) >= 0.5f;
 }

@@ -48,7 +48,9 @@ bool hasTag(const dusk::SceneObject& object, const std::vector<std::string>& tag
   return std::find(tags.begin(), tags.end(), object.Tag()) != tags.end();
 }
 
-bool isIgnoredGroup(const Actor& actor, int ignoreGroupId) { return ignoreGroupId >= 0 && actor.GroupId == ignoreGroupId; }
+bool isIgnoredGroup(const Actor& actor, int ignoreGroupId) {
+  return ignoreGroupId >= 0 && actor.GroupId == ignoreGroupId;
+}
 
 bool isListed(const Actor* actor) {
   const auto& list = cacheTargets();
@@ -103,12 +105,10 @@ Actor* FindTargetByAngleDistance(FindType findType, dusk::Vec3 position, dusk::V
       Actor* player = currentPlayer();
       return player && !player->IsTransparent ? player : nullptr;
     }
-    case FindType::ForcePlayer:
-      return currentPlayer();
+    case FindType::ForcePlayer: return currentPlayer();
     case FindType::Enemy:
     case FindType::Friend:
-    case FindType::PlayerAndFriend:
-      break;
+    case FindType::PlayerAndFriend: break;
   }
   size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
   auto& hits = bufferHits();
@@ -286,7 +286,8 @@ bool IsTargetRange(const Actor& agent, float range) {
 }
 
 float GetTargetAngle(const Actor& agent, const Actor& target) {
-  return dusk::Angle(agent.GetTransform().Forward(), target.GetTransform().Position() - agent.GetTransform().Position());
+  return dusk::Angle(agent.GetTransform().Forward(),
+                     target.GetTransform().Position() - agent.GetTransform().Position());
 }
 
 float GetTargetRealDistance(const Actor& agent, const Actor& target) {
