@@ -23,6 +23,8 @@
 namespace duskline {
 
 void GameWorld::SetUpView() {
+  // A map's own preview camera would draw the battle a second time.
+  for (dusk::SceneObject* preview : dusk::World::Get().FindAllWithTag("PreviewCamera")) preview->SetActive(false);
   if (!CameraBase) {
     std::string path = BigMapInfo ? BigMapInfo->SceneCameraPath : std::string();
     if (path.empty()) path = "ScenePrefabs/SceneCamera";
@@ -31,9 +33,7 @@ void GameWorld::SetUpView() {
     else
       dusk::log::Error("camera rig \"{}\" is missing", path);
   }
-  if (dusk::SceneObject* rig = CameraBase.Get()) {
-    CurrentCamera = rig->GetOrAddComponent<ThirdPersonCamera>();
-  }
+  if (dusk::SceneObject* rig = CameraBase.Get()) CurrentCamera = rig->GetOrAddComponent<ThirdPersonCamera>();
   if (!CrossHairRoot) {
     if (dusk::Asset<dusk::Template> canvas = dusk::Template::Load("ScenePrefabs/CrossHair")) {
       dusk::SceneObject& root = canvas->Instantiate();
