@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/data/BigMapInfo.h"
@@ -84,7 +85,12 @@ void GameWorld::UpdateOutOfViewEnemies() {
     if (IsInView(position, viewPos)) continue;
     OutOfViewPosList.emplace_back(viewPos.x, viewPos.y);
     float distance = StaticDatas::EnemyTipDistanceMin;
-    if (player) distance = dusk::Distance(position, player->GetTransform().Position());
+    if (player) {
+      // A body without a movement component has no path: its length counts as 0.
+      const AIMovement* movement = AIMovement::GetMovement(enemy);
+      const float path = movement && movement->Path().corners.size() >= 2 ? movement->Path().Length() : 0.0f;
+      distance = std::max(path, dusk::Distance(position, player->GetTransform().Position()));
+    }
     OutOfViewEnemyDistanceList.push_back(
         std::clamp(distance, StaticDatas::EnemyTipDistanceMin, StaticDatas::EnemyTipDistanceMax));
   }
