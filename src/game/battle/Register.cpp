@@ -4,6 +4,7 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Pickups.h"
+#include "game/battle/ScenePointHandler.h"
 
 namespace duskline {
 
@@ -15,6 +16,7 @@ void RegisterBattle() {
   dusk::ComponentTypes::Add<PropFlashHandler>("PropFlashHandler");
   dusk::ComponentTypes::Add<PropWeaponHandler>("PropWeaponHandler");
   dusk::ComponentTypes::Add<VideoPropGatlingHandler>("VideoPropGatlingHandler");
+  dusk::ComponentTypes::Add<ScenePointHandler>("ScenePointHandler");
 }
 
 }  // namespace duskline

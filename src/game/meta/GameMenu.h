@@ -16,6 +16,7 @@ class GameMenu final : public dusk::Component {
   static GameMenu* Instance() { return instance_.Get(); }
 
   GameState state = GameState::Ready;
+  int CurrentSubLevel = 0;  ///< The current sub-level of the chosen map, from 0.
 
   // ---- Weapons: the battle's weapon choice (throwables)
   /// The chosen map; its slot weapons replace the saved slots in a battle.
