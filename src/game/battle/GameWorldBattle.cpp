@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/ScenePointHandler.h"
 #include "game/characters/Actor.h"
@@ -152,6 +153,14 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
     camera->Horizontal = camera->HorizontalTarget = yaw;
   }
 
+  if (EnemySpawner* old = enemySpawner.Get()) dusk::Destroy(old->Owner());
+  dusk::SceneObject& spawnerObject = dusk::World::Get().Create("EnemySpawner");
+  if (StaticDatas::BigLevelOneBoss)
+    enemySpawner = spawnerObject.AddComponent<EnemySpawnerBigLevelOneBoss>();
+  else
+    enemySpawner = spawnerObject.AddComponent<EnemySpawnerSubLevelOneBoss>();
+  enemySpawner->Init();
+
   player.OnSwitchCover(0, true);
   OnNextWaveSpawn(false);
   if (dusk::SceneObject* rig = CameraBase.Get())
@@ -223,6 +232,11 @@ void GameWorld::OnExitBattle() {
     loader->CheckPaused();
   }
   EventDispatcher::TriggerEvent(Texts::EventOnExitBattle);
+  if (EnemySpawner* spawner = enemySpawner.Get()) {
+    spawner->ExitBattle();
+    dusk::Destroy(spawner->Owner());
+  }
+  enemySpawner.Reset();
   if (Actor* player = CurrentPlayer.Get()) dusk::Destroy(player->Owner());
   CurrentPlayer.Reset();
   StopAllRoutines();

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
@@ -79,6 +80,7 @@ dusk::Routine GameWorld::InitNextZone(bool clearArea, bool isElevator, bool /*ne
       EventDispatcher::TriggerEvent(Texts::EventOnChangeBattleArea);
       co_await dusk::Seconds(0.15f);
       if (Actor* player = CurrentPlayer.Get()) {
+        if (AIMovement* movement = AIMovement::GetMovement(player)) movement->ToStopMoving();
         player->GetTransform().SetPosition(PlayerDeadPos);
         if (CharacterMotor* motor = player->Motor()) {
           motor->CoverLeavePosition = PlayerDeadPos;

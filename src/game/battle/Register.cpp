@@ -10,13 +10,13 @@ namespace duskline {
 
 void RegisterBattle() {
   dusk::ComponentTypes::Add<GameWorld>("GameWorld");
+  dusk::ComponentTypes::Add<ScenePointHandler>("ScenePointHandler");
   dusk::ComponentTypes::Add<EnemySpawnerSubLevelOneBoss>("EnemySpawnerSubLevelOneBoss");
   dusk::ComponentTypes::Add<EnemySpawnerBigLevelOneBoss>("EnemySpawnerBigLevelOneBoss");
   dusk::ComponentTypes::Add<PropHandler>("PropHandler");
   dusk::ComponentTypes::Add<PropFlashHandler>("PropFlashHandler");
   dusk::ComponentTypes::Add<PropWeaponHandler>("PropWeaponHandler");
   dusk::ComponentTypes::Add<VideoPropGatlingHandler>("VideoPropGatlingHandler");
-  dusk::ComponentTypes::Add<ScenePointHandler>("ScenePointHandler");
 }
 
 }  // namespace duskline
