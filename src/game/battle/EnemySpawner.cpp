@@ -118,8 +118,7 @@ WaveInfo EnemySpawner::LevelWave(int mapIndex, int zone) {
   GameWorld* world = GameWorld::Instance();
   std::vector<int> scratch;
   return DrawWave(GameDataManager::LevelInfos, GameDataManager::RandomSubLevelLibrary,
-                  world ? world->LastLevelIds : scratch,
-                  StaticDatas::MaxLastLevelCount, "level");
+                  world ? world->LastLevelIds : scratch, StaticDatas::MaxLastLevelCount, "level");
 }
 
 WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
@@ -129,8 +128,7 @@ WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
   GameWorld* world = GameWorld::Instance();
   std::vector<int> scratch;
   return DrawWave(GameDataManager::BossInfos, GameDataManager::RandomBossLevelLibrary,
-                  world ? world->LastBossIds : scratch,
-                  StaticDatas::MaxLastBossCount, "boss");
+                  world ? world->LastBossIds : scratch, StaticDatas::MaxLastBossCount, "boss");
 }
 
 void EnemySpawner::StartSpawning() { enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists)); }
