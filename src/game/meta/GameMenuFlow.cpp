@@ -101,11 +101,12 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
 
 void GameMenu::FailSceneLoad(const std::string& why) {
   dusk::log::Error("Play: {}; back to the menu", why);
-  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   IsSceneLoading = false;
+  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (dusk::SceneObject* loading = ChangeScenesLoading.Get()) loading->SetActive(false);
-  Restart();
+  // The battle world may have brought the menu back already, map scene and all.
+  if (state != GameState::Ready || !loadedSceneName_.empty()) Restart();
 }
 
 void GameMenu::GoToPlay() {
