@@ -139,14 +139,6 @@ void GameMenu::Initialize() {
   if (dusk::SceneObject* mask = LoadingMask.Get()) mask->SetActive(false);
 }
 
-void GameMenu::PlayInitializeInterstitialAd() {
-  LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
-  LevelCacheNormalKillCoin = LevelCacheHeadKillCoin = LevelCacheDiamond = 0;
-  LevelPlaySeconds = 0;
-  WaveCacheCoin = WaveCacheDiamond = WaveCacheExtraCoin = WaveCacheExtraDiamond = 0;
-  Initialize();
-}
-
 void GameMenu::ShowSubLevelResultPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
   IsChooseTrialWeapon = IsShowingWeaponCanTrial = HasSeenWeaopnTrialVideo = false;
