@@ -31,6 +31,7 @@
 #include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/hud/Register.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Register.h"
 #include "game/weapons/Register.h"
@@ -63,6 +64,7 @@ class BattleFixture : public CoreFixture {
     RegisterBattle();
     RegisterMeta();
     RegisterWeapons();
+    RegisterHud();
     // The body's throw, melee and tool states have no hooks of their own in the game yet.
     for (const char* hook : {"ThrowAnimation", "MeleeAnimation", "WeaponUseAnimation"})
       if (!dusk::IsStateHookRegistered(hook))
