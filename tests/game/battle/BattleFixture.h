@@ -10,7 +10,6 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/animation/Register.h"
-#include "engine/animation/StateHook.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
@@ -65,10 +64,6 @@ class BattleFixture : public CoreFixture {
     RegisterMeta();
     RegisterWeapons();
     RegisterHud();
-    // The body's throw, melee and tool states have no hooks of their own in the game yet.
-    for (const char* hook : {"ThrowAnimation", "MeleeAnimation", "WeaponUseAnimation"})
-      if (!dusk::IsStateHookRegistered(hook))
-        dusk::RegisterStateHook(hook, [](const dusk::Json&) { return std::make_unique<dusk::StateHook>(); });
     storeFolder_ = std::filesystem::temp_directory_path() /
                    ("duskline-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(storeFolder_);
