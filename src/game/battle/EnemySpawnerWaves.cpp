@@ -35,9 +35,10 @@ GameState MenuState() {
   return menu ? menu->state : GameState::Ready;
 }
 
-bool IsBossActor(int actorId) {
+/// Counted among the sub-level's non-boss enemies: an actor of the table that is not a boss.
+bool IsCountedNonBoss(int actorId) {
   const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
-  return info && info->IsBoss;
+  return info && !info->IsBoss;
 }
 
 /// An entry spawns at least one enemy, whatever its `Total` says.
@@ -77,10 +78,10 @@ void EnemySpawner::ResetSubLevelCounts() {
   airDropIndex = -1;
 }
 
-void EnemySpawner::ForgetFailedSpawn(bool isBoss) {
+void EnemySpawner::ForgetFailedSpawn(bool countedNonBoss) {
   --enemySpawnRemain;
   --sublevelSpawnRemain;
-  if (!isBoss) --remainSubLevelEnemyExceptBossCount;
+  if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
   if (GameWorld* world = GameWorld::Instance()) --world->RemainSubLevelEnemyCount;
 }
 
@@ -224,7 +225,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
   if (spawnInfo.Delay > 0.0f) co_await dusk::Seconds(spawnInfo.Delay);
   int remaining = EntryTotal(spawnInfo);
   if (MenuState() == GameState::Ready) co_return;
-  const bool isBoss = IsBossActor(spawnInfo.Actor);
+  const bool countedNonBoss = IsCountedNonBoss(spawnInfo.Actor);
   while (true) {
     while (MenuState() == GameState::Lost) co_await dusk::Seconds(kPoll);
 
@@ -239,11 +240,11 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
     dusk::Ref<Actor> enemy = AddEnemyToWorld(spawnInfo.Actor, anchorName, position, rotation, rotation, nullptr, 0);
     --remaining;
     if (!enemy) {
-      ForgetFailedSpawn(isBoss);
+      ForgetFailedSpawn(countedNonBoss);
     } else {
       --enemySpawnRemain;
       --sublevelSpawnRemain;
-      if (!isBoss) --remainSubLevelEnemyExceptBossCount;
+      if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
     }
 
     if (enemy && MenuState() != GameState::Ready && spawnInfo.IsAwaitDead) {
