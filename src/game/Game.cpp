@@ -8,6 +8,7 @@
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
+#include "game/hud/Register.h"
 #include "game/meta/Register.h"
 #include "game/services/Register.h"
 #include "game/weapons/Register.h"
@@ -24,6 +25,7 @@ void StartGame(uint64_t seed) {
   RegisterBattle();
   RegisterMeta();
   RegisterWeapons();
+  RegisterHud();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

@@ -5,10 +5,10 @@
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -82,7 +82,8 @@ void GameWorld::ForgetActor(Actor& actor) {
 }
 
 void GameWorld::OnActorDied(Actor& actor) {
-  if (actor.GroupId == GameHelper::GroupEnemyId && currentEnemies.Contains(actor.UniqueId)) RemainSubLevelEnemyCount -= 1;
+  if (actor.GroupId == GameHelper::GroupEnemyId && currentEnemies.Contains(actor.UniqueId))
+    RemainSubLevelEnemyCount -= 1;
   ForgetActor(actor);
 }
 

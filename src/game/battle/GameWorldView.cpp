@@ -45,9 +45,10 @@ void GameWorld::SetUpView() {
       dusk::SceneObject* inst = group ? group->FindDeep("CrossHair") : nullptr;
       CrossHairInst = inst ? &inst->GetTransform() : nullptr;
       if (!CrossHairGroup || !CrossHairInst)
-        dusk::log::Error("\"ScenePrefabs/CrossHair\" lacks \"CrossHairGroup\" or its child \"CrossHair\"");
+        dusk::log::Warning("\"ScenePrefabs/CrossHair\" lacks \"CrossHairGroup\" or its child \"CrossHair\"");
     } else {
-      dusk::log::Error("crosshair canvas \"ScenePrefabs/CrossHair\" is missing");
+      // The battle plays on without a crosshair.
+      dusk::log::Warning("crosshair canvas \"ScenePrefabs/CrossHair\" is missing");
     }
   }
 }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "../core/CoreFixture.h"
 #include "engine/animation/Register.h"
+#include "engine/animation/StateHook.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
@@ -16,6 +19,7 @@
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
@@ -59,8 +63,18 @@ class BattleFixture : public CoreFixture {
     RegisterBattle();
     RegisterMeta();
     RegisterWeapons();
-    GameDataManager::Clear();
+    // The body's throw, melee and tool states have no hooks of their own in the game yet.
+    for (const char* hook : {"ThrowAnimation", "MeleeAnimation", "WeaponUseAnimation"})
+      if (!dusk::IsStateHookRegistered(hook))
+        dusk::RegisterStateHook(hook, [](const dusk::Json&) { return std::make_unique<dusk::StateHook>(); });
+    storeFolder_ = std::filesystem::temp_directory_path() /
+                   ("duskline-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(storeFolder_);
     std::string error;
+    store_ = dusk::PreferenceStore::Open(storeFolder_.string(), &error);
+    ASSERT_TRUE(store_) << error;
+    UserData::UseStore(store_.get());
+    GameDataManager::Clear();
     ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
     ASSERT_FALSE(GameDataManager::BigMapInfos.empty());
     map = &GameDataManager::BigMapInfos.front();  // Main Street
@@ -75,6 +89,9 @@ class BattleFixture : public CoreFixture {
   void TearDown() override {
     GameDataManager::Clear();
     CoreFixture::TearDown();
+    UserData::UseStore(nullptr);
+    store_.reset();
+    std::filesystem::remove_all(storeFolder_);
     dusk::AssetCache::Clear();
     dusk::SetAssetRoot(previousRoot_);
   }
@@ -97,6 +114,8 @@ class BattleFixture : public CoreFixture {
 
  private:
   std::string previousRoot_;
+  std::filesystem::path storeFolder_;
+  std::unique_ptr<dusk::PreferenceStore> store_;
 };
 
 }  // namespace duskline::test
