@@ -57,6 +57,7 @@ void GameMenu::Play() {
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
   ReleaseMainUI();
   CurrentSubLevel = SubLevelFor(UserData::AdditionalLevel, *CurrentBigMapInfo);
+  if (GameWorld* world = GameWorld::Instance()) world->NewPlay();
   LoadSceneBG(IsSnapshotRestoring);
   UserData::SaveUserData();
 }
@@ -82,8 +83,17 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
     co_return;
   }
   dusk::World::Get().SetActiveScene(*scene);
-  (void)map;
-  (void)isRestore;
+  GameWorld* world = GameWorld::Instance();
+  if (!world) {
+    FailSceneLoad("there is no battle world");
+    co_return;
+  }
+  // A map the battle cannot set up has been logged and torn down by the world.
+  if (!world->Play(*map, isRestore)) {
+    FailSceneLoad("the battle could not be set up");
+    co_return;
+  }
+  if (!map->UnitInfos.empty()) world->LoadObstacles(map->UnitInfos);
   IsSceneLoading = false;
   EventDispatcher::TriggerEvent(Texts::EventCloseChangeScenesLoading);
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
@@ -91,6 +101,7 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
 
 void GameMenu::FailSceneLoad(const std::string& why) {
   dusk::log::Error("Play: {}; back to the menu", why);
+  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   IsSceneLoading = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (dusk::SceneObject* loading = ChangeScenesLoading.Get()) loading->SetActive(false);
@@ -163,6 +174,7 @@ void GameMenu::ToLost() {
   GameOverUpdateLevel();
   IsUpdateUserLevel = true;
   state = GameState::Lost;
+  if (GameWorld* world = GameWorld::Instance()) world->OnPlayerHurtEnd();
   dusk::World::Get().SetTimeScale(1);
   UserData::SaveUserData();
 }
@@ -198,6 +210,8 @@ void GameMenu::OnClickBackToMain(int quitType) {
 void GameMenu::DoBackToMain(const std::string& result) {
   // Only a running battle can be left: a second tap on a result button finds the menu back in Ready.
   if (state == GameState::Ready && loadedSceneName_.empty()) return;
+  GameWorld* world = GameWorld::Instance();
+  if (world) world->OnExitBattle();
   if (!IsUpdateUserLevel && GameDataManager::IsFromBattleResult) GameOverUpdateLevel();
   UpdateUserLevel();
   if (UserData::links.UpdateQuests) UserData::links.UpdateQuests();
@@ -215,6 +229,7 @@ void GameMenu::DoBackToMain(const std::string& result) {
                                        {"kill_num", kills},
                                        {"passed", "no"},
                                        {"score", CurrentSubLevel + 1}});
+  if (world) world->AllGunRewardStatistics.clear();
 }
 
 void GameMenu::Restart() {
