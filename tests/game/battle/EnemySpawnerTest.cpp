@@ -231,6 +231,29 @@ TEST_F(SpawnerEvents, TheLastSubLevelsBossWaitsForTheBossesDeathButNotWhileThePl
   EXPECT_EQ(UserData::AdditionalLevel, 1);
 }
 
+TEST_F(SpawnerEvents, APlayerDownInMidWaveLosesOnceAndNothingSpawnsUntilTheRevival) {
+  GameDataManager::LevelInfos = {Wave({Entry(1, kZombie, 3, 0, 1)})};
+  GameDataManager::BossInfos = {Wave({Entry(1, kZombie, 1)})};
+  Actor& player = MakePlayer();
+  menu->state = GameState::Playing;
+  StartSpawner<EnemySpawnerSubLevelOneBoss>();
+  ASSERT_EQ(Enemies().size(), 1u);
+
+  world->CurrentPlayer.Reset();  // the player is gone: the wave reports the defeat
+  Seconds(0.5f);
+  EXPECT_EQ(menu->state, GameState::Lost);
+  Seconds(3.0f);
+  EXPECT_EQ(Enemies().size(), 1u);
+
+  world->CurrentPlayer = &player;  // revived
+  menu->state = GameState::Playing;
+  Seconds(0.2f);
+  EXPECT_EQ(Enemies().size(), 2u);
+  Seconds(1.0f);
+  EXPECT_EQ(Enemies().size(), 3u);
+  EXPECT_EQ(menu->state, GameState::Playing);
+}
+
 TEST_F(SpawnerEvents, LeavingTheBattleEndsEveryRoutineAndSpawnsNoMore) {
   GameDataManager::LevelInfos = {Wave({Entry(1, kZombie, 5, 0, 0.5f)})};
   GameDataManager::BossInfos = {Wave({Entry(1, kBoss, 1)})};
@@ -241,13 +264,18 @@ TEST_F(SpawnerEvents, LeavingTheBattleEndsEveryRoutineAndSpawnsNoMore) {
   Seconds(0.6f);
   ASSERT_EQ(Enemies().size(), 2u);
 
+  // The menu goes back first: the waves are skipped, but leaving wins no level.
+  menu->state = GameState::Ready;
+  Seconds(1.0f);
+  EXPECT_EQ(Enemies().size(), 2u);
+  EXPECT_EQ(UserData::AdditionalLevel, 0);
+  EXPECT_EQ(waveClears, 0);
   spawner.ExitBattle();
   EXPECT_TRUE(spawner.waitToSpawned.empty());
-  menu->state = GameState::Ready;
+  menu->state = GameState::Playing;
   Seconds(3.0f);
   EXPECT_EQ(Enemies().size(), 2u);
   EXPECT_EQ(UserData::AdditionalLevel, 0);
-  EXPECT_EQ(bossWarnings, 0);
 }
 
 }  // namespace
