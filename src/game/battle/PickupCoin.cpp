@@ -56,7 +56,7 @@ void PropHandler::Init(const DropInfo& info) {
 
 void PropHandler::OnFrame() {
   const GameMenu* menu = GameMenu::Instance();
-  if (!menu || menu->state == GameState::Ready) {
+  if (menu && menu->state == GameState::Ready) {
     Return();
     return;
   }
