@@ -231,11 +231,15 @@ def big_twin(name, comment, scale):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write("Character", base())
+    # The battle moves the player between covers through its movement; the controller and input turn the finger's
+    # aim and fire into the motor's inputs.
     write("Player", look("Player", "The player's own body: never drawn in a battle, but it walks, takes cover and "
                          "runs the weapon states that equipping, reloading and throwing wait for.",
                          "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",),
                          components=[{"type": "Actor", "Side": 1, "IsShowAvatar": False},
-                                     {"type": "CharacterInventory"}, {"type": "CharacterGrenade"}]))
+                                     {"type": "CharacterInventory"}, {"type": "CharacterGrenade"},
+                                     {"type": "AIMovement"}, {"type": "ThirdPersonController"},
+                                     {"type": "ThirdPersonInput"}]))
     write("Zombie_Walker", melee("Zombie_Walker", "The melee zombie: shambles in and slams with both claws.",
                                  "Models/Zombies/Walker"))
     write("Zombie_Runner", melee("Zombie_Runner", "A lean, fast melee zombie.", "Models/Zombies/Runner", radius=0.3))
