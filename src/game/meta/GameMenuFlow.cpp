@@ -101,11 +101,12 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
 
 void GameMenu::FailSceneLoad(const std::string& why) {
   dusk::log::Error("Play: {}; back to the menu", why);
-  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   IsSceneLoading = false;
+  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (dusk::SceneObject* loading = ChangeScenesLoading.Get()) loading->SetActive(false);
-  Restart();
+  // The battle world may have brought the menu back already, map scene and all.
+  if (state != GameState::Ready || !loadedSceneName_.empty()) Restart();
 }
 
 void GameMenu::GoToPlay() {
@@ -116,7 +117,10 @@ void GameMenu::GoToPlay() {
                                          {"ectype_id", MapId(map)},
                                          {"ectype_name", map ? map->RealShowName() : std::string()}});
   PlayStartTime = GameHelper::GameTime();
-  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->Owner().SetActive(true);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) {
+    hud->Owner().SetActive(true);
+    hud->OnPlay();
+  }
   if (dusk::SceneObject* panel = menuPanel.Get()) panel->SetActive(false);
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
   LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
@@ -147,6 +151,7 @@ void GameMenu::ShowSubLevelResultPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
   IsChooseTrialWeapon = IsShowingWeaponCanTrial = HasSeenWeaopnTrialVideo = false;
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowSubLevelResultPanel();
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
   IsShowingRate = false;
   if (!TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
@@ -165,6 +170,7 @@ void GameMenu::ToWin() {
 
 void GameMenu::ShowWinPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowWinPanel();
   IsShowingRate = false;
 }
 
@@ -179,7 +185,9 @@ void GameMenu::ToLost() {
   UserData::SaveUserData();
 }
 
-void GameMenu::ShowLosePanel() {}
+void GameMenu::ShowLosePanel() {
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowLosePanel();
+}
 
 void GameMenu::OnClickBackToMain(int quitType) {
   PlayButtonSound();
@@ -212,6 +220,9 @@ void GameMenu::DoBackToMain(const std::string& result) {
   if (state == GameState::Ready && loadedSceneName_.empty()) return;
   GameWorld* world = GameWorld::Instance();
   if (world) world->OnExitBattle();
+  if (BattleHUDPanel* hud = BattleHUD.Get()) {
+    if (auto* anim = hud->Owner().GetComponent<dusk::ClipAnimation>()) anim->Player().Play("PanelClose");
+  }
   if (!IsUpdateUserLevel && GameDataManager::IsFromBattleResult) GameOverUpdateLevel();
   UpdateUserLevel();
   if (UserData::links.UpdateQuests) UserData::links.UpdateQuests();

@@ -8,6 +8,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/services/AdsWrapper.h"
@@ -96,6 +97,10 @@ void LosePanel::OnVideoReward(const QuollixPlacement*) {
   GameHelper::LogEvent(Texts::StatisticsEventContinueGameSucceed,
                        {{"level", UserData::AdditionalLevel}, {"map", CurrentMapId()}});
   Owner().SetActive(false);
+  if (BattleHUDPanel* hud = menu->BattleHUD.Get()) {
+    hud->Owner().SetActive(true);
+    hud->InitImage();
+  }
   if (GameWorld* world = GameWorld::Instance()) world->ContinueGame();
   menu->state = GameState::Playing;
   GameHelper::LogEvent("vq_revive",

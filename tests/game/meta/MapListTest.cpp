@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MenuFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MapItem.h"
-#include "MenuFixture.h"
 
 namespace duskline::test {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(MapListTest, TheMapInViewSetsLabelsArrowsAndTheStartButton) {
 TEST_F(MapListTest, EntriesShowProgressAndMasks) {
   MakeMenu();
   UserData::AdditionalLevel = 14;
-  menu->OnUpdateMapMenu();  // current: map 2 (unlock 13)
+  menu->OnUpdateMapMenu();                    // current: map 2 (unlock 13)
   EXPECT_EQ(MapItem::Progress(0, 14, 2), 5);  // cleared
   EXPECT_EQ(MapItem::Progress(2, 14, 2), 1);  // the second sub-level of map 3
   EXPECT_EQ(MapItem::Progress(4, 14, 2), 0);  // locked

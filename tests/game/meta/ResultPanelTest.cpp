@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "MenuFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include "game/meta/LosePanel.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/WinPanel.h"
-#include "MenuFixture.h"
 
 namespace duskline::test {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <climits>
 
+#include "MenuFixture.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/Saturate.h"
-#include "MenuFixture.h"
 
 namespace duskline::test {
 namespace {
@@ -85,13 +85,17 @@ struct PickCase {
 TEST_F(WalletTest, TheQuickUnlockOffersTheBestCandidateOnceAndMarksAllShown) {
   const PickCase cases[] = {
       {"slot 1 first", R"([{"ID": 11, "SlotLimit": 1, "UnlockType": 1, "UnlockLevel": 2},
-                           {"ID": 12, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2}])", 11},
+                           {"ID": 12, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2}])",
+       11},
       {"slot 2 first", R"([{"ID": 12, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2},
-                           {"ID": 11, "SlotLimit": 1, "UnlockType": 1, "UnlockLevel": 2}])", 11},
+                           {"ID": 11, "SlotLimit": 1, "UnlockType": 1, "UnlockLevel": 2}])",
+       11},
       {"two slot 2", R"([{"ID": 12, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2},
-                         {"ID": 13, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2}])", 13},
+                         {"ID": 13, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 2}])",
+       13},
       {"higher level wins", R"([{"ID": 12, "SlotLimit": 2, "UnlockType": 1, "UnlockLevel": 3},
-                                {"ID": 11, "SlotLimit": 1, "UnlockType": 1, "UnlockLevel": 2}])", 12},
+                                {"ID": 11, "SlotLimit": 1, "UnlockType": 1, "UnlockLevel": 2}])",
+       12},
   };
   MakeMenu();
   for (const PickCase& c : cases) {
