@@ -426,6 +426,7 @@ def hud():
                                image("Sprites/UI/ButtonRound", raycast=True),
                                {"type": "GrenadeBar", "Button": {"Target": ".", "PressColor": "#c8c8c8"},
                                 "BackgroundRect": "Bg", "Icon": "Icon", "TextAmount": "Count", "ImgCancel": "Cancel"}], [
+        node("Bg", [stretch()]),
         node("Icon", [rect(size=(100, 100)), image(B + "GrenadeIcon")]),
         node("Cancel", [rect(size=(96, 96)), image(B + "CrossMark")], active=False),
         label("Count", "0/0", 32, rect((0.5, 0), (0.5, 0), (0, -30), (160, 44), (0.5, 0)))])

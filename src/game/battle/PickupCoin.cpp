@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Pickups.h"
@@ -30,7 +31,11 @@ constexpr std::string_view kDiamondEffect = "Effects/VurEzaz/common/effects_rewa
 constexpr std::string_view kCoinSound = "Audio/coin";
 
 /// The battle coin counter of the HUD, while it is shown.
-dusk::RectTransform* CoinCounter() { return nullptr; }
+dusk::RectTransform* CoinCounter() {
+  GameMenu* menu = GameMenu::Instance();
+  dusk::Image* icon = menu ? menu->ImgBattleCoin.Get() : nullptr;
+  return icon && icon->Owner().ActiveInHierarchy() ? icon->GetComponent<dusk::RectTransform>() : nullptr;
+}
 
 }  // namespace
 
@@ -51,7 +56,7 @@ void PropHandler::Init(const DropInfo& info) {
 
 void PropHandler::OnFrame() {
   const GameMenu* menu = GameMenu::Instance();
-  if (!menu || menu->state == GameState::Ready) {
+  if (menu && menu->state == GameState::Ready) {
     Return();
     return;
   }
@@ -82,6 +87,7 @@ void PropHandler::Arrive() {
   const bool isDiamond = dropInfo.Type == DropType::Diamond;
   if (isDiamond || dropInfo.Type == DropType::Coin) {
     if (isDiamond) {
+      if (GameMenu* menu = GameMenu::Instance()) menu->AddLevelCacheDiamond(dropInfo.RewardCount, false);
     }
     dusk::RectTransform* icon = CoinCounter();
     GameWorld* world = GameWorld::Instance();

@@ -13,6 +13,7 @@
 #include "game/ai/AIMovement.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/Pickups.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
@@ -29,6 +30,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/hud/ThirdPersonInput.h"
+#include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -329,7 +331,9 @@ void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
   const dusk::Vec3 at = part ? part->GetTransform().Position() : GetTransform().Position();
   GamePoolManager& pool = GamePoolManager::Instance();
   dusk::Transform* spawned = pool.IsStarted() ? pool.Spawn(kCoinPrefab, at, dusk::kIdentity) : nullptr;
+  if (GameMenu* menu = GameMenu::Instance()) menu->AddLevelCacheCoin(count, isHeadKill, false);
   if (spawned) {
+    if (PropHandler* item = spawned->Owner().GetComponent<PropHandler>()) item->Init(drop);
     if (dusk::RigidBody* body = spawned->Owner().GetComponent<dusk::RigidBody>())
       body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * 5.0f);
   } else {
