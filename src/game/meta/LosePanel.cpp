@@ -4,7 +4,6 @@
 #include "game/battle/GameWorld.h"
 #include "game/core/AudioController.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/TimerDelay.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
@@ -14,6 +13,7 @@
 #include "game/services/AdsWrapper.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
+#include "game/services/ServiceSink.h"
 
 namespace duskline {
 namespace {
@@ -43,14 +43,15 @@ void LosePanel::Init() {
   int relives = world ? world->ReliveTimes : 0;
   if (CanRelive(relives, StaticDatas::ReliveMaxTimesPerSubLevel)) {
     std::string_view tag = Texts::VideoParameterContinueGame;
-    GameHelper::LogEventWithHeader("vq_ad_button_show", {{"ad_type", "激励视频"},
-                                                         {"ad_position_type", GameHelper::GetPositionType(tag)},
-                                                         {"ad_position", tag},
-                                                         {"code_id", AdsWrapper::RewardCodeId()}});
+    GameHelper::LogEventWithHeader("vq_ad_button_show",
+                                   {{"ad_type", "激励视频"},
+                                    {"ad_position_type", GameHelper::GetPositionType(tag)},
+                                    {"ad_position", tag},
+                                    {"code_id", Services().settings ? AdsWrapper::RewardCodeId() : std::string()}});
     SetActive(BtnContinue, true);
     SetActive(BtnRetry, false);
     dusk::Ref<LosePanel> self(this);
-    TimerDelay::Schedule(1.0f, [self, opening] {
+    Invoke(1.0f, [self, opening] {
       LosePanel* panel = self.Get();
       if (panel && panel->opening_ == opening) SetActive(panel->BtnRetry, true);
     });
