@@ -100,14 +100,14 @@ void EnemySpawner::Init() {
 }
 
 int EnemySpawner::PlanMapIndex() const {
-  const GameMenu* menu = GameMenu::Instance();
-  const int index = menu ? GameDataManager::IndexOfBigMap(menu->CurrentBigMapInfo) : -1;
+  const GameWorld* world = GameWorld::Instance();
+  const int index = world ? GameDataManager::IndexOfBigMap(world->BigMapInfo) : -1;
   return std::max(index, 0);
 }
 
 int EnemySpawner::PlanZoneCount() const {
-  const GameMenu* menu = GameMenu::Instance();
-  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->WaveCount : 0;
+  const GameWorld* world = GameWorld::Instance();
+  return world ? static_cast<int>(world->zoneTemplateInfos.size()) : 0;
 }
 
 WaveInfo EnemySpawner::LevelWave(int mapIndex, int zone) {
@@ -115,18 +115,20 @@ WaveInfo EnemySpawner::LevelWave(int mapIndex, int zone) {
   // A map before the random ones plays its rows in order, while the table holds them.
   if (mapIndex < StaticDatas::StartRandomBigMapIndex && position < static_cast<int>(GameDataManager::LevelInfos.size()))
     return GameDataManager::LevelInfos[position];
+  GameWorld* world = GameWorld::Instance();
   std::vector<int> scratch;
-  return DrawWave(GameDataManager::LevelInfos, GameDataManager::RandomSubLevelLibrary, scratch,
-                  StaticDatas::MaxLastLevelCount, "level");
+  return DrawWave(GameDataManager::LevelInfos, GameDataManager::RandomSubLevelLibrary,
+                  world ? world->LastLevelIds : scratch, StaticDatas::MaxLastLevelCount, "level");
 }
 
 WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
   const int rows = static_cast<int>(GameDataManager::BossInfos.size());
   if (mapIndex < std::min(rows, StaticDatas::BossLevelStartRandomBigMapIndex) && position < rows)
     return GameDataManager::BossInfos[position];
+  GameWorld* world = GameWorld::Instance();
   std::vector<int> scratch;
-  return DrawWave(GameDataManager::BossInfos, GameDataManager::RandomBossLevelLibrary, scratch,
-                  StaticDatas::MaxLastBossCount, "boss");
+  return DrawWave(GameDataManager::BossInfos, GameDataManager::RandomBossLevelLibrary,
+                  world ? world->LastBossIds : scratch, StaticDatas::MaxLastBossCount, "boss");
 }
 
 void EnemySpawner::StartSpawning() { enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists)); }

@@ -113,7 +113,7 @@ class GameWorld final : public dusk::Component {
   void NewPlay();
   /// Sets the battle up in the active (map) scene. Bad data (a zone index outside the zones, a zone without a cover
   /// point, an unknown player id, a missing player or anchor template, a badly named zone) is logged, the battle is
-  /// torn down again, the loading mask is hidden and the result is false: the caller goes back to the menu.
+  /// torn down again, the loading mask is hidden, the menu restarted (which unloads the map) and the result is false.
   bool Play(const duskline::BigMapInfo& bigMapInfo, bool isRestore);
   /// Tears the battle down; every handle into the map scene reads as none afterwards.
   void OnExitBattle();
@@ -155,7 +155,8 @@ class GameWorld final : public dusk::Component {
   int RefreshBattleShopTimes = 0;
   int SkillPanelShowTimes = 0;
   bool SkillAppearWeapon = false;
-  /// The whole run's kills, by head shot and otherwise: the menu's level caches start again every sub-level.
+  /// The whole run's kills, by head shot and otherwise, complete once the battle is left (the menu's level caches
+  /// start again every sub-level); the kill quests count these.
   int RunHeadKillCount = 0;
   int RunNormalKillCount = 0;
   float addBattleTimeInterval = 5.0f;  ///< Game seconds between battle-time credits.

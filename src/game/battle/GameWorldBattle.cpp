@@ -1,6 +1,6 @@
 // GameWorld: a battle's start and end. Play builds the battle inside the freshly loaded map scene; a map that
-// cannot be played is logged and torn down again, with the loading mask hidden, so that the caller can go back to
-// the menu. OnExitBattle tears everything down; what lived in the map scene reads as none afterwards.
+// cannot be played is logged and torn down again, the loading mask hidden and the menu restarted. OnExitBattle
+// tears everything down; what lived in the map scene reads as none afterwards.
 
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/ScenePointHandler.h"
 #include "game/characters/Actor.h"
@@ -63,6 +64,7 @@ void BuildNavigation() {
 void GameWorld::NewPlay() {
   BuffProperty = EffectInfluenceData{};
   InitTalentInfluenceData();
+  if (GameMenu* menu = GameMenu::Instance()) menu->IsUpdateUserLevel = false;
   AreaClearShopItemTotalBuyTimes = RefreshBattleShopTimes = SkillPanelShowTimes = 0;
   SkillAppearWeapon = false;
 }
@@ -72,9 +74,10 @@ bool GameWorld::Play(const duskline::BigMapInfo& bigMapInfo, bool isRestore) {
     playStarted = true;
     return true;
   }
+  // Back to the menu: the mask comes down and the menu takes the map scene away again.
   OnExitBattle();
-  if (GameMenu* menu = GameMenu::Instance()) menu->state = GameState::Ready;
-  EventDispatcher::TriggerEvent(Texts::EventCloseChangeScenesLoading);
+  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
+  if (GameMenu* menu = GameMenu::Instance()) menu->Restart();
   return false;
 }
 
@@ -152,6 +155,14 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
     camera->Horizontal = camera->HorizontalTarget = yaw;
   }
 
+  if (EnemySpawner* old = enemySpawner.Get()) dusk::Destroy(old->Owner());
+  dusk::SceneObject& spawnerObject = dusk::World::Get().Create("EnemySpawner");
+  if (StaticDatas::BigLevelOneBoss)
+    enemySpawner = spawnerObject.AddComponent<EnemySpawnerBigLevelOneBoss>();
+  else
+    enemySpawner = spawnerObject.AddComponent<EnemySpawnerSubLevelOneBoss>();
+  enemySpawner->Init();
+
   player.OnSwitchCover(0, true);
   OnNextWaveSpawn(false);
   if (dusk::SceneObject* rig = CameraBase.Get())
@@ -223,6 +234,11 @@ void GameWorld::OnExitBattle() {
     loader->CheckPaused();
   }
   EventDispatcher::TriggerEvent(Texts::EventOnExitBattle);
+  if (EnemySpawner* spawner = enemySpawner.Get()) {
+    spawner->ExitBattle();
+    dusk::Destroy(spawner->Owner());
+  }
+  enemySpawner.Reset();
   if (Actor* player = CurrentPlayer.Get()) dusk::Destroy(player->Owner());
   CurrentPlayer.Reset();
   StopAllRoutines();
@@ -236,6 +252,11 @@ void GameWorld::OnExitBattle() {
   GamePoolManager& pool = GamePoolManager::Instance();
   if (pool.IsStarted()) pool.RecyleDespawnedObjects();
   AudioManager::CleanupAudioSources();
+  // The last sub-level's kills join the run's totals, which the kill quests count.
+  if (const GameMenu* menu = GameMenu::Instance()) {
+    RunHeadKillCount += menu->LevelCacheHeadKillCount;
+    RunNormalKillCount += menu->LevelCacheNormalKillCount;
+  }
 
   // What the map scene held goes with it; none of it is read again.
   BigMapInfo = nullptr;

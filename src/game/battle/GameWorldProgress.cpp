@@ -8,14 +8,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
 #include "game/hud/ThirdPersonCamera.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline {
+
+namespace {
+
+void ResetWaveCaches() {
+  if (GameMenu* menu = GameMenu::Instance())
+    menu->WaveCacheCoin = menu->WaveCacheDiamond = menu->WaveCacheExtraCoin = menu->WaveCacheExtraDiamond = 0;
+}
+
+}  // namespace
 
 void GameWorld::ZoneComplete(bool nextIsBoss, bool changeArea) {
   // Each death takes the actor off the list, so the walk goes over a copy.
@@ -52,6 +63,7 @@ void GameWorld::ZoneComplete(bool nextIsBoss, bool changeArea) {
 }
 
 void GameWorld::NextZone(bool elevatorTransport, bool nextIsBoss) {
+  ResetWaveCaches();
   CurrentAreaIndex += 1;
   if (CurrentAreaIndex >= static_cast<int>(zoneTemplateInfos.size())) {
     zoneChanging_ = false;
@@ -79,6 +91,7 @@ dusk::Routine GameWorld::InitNextZone(bool clearArea, bool isElevator, bool /*ne
       EventDispatcher::TriggerEvent(Texts::EventOnChangeBattleArea);
       co_await dusk::Seconds(0.15f);
       if (Actor* player = CurrentPlayer.Get()) {
+        if (AIMovement* movement = AIMovement::GetMovement(player)) movement->ToStopMoving();
         player->GetTransform().SetPosition(PlayerDeadPos);
         if (CharacterMotor* motor = player->Motor()) {
           motor->CoverLeavePosition = PlayerDeadPos;
@@ -106,6 +119,7 @@ dusk::Routine GameWorld::InitNextZone(bool clearArea, bool isElevator, bool /*ne
 
 dusk::Routine GameWorld::RestartZone() {
   dusk::log::Info("Restart Zone");
+  ResetWaveCaches();
   co_await dusk::Seconds(0.1f);
   IsZoneCompleted = false;
   if (Actor* player = CurrentPlayer.Get()) {

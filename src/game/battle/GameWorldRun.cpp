@@ -17,6 +17,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline {
 
@@ -103,6 +104,15 @@ dusk::Vec3 GameWorld::GetTargetPosition(const dusk::Transform& origin) const {
   return origin.Position() + dusk::Vec3(x, 0, z);
 }
 
-void GameWorld::OnNextWaveSpawn(bool /*isStart*/) { dusk::log::Info("OnNextWaveSpawn"); }
+void GameWorld::OnNextWaveSpawn(bool /*isStart*/) {
+  dusk::log::Info("OnNextWaveSpawn");
+  GameMenu* menu = GameMenu::Instance();
+  if (!menu) return;
+  // The caches start again every sub-level; the run's totals keep what they held.
+  RunHeadKillCount += menu->LevelCacheHeadKillCount;
+  RunNormalKillCount += menu->LevelCacheNormalKillCount;
+  menu->LevelCacheNormalKillCount = menu->LevelCacheHeadKillCount = 0;
+  menu->LevelCacheNormalKillCoin = menu->LevelCacheHeadKillCoin = menu->LevelCacheDiamond = 0;
+}
 
 }  // namespace duskline

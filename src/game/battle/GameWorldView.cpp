@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/data/BigMapInfo.h"
@@ -23,6 +24,8 @@
 namespace duskline {
 
 void GameWorld::SetUpView() {
+  // A map's own preview camera would draw the battle a second time.
+  for (dusk::SceneObject* preview : dusk::World::Get().FindAllWithTag("PreviewCamera")) preview->SetActive(false);
   if (!CameraBase) {
     std::string path = BigMapInfo ? BigMapInfo->SceneCameraPath : std::string();
     if (path.empty()) path = "ScenePrefabs/SceneCamera";
@@ -31,9 +34,7 @@ void GameWorld::SetUpView() {
     else
       dusk::log::Error("camera rig \"{}\" is missing", path);
   }
-  if (dusk::SceneObject* rig = CameraBase.Get()) {
-    CurrentCamera = rig->GetOrAddComponent<ThirdPersonCamera>();
-  }
+  if (dusk::SceneObject* rig = CameraBase.Get()) CurrentCamera = rig->GetOrAddComponent<ThirdPersonCamera>();
   if (!CrossHairRoot) {
     if (dusk::Asset<dusk::Template> canvas = dusk::Template::Load("ScenePrefabs/CrossHair")) {
       dusk::SceneObject& root = canvas->Instantiate();
@@ -44,9 +45,10 @@ void GameWorld::SetUpView() {
       dusk::SceneObject* inst = group ? group->FindDeep("CrossHair") : nullptr;
       CrossHairInst = inst ? &inst->GetTransform() : nullptr;
       if (!CrossHairGroup || !CrossHairInst)
-        dusk::log::Error("\"ScenePrefabs/CrossHair\" lacks \"CrossHairGroup\" or its child \"CrossHair\"");
+        dusk::log::Warning("\"ScenePrefabs/CrossHair\" lacks \"CrossHairGroup\" or its child \"CrossHair\"");
     } else {
-      dusk::log::Error("crosshair canvas \"ScenePrefabs/CrossHair\" is missing");
+      // The battle plays on without a crosshair.
+      dusk::log::Warning("crosshair canvas \"ScenePrefabs/CrossHair\" is missing");
     }
   }
 }
@@ -84,7 +86,12 @@ void GameWorld::UpdateOutOfViewEnemies() {
     if (IsInView(position, viewPos)) continue;
     OutOfViewPosList.emplace_back(viewPos.x, viewPos.y);
     float distance = StaticDatas::EnemyTipDistanceMin;
-    if (player) distance = dusk::Distance(position, player->GetTransform().Position());
+    if (player) {
+      // A body without a movement component has no path: its length counts as 0.
+      const AIMovement* movement = AIMovement::GetMovement(enemy);
+      const float path = movement && movement->Path().corners.size() >= 2 ? movement->Path().Length() : 0.0f;
+      distance = std::max(path, dusk::Distance(position, player->GetTransform().Position()));
+    }
     OutOfViewEnemyDistanceList.push_back(
         std::clamp(distance, StaticDatas::EnemyTipDistanceMin, StaticDatas::EnemyTipDistanceMax));
   }

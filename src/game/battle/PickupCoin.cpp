@@ -1,5 +1,6 @@
-// The dropped item: it lies for its drop's life, shrinks and flies to the battle coin counter, shows the reward
-// effect on the counter with the coin sound and goes back to the pool.
+// The dropped item: it lies for its drop's life, shrinks and flies to the
+// battle coin counter, shows the reward effect on the counter with the coin
+// sound and goes back to the pool.
 
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Pickups.h"
@@ -30,7 +32,11 @@ constexpr std::string_view kDiamondEffect = "Effects/VurEzaz/common/effects_rewa
 constexpr std::string_view kCoinSound = "Audio/coin";
 
 /// The battle coin counter of the HUD, while it is shown.
-dusk::RectTransform* CoinCounter() { return nullptr; }
+dusk::RectTransform* CoinCounter() {
+  GameMenu* menu = GameMenu::Instance();
+  dusk::Image* icon = menu ? menu->ImgBattleCoin.Get() : nullptr;
+  return icon && icon->Owner().ActiveInHierarchy() ? icon->GetComponent<dusk::RectTransform>() : nullptr;
+}
 
 }  // namespace
 
@@ -82,6 +88,7 @@ void PropHandler::Arrive() {
   const bool isDiamond = dropInfo.Type == DropType::Diamond;
   if (isDiamond || dropInfo.Type == DropType::Coin) {
     if (isDiamond) {
+      if (GameMenu* menu = GameMenu::Instance()) menu->AddLevelCacheDiamond(dropInfo.RewardCount, false);
     }
     dusk::RectTransform* icon = CoinCounter();
     GameWorld* world = GameWorld::Instance();

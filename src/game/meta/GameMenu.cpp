@@ -221,7 +221,7 @@ void GameMenu::OnApplicationFocus(bool focused) {
 
 void GameMenu::OnDestroyed() {
   if (CenterOnChild* list = MapScrollView.Get()) list->ActionOnEndDrag = nullptr;
-  UserData::SaveUserData();
+  if (!quitting_) UserData::SaveUserData();
   SubscribeEvents(false);
   if (instance_ == this) {
     instance_.Reset();

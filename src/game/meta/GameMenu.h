@@ -209,6 +209,7 @@ class GameMenu final : public dusk::Component {
   void OnStart() override;
   void OnFrame() override;
   void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override { quitting_ = true; }
   void OnDestroyed() override;
 
  private:
@@ -229,6 +230,8 @@ class GameMenu final : public dusk::Component {
   int64_t lastDateCheckDay_ = 0;  ///< Day number of the last checked date.
   dusk::Ref<dusk::RectTransform> grenadeCancelArea_;
   std::string loadedSceneName_;  ///< The map scene this battle loaded; empty when none.
+  /// The application is quitting: the host has flushed and closed the store, which a save would open again.
+  bool quitting_ = false;
 
   static inline dusk::Ref<GameMenu> instance_;
 };

@@ -57,6 +57,7 @@ void GameMenu::Play() {
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
   ReleaseMainUI();
   CurrentSubLevel = SubLevelFor(UserData::AdditionalLevel, *CurrentBigMapInfo);
+  if (GameWorld* world = GameWorld::Instance()) world->NewPlay();
   LoadSceneBG(IsSnapshotRestoring);
   UserData::SaveUserData();
 }
@@ -82,8 +83,17 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
     co_return;
   }
   dusk::World::Get().SetActiveScene(*scene);
-  (void)map;
-  (void)isRestore;
+  GameWorld* world = GameWorld::Instance();
+  if (!world) {
+    FailSceneLoad("there is no battle world");
+    co_return;
+  }
+  // A map the battle cannot set up has been logged and torn down by the world.
+  if (!world->Play(*map, isRestore)) {
+    FailSceneLoad("the battle could not be set up");
+    co_return;
+  }
+  if (!map->UnitInfos.empty()) world->LoadObstacles(map->UnitInfos);
   IsSceneLoading = false;
   EventDispatcher::TriggerEvent(Texts::EventCloseChangeScenesLoading);
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
@@ -92,9 +102,11 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
 void GameMenu::FailSceneLoad(const std::string& why) {
   dusk::log::Error("Play: {}; back to the menu", why);
   IsSceneLoading = false;
+  if (GameWorld* world = GameWorld::Instance(); world && world->PlayStarted()) world->OnExitBattle();
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (dusk::SceneObject* loading = ChangeScenesLoading.Get()) loading->SetActive(false);
-  Restart();
+  // The battle world may have brought the menu back already, map scene and all.
+  if (state != GameState::Ready || !loadedSceneName_.empty()) Restart();
 }
 
 void GameMenu::GoToPlay() {
@@ -105,7 +117,10 @@ void GameMenu::GoToPlay() {
                                          {"ectype_id", MapId(map)},
                                          {"ectype_name", map ? map->RealShowName() : std::string()}});
   PlayStartTime = GameHelper::GameTime();
-  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->Owner().SetActive(true);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) {
+    hud->Owner().SetActive(true);
+    hud->OnPlay();
+  }
   if (dusk::SceneObject* panel = menuPanel.Get()) panel->SetActive(false);
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
   LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
@@ -136,6 +151,7 @@ void GameMenu::ShowSubLevelResultPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
   IsChooseTrialWeapon = IsShowingWeaponCanTrial = HasSeenWeaopnTrialVideo = false;
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowSubLevelResultPanel();
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
   IsShowingRate = false;
   if (!TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
@@ -154,6 +170,7 @@ void GameMenu::ToWin() {
 
 void GameMenu::ShowWinPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowWinPanel();
   IsShowingRate = false;
 }
 
@@ -163,11 +180,14 @@ void GameMenu::ToLost() {
   GameOverUpdateLevel();
   IsUpdateUserLevel = true;
   state = GameState::Lost;
+  if (GameWorld* world = GameWorld::Instance()) world->OnPlayerHurtEnd();
   dusk::World::Get().SetTimeScale(1);
   UserData::SaveUserData();
 }
 
-void GameMenu::ShowLosePanel() {}
+void GameMenu::ShowLosePanel() {
+  if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowLosePanel();
+}
 
 void GameMenu::OnClickBackToMain(int quitType) {
   PlayButtonSound();
@@ -198,6 +218,11 @@ void GameMenu::OnClickBackToMain(int quitType) {
 void GameMenu::DoBackToMain(const std::string& result) {
   // Only a running battle can be left: a second tap on a result button finds the menu back in Ready.
   if (state == GameState::Ready && loadedSceneName_.empty()) return;
+  GameWorld* world = GameWorld::Instance();
+  if (world) world->OnExitBattle();
+  if (BattleHUDPanel* hud = BattleHUD.Get()) {
+    if (auto* anim = hud->Owner().GetComponent<dusk::ClipAnimation>()) anim->Player().Play("PanelClose");
+  }
   if (!IsUpdateUserLevel && GameDataManager::IsFromBattleResult) GameOverUpdateLevel();
   UpdateUserLevel();
   if (UserData::links.UpdateQuests) UserData::links.UpdateQuests();
@@ -215,6 +240,7 @@ void GameMenu::DoBackToMain(const std::string& result) {
                                        {"kill_num", kills},
                                        {"passed", "no"},
                                        {"score", CurrentSubLevel + 1}});
+  if (world) world->AllGunRewardStatistics.clear();
 }
 
 void GameMenu::Restart() {

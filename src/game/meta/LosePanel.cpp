@@ -8,6 +8,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/services/AdsWrapper.h"
@@ -38,7 +39,8 @@ void LosePanel::Describe(dusk::Schema<LosePanel>& schema) {
 void LosePanel::Init() {
   requesting_ = false;
   int opening = ++opening_;
-  int relives = 0;
+  GameWorld* world = GameWorld::Instance();
+  int relives = world ? world->ReliveTimes : 0;
   if (CanRelive(relives, StaticDatas::ReliveMaxTimesPerSubLevel)) {
     std::string_view tag = Texts::VideoParameterContinueGame;
     GameHelper::LogEventWithHeader("vq_ad_button_show", {{"ad_type", "激励视频"},
@@ -95,6 +97,11 @@ void LosePanel::OnVideoReward(const QuollixPlacement*) {
   GameHelper::LogEvent(Texts::StatisticsEventContinueGameSucceed,
                        {{"level", UserData::AdditionalLevel}, {"map", CurrentMapId()}});
   Owner().SetActive(false);
+  if (BattleHUDPanel* hud = menu->BattleHUD.Get()) {
+    hud->Owner().SetActive(true);
+    hud->InitImage();
+  }
+  if (GameWorld* world = GameWorld::Instance()) world->ContinueGame();
   menu->state = GameState::Playing;
   GameHelper::LogEvent("vq_revive",
                        {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});

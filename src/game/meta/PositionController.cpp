@@ -31,11 +31,12 @@ void PositionController::Init() {
   if (!prefab) return;
   for (size_t i = 0; i < multipleList.size(); ++i) {
     dusk::SceneObject& item = dusk::World::Get().Clone(*prefab, &GetTransform());
+    // Shown first: a rectangle created on showing places the item from its own anchors.
+    item.SetActive(true);
     dusk::Transform& t = item.GetTransform();
     t.SetLocalPosition({0, -static_cast<float>(i) * itemDistance, 0});
     t.SetLocalRotation(dusk::Quat(1, 0, 0, 0));
     t.SetLocalScale(dusk::Vec3(1));
-    item.SetActive(true);
     if (dusk::Text* text = item.GetComponentInChildren<dusk::Text>(true))
       text->SetText(std::to_string(multipleList[i]));
     sprites.emplace_back(&t);
