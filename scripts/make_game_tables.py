@@ -49,6 +49,10 @@ def maps():
 def area_units():
     units = {}
     for i, (scene, *_rest) in enumerate(MAPS):
+        if scene == "MainStreet":
+            # Main Street's zones are open street: nothing stands in the way between them.
+            units[str(i + 1)] = {}
+            continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
                    "CloseByAreaClear": True}],

@@ -10,6 +10,7 @@
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -153,6 +154,7 @@ void Actor::OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> cal
   cachedExitPointCallback = std::move(callback);
   IsRunElevator = true;
   IsRunToExitPoint = true;
+  if (AIMovement* movement = AIMovement::GetMovement(this)) movement->moveTo(pos, 1.0f);
   if (CharacterMotor* motor = _motor.Get()) motor->SetBodyTarget(pos, 8.0f);
 }
 

@@ -12,7 +12,8 @@ class CharacterMotor;
 
 class ThirdPersonCamera : public dusk::Component {
  public:
-  dusk::Ref<CharacterMotor> Target;  ///< The motor the camera follows.
+  dusk::Ref<CharacterMotor> Target;            ///< The motor the camera follows.
+  float Horizontal = 0, HorizontalTarget = 0;  ///< The camera's yaw and the yaw it turns to, degrees.
 
   // ---- Shake (combat)
   /// Shakes for `time` seconds with intensity × 100 / (10 × d)², d the camera's distance to `position` (at
