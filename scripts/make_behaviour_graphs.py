@@ -56,10 +56,12 @@ def retarget():
 
 
 def melee(reach, wind_up):
+    # A wind-up facing the target, then the blow lands on the target body itself.
     return seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=reach, RotateSpeed=8),
                act("StopMove"),
-               act("MeleeAttack", TargetMotor=TARGET, IsOnce=True, DurationMin=wind_up, DurationMax=wind_up + 0.4),
-               act("WaitCD", waitTime=0.5, RandomOffsetMin=0, RandomOffsetMax=0.3))
+               act("JustShowWarning", TargetMotor=TARGET, DurationMin=wind_up, DurationMax=wind_up + 0.3),
+               act("HitPlayer", TargetMotor=TARGET),
+               act("WaitCD", waitTime=0.6, RandomOffsetMin=0, RandomOffsetMax=0.4))
 
 
 def chase():
@@ -108,7 +110,7 @@ def boss():
     slam = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=2.0, RotateSpeed=5),
                act("StopMove"),
                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.2, FireTipType=CIRCLE),
-               act("MeleeAttack", TargetMotor=TARGET, IsOnce=True, DurationMin=1.2, DurationMax=1.6),
+               act("HitPlayer", TargetMotor=TARGET),
                act("WaitCD", waitTime=1.2, RandomOffsetMin=0, RandomOffsetMax=0.6))
     enraged = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.25, CompareType=1),
                   act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.5, DurationMax=1.5, FireTipType=CIRCLE),

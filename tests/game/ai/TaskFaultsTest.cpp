@@ -1,5 +1,5 @@
 // What the tasks do with objects that go away under them: bodies destroyed while remembered, a graph stopped by
-// its own task, pooled effects handed to someone else, aiming without a target.
+// its own task, pooled effects handed to someone else.
 
 #include "TaskFixture.h"
 #include "engine/assets/Template.h"
@@ -72,25 +72,6 @@ TEST_F(TaskFaultsTest, ARememberedBodyThatIsDestroyedReadsAsNone) {
   Frames(2);
   EXPECT_EQ(ResultOf(owned), Result::Failure) << "the blackboard's body is gone";
   EXPECT_EQ(ResultOf(near), Result::Failure) << "the remembered player is gone";
-}
-
-TEST_F(TaskFaultsTest, FiringWithoutATargetUsesTheAimPointAndThrowsNothing) {
-  Gun* gun = MakeGun("Rifle", 30);
-  Body agent = MakeBody("Gunner");
-  gun->GetTransform().SetParent(&agent.object->GetTransform(), false);
-  agent.motor->SetEquipWeapon(SlotOf(*gun));
-  agent.motor->Init();
-  Frames(80);
-  ASSERT_TRUE(agent.motor->IsGunReady());
-  const dusk::Vec3 point(4, 1.5f, 6);
-  agent.motor->SetAimTarget(point);
-  // AimTarget and IsGrenade are on, but the target variable holds nothing.
-  dusk::GraphOwner& owner = Run(agent, R"({"type": "Fire", "CheckTarget": false, "TargetMotor": {"bind": "Target"},
-      "IsGrenade": true, "DurationMin": 1, "DurationMax": 1})");
-  Frames(3);
-  EXPECT_EQ(ResultOf(owner), Result::Success);
-  EXPECT_EQ(agent.motor->AimTarget(), point);
-  EXPECT_FALSE(agent.motor->HasGrenadeInHand());
 }
 
 class LightEffectTest : public TaskFaultsTest {

@@ -44,10 +44,13 @@ class TasksTest : public TaskFixture {
   static inline const std::vector<std::pair<float, Result>> kSuccess{{0, Result::Success}};
   static inline const std::vector<std::pair<float, Result>> kFailure{{0, Result::Failure}};
 
+ public:
   /// A turret child on the body as the actor's fire base.
   void Turret(Body& agent) {
     agent.actor->FireBase = &w.Create("Fire_Base", &agent.object->GetTransform()).GetTransform();
   }
+
+ protected:
   static void TargetOther(TasksTest&, Body& agent, Body& other) { SetTarget(agent, other); }
   static void OtherIsPlayer(TasksTest& t, Body& agent, Body& other) {
     other.actor->GroupId = Layers::GroupPlayerId;
@@ -128,12 +131,17 @@ TEST_F(TasksTest, AttackTasks) {
       {R"({"type": "LookAtTarget", "TargetMotor": {"bind": "Target"}, "UseFireBase": true})", false, kSuccess,
        [](TasksTest& t, Body& agent, Body& other) {
          SetTarget(agent, other);
-         other.object->GetTransform().SetPosition(agent.object->GetTransform().Position() + dusk::Vec3(3, 1, 0));
          t.Turret(agent);
+         agent.actor->FireBase->SetForward(dusk::Vec3(-1, -1, 0));
+         // The body keeps facing the target, so only the turret turns.
+         agent.motor->SetBodyTarget(other.object->GetTransform().Position(), 8);
        },
-       [](TasksTest&, Body& agent, Body&) {
-         const dusk::Vec3 forward = agent.actor->FireBase->Forward();
-         EXPECT_NEAR(forward.x, 1.0f, 1e-4f) << "turned level toward the target";
+       [](TasksTest&, Body& agent, Body& other) {
+         const dusk::Transform& turret = *agent.actor->FireBase;
+         dusk::Vec3 toTarget = other.object->GetTransform().Position() - turret.Position();
+         toTarget.y = 0;
+         const dusk::Vec3 forward = turret.Forward();
+         EXPECT_NEAR(dusk::Dot(forward, dusk::Normalize(toTarget)), 1.0f, 1e-4f) << "turned level toward the target";
          EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
        }},
       {R"({"type": "FireBaseRotate", "Angle": 90, "Duration": 0.4})",
