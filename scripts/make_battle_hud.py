@@ -348,11 +348,11 @@ def slot(i, x, super_fire=False, temp=False, width=196):
 
 
 def hud():
-    hp = node("Health", [rect((0.5, 1), (0.5, 1), (20, -70), (560, 60), (0.5, 1))], [
+    hp = node("Health", [rect((0.5, 1), (0.5, 1), (-30, -70), (440, 60), (0.5, 1))], [
         node("Back", [stretch(), image(B + "BarBack", Type=1)]),
         node("Fill", [stretch((12, 12)), image(B + "BarFillGreen", Type=2, Fill=0)]),
-        node("Heart", [rect((0, 0.5), (0, 0.5), (-30, 0), (84, 84)), image(B + "Heart")]),
-        label("Value", "100/100", 38, stretch((60, 4)))])
+        node("Heart", [rect((0, 0.5), (0, 0.5), (8, 0), (84, 84)), image(B + "Heart")]),
+        label("Value", "100/100", 38, rect((0, 0), (1, 1), (24, 0), (-100, -4)))])
     remain = node("EnemyRemain", [rect((0.5, 1), (0.5, 1), (0, -206), (460, 84), (0.5, 1)),
                                   {"type": "GroupEnemyRemainHandler", "ImgRemain": "Bar/Fill", "TextRemain": "Text"}], [
         node("Bar", [rect((0.5, 0), (0.5, 0), (0, 0), (420, 30), (0.5, 0))], [
@@ -362,10 +362,10 @@ def hud():
     level = node("Level", [rect((0.5, 1), (0.5, 1), (0, -136), (420, 70), (0.5, 1)),
                            {"type": "LevelGroupHandler", "TextCurrentLevel": "Text"}],
                  [label("Text", "1 - <size=60>1</size>", 44, stretch())])
-    coin = node("BattleCoin", [rect((1, 1), (1, 1), (-40, -70), (250, 80), (1, 1)),
+    coin = node("BattleCoin", [rect((1, 1), (1, 1), (-28, -72), (210, 76), (1, 1)),
                                image("Sprites/UI/PriceTag", Type=1)], [
-        node("Icon", [rect((0, 0.5), (0, 0.5), (8, 0), (80, 80), (0, 0.5)), image("Sprites/UI/Coin")]),
-        label("Text", "0", 40, rect((0, 0.5), (1, 0.5), (40, 0), (-90, 60)), align=1)])
+        node("Icon", [rect((0, 0.5), (0, 0.5), (4, 0), (76, 76), (0, 0.5)), image("Sprites/UI/Coin")]),
+        label("Text", "0", 40, rect((0, 0.5), (1, 0.5), (38, 0), (-90, 60)), align=1)])
     pause = round_button("Pause", B + "Pause", (56, -56), 128, "OnClickPauseBattle", anchor=(0, 1))
     pause["components"][0]["Pivot"] = [0, 1]
     pause["components"][0]["AnchoredPosition"] = [40, -50]
@@ -410,31 +410,32 @@ def hud():
 
     slots = node("NormalSlots", [rect((0, 0), (1, 0), (0, 0), (0, 190), (0.5, 0)), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])], [
-        slot(0, 24), slot(1, 232), slot(2, 440), slot(3, 648, super_fire=True)])
+        slot(0, 16, width=168), slot(1, 194, width=168), slot(2, 372, width=168),
+        slot(3, 550, super_fire=True, width=168)])
     for s in slots["children"]:
         s["components"][0]["AnchoredPosition"][1] = 30
     temp = node("TempSlots", [rect((0, 0), (1, 0), (0, 0), (0, 190), (0.5, 0)), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])],
-        [slot(4, 24, temp=True, width=404)], active=False)
+        [slot(4, 16, temp=True, width=346)], active=False)
     temp["children"][0]["components"][0]["AnchoredPosition"][1] = 30
 
-    reload_btn = node("Reload", [rect((1, 0), (1, 0), (-24, 30), (200, 200), (1, 0)),
+    reload_btn = node("Reload", [rect((1, 0), (1, 0), (-16, 26), (184, 184), (1, 0)),
                                  image("Sprites/UI/ButtonRound", raycast=True), hud_call("OnClickBtnReloadWeapon")], [
-        node("Mask", [stretch((10, 10)), image(B + "Disc", color="#ffc53a90", Type=2, Fill=2, FillOrigin=2)]),
+        node("Mask", [stretch((10, 10)), image(B + "Disc", color="#ffc53a90", Type=2, Fill=2, FillOrigin=2, FillAmount=0)]),
         node("Icon", [rect(size=(118, 118)), image(B + "Reload")])])
-    grenade = node("Grenade", [rect((1, 0), (1, 0), (-44, 262), (160, 160), (1, 0)),
+    grenade = node("Grenade", [rect((1, 0), (1, 0), (-28, 250), (160, 160), (1, 0)),
                                image("Sprites/UI/ButtonRound", raycast=True),
                                {"type": "GrenadeBar", "Button": {"Target": ".", "PressColor": "#c8c8c8"},
                                 "BackgroundRect": "Bg", "Icon": "Icon", "TextAmount": "Count", "ImgCancel": "Cancel"}], [
-        node("Bg", [stretch()]),
+        node("Bg", [stretch((-24, -24)), image(B + "Disc", color="#ff4b4b00")]),
         node("Icon", [rect(size=(100, 100)), image(B + "GrenadeIcon")]),
         node("Cancel", [rect(size=(96, 96)), image(B + "CrossMark")], active=False),
         label("Count", "0/0", 32, rect((0.5, 0), (0.5, 0), (0, -30), (160, 44), (0.5, 0)))])
-    zoom = round_button("Zoom", B + "ScopeOn", (-64, 450), 124, "OnClickZoom")
+    zoom = round_button("Zoom", B + "ScopeOn", (-46, 452), 124, "OnClickZoom")
     zoom["components"][0]["Pivot"] = [1, 0]
-    auto = round_button("AutoFire", B + "AutoOff", (-64, 598), 124, "OnClickBtnAUTOFire")
+    auto = round_button("AutoFire", B + "AutoOff", (-46, 600), 124, "OnClickBtnAUTOFire")
     auto["components"][0]["Pivot"] = [1, 0]
-    look = round_button("LookAround", B + "Eye", (-64, 746), 124, "OnClickSignLookAround")
+    look = round_button("LookAround", B + "Eye", (-46, 748), 124, "OnClickSignLookAround")
     look["components"][0]["Pivot"] = [1, 0]
 
     look_group = node("LookAroundGroup", [stretch()], [
@@ -460,7 +461,7 @@ def hud():
                     active=False)]
     tips = node("TipMessages", [rect((0.5, 0.5), (0.5, 0.5), (0, -200), (800, 120)),
                                 {"type": "TipMessageController", "ItemPrefab": "UI/Battle/TipMessageItem"}])
-    super_badges = [node("SuperFireFree", [rect((0, 0), (0, 0), (700, 150), (70, 70)), image(B + "Bolt")],
+    super_badges = [node("SuperFireFree", [rect((0, 0), (0, 0), (690, 170), (70, 70)), image(B + "Bolt")],
                          active=False)]
 
     panel = {

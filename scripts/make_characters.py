@@ -118,6 +118,7 @@ def base():
             {"type": "CharacterMotor", "bigHeadHeightAdd": 0.4, "DefaultCapsuleHeightBeforeBigHead": 2,
              "DefaultCapsuleCenterBeforeBigHead": 1},
             {"type": "CharacterHealth"},
+            {"type": "AIMovement"},
         ],
         "children": prune(bones) + [point("ef_00", [0, 0.05, 0]), point("ef_01", [0, 1.1, 0]),
                                     point("fire_00", [0, 1.3, 0.2]), point("Fire_Base", [0, 1.45, 0.3])],
@@ -202,6 +203,8 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
             {"type": "SkinnedMeshRenderer", "Mesh": model, "Materials": ["Materials/Lit"]},
             {"type": "CharacterMotor", "DefaultCapsuleHeightBeforeBigHead": height,
              "DefaultCapsuleCenterBeforeBigHead": height / 2, **(motor or {})},
+            # The player looks where it aims; every other body faces along its walk.
+            *([] if name == "Player" else [{"type": "AIWalkDirection"}]),
             *components,
         ],
         "children": tree,
@@ -231,11 +234,16 @@ def big_twin(name, comment, scale):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write("Character", base())
+    # The battle moves the player between covers through the movement every character has; the controller and
+    # input turn the finger's aim and fire into the motor's inputs.
     write("Player", look("Player", "The player's own body: never drawn in a battle, but it walks, takes cover and "
                          "runs the weapon states that equipping, reloading and throwing wait for.",
                          "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",),
                          components=[{"type": "Actor", "Side": 1, "IsShowAvatar": False},
-                                     {"type": "CharacterInventory"}, {"type": "CharacterGrenade"}]))
+                                     {"type": "CharacterInventory"}, {"type": "CharacterGrenade"},
+                                     {"type": "ThirdPersonController"}, {"type": "ThirdPersonInput"},
+                                     # Carves the mesh while the player stands, so that enemies path up to it.
+                                     {"type": "NavMeshObstacle", "Radius": 0.35, "Height": 2, "Center": [0, 1, 0]}]))
     write("Zombie_Walker", melee("Zombie_Walker", "The melee zombie: shambles in and slams with both claws.",
                                  "Models/Zombies/Walker"))
     write("Zombie_Runner", melee("Zombie_Runner", "A lean, fast melee zombie.", "Models/Zombies/Runner", radius=0.3))

@@ -92,6 +92,8 @@ def actors():
         extra = {"AIConfig": zombie_ai}
         if look == "Gunner":
             extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
+        elif look == "Thrower":
+            extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
         rows.append(actor(201 + i, look, f"Zombie_{look}", 60 + 10 * (i % 5), 8, 1.2 + 0.1 * (i % 4), **extra))
     rows.append(actor(221, "Balloon", "Zombie_Balloon", 40, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
@@ -111,7 +113,7 @@ def actors():
     for sid, actor_id, (cn, en, _tn), *_rest in SURVIVORS:
         rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 0, WeaponId=2004, UsePlayerTalentHp=True,
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
-                          AIConfig={"BTNames": ["Friend/Survivor"], "FSMNames": []}))
+                          AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
     return {str(r["Id"]): r for r in rows}
 
 

@@ -125,7 +125,7 @@ LOOKS = {
 
 # boss look: (comment, palette, proportions, groups replaced, parts added)
 BOSS_LOOKS = {
-    "Butcher": ("The butcher: hunched under huge shoulders, a small head in a leather mask, a stained apron to the "
+    "Butcher": ("The butcher: hunched under huge shoulders, a small head in a leather hood, a stained apron to the "
                 "knees and a cleaver as long as its forearm in the right fist.",
                 {"skin": "#7f9a52", "skinDark": "#52682f", "shirt": "#5e3b2c", "shirtDark": "#3f271c",
                  "apron": "#c9c2a8", "stain": "#5f8a2c", "leather": "#3a2a20", "steel": "#aab3b8",
@@ -134,8 +134,8 @@ BOSS_LOOKS = {
                  "Neck": [1.6, 1.0, 1.6], "Head": 0.9, "Jaw": 1.35, "LeftHand": 1.45, "RightHand": 1.45,
                  "LeftUpperArm": [1.0, 1.6, 1.6], "RightUpperArm": [1.0, 1.6, 1.6], "LeftLowerArm": [1.0, 1.45, 1.45],
                  "RightLowerArm": [1.0, 1.45, 1.45], "LeftUpperLeg": [1.3, 1.0, 1.3], "RightUpperLeg": [1.3, 1.0, 1.3]},
-                {"hair": [part("mask", "box", "Head", "leather", [0, 1.86, 0.02], size=[0.36, 0.2, 0.34], bevel=0.05),
-                          part("mask strap", "box", "Head", "leather", [0, 1.79, 0.0], size=[0.37, 0.04, 0.35])],
+                {"hair": [part("hood", "box", "Head", "leather", [0, 1.93, -0.01], size=[0.37, 0.13, 0.35], bevel=0.04),
+                          part("hood back", "box", "Head", "leather", [0, 1.8, -0.15], size=[0.37, 0.26, 0.06])],
                  "shirt": [part("bare chest", "box", "Chest", "skin", [0, 1.41, 0], size=[0.4, 0.3, 0.24], bevel=0.05),
                            part("hump", "sphere", "Chest", "skinDark", [0, 1.5, -0.12], radius=0.17, rings=3,
                                 sides=6),
@@ -153,8 +153,8 @@ BOSS_LOOKS = {
                               part("thigh", "limb", "LeftUpperLeg", "trousers", [0, 0, 0], mirror=True),
                               part("shin", "limb", "LeftLowerLeg", "trousers", [0, 0, 0], mirror=True)]},
                 [part("cleaver handle", "box", "RightHand", "wood", [0.84, 1.465, 0.04], size=[0.05, 0.05, 0.22]),
-                 part("cleaver blade", "box", "RightHand", "steel", [0.84, 1.37, 0.35], size=[0.025, 0.25, 0.42]),
-                 part("cleaver edge", "box", "RightHand", "skinDark", [0.84, 1.24, 0.35], size=[0.027, 0.02, 0.42]),
+                 part("cleaver blade", "box", "RightHand", "steel", [0.84, 1.39, 0.3], size=[0.022, 0.19, 0.3]),
+                 part("cleaver edge", "box", "RightHand", "skinDark", [0.84, 1.29, 0.3], size=[0.024, 0.016, 0.3]),
                  part("meat hook", "limb", "Chest", "steel", [0, 0, 0], mirror=True)]),
 }
 

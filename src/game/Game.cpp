@@ -2,6 +2,7 @@
 
 #include "engine/behaviour/Graph.h"
 #include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
@@ -21,6 +22,7 @@ void StartGame(uint64_t seed) {
   RegisterGameConfig();
   RegisterServices();
   RegisterAI();
+  RegisterAITasks();
   RegisterCharacters();
   RegisterBattle();
   RegisterMeta();

@@ -11,6 +11,7 @@
 // AIMovementPath.cpp (paths and the move primitive) and AIMovementAvoid.cpp (mover avoidance).
 
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/math/Math.h"
@@ -150,7 +151,8 @@ class AIMovement final : public AIBase {
   bool keepRunningAway_ = false;
   int keepRunningFramesLeft_ = 0;
   bool reachabilityDecided_ = true;
-  dusk::Vec3 positionToTest_{0.0f};
+  /// The destination the check was opened for; none yet (NaN equals nothing).
+  dusk::Vec3 positionToTest_{std::numeric_limits<float>::quiet_NaN()};
   float circleWait_ = 0;  ///< s
   int futureCircleSide_ = 0;
   bool isAvoiding_ = false;

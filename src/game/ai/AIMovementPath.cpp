@@ -29,8 +29,12 @@ void AIMovement::calculatePath() {
     if (dusk::Distance(pathPoints_[1], pathPoints_[0]) > 0.3f)
       updateDirection(Util::SafeNormalize(pathPoints_[1] - pathPoints_[0]), true);
   }
-  reachabilityDecided_ = false;
-  positionToTest_ = target_;
+  // The check is decided once per destination: a path found anew for the same one (a blocked last leg finds it
+  // every frame) does not report it again.
+  if (!(positionToTest_ == target_)) {
+    reachabilityDecided_ = false;
+    positionToTest_ = target_;
+  }
 }
 
 bool AIMovement::isNavFree(dusk::Vec3 vector) const { return !AIUtil::IsNavBlocked(GetTransform().Position(), vector); }

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/Cover.h"
 #include "game/core/Layers.h"
 
 namespace duskline::AIUtil {
@@ -76,6 +77,12 @@ bool IsOnNavMesh(dusk::Vec3 point, float distance) {
   dusk::NavMesh* mesh = currentMesh();
   dusk::Vec3 nearest;
   return mesh && mesh->FindNearestPoint(point, distance, nearest);
+}
+
+bool IsCoverPositionFree(const Cover& cover, dusk::Vec3 position, float threshold, const Actor* newcomer) {
+  for (const CoverUser& user : cover.Users())
+    if (user.Actor.Get() != newcomer && dusk::Distance(user.Position, position) <= threshold) return false;
+  return true;
 }
 
 bool IsObstructed(dusk::Vec3 origin, dusk::Vec3 target) {

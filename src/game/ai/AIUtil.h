@@ -12,7 +12,8 @@ struct NavPath;
 
 namespace duskline {
 class Actor;
-}
+class Cover;
+}  // namespace duskline
 
 namespace duskline::AIUtil {
 
@@ -38,6 +39,8 @@ void Path(dusk::NavPath& path, dusk::Vec3 source, dusk::Vec3 target);
 bool IsNavBlocked(dusk::Vec3 from, dusk::Vec3 vector);
 /// Whether the current mesh has a point within `distance` of `point`.
 bool IsOnNavMesh(dusk::Vec3 point, float distance);
+/// Whether no user of the cover other than the newcomer stands within `threshold` of the position.
+bool IsCoverPositionFree(const Cover& cover, dusk::Vec3 position, float threshold, const Actor* newcomer);
 /// The scene is in the way, 0.5 or more short of the target.
 bool IsObstructed(dusk::Vec3 origin, dusk::Vec3 target);
 /// Whether `target` lies within the distance and the field of view (degrees, full opening) of the actor's aim,

@@ -93,7 +93,7 @@ class EnemySpawner : public dusk::Component {
  private:
   void OnDestroyed() override;
   /// Takes a spawn that could not be made off every count of the wave and the sub-level.
-  void ForgetFailedSpawn(bool isBoss);
+  void ForgetFailedSpawn(bool countedNonBoss);
   void ResetSubLevelCounts();
 };
 

@@ -1,9 +1,7 @@
-// The spawner's routines: the sub-levels in order, each wave, and each spawn
-// entry of a wave.
+// The spawner's routines: the sub-levels in order, each wave, and each spawn entry of a wave.
 //
-// Every wait polls every 0.1 s of scaled time unless said otherwise. The
-// counters shared by a wave's spawn routines change only between waits, so no
-// routine sees another's half-done step.
+// Every wait polls every 0.1 s of scaled time unless said otherwise. The counters shared by a wave's spawn routines
+// change only between waits, so no routine sees another's half-done step.
 
 #include <algorithm>
 #include <string>
@@ -21,6 +19,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/CharacterGrenade.h"
 
@@ -35,16 +34,16 @@ GameState MenuState() {
   return menu ? menu->state : GameState::Ready;
 }
 
-bool IsBossActor(int actorId) {
+/// Counted among the sub-level's non-boss enemies: an actor of the table that is not a boss.
+bool IsCountedNonBoss(int actorId) {
   const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
-  return info && info->IsBoss;
+  return info && !info->IsBoss;
 }
 
 /// An entry spawns at least one enemy, whatever its `Total` says.
 int EntryTotal(const SpawnInfo& entry) { return std::max(entry.Total, 1); }
 
-/// The weapons the battle puts in the player's slots: the map's own assignment
-/// when it has one, else the profile's.
+/// The weapons the battle puts in the player's slots: the map's own assignment when it has one, else the profile's.
 const dusk::OrderedMap<int, int>& BattleSlotWeapons() {
   const GameWorld* world = GameWorld::Instance();
   const BigMapInfo* map = world ? world->BigMapInfo : nullptr;
@@ -77,10 +76,10 @@ void EnemySpawner::ResetSubLevelCounts() {
   airDropIndex = -1;
 }
 
-void EnemySpawner::ForgetFailedSpawn(bool isBoss) {
+void EnemySpawner::ForgetFailedSpawn(bool countedNonBoss) {
   --enemySpawnRemain;
   --sublevelSpawnRemain;
-  if (!isBoss) --remainSubLevelEnemyExceptBossCount;
+  if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
   if (GameWorld* world = GameWorld::Instance()) --world->RemainSubLevelEnemyCount;
 }
 
@@ -99,8 +98,7 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     i = std::clamp(i, 0, std::max(count - 1, 0));
   }
   for (; i < count; ++i) {
-    // A zone change may still be carrying the player to the next zone: its
-    // points are set up when it arrives.
+    // A zone change may still be carrying the player to the next zone: its points are set up when it arrives.
     while (GameWorld::Instance() && GameWorld::Instance()->IsZoneChanging()) co_await dusk::Seconds(kPoll);
     GameWorld* world = GameWorld::Instance();
     dusk::Ref<Actor> player = world ? world->CurrentPlayer : dusk::Ref<Actor>{};
@@ -125,6 +123,9 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
       }
     }
 
+    // A battle left in mid-wave closes nothing: no level is won by leaving.
+    if (MenuState() == GameState::Ready) co_return;
+
     // Closing the sub-level.
     UserData::AddAdditionalLevel();
     if (GameMenu* menu = GameMenu::Instance()) ++menu->CurrentSubLevel;
@@ -139,6 +140,8 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     const int changeEvery = world && world->BigMapInfo ? world->BigMapInfo->ChangeAreaWaveCount : 0;
     const bool changeZone = !finished && changeEvery != 0 && (changeEvery < 0 || (i + 1) % changeEvery == 0);
     const bool nextIsBoss = false;
+    if (Actor* p = player.Get())
+      if (ThirdPersonInput* input = p->Owner().GetComponent<ThirdPersonInput>()) input->IsFireReady = false;
 
     while (MenuState() == GameState::Lost) co_await dusk::Seconds(kPoll);
     if (GameMenu* menu = GameMenu::Instance(); menu && menu->IsChooseTrialWeapon) {
@@ -224,7 +227,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
   if (spawnInfo.Delay > 0.0f) co_await dusk::Seconds(spawnInfo.Delay);
   int remaining = EntryTotal(spawnInfo);
   if (MenuState() == GameState::Ready) co_return;
-  const bool isBoss = IsBossActor(spawnInfo.Actor);
+  const bool countedNonBoss = IsCountedNonBoss(spawnInfo.Actor);
   while (true) {
     while (MenuState() == GameState::Lost) co_await dusk::Seconds(kPoll);
 
@@ -239,11 +242,11 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
     dusk::Ref<Actor> enemy = AddEnemyToWorld(spawnInfo.Actor, anchorName, position, rotation, rotation, nullptr, 0);
     --remaining;
     if (!enemy) {
-      ForgetFailedSpawn(isBoss);
+      ForgetFailedSpawn(countedNonBoss);
     } else {
       --enemySpawnRemain;
       --sublevelSpawnRemain;
-      if (!isBoss) --remainSubLevelEnemyExceptBossCount;
+      if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
     }
 
     if (enemy && MenuState() != GameState::Ready && spawnInfo.IsAwaitDead) {

@@ -119,6 +119,8 @@ class GameWorld final : public dusk::Component {
   void OnExitBattle();
   /// True from the end of a successful Play until OnExitBattle.
   bool PlayStarted() const { return playStarted; }
+  /// Living enemies of the battle.
+  int LivingEnemyCount() const;
 
   const duskline::BigMapInfo* BigMapInfo = nullptr;  ///< The battle's map; none outside a battle.
   dusk::Ref<dusk::SceneObject> AnchorInfo;           ///< The instantiated anchor template.

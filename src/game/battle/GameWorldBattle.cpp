@@ -30,6 +30,7 @@
 #include "game/data/Texts.h"
 #include "game/data/TextsPaths.h"
 #include "game/data/UserData.h"
+#include "game/data/WeaponInfo.h"
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
@@ -209,6 +210,19 @@ bool GameWorld::SpawnPlayer() {
       bar->Target = weapon ? weapon->Gun() : nullptr;
       bar->Init();
     }
+  }
+
+  if (CharacterMotor* motor = player->Motor()) {
+    dusk::Ref<CharacterMotor> body = motor;
+    motor->WeaponChanged.Add(*this, [this, body] {
+      const CharacterMotor* m = body.Get();
+      const BaseGun* gun = m ? m->EquippedWeapon().Gun() : nullptr;
+      if (!gun) return;
+      const WeaponInfo* info = GameDataManager::FindWeaponInfo(gun->WeaponId);
+      ChangeCrossHair(info ? info->CrossHair : std::string());
+      if (BattleHUDPanel* hud = BattleHUDPanel::Instance())
+        if (dusk::SceneObject* zoom = hud->BtnZoom.Get()) zoom->SetActive(gun->ScopeId() > 0);
+    });
   }
 
   if (TalentProperty.DefaultDroneId > 0)

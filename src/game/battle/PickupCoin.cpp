@@ -1,6 +1,5 @@
-// The dropped item: it lies for its drop's life, shrinks and flies to the
-// battle coin counter, shows the reward effect on the counter with the coin
-// sound and goes back to the pool.
+// The dropped item: it lies for its drop's life, shrinks and flies to the battle coin counter, shows the reward
+// effect on the counter with the coin sound and goes back to the pool.
 
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
@@ -57,7 +56,7 @@ void PropHandler::Init(const DropInfo& info) {
 
 void PropHandler::OnFrame() {
   const GameMenu* menu = GameMenu::Instance();
-  if (!menu || menu->state == GameState::Ready) {
+  if (menu && menu->state == GameState::Ready) {
     Return();
     return;
   }

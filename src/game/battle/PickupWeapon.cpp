@@ -92,7 +92,7 @@ void PropWeaponHandler::Init(int weaponId) {
 
 void PropWeaponHandler::OnFrame() {
   const GameMenu* menu = GameMenu::Instance();
-  if (!menu || menu->state == GameState::Ready) {
+  if (menu && menu->state == GameState::Ready) {
     dusk::Destroy(Owner());
     return;
   }

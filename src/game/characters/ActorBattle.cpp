@@ -29,6 +29,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
@@ -149,6 +150,7 @@ void Actor::OnManualWeaponReload() {
 void Actor::OnSwitchCover(int coverIdx, bool isNextZoneCover) {
   CurrentCoverIndex = coverIdx;
   IsMoveToNextCover = isNextZoneCover;
+  if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) input->SwitchCover(coverIdx);
 }
 
 void Actor::OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> callback) {

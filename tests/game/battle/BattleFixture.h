@@ -10,7 +10,6 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/animation/Register.h"
-#include "engine/animation/StateHook.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
@@ -31,6 +30,7 @@
 #include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/hud/Register.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Register.h"
 #include "game/weapons/Register.h"
@@ -63,10 +63,7 @@ class BattleFixture : public CoreFixture {
     RegisterBattle();
     RegisterMeta();
     RegisterWeapons();
-    // The body's throw, melee and tool states have no hooks of their own in the game yet.
-    for (const char* hook : {"ThrowAnimation", "MeleeAnimation", "WeaponUseAnimation"})
-      if (!dusk::IsStateHookRegistered(hook))
-        dusk::RegisterStateHook(hook, [](const dusk::Json&) { return std::make_unique<dusk::StateHook>(); });
+    RegisterHud();
     storeFolder_ = std::filesystem::temp_directory_path() /
                    ("duskline-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(storeFolder_);

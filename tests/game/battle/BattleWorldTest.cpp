@@ -3,10 +3,12 @@
 #include "BattleFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ScenePointHandler.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/core/GameHelper.h"
 #include "game/hud/ThirdPersonCamera.h"
 
 namespace duskline::test {
@@ -113,6 +115,53 @@ TEST_F(MainStreetBattle, ABossSubLevelRunsToTheNextZoneWithoutRidingAndARestartS
   EXPECT_EQ(world->NextAreaTarget.Get(), Point(*world, 2, "101"));
   EXPECT_TRUE(player.IsMoveToNextCover);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainStreetBattle, EnemiesOffScreenAreListedOnTheirSideWithClampedDistances) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  const dusk::Vec3 at = player.GetTransform().Position();
+  // Allies turned enemies: the table is what the list reads.
+  const auto enemy = [&](dusk::Vec3 offset) {
+    Actor* actor = world->SpawnActor(&player, 101, at + offset, dusk::kIdentity, false);
+    EXPECT_NE(actor, nullptr);
+    world->currentFriends.Erase(actor->UniqueId);
+    actor->GroupId = GameHelper::GroupEnemyId;
+    world->currentEnemies[actor->UniqueId] = actor;
+    return actor;
+  };
+  enemy(dusk::Vec3(0.6f, 0, -0.8f));  // right behind the player
+  enemy(dusk::Vec3(-8, 0, -30));      // far behind, to the left
+  enemy(dusk::Vec3(0, 0, 25));        // ahead, in view
+  Frames(2);
+  EXPECT_EQ(world->LivingEnemyCount(), 3);
+  ASSERT_EQ(world->OutOfViewPosList.size(), 2u);
+  ASSERT_EQ(world->OutOfViewEnemyDistanceList.size(), 2u);
+  EXPECT_GT(world->OutOfViewPosList[0].x, 0.5f);  // mirrored: the pointer shows the right
+  EXPECT_LT(world->OutOfViewPosList[1].x, 0.5f);
+  EXPECT_FLOAT_EQ(world->OutOfViewEnemyDistanceList[0], 3.0f);   // raised to the minimum
+  EXPECT_FLOAT_EQ(world->OutOfViewEnemyDistanceList[1], 20.0f);  // lowered to the maximum
+  dusk::Vec3 viewPos;
+  EXPECT_TRUE(world->IsInView(at + dusk::Vec3(0, 1, 25), viewPos));
+  EXPECT_FALSE(world->IsInView(at + dusk::Vec3(0, 1, -25), viewPos));
+}
+
+TEST_F(MainStreetBattle, TheCrosshairFollowsTheWeaponAndAMissingOneKeepsTheLast) {
+  ASSERT_TRUE(StartMainStreet());
+  dusk::Transform* holder = world->CrossHairInst.Get();
+  ASSERT_NE(holder, nullptr);
+  world->ChangeCrossHair("");
+  Frames(1);
+  ASSERT_EQ(holder->ChildCount(), 1u);
+  const dusk::Transform* shown = holder->Children()[0];
+  world->ChangeCrossHair("NoSuchCrossHair");
+  Frames(1);
+  ASSERT_EQ(holder->ChildCount(), 1u);
+  EXPECT_EQ(holder->Children()[0], shown);
+  errors.clear();  // the missing template's own line
+
+  world->UpdateCrossHair(dusk::Vec3(0, 1, 20), 0.5f);
+  EXPECT_FLOAT_EQ(world->CrossHairGroup->Alpha, 0.5f);
 }
 
 TEST_F(MainStreetBattle, LeavingTheBattleLeavesNoHandleIntoTheMapAndDropsAZoneChange) {

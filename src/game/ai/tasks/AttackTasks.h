@@ -93,9 +93,8 @@ class Fire final : public BodyAction {
  private:
   float duration_ = 0;
   float startTime_ = 0;
-  dusk::Vec3 sweepOrigin_{0.0f};
-  dusk::Vec3 aimPoint_{0.0f};
-  float sweepRate_ = 0;  ///< degrees per second
+  dusk::Vec3 aimPoint_{0.0f};  ///< The sweep's centre and the aim without a target.
+  float sweepRate_ = 0;        ///< degrees per second
 };
 
 /// Strikes with the body's melee weapon whenever it is ready, for a duration.
@@ -144,6 +143,7 @@ class ThrowGrenade final : public BodyAction {
 
  private:
   std::array<dusk::Vec3, PathLength> path_{};
+  bool threw_ = false;  ///< A throw was asked for in this run.
 };
 
 /// Asks for a reload.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/ai/ActorUtils.h"
 #include "game/ai/tasks/AITask.h"
 #include "game/core/CompareType.h"
 
@@ -11,8 +12,6 @@ class Transform;
 }
 
 namespace duskline {
-
-enum class FindType;  // ActorUtils.h
 
 /// The target parameter holds a body.
 class CheckOwnedTarget final : public BodyCondition {
@@ -127,8 +126,8 @@ class CheckDistancePlayer final : public BodyCondition {
 /// Compares how many targets of a kind stand within the radius.
 class CheckRadius final : public BodyCondition {
  public:
-  float Radius = 2;                                                  ///< m
-  duskline::FindType FindType = static_cast<duskline::FindType>(1);  ///< Enemy
+  float Radius = 2;  ///< m
+  duskline::FindType FindType = duskline::FindType::Enemy;
   int Amount = 1;
   CompareType Comparer = CompareType::EGreater;
   static void Describe(dusk::Schema<CheckRadius>& s);

@@ -6,16 +6,15 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Asset.h"
+#include "game/ai/ActorUtils.h"
 #include "game/ai/tasks/AITask.h"
 
 namespace duskline {
 
-enum class FindType;  // ActorUtils.h
-
 /// Picks the target of the given kind in a view cone; clears it when none is found.
 class FindTarget final : public BodyAction {
  public:
-  FindType FindTargetType = static_cast<FindType>(0);  ///< Player
+  FindType FindTargetType = FindType::Player;
   TargetParam TargetMotor;
   float Angle = 45;      ///< degrees
   float Distance = 100;  ///< m
