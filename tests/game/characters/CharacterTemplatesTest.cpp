@@ -24,9 +24,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/hud/Register.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Register.h"
 
@@ -60,9 +62,12 @@ class CharacterTemplates : public ::testing::Test {
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
-    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons.
+    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons, and the
+    // player's movement and input.
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
+    duskline::RegisterAI();
+    duskline::RegisterHud();
     // The graph's hooks belong to the game; here they only need to exist.
     for (const char* hook :
          {"WalkAnimation", "CoverAnimation", "CoverOffsetAnimation", "RollAnimation", "JumpAnimation", "ClimbStart",
