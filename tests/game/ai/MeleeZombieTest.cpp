@@ -77,7 +77,8 @@ TEST_F(MeleeZombieTest, WalksToThePlayerAndStrikesIt) {
   Actor* zombie = object.GetComponent<Actor>();
   ASSERT_NE(zombie, nullptr);
   object.GetOrAddComponent<AIMovement>();
-  // Stepped without drawing, an interpolated template body does not follow its velocity: step it plainly.
+  // Frames of exactly one physics step show an interpolated body at its previous pose, and the motor's turn writes
+  // that pose back, so such a body never leaves its spot: the walk is tested on the simulated pose.
   object.GetComponent<dusk::RigidBody>()->SetInterpolate(false);
   zombie->GroupId = GameHelper::GroupEnemyId;
   zombie->Init(&walker, nullptr);
