@@ -55,6 +55,20 @@ def ball(name, pos, radius, color, **extra):
     return part
 
 
+def lathe(name, at, profile, color, sides=8, **extra):
+    """A turned part along +Z from `at`: `profile` is (radius, distance) pairs, closed on the axis where it starts
+    and ends at radius 0."""
+    part = {"name": name, "shape": "lathe", "profile": [r3(p) for p in profile], "sides": sides,
+            "position": r3(at), "rotation": [90, 0, 0], "color": color}
+    part.update(extra)
+    return part
+
+
+def disc(name, at, radius, color, sides=8, **extra):
+    """A flat disc facing +Z: a lens or a bore, with no hidden back or rim."""
+    return lathe(name, at, [[radius, 0], [0, 0]], color, sides, **extra)
+
+
 # ---- Hands --------------------------------------------------------------------------------------------------------
 GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#54492f", "sleeve": "#56613f", "cuff": "#3c432b",
          "skin": "#c79a78"}
@@ -71,16 +85,16 @@ def right_hand(rake=12):
     ]
     for i in range(3):
         y = -0.058 - 0.019 * i
-        parts.append(rod("finger", [0.03, y, 0.012], [0.012, y - 0.002, 0.03], 0.0095, "glove", 4, 1))
-        parts.append(rod("finger tip", [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.009, "glove", 4, 1))
+        parts.append(rod("finger", [0.03, y, 0.012], [0.012, y - 0.002, 0.03], 0.0095, "glove", 4))
+        parts.append(rod("finger tip", [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.009, "glove", 4))
     parts += [
-        rod("trigger finger", [0.028, -0.02, 0.004], [0.016, -0.026, 0.036], 0.0092, "glove", 4, 1),
-        rod("trigger finger tip", [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0086, "glove", 4, 1),
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0115, "glove", 4, 1),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.026], 0.0105, "glove", 4, 1),
+        rod("trigger finger", [0.028, -0.02, 0.004], [0.016, -0.026, 0.036], 0.0092, "glove", 4),
+        rod("trigger finger tip", [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0086, "glove", 4),
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0115, "glove", 4),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.026], 0.0105, "glove", 4),
         rod("wrist", [0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.031, 0.035], "gloveSeam", 6),
         rod("cuff", [0.04, -0.105, -0.13], [0.056, -0.13, -0.19], 0.044, "cuff", 6),
-        rod("forearm", [0.056, -0.13, -0.19], [0.15, -0.3, -0.52], [0.047, 0.06], "sleeve", 6, 1),
+        rod("forearm", [0.056, -0.13, -0.19], [0.15, -0.3, -0.52], [0.047, 0.06], "sleeve", 6),
     ]
     return parts
 
@@ -90,18 +104,18 @@ def left_hand():
     the forearm leaves toward the lower left."""
     parts = [
         box("palm", [0.06, 0.024, 0.075], [0.0, -0.03, 0.0], "glove", [0, 0, -8], 0.01),
-        box("heel", [0.05, 0.03, 0.03], [0.006, -0.04, -0.045], "glove", None, 0.01),
+        box("heel", [0.05, 0.03, 0.03], [0.006, -0.04, -0.045], "glove"),
     ]
     for i in range(4):
         z = 0.03 - 0.019 * i
-        parts.append(rod("finger", [-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], 0.0088, "glove", 4, 1))
-        parts.append(rod("finger tip", [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0082, "glove", 4, 1))
+        parts.append(rod("finger", [-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], 0.0088, "glove", 4))
+        parts.append(rod("finger tip", [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0082, "glove", 4))
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.011, "glove", 4, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.034], 0.0098, "glove", 4, 1),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.011, "glove", 4),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.034], 0.0098, "glove", 4),
         rod("wrist", [0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [0.031, 0.035], "gloveSeam", 6),
         rod("cuff", [-0.026, -0.07, -0.125], [-0.04, -0.09, -0.18], 0.044, "cuff", 6),
-        rod("forearm", [-0.04, -0.09, -0.18], [-0.2, -0.27, -0.5], [0.047, 0.06], "sleeve", 6, 1),
+        rod("forearm", [-0.04, -0.09, -0.18], [-0.2, -0.27, -0.5], [0.047, 0.06], "sleeve", 6),
     ]
     return parts
 
@@ -111,17 +125,17 @@ def throw_hand():
     parts = [
         ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade"),
         box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
-        rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 6),
+        rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
         box("palm", [0.06, 0.07, 0.03], [0.0, -0.008, 0.0], "glove", None, 0.012),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
-        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4, 1))
+        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4))
     parts += [
-        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4, 1),
+        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4),
         rod("wrist", [0.0, -0.04, -0.01], [-0.01, -0.09, -0.04], [0.031, 0.035], "gloveSeam", 6),
-        rod("forearm", [-0.01, -0.09, -0.04], [-0.05, -0.4, -0.2], [0.047, 0.06], "sleeve", 6, 1),
+        rod("forearm", [-0.01, -0.09, -0.04], [-0.05, -0.4, -0.2], [0.047, 0.06], "sleeve", 6),
     ]
     return parts
 
@@ -134,7 +148,7 @@ def flash_group(size):
     """A star of flame: a hot core, a forward tongue and five petals splayed round the bore."""
     s = size / FLASH_SCALE
     parts = [
-        {"name": "flash core", "shape": "sphere", "radius": 0.32 * s, "rings": 3, "sides": 6, "color": "#fff4d0",
+        {"name": "flash core", "shape": "sphere", "radius": 0.32 * s, "rings": 2, "sides": 6, "color": "#fff4d0",
          "material": "Glow", "shade": False, "position": [0, 0, 0.25 * s]},
         {"name": "flash tongue", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.3 * s], "radius": [0.26 * s, 0.0],
          "sides": 5, "color": "#ffd36a", "material": "Glow", "shade": False},
@@ -152,10 +166,10 @@ def red_dot(at, color="body"):
     """A small tube sight with a glowing dot; `at` is the middle of its foot."""
     x, y, z = at
     return [
-        box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark", None, 0.003),
+        box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
         rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
-        rod("dot glass", [x, y + 0.03, z + 0.028], [x, y + 0.03, z + 0.031], 0.015, "glass", 8, material="Glow"),
-        ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False),
+        disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
+        ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
 
 
@@ -164,24 +178,24 @@ def long_scope(at, length, radius, color="body"):
     x, y, z = at
     h = y + radius + 0.014
     return [
-        box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z - length * 0.28], "metalDark", None, 0.004),
-        box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z + length * 0.25], "metalDark", None, 0.004),
-        rod("scope body", [x, h, z - length * 0.3], [x, h, z + length * 0.28], radius, color, 10),
-        rod("scope bell", [x, h, z + length * 0.28], [x, h, z + length * 0.5], [radius, radius * 1.45], color, 10),
-        rod("scope eye", [x, h, z - length * 0.5], [x, h, z - length * 0.3], [radius * 1.25, radius], color, 10),
-        rod("scope lens", [x, h, z + length * 0.5], [x, h, z + length * 0.505], radius * 1.3, "glass", 10,
-            material="Glow"),
-        rod("scope turret", [x, h, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 6),
-        rod("scope turret", [x, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 6),
+        box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z - length * 0.28], "metalDark"),
+        box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z + length * 0.25], "metalDark"),
+        # Eyepiece, tube and objective bell turned as one, so no caps hide inside it.
+        lathe("scope", [x, h, z - length * 0.5],
+              [[0, 0], [radius * 1.25, 0], [radius, length * 0.2], [radius, length * 0.78], [radius * 1.45, length],
+               [0, length]], color, 8),
+        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 8, material="Glow"),
+        rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 4),
+        rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 4),
     ]
 
 
 def silencer(muzzle, length, radius):
     x, y, z = muzzle
     return [
-        rod("silencer", [x, y, z - 0.005], [x, y, z + length], radius, "metalDark", 10),
-        rod("silencer band", [x, y, z + length * 0.2], [x, y, z + length * 0.24], radius * 1.06, "metal", 10),
-        rod("silencer band", [x, y, z + length * 0.78], [x, y, z + length * 0.82], radius * 1.06, "metal", 10),
+        rod("silencer", [x, y, z - 0.005], [x, y, z + length], radius, "metalDark", 8),
+        rod("silencer band", [x, y, z + length * 0.2], [x, y, z + length * 0.24], radius * 1.06, "metal", 8),
+        rod("silencer band", [x, y, z + length * 0.78], [x, y, z + length * 0.82], radius * 1.06, "metal", 8),
     ]
 
 
@@ -194,37 +208,52 @@ BASE_PALETTE = {"body": "#383c42", "bodyDark": "#23262a", "metal": "#9aa1a8", "m
                 "warhead": "#7c8450", "stripe": "#d9c24a"}
 
 
+def handgun_groups():
+    """The handgun's own parts for the view, less those its pieces draw in their place (the sights, the magazine's
+    base plate and its top round), with the grip the glove covers and bevels too fine to show at arm's length
+    (1.5 mm) squared off, and the bore a flat disc as on the other views."""
+    model = json.loads((ASSETS / "Models/Weapons/Pistol.json").read_text())
+    palette = model["palette"]
+    drawn_by_pieces = {"front sight", "front dot", "rear sight post", "rear dot", "base plate", "top round"}
+    groups = {}
+    for name, parts in model["groups"].items():
+        groups[name] = []
+        for part in parts:
+            if part.get("name") in drawn_by_pieces:
+                continue
+            part = dict(part, color=palette.get(part["color"], part["color"]))
+            if part.get("name") == "bore":  # A cylinder along +Z: its front face is all that shows.
+                front = add(part["position"], [0, 0, part["height"] * 0.5])
+                part = disc("bore", front, part["radius"], part["color"], part["sides"], shade=part.get("shade", True))
+            if part.get("bevel", 0.0) <= 0.0015 or part.get("name") == "grip":
+                part.pop("bevel", None)
+            groups[name].append(part)
+    return groups
+
+
 def handgun():
-    pistol = "Models/Weapons/Pistol#"
     muzzle = [0.0, 0.029, 0.19]
     return {
         "name": "Pistol", "view": "HandgunScriptKVDX", "hip": [0.045, -0.1, 0.42], "hipRot": [-2, -9, -3],
         "sight": 0.052, "aimZ": 0.36, "support": [-0.02, -0.06, 0.012], "supportRot": [10, 0, -35], "rake": 14,
         "bones": {"Slide": [0, 0.029, 0.06], "Magazine": [0, -0.066, -0.014], "Trigger": [0, -0.001, 0.033],
                   "Hammer": [0, 0.013, -0.036]},
-        "groups": {
-            "frame": [{"use": pistol + "frame"}],
-            "slide": [{"use": pistol + "slide"}],
-            "magazine": [{"use": pistol + "magazine"}],
-            "trigger": [{"use": pistol + "trigger"}],
-            "hammer": [{"use": pistol + "hammer"}],
-        },
+        "groups": handgun_groups(),
         "parts": {"Weapon": ["frame"], "Slide": ["slide"], "Magazine": ["magazine"], "Trigger": ["trigger"],
                   "Hammer": ["hammer"]},
         "pieces": {
             "IronSights": ("Slide", [box("rear sight", [0.03, 0.008, 0.008], [0, 0.048, -0.04], "bodyDark"),
                                      box("front sight", [0.006, 0.009, 0.006], [0, 0.048, 0.12], "bodyDark"),
-                                     ball("front dot", [0, 0.05, 0.123], 0.0022, "sight", shade=False)]),
+                                     ball("front dot", [0, 0.05, 0.123], 0.0022, "sight", shade=False, rings=2,
+                                          sides=4)]),
             "Scope2": ("Weapon", red_dot([0, 0.045, -0.005])),
             "Scope3": ("Weapon", long_scope([0, 0.045, 0.02], 0.12, 0.013)),
             "Silencer": ("Weapon", silencer(muzzle, 0.12, 0.017)),
             "BulletInMag": ("Magazine", [rod("top round", [0, 0.028, 0.0], [0, 0.028, 0.03], 0.0045, "brass", 6,
                                              1)]),
             "DefaultClip": ("Magazine", [box("base plate", [0.03, 0.008, 0.036], [0, -0.062, -0.01], "bodyDark")]),
-            "TwoStarWidget": ("Weapon", [box("light rail box", [0.026, 0.024, 0.05], [0, -0.012, 0.12], "polymer",
-                                             None, 0.004),
-                                         rod("light lens", [0, -0.012, 0.145], [0, -0.012, 0.148], 0.009, "glass", 8,
-                                             material="Glow")]),
+            "TwoStarWidget": ("Weapon", [box("light rail box", [0.026, 0.024, 0.05], [0, -0.012, 0.12], "polymer"),
+                                         disc("light lens", [0, -0.012, 0.1455], 0.009, "glass", 8, material="Glow")]),
             "FiveStarClip": ("Magazine", [box("gold base plate", [0.034, 0.014, 0.04], [0, -0.065, -0.01], "gold",
                                               None, 0.004, material="Trim")]),
         },
@@ -239,25 +268,25 @@ def rifle():
     muzzle = [0.0, 0.04, 0.62]
     g = {
         "receiver": [box("upper receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.07], "body", None, 0.006),
-                     box("lower receiver", [0.04, 0.04, 0.16], [0, -0.008, 0.06], "bodyDark", None, 0.005),
+                     box("lower receiver", [0.04, 0.04, 0.16], [0, -0.008, 0.06], "bodyDark"),
                      box("rail", [0.026, 0.008, 0.24], [0, 0.061, 0.08], "metalDark"),
                      box("ejection port", [0.004, 0.018, 0.05], [0.023, 0.035, 0.06], "bore"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.045, 0.04], "bodyDark"),
-                     box("grip", [0.034, 0.1, 0.04], [0, -0.06, -0.015], "polymer", [14, 0, 0], 0.008),
-                     box("stock tube", [0.03, 0.03, 0.16], [0, 0.03, -0.14], "bodyDark", None, 0.006),
+                     box("grip", [0.034, 0.1, 0.04], [0, -0.06, -0.015], "polymer", [14, 0, 0]),
+                     box("stock tube", [0.03, 0.03, 0.16], [0, 0.03, -0.14], "bodyDark"),
                      box("stock", [0.038, 0.1, 0.12], [0, 0.0, -0.27], "polymer", None, 0.012),
-                     box("butt pad", [0.04, 0.104, 0.012], [0, 0.0, -0.333], "bodyDark", None, 0.004),
-                     box("cheek rest", [0.036, 0.02, 0.1], [0, 0.056, -0.25], "polymer", None, 0.006)],
+                     box("butt pad", [0.04, 0.104, 0.012], [0, 0.0, -0.333], "bodyDark"),
+                     box("cheek rest", [0.036, 0.02, 0.1], [0, 0.056, -0.25], "polymer")],
         "handguard": [box("handguard", [0.05, 0.052, 0.22], [0, 0.03, 0.31], "olive", None, 0.01),
                       box("handguard vent", [0.052, 0.01, 0.16], [0, 0.04, 0.31], "oliveDark"),
                       box("handguard vent", [0.052, 0.01, 0.16], [0, 0.018, 0.31], "oliveDark"),
-                      rod("barrel", [0, 0.04, 0.42], [0, 0.04, 0.6], 0.011, "metalDark", 8),
-                      rod("gas block", [0, 0.045, 0.45], [0, 0.045, 0.47], 0.016, "metalDark", 8),
+                      rod("barrel", [0, 0.04, 0.42], [0, 0.04, 0.6], 0.011, "metalDark", 6),
+                      rod("gas block", [0, 0.045, 0.45], [0, 0.045, 0.47], 0.016, "metalDark", 6),
                       rod("muzzle brake", [0, 0.04, 0.58], [0, 0.04, 0.625], 0.015, "body", 8),
-                      rod("bore", [0, 0.04, 0.62], [0, 0.04, 0.626], 0.006, "bore", 8)],
+                      disc("bore", [0, 0.04, 0.626], 0.006, "bore", 8)],
         "magazine": [box("magazine", [0.03, 0.13, 0.06], [0, -0.075, 0.12], "bodyDark", [-12, 0, 0], 0.005),
                      box("magazine ribs", [0.032, 0.01, 0.05], [0, -0.06, 0.125], "body", [-12, 0, 0])],
-        "charger": [box("charging handle", [0.05, 0.012, 0.02], [0, 0.058, -0.03], "metalDark", None, 0.003)],
+        "charger": [box("charging handle", [0.05, 0.012, 0.02], [0, 0.058, -0.03], "metalDark")],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.028, 0.035], "metal", [20, 0, 0])],
     }
     return {
@@ -278,8 +307,7 @@ def rifle():
                                              1)]),
             "DefaultClip": ("Magazine", [box("base plate", [0.034, 0.01, 0.066], [0, -0.14, 0.105], "body",
                                              [-12, 0, 0])]),
-            "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.36], "polymer", None,
-                                             0.008)]),
+            "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.36], "polymer")]),
             "FiveStarClip": ("Magazine", [box("drum", [0.05, 0.1, 0.1], [0, -0.14, 0.1], "gold", None, 0.02,
                                               material="Trim")]),
         },
@@ -302,7 +330,7 @@ def shotgun():
                      rod("barrel", [0, 0.045, 0.15], [0, 0.045, 0.64], 0.014, "metalDark", 8),
                      rod("tube", [0, 0.012, 0.15], [0, 0.012, 0.58], 0.012, "bodyDark", 8),
                      rod("tube cap", [0, 0.012, 0.58], [0, 0.012, 0.6], 0.014, "metal", 8),
-                     rod("bore", [0, 0.045, 0.64], [0, 0.045, 0.645], 0.009, "bore", 8),
+                     disc("bore", [0, 0.045, 0.645], 0.009, "bore", 8),
                      box("barrel band", [0.02, 0.04, 0.014], [0, 0.03, 0.55], "metalDark")],
         "pump": [box("fore-end", [0.046, 0.044, 0.15], [0, 0.012, 0.33], "wood", None, 0.014),
                  box("fore-end grooves", [0.048, 0.006, 0.12], [0, 0.02, 0.33], "woodDark")],
@@ -337,10 +365,10 @@ def sniper():
     g = {
         "receiver": [box("receiver", [0.05, 0.055, 0.28], [0, 0.03, 0.08], "body", None, 0.008),
                      box("chassis", [0.05, 0.05, 0.4], [0, 0.0, 0.1], "sand", None, 0.01),
-                     box("grip", [0.034, 0.1, 0.042], [0, -0.06, -0.02], "polymer", [16, 0, 0], 0.008),
+                     box("grip", [0.034, 0.1, 0.042], [0, -0.06, -0.02], "polymer", [16, 0, 0]),
                      box("stock", [0.044, 0.12, 0.22], [0, -0.01, -0.22], "sand", None, 0.014),
                      box("stock hole", [0.046, 0.04, 0.08], [0, -0.01, -0.18], "bore"),
-                     box("butt pad", [0.046, 0.12, 0.016], [0, -0.01, -0.33], "bodyDark", None, 0.005),
+                     box("butt pad", [0.046, 0.12, 0.016], [0, -0.01, -0.33], "bodyDark"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.04, 0.03], "bodyDark"),
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
@@ -382,11 +410,11 @@ def bolt_sniper():
                      box("stock", [0.05, 0.07, 0.62], [0, 0.0, 0.18], "wood", None, 0.012),
                      box("grip", [0.036, 0.1, 0.05], [0, -0.055, -0.03], "wood", [22, 0, 0], 0.012),
                      box("butt", [0.05, 0.13, 0.2], [0, -0.02, -0.22], "wood", None, 0.016),
-                     box("butt pad", [0.052, 0.13, 0.016], [0, -0.02, -0.325], "woodDark", None, 0.005),
-                     box("cheek rest", [0.044, 0.02, 0.12], [0, 0.052, -0.2], "woodDark", None, 0.006),
+                     box("butt pad", [0.052, 0.13, 0.016], [0, -0.02, -0.325], "woodDark"),
+                     box("cheek rest", [0.044, 0.02, 0.12], [0, 0.052, -0.2], "woodDark"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.04, 0.03], "bodyDark"),
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
-                     rod("bore", [0, 0.036, 0.9], [0, 0.036, 0.905], 0.006, "bore", 8),
+                     disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
         "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body"),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
@@ -423,7 +451,7 @@ def rocket_launcher():
         "tube": [rod("tube", [0, 0.07, -0.42], [0, 0.07, 0.6], 0.045, "olive", 10),
                  rod("tube front", [0, 0.07, 0.56], [0, 0.07, 0.62], 0.05, "oliveDark", 10),
                  rod("tube back", [0, 0.07, -0.46], [0, 0.07, -0.38], [0.06, 0.05], "oliveDark", 10),
-                 rod("bore", [0, 0.07, 0.62], [0, 0.07, 0.625], 0.038, "bore", 10),
+                 disc("bore", [0, 0.07, 0.625], 0.038, "bore", 10),
                  box("grip", [0.034, 0.1, 0.042], [0, -0.045, -0.01], "polymer", [12, 0, 0], 0.008),
                  box("trigger housing", [0.04, 0.04, 0.1], [0, 0.01, 0.02], "oliveDark", None, 0.006),
                  box("fore grip", [0.032, 0.09, 0.036], [0, -0.02, 0.26], "polymer", [-6, 0, 0], 0.008),
@@ -465,7 +493,7 @@ def grenade_launcher():
                   box("hinge", [0.054, 0.02, 0.03], [0, 0.0, 0.08], "metalDark")],
         "breech": [rod("barrel", [0, 0.055, 0.08], [0, 0.055, 0.46], 0.034, "olive", 10),
                    rod("barrel ring", [0, 0.055, 0.42], [0, 0.055, 0.46], 0.037, "oliveDark", 10),
-                   rod("bore", [0, 0.055, 0.46], [0, 0.055, 0.465], 0.026, "bore", 10),
+                   disc("bore", [0, 0.055, 0.465], 0.026, "bore", 10),
                    box("fore-end", [0.05, 0.04, 0.16], [0, 0.015, 0.25], "polymer", None, 0.01),
                    box("ladder sight", [0.02, 0.03, 0.03], [0, 0.1, 0.14], "bodyDark")],
         "shell": [rod("grenade case", [0, 0, -0.04], [0, 0, 0.01], 0.026, "metalDark", 10),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "DriveFixture.h"
 #include "dev/Registry.h"
@@ -14,6 +16,12 @@ using namespace dusk;
 using namespace dusk::test;
 
 namespace {
+
+// A picture path of this process alone: several test runs may share the machine's temporary folder.
+std::string TempPicture(const char* stem) {
+  return (std::filesystem::temp_directory_path() / (std::string(stem) + "-" + std::to_string(getpid()) + ".png"))
+      .string();
+}
 
 /// Wanders by random steps each frame, drawing from the engine's generator like the game's random choices.
 class Drifter final : public Component {
@@ -130,7 +138,7 @@ TEST(DriverTest, InputReachesTheFramesInOrder) {
 }
 
 TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
-  const std::string picture = (std::filesystem::temp_directory_path() / "duskline-drive-test.png").string();
+  const std::string picture = TempPicture("duskline-drive-test");
   const std::string script = "spawn\nwait 1\nmonkey 3\nstate\n";
   const std::string drawn =
       "spawn\nwait 1\nshot " + picture + "\nshot " + picture + "\nmonkey 3\nshot " + picture + "\nstate\n";
@@ -148,7 +156,7 @@ TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
 
 TEST(DriverTest, ThePlayablePieceGivesTheSameHashDrawnOrNot) {
   // Physics, animation, navigation and the renderer's visibility all run in these frames.
-  const std::string picture = (std::filesystem::temp_directory_path() / "duskline-drive-demo.png").string();
+  const std::string picture = TempPicture("duskline-drive-demo");
   DriveResult plain = Drive("demo\nwait 2\nstate\n"), pictured = Drive("demo\nwait 2\nshot " + picture + "\nstate\n");
   ASSERT_EQ(plain.code, 0) << plain.err;
   ASSERT_EQ(pictured.code, 0) << pictured.err;

@@ -76,24 +76,118 @@ TEST_F(ModelAssetsTest, ZombiesKeepTheirBudgetHeadAndGlowingEyes) {
   }
 }
 
-TEST_F(ModelAssetsTest, HandgunViewMovesItsPartsOnTheirOwnBones) {
-  Model view = Load("Models/Weapons/PistolView");
-  EXPECT_LE(view.TriangleCount(), 1500u);
-  EXPECT_GE(view.TriangleCount(), 1000u);
-  ASSERT_EQ(view.pieces.size(), 1u);
-  const MeshData& mesh = view.pieces[0].mesh;
-  EXPECT_TRUE(HasBones(mesh, {"Gun", "Slide", "Magazine", "Trigger", "Hammer", "RightHand", "LeftHand", "RightLowerArm",
-                              "LeftLowerArm"}));
-  // In front of the camera at the origin, below and right of the view's centre.
-  Vec3 centre = mesh.bounds.center;
-  EXPECT_GT(centre.x, 0.0f);
-  EXPECT_LT(centre.y, 0.0f);
-  EXPECT_GT(mesh.bounds.Max().z, 0.4f);
-  // The slide's parts ride the slide bone, not the frame's.
-  size_t slide = std::find(mesh.boneNames.begin(), mesh.boneNames.end(), "Slide") - mesh.boneNames.begin();
-  size_t slideVertices = 0;
-  for (const MeshVertex& v : mesh.vertices) slideVertices += v.bones[0] == slide;
-  EXPECT_GT(slideVertices, 100u);
+// What a first-person view draws at once: the main piece (arms, gun, throwing hand, flash) and the attachments its
+// star level shows. Below five stars the default magazine, from two the widget, above two the silencer, above three
+// the fitted scope in place of the iron sights, at five the gold magazine; the loaded round and the rocket can show
+// at any level.
+TEST_F(ModelAssetsTest, WeaponViewsMoveTheirPartsOnTheirOwnBonesWithinBudget) {
+  struct Attachment {
+    const char* piece;
+    const char* bone;
+  };
+  struct Case {
+    const char* name;
+    const char* movingBone;   ///< The part that cycles or opens on a shot or reload.
+    const char* fittedScope;  ///< The scope piece fitted above three stars, or "".
+    std::vector<Attachment> attachments;
+  };
+  const Case cases[] = {
+      {"Pistol",
+       "Slide",
+       "Scope2",
+       {{"IronSights", "Slide"},
+        {"Scope2", "Weapon"},
+        {"Scope3", "Weapon"},
+        {"Silencer", "Weapon"},
+        {"BulletInMag", "Magazine"},
+        {"DefaultClip", "Magazine"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Magazine"}}},
+      {"Ranger",
+       "Charger",
+       "Scope1",
+       {{"IronSights", "Weapon"},
+        {"Scope1", "Weapon"},
+        {"Silencer", "Weapon"},
+        {"BulletInMag", "Magazine"},
+        {"DefaultClip", "Magazine"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Magazine"}}},
+      {"Breaker",
+       "Pump",
+       "Scope1",
+       {{"IronSights", "Weapon"},
+        {"Scope1", "Weapon"},
+        {"DefaultClip", "Weapon"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Weapon"}}},
+      {"Magnet",
+       "Bolt",
+       "",
+       {{"Silencer", "Weapon"},
+        {"BulletInMag", "Magazine"},
+        {"DefaultClip", "Magazine"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Magazine"}}},
+      {"Stork",
+       "Bolt",
+       "",
+       {{"Silencer", "Weapon"}, {"DefaultClip", "Weapon"}, {"TwoStarWidget", "Weapon"}, {"FiveStarClip", "Weapon"}}},
+      {"Mule",
+       "Trigger",
+       "",
+       {{"Rocket", "Rocket"}, {"DefaultClip", "Weapon"}, {"TwoStarWidget", "Weapon"}, {"FiveStarClip", "Weapon"}}},
+      {"Hailstorm",
+       "Breech",
+       "Scope1",
+       {{"IronSights", "Breech"},
+        {"Scope1", "Weapon"},
+        {"DefaultClip", "Weapon"},
+        {"TwoStarWidget", "Breech"},
+        {"FiveStarClip", "Weapon"}}},
+  };
+  auto shown = [](std::string_view piece, std::string_view fittedScope, int stars) {
+    if (piece == "DefaultClip") return stars < 5;
+    if (piece == "TwoStarWidget") return stars > 1;
+    if (piece == "Silencer") return stars > 2;
+    if (piece == "IronSights") return fittedScope.empty() || stars <= 3;
+    if (piece == fittedScope) return stars > 3;
+    if (piece == "FiveStarClip") return stars > 4;
+    return piece == "BulletInMag" || piece == "Rocket";
+  };
+  auto ridden = [](const MeshData& mesh, const char* bone) {
+    size_t index = std::find(mesh.boneNames.begin(), mesh.boneNames.end(), bone) - mesh.boneNames.begin();
+    size_t count = 0;
+    for (const MeshVertex& v : mesh.vertices) count += v.bones[0] == index && v.weights[0] > 0.99f;
+    return count;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model view = Load(std::string("Models/Weapons/") + c.name + "View");
+    const MeshData* main = view.Find();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(HasBones(*main, {"Weapon", "RightHand", "LeftHand", "ThrowHand", "ThrowGrenade", "Flash", "Trigger"}));
+    EXPECT_GE(ridden(*main, c.movingBone), 24u) << c.movingBone << " moves with the frame";  // A box at least.
+    // In front of the camera at the origin, below and right of the view's centre.
+    EXPECT_GT(main->bounds.center.x, 0.0f);
+    EXPECT_LT(main->bounds.center.y, 0.0f);
+    EXPECT_GT(main->bounds.Max().z, 0.4f);
+    ASSERT_EQ(view.pieces.size(), c.attachments.size() + 1);
+    for (const Attachment& a : c.attachments) {
+      const MeshData* piece = view.Find(a.piece);
+      ASSERT_TRUE(piece) << a.piece;
+      ASSERT_EQ(piece->boneNames, std::vector<std::string>{a.bone}) << a.piece;
+      EXPECT_EQ(ridden(*piece, a.bone), piece->vertices.size()) << a.piece;
+    }
+    for (int stars = 1; stars <= 5; ++stars) {
+      size_t drawn = main->TriangleCount();
+      for (const Attachment& a : c.attachments) {
+        if (shown(a.piece, c.fittedScope, stars)) drawn += view.Find(a.piece)->TriangleCount();
+      }
+      EXPECT_LE(drawn, 1500u) << stars << " stars";
+      EXPECT_GE(drawn, 900u) << stars << " stars";
+    }
+  }
 }
 
 TEST_F(ModelAssetsTest, CoverAndSceneryFitTheLane) {
