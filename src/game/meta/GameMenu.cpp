@@ -56,7 +56,6 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("CGLogoUp", &GameMenu::CGLogoUp)
       .Field("CGLogoDown", &GameMenu::CGLogoDown)
       .Field("menuPanel", &GameMenu::menuPanel)
-      .Field("SettingPanel", &GameMenu::SettingPanel)
       .Field("LoadingMask", &GameMenu::LoadingMask)
       .Field("ChangeScenesLoading", &GameMenu::ChangeScenesLoading)
       .Field("SlotButtons", &GameMenu::SlotButtons)
@@ -71,11 +70,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
       .Field("ShadowColorCoinNotEnough", &GameMenu::ShadowColorCoinNotEnough)
       .Message("Play", &GameMenu::Play)
-      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
-      .Message("OnClickBtnSetting", &GameMenu::OnClickBtnSetting)
-      .Message("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon)
-      .Message("OnClickSwitchCover", &GameMenu::OnClickSwitchCover)
-      .Message("PlayInitializeInterstitialAd", &GameMenu::PlayInitializeInterstitialAd);
+      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }

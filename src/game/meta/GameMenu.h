@@ -69,7 +69,6 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<dusk::CanvasGroup> CGLogoUp;
   dusk::Ref<dusk::CanvasGroup> CGLogoDown;
   dusk::Ref<dusk::SceneObject> menuPanel;
-  dusk::Ref<dusk::SceneObject> SettingPanel;
   dusk::Ref<dusk::SceneObject> LoadingMask;
   dusk::Ref<dusk::SceneObject> ChangeScenesLoading;
   dusk::Ref<dusk::SceneObject> SlotButtons;
@@ -146,7 +145,6 @@ class GameMenu final : public dusk::Component {
   void LoadSceneBG(bool isRestore);
   void GoToPlay();
   void Initialize();
-  void PlayInitializeInterstitialAd();
   void ShowSubLevelResultPanel();
   void ToWin();
   void ShowWinPanel();
@@ -160,7 +158,6 @@ class GameMenu final : public dusk::Component {
   void UpdateUserLevel();
   void UpdateGameConfig();
   void GameOverUpdateLevel();
-  void CheckRateShown() {}
 
   // ---- Wallet, red dots and prompts (GameMenuWallet.cpp)
   void AddCoin(int coin);
@@ -169,14 +166,10 @@ class GameMenu final : public dusk::Component {
   void PayDiamond(int diamond, const std::string& method);
   void AddLevelCacheCoin(int coin, bool isHeadKill, bool report);
   void AddLevelCacheDiamond(int diamond, bool report);
-  void AddWaveCacheCoin(int coin);
-  void AddWaveCacheDiamond(int diamond);
-  void AddLevelRewardDouble();
   void OnSpinRewardCoin(int count, const std::string& method);
   void OnSpinRewardDiamond(int count, const std::string& method);
   void UpdateRedDot();
   void UpdateRescueRedDot();
-  void UpdateTalentUpLevelState();
   void OnRefreshMainMenu();
   void OnStartEnd();
   /// Offers the best newly unlockable weapon once; false when there was none.
@@ -184,8 +177,6 @@ class GameMenu final : public dusk::Component {
   void TriggerWeaponMaxLevelFreeTrial();
   /// The weapon of the next max-level trial offer and, through `slotId`, its slot.
   int GetTrialWeaponId(int& slotId);
-  void OpenLoginRewardPanel();
-  void CloseLoginRewardPanel();
 
   // ---- Map list, panels and small handlers (GameMenuMapList.cpp)
   void OnUpdateMapMenu();
@@ -193,11 +184,8 @@ class GameMenu final : public dusk::Component {
   void ReleaseMapItem();
   void OnPanelOpen(dusk::SceneObject* panel);
   void OnPanelClose(dusk::SceneObject* panel);
-  void OnClickBtnSetting();
-  void OnClickMainMenuLockIcon();
   void ShowChangeScenesLoading();
   void ShowLoading(bool show);
-  void OnClickSwitchCover() {}
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/ClipAnimation.h"
 #include "engine/assets/SceneLoader.h"
@@ -27,6 +28,8 @@ namespace duskline {
 namespace {
 
 constexpr const char* kCasualMode = "休闲模式";
+/// The battle's own music, which takes over from the menu's when a battle starts.
+constexpr std::string_view kBattleMusic = "Audio/Music/Battle";
 
 int MapId(const BigMapInfo* map) { return map ? map->Id : 0; }
 
@@ -111,7 +114,10 @@ void GameMenu::FailSceneLoad(const std::string& why) {
 
 void GameMenu::GoToPlay() {
   if (IsSceneLoading) return;
-  if (AudioController* audio = AudioController::Instance()) audio->BGMStop();
+  if (AudioController* audio = AudioController::Instance()) {
+    audio->BGMStop();
+    audio->BGMPlay(kBattleMusic, EnableSound() ? 1.0f : 0.0f);
+  }
   const BigMapInfo* map = CurrentBigMapInfo;
   GameHelper::LogEvent("vq_start_play", {{"ectype_type", kCasualMode},
                                          {"ectype_id", MapId(map)},
@@ -137,14 +143,6 @@ void GameMenu::Initialize() {
   dusk::log::Info("initialize:{}", GameStateName(state));
   state = GameState::Playing;
   if (dusk::SceneObject* mask = LoadingMask.Get()) mask->SetActive(false);
-}
-
-void GameMenu::PlayInitializeInterstitialAd() {
-  LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
-  LevelCacheNormalKillCoin = LevelCacheHeadKillCoin = LevelCacheDiamond = 0;
-  LevelPlaySeconds = 0;
-  WaveCacheCoin = WaveCacheDiamond = WaveCacheExtraCoin = WaveCacheExtraDiamond = 0;
-  Initialize();
 }
 
 void GameMenu::ShowSubLevelResultPanel() {

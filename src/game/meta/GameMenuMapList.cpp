@@ -173,16 +173,6 @@ void GameMenu::OnPanelClose(dusk::SceneObject* panel) {
   if (!ActivePanelList.empty()) ActivePanelList.back()->SetActive(true);
 }
 
-void GameMenu::OnClickBtnSetting() {
-  if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathBtnNormal);
-  GameHelper::LogEvent("OnSettingMenuShow");
-  SetActive(SettingPanel.Get(), true);
-}
-
-void GameMenu::OnClickMainMenuLockIcon() {
-  EventDispatcher::TriggerEvent(Texts::EventOnShowTipMessage, std::string("通关秘密实验室解锁"));
-}
-
 void GameMenu::ShowChangeScenesLoading() { SetActive(ChangeScenesLoading.Get(), true); }
 
 void GameMenu::ShowLoading(bool show) { SetActive(LoadingMask.Get(), show); }

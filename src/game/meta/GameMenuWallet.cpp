@@ -79,15 +79,6 @@ void GameMenu::AddLevelCacheDiamond(int diamond, bool report) {
   if (report && diamond > 0) LogWallet(diamond, "钻石", "关卡掉落", Diamond());
 }
 
-void GameMenu::AddWaveCacheCoin(int coin) { WaveCacheCoin = SaturatedAdd(WaveCacheCoin, coin); }
-
-void GameMenu::AddWaveCacheDiamond(int diamond) { WaveCacheDiamond = SaturatedAdd(WaveCacheDiamond, diamond); }
-
-void GameMenu::AddLevelRewardDouble() {
-  AddDiamond(LevelCacheDiamond);
-  if (LevelCacheDiamond > 0) LogWallet(LevelCacheDiamond, "钻石", "关卡掉落翻倍", Diamond());
-}
-
 void GameMenu::OnSpinRewardCoin(int count, const std::string& method) {
   StartRoutine(DelayedSpinCredit(count, method, true));
 }
@@ -138,35 +129,10 @@ void GameMenu::UpdateRescueRedDot() {
   if (dusk::SceneObject* dot = RescueRedDot.Get()) dot->SetActive(show);
 }
 
-void GameMenu::UpdateTalentUpLevelState() {
-  bool show = false;
-  int price = StaticDatas::CalculaeTalentTrainingBuyPrice(UserData::RescueTotalLevel);
-  for (const auto& [id, level] : UserData::TalentLevelDic) {
-    const TalentInfo* info = GameDataManager::GetTalentTrainingInfoById(id);
-    if (info && level < info->MaxLevel && Coin() >= price) show = true;
-  }
-  for (const auto& [id, level] : UserData::TalentStudyDic) {
-    const TalentInfo* info = GameDataManager::GetTalentStudyInfoById(id);
-    if (info && UserData::TalentBuyTimes >= info->UnLockLevel && level < info->MaxLevel) show = true;
-  }
-  if (dusk::SceneObject* badge = TalentUpLevel.Get()) badge->SetActive(show);
-}
-
 void GameMenu::OnRefreshMainMenu() {
+  // The seven-day login panel is not in this menu: the refresh only tells the trial offers to update.
   if (state != GameState::Ready) return;
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
-  const auto& rewards = StaticDatas::LoginRewards;
-  bool claimedToday = UserData::LastLoginRewardData.DayNumber() == UserData::Clock().Today().DayNumber();
-  if (UserData::LoginRewardTimes < static_cast<int>(rewards.size()) && !claimedToday) OpenLoginRewardPanel();
-}
-
-void GameMenu::OpenLoginRewardPanel() {
-  // The seven-day panel is not part of this menu yet: the flag stays clear so that the prompts are not held back.
-}
-
-void GameMenu::CloseLoginRewardPanel() {
-  IsShowingLoginRewardPanel = false;
-  OnRefreshMainMenu();
 }
 
 void GameMenu::OnStartEnd() {
