@@ -33,8 +33,7 @@ class LowHpProbe : public dusk::Component {
   }
   void OnDestroyed() override {
     EventDispatcher::RemoveEventListener(Texts::EventLowHpAttackedWarning, EventListener(*this, &LowHpProbe::OnWarn));
-    EventDispatcher::RemoveEventListener(Texts::EventCancelLowHpWarning,
-                                         EventListener(*this, &LowHpProbe::OnCancel));
+    EventDispatcher::RemoveEventListener(Texts::EventCancelLowHpWarning, EventListener(*this, &LowHpProbe::OnCancel));
   }
 };
 
@@ -230,6 +229,41 @@ TEST_F(HudPanelTest, TheCrosshairSpreadsPerShotUpToItsMaximumAndShrinksBack) {
   Frames(100);
   EXPECT_EQ(hair->CurrentScale(), 1.0f);
   EXPECT_EQ(part.LocalScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace duskline::test
+
+namespace duskline::test {
+namespace {
+
+TEST_F(HudPanelTest, TheEnemyBarFollowsTheAimAndLetsGoOfAnEnemyThatIsGone) {
+  dusk::SceneObject& bar = w.Create("EnemyHP");
+  bar.SetActive(false);
+  auto* handler = bar.AddComponent<EnemyHpHandler>();
+  auto* value = w.Create("Fill", &bar.GetTransform()).AddComponent<dusk::Image>();
+  handler->ImgEnemyHPValue = value;
+  bar.SetActive(true);
+  Body first = MakeEnemy("First", dusk::Vec3(0, 0, 10), 200);
+  Body second = MakeEnemy("Second", dusk::Vec3(2, 0, 10), 200);
+  first.health->Health = 50;
+
+  EventDispatcher::TriggerEvent(Texts::EventOnEnterAim, first.motor);
+  Frames(1);
+  EXPECT_EQ(handler->Target(), first.motor);
+  EXPECT_NEAR(value->FillAmount(), first.actor->HealthFraction(), 1e-6f);
+  EventDispatcher::TriggerEvent(Texts::EventOnEnterAim, second.motor);
+  EXPECT_EQ(handler->Target(), second.motor) << "aiming at another enemy switches the bar";
+
+  dusk::Destroy(*second.object);
+  Frames(2);
+  EXPECT_EQ(handler->Target(), nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+
+  world->IsCarrierMode = true;
+  EventDispatcher::TriggerEvent(Texts::EventOnEnterAim, first.motor);
+  EXPECT_EQ(handler->Target(), nullptr) << "carrier mode leaves the bar alone";
+  world->IsCarrierMode = false;
 }
 
 }  // namespace
