@@ -161,11 +161,14 @@ def claw():
 
 
 def rifle():
-    """The gunner's rifle at the right hand's weapon point: its aim along the barrel, its casings out of the port."""
-    return held("Weapon_R", {"name": "Rifle", "components": [
-        {"type": "MeshRenderer", "Mesh": "Models/Characters/GunnerRifle", "Materials": ["Materials/Lit"]},
-        {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1, "Aim": "Aim", "ShellPoint": "Shell"},
+    """The gunner's rifle at the right hand's weapon point: its aim along the barrel, its casings out of the port.
+    The gun's points are references, so they are paths from the character's root."""
+    gun = {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1}
+    tree, path = held("Weapon_R", {"name": "Rifle", "components": [
+        {"type": "MeshRenderer", "Mesh": "Models/Characters/GunnerRifle", "Materials": ["Materials/Lit"]}, gun,
     ], "children": [point("Aim", [0, 0.06, 0.63]), point("Shell", [0.03, 0.075, 0.1])]})
+    gun.update({"Aim": path + "/Aim", "ShellPoint": path + "/Shell"})
+    return tree, path
 
 
 def bomb():

@@ -54,6 +54,7 @@ void CharacterMotor::Describe(dusk::Schema<CharacterMotor>& s) {
       .Field("bigHeadHeightAdd", &CharacterMotor::bigHeadHeightAdd)
       .Field("DefaultCapsuleHeightBeforeBigHead", &CharacterMotor::_defaultCapsuleHeightBeforeBigHead)
       .Field("DefaultCapsuleCenterBeforeBigHead", &CharacterMotor::_defaultCapsuleCenterBeforeBigHead)
+      .Field("Grenade", &CharacterMotor::Grenade)
       .Message("OnHit", &CharacterMotor::OnHit)
       .Message("NotifySuccessfulHit", &CharacterMotor::NotifySuccessfulHit)
       .Message("OnEject", &CharacterMotor::OnEject)

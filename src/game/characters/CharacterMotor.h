@@ -662,6 +662,7 @@ class CharacterMotor final : public dusk::Component {
   void InputMeleeComboCheck();
   void StopMeleeRootMotion();
   bool IsPerformingMeleeId(int id) const;
+  bool IsPerformingMelee() const { return _isPerformingMelee; }
   void InputUseToolAlternate();
   void InputUseTool(bool alternate);
   /// The tool animation's use moment.

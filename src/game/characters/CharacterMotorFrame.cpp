@@ -121,15 +121,16 @@ void CharacterMotor::OnAfterFrame() {
         if (_isMoving && actor && actor->state != ActorState::Faint && !_isGettingUp)
           GetTransform().SetPosition(GetTransform().Position() + _velocity * dt);
       } else {
+        // The body's own velocity: the walk, the fall and the edge push all read it back from the rigid body.
         const dusk::Vec3 g = dusk::Vec3(0, Gravity, 0) * GameHelper::deltaTime();
         const bool resting = _isGrounded && !_isOnSlope && _noMovementTimer >= kRestTime && _groundTimer >= kRestTime;
         if (resting) {
         } else if (_isOnSlope && _noMovementTimer > 0 && !_isJumping) {
-          _velocity = dusk::Vec3(0);
+          SetVelocity(dusk::Vec3(0));
         } else if (!_isGrounded || _isOnSlope) {
-          _velocity -= g;
+          SetVelocity(currentVelocity() - g);
         } else {
-          _velocity -= _jumpTimer < kJumpGravityTime ? g * 2.0f : g;
+          SetVelocity(currentVelocity() - (_jumpTimer < kJumpGravityTime ? g * 2.0f : g));
         }
       }
     }

@@ -18,7 +18,9 @@
 
 namespace duskline {
 
-void CharacterInventory::Describe(dusk::Schema<CharacterInventory>&) {}
+void CharacterInventory::Describe(dusk::Schema<CharacterInventory>& s) {
+  s.Field("Weapons", &CharacterInventory::Weapons);
+}
 
 const WeaponDescription* CharacterInventory::GetSlot(int slot) const { return WeaponDic.Find(slot); }
 

@@ -2,11 +2,13 @@
 
 #include "game/weapons/FirstPersonView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/components/Light.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -92,6 +94,18 @@ void FirstPersonView::ApplyStars() {
   ShowPart(FiveStarClip, stars_ > 4);
 }
 
+namespace {
+
+/// The switch is a float that the material file sets, not one that every shader declares.
+bool CarriesEmission(const dusk::Material& material) {
+  const auto& properties = material.Properties();
+  return std::any_of(properties.begin(), properties.end(), [](const dusk::MaterialProperty& p) {
+    return p.name == "_Emission" && p.type == dusk::MaterialProperty::Type::Float;
+  });
+}
+
+}  // namespace
+
 void FirstPersonView::ApplyEmission() {
   std::vector<dusk::Renderer*> renderers;
   Owner().GetComponentsInChildren(renderers, true);
@@ -99,7 +113,7 @@ void FirstPersonView::ApplyEmission() {
   for (dusk::Renderer* renderer : renderers) {
     for (size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
       const auto& shared = renderer->SharedMaterials()[slot];
-      if (!shared || !shared->HasProperty("_Emission")) continue;
+      if (!shared || !CarriesEmission(*shared)) continue;
       if (dusk::Material* own = renderer->MaterialInstance(slot)) own->SetFloat("_Emission", emission);
     }
   }

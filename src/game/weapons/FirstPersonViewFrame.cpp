@@ -88,7 +88,11 @@ void FirstPersonView::StepSightAim(bool aiming) {
 
 void FirstPersonView::AnimationCheck() {
   dusk::Animator* anim = Anim();
-  dusk::StateInfo state = anim ? anim->Runtime().CurrentState(0) : dusk::StateInfo{};
+  // During a cross-fade the layer is already heading for its target: a reload state faded out of (an interrupted
+  // load fading to idle) no longer counts, or it would mark the view reloading again and then complete the load
+  // that the interrupt cancelled.
+  dusk::StateInfo state;
+  if (anim) state = anim->Runtime().IsInTransition(0) ? anim->Runtime().NextState(0) : anim->Runtime().CurrentState(0);
   if (IsReloadState(state)) {
     isReloading = true;
     ReportReloadTime(ReloadProgress(state));

@@ -13,6 +13,9 @@ namespace duskline {
 
 namespace {
 
+/// A melee state's attack id: its full path hash.
+int AttackId(const dusk::StateInfo& state) { return static_cast<int>(state.PathHash()); }
+
 /// A hook of type T whose fields come from the state's settings by name.
 template <typename T>
 void Register(const char* name) {
@@ -30,14 +33,62 @@ void Register(const char* name) {
 }  // namespace
 
 void RegisterWeaponAnimationHooks() {
+  Register<MeleeAnimation>("MeleeAnimation");
   Register<ReloadAnimation>("ReloadAnimation");
   Register<InsertShellAnimation>("InsertShellAnimation");
   Register<EquipAnimation>("EquipAnimation");
   Register<UnequipAnimation>("UnequipAnimation");
+  Register<ThrowAnimation>("ThrowAnimation");
   Register<GrenadeAnimation>("GrenadeAnimation");
+  Register<WeaponUseAnimation>("WeaponUseAnimation");
 }
 
 CharacterMotor* MotorHook::MotorOf(dusk::AnimatorRuntime& animator) { return CharacterMotor::FromAnimator(animator); }
+
+// ---- Melee
+
+void MeleeAnimation::OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (!motor) return;
+  const int id = AttackId(state);
+  animator.ResetTrigger("ComboHit");
+  animator.ResetTrigger("Hit");
+  animator.ResetTrigger("EndMelee");
+  if (motor->IsPerformingMelee())
+    motor->InputMeleeComboStart(id);
+  else
+    motor->InputMeleeAttackStart(id);
+}
+
+void MeleeAnimation::OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (!motor) return;
+  const float t = state.normalizedTime;
+  const int id = AttackId(state);
+  if (t >= End) {
+    motor->InputMeleeMoment(id, Limb);
+    if (motor->IsPerformingMeleeId(id)) {
+      animator.SetTrigger("EndMelee");
+      motor->InputMeleeAttackEnd();
+    }
+    return;
+  }
+  if (t >= Moment) motor->InputMeleeMoment(id, Limb);
+  if (EnableCombo && t >= ComboCheck) motor->InputMeleeComboCheck();
+  if (t >= ScanEnd)
+    motor->InputEndMeleeScan(id, Limb);
+  else if (t >= ScanStart)
+    motor->InputBeginMeleeScan(id, Limb);
+}
+
+void MeleeAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (!motor) return;
+  const int id = AttackId(state);
+  if (!motor->IsPerformingMelee()) motor->StopMeleeRootMotion();
+  motor->InputEndMeleeScan(id, Limb);
+  if (motor->IsPerformingMeleeId(id)) motor->InputMeleeAttackEnd();
+}
 
 // ---- Reload
 
@@ -148,12 +199,39 @@ void UnequipAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::State
   if (CharacterMotor* motor = MotorOf(animator)) motor->InputUnequip();
 }
 
+void ThrowAnimation::OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (motor && state.normalizedTime >= Moment) motor->InputThrow();
+}
+
+void ThrowAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {
+  if (CharacterMotor* motor = MotorOf(animator)) motor->InputThrow();
+}
+
 void GrenadeAnimation::OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {
   if (CharacterMotor* motor = MotorOf(animator)) motor->internalIsGrenadeAnimation = true;
 }
 
 void GrenadeAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {
   if (CharacterMotor* motor = MotorOf(animator)) motor->internalIsGrenadeAnimation = false;
+}
+
+// ---- Tool use
+
+void WeaponUseAnimation::OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {
+  if (CharacterMotor* motor = MotorOf(animator)) motor->internalIsToolAnimation = true;
+}
+
+void WeaponUseAnimation::OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (motor && state.normalizedTime >= Moment) motor->InputUseWeapon();
+}
+
+void WeaponUseAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo&, int) {
+  CharacterMotor* motor = MotorOf(animator);
+  if (!motor) return;
+  motor->internalIsToolAnimation = false;
+  motor->InputUseWeapon();
 }
 
 }  // namespace duskline

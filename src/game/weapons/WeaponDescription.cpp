@@ -7,6 +7,21 @@
 
 namespace duskline {
 
+void WeaponDescription::Describe(dusk::Schema<WeaponDescription>& s) {
+  s.Field("RightItem", &WeaponDescription::RightItem)
+      .Field("LeftItem", &WeaponDescription::LeftItem)
+      .Field("RightHolster", &WeaponDescription::RightHolster)
+      .Field("LeftHolster", &WeaponDescription::LeftHolster)
+      .Field("Shield", &WeaponDescription::Shield)
+      .Field("PreferSwapping", &WeaponDescription::PreferSwapping)
+      .Field("IsDualWielding", &WeaponDescription::IsDualWielding)
+      .Field("IsHeavy", &WeaponDescription::IsHeavy)
+      .Field("PreventCovers", &WeaponDescription::PreventCovers)
+      .Field("PreventClimbing", &WeaponDescription::PreventClimbing)
+      .Field("PreventArmLowering", &WeaponDescription::PreventArmLowering)
+      .Field("Aiming", &WeaponDescription::Aiming);
+}
+
 const WeaponDescription::Cache& WeaponDescription::cache() const {
   dusk::SceneObject* right = RightItem.Get();
   if (cache_.built && cache_.builtFor == RightItem) return cache_;

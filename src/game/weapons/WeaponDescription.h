@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schema.h"
 
 namespace duskline {
 
@@ -30,6 +31,9 @@ struct WeaponDescription {
   bool PreventClimbing = false;
   bool PreventArmLowering = false;
   WeaponAiming Aiming = WeaponAiming::input;
+
+  /// The record as a template sets it (an AI body's slots): items by their paths in the body.
+  static void Describe(dusk::Schema<WeaponDescription>& s);
 
   /// The BaseGun on the right item.
   BaseGun* Gun() const;

@@ -24,8 +24,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/weapons/CharacterInventory.h"
+#include "game/weapons/Register.h"
 
 using namespace dusk;
 
@@ -57,6 +60,9 @@ class CharacterTemplates : public ::testing::Test {
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
+    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons.
+    duskline::RegisterCharacters();
+    duskline::RegisterWeapons();
     // The graph's hooks belong to the game; here they only need to exist.
     for (const char* hook :
          {"WalkAnimation", "CoverAnimation", "CoverOffsetAnimation", "RollAnimation", "JumpAnimation", "ClimbStart",
@@ -106,6 +112,15 @@ TEST_F(CharacterTemplates, CarryTheBodyAndThePointsTheGameLooksUp) {
     auto* box = head->GetComponent<SphereCollider>();
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->IsTrigger());
+    // An enemy's slots are the weapons its template lists, as objects of this body: its claws or its rifle.
+    if (avatar == "Player") continue;
+    auto* inventory = body.GetComponent<duskline::CharacterInventory>();
+    ASSERT_TRUE(inventory);
+    ASSERT_EQ(inventory->Weapons.size(), 1u);
+    const duskline::WeaponDescription& slot = inventory->Weapons[0];
+    ASSERT_TRUE(slot.RightItem);
+    EXPECT_TRUE(slot.RightItem->GetTransform().IsChildOf(body.GetTransform()));
+    EXPECT_TRUE(slot.Gun() || slot.RightMelee());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "CoverFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Register.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "game/battle/GameWorld.h"
@@ -22,6 +23,7 @@ class LocomotionFixture : public CoverFixture {
   static constexpr float kRadius = 0.35f;
 
   void SetUp() override {
+    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // An animator without an avatar loads the default humanoid skeleton.
     dusk::RegisterAnimation();
     RegisterLocomotionHooks();
     // The motors' late frame runs only in a running battle.

@@ -47,8 +47,10 @@ class CharacterInventoryTest : public test::CoreFixture {
     world = w.Create("world").AddComponent<GameWorld>();
     Frames(1);  // the world's first frame opens the pool
     dusk::SceneObject& body = w.Create("player");
-    w.Create("Weapon_R", &body.GetTransform());
+    dusk::SceneObject& hand = w.Create("Weapon_R", &body.GetTransform());
     player = body.AddComponent<Actor>();
+    // The actor's set-up finds its named points; this actor is not set up, so it is given its weapon point.
+    player->EPDic.emplace_back("Weapon_R", dusk::Ref<dusk::Transform>(&hand.GetTransform()));
     world->CurrentPlayer = player;
     inventory = body.AddComponent<CharacterInventory>();
     UserData::CharacterInventorys.clear();
@@ -73,6 +75,7 @@ TEST_F(CharacterInventoryTest, AStaleWeaponIdLeavesTheSlotAsItWas) {
   inventory->Init(*player);
   dusk::Ref<dusk::SceneObject> item = inventory->GetSlot(0)->RightItem;
   ASSERT_TRUE(item);
+  ASSERT_TRUE(item->Parent());
   EXPECT_EQ(item->Parent()->Name(), "Weapon_R");
   EXPECT_FALSE(item->ActiveSelf());
   EXPECT_EQ(inventory->AddOneWeapon(4242, 0), nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ViewFixture.h"
+#include "engine/render/Material.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/Light.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -154,6 +155,12 @@ TEST_F(FirstPersonViewTest, FourStarsWithoutTheScopeModelKeepTheIronSightsAndSay
              "being used"));
 }
 
+bool Carries(const dusk::Material& material, std::string_view property) {
+  for (const dusk::MaterialProperty& p : material.Properties())
+    if (p.name == property) return true;
+  return false;
+}
+
 TEST_F(FirstPersonViewTest, FiveStarsLightTheEmissionMaterials) {
   Load("Ranger", 60);
   std::vector<dusk::Renderer*> renderers;
@@ -161,7 +168,7 @@ TEST_F(FirstPersonViewTest, FiveStarsLightTheEmissionMaterials) {
   int lit = 0;
   for (dusk::Renderer* r : renderers)
     for (size_t slot = 0; slot < r->MaterialCount(); ++slot)
-      if (r->SharedMaterials()[slot] && r->SharedMaterials()[slot]->HasProperty("_Emission")) {
+      if (r->SharedMaterials()[slot] && Carries(*r->SharedMaterials()[slot], "_Emission")) {
         EXPECT_FLOAT_EQ(r->MaterialInstance(slot)->GetFloat("_Emission"), 1.0f);
         ++lit;
       }

@@ -75,12 +75,8 @@ class GrenadeTest : public test::CoreFixture {
   int nextId_ = 100;
 };
 
-int HitsOn(Actor& actor) {
-  int total = actor.GetComponent<HitCounter>()->hits;
-  for (dusk::Transform* child : actor.GetTransform().Children())
-    if (auto* counter = child->Owner().GetComponent<HitCounter>()) total += counter->hits;
-  return total;
-}
+/// Hits that reached the body: a hit box passes each hit it takes on to its living owner's object.
+int HitsOn(Actor& actor) { return actor.GetComponent<HitCounter>()->hits; }
 
 TEST_F(GrenadeTest, TheFuseRunsItsTimerAndTheBlastHitsEachFoeOnceWithFullDamage) {
   Actor& thrower = MakeActor(GameHelper::GroupEnemyId, {20, 0, 0});

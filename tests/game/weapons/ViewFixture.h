@@ -15,6 +15,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,7 @@ class ViewFixture : public ::testing::Test {
     dusk::SetAssetRoot(DUSK_ASSETS_DIR);
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
+    dusk::RegisterPhysicsComponents();  // the item templates' projectiles carry bodies
     dusk::RegisterAnimation();
     dusk::RegisterRender();
     dusk::RegisterAudio(dusk::AudioOutput::None);
