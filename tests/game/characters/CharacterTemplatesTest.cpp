@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -60,9 +62,12 @@ class CharacterTemplates : public ::testing::Test {
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
-    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons.
+    // The templates carry the game's own components: the actor, motor, health, hit boxes, weapons, the movement
+    // components and the player's navigation obstacle.
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
+    duskline::RegisterAI();
+    RegisterNavigationComponents();
     // The graph's hooks belong to the game; here they only need to exist.
     for (const char* hook :
          {"WalkAnimation", "CoverAnimation", "CoverOffsetAnimation", "RollAnimation", "JumpAnimation", "ClimbStart",
