@@ -64,8 +64,8 @@ class CharacterTemplates : public ::testing::Test {
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
-    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons, and the
-    // player's movement, input and navigation obstacle.
+    // The templates carry the game's own components: the actor, motor, health, hit boxes, weapons, the movement
+    // components, and the player's input and navigation obstacle.
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
     duskline::RegisterAI();
