@@ -19,7 +19,7 @@ namespace duskline::ActorUtils {
 
 namespace {
 
-std::array<dusk::Collider*, 256>& bufferHits() {
+std::array<dusk::Collider*, 256>& _bufferHits() {
   static std::array<dusk::Collider*, 256> buffer{};
   return buffer;
 }
@@ -31,7 +31,7 @@ std::vector<Actor*>& cacheTargets() {
 
 /// Non-trigger colliders in the sphere, active ones only (inactive objects are invisible to queries).
 size_t overlap(dusk::Vec3 position, float radius, uint32_t layerMask) {
-  return dusk::PhysicsWorld::Get().OverlapSphere(position, radius, bufferHits(), layerMask,
+  return dusk::PhysicsWorld::Get().OverlapSphere(position, radius, _bufferHits(), layerMask,
                                                  dusk::QueryTriggers::Ignore);
 }
 
@@ -111,7 +111,7 @@ Actor* FindTargetByAngleDistance(FindType findType, dusk::Vec3 position, dusk::V
     case FindType::PlayerAndFriend: break;
   }
   size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   Actor* pick = nullptr;
   float limit = angle;
   for (size_t i = 0; i < count; ++i) {
@@ -143,7 +143,7 @@ int FindTargetAmountByDistance(FindType findType, dusk::Vec3 position, float dis
     return player && dusk::Distance(player->FeetPosition(), position) <= distance ? 1 : 0;
   }
   size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   int amount = 0;
   for (size_t i = 0; i < count; ++i) {
     const Actor* actor = actorOf(hits[i], false);
@@ -164,7 +164,7 @@ std::vector<Actor*> FindTargetsWithinSight(dusk::Vec3 forward, dusk::Vec3 positi
   if (count == 0) return {};
   auto& list = cacheTargets();
   list.clear();
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   const float half = angle * 0.5f;
   for (size_t i = 0; i < count; ++i) {
     if (!hits[i] || !hasTag(hits[i]->Owner(), tags)) continue;
@@ -188,7 +188,7 @@ std::vector<Actor*> FindTargetsWithinBox(dusk::Vec3 forward, dusk::Vec3 right, d
   size_t count = overlap(position, 1.5f * std::max({height, width, front, back}), layerMasks);
   auto& list = cacheTargets();
   list.clear();
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   for (size_t i = 0; i < count; ++i) {
     if (!hits[i] || !hits[i]->Owner().ActiveInHierarchy() || !hasTag(hits[i]->Owner(), tags)) continue;
     Actor* actor = actorOf(hits[i], false);
@@ -209,7 +209,7 @@ std::vector<Actor*> FindTargetsWithinSphere(dusk::Vec3 position, float dist, uin
   if (count == 0) return {};
   auto& list = cacheTargets();
   list.clear();
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   for (size_t i = 0; i < count; ++i) {
     if (!hits[i] || !hasTag(hits[i]->Owner(), tags)) continue;
     Actor* actor = actorOf(hits[i], false);
@@ -223,7 +223,7 @@ Actor* FindClosestTargetWithinSight(dusk::Vec3 forward, dusk::Vec3 position, flo
                                     int ignoreGroupId) {
   size_t count = overlap(position, dist, layerMasks);
   if (count == 0) return nullptr;
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   const bool cone = angle > 0 && angle < 360;
   const float half = angle * 0.5f;
   float bestScore = 999;
@@ -257,7 +257,7 @@ Actor* FindClosestTargetWithinSight(dusk::Vec3 forward, dusk::Vec3 position, flo
 Actor* FindClosestetTarget(dusk::Vec3 position, float maxDist, uint32_t layerMasks,
                            const std::vector<std::string>* tags, int ignoreGroupId) {
   size_t count = overlap(position, maxDist, layerMasks);
-  auto& hits = bufferHits();
+  auto& hits = _bufferHits();
   float best = 999;
   Actor* pick = nullptr;
   for (size_t i = 0; i < count; ++i) {

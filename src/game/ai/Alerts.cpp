@@ -25,9 +25,7 @@ void AddListener(dusk::Component& listener) {
 
 void RemoveListener(const dusk::Component& listener) {
   auto& list = listeners();
-  std::erase_if(list, [&](const dusk::Ref<dusk::Component>& entry) {
-    return !entry || entry.Get() == &listener;
-  });
+  std::erase_if(list, [&](const dusk::Ref<dusk::Component>& entry) { return !entry || entry.Get() == &listener; });
 }
 
 void Broadcast(dusk::Vec3 position, float range, bool isHostile, Actor* actor, bool isDirect) {

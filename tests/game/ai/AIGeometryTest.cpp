@@ -101,7 +101,8 @@ TEST_F(FreeWays, FindActorsStopsAtItsBufferAndSkipsTheAskerAndTheDead) {
   AIMovement& dead = MakeMover({1, 0, 0});
   MotorOf(dead).IsAlive = false;
   for (int i = 0; i < 140; ++i) {
-    CharacterMotor& body = MakeBody({-20.0f + static_cast<float>(i % 12) * 0.8f, 0, 10.0f + static_cast<float>(i / 12) * 0.8f});
+    CharacterMotor& body =
+        MakeBody({-20.0f + static_cast<float>(i % 12) * 0.8f, 0, 10.0f + static_cast<float>(i / 12) * 0.8f});
     body.Owner().AddComponent<Actor>();
   }
   Run(0.02f);

@@ -170,6 +170,32 @@ TEST_F(AIMovementRequests, AnInvalidPositionStopsTheMover) {
   EXPECT_EQ(Messages(mover).Count("OnStopMoving"), 1);
 }
 
+TEST_F(AIMovementRequests, CirclingWaitsBeforeTurningToTheFreeSideAndReportsWhenBothAreBlocked) {
+  // The threat's cover lies straight ahead, so the circling side is the one toward -X: walled off.
+  MakeCover("cover", {0, 0, 1.6f}, 0, 2, 1);
+  Wall({-1.1f, 1, 0}, {0.3f, 2, 4});
+  BuildMesh();
+  AIMovement& mover = MakeMover({0, 0, 0});
+  Run(0.1f);
+  mover.ToCircle({0, 0, 1.5f});
+  EXPECT_EQ(mover.Speed(), AIMovement::WalkSpeed);
+  Run(1.5f);
+  EXPECT_NEAR(Position(mover).x, 0, 0.15f) << "stands while the switch is pending";
+  Run(1.5f);
+  EXPECT_GT(Position(mover).x, 0.3f) << "then circles the other way";
+  EXPECT_EQ(Messages(mover).Count("OnCircleFail"), 0);
+
+  // Walled in on both sides.
+  AIMovement& boxed = MakeMover({10, 0, 0});
+  Wall({8.9f, 1, 0}, {0.3f, 2, 4});
+  Wall({11.1f, 1, 0}, {0.3f, 2, 4});
+  BuildMesh();
+  Run(0.1f);
+  boxed.ToCircle({10, 0, 3});
+  Run(0.2f);
+  EXPECT_EQ(Messages(boxed).Count("OnCircleFail"), 10) << "every frame";
+}
+
 TEST_F(AIMovementRequests, GetMovementFindsOnlyEnabledComponents) {
   AIMovement& mover = MakeMover({0, 0, 0});
   Actor& actor = ActorOf(mover);

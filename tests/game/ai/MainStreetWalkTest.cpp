@@ -1,6 +1,5 @@
-// A body as shipped walks Main Street's first zone through its movement component: from an enemy point down the
-// street to the player's cover, round what stands in the way, on the map's own navigation mesh. The body is the
-// template every character inherits, with the walker's row of the actor table.
+// A zombie as shipped walks Main Street's first zone through its movement component: from an enemy point down the
+// street to the player's cover, round what stands in the way, on the map's own navigation mesh.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "engine/animation/Register.h"
-#include "engine/animation/StateHook.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
@@ -72,10 +70,6 @@ class MainStreetWalk : public ::testing::Test {
     RegisterAI();
     for (const char* name : {"MapNavigation", "RootMotionWalker"})
       if (!dusk::ComponentTypes::Find(name)) dusk::ComponentTypes::Add<MapStandIn>(name);
-    // Hooks of states a walk never enters.
-    for (const char* hook : {"ThrowAnimation", "MeleeAnimation", "WeaponUseAnimation"})
-      if (!dusk::IsStateHookRegistered(hook))
-        dusk::RegisterStateHook(hook, [](const dusk::Json&) { return std::make_unique<dusk::StateHook>(); });
   }
   void TearDown() override {
     dusk::World::Reset();
@@ -83,7 +77,7 @@ class MainStreetWalk : public ::testing::Test {
   }
 };
 
-TEST_F(MainStreetWalk, AnEnemyRunsFromItsPointsInZoneOneToThePlayersCover) {
+TEST_F(MainStreetWalk, AZombieRunsFromItsPointsInZoneOneToThePlayersCover) {
   dusk::World& w = dusk::World::Get();
   w.Create("world").AddComponent<GameWorld>()->IsRunning = true;
   dusk::Scene* scene = dusk::SceneLoader::LoadNow("Maps/MainStreet/MainStreet", true);
@@ -120,11 +114,11 @@ TEST_F(MainStreetWalk, AnEnemyRunsFromItsPointsInZoneOneToThePlayersCover) {
   record.Speed = actors.Find("201")->Find("Speed")->AsFloat();
   ASSERT_GT(record.Speed, 0);
 
-  dusk::Asset<dusk::Template> character = dusk::Asset<dusk::Template>::Load("Avatars/Character", &error);
-  ASSERT_TRUE(character) << error;
+  dusk::Asset<dusk::Template> zombie = dusk::Asset<dusk::Template>::Load("Avatars/Zombie_Walker", &error);
+  ASSERT_TRUE(zombie) << error;
   for (const char* start : {"1", "4", "6"}) {
     SCOPED_TRACE(start);
-    dusk::SceneObject& body = character->Instantiate(PointOf(zone, start), dusk::Euler(0, 180, 0));
+    dusk::SceneObject& body = zombie->Instantiate(PointOf(zone, start), dusk::Euler(0, 180, 0));
     body.GetComponent<Actor>()->Init(&record, nullptr);
     // Frames of exactly one physics step show an interpolated body at its previous pose, and the motor's turn
     // writes that pose back: such a body never leaves its spot. The walk is tested on the simulated pose.

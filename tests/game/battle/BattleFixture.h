@@ -23,6 +23,7 @@
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Register.h"
 #include "game/characters/Actor.h"
@@ -59,6 +60,7 @@ class BattleFixture : public CoreFixture {
     dusk::RegisterAudio(dusk::AudioOutput::None);
     RegisterCore();
     RegisterAI();
+    RegisterAITasks();
     RegisterCharacters();
     RegisterBattle();
     RegisterMeta();

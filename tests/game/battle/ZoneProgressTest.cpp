@@ -4,6 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/EnemySpawner.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameHelper.h"
+#include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
 
 namespace duskline::test {
 namespace {
@@ -87,6 +91,44 @@ TEST_F(ZoneProgress, AlliesJoinAtOnceWhileEnemySummonsQueueWithTheSpawner) {
   EXPECT_EQ(world->currentFriends.size(), 2u);
   EXPECT_FALSE(drone->Master);
   EXPECT_EQ(player.SlaveActors.size(), 1u);  // the doubled drone
+}
+
+std::vector<std::string> heard;
+void HeardRecenter() { heard.emplace_back("recenter"); }
+void HeardSuperFire() { heard.emplace_back("superFire"); }
+
+TEST_F(ZoneProgress, TheFrameCreditsBattleTimeServesOneSummonAtATimeAndARevivalRecentersFirst) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  UserData::AccumulativeBattleTime = 0;
+  UserData::AccumulativeBattleTimeOver = false;
+  world->lastAddBattleTimeTime = GameHelper::GameTime();
+  Frames(251);  // 5.02 s
+  EXPECT_FLOAT_EQ(UserData::AccumulativeBattleTime, 5.0f);
+  UserData::AccumulativeBattleTime = StaticDatas::RateMinBattleTime - 1;
+  Frames(251);
+  EXPECT_TRUE(UserData::AccumulativeBattleTimeOver);
+  const float over = UserData::AccumulativeBattleTime;
+  Frames(251);
+  EXPECT_FLOAT_EQ(UserData::AccumulativeBattleTime, over);  // no more once the goal is reached
+
+  const size_t friends = world->currentFriends.size();
+  for (int i = 0; i < 3; ++i) world->AppendSummonQueue(&player, 101, dusk::Vec3(float(i), 0, 6), dusk::kIdentity);
+  Frames(1, 0.01f);
+  EXPECT_EQ(world->currentFriends.size(), friends + 1);
+  Frames(1, 0.01f);  // sooner than the spawn interval after the last
+  EXPECT_EQ(world->currentFriends.size(), friends + 1);
+  Frames(10);
+  EXPECT_EQ(world->currentFriends.size(), friends + 3);
+  EXPECT_TRUE(world->WaitToSummoned.empty());
+
+  EventDispatcher::AddEventListener(Texts::EventTouchJoystickRecenter, EventListener(&HeardRecenter));
+  EventDispatcher::AddEventListener(Texts::EventEquipSuperFire, EventListener(&HeardSuperFire));
+  world->ContinueGame();
+  EventDispatcher::RemoveEventListener(Texts::EventTouchJoystickRecenter, EventListener(&HeardRecenter));
+  EventDispatcher::RemoveEventListener(Texts::EventEquipSuperFire, EventListener(&HeardSuperFire));
+  EXPECT_EQ(heard, (std::vector<std::string>{"recenter", "superFire"}));
+  EXPECT_EQ(world->ReliveTimes, 1);
 }
 
 }  // namespace

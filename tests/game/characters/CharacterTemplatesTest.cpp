@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
@@ -58,12 +59,13 @@ class CharacterTemplates : public ::testing::Test {
     SetAssetRoot(DUSK_ASSETS_DIR);
     RegisterAnimation();
     RegisterPhysicsComponents();
+    RegisterNavigationComponents();
     RegisterRender();
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
-    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons, and the
-    // player's movement and input.
+    // The templates carry the game's own components: the actor, motor, health, hit boxes, weapons, the movement
+    // components, and the player's input and navigation obstacle.
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
     duskline::RegisterAI();
