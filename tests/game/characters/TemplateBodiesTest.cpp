@@ -1,5 +1,5 @@
 // Enemy bodies as their templates ship them, spawned and set up from their actor rows: they walk by root motion on
-// their interpolated rigid body.
+// their interpolated rigid body, and arm themselves with their template weapon through the animator's weapon states.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
 #include "game/data/GameDataManager.h"
+#include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Register.h"
 
 namespace duskline::test {
@@ -81,6 +82,32 @@ TEST_F(TemplateBodies, AnInterpolatedWalkerWalksAsFarAsItsRootMotionCarriesIt) {
   EXPECT_NEAR(p.x, 0, 0.1f);
   EXPECT_NEAR(p.y, 0, 0.1f) << "on the ground";
   EXPECT_NEAR(body->Position().z, p.z, 0.1f) << "the shown pose trails the simulated one by at most a step";
+}
+
+TEST_F(TemplateBodies, EnemiesHoldAndAreReadyWithTheirTemplateWeaponAfterTheirEquip) {
+  struct Case {
+    int actorId;
+    bool gun;  ///< The rifle; else the claws.
+  };
+  for (Case c : {Case{201, false}, Case{205, true}, Case{204, false}}) {
+    SCOPED_TRACE(c.actorId);
+    Actor& actor = Spawn(c.actorId);
+    CharacterMotor& motor = *actor.Motor();
+    const WeaponDescription* slot = actor.GetComponent<CharacterInventory>()->GetSlot(0);
+    ASSERT_TRUE(slot && !slot->IsNull());
+    EXPECT_TRUE(motor.Weapon.IsTheSame(*slot)) << "the body wants its template weapon";
+    EXPECT_TRUE(motor.EquippedWeapon().IsNull()) << "in hand only once the equip animation grabs it";
+    for (int i = 0; i < 200; ++i) Frame();
+    EXPECT_TRUE(motor.EquippedWeapon().IsTheSame(*slot));
+    EXPECT_TRUE(slot->RightItem->ActiveInHierarchy()) << "the held weapon is shown";
+    if (c.gun) {
+      EXPECT_TRUE(motor.IsGunReady());
+    } else {
+      EXPECT_TRUE(motor.IsMeleeReady());
+    }
+    w.Destroy(actor.Owner());
+    Frame();
+  }
 }
 
 }  // namespace
