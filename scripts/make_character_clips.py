@@ -466,21 +466,27 @@ breathing("ArmsDualHold", "Two pistols held low.", DUAL_HOLD)
 breathing("ArmsEmpty", "Empty hands hanging loose.", HANGING)
 
 
-def kick(name, comment, aim, back, up, length, events=None):
-    """A shot: the hands jump back and up at once and settle."""
-    r = aim["RightUpperArm"]
-    kicked = dict(aim)
-    kicked["RightUpperArm"] = cp.add(r, (-up, back, 0))
-    kicked["RightLowerArm"] = cp.add(aim["RightLowerArm"], (0, back * 0.6, 0))
-    if "LeftUpperArm" in aim:
-        kicked["LeftUpperArm"] = cp.add(aim["LeftUpperArm"], (-up, -back * 0.5, 0))
+def kick(name, comment, aim, back, up, length, events=None, kicked=None):
+    """A shot: the hands jump back and up at once and settle. `kicked`, a solved pose of the hands thrown back with
+    the muzzle climbing, replaces the turn of the joints by `back` and `up` (which about an arm's own axis twists
+    more than it lifts)."""
+    if kicked is None:
+        r = aim["RightUpperArm"]
+        kicked = dict(aim)
+        kicked["RightUpperArm"] = cp.add(r, (-up, back, 0))
+        kicked["RightLowerArm"] = cp.add(aim["RightLowerArm"], (0, back * 0.6, 0))
+        if "LeftUpperArm" in aim:
+            kicked["LeftUpperArm"] = cp.add(aim["LeftUpperArm"], (-up, -back * 0.5, 0))
     arm_clip(name, comment, length, [(0, aim), (0.04, merged(kicked, {"ease": "out"})), (length, aim)],
              events=events)
 
 
+# Kicks big enough to read on a gunner 25 m away: the grip hand driven back, the muzzle tipped up.
 kick("ArmsRifleFire", "Rifle shot: a sharp kick into the shoulder, the muzzle climbs and settles.", RIFLE_AIM, 6, 5,
-     0.25)
-kick("ArmsPistolFire", "Pistol shot: the wrists snap up and come back down.", PISTOL_AIM, 4, 10, 0.25)
+     0.25, kicked=arms((0.14, 1.36, 0.2), (0.03, 1.42, 0.46), right_forward=(0, 0.3, 1), left_forward=(0, 0.3, 1)))
+kick("ArmsPistolFire", "Pistol shot: the wrists snap up and come back down.", PISTOL_AIM, 4, 10, 0.25,
+     kicked=arms((0.04, 1.46, 0.5), (0.0, 1.44, 0.45), right_hint=(0.6, 1.2, 0.1), left_hint=(-0.6, 1.2, 0.1),
+                 right_forward=(0, 0.45, 1), left_forward=(0, 0.45, 1)))
 kick("ArmsLauncherFire", "Launcher shot: a heavy shove back, slow recovery.", LAUNCHER_AIM, 10, 8, 0.6)
 kick("ArmsDualFire", "Two pistols fire together.", DUAL_AIM, 4, 9, 0.22)
 kick("ArmsMinigunFire", "Minigun burst: a steady shudder.", MINIGUN_HOLD, 2, 2, 0.12)
@@ -519,10 +525,13 @@ arm_clip("ArmsGrenadeHold", "Grenade out: the pin pulled, the arm cocked back, t
          loop=True)
 THROW_END = arms((0.1, 1.0, 0.45), (-0.2, 1.1, -0.05), right_hint=(0.6, 1.4, 0.2), right_forward=(0, -0.6, 1),
                  left_forward=(-0.4, -0.5, -0.5))
+# Wound further back and lower than the ready pose, with the pointing hand thrust out: the anticipation.
+GRENADE_WIND = arms((0.26, 1.48, -0.28), (-0.12, 1.5, 0.46), right_hint=(0.6, 1.1, -0.4), right_forward=(0, 1, -0.2),
+                    left_forward=(0, 0.3, 1))
 THROW_TOP = arms((0.2, 1.75, 0.25), (-0.15, 1.3, 0.2), right_hint=(0.6, 1.4, -0.1), right_forward=(0, 0.8, 1))
 arm_clip("ArmsThrow", "Overarm throw: cocked back, whipped over the top (release at 0.5), the arm follows through "
          "across the body.", 0.9,
-         [(0, GRENADE_READY), (0.2, merged(GRENADE_READY, {"ease": "anticipate"})), (0.45, THROW_TOP),
+         [(0, GRENADE_READY), (0.2, merged(GRENADE_WIND, {"ease": "anticipate"})), (0.45, THROW_TOP),
           (0.58, merged(THROW_END, {"ease": "out"})), (0.9, HANGING)])
 ZOMBIE_STANCE = {b: tuple(k[0]["rot"]) for b, k in json.loads((ZOMBIE / "Idle.json").read_text())["bones"].items()
                  if "rot" in k[0]}
