@@ -535,11 +535,18 @@ arm_clip("ArmsThrow", "Overarm throw: cocked back, whipped over the top (release
           (0.58, merged(THROW_END, {"ease": "out"})), (0.9, HANGING)])
 ZOMBIE_STANCE = {b: tuple(k[0]["rot"]) for b, k in json.loads((ZOMBIE / "Idle.json").read_text())["bones"].items()
                  if "rot" in k[0]}
+# The masked layer cannot bend the spine, so the shoulders carry the weight of a slam: shrugged up and back on the
+# wind-up, hunched forward and down on the strike.
 CLAW_UP = arms((0.3, 1.9, 0.15), (-0.3, 1.9, 0.15), right_hint=(0.8, 1.6, -0.3), left_hint=(-0.8, 1.6, -0.3),
-               right_forward=(0, 1, 0.4), left_forward=(0, 1, 0.4))
+               right_forward=(0, 1, 0.4), left_forward=(0, 1, 0.4),
+               shoulders={"LeftShoulder": (0, -12, -18), "RightShoulder": (0, 12, 18)})
 CLAW_DOWN = arms((0.15, 1.05, 0.65), (-0.15, 1.05, 0.65), right_hint=(0.6, 1.5, 0.3), left_hint=(-0.6, 1.5, 0.3),
-                 right_forward=(0, -0.7, 1), left_forward=(0, -0.7, 1))
-REACH = arms((0.22, 1.45, 0.6), (-0.22, 1.42, 0.62), right_hint=(0.7, 1.2, 0.1), left_hint=(-0.7, 1.2, 0.1))
+                 right_forward=(0, -0.7, 1), left_forward=(0, -0.7, 1),
+                 shoulders={"LeftShoulder": (0, 16, 8), "RightShoulder": (0, -16, -8)})
+# Shoulders back at rest, so that keys that leave them out still return them there.
+REST_SHOULDERS = {"LeftShoulder": (0, 0, 0), "RightShoulder": (0, 0, 0)}
+REACH = arms((0.22, 1.45, 0.6), (-0.22, 1.42, 0.62), right_hint=(0.7, 1.2, 0.1), left_hint=(-0.7, 1.2, 0.1),
+             shoulders=REST_SHOULDERS)
 arm_clip("ArmsClawSwipe", "Zombie double-handed slam: both arms rear up high (anticipation), crash down together "
          "(the strike at 0.5), sag past and reach out again.", 1.1,
          [(0, REACH), (0.35, merged(CLAW_UP, {"ease": "anticipate"})), (0.55, merged(CLAW_DOWN, {"ease": "out"})),
@@ -550,7 +557,8 @@ arm_clip("ArmsClawBackhand", "Zombie combo: a wide backhand rake of the right cl
          [(0, CLAW_DOWN), (0.3, merged(SWIPE_BACK, {"ease": "anticipate"})), (0.5, merged(SWIPE_END, {"ease": "out"})),
           (0.9, REACH)], stance=ZOMBIE_STANCE)
 arm_clip("ArmsClawsReady", "Zombie readying its claws: the arms jerk up from hanging and reach out.", 0.5,
-         [(0, HANGING), (0.2, merged(CLAW_UP, {"ease": "out"})), (0.5, REACH)], stance=ZOMBIE_STANCE)
+         [(0, merged(HANGING, REST_SHOULDERS)), (0.2, merged(CLAW_UP, {"ease": "out"})), (0.5, REACH)],
+         stance=ZOMBIE_STANCE)
 arm_clip("ArmsClawsDown", "Zombie letting its claws drop to hang.", 0.4, [(0, REACH), (0.4, HANGING)],
          stance=ZOMBIE_STANCE)
 BUTT_BACK = arms((0.3, 1.3, -0.1), (0.2, 1.5, 0.2), right_forward=(0, 0.3, -1), left_forward=(0, 0.4, 1))
