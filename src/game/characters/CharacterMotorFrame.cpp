@@ -77,7 +77,7 @@ void CharacterMotor::OnAfterFrame() {
     // 5: a dead body only keeps its ground, capsule and animator.
     _isCrouching = false;
     _isWeaponBlocked = false;
-    _velocity = dusk::Vec3(0);
+    SetVelocity(dusk::Vec3(0));
     updateGround();
   } else {
     // 6

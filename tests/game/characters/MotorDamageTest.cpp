@@ -98,7 +98,7 @@ TEST_F(MotorDamageTest, AHitWithoutDamageStillReachesTheAttacker) {
 
 TEST_F(MotorDamageTest, AHitBoxForwardsOnlyWhileItsOwnerLives) {
   Body b = MakeBody("Victim");
-  BodyPart* head = b.object->FindChild("Head")->GetComponent<BodyPart>();
+  BodyPart* head = b.object->FindChild("HeadBox")->GetComponent<BodyPart>();
   head->OnHit(MakeHit(b, dusk::Vec3(0, 1.7f, 0), 100));
   EXPECT_FALSE(b.motor->IsAlive) << "a head shot of 100 doubles to 200";
   const float after = b.health->Health;

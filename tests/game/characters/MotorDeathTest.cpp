@@ -53,9 +53,9 @@ TEST_F(MotorDeathTest, AKilledEnemyCountsOnceFallsAndIsGone) {
   Frames(1);
   EXPECT_EQ(died, 1) << "the event follows the alive flag at the end of the frame";
   Frames(70);  // 1.4 s
-  EXPECT_TRUE(b.object->FindChild("Head")->GetComponent<dusk::Collider>()->Enabled());
+  EXPECT_TRUE(b.object->FindChild("HeadBox")->GetComponent<dusk::Collider>()->Enabled());
   Frames(10);  // 1.6 s: the colliders are off, the body drops
-  EXPECT_FALSE(b.object->FindChild("Head")->GetComponent<dusk::Collider>()->Enabled());
+  EXPECT_FALSE(b.object->FindChild("HeadBox")->GetComponent<dusk::Collider>()->Enabled());
   Frames(40);  // 2.4 s
   EXPECT_TRUE(object);
   Frames(10);  // 2.6 s

@@ -97,7 +97,9 @@ class MotorFixture : public CoreFixture {
     bossInfo.IsBoss = true;
   }
 
-  /// A body standing at `position`; its health is `health`; a "Head" hit box sits 1.7 m up.
+  /// A body standing at `position`; its health is `health`; a "HeadBox" hit box sits 1.7 m up. The box is not
+  /// called "Head": the animator binds the humanoid skeleton's bones by name and would pose it as the head bone,
+  /// at the bone's local place above the neck, here next to the feet, where it pushed the body off the ground.
   Body MakeBody(const std::string& name, dusk::Vec3 position = dusk::Vec3(0), float health = 100,
                 const ActorInfo* info = nullptr) {
     dusk::SceneObject& o = w.Create(name);
@@ -118,7 +120,7 @@ class MotorFixture : public CoreFixture {
     b.health->Health = health;
     b.health->MaxHealth = std::max(health, 1.0f);
     b.motor = o.AddComponent<CharacterMotor>();
-    dusk::SceneObject& head = w.Create("Head", &o.GetTransform());
+    dusk::SceneObject& head = w.Create("HeadBox", &o.GetTransform());
     head.GetTransform().SetLocalPosition(dusk::Vec3(0, 1.7f, 0));
     head.AddComponent<dusk::SphereCollider>();
     head.AddComponent<BodyPart>()->Owner = b.actor;
