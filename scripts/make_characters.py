@@ -186,6 +186,12 @@ def inventory(*items):
     return {"type": "CharacterInventory", "Weapons": [{"RightItem": path} for path in items]}
 
 
+def wields(path, **motor):
+    """The motor settings of an AI body that wants the slot of `path` in its hands: the motor equips it after spawn
+    through the weapon states, as the inventory only fills the slots."""
+    return {"Weapon": {"RightItem": path}, **motor}
+
+
 def look(name, comment, model, radius=0.32, height=2.0, components=(), children=(), head_materials=EYES, motor=None):
     """A character on the base. A capsule body counts a hit at 0.7 of its height or more as a head shot, so bodies
     that never crouch in cover are made taller, to put that line at the neck rather than the shoulders."""
@@ -214,13 +220,13 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
 def melee(name, comment, model, radius=0.32):
     """A walking zombie that fights with its claws."""
     tree, path = claw()
-    return look(name, comment, model, radius, 2.2, [inventory(path)], [tree])
+    return look(name, comment, model, radius, 2.2, [inventory(path)], [tree], motor=wields(path))
 
 
 def boss(name, comment, model, scale):
     """A boss: a melee body on a broad, tall capsule, the whole template scaled up (colliders follow the scale)."""
     tree, path = claw()
-    template = look(name, comment, model, 0.42, 2.3, [inventory(path)], [tree])
+    template = look(name, comment, model, 0.42, 2.3, [inventory(path)], [tree], motor=wields(path))
     template["scale"] = [scale, scale, scale]
     return template
 
@@ -256,7 +262,8 @@ def main():
     write("Zombie_Thrower", look("Zombie_Thrower", "The thrower: keeps its distance and lobs what it carries; close "
                                  "up it claws.", "Models/Zombies/Thrower", height=2.2,
                                  components=[inventory(claws_path), {"type": "CharacterGrenade"}],
-                                 children=[claws, bomb_tree], motor={"Grenade": {"Right": bomb_path}}))
+                                 children=[claws, bomb_tree],
+                                 motor=wields(claws_path, Grenade={"Right": bomb_path})))
     for look_name, (comment, *_rest) in make_zombie_looks.BOSS_LOOKS.items():
         name = "Boss_" + look_name
         write(name, boss(name, comment, "Models/Zombies/" + name, 1.3))
@@ -264,7 +271,7 @@ def main():
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
                                 "rifle.", "Models/Zombies/Gunner", radius=0.35, components=[inventory(rifle_path)],
-                                children=[rifle_tree]))
+                                children=[rifle_tree], motor=wields(rifle_path)))
 
 
 if __name__ == "__main__":
