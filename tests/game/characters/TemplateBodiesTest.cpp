@@ -10,16 +10,19 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Asset.h"
+#include "game/ai/Register.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
 #include "game/data/GameDataManager.h"
+#include "game/hud/Register.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Register.h"
 
@@ -37,12 +40,16 @@ class TemplateBodies : public CoverFixture {
     ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
     dusk::RegisterAnimation();
     dusk::RegisterPhysicsComponents();
+    dusk::RegisterNavigationComponents();
     dusk::RegisterRender();
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
     dusk::RegisterMaterialLoader();
+    // The templates carry the movement components and the player's input beside the characters' and weapons'.
     RegisterCharacters();
     RegisterWeapons();
+    RegisterAI();
+    RegisterHud();
     w.Create("world").AddComponent<GameWorld>()->IsRunning = true;
     Ground();
   }
