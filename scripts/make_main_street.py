@@ -181,13 +181,14 @@ def street():
     end = STREET_START + ROAD_TILES * 10
     objects = [{"name": "Sun", "rotation": [28, -35, 0],
                 "components": [{"type": "Light", "Type": 0, "Color": "#ffc58a", "Intensity": 1.6, "Shadows": True}]}]
-    ground = [obj("Road", [0, 0, STREET_START + 5], [mesh("Road", shadows=0), box([0, -0.05, 0], [10, 0.1, 10])],
+    # The ground's boxes reach a metre down: a body pressed into a thin slab by its own weight would pass through it.
+    ground = [obj("Road", [0, 0, STREET_START + 5], [mesh("Road", shadows=0), box([0, -0.5, 0], [10, 1, 10])],
                   repeat={"count": ROAD_TILES, "step": [0, 0, 10]})]
     near_walk = []
     for side, x, yaw in (("East", SIDEWALK_X, 0), ("West", -SIDEWALK_X, 180)):
         for start, count, near in sidewalk_runs():
             walk = obj("Sidewalk %s %d" % (side, start), [x, 0, STREET_START + 2 + 4 * start],
-                       [mesh("Sidewalk" if near else "SidewalkFar", shadows=0), box([0, 0.075, 0], [2.5, 0.15, 4])], yaw,
+                       [mesh("Sidewalk" if near else "SidewalkFar", shadows=0), box([0, -0.425, 0], [2.5, 1, 4])], yaw,
                        repeat={"count": count, "step": [0, 0, 4]})
             (near_walk if near else ground).append(walk)
     objects.append({"name": "Ground", "comment": "The road and the plain sidewalks, merged by cell when the map starts.",
