@@ -46,8 +46,8 @@ class Bot {
   static constexpr float kTapCooldown = 0.5f;        ///< After a tap, for the screen to answer it.
   static constexpr float kTargetReactionMin = 0.2f;  ///< Before a new target is followed.
   static constexpr float kTargetReactionMax = 0.45f;
-  static constexpr float kAimGain = 5.0f;        ///< Finger speed per pixel of aim error, 1/s.
-  static constexpr float kAimTopSpeed = 450.0f;  ///< Fastest finger.
+  static constexpr float kAimGain = 8.0f;        ///< Finger speed per pixel of aim error, 1/s.
+  static constexpr float kAimTopSpeed = 600.0f;  ///< Fastest finger.
   static constexpr float kHeadShare = 0.5f;      ///< Targets aimed at the head; the others at the chest.
   static constexpr float kFingerMargin =
       0.06f;  ///< Share of the screen kept from each edge before the finger is lifted.
