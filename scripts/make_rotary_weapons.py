@@ -8,7 +8,7 @@ sights, common clips, the magazine reload and the view's layout are those of the
 (make_weapon_views.py); what is new is the barrel cluster that turns on its own bone.
 
 The barrels turn by one barrel spacing per shot, so a shot that restarts the fire clip finds them where the last
-one left them; when the shots stop, "Spin Down" lets them coast to a stop on another spacing."""
+one left them; when the shots stop, "Spin Down" lets them coast to a stop after whole turns."""
 import math
 import pathlib
 import sys
@@ -17,9 +17,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_weapon_views as views  # noqa: E402
 from make_weapon_views import ball, box, disc, r3, rod  # noqa: E402
 
+# The Overdrive's coils, vents and cell window are unshaded: full colour reads as lit, where the glow material
+# would wash these small faces out to white.
 views.BASE_PALETTE.update({
     "gunmetal": "#2f3338", "gunmetalLight": "#4a5058", "hazard": "#d9822b", "hazardDark": "#9c5a1c",
-    "drum": "#4f5a37", "drumDark": "#363e25", "coil": "#ff9a3c", "cell": "#38d6ff", "cellDark": "#1b6f8c",
+    "drum": "#4f5a37", "drumDark": "#363e25", "coil": "#ff7a1a", "cell": "#2ec4ff", "cellDark": "#1a8ab8",
     "rubber": "#1d1f22",
 })
 
@@ -133,7 +135,7 @@ def thresher():
 def overdrive():
     cy = 0.034
     front = 0.66
-    cell = [-0.067, cy - 0.01, 0.02]  # Middle of the energy cell on the breech's left side.
+    cell = [0.0, -0.055, 0.115]  # Middle of the energy cell that hangs under the breech as its magazine.
     mx, my, mz = cell
     # The shroud's side view: a low brow over the breech that rises to a heavy snout, and a chin under it.
     shroud = [[0.08, cy - 0.05], [0.08, cy + 0.05], [0.16, cy + 0.062], [0.5, cy + 0.062], [0.56, cy + 0.05],
@@ -153,24 +155,23 @@ def overdrive():
             turned("muzzle ring", [0, cy, front - 0.06], [[0.042, 0], [0.058, 0.0], [0.064, 0.04], [0.048, 0.06]],
                    "bodyDark", "z", 6),
             box("grip", [0.036, 0.1, 0.044], [0, -0.065, -0.015], "rubber", [14, 0, 0]),
-            box("trigger guard", [0.008, 0.006, 0.07], [0, -0.05, 0.04], "bodyDark"),
+            box("trigger guard", [0.008, 0.006, 0.05], [0, -0.05, 0.03], "bodyDark"),
             box("rail", [0.026, 0.008, 0.14], [0, cy + 0.046, -0.01], "metalDark"),
             box("exhaust", [0.03, 0.03, 0.05], [0.05, cy + 0.01, -0.02], "bodyDark"),
         ] + [box("cooling fin", [0.07, 0.012, 0.01], [0, cy + 0.064, 0.22 + 0.07 * i], "bodyDark")
              for i in range(3)] + [
-            box("vent glow", [0.002, 0.014, 0.26], [s * 0.0515, cy, 0.34], "coil", material="Glow", shade=False)
+            box("vent glow", [0.002, 0.014, 0.26], [s * 0.0515, cy, 0.34], "coil", shade=False)
             for s in (-1, 1)],
         "barrels": ring_of(4, 0.025, [0, cy, 0], lambda i, p: [
             rod("barrel", [p[0], p[1], 0.17], [p[0], p[1], front - 0.005], 0.011, "metalDark", 5),
             disc("bore", [p[0], p[1], front - 0.0045], 0.007, "bore", 5)]) + [
             # Glowing coils round the cluster: a ridge each, whose inside the barrels hide.
             turned("energy coil", [0, cy, 0.24 + 0.06 * i], [[0.034, 0], [0.042, 0.008], [0.034, 0.016]], "coil",
-                   "z", 6, material="Glow", shade=False) for i in range(3)],
+                   "z", 6, shade=False) for i in range(3)],
         "cell": [
-            box("cell", [0.05, 0.08, 0.12], [mx, my, mz], "gunmetal", None, 0.01),
-            box("cell window", [0.004, 0.05, 0.09], [mx - 0.0255, my + 0.004, mz], "cell", material="Glow",
-                shade=False),
-            box("cell cap", [0.054, 0.016, 0.124], [mx, my + 0.046, mz], "hazardDark"),
+            box("cell", [0.046, 0.1, 0.1], [mx, my, mz], "gunmetal", None, 0.008),
+            box("cell window", [0.004, 0.06, 0.07], [mx - 0.0235, my + 0.008, mz], "cell", shade=False),
+            box("cell cap", [0.05, 0.016, 0.104], [mx, my - 0.052, mz], "hazardDark"),
         ],
         "charger": [box("charging lever", [0.012, 0.02, 0.06], [0.05, cy - 0.03, 0.06], "hazard")],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.03, 0.035], "metal", [20, 0, 0])],
@@ -189,13 +190,13 @@ def overdrive():
                                       ball("front dot", [0, cy + 0.083, 0.5], 0.003, "coil", shade=False, rings=2,
                                            sides=4)]),
             "Scope1": ("Weapon", views.red_dot([0, cy + 0.05, -0.01], "gunmetal")),
-            "BulletInMag": ("Magazine", [box("charge bar", [0.006, 0.04, 0.06], [mx - 0.027, my + 0.004, mz],
-                                             "cellDark", material="Glow", shade=False)]),
-            "DefaultClip": ("Magazine", [box("cell band", [0.056, 0.012, 0.126], [mx, my - 0.03, mz], "hazard")]),
+            "BulletInMag": ("Magazine", [box("charge bar", [0.006, 0.04, 0.05], [mx - 0.025, my + 0.008, mz],
+                                             "cellDark", shade=False)]),
+            "DefaultClip": ("Magazine", [box("cell band", [0.05, 0.012, 0.104], [mx, my - 0.032, mz], "hazard")]),
             "TwoStarWidget": ("Weapon", [box("lamp", [0.026, 0.03, 0.06], [0.064, cy + 0.01, 0.3], "polymer"),
                                          disc("lamp lens", [0.064, cy + 0.01, 0.3305], 0.011, "glass", 8,
                                               material="Glow")]),
-            "FiveStarClip": ("Magazine", [box("gold cell band", [0.058, 0.016, 0.128], [mx, my - 0.03, mz], "gold",
+            "FiveStarClip": ("Magazine", [box("gold cell band", [0.052, 0.016, 0.106], [mx, my - 0.032, mz], "gold",
                                               material="Trim")]),
         },
         "muzzle": [0.0, cy, front + 0.005], "port": [0.066, cy + 0.01, -0.02], "flash": 0.2,
@@ -232,12 +233,18 @@ def rotary_fire(w, c, at, scale):
                                "Trigger": trigger})
 
 
+def whole_turns(degrees):
+    """The nearest whole number of turns (at least one): the states that follow blend from the bind pose, and a
+    blend between two angles a barrel spacing apart would still sweep the cluster round."""
+    return 360.0 * max(1, round(degrees / 360.0))
+
+
 def spin_down(w, c):
-    """The cluster coasting from firing speed to rest over a whole number of spacings, the weapon settling as the
-    motor winds down."""
+    """The cluster coasting from firing speed to rest over whole turns, the weapon settling as the motor winds
+    down."""
     spacing = 360.0 / w["barrels"]
     speed = spacing * w["rate"]  # degrees a second while firing
-    turns = 6 * spacing
+    turns = whole_turns(6 * spacing)
     coast = 2 * turns / speed  # uniform deceleration from `speed` to rest
     keys = [barrel_key(coast * i / 10, speed * (coast * i / 10) - speed * (coast * i / 10) ** 2 / (2 * coast))
             for i in range(11)]
@@ -251,8 +258,9 @@ def draw_rev(w, clip_data):
     """The draw revs the motor: the cluster whirls up and runs down by the time the gun is raised."""
     spacing = 360.0 / w["barrels"]
     length = clip_data["length"]
-    clip_data["bones"]["Barrels"] = [barrel_key(0, 0), barrel_key(length * 0.35, 2 * spacing, "in"),
-                                     barrel_key(length, 6 * spacing, "out")]
+    total = whole_turns(6 * spacing)
+    clip_data["bones"]["Barrels"] = [barrel_key(0, 0), barrel_key(length * 0.35, total / 3, "in"),
+                                     barrel_key(length, total, "out")]
 
 
 def write_clips(w):

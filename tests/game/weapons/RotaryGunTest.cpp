@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ViewFixture.h"
+#include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/GameDataManager.h"
@@ -114,10 +115,13 @@ TEST_F(RotaryGunTest, BurstTurnsTheBarrelsAndSpinsDownToRest) {
     EXPECT_TRUE(RunUntil("Spin Down", 0.5f));
     Frames(6);
     EXPECT_GT(std::fabs(BarrelPhase(spacing) - last), 0.5f) << "still coasting";
-    EXPECT_TRUE(RunUntil("Idle", 2));
-    Frames(2);
-    float rest = BarrelPhase(spacing);
-    EXPECT_LT(std::min(rest, spacing - rest), 1.0f) << "at rest on a spacing, not " << rest;
+    float rest = 0;
+    for (float t = 0; In("Spin Down") && t < 2; t += 1.0f / 60) {
+      rest = BarrelPhase(spacing);
+      Frames(1);
+    }
+    EXPECT_TRUE(RunUntil("Idle", 0.2f));
+    EXPECT_LT(std::min(rest, spacing - rest), 1.0f) << "the spin-down ends on a spacing, not at " << rest;
     Restart();
   }
 }
@@ -156,8 +160,8 @@ TEST_F(RotaryGunTest, ReloadsAndKeepsItsShotWithoutASilencer) {
   }
 }
 
-// The first-person model with the attachments each star level shows stays within the weapon budget, and the
-// cluster is a part of its own so that it can turn.
+// The first-person model with the attachments each star level shows stays within the weapon budget, the cluster is
+// a part of its own so that it can turn, and every piece of both models is flat shaded and clockwise.
 TEST_F(RotaryGunTest, EveryStarLevelDrawsWithinTheBudget) {
   dusk::ModelLoader loader;
   for (const Rotary& r : kRotaries) {
@@ -178,6 +182,10 @@ TEST_F(RotaryGunTest, EveryStarLevelDrawsWithinTheBudget) {
       if (piece == "FiveStarClip") return stars > 4;
       return piece == "BulletInMag";
     };
+    for (const dusk::ModelPiece& piece : model->pieces) dusk::test::ExpectFlatAndClockwise(piece.mesh);
+    std::optional<dusk::Model> carried = loader.Load("Models/Weapons/" + row.PrefabName, error);
+    ASSERT_TRUE(carried) << error;
+    for (const dusk::ModelPiece& piece : carried->pieces) dusk::test::ExpectFlatAndClockwise(piece.mesh);
     for (int stars = 1; stars <= 5; ++stars) {
       size_t drawn = 0;
       for (const dusk::ModelPiece& piece : model->pieces)
