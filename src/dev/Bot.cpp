@@ -60,7 +60,7 @@ FrameInput Bot::Next() {
   }
   answering_ = 0;
   FrameInput input;
-  if (Fight(input)) return input;
+  if (Fight(input) || ScrollToPlayable(input)) return input;
   return Lift();
 }
 

@@ -51,9 +51,13 @@ class Bot {
   static constexpr float kHeadShare = 0.5f;      ///< Targets aimed at the head; the others at the chest.
   static constexpr float kFingerMargin =
       0.06f;  ///< Share of the screen kept from each edge before the finger is lifted.
-  static constexpr float kScreenMargin = 0.04f;  ///< Share of the screen a target's point keeps from the edges.
-  static constexpr int kCrowd = 3;               ///< Enemies near one another that are worth a grenade.
-  static constexpr float kCrowdRadius = 3.0f;    ///< m around the target.
+  static constexpr float kScreenMargin = 0.04f;     ///< Share of the screen a target's point keeps from the edges.
+  static constexpr int kCrowd = 3;                  ///< Enemies near one another that are worth a grenade.
+  static constexpr float kCrowdRadius = 3.0f;       ///< m around the target.
+  static constexpr Vec2 kScrollFrom{0.45f, 0.35f};  ///< Where a drag of the map list starts, 0..1 from the top left.
+  static constexpr Vec2 kScrollTo{0.45f, 0.65f};
+  static constexpr int kDragFrames = 8;         ///< Frames of a drag.
+  static constexpr float kScrollSettle = 1.0f;  ///< s for the list to snap before the next look.
 
  private:
   FrameInput Press(Vec2 uv);
@@ -66,6 +70,9 @@ class Bot {
   const SceneObject* ChooseControl();
   /// Waits a reaction for a newly chosen control, then taps it; the frame's input.
   FrameInput Answer(const SceneObject& control);
+  /// In the menu with Play hidden by a locked map: drags the map list toward the maps before it. False when
+  /// there is nothing to scroll.
+  bool ScrollToPlayable(FrameInput& input);
 
   // ---- Battle (BotFight.cpp)
   /// The battle's input this frame, or false when there is nothing to fight.

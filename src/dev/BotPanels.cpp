@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GameLauncherHost.h"
+#include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
 #include "game/services/BuiltinAdProvider.h"
 
@@ -74,6 +75,22 @@ const SceneObject* Bot::ChooseControl() {
   if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading)
     if (const SceneObject* play = Named(controls, "Play")) return play;
   return nullptr;
+}
+
+bool Bot::ScrollToPlayable(FrameInput& input) {
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  if (!menu || menu->state != duskline::GameState::Ready || menu->IsSceneLoading || cooldownLeft_ > 0) return false;
+  const SceneObject* list = menu->MapScrollView.Get() ? &menu->MapScrollView.Get()->Owner() : nullptr;
+  if (!list || !list->ActiveInHierarchy() || Named(UiSystem::Get().TappableControls(), "Play")) return false;
+  // A locked map in view hides Play: the list is dragged down, back toward the maps before it.
+  const int steps = kDragFrames;
+  for (int i = 1; i <= steps; ++i)
+    queued_.push_back(
+        {FrameInput::Pointer::Move, Lerp(kScrollFrom, kScrollTo, static_cast<float>(i) / steps), {}, {}, {}});
+  queued_.push_back({FrameInput::Pointer::Up, kScrollTo, {}, {}, {}});
+  cooldownLeft_ = kScrollSettle;
+  input = Press(kScrollFrom);
+  return true;
 }
 
 FrameInput Bot::Answer(const SceneObject& control) {
