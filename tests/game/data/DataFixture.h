@@ -1,5 +1,5 @@
 #pragma once
-// Small game tables written to a scratch asset folder, one table replaceable per test.
+// The shipped tables, or small game tables written to a scratch asset folder, one table replaceable per test.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,14 @@
 #include "game/data/StaticDatas.h"
 
 namespace duskline::test {
+
+/// Loads the tables the game ships with, afresh; a table that fails to load fails the calling test.
+inline void LoadShippedTables() {
+  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  GameDataManager::Clear();
+  std::string error;
+  ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
+}
 
 class DataFixture : public ::testing::Test {
  protected:
