@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dev/Benches.h"
-#include "game/meta/GameMenu.h"
 #include "game/data/BigMapInfo.h"
+#include "game/meta/GameMenu.h"
 
 namespace dusk::dev {
 namespace {
@@ -18,12 +18,12 @@ constexpr double kMapLoadBudgetMs = 1000;
 constexpr int kFps = 30;
 constexpr int kCrowdSeconds = 30;
 constexpr int kBriefFrames = 5;
-constexpr int kFillPerFrame = 8;     ///< Zombies spawned a frame while the crowd gathers...
-constexpr int kRefillPerFrame = 2;   ///< ...and while it is kept whole.
-constexpr int kFillSeconds = 20;     ///< At most, for the crowd to gather.
-constexpr float kSpread = 3.0f;      ///< m either side of a spawn point.
+constexpr int kFillPerFrame = 8;                                 ///< Zombies spawned a frame while the crowd gathers...
+constexpr int kRefillPerFrame = 2;                               ///< ...and while it is kept whole.
+constexpr int kFillSeconds = 20;                                 ///< At most, for the crowd to gather.
+constexpr float kSpread = 3.0f;                                  ///< m either side of a spawn point.
 constexpr double kCrowdMeanBudgetMs = 4, kCrowdP99BudgetMs = 8;  ///< Of 50.
-constexpr double kCrowd200MeanFactor = 4.5;  ///< At most this many times the mean of 50.
+constexpr double kCrowd200MeanFactor = 4.5;                      ///< At most this many times the mean of 50.
 
 double crowd50Mean = 0;  ///< Of the last crowd-50 of this run; 0 before one.
 

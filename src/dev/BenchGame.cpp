@@ -22,26 +22,26 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
-#include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 #include "game/data/ActorInfo.h"
 #include "game/data/GameDataManager.h"
 #include "game/meta/GameMenu.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/WeaponDescription.h"
 
 namespace dusk::dev {
 namespace {
 
 constexpr int kFps = 30;
-constexpr float kMenuWithin = 20.0f;     ///< Virtual seconds the first menu may take to come up.
-constexpr int kSettleFrames = 15;        ///< Frames the menu stands with nothing over Play before it is tapped.
-constexpr float kBattleWithin = 20.0f;   ///< Virtual seconds from Play to the battle.
-constexpr float kChestHeight = 1.2f;     ///< m above an enemy's feet where it counts as seen.
-constexpr float kAimSweep = 0.12f;       ///< The finger's sweep either side of the pad's middle, 0..1 of the width.
-constexpr float kAimLift = 0.04f;        ///< Its sweep up and down.
-constexpr int64_t kSweepFrames = 120;    ///< Frames of one sweep across and back.
-constexpr int64_t kBurstFrames = 24;     ///< Frames the finger stays down at a time...
-constexpr int64_t kLiftedFrames = 6;     ///< ...and up in between.
-constexpr uint64_t kSpreadSeed = 20;     ///< Of the spread round spawn points, apart from the game's generator.
+constexpr float kMenuWithin = 20.0f;    ///< Virtual seconds the first menu may take to come up.
+constexpr int kSettleFrames = 15;       ///< Frames the menu stands with nothing over Play before it is tapped.
+constexpr float kBattleWithin = 20.0f;  ///< Virtual seconds from Play to the battle.
+constexpr float kChestHeight = 1.2f;    ///< m above an enemy's feet where it counts as seen.
+constexpr float kAimSweep = 0.12f;      ///< The finger's sweep either side of the pad's middle, 0..1 of the width.
+constexpr float kAimLift = 0.04f;       ///< Its sweep up and down.
+constexpr int64_t kSweepFrames = 120;   ///< Frames of one sweep across and back.
+constexpr int64_t kBurstFrames = 24;    ///< Frames the finger stays down at a time...
+constexpr int64_t kLiftedFrames = 6;    ///< ...and up in between.
+constexpr uint64_t kSpreadSeed = 20;    ///< Of the spread round spawn points, apart from the game's generator.
 
 duskline::GameWorld* World() { return duskline::GameWorld::Instance(); }
 

@@ -17,7 +17,8 @@ namespace dusk::dev {
 namespace {
 
 constexpr IVec2 kScreen{720, 1280};
-constexpr int kZombies = 20;
+constexpr int kZombies = 20;  ///< In view.
+constexpr int kMostAlive = 40;
 constexpr int kFps = 30;
 constexpr int kApproachSeconds = 40;  ///< At most, for the zombies to walk into view.
 constexpr int kMeasuredFrames = 90;
@@ -33,13 +34,16 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   if (!game.Start(error) || !game.EnterBattle(error)) return false;
   game.HoldWaves();
   game.KeepPlayerStanding();
-  // The crowd walks in from the zone's spawn points, undrawn, until all of it is on screen.
-  int inView = 0;
+  // The crowd walks in from the zone's spawn points, undrawn, until 20 are on screen; those that leave the view
+  // (round the cover, past the edges) are made up by more from the spawn points, up to twice as many alive.
+  const auto keepInView = [&](int perFrame) {
+    const int missing = std::max(0, kZombies - game.EnemiesInView());
+    game.TopUpEnemies(std::min(game.LivingEnemies() + missing, kMostAlive), perFrame, kSpread);
+  };
   for (int frame = 0; frame < kApproachSeconds * kFps; ++frame) {
-    game.TopUpEnemies(kZombies, kZombies, kSpread);
+    keepInView(kZombies);
     game.FiringFrame(false);
-    inView = game.EnemiesInView();
-    if (inView >= kZombies || (options.brief && frame >= kBriefFrames)) break;
+    if (game.EnemiesInView() >= kZombies || (options.brief && frame >= kBriefFrames)) break;
   }
 
   // The drawing's share of the frame: from before the first piece of work at the draw stage to after the last.
@@ -59,7 +63,7 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   int drawCalls = 0, uiDrawCalls = 0, triangles = 0, fewestInView = kZombies, seen = 0;
   measuring = true;
   for (int frame = 0; frame < frames; ++frame) {
-    game.TopUpEnemies(kZombies, 1, kSpread);
+    keepInView(1);
     const double start = NowMs();
     game.FiringFrame(true);
     RenderWorld::Finish();
@@ -85,6 +89,7 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   figures["rss_mb"] = ResidentMegabytes();
   figures["enemies_in_view"] = std::round(seen * 10.0 / frames) / 10.0;
   figures["fewest_in_view"] = fewestInView;
+  figures["living"] = game.LivingEnemies();
   figures["frames"] = frames;
   figures["shots"] = game.Shots();
   figures["budget_fps"] = kFpsBudget;

@@ -40,19 +40,19 @@ TEST_P(BenchTest, RunsBrieflyAndGivesItsFigures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBench, BenchTest,
-    ::testing::Values(BenchCase{"start", {"ms"}}, BenchCase{"map-load", {"ms"}},
-                      BenchCase{"crowd-50", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
-                      BenchCase{"crowd-200", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
-                      BenchCase{"render", {"fps", "draw_calls", "triangles", "rss_mb", "enemies_in_view"}},
-                      BenchCase{"save", {"p99_ms"}}),
-    [](const ::testing::TestParamInfo<BenchCase>& info) {
-      std::string name = info.param.name;
-      for (char& c : name)
-        if (c == '-') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryBench, BenchTest,
+                         ::testing::Values(BenchCase{"start", {"ms"}}, BenchCase{"map-load", {"ms"}},
+                                           BenchCase{"crowd-50", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
+                                           BenchCase{"crowd-200", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
+                                           BenchCase{"render",
+                                                     {"fps", "draw_calls", "triangles", "rss_mb", "enemies_in_view"}},
+                                           BenchCase{"save", {"p99_ms"}}),
+                         [](const ::testing::TestParamInfo<BenchCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 TEST(BenchTest, TheTableRunsInItsOrder) {
   std::vector<std::string> names;
