@@ -1,6 +1,7 @@
 // The `render` bench: a battle on the first zone with 20 zombies of the map's own waves in view, the player firing
-// and the HUD up, drawn at 720 x 1280 by the software rasteriser; the frames are timed whole, the drawing's share
-// apart, and the counts are those of the busiest frame.
+// and the HUD up, drawn at 720 x 1280 by the software rasteriser. The frames are timed whole and the drawing's share
+// apart; the counts are those of the busiest frame, with the shadow pass's share (included) and the interface's
+// draw calls (added) also apart.
 
 #include <algorithm>
 #include <chrono>
@@ -60,7 +61,8 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
       kLast);
   const int frames = options.brief ? kBriefFrames : kMeasuredFrames;
   double seconds = 0;
-  int drawCalls = 0, uiDrawCalls = 0, triangles = 0, fewestInView = kZombies, seen = 0;
+  int drawCalls = 0, uiDrawCalls = 0, shadowDrawCalls = 0, triangles = 0, shadowTriangles = 0, fewestInView = kZombies,
+      seen = 0;
   measuring = true;
   for (int frame = 0; frame < frames; ++frame) {
     keepInView(1);
@@ -73,7 +75,9 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
     if (stats.drawCalls + ui > drawCalls) {
       drawCalls = stats.drawCalls + ui;
       uiDrawCalls = ui;
+      shadowDrawCalls = stats.shadowDrawCalls;
     }
+    shadowTriangles = std::max(shadowTriangles, stats.shadowTriangles);
     triangles = std::max(triangles, stats.triangles);
     const int now = game.EnemiesInView();
     fewestInView = std::min(fewestInView, now);
@@ -85,7 +89,9 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   figures["draw_ms"] = RoundedMs(drawMs / frames);
   figures["draw_calls"] = drawCalls;
   figures["ui_draw_calls"] = uiDrawCalls;
+  figures["shadow_draw_calls"] = shadowDrawCalls;
   figures["triangles"] = triangles;
+  figures["shadow_triangles"] = shadowTriangles;
   figures["rss_mb"] = ResidentMegabytes();
   figures["enemies_in_view"] = std::round(seen * 10.0 / frames) / 10.0;
   figures["fewest_in_view"] = fewestInView;
