@@ -25,7 +25,8 @@ constexpr float kSpread = 3.0f;                                  ///< m either s
 constexpr double kCrowdMeanBudgetMs = 4, kCrowdP99BudgetMs = 8;  ///< Of 50.
 constexpr double kCrowd200MeanFactor = 4.5;                      ///< At most this many times the mean of 50.
 
-double crowd50Mean = 0;  ///< Of the last crowd-50 of this run; 0 before one.
+/// Of the last full crowd-50 of this process (`bench` with no names runs it before crowd-200); 0 before one.
+double crowd50Mean = 0;
 
 std::string MapName() {
   const duskline::GameMenu* menu = duskline::GameMenu::Instance();
@@ -37,9 +38,8 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
   if (!game.Start(error) || !game.EnterBattle(error)) return false;
   game.HoldWaves();
   game.KeepPlayerStanding();
-  int spawned = 0;
   for (int frame = 0; frame < kFillSeconds * kFps && game.LivingEnemies() < zombies; ++frame) {
-    spawned += game.TopUpEnemies(zombies, kFillPerFrame, kSpread);
+    game.TopUpEnemies(zombies, kFillPerFrame, kSpread);
     game.FiringFrame(false);
   }
   if (game.LivingEnemies() < zombies) {
@@ -62,7 +62,7 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
   const double mean = total / frames;
   figures["mean_ms"] = RoundedMs(mean);
   figures["p99_ms"] = RoundedMs(Percentile(ms, 99));
-  figures["max_ms"] = RoundedMs(ms.back());
+  figures["max_ms"] = RoundedMs(*std::max_element(ms.begin(), ms.end()));
   figures["frames"] = frames;
   figures["zombies"] = zombies;
   figures["fewest_living"] = fewest;
@@ -86,8 +86,10 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
 bool MapLoadBench(const BenchOptions&, Json& figures, std::string& error) {
   BenchGame game;
   double ms = 0;
-  if (!game.Start(error) || !game.EnterBattle(error, &ms)) return false;
+  int frames = 0;
+  if (!game.Start(error) || !game.EnterBattle(error, &ms, &frames)) return false;
   figures["ms"] = std::round(ms * 100.0) / 100.0;
+  figures["frames"] = frames;
   figures["map"] = MapName();
   figures["budget_ms"] = kMapLoadBudgetMs;
   game.ReportErrors(figures);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -88,7 +89,7 @@ bool SaveBench(const BenchOptions& options, Json& figures, std::string& error) {
   figures["saves"] = saves;
   figures["p50_ms"] = RoundedMs(Percentile(ms, 50));
   figures["p99_ms"] = RoundedMs(Percentile(ms, 99));
-  figures["max_ms"] = RoundedMs(ms.back());
+  figures["max_ms"] = RoundedMs(*std::max_element(ms.begin(), ms.end()));
   figures["budget_p99_ms"] = kSaveBudgetMs;
   game.ReportErrors(figures);
   return true;

@@ -13,6 +13,7 @@
 #include "dev/Registry.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -43,21 +44,16 @@ constexpr int64_t kBurstFrames = 24;    ///< Frames the finger stays down at a t
 constexpr int64_t kLiftedFrames = 6;    ///< ...and up in between.
 constexpr uint64_t kSpreadSeed = 20;    ///< Of the spread round spawn points, apart from the game's generator.
 
-duskline::GameWorld* World() { return duskline::GameWorld::Instance(); }
+duskline::GameWorld* BattleWorld() { return duskline::GameWorld::Instance(); }
 
 duskline::EnemySpawner* Spawner() {
-  duskline::GameWorld* world = World();
+  duskline::GameWorld* world = BattleWorld();
   return world ? world->enemySpawner.Get() : nullptr;
-}
-
-Random& SpreadRandom() {
-  static Random random(kSpreadSeed);
-  return random;
 }
 
 }  // namespace
 
-BenchGame::BenchGame(IVec2 size) {
+BenchGame::BenchGame(IVec2 size) : spread_(kSpreadSeed) {
   DriverOptions options;
   options.size = size;
   options.fps = kFps;
@@ -127,21 +123,23 @@ bool BenchGame::ReachMenu(std::string& error) {
   return false;
 }
 
-bool BenchGame::EnterBattle(std::string& error, double* ms) {
+bool BenchGame::EnterBattle(std::string& error, double* ms, int* frames) {
   if (!ReachMenu(error)) return false;
+  const VirtualClock* clock = driver_->GetEngine().GetVirtualClock();
+  const double startSeconds = clock ? clock->Monotonic() : 0;
   const double start = NowMs();
   if (!Tap("Play", error)) return false;
   const bool entered = RunUntil(
       [] {
         const duskline::GameMenu* menu = duskline::GameMenu::Instance();
-        const duskline::GameWorld* world = World();
+        const duskline::GameWorld* world = BattleWorld();
         return menu && menu->state == duskline::GameState::Playing && world && world->PlayStarted() &&
                world->CurrentPlayer.Get();
       },
       kBattleWithin);
   if (!entered) {
     const duskline::GameMenu* menu = duskline::GameMenu::Instance();
-    const duskline::GameWorld* world = World();
+    const duskline::GameWorld* world = BattleWorld();
     error = std::string("Play did not reach a battle: menu ") + (menu ? duskline::GameStateName(menu->state) : "none") +
             ", battle " + (world && world->PlayStarted() ? "started" : "not started") + ", player " +
             (world && world->CurrentPlayer.Get() ? "there" : "none");
@@ -150,6 +148,7 @@ bool BenchGame::EnterBattle(std::string& error, double* ms) {
   // The battle's own first frame.
   driver_->Frame({}, false);
   if (ms) *ms = NowMs() - start;
+  if (frames && clock) *frames = static_cast<int>(std::lround((clock->Monotonic() - startSeconds) * kFps));
 
   // The plan's ordinary zombies, each with the spawn point its wave names.
   crowdActors_.clear();
@@ -175,13 +174,13 @@ void BenchGame::HoldWaves() {
 }
 
 void BenchGame::KeepPlayerStanding() {
-  duskline::GameWorld* world = World();
+  duskline::GameWorld* world = BattleWorld();
   duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   if (duskline::CharacterMotor* motor = player ? player->Motor() : nullptr) motor->IsInvincible = true;
 }
 
 int BenchGame::TopUpEnemies(int count, int perFrame, float spread) {
-  duskline::GameWorld* world = World();
+  duskline::GameWorld* world = BattleWorld();
   duskline::EnemySpawner* spawner = Spawner();
   if (!world || !spawner || crowdActors_.empty()) return 0;
   int spawned = 0;
@@ -193,8 +192,7 @@ int BenchGame::TopUpEnemies(int count, int perFrame, float spread) {
     if (const Ref<Transform>* named = world->Anchors.Find(place)) anchor = named->Get();
     if (!anchor) anchor = world->GetRandomEnemySpawnPoint();
     if (!anchor) break;
-    Random& random = SpreadRandom();
-    const Vec3 offset{random.Range(-spread, spread), 0.0f, random.Range(-spread, spread)};
+    const Vec3 offset{spread_.Range(-spread, spread), 0.0f, spread_.Range(-spread, spread)};
     if (!spawner->AddEnemyToWorld(crowdActors_[at], place, anchor->Position() + offset, anchor->Rotation(),
                                   anchor->Rotation(), nullptr, 0))
       break;
@@ -203,12 +201,12 @@ int BenchGame::TopUpEnemies(int count, int perFrame, float spread) {
 }
 
 int BenchGame::LivingEnemies() const {
-  const duskline::GameWorld* world = World();
+  const duskline::GameWorld* world = BattleWorld();
   return world ? world->LivingEnemyCount() : 0;
 }
 
 int BenchGame::EnemiesInView() const {
-  duskline::GameWorld* world = World();
+  duskline::GameWorld* world = BattleWorld();
   if (!world) return 0;
   int seen = 0;
   for (const auto& [id, ref] : world->currentEnemies) {
@@ -255,7 +253,7 @@ double BenchGame::FiringFrame(bool draw) {
 }
 
 void BenchGame::CountShots() {
-  const duskline::GameWorld* world = World();
+  const duskline::GameWorld* world = BattleWorld();
   const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
   const duskline::BaseGun* gun = motor ? motor->ActiveWeapon().Gun() : nullptr;

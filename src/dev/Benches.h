@@ -11,10 +11,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/math/Math.h"
-
-namespace duskline {
-class Actor;
-}
+#include "engine/math/Random.h"
 
 namespace dusk::dev {
 
@@ -75,8 +72,8 @@ class BenchGame {
   /// Runs frames until the menu's Play can be tapped, closing the offers a new profile meets on the way.
   bool ReachMenu(std::string& error);
   /// Taps Play and runs frames until the battle's first frame has run; `ms` gets the span from the tap's first frame
-  /// to the end of that frame.
-  bool EnterBattle(std::string& error, double* ms = nullptr);
+  /// to the end of that frame, `frames` the frames it took.
+  bool EnterBattle(std::string& error, double* ms = nullptr, int* frames = nullptr);
   /// Stops the spawner's waves, so that the bench decides how many enemies there are; the spawner stays to make them.
   void HoldWaves();
   /// Keeps the player standing through any number of hits, so that a long crowd run never ends in a defeat.
@@ -113,6 +110,7 @@ class BenchGame {
   std::vector<int> crowdActors_;  ///< Actor ids of the map's ordinary zombies, in plan order.
   std::vector<int> crowdPlaces_;  ///< The spawn point of each, by the index of crowdActors_.
   size_t nextCrowd_ = 0;
+  Random spread_;  ///< Of the spread round spawn points, apart from the game's generator.
   int64_t firingFrame_ = 0;
   bool aimDown_ = false;
   int shots_ = 0;
