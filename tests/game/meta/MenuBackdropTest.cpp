@@ -1,0 +1,80 @@
+// The street behind the menu shows while the menu is idle and hides for a battle on its way or running, and without
+// a menu; its walkers come back into the fog once they reach the viewer.
+
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/meta/MenuBackdrop.h"
+
+namespace duskline::test {
+namespace {
+
+class MenuBackdropTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    dusk::SceneObject& root = w.Create("Backdrop");
+    street = &w.Create("Street", &root.GetTransform());
+    backdrop = root.AddComponent<MenuBackdrop>();
+    backdrop->Scene = street;
+  }
+
+  dusk::SceneObject* street = nullptr;
+  MenuBackdrop* backdrop = nullptr;
+};
+
+TEST_F(MenuBackdropTest, ShowsOnlyWithTheIdleMenu) {
+  Frames(1);
+  EXPECT_FALSE(backdrop->Showing()) << "no menu yet";
+
+  MakeMenu();
+  Frames(2);
+  ASSERT_TRUE(backdrop->Showing());
+
+  struct Case {
+    const char* what;
+    GameState state;
+    bool loading;
+  };
+  for (const Case& c : {Case{"a map loading", GameState::Ready, true}, Case{"a battle", GameState::Playing, false},
+                        Case{"a sub-level result", GameState::LevelUp, false}, Case{"a defeat", GameState::Lost, false}}) {
+    menu->state = c.state;
+    menu->IsSceneLoading = c.loading;
+    Frames(1);
+    EXPECT_FALSE(backdrop->Showing()) << c.what;
+    EXPECT_FALSE(street->ActiveInHierarchy()) << c.what;
+    menu->state = GameState::Ready;
+    menu->IsSceneLoading = false;
+    Frames(1);
+    EXPECT_TRUE(backdrop->Showing()) << "back from " << c.what;
+  }
+
+  dusk::Destroy(menu->Owner());
+  Frames(2);
+  EXPECT_FALSE(backdrop->Showing()) << "the menu is gone";
+}
+
+TEST_F(MenuBackdropTest, WalkerPastTheViewerReturnsIntoTheFog) {
+  MakeMenu();
+  street->GetTransform().SetPosition({10, 0, 5});
+  dusk::SceneObject& body = w.Create("Walker", &street->GetTransform());
+  body.GetTransform().SetLocalPosition({1.5f, 0, 1.0f});
+  backdrop->Walkers.emplace_back(body.AddComponent<dusk::Animator>());
+  backdrop->NearZ = 2;
+  backdrop->FarZ = 40;
+  Frames(1);
+  dusk::Vec3 at = body.GetTransform().LocalPosition();
+  EXPECT_NEAR(at.z, 39.0f, 1e-3f);
+  EXPECT_NEAR(at.x, 1.5f, 1e-3f);
+
+  menu->state = GameState::Playing;
+  body.GetTransform().SetLocalPosition({1.5f, 0, 1.0f});
+  Frames(1);
+  EXPECT_NEAR(body.GetTransform().LocalPosition().z, 1.0f, 1e-3f) << "a hidden street stands still";
+}
+
+}  // namespace
+}  // namespace duskline::test
