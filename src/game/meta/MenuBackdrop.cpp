@@ -36,9 +36,6 @@ bool MenuBackdrop::Showing() const {
 void MenuBackdrop::OnCreated() {
   if (dusk::Transform* rig = CameraRig.Get()) cameraEuler_ = rig->LocalEulerAngles();
   if (dusk::Light* lamp = Lamp.Get()) lampIntensity_ = lamp->Intensity;
-  for (const dusk::Ref<dusk::Animator>& walker : Walkers) {
-    if (dusk::Animator* animator = walker.Get()) animator->Runtime().SetFloat("Speed", 1.0f);
-  }
 }
 
 void MenuBackdrop::OnAfterFrame() {
@@ -66,6 +63,8 @@ void MenuBackdrop::Walk(float dt) {
   for (const dusk::Ref<dusk::Animator>& walker : Walkers) {
     dusk::Animator* animator = walker.Get();
     if (!animator) continue;
+    // Set every frame: the animator takes its controller, and with it this parameter, after this object is made.
+    animator->Runtime().SetFloat("Speed", 1.0f);
     // The animator leaves root motion to whoever moves the body: here it carries the walker over the ground.
     dusk::Vec3 step = animator->Runtime().DeltaPosition();
     step.y = 0;
@@ -80,8 +79,8 @@ void MenuBackdrop::Sway() {
   dusk::Transform* rig = CameraRig.Get();
   if (!rig || SwaySeconds <= 0) return;
   float phase = kTwoPi * clock_ / SwaySeconds;
-  rig->SetLocalEulerAngles({cameraEuler_.x + 0.6f * std::sin(phase * 2.0f), cameraEuler_.y + SwayYaw * std::sin(phase),
-                            cameraEuler_.z});
+  rig->SetLocalEulerAngles(
+      {cameraEuler_.x + 0.6f * std::sin(phase * 2.0f), cameraEuler_.y + SwayYaw * std::sin(phase), cameraEuler_.z});
 }
 
 void MenuBackdrop::Flicker() {

@@ -21,14 +21,14 @@ namespace duskline {
 
 class MenuBackdrop final : public dusk::Component {
  public:
-  dusk::Ref<dusk::SceneObject> Scene;             ///< The 3D root: shown with the idle menu only.
-  dusk::Ref<dusk::Transform> CameraRig;           ///< Drifts slowly about its authored pose.
+  dusk::Ref<dusk::SceneObject> Scene;              ///< The 3D root: shown with the idle menu only.
+  dusk::Ref<dusk::Transform> CameraRig;            ///< Drifts slowly about its authored pose.
   std::vector<dusk::Ref<dusk::Animator>> Walkers;  ///< Zombies walking toward -Z by their root motion.
-  dusk::Ref<dusk::Light> Lamp;                    ///< A point light that flickers.
-  float NearZ = 2.0f;   ///< m (scene space): a walker that passes it goes back to FarZ.
-  float FarZ = 40.0f;   ///< m (scene space), deep in the fog.
-  float SwayYaw = 3.0f;     ///< Degrees either way.
-  float SwaySeconds = 14.0f;  ///< s for one full sway.
+  dusk::Ref<dusk::Light> Lamp;                     ///< A point light that flickers.
+  float NearZ = 2.0f;                              ///< m (scene space): a walker that passes it goes back to FarZ.
+  float FarZ = 40.0f;                              ///< m (scene space), deep in the fog.
+  float SwayYaw = 3.0f;                            ///< Degrees either way.
+  float SwaySeconds = 14.0f;                       ///< s for one full sway.
 
   static void Describe(dusk::Schema<MenuBackdrop>& schema);
 
@@ -45,7 +45,7 @@ class MenuBackdrop final : public dusk::Component {
   void Sway();
   void Flicker();
 
-  float clock_ = 0;  ///< s the scene has run while shown.
+  float clock_ = 0;               ///< s the scene has run while shown.
   dusk::Vec3 cameraEuler_{0.0f};  ///< The rig's authored rotation, degrees.
   float lampIntensity_ = 0;
 };
