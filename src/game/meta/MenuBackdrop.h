@@ -25,10 +25,10 @@ class MenuBackdrop final : public dusk::Component {
   dusk::Ref<dusk::Transform> CameraRig;            ///< Drifts slowly about its authored pose.
   std::vector<dusk::Ref<dusk::Animator>> Walkers;  ///< Zombies walking toward -Z by their root motion.
   dusk::Ref<dusk::Light> Lamp;                     ///< A point light that flickers.
-  float NearZ = 2.0f;                              ///< m (scene space): a walker that passes it goes back to FarZ.
-  float FarZ = 40.0f;                              ///< m (scene space), deep in the fog.
-  float SwayYaw = 3.0f;                            ///< Degrees either way.
-  float SwaySeconds = 14.0f;                       ///< s for one full sway.
+  float NearZ = 2.0f;         ///< m (scene space): a walker that passes it steps back by FarZ - NearZ.
+  float FarZ = 40.0f;         ///< m (scene space), deep in the fog.
+  float SwayYaw = 3.0f;       ///< Degrees either way.
+  float SwaySeconds = 14.0f;  ///< s for one full sway.
 
   static void Describe(dusk::Schema<MenuBackdrop>& schema);
 
