@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "../core/ScratchFolder.h"
 #include "engine/base/Files.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
@@ -42,8 +43,7 @@ class DataFixture : public ::testing::Test {
 
   void SetUp() override {
     previousRoot_ = dusk::AssetRoot();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("duskline-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = ScratchFolder("duskline-data");
     GameDataManager::Clear();
   }
 
