@@ -185,8 +185,9 @@ void CharacterMotor::ForceDead() {
   if (!IsAlive) return;
   EnterDeath();
   Actor* actor = _actor.Get();
-  if (actor && !actor->IsPlayer()) dusk::Destroy(Owner());
+  // The world hears of the death first: outside a frame the body goes at once, and this motor with it.
   if (GameWorld* world = GameWorld::Instance(); world && actor) world->OnActorDied(*actor);
+  if (actor && !actor->IsPlayer()) dusk::Destroy(Owner());
 }
 
 void CharacterMotor::Resurrect() {
