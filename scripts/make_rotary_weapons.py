@@ -62,7 +62,8 @@ def thresher():
     dx, dy, dz = drum
     g = {
         "receiver": [
-            box("motor housing", [0.074, 0.076, 0.2], [0, cy, 0.06], "body", None, 0.012),
+            box("motor housing", [0.074, 0.076, 0.2], [0, cy, 0.06], "gunmetalLight", None, 0.012),
+            box("housing band", [0.076, 0.078, 0.016], [0, cy, 0.12], "hazard"),
             box("back plate", [0.064, 0.066, 0.07], [0, cy + 0.004, -0.07], "bodyDark"),
             box("battery", [0.05, 0.03, 0.06], [0, cy - 0.036, -0.07], "hazard"),
             rod("motor", [-0.042, cy + 0.026, -0.01], [-0.042, cy + 0.026, 0.125], 0.018, "metal", 5),
