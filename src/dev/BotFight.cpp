@@ -140,7 +140,7 @@ bool Bot::Fight(FrameInput& input) {
   if (targetReactionLeft_ > 0) return true;
 
   // A crowd is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
-  const auto* grenades = player->Owner().GetComponent<duskline::CharacterGrenade>();
+  const duskline::CharacterGrenade* grenades = player->GrenadeController.Get();
   const SceneObject* grenadeButton = Control(controls, "Grenade");
   if (!motor->HasGrenadeInHand()) grenadeTaken_ = false;
   if (!grenadeTaken_ && grenades && grenades->RemainCount > 0 && grenadeButton && cooldownLeft_ <= 0 &&
