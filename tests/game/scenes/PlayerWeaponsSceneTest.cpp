@@ -6,6 +6,7 @@
 
 #include "SceneFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
 #include "game/data/UserData.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
@@ -36,6 +37,10 @@ class PlayerWeaponsScene : public SceneFixture {
     return record ? record->Gun() : nullptr;
   }
   IGunAction* ViewOf(BaseGun& gun) const { return gun.GunAction.Get(); }
+  /// The battle's camera puts the player behind the arms of the gun in hand.
+  void EnterArmsViewing(BaseGun& gun) const {
+    if (IGunAction* view = ViewOf(gun); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
+  }
   /// Neither the body nor the view is busy: the body holds its weapon and can fire, reload and throw.
   bool Settled(BaseGun& gun) const {
     IGunAction* view = ViewOf(gun);
@@ -49,7 +54,12 @@ class PlayerWeaponsScene : public SceneFixture {
            std::to_string(static_cast<int>(motor->WeaponEquipState())) + " reloading " +
            std::to_string(motor->IsReloading()) + " throwing " + std::to_string(motor->IsThrowingGrenade()) +
            " viewing " + std::to_string(view && view->IsArmsViewing()) + " view reloading " +
-           std::to_string(view && view->IsReloading());
+           std::to_string(view && view->IsReloading()) + " gun ready " + std::to_string(motor->IsGunReady()) +
+           " aiming " + std::to_string(motor->IsAiming()) + " aimable " + std::to_string(motor->IsInAimableState()) +
+           " aim forward " +
+           (gun.Aim ? std::to_string(dusk::Dot(gun.Aim->Forward(), motor->GetTransform().Forward())) : "none") +
+           " body layers " + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(0).Name()) +
+           "/" + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(1).Name());
   }
   /// Holds the trigger until a shot has left, for at most `seconds`.
   bool Fire(BaseGun& gun, float seconds = 2) {
@@ -77,13 +87,14 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
     ASSERT_NE(ViewOf(*gun), nullptr) << "the hidden body's gun has its first-person view";
 
     // Drawn through the body's equip state: the gun is in hand once the animator's hook ends it.
+    EnterArmsViewing(*gun);
     EXPECT_TRUE(RunUntil([&] { return Settled(*gun); })) << ViewState(*gun);
 
     // Fired down to empty, one shot at a time.
     ASSERT_TRUE(Fire(*gun)) << ViewState(*gun);
     EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }));
     gun->LoadedBullets = 1;
-    ASSERT_TRUE(Fire(*gun));
+    ASSERT_TRUE(Fire(*gun)) << ViewState(*gun);
     EXPECT_EQ(gun->LoadedBullets, 0);
 
     // An empty gun reloads through the body's reload states and the view's reload, and ends full.
@@ -111,9 +122,14 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
     motor->InputTakeWeapon(1);
     BaseGun* other = GunIn(1);
     ASSERT_NE(other, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return ViewOf(*other) && Settled(*other); }, 6)) << ViewState(*other);
+    ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
+    EnterArmsViewing(*other);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*other); }, 6)) << ViewState(*other);
     EXPECT_FALSE(gun->GunAction && gun->GunAction->IsReloading());
     motor->InputTakeWeapon(0);
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
+    EnterArmsViewing(*gun);
     EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }, 6)) << ViewState(*gun);
 
     // A grenade thrown: the body throws it, the view plays its throw, and both come back.
