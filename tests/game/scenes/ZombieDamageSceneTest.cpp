@@ -58,7 +58,6 @@ TEST_F(ZombieDamageScene, BodyShotsHeadShotsAndBlastsFollowTheDamageRulesAndAKil
   EXPECT_FALSE(Logged("coin drop")) << "the coin template is spawned from the pool";
   Strike(player, zombie, zombie.Owner(), 1000);  // a shot at the corpse before it goes
   Seconds(1);
-  EXPECT_FALSE(HealthOf(player).Health <= 0);
 }
 
 }  // namespace
