@@ -135,15 +135,17 @@ TEST_F(AudioControllerTest, MusicNotYetRenderedStartsWhenReadyAndAMissingOneLeav
   controller->BGMPlay("Audio/Music/Menu", 1);
   EXPECT_EQ(controller->BGMPath(), "Audio/Music/Menu");
   controller->BGMSetVolume(0.25f);
-  for (int i = 0; i < 1000 && !controller->BGMAudioSource(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the render takes real time
+  // The render takes real time, much more of it on a loaded machine or under the sanitizers.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!controller->BGMAudioSource() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Frames(1);
   }
   ASSERT_NE(controller->BGMAudioSource(), nullptr) << "rendered on another thread, then started";
   EXPECT_FLOAT_EQ(controller->BGMAudioSource()->Volume, 0.25f) << "the volume set meanwhile holds";
 
   controller->BGMPlay("Audio/Music/NoSuchMusic", 1);
-  for (int i = 0; i < 1000 && !controller->BGMPath().empty(); ++i) {
+  while (!controller->BGMPath().empty() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(90)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Frames(1);
   }
