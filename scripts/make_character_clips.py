@@ -466,21 +466,27 @@ breathing("ArmsDualHold", "Two pistols held low.", DUAL_HOLD)
 breathing("ArmsEmpty", "Empty hands hanging loose.", HANGING)
 
 
-def kick(name, comment, aim, back, up, length, events=None):
-    """A shot: the hands jump back and up at once and settle."""
-    r = aim["RightUpperArm"]
-    kicked = dict(aim)
-    kicked["RightUpperArm"] = cp.add(r, (-up, back, 0))
-    kicked["RightLowerArm"] = cp.add(aim["RightLowerArm"], (0, back * 0.6, 0))
-    if "LeftUpperArm" in aim:
-        kicked["LeftUpperArm"] = cp.add(aim["LeftUpperArm"], (-up, -back * 0.5, 0))
+def kick(name, comment, aim, back, up, length, events=None, kicked=None):
+    """A shot: the hands jump back and up at once and settle. `kicked`, a solved pose of the hands thrown back with
+    the muzzle climbing, replaces the turn of the joints by `back` and `up` (which about an arm's own axis twists
+    more than it lifts)."""
+    if kicked is None:
+        r = aim["RightUpperArm"]
+        kicked = dict(aim)
+        kicked["RightUpperArm"] = cp.add(r, (-up, back, 0))
+        kicked["RightLowerArm"] = cp.add(aim["RightLowerArm"], (0, back * 0.6, 0))
+        if "LeftUpperArm" in aim:
+            kicked["LeftUpperArm"] = cp.add(aim["LeftUpperArm"], (-up, -back * 0.5, 0))
     arm_clip(name, comment, length, [(0, aim), (0.04, merged(kicked, {"ease": "out"})), (length, aim)],
              events=events)
 
 
+# Kicks big enough to read on a gunner 25 m away: the grip hand driven back, the muzzle tipped up.
 kick("ArmsRifleFire", "Rifle shot: a sharp kick into the shoulder, the muzzle climbs and settles.", RIFLE_AIM, 6, 5,
-     0.25)
-kick("ArmsPistolFire", "Pistol shot: the wrists snap up and come back down.", PISTOL_AIM, 4, 10, 0.25)
+     0.25, kicked=arms((0.14, 1.36, 0.2), (0.03, 1.42, 0.46), right_forward=(0, 0.3, 1), left_forward=(0, 0.3, 1)))
+kick("ArmsPistolFire", "Pistol shot: the wrists snap up and come back down.", PISTOL_AIM, 4, 10, 0.25,
+     kicked=arms((0.04, 1.46, 0.5), (0.0, 1.44, 0.45), right_hint=(0.6, 1.2, 0.1), left_hint=(-0.6, 1.2, 0.1),
+                 right_forward=(0, 0.45, 1), left_forward=(0, 0.45, 1)))
 kick("ArmsLauncherFire", "Launcher shot: a heavy shove back, slow recovery.", LAUNCHER_AIM, 10, 8, 0.6)
 kick("ArmsDualFire", "Two pistols fire together.", DUAL_AIM, 4, 9, 0.22)
 kick("ArmsMinigunFire", "Minigun burst: a steady shudder.", MINIGUN_HOLD, 2, 2, 0.12)
@@ -519,18 +525,28 @@ arm_clip("ArmsGrenadeHold", "Grenade out: the pin pulled, the arm cocked back, t
          loop=True)
 THROW_END = arms((0.1, 1.0, 0.45), (-0.2, 1.1, -0.05), right_hint=(0.6, 1.4, 0.2), right_forward=(0, -0.6, 1),
                  left_forward=(-0.4, -0.5, -0.5))
+# Wound further back and lower than the ready pose, with the pointing hand thrust out: the anticipation.
+GRENADE_WIND = arms((0.26, 1.48, -0.28), (-0.12, 1.5, 0.46), right_hint=(0.6, 1.1, -0.4), right_forward=(0, 1, -0.2),
+                    left_forward=(0, 0.3, 1))
 THROW_TOP = arms((0.2, 1.75, 0.25), (-0.15, 1.3, 0.2), right_hint=(0.6, 1.4, -0.1), right_forward=(0, 0.8, 1))
 arm_clip("ArmsThrow", "Overarm throw: cocked back, whipped over the top (release at 0.5), the arm follows through "
          "across the body.", 0.9,
-         [(0, GRENADE_READY), (0.2, merged(GRENADE_READY, {"ease": "anticipate"})), (0.45, THROW_TOP),
+         [(0, GRENADE_READY), (0.2, merged(GRENADE_WIND, {"ease": "anticipate"})), (0.45, THROW_TOP),
           (0.58, merged(THROW_END, {"ease": "out"})), (0.9, HANGING)])
 ZOMBIE_STANCE = {b: tuple(k[0]["rot"]) for b, k in json.loads((ZOMBIE / "Idle.json").read_text())["bones"].items()
                  if "rot" in k[0]}
+# The masked layer cannot bend the spine, so the shoulders carry the weight of a slam: shrugged up and back on the
+# wind-up, hunched forward and down on the strike.
 CLAW_UP = arms((0.3, 1.9, 0.15), (-0.3, 1.9, 0.15), right_hint=(0.8, 1.6, -0.3), left_hint=(-0.8, 1.6, -0.3),
-               right_forward=(0, 1, 0.4), left_forward=(0, 1, 0.4))
+               right_forward=(0, 1, 0.4), left_forward=(0, 1, 0.4),
+               shoulders={"LeftShoulder": (0, -12, -18), "RightShoulder": (0, 12, 18)})
 CLAW_DOWN = arms((0.15, 1.05, 0.65), (-0.15, 1.05, 0.65), right_hint=(0.6, 1.5, 0.3), left_hint=(-0.6, 1.5, 0.3),
-                 right_forward=(0, -0.7, 1), left_forward=(0, -0.7, 1))
-REACH = arms((0.22, 1.45, 0.6), (-0.22, 1.42, 0.62), right_hint=(0.7, 1.2, 0.1), left_hint=(-0.7, 1.2, 0.1))
+                 right_forward=(0, -0.7, 1), left_forward=(0, -0.7, 1),
+                 shoulders={"LeftShoulder": (0, 16, 8), "RightShoulder": (0, -16, -8)})
+# Shoulders back at rest, so that keys that leave them out still return them there.
+REST_SHOULDERS = {"LeftShoulder": (0, 0, 0), "RightShoulder": (0, 0, 0)}
+REACH = arms((0.22, 1.45, 0.6), (-0.22, 1.42, 0.62), right_hint=(0.7, 1.2, 0.1), left_hint=(-0.7, 1.2, 0.1),
+             shoulders=REST_SHOULDERS)
 arm_clip("ArmsClawSwipe", "Zombie double-handed slam: both arms rear up high (anticipation), crash down together "
          "(the strike at 0.5), sag past and reach out again.", 1.1,
          [(0, REACH), (0.35, merged(CLAW_UP, {"ease": "anticipate"})), (0.55, merged(CLAW_DOWN, {"ease": "out"})),
@@ -541,7 +557,8 @@ arm_clip("ArmsClawBackhand", "Zombie combo: a wide backhand rake of the right cl
          [(0, CLAW_DOWN), (0.3, merged(SWIPE_BACK, {"ease": "anticipate"})), (0.5, merged(SWIPE_END, {"ease": "out"})),
           (0.9, REACH)], stance=ZOMBIE_STANCE)
 arm_clip("ArmsClawsReady", "Zombie readying its claws: the arms jerk up from hanging and reach out.", 0.5,
-         [(0, HANGING), (0.2, merged(CLAW_UP, {"ease": "out"})), (0.5, REACH)], stance=ZOMBIE_STANCE)
+         [(0, merged(HANGING, REST_SHOULDERS)), (0.2, merged(CLAW_UP, {"ease": "out"})), (0.5, REACH)],
+         stance=ZOMBIE_STANCE)
 arm_clip("ArmsClawsDown", "Zombie letting its claws drop to hang.", 0.4, [(0, REACH), (0.4, HANGING)],
          stance=ZOMBIE_STANCE)
 BUTT_BACK = arms((0.3, 1.3, -0.1), (0.2, 1.5, 0.2), right_forward=(0, 0.3, -1), left_forward=(0, 0.4, 1))

@@ -49,6 +49,10 @@ def maps():
 def area_units():
     units = {}
     for i, (scene, *_rest) in enumerate(MAPS):
+        if scene == "MainStreet":
+            # Main Street's zones are open street: nothing stands in the way between them.
+            units[str(i + 1)] = {}
+            continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
                    "CloseByAreaClear": True}],
@@ -88,6 +92,8 @@ def actors():
         extra = {"AIConfig": zombie_ai}
         if look == "Gunner":
             extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
+        elif look == "Thrower":
+            extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
         rows.append(actor(201 + i, look, f"Zombie_{look}", 60 + 10 * (i % 5), 8, 1.2 + 0.1 * (i % 4), **extra))
     rows.append(actor(221, "Balloon", "Zombie_Balloon", 40, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
@@ -96,7 +102,7 @@ def actors():
     rows.append(actor(223, "Propeller", "Zombie_Propeller", 45, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
     for i, look in enumerate(BOSS_LOOKS):
-        rows.append(actor(301 + i, look, f"Boss_{look}", 1500 + 250 * i, 30, 1.0, IsBoss=True, ForceScale=0.3,
+        rows.append(actor(301 + i, look, f"Boss_{look}", 600 + 250 * i, 30, 0.9, IsBoss=True, ForceScale=0.3,
                           AIConfig={"BTNames": ["Boss/Fight"], "FSMNames": []}))
     rows.append(actor(401, "Helicopter", "Helicopter", 3000, 25, 3.0, IsHelicopter=True, IsBoss=True, Type=2,
                       FlightHeight=12, SpawnIgnoreNav=True, WeaponId=2003,
@@ -107,33 +113,92 @@ def actors():
     for sid, actor_id, (cn, en, _tn), *_rest in SURVIVORS:
         rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 0, WeaponId=2004, UsePlayerTalentHp=True,
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
-                          AIConfig={"BTNames": ["Friend/Survivor"], "FSMNames": []}))
+                          AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
     return {str(r["Id"]): r for r in rows}
 
 
 # ---- Waves --------------------------------------------------------------------------------------------------------
+# Every zone of every map offers the enemy points "1" to "6"; a wave names only those, and only actors with a template.
 PLACES = [1, 2, 3, 4, 5, 6]
+WALKER, RUNNER, CRAWLER, THROWER, GUNNER, BRUTE, NURSE, WORKER, COP = 201, 202, 203, 204, 205, 208, 209, 210, 211
+BOSS = 301  # the Butcher, the boss with a template (and its big twin)
+CROWD = list(range(201, 221))
 
 
-def wave(entries, boss=None):
+def entry(place, actor_id, total, delay, interval, await_dead=False, max_wait=0):
+    return {"Place": place, "Total": total, "Delay": delay, "Interval": interval, "Actor": actor_id,
+            "IsAwaitDead": await_dead, "MaxAwaitTime": max_wait}
+
+
+def boss_entry(delay=3):
+    # The next enemy of this entry would wait for the boss's death, for at most a minute.
+    return entry(1, BOSS, 1, delay, 0, True, 60)
+
+
+# Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
+FIRST_MAP_LEVELS = [
+    [entry(1, WALKER, 2, 1, 3), entry(3, WALKER, 2, 5, 3)],
+    [entry(1, WALKER, 3, 1, 2.5), entry(2, RUNNER, 2, 4, 3), entry(4, NURSE, 2, 8, 3)],
+    [entry(1, WALKER, 3, 1, 2.5), entry(3, CRAWLER, 2, 4, 3), entry(5, THROWER, 1, 7, 0)],
+    [entry(1, WALKER, 3, 1, 2.5), entry(2, RUNNER, 2, 4, 3), entry(4, COP, 2, 7, 3), entry(6, GUNNER, 1, 9, 0)],
+    [entry(1, WALKER, 3, 1, 2.5), entry(3, BRUTE, 1, 3, 0), entry(2, RUNNER, 2, 6, 3), entry(5, WORKER, 2, 9, 3),
+     entry(6, GUNNER, 2, 12, 6)],
+]
+# Their boss waves: a few escorts, then the boss.
+FIRST_MAP_BOSSES = [
+    [entry(2, WALKER, 2, 1, 3), boss_entry()],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry()],
+    [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry()],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry()],
+    [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
+     boss_entry()],
+]
+BUCKETS = [(1, 5), (6, 8), (9, 12)]  # entries of a small, middle and large wave
+LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
+BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
+
+
+def random_wave(index, entries, seed):
+    """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
+    Entries come in one after another over the wave's first half minute; about one in four waits for its enemy's
+    death before the next, for at most 8 s."""
+    state = (index + 1) * 7919 + seed
     infos = []
     for n in range(entries):
-        infos.append({"Place": PLACES[n % len(PLACES)], "Total": 2 + n % 3, "Delay": 1.5 * n, "Interval": 1.2,
-                      "Actor": 201 + (n * 7) % 20, "IsAwaitDead": False, "MaxAwaitTime": 0})
-    if boss is not None:
-        infos.append({"Place": 1, "Total": 1, "Delay": 3, "Interval": 0, "Actor": boss, "IsAwaitDead": True,
-                      "MaxAwaitTime": 60})
-    return {"SpawnInfos": infos}
+        state = (state * 1103515245 + 12345) % 2147483648
+        actor_id = CROWD[state % len(CROWD)]
+        total = 1 + (state >> 8) % 3
+        delay = round(1 + n * min(2.5, 30.0 / entries), 1)
+        interval = round(2 + ((state >> 12) % 5) * 0.5, 1)
+        await_dead = (state >> 16) % 4 == 0
+        infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
+                           8 if await_dead else 0))
+    return infos
+
+
+def filled_buckets(first, per_bucket, seed, boss):
+    """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
+    entries among their entries)."""
+    rows = [list(w) for w in first]
+    for low, high in BUCKETS:
+        have = sum(1 for w in rows if low <= len(w) <= high)
+        for k in range(per_bucket - have):
+            size = low + k % (high - low + 1)
+            bosses = 1 + (size >= 9) if boss else 0
+            wave = random_wave(len(rows), size - bosses, seed)
+            for b in range(bosses):
+                wave.append(boss_entry(3 + 12 * b))
+            rows.append(wave)
+    return [{"SpawnInfos": w} for w in rows]
 
 
 def levels():
-    # The first map plays rows 0 to 4 in order; later maps draw from the three size buckets.
-    first = [wave(n) for n in (2, 3, 3, 4, 5)]
-    return first + [wave(n) for n in (4, 5, 6, 7, 8, 6, 9, 10, 11, 12)]
+    # Rows 0 to 4 are Main Street's sub-levels in order; the maps after it draw from the three size buckets.
+    return filled_buckets(FIRST_MAP_LEVELS, LEVELS_PER_BUCKET, 17, boss=False)
 
 
 def bosses():
-    return [wave(n, 301 + i % 8) for i, n in enumerate((1, 2, 3, 4, 5, 6, 7, 8, 9))]
+    return filled_buckets(FIRST_MAP_BOSSES, BOSSES_PER_BUCKET, 29, boss=True)
 
 
 def special_enemies():

@@ -143,9 +143,9 @@ def cover_objects(i, zone):
     z = zone_z(i)
     x, width, height = zone["cover"]
     volume_z = z - COVER_DEPTH / 2
-    objects = [obj("Cover", [x, 0, volume_z], [box([0, 0.5, 0], [1, 1, 1], trigger=True)],
+    objects = [obj("Cover", [x, 0, volume_z], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
                    scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
-                   comment="The cover volume: the cover component comes here, with the battle's other components.")]
+                   comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
     for name, model, px, depth, yaw in zone["pieces"]:
         objects.append(prop(name, model, [px, 0, z + depth], yaw))
     for name, model, px, depth, yaw in zone["extra"]:
@@ -181,13 +181,14 @@ def street():
     end = STREET_START + ROAD_TILES * 10
     objects = [{"name": "Sun", "rotation": [28, -35, 0],
                 "components": [{"type": "Light", "Type": 0, "Color": "#ffc58a", "Intensity": 1.6, "Shadows": True}]}]
-    ground = [obj("Road", [0, 0, STREET_START + 5], [mesh("Road", shadows=0), box([0, -0.05, 0], [10, 0.1, 10])],
+    # The ground's boxes reach a metre down: a body pressed into a thin slab by its own weight would pass through it.
+    ground = [obj("Road", [0, 0, STREET_START + 5], [mesh("Road", shadows=0), box([0, -0.5, 0], [10, 1, 10])],
                   repeat={"count": ROAD_TILES, "step": [0, 0, 10]})]
     near_walk = []
     for side, x, yaw in (("East", SIDEWALK_X, 0), ("West", -SIDEWALK_X, 180)):
         for start, count, near in sidewalk_runs():
             walk = obj("Sidewalk %s %d" % (side, start), [x, 0, STREET_START + 2 + 4 * start],
-                       [mesh("Sidewalk" if near else "SidewalkFar", shadows=0), box([0, 0.075, 0], [2.5, 0.15, 4])], yaw,
+                       [mesh("Sidewalk" if near else "SidewalkFar", shadows=0), box([0, -0.425, 0], [2.5, 1, 4])], yaw,
                        repeat={"count": count, "step": [0, 0, 4]})
             (near_walk if near else ground).append(walk)
     objects.append({"name": "Ground", "comment": "The road and the plain sidewalks, merged by cell when the map starts.",
@@ -237,12 +238,17 @@ def scene(camera_zone):
     objects = street()
     for i, zone in enumerate(ZONES):
         objects.append(cover_objects(i, zone))
-    objects.append({"name": "Navigation", "components": [{"type": "NavMeshSurface"}, {"type": "MapNavigation"}]})
+    objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
+                    "components": [{"type": "NavMeshSurface"}]})
+    # Whatever falls off the street ends in the kill volume under it.
+    objects.append(obj("Dead Zone", [0, -6, STREET_START + ROAD_TILES * 5], [box([0, 0, 0], [60, 2, ROAD_TILES * 10 + 40], trigger=True)],
+                       tag="DeadZone"))
     # The view from the zone's cover: behind a low one, stepped out past the right end of a tall one.
     p = cover_point(camera_zone, ZONES[camera_zone])
     x, width, height = ZONES[camera_zone]["cover"]
     eye_x = x + width / 2 + 0.7 if height > TALL_COVER else p[0]
-    objects.append({"name": "Camera", "position": [r(eye_x), 1.7, r(p[2] - 0.9)], "rotation": [5, 0, 0], "tag": "MainCamera",
+    # The map's own view, for looking at the map alone; a battle switches it off and brings its camera rig.
+    objects.append({"name": "Camera", "position": [r(eye_x), 1.7, r(p[2] - 0.9)], "rotation": [5, 0, 0], "tag": "PreviewCamera",
                     "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
     return {"comment": "Main Street, the whole first map: one street up +Z, five covers one after another along it, "
                        "each zone's enemies coming down the street ahead of its cover. Written by scripts/make_main_street.py.",
@@ -262,9 +268,9 @@ def anchors():
         zones.append({"name": "A%d" % (i + 1), "children": points})
     return {"comment": "The points of Main Street's five zones, laid over the scene MainStreet: \"100\" the player's spawn, "
                        "\"101\" the cover point, one capsule radius behind the cover's rear face, \"1\" to \"6\" where enemies come in "
-                       "(on the road and the sidewalks, 12 to 35 m ahead), \"99\" the way on to the next zone. The root is where the "
-                       "point handler goes, once it exists. Written by scripts/make_main_street.py.",
-            "name": "MainStreetAnchors", "children": zones}
+                       "(on the road and the sidewalks, 12 to 35 m ahead), \"99\" the way on to the next zone, where the ride "
+                       "to the next zone starts. Written by scripts/make_main_street.py.",
+            "name": "MainStreetAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
 
 def write(path, data):

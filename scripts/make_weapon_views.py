@@ -526,6 +526,7 @@ WEAPONS = [handgun(), rifle(), shotgun(), sniper(), bolt_sniper(), rocket_launch
 
 # ---- Poses and clips ----------------------------------------------------------------------------------------------
 THROW_REST = [-0.12, -0.5, 0.12]  # The free hand waits below the screen.
+GRAB_OVER_SLIDE = (-25, 0, 0)  # Degrees the support hand turns to rack a slide.
 
 
 def materials_in(parts, seen):
@@ -697,12 +698,15 @@ def reload_clips(w, c):
                 # A pistol's slide is gripped over the top; on a long gun the hand stays low and the handle
                 # snaps back by itself, so the arm never hides the sight line.
                 grab = add(rest, (-0.04, 0.02, 0.0)) if bone == "Slide" else add(mag_at, (-0.035, -0.02, 0.04))
+                # Over the slide the wrist cocks so that the forearm drops away below the gun; held as it is under
+                # the fore-end, the sleeve would reach back past the eye and fill half the screen.
+                turn = GRAB_OVER_SLIDE if bone == "Slide" else (0, 0, 0)
                 weapon += [c.weapon(1.45, (0.0, 0.015, 0.0), (-6, -6, -18), ease="inOut"),
                            c.weapon(1.85, (0.0, 0.015, 0.0), (-6, -6, -18)), c.weapon(end, ease="inOut")]
-                hand[-1] = c.left(1.4, grab, ease="inOut")
+                hand[-1] = c.left(1.4, grab, rot=turn, ease="inOut")
                 pull = amount if bone == "Slide" else 0.0
-                hand += [c.left(1.52, grab), c.left(1.62, add(grab, (0, 0.01, pull)), ease="out"),
-                         c.left(1.7, add(grab, (0, 0.01, pull))), c.left(end - 0.05, ease="inOut")]
+                hand += [c.left(1.52, grab, rot=turn), c.left(1.62, add(grab, (0, 0.01, pull)), rot=turn, ease="out"),
+                         c.left(1.7, add(grab, (0, 0.01, pull)), rot=turn), c.left(end - 0.05, ease="inOut")]
                 # An empty handgun's slide is held back by its own layer; the others are racked here.
                 bones[bone] = [c.part(bone, 0), c.part(bone, 1.52), c.part(bone, 1.62, (0, 0, amount), ease="out"),
                                c.part(bone, 1.66, (0, 0, amount)), c.part(bone, 1.72, ease="in")]

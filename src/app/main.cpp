@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/demo/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
@@ -71,9 +70,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duskline: %s\n", error.c_str());
     return 1;
   }
-  // Until the menu arrives, the first zone is what the player sees after the loader.
-  dusk::RegisterDemo();
-  if (!dusk::StartDemo()) return 1;
   KeepScreenshots(engine);
   return engine.Run();
 }

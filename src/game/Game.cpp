@@ -2,12 +2,14 @@
 
 #include "engine/behaviour/Graph.h"
 #include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Register.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
+#include "game/hud/Register.h"
 #include "game/meta/Register.h"
 #include "game/services/Register.h"
 #include "game/weapons/Register.h"
@@ -20,10 +22,12 @@ void StartGame(uint64_t seed) {
   RegisterGameConfig();
   RegisterServices();
   RegisterAI();
+  RegisterAITasks();
   RegisterCharacters();
   RegisterBattle();
   RegisterMeta();
   RegisterWeapons();
+  RegisterHud();
   GameRandom().Seed(seed);
   dusk::SetGraphRandom(&GameRandom());
 }

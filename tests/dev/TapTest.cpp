@@ -15,14 +15,14 @@ namespace {
 
 int g_clicks = 0;
 
-/// A screen with a button that counts its clicks, one under a lid and one switched off.
+/// A screen over the game's own, with a button that counts its clicks, one under a lid and one switched off.
 const bool kMenu = [] {
   dev::Registry& r = dev::Registry::Get();
   dev::Command menu;
   menu.usage = "menu";
   menu.run = [](dev::Driver&, const dev::Args&, std::string&) {
     SceneObject& screen = World::Get().Create("Menu");
-    screen.AddComponent<Canvas>();
+    screen.AddComponent<Canvas>()->SortingOrder = 40000;  // above the game's message box and video card
     auto control = [&](const std::string& name, Vec2 at, bool button) -> SceneObject& {
       SceneObject& o = World::Get().Create(name, &screen.GetTransform());
       auto* rect = o.AddComponent<RectTransform>();
@@ -32,7 +32,9 @@ const bool kMenu = [] {
       if (button) o.AddComponent<Button>()->OnClick.AddListener(*rect, [] { ++g_clicks; });
       return o;
     };
-    control("Play", {0, 300}, true);
+    // A backdrop as large as the screen hides the game's screens below.
+    control("Backdrop", {0, 0}, false).GetComponent<RectTransform>()->SetSizeDelta({4000, 4000});
+    control("Go", {0, 300}, true);
     control("Covered", {0, -300}, true);
     control("Lid", {0, -300}, false);
     control("Gone", {0, 0}, true).SetActive(false);
@@ -47,9 +49,9 @@ const bool kMenu = [] {
 
 TEST(TapTest, TapsWhatCanBeSeenAndNamesWhatCannot) {
   g_clicks = 0;
-  DriveResult r = Drive("menu\nwait 0.1\ncontrols\ntap Play\ntap Play\nexpect clicks == 2\n");
+  DriveResult r = Drive("menu\nwait 0.1\ncontrols\ntap Go\ntap Go\nexpect clicks == 2\n");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "[\"Play\"]\n");
+  EXPECT_EQ(r.out, "[\"Go\"]\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Covered").err, "t.drive:3: tap Covered: Covered is hidden or covered\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Gone").err, "t.drive:3: tap Gone: Gone is hidden or covered\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Nobody").err, "t.drive:3: tap Nobody: no object Nobody\n");

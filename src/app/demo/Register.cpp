@@ -25,6 +25,8 @@ void RegisterDemo() {
 }
 
 bool StartDemo() {
+  // The stand-in plays alone: the main menu of the first scene stays out of its way.
+  if (SceneObject* menu = World::Get().Find("MainMenu")) World::Get().Destroy(*menu);
   if (!SceneLoader::LoadNow("Maps/MainStreet/Zone1", true)) return false;
   SceneObject* camera = World::Get().FindWithTag("MainCamera");
   Asset<Template> hands = Template::Load("Prefabs/Weapons/PistolView");

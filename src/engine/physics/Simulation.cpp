@@ -211,6 +211,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setDamping(0, 0);
   b.registered = true;
   b.massDirty = b.teleport = true;
+  b.showing = false;
   b.currentPosition = b.previousPosition = t.Position();
   b.currentRotation = b.previousRotation = t.Rotation();
   world_->addRigidBody(b.rb.get());

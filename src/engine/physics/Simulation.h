@@ -81,6 +81,11 @@ struct BodyRecord {
   // The last two simulated poses of the object, for interpolation.
   Vec3 previousPosition{0.0f}, currentPosition{0.0f};
   Quat previousRotation = kIdentity, currentRotation = kIdentity;
+  // The interpolated pose the transform shows, while it shows one: a later write of the transform that keeps a part
+  // of this pose moves only the other part of the simulated pose.
+  bool showing = false;
+  Vec3 shownPosition{0.0f};
+  Quat shownRotation = kIdentity;
   int depth = 0;
 
   bool Dynamic() const { return !component->IsKinematic(); }

@@ -1,9 +1,24 @@
 // Bodies: their shape, mass, flags and teleports.
 
+#include <cmath>
+
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
 namespace dusk::physics_detail {
+namespace {
+
+// How near a written pose part must be to the shown one to count as left alone (squared metres; 1 - |cos| of half
+// the angle for rotations).
+constexpr float kShownPoseTolerance = 1e-10f;
+
+bool SamePosition(Vec3 a, Vec3 b) { return LengthSq(a - b) <= kShownPoseTolerance; }
+
+bool SameRotation(Quat a, Quat b) {
+  return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) >= 1 - kShownPoseTolerance;
+}
+
+}  // namespace
 
 void Simulation::RefreshBodyShape(BodyRecord& b) {
   b.compound->recalculateLocalAabb();
@@ -135,12 +150,20 @@ void Simulation::ApplyBodyFlags(BodyRecord& b) {
 
 void Simulation::Teleport(BodyRecord& b) {
   const Transform& t = b.component->GetTransform();
-  btTransform pose = b.ComPose(t.Position(), t.Rotation());
+  // A transform showing an interpolated pose lags the simulated one: the part of the pose the write left as shown
+  // keeps its simulated value and its interpolation, so that turning a moving body does not set it back a step.
+  const bool shown = b.showing && b.Dynamic() && b.component->Interpolate();
+  const bool keepPosition = shown && SamePosition(t.Position(), b.shownPosition);
+  const bool keepRotation = shown && SameRotation(t.Rotation(), b.shownRotation);
+  if (!keepPosition) b.previousPosition = b.currentPosition = t.Position();
+  if (!keepRotation) b.previousRotation = b.currentRotation = t.Rotation();
+  // Until the next step or showing, the transform holds what was written, which is what a later write is told from.
+  b.shownPosition = t.Position();
+  b.shownRotation = t.Rotation();
+  btTransform pose = b.ComPose(b.currentPosition, b.currentRotation);
   b.target.pose = pose;
   b.rb->setWorldTransform(pose);
   if (b.Dynamic()) b.rb->setInterpolationWorldTransform(pose);
-  b.previousPosition = b.currentPosition = t.Position();
-  b.previousRotation = b.currentRotation = t.Rotation();
   world_->updateSingleAabb(b.rb.get());
   b.rb->activate(true);
   b.teleport = false;

@@ -146,6 +146,7 @@ void Simulation::WriteBack() {
     b->previousRotation = b->currentRotation;
     b->currentPosition = position;
     b->currentRotation = rotation;
+    b->showing = false;
     b->component->GetTransform().SetPose(position, rotation);
   }
   writingBack_ = false;
@@ -157,9 +158,12 @@ void Simulation::ShowInterpolated(float alpha) {
     if (b->Dynamic() && b->component->Interpolate() && !b->teleport) order.push_back(b);
   std::stable_sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->depth < y->depth; });
   writingBack_ = true;
-  for (BodyRecord* b : order)
-    b->component->GetTransform().SetPose(Lerp(b->previousPosition, b->currentPosition, alpha),
-                                         Slerp(b->previousRotation, b->currentRotation, alpha));
+  for (BodyRecord* b : order) {
+    b->shownPosition = Lerp(b->previousPosition, b->currentPosition, alpha);
+    b->shownRotation = Slerp(b->previousRotation, b->currentRotation, alpha);
+    b->showing = true;
+    b->component->GetTransform().SetPose(b->shownPosition, b->shownRotation);
+  }
   writingBack_ = false;
 }
 

@@ -205,8 +205,9 @@ void Pool::Update() {
     for (auto& r : pool.spawned) {
       Instance* info = InstanceOf(*r);
       if (!info || info->returnAt < 0) continue;
-      // A pending return lapses once the instance is hidden or spawned again.
-      if (info->returnGeneration != info->generation || !r->ActiveInHierarchy()) {
+      // A pending return lapses once the instance is spawned again; hiding it is not a return, and an effect that
+      // waits hidden for its delayed show still goes back when its time is up.
+      if (info->returnGeneration != info->generation) {
         info->returnAt = -1;
         continue;
       }

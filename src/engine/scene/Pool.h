@@ -33,7 +33,8 @@ class Pool {
   SceneObject* Spawn(const SceneObject& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr,
                      bool activate = true);
   /// Gives an instance back now, or after `delaySeconds` of scaled time: under the pool's object, under `parent`,
-  /// or where it is when `reparent` is false. False when it is not a live instance of this pool.
+  /// or where it is when `reparent` is false. False when it is not a live instance of this pool. A timed return
+  /// holds while the instance is hidden; an earlier return cancels it.
   bool Despawn(SceneObject& instance, float delaySeconds = 0, Transform* parent = nullptr, bool reparent = true);
   bool IsSpawned(const SceneObject& instance) const;
   /// Counts the uses of an instance; a handle remembered with an older count belongs to an earlier use.

@@ -91,6 +91,7 @@ struct Registry {
   std::vector<uint64_t> order;
   uint64_t next = 0;
   int stage = 0;
+  uint64_t world = 0;  ///< The serial of the world whose frames run the tweens.
 };
 Registry& R() {
   static Registry registry;
@@ -103,6 +104,7 @@ TweenData* Find(uint64_t id) {
 }
 
 TweenRef Make(Ref<Object> target, float seconds, std::function<void(float)> apply, std::function<void()> begin = {}) {
+  Tweens::Install();
   auto t = std::make_unique<TweenData>();
   t->id = ++R().next;
   t->target = target;
@@ -112,7 +114,6 @@ TweenRef Make(Ref<Object> target, float seconds, std::function<void(float)> appl
   uint64_t id = t->id;
   R().tweens.emplace(id, std::move(t));
   R().order.push_back(id);
-  Tweens::Install();
   return TweenRef(id);
 }
 
@@ -399,8 +400,13 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
 
 void Tweens::Install() {
   Registry& r = R();
-  if (r.stage) return;
-  r.stage = World::Get().AddStage(Stage::Frame, [] {
+  World& world = World::Get();
+  if (r.stage && r.world == world.Serial()) return;
+  // A new world: the last one's tweens went with its objects, and its frames no longer run.
+  r.tweens.clear();
+  r.order.clear();
+  r.world = world.Serial();
+  r.stage = world.AddStage(Stage::Frame, [] {
     const Time& time = World::Get().GetTime();
     Update(time.deltaTime, time.unscaledDeltaTime);
   });

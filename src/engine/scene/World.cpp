@@ -90,6 +90,8 @@ void World::Reset() {
 }
 
 World::World() : impl_(std::make_unique<Impl>()) {
+  static uint64_t made = 0;
+  serial_ = ++made;
   scenes_.push_back(std::make_unique<Scene>());
   scenes_.back()->name_ = "Main";
   active_ = scenes_.back().get();

@@ -84,6 +84,8 @@ class World {
   static World& Get();
   /// Frees every object and starts over (the tests' fixtures).
   static void Reset();
+  /// Which world of this process this is, counting from 1: systems that outlive a world tell a new one by it.
+  uint64_t Serial() const { return serial_; }
 
   // ---- Time and the frame
   Time& GetTime() { return time_; }
@@ -216,6 +218,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   bool inFrame_ = false;
+  uint64_t serial_ = 0;
   bool drawEnabled_ = true;
   int callDepth_ = 0;
   bool destroying_ = false;

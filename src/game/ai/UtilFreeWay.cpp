@@ -9,38 +9,51 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/CoverSearch.h"
 #include "game/core/Layers.h"
 
 namespace duskline::Util {
 
-namespace {
+std::array<dusk::Collider*, 256>& Colliders() {
+  static std::array<dusk::Collider*, 256> colliders{};
+  return colliders;
+}
 
-/// The shared ray-cast results; each query reads its own before the next one runs.
+std::array<dusk::Collider*, 512>& CollidersBigLength() {
+  static std::array<dusk::Collider*, 512> colliders{};
+  return colliders;
+}
+
 std::array<dusk::RaycastHit, 256>& Hits() {
-  static std::array<dusk::RaycastHit, 256> hits;
+  static std::array<dusk::RaycastHit, 256> hits{};
   return hits;
 }
 
-}  // namespace
+bool InHiearchyOf(const dusk::Transform& target, const dusk::Transform& parent) {
+  return &const_cast<dusk::Transform&>(target).Root() == &parent || target.IsChildOf(parent);
+}
 
 bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direction, float distance,
             bool coverMeansFree, bool actorMeansFree) {
   auto& hits = Hits();
   size_t count = dusk::PhysicsWorld::Get().RaycastAll({origin, direction}, distance, hits,
-                                                      Layers::ObstacleLayerMasks | Layers::CoverLayerMasks);
+                                                      Layers::ObstacleLayerMasks | Layers::CoverLayerMasks,
+                                                      dusk::QueryTriggers::Collide);
+  bool isFree = true;
   for (size_t i = 0; i < count; ++i) {
     dusk::Collider* collider = hits[i].collider;
-    if (!collider || collider->GetTransform().IsChildOf(object.GetTransform())) continue;
+    if (!collider) continue;
     dusk::SceneObject& owner = collider->Owner();
+    // A cover volume or another actor in the way frees the whole way at once, whatever else was hit: a body may
+    // walk into its cover and push through a crowd.
     if (collider->IsTrigger()) {
-      // Of the triggers only a cover volume can block, and only when covers count.
-      if (!coverMeansFree && owner.GetComponent<Cover>()) return false;
+      if (coverMeansFree && CoverSearch::GetCover(owner)) return true;
       continue;
     }
-    if (actorMeansFree && owner.GetComponentInParent<Actor>()) continue;
-    return false;
+    if (actorMeansFree && owner.GetComponentInParent<Actor>()) return true;
+    if (!InHiearchyOf(collider->GetTransform(), object.GetTransform())) isFree = false;
   }
-  return true;
+  return isFree;
 }
 
 bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
@@ -49,6 +62,17 @@ bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction
   float height = motor && motor->Capsule() ? motor->Capsule()->Height() * 0.5f : 1.0f;
   // Other bodies block the way; covers do not (a body moves inside its own cover volume).
   return IsFree(actor.Owner(), origin + dusk::kUp * height, direction, distance + radius, true, false);
+}
+
+bool IsSphereFree(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
+  float radius = actor.BodyRadius();
+  auto& hits = Hits();
+  size_t count = dusk::PhysicsWorld::Get().SphereCastAll({origin + dusk::kUp * radius, direction}, radius, distance,
+                                                         hits, Layers::SceneLayerMasks | Layers::CharacterLayerMasks,
+                                                         dusk::QueryTriggers::Ignore);
+  for (size_t i = 0; i < count; ++i)
+    if (hits[i].collider && !InHiearchyOf(hits[i].collider->GetTransform(), actor.GetTransform())) return false;
+  return true;
 }
 
 }  // namespace duskline::Util

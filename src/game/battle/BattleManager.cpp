@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/Actor.h"
 #include "game/core/GamePoolManager.h"
 #include "game/core/SoundFxManager.h"
 
@@ -38,6 +39,11 @@ dusk::Transform* BattleManager::GameFxSpawner(std::string_view path, dusk::Vec3 
 
 void BattleManager::GameFxDespawner(dusk::SceneObject* object, float delay) {
   GamePoolManager::Instance().Despawn(object, delay);
+}
+
+void BattleManager::OnDestroy() {
+  ActorManager.PasueAll();
+  ActorManager.Clear();
 }
 
 }  // namespace duskline

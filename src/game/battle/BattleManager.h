@@ -42,6 +42,10 @@ class BattleManager {
   dusk::Transform* GameFxSpawner(std::string_view path, dusk::Vec3 position, dusk::Quat rotation, float life = 0);
   /// Returns the object to the shared pool after `delay` scaled seconds.
   void GameFxDespawner(dusk::SceneObject* object, float delay = 0);
+
+  // ---- Battle lifecycle (battle)
+  /// The battle is left: every registered actor is paused and the registry emptied.
+  void OnDestroy();
 };
 
 }  // namespace duskline

@@ -5,9 +5,11 @@
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterHealth.h"
@@ -31,13 +33,21 @@ void EraseActor(Map& map, const Actor& actor) {
 
 Actor* GameWorld::SpawnActor(Actor* master, int actorId, dusk::Vec3 position, dusk::Quat rotation,
                              bool deadWithMaster) {
-  if (!master || master->GroupId != GameHelper::GroupFriendId) {
-    dusk::log::Warning("actor {} asked for by an enemy: no enemy spawner to queue it", actorId);
-    return nullptr;
-  }
   const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
   if (!info) {
     dusk::log::Warning("actor {} has no record and is not spawned", actorId);
+    return nullptr;
+  }
+  if (!info->SpawnIgnoreNav)
+    if (const dusk::NavMeshSurface* surface = dusk::NavMeshSurface::Current(); surface && surface->Mesh()) {
+      dusk::Vec3 nearest;
+      if (surface->Mesh()->FindNearestPoint(position, 2.0f, nearest)) position = nearest;
+    }
+  const Actor* player = CurrentPlayer.Get();
+  const int playerGroup = player ? player->GroupId : GameHelper::GroupFriendId;
+  if (!master || master->GroupId != playerGroup) {
+    if (EnemySpawner* spawner = enemySpawner.Get())
+      spawner->AddEnemyToWorldQueue(actorId, position, rotation, rotation, nullptr, 0);
     return nullptr;
   }
   const std::string path = std::string(Texts::AvatarPath) + info->Prefab;
@@ -71,7 +81,11 @@ void GameWorld::ForgetActor(Actor& actor) {
   actor.Master.Reset();
 }
 
-void GameWorld::OnActorDied(Actor& actor) { ForgetActor(actor); }
+void GameWorld::OnActorDied(Actor& actor) {
+  if (actor.GroupId == GameHelper::GroupEnemyId && currentEnemies.Contains(actor.UniqueId))
+    RemainSubLevelEnemyCount -= 1;
+  ForgetActor(actor);
+}
 
 void GameWorld::AddEnemyForceTarget(Actor& actor) {
   for (const auto& target : EnemyForceTargets)

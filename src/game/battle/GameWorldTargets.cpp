@@ -57,4 +57,11 @@ Actor* GameWorld::FindDistanceClosestEnemy(const dusk::Transform& origin, bool w
   return best;
 }
 
+int GameWorld::LivingEnemyCount() const {
+  int count = 0;
+  for (const auto& [id, ref] : currentEnemies)
+    if (const Actor* actor = ref.Get(); actor && actor->IsAlive()) ++count;
+  return count;
+}
+
 }  // namespace duskline

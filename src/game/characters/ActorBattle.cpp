@@ -10,8 +10,10 @@
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/Pickups.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
@@ -27,6 +29,8 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonInput.h"
+#include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -146,6 +150,7 @@ void Actor::OnManualWeaponReload() {
 void Actor::OnSwitchCover(int coverIdx, bool isNextZoneCover) {
   CurrentCoverIndex = coverIdx;
   IsMoveToNextCover = isNextZoneCover;
+  if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) input->SwitchCover(coverIdx);
 }
 
 void Actor::OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> callback) {
@@ -153,6 +158,7 @@ void Actor::OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> cal
   cachedExitPointCallback = std::move(callback);
   IsRunElevator = true;
   IsRunToExitPoint = true;
+  if (AIMovement* movement = AIMovement::GetMovement(this)) movement->moveTo(pos, 1.0f);
   if (CharacterMotor* motor = _motor.Get()) motor->SetBodyTarget(pos, 8.0f);
 }
 
@@ -325,7 +331,9 @@ void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
   const dusk::Vec3 at = part ? part->GetTransform().Position() : GetTransform().Position();
   GamePoolManager& pool = GamePoolManager::Instance();
   dusk::Transform* spawned = pool.IsStarted() ? pool.Spawn(kCoinPrefab, at, dusk::kIdentity) : nullptr;
+  if (GameMenu* menu = GameMenu::Instance()) menu->AddLevelCacheCoin(count, isHeadKill, false);
   if (spawned) {
+    if (PropHandler* item = spawned->Owner().GetComponent<PropHandler>()) item->Init(drop);
     if (dusk::RigidBody* body = spawned->Owner().GetComponent<dusk::RigidBody>())
       body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * 5.0f);
   } else {

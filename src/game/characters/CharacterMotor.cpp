@@ -41,6 +41,7 @@ void CharacterMotor::Describe(dusk::Schema<CharacterMotor>& s) {
       .Field("MaxSlope", &CharacterMotor::MaxSlope)
       .Field("DamageMultiplier", &CharacterMotor::DamageMultiplier)
       .Field("IsEquipped", &CharacterMotor::IsEquipped)
+      .Field("Weapon", &CharacterMotor::Weapon)
       .Field("IsDualWielding", &CharacterMotor::IsDualWielding)
       .Field("ShoulderSettings", &CharacterMotor::ShoulderSettings)
       .Field("HitResponseSettings", &CharacterMotor::HitResponseSettings)

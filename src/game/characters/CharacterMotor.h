@@ -503,6 +503,7 @@ class CharacterMotor final : public dusk::Component {
   bool IsJumping() const { return _isJumping; }
   bool IsClimbing() const { return _isClimbing; }
   bool IsSprinting() const { return _useSprintingAnimation && _isMoving; }
+  bool IsMoving() const { return _isMoving; }
   float GroundTime() const { return _groundTimer; }
   WalkMode LastWalkMode() const { return _lastWalkMode; }
   float HorizontalAngle() const { return _horizontalAngle; }

@@ -206,8 +206,7 @@ void CharacterMotor::Resurrect() {
   if (world && !world->PlayerCovers.empty()) {
     size_t index = actor ? static_cast<size_t>(std::max(0, actor->CurrentCoverIndex)) : 0;
     if (index >= world->PlayerCovers.size()) index = 0;
-    if (const Cover* cover = world->PlayerCovers[index].Get())
-      GetTransform().SetPosition(cover->GetTransform().Position());
+    if (const dusk::Transform* point = world->PlayerCovers[index].Get()) GetTransform().SetPosition(point->Position());
   }
   _wantsToImmediatelyUpdatePotentialCover = true;
 }

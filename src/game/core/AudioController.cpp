@@ -72,11 +72,14 @@ dusk::Routine AudioController::Play(std::string path, dusk::Asset<dusk::AudioCli
 
 void AudioController::BGMPlay(std::string_view path, float volume) {
   BGMStop();
+  bgmPaused_ = false;  // a new piece plays at once, as a ready one does
   std::shared_future<dusk::ClipPtr> clip = dusk::LoadClipAsync(path);
   bgmPath_ = path;
   bgmVolume_ = volume;
-  // Music is long: it renders on another thread and starts once ready, so a first play never holds up a frame.
+  // Music is long: it renders on another thread and starts once ready, so a first play never holds up a frame. Its
+  // source is there from the first frame all the same, so that the world does not change with the thread's pace.
   if (!Ready(clip)) {
+    bgmAudioSource_ = LoopOnChild({}, volume, "LoopSound");
     bgmLoading_ = StartRoutine(StartMusicWhenRendered(bgmPath_));
   } else if (clip.get()) {
     bgmAudioSource_ = LoopOnChild(dusk::Asset<dusk::AudioClip>(clip.get(), bgmPath_), volume, "LoopSound");
@@ -89,11 +92,15 @@ dusk::Routine AudioController::StartMusicWhenRendered(std::string path) {
   const std::shared_future<dusk::ClipPtr> clip = dusk::LoadClipAsync(path);
   while (!Ready(clip)) co_await dusk::NextFrame();
   bgmLoading_ = {};
-  if (!clip.get()) {
+  dusk::AudioSource* source = bgmAudioSource_.Get();
+  if (!clip.get() || !source) {
+    if (source) dusk::Destroy(source->Owner());
+    bgmAudioSource_.Reset();
     bgmPath_.clear();
     co_return;
   }
-  bgmAudioSource_ = LoopOnChild(dusk::Asset<dusk::AudioClip>(clip.get(), path), bgmVolume_, "LoopSound");
+  source->Clip = dusk::Asset<dusk::AudioClip>(clip.get(), path);
+  if (!bgmPaused_) source->Play();
 }
 
 void AudioController::BGMStop() {
@@ -110,10 +117,12 @@ void AudioController::BGMSetVolume(float volume) {
 }
 
 void AudioController::BGMPause() {
+  bgmPaused_ = true;
   if (dusk::AudioSource* source = bgmAudioSource_.Get()) source->Pause();
 }
 
 void AudioController::BGMReplay() {
+  bgmPaused_ = false;
   if (dusk::AudioSource* source = bgmAudioSource_.Get()) source->Resume();
 }
 
@@ -131,7 +140,7 @@ dusk::AudioSource& AudioController::LoopOnChild(const dusk::Asset<dusk::AudioCli
   source->Pitch = 1;
   source->Loop = true;
   source->Priority = dusk::AudioSystem::kMusicPriority;
-  source->Play();
+  if (clip) source->Play();
   return *source;
 }
 

@@ -69,7 +69,8 @@ class AudioController final : public dusk::Component {
   dusk::Ref<dusk::AudioSource> bgmAudioSource_;
   dusk::RoutineHandle bgmLoading_;
   std::string bgmPath_;
-  float bgmVolume_ = 1;  ///< Kept for music still being rendered.
+  float bgmVolume_ = 1;     ///< Kept for music still being rendered.
+  bool bgmPaused_ = false;  ///< So that music rendered during a pause waits for the replay.
 };
 
 }  // namespace duskline

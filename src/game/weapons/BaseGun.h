@@ -271,6 +271,10 @@ class BaseGun : public dusk::Component {
   void SpawnProjectile(const Hit& hit, duskline::WeaponInfo& record, dusk::Vec3 end, dusk::Vec3 offsetPos,
                        dusk::Vec3 offsetAngle, dusk::Collider* struck);
   void deliverRayHit(const Hit& templateHit, dusk::RaycastHit hit, dusk::Vec3 origin, dusk::Vec3 direction);
+  /// The rules every shot of this gun carries (attacker, struck object, kind, effects, buffs, record flags); the
+  /// caller adds where it struck and how hard.
+  void fillShot(Hit& shot, const duskline::WeaponInfo& record, CharacterMotor& motor, Actor& owner,
+                const dusk::RaycastHit& hit, WeaponType type) const;
   void updateLaserBeams();
   void adjustLaser();
   void updateSlowMotion();

@@ -363,21 +363,7 @@ bool BaseGun::fire(float delay, bool consume, int index, int count) {
   shot.Normal = -direction;
   shot.Damage = damage;
   shot.AdditionFactor = addition;
-  shot.Attacker = motor->Owner();
-  if (hit.collider) shot.Target = hit.collider->Owner();
-  shot.Type = HitTypeOf(Type);
-  shot.Effects = Effects;
-  shot.IsExplosion = false;
-  shot.IsAreaOfEffect = false;
-  shot.WeaponPowerType = GameHelper::GetWeaponPowerType(*record);
-  shot.ReactionDelay = DamageResponseWaitTime;
-  shot.Pow = kShotPow;
-  shot.Radius = kShotRadius;
-  shot.BuffIds = ShotOwner(owner).canAddToOtherBuffIds;
-  shot.BuffIds.insert(shot.BuffIds.end(), record->BuffIds.begin(), record->BuffIds.end());
-  shot.WeaponFeatureMask = record->FeatureMask;
-  shot.IsFirstBullet = IsFullyLoaded();
-  shot.IgnoreHitAnim = shot.IgnoreHitDamage = record->IgnoreHitDamage;
+  fillShot(shot, *record, *motor, *owner, hit, Type);
 
   if (Bullet && !IsLaserBullet) {
     const std::vector<BulletSpawnInfo>* pattern = nullptr;
@@ -495,19 +481,7 @@ bool BaseGun::secondaryFire(float delay, bool consume) {
   shot.Position = end;
   shot.Normal = -direction;
   shot.Damage = damage;
-  shot.Attacker = motor->Owner();
-  if (hit.collider) shot.Target = hit.collider->Owner();
-  shot.Type = HitTypeOf(SecondaryType);
-  shot.Effects = Effects;
-  shot.WeaponPowerType = GameHelper::GetWeaponPowerType(*record);
-  shot.ReactionDelay = DamageResponseWaitTime;
-  shot.Pow = kShotPow;
-  shot.Radius = kShotRadius;
-  shot.BuffIds = ShotOwner(owner).canAddToOtherBuffIds;
-  shot.BuffIds.insert(shot.BuffIds.end(), record->BuffIds.begin(), record->BuffIds.end());
-  shot.WeaponFeatureMask = record->FeatureMask;
-  shot.IsFirstBullet = IsFullyLoaded();
-  shot.IgnoreHitAnim = shot.IgnoreHitDamage = record->IgnoreHitDamage;
+  fillShot(shot, *record, *motor, *owner, hit, SecondaryType);
 
   const dusk::Quat facing = dusk::LengthSq(end - origin) > 0 ? dusk::LookRotation(end - origin) : dusk::kIdentity;
   dusk::SceneObject& bullet = SecondaryBullet->Instantiate(origin, facing);
@@ -609,6 +583,25 @@ void BaseGun::endSlowMotion() {
   slowMotionBullet_.Reset();
   dusk::World::Get().SetTimeScale(1);
   dusk::World::Get().SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime);
+}
+
+void BaseGun::fillShot(Hit& shot, const duskline::WeaponInfo& record, CharacterMotor& motor, Actor& owner,
+                       const dusk::RaycastHit& hit, WeaponType type) const {
+  shot.Attacker = motor.Owner();
+  if (hit.collider) shot.Target = hit.collider->Owner();
+  shot.Type = HitTypeOf(type);
+  shot.Effects = Effects;
+  shot.IsExplosion = false;
+  shot.IsAreaOfEffect = false;
+  shot.WeaponPowerType = GameHelper::GetWeaponPowerType(record);
+  shot.ReactionDelay = DamageResponseWaitTime;
+  shot.Pow = kShotPow;
+  shot.Radius = kShotRadius;
+  shot.BuffIds = ShotOwner(&owner).canAddToOtherBuffIds;
+  shot.BuffIds.insert(shot.BuffIds.end(), record.BuffIds.begin(), record.BuffIds.end());
+  shot.WeaponFeatureMask = record.FeatureMask;
+  shot.IsFirstBullet = IsFullyLoaded();
+  shot.IgnoreHitAnim = shot.IgnoreHitDamage = record.IgnoreHitDamage;
 }
 
 }  // namespace duskline

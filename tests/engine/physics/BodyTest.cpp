@@ -219,5 +219,30 @@ TEST_F(BodyTest, InterpolationShowsPosesBetweenSteps) {
   EXPECT_NEAR(body.Position().x, 0.04f, 1e-4f);
 }
 
+TEST_F(BodyTest, WritingAnInterpolatedTransformKeepsTheSimulatedPoseItLeftAlone) {
+  // Frames of one step exactly show the previous step's pose; turning the body each frame must not set it back.
+  RigidBody* bodies[2];
+  for (int i = 0; i < 2; ++i) {
+    bodies[i] = &Add<RigidBody>(Make(i ? "interpolated" : "plain", {0, 0, i * 5.0f}));
+    Add<SphereCollider>(bodies[i]->Owner());
+    bodies[i]->SetUseGravity(false);
+    bodies[i]->SetFreezeRotation(true);
+    bodies[i]->SetInterpolate(i == 1);
+  }
+  for (int frame = 0; frame < 10; ++frame) {
+    for (RigidBody* b : bodies) {
+      b->SetVelocity({1, 0, 0});
+      Transform& t = b->GetTransform();
+      t.SetRotation(AngleAxis(1, kUp) * t.Rotation());
+    }
+    world.Step(0.02f);
+  }
+  EXPECT_NEAR(bodies[0]->Position().x, 0.2f, 1e-3f);
+  EXPECT_NEAR(bodies[1]->Position().x, bodies[0]->Position().x, 1e-4f) << "moves as the plain body does";
+  EXPECT_NEAR(bodies[1]->GetTransform().Position().x, 0.18f, 1e-3f) << "and shows the step before";
+  bodies[1]->GetTransform().SetPosition({3, 0, 5});  // a new place is taken as written
+  EXPECT_NEAR(bodies[1]->Position().x, 3.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace dusk::test

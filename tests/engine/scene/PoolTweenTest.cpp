@@ -63,11 +63,16 @@ TEST_F(PoolTest, TimedReturnAndInstancesDestroyedBehindThePoolsBack) {
   SceneObject& body = w.Create("body");
   SceneObject* stuck = pool.Spawn(proto, Vec3(0.0f), kIdentity, &body.GetTransform());
   SceneObject* flying = pool.Spawn(proto, Vec3(0.0f), kIdentity);
+  SceneObject* waiting = pool.Spawn(proto, Vec3(0.0f), kIdentity);
   pool.Despawn(*flying, 0.1f);
+  pool.Despawn(*waiting, 0.1f);
+  waiting->SetActive(false);  // hidden until it is due to show: hiding is no return
   Frames(3);
   EXPECT_TRUE(pool.IsSpawned(*flying));
+  EXPECT_TRUE(pool.IsSpawned(*waiting));
   Frames(5);
   EXPECT_FALSE(pool.IsSpawned(*flying));
+  EXPECT_FALSE(pool.IsSpawned(*waiting)) << "a hidden instance's timed return still takes it back";
   Ref<SceneObject> stuckRef(stuck);
   w.Destroy(body);
   EXPECT_FALSE(stuckRef) << "a pooled child dies with its parent";

@@ -23,13 +23,19 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
   SetAssetRoot(DUSK_ASSETS_DIR);
   struct Case {
     const char* path;
-    bool glows;  ///< Zombie eyes (or lenses) on the glow slot.
+    bool glows;          ///< Zombie eyes (or lenses) on the glow slot.
+    unsigned triangles;  ///< Budget.
+    float depth;         ///< Front to back, m: within the capsule.
   };
-  std::vector<Case> cases = {{"Models/Characters/Player", false}};
+  std::vector<Case> cases = {{"Models/Characters/Player", false, 800u, 0.64f}};
   std::vector<std::string> zombies;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models/Zombies"))
     zombies.push_back("Models/Zombies/" + entry.path().stem().string());
-  for (const std::string& zombie : zombies) cases.push_back({zombie.c_str(), true});
+  // A boss is a bigger body on a wider capsule (0.42 m), its cleaver held out in front.
+  for (const std::string& zombie : zombies) {
+    const bool boss = zombie.find("/Boss_") != std::string::npos;
+    cases.push_back({zombie.c_str(), true, boss ? 1000u : 800u, boss ? 1.1f : 0.64f});
+  }
   EXPECT_GE(cases.size(), 21u) << "the player and every zombie look";
   for (Case c : cases) {
     SCOPED_TRACE(c.path);
@@ -37,7 +43,7 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     std::string error;
     std::optional<Model> model = loader.Load(c.path, error);
     ASSERT_TRUE(model) << error;
-    EXPECT_LE(model->TriangleCount(), 800u);
+    EXPECT_LE(model->TriangleCount(), c.triangles);
     const MeshData* body = model->Find();
     const MeshData* head = model->Find("Head");
     ASSERT_TRUE(body && head);
@@ -52,7 +58,7 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     EXPECT_NEAR(all.Min().y, 0.0f, 0.01f);
     EXPECT_GT(all.Max().y, 1.9f);
     EXPECT_LT(all.Max().y, 2.25f) << "taller than the capsule";
-    EXPECT_LT(body->bounds.Size().z, 0.64f) << "deeper than the capsule";
+    EXPECT_LT(body->bounds.Size().z, c.depth) << "deeper than the capsule";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
@@ -24,9 +25,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/hud/Register.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Register.h"
 
@@ -56,13 +59,17 @@ class CharacterTemplates : public ::testing::Test {
     SetAssetRoot(DUSK_ASSETS_DIR);
     RegisterAnimation();
     RegisterPhysicsComponents();
+    RegisterNavigationComponents();
     RegisterRender();
     Template::RegisterLoader();
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
-    // The templates carry the game's own components: the actor, motor, health, hit boxes and weapons.
+    // The templates carry the game's own components: the actor, motor, health, hit boxes, weapons, the movement
+    // components, and the player's input and navigation obstacle.
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
+    duskline::RegisterAI();
+    duskline::RegisterHud();
     // The graph's hooks belong to the game; here they only need to exist.
     for (const char* hook :
          {"WalkAnimation", "CoverAnimation", "CoverOffsetAnimation", "RollAnimation", "JumpAnimation", "ClimbStart",

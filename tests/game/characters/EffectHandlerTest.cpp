@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "game/characters/EffectHandler.h"
 #include "game/characters/QigongMasterHandler.h"
+#include "game/core/GamePoolManager.h"
 
 namespace duskline::test {
 namespace {
@@ -67,6 +68,19 @@ TEST_F(BoundEffects, AHandleOfAReturnedEffectDoesNotReachItsNextUse) {
   EXPECT_FALSE(first);
   Seconds(0.6f);  // the first use's delayed show lapsed; the second's shows
   EXPECT_TRUE(second.Get()->Owner().ActiveSelf());
+}
+
+TEST_F(BoundEffects, ATimedEffectGoesBackAfterItsLifeThoughItWaitedHiddenForItsShow) {
+  Actor& a = MakeActor("Owner");
+  dusk::SceneObject& prefab = Prefab("Timed", 1.0f, 0.5f, false);
+  EXPECT_FALSE(EffectHandler::SpawnBound(prefab, a, dusk::kZero3, dusk::kIdentity)) << "the pool's to return";
+  Seconds(0.7f);
+  dusk::SceneObject* effect = w.Find("Timed");
+  ASSERT_TRUE(effect) << "shown after its delay";
+  GamePoolManager& pool = GamePoolManager::Instance();
+  EXPECT_TRUE(pool.IsSpawned(*effect));
+  Seconds(0.5f);
+  EXPECT_FALSE(pool.IsSpawned(*effect)) << "back in the pool once its life is over";
 }
 
 TEST_F(BoundEffects, AnEffectThatCannotBeBoundIsLoggedAndReturned) {

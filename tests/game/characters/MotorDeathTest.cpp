@@ -137,7 +137,7 @@ TEST_F(MotorDeathTest, ThePlayerRevivesAtItsCoverOrWhereItLies) {
   EXPECT_FLOAT_EQ(player.object->GetTransform().Position().x, 1);
 
   // A cover index beyond the zone's list takes its first cover.
-  world->PlayerCovers = {dusk::Ref<Cover>(cover)};
+  world->PlayerCovers = {dusk::Ref<dusk::Transform>(&cover->GetTransform())};
   player.actor->CurrentCoverIndex = 3;
   player.motor->OnHit(MakeHit(player, dusk::Vec3(1, 1, 1), 100));
   ASSERT_FALSE(player.motor->IsAlive);

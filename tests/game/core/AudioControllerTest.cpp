@@ -135,13 +135,16 @@ TEST_F(AudioControllerTest, MusicNotYetRenderedStartsWhenReadyAndAMissingOneLeav
   controller->BGMPlay("Audio/Music/Menu", 1);
   EXPECT_EQ(controller->BGMPath(), "Audio/Music/Menu");
   controller->BGMSetVolume(0.25f);
+  // Its source is there at once, silent until the music is ready.
+  ASSERT_NE(controller->BGMAudioSource(), nullptr);
+  EXPECT_EQ(Children(controller->GetTransform(), "LoopSound").size(), 1u);
   // The render takes real time, much more of it on a loaded machine or under the sanitizers.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!controller->BGMAudioSource() && std::chrono::steady_clock::now() < deadline) {
+  while (!controller->BGMAudioSource()->IsPlaying() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Frames(1);
   }
-  ASSERT_NE(controller->BGMAudioSource(), nullptr) << "rendered on another thread, then started";
+  ASSERT_TRUE(controller->BGMAudioSource()->IsPlaying()) << "rendered on another thread, then started";
   EXPECT_FLOAT_EQ(controller->BGMAudioSource()->Volume, 0.25f) << "the volume set meanwhile holds";
 
   controller->BGMPlay("Audio/Music/NoSuchMusic", 1);

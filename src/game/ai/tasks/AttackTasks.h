@@ -1,0 +1,219 @@
+#pragma once
+// Tasks that make a body aim, warn the player, shoot, strike, throw and explode. Aiming and firing tasks equip the
+// weapon on demand; enemy-side agents raise the HUD's aim warnings (EnemyTips.h).
+
+#include <array>
+
+#include "game/ai/tasks/AITask.h"
+#include "game/ai/tasks/EnemyTips.h"
+#include "game/characters/CharacterMotor.h"
+
+namespace duskline {
+
+/// Turns the aim point toward the target's head over a random duration; fails when a friend is in the line of
+/// fire or the body reloads.
+class Aim final : public BodyAction {
+ public:
+  TargetParam TargetMotor;
+  float DurationMin = 0;        ///< s
+  float DurationMax = 0;        ///< s
+  float RotateSpeed = 6;        ///< Interpolation factor of the aim point, and the body's turn speed.
+  float WarningGuideDelay = 0;  ///< s
+  bool SendEnemyWarningGuide = false;
+  bool AimFirstPos = false;
+  bool UseFireDelay = false;
+  EnemyFireTipType FireTipType = EnemyFireTipType::None;
+  EnemyHighTipType TipType = EnemyHighTipType::DependOnWeapon;
+  bool OnlyFireAim = false;
+
+  static void Describe(dusk::Schema<Aim>& s);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+  void OnStop(bool interrupted) override;
+
+ private:
+  float duration_ = 0;
+  float startTime_ = 0;
+  dusk::Vec3 aimPoint_{0.0f};
+  bool guideSent_ = false;
+  bool firstAimDone_ = false;
+};
+
+/// Only the warning of an aim, for its duration.
+class JustShowWarning final : public BodyAction {
+ public:
+  TargetParam TargetMotor;
+  bool CheckTarget = true;
+  float DurationMin = 0;  ///< s
+  float DurationMax = 0;  ///< s
+  bool UseFireDelay = false;
+  EnemyFireTipType FireTipType = EnemyFireTipType::None;
+  EnemyHighTipType TipType = EnemyHighTipType::DependOnWeapon;
+
+  static void Describe(dusk::Schema<JustShowWarning>& s);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+  void OnStop(bool interrupted) override;
+
+ private:
+  float duration_ = 0;
+  float startTime_ = 0;
+};
+
+/// Fires at the target (or sweeps, or throws a grenade) for a duration.
+class Fire final : public BodyAction {
+ public:
+  bool CheckTarget = true;
+  TargetParam TargetMotor;
+  dusk::Param<float> Duration;  ///< s, used only when bound.
+  bool IsOnce = false;
+  float DurationMin = 0;  ///< s
+  float DurationMax = 0;  ///< s
+  bool AimTarget = true;
+  bool PingPongFire = false;
+  float PingPongAngle = 60;  ///< degrees
+  bool UseEnemyPosPingPong = false;
+  WeaponFireSlot FireSlot = WeaponFireSlot::All;
+  bool IsGrenade = false;
+  EnemyFireTipType FireTipType = EnemyFireTipType::None;
+  bool OnlyFireAim = false;
+  bool AimTargetFeet = false;
+
+  static void Describe(dusk::Schema<Fire>& s);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+  void OnStop(bool interrupted) override;
+
+ private:
+  float duration_ = 0;
+  float startTime_ = 0;
+  dusk::Vec3 aimPoint_{0.0f};  ///< The sweep's centre and the aim without a target.
+  float sweepRate_ = 0;        ///< degrees per second
+};
+
+/// Strikes with the body's melee weapon whenever it is ready, for a duration.
+class MeleeAttack final : public BodyAction {
+ public:
+  bool CheckTarget = true;
+  TargetParam TargetMotor;
+  bool IsOnce = false;
+  float DurationMin = 0;  ///< s
+  float DurationMax = 0;  ///< s
+  bool AimTarget = true;
+  WeaponFireSlot FireSlot = WeaponFireSlot::All;
+
+  static void Describe(dusk::Schema<MeleeAttack>& s);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+
+ private:
+  float duration_ = 0;
+  float startTime_ = 0;
+  dusk::Vec3 aimPoint_{0.0f};
+};
+
+/// Deals the agent's enemy damage straight to the target body.
+class HitPlayer final : public BodyAction {
+ public:
+  TargetParam TargetMotor;
+  static void Describe(dusk::Schema<HitPlayer>& s);
+
+ protected:
+  void OnExecute() override;
+};
+
+/// Throws the body's next throwable along a computed path to the target's feet.
+class ThrowGrenade final : public BodyAction {
+ public:
+  static constexpr int PathLength = 128;
+  TargetParam TargetMotor;
+  static void Describe(dusk::Schema<ThrowGrenade>& s);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+
+ private:
+  std::array<dusk::Vec3, PathLength> path_{};
+  bool threw_ = false;  ///< A throw was asked for in this run.
+};
+
+/// Asks for a reload.
+class Reload final : public BodyAction {
+ public:
+  static void Describe(dusk::Schema<Reload>&) {}
+
+ protected:
+  void OnExecute() override;
+};
+
+/// Blows up at the body's gun with its weapon's explosion, then dies.
+class DoExplode final : public BodyAction {
+ public:
+  static void Describe(dusk::Schema<DoExplode>&) {}
+
+ protected:
+  void OnExecute() override;
+};
+
+/// Turns the agent (or its fire base) to face the target horizontally.
+class LookAtTarget final : public BodyAction {
+ public:
+  TargetParam TargetMotor;
+  bool UseFireBase = false;
+  static void Describe(dusk::Schema<LookAtTarget>& s);
+
+ protected:
+  void OnExecute() override;
+};
+
+/// Adds a yaw to the agent's (or its fire base's) local rotation.
+class SetAngleYOffset final : public BodyAction {
+ public:
+  TargetParam TargetMotor;                 ///< Declared for graphs; not read.
+  dusk::Param<float> AngleYOffset = 0.0f;  ///< degrees
+  bool UseFireBase = false;
+  static void Describe(dusk::Schema<SetAngleYOffset>& s);
+
+ protected:
+  void OnExecute() override;
+};
+
+/// Sweeps the actor's fire base about the world up axis; with PingPong each run sweeps the other way.
+class FireBaseRotate final : public BodyAction {
+ public:
+  float Angle = 360;   ///< degrees
+  float Duration = 0;  ///< s
+  bool PingPong = false;
+  static void Describe(dusk::Schema<FireBaseRotate>& s);
+
+ protected:
+  bool OnInit() override;
+  void OnExecute() override;
+  void OnUpdate() override;
+
+ private:
+  dusk::Vec3 forward_{0, 0, 1};
+  float startTime_ = 0;
+  float rate_ = 0;  ///< degrees per second
+};
+
+/// Writes the extra aim delay of the time-slow bonus (0 without it) to `FireDelay`.
+class GetFireDelay final : public BodyAction {
+ public:
+  dusk::Param<float> FireDelay = 0.0f;  ///< s
+  static void Describe(dusk::Schema<GetFireDelay>& s);
+
+ protected:
+  void OnExecute() override;
+};
+
+}  // namespace duskline

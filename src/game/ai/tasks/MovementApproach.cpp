@@ -1,0 +1,216 @@
+// The approach tasks: CloseToTarget, SurvivalMove, DroneMove.
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/ai/AIMovement.h"
+#include "game/ai/ActorUtils.h"
+#include "game/ai/Util.h"
+#include "game/ai/tasks/MovementTasks.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/core/GameRandom.h"
+#include "game/core/Layers.h"
+
+namespace duskline {
+
+using TaskRules::Now;
+
+namespace {
+
+dusk::Vec3 PositionOf(const CharacterMotor& body) { return body.GetTransform().Position(); }
+
+/// A blocked line of sight from one head to the other, at most `distance` long.
+bool IsLineBlocked(dusk::Vec3 from, dusk::Vec3 to, float distance) {
+  const dusk::Vec3 direction = dusk::Normalize(to - from);
+  if (distance <= 0 || dusk::LengthSq(direction) == 0) return false;
+  return dusk::PhysicsWorld::Get().Raycast(dusk::Ray{from, direction}, distance, nullptr, Layers::SceneLayerMasks,
+                                           dusk::QueryTriggers::Ignore);
+}
+
+}  // namespace
+
+// ---- CloseToTarget
+
+void CloseToTarget::Describe(dusk::Schema<CloseToTarget>& s) {
+  s.Field("TargetMotor", &CloseToTarget::TargetMotor)
+      .Field("keepDistance", &CloseToTarget::keepDistance)
+      .Field("UntileRaycast", &CloseToTarget::UntileRaycast)
+      .Field("RotateSpeed", &CloseToTarget::RotateSpeed)
+      .Field("UseTargetCoverPos", &CloseToTarget::UseTargetCoverPos)
+      .Field("Aim", &CloseToTarget::Aim)
+      .Field("RandomRoll", &CloseToTarget::RandomRoll)
+      .Field("RollProb", &CloseToTarget::RollProb)
+      .Field("RollCD", &CloseToTarget::RollCD)
+      .Field("RollRandomAngle", &CloseToTarget::RollRandomAngle)
+      .Field("UseDuration", &CloseToTarget::UseDuration)
+      .Field("Duration", &CloseToTarget::Duration)
+      .Field("CheckVirtualHead", &CloseToTarget::CheckVirtualHead);
+}
+
+void CloseToTarget::OnExecute() {
+  movement_ = Movement();
+  startTime_ = Now();
+  if (!movement_) EndAction(false);
+}
+
+void CloseToTarget::OnUpdate() {
+  CharacterMotor* body = Body();
+  Actor* self = Self();
+  AIMovement* movement = movement_.Get();
+  if (!body || !movement || !self || !self->IsAlive()) return EndAction(false);
+  if (UseDuration && Now() - startTime_ >= Duration) {
+    movement->ToStopMoving();
+    return EndAction(true);
+  }
+  if (Aim) body->InputAim();
+  CharacterMotor* target = ValidTargetOf(TargetMotor);
+  if (!target) return EndAction(false);
+
+  dusk::Vec3 goal = UseTargetCoverPos && target->IsInCover() ? target->CoverAimPosition() : PositionOf(*target);
+  TaskRules::SnapToNavMesh(goal, 2);
+  targetPoint_ = goal;
+  const float distance = CheckVirtualHead ? dusk::Distance(body->VirtualHead(), target->VirtualHead())
+                                          : dusk::Distance(PositionOf(*body), PositionOf(*target));
+  const float keep = keepDistance.Get(&Vars());
+  if (distance <= keep) {
+    // Behind a wall the last request stays in force until the line clears.
+    if (UntileRaycast && IsLineBlocked(body->VirtualHead(), target->VirtualHead(), keep)) return;
+    movement->ToStopMoving();
+    return EndAction(true);
+  }
+  if (body->IsRolling()) return;
+  if (RandomRoll) {
+    float angle = 180;
+    Actor* targetActor = target->GetActor();
+    if (targetActor &&
+        ActorUtils::CheckTargetInAngleDistance(targetActor, body->HeadPosition(), body->BodyForward(), 100, 180, true,
+                                               angle) &&
+        Now() - lastRollTime_ >= RollCD && GameRandom().Range(0.0f, 1.0f) < RollProb) {
+      lastRollTime_ = Now();
+      const dusk::Vec3 position = PositionOf(*body);
+      const float yaw = Util::HorizontalAngle(body->GetTransform().Forward());
+      body->InputRoll(
+          Util::RandomUnobstructedAngle(body->Owner(), position + dusk::Vec3(0, 0.5f, 0), yaw, RollRandomAngle, 2, 10));
+      return;
+    }
+  }
+  movement->ToRunTo(goal);
+  body->SetBodyTarget(goal, RotateSpeed);
+}
+
+// ---- SurvivalMove
+
+void SurvivalMove::Describe(dusk::Schema<SurvivalMove>& s) {
+  s.Field("keepDistance", &SurvivalMove::keepDistance)
+      .Field("RotateSpeed", &SurvivalMove::RotateSpeed)
+      .Field("MoveOutOfScreen", &SurvivalMove::MoveOutOfScreen)
+      .Field("UseDuration", &SurvivalMove::UseDuration)
+      .Field("Duration", &SurvivalMove::Duration);
+}
+
+void SurvivalMove::OnExecute() {
+  startTime_ = Now();
+  movement_ = Movement();
+  GameWorld* world = GameWorld::Instance();
+  if (!movement_ || !world) return EndAction(false);
+  bool snapped = false;
+  if (MoveOutOfScreen) {
+    if (Actor* player = world->CurrentPlayer.Get()) {
+      const dusk::Transform& t = player->GetTransform();
+      targetPoint_ = t.Position() - 5.0f * t.Forward();
+    }
+    snapped = TaskRules::SnapToNavMesh(targetPoint_, 15);
+  } else if (dusk::Transform* anchor = world->PlayerSpawnAnchor.Get()) {
+    dusk::Vec3 goal = anchor->Position() + GameRandom().InsideUnitSphere() * 3.0f + 15.0f * anchor->Forward() -
+                      3.0f * anchor->Right();
+    snapped = TaskRules::SnapToNavMesh(goal, 3);
+    if (snapped) targetPoint_ = goal;
+  }
+  if (!snapped) EndAction(false);
+}
+
+void SurvivalMove::OnUpdate() {
+  CharacterMotor* body = Body();
+  AIMovement* movement = movement_.Get();
+  if (!body || !movement) return EndAction(false);
+  if ((UseDuration && Now() - startTime_ >= Duration) ||
+      dusk::Distance(PositionOf(*body), targetPoint_) <= keepDistance.Get(&Vars())) {
+    movement->ToStopMoving();
+    return EndAction(true);
+  }
+  movement->ToRunTo(targetPoint_);
+  body->SetBodyTarget(targetPoint_, RotateSpeed);
+}
+
+// ---- DroneMove
+
+void DroneMove::Describe(dusk::Schema<DroneMove>& s) {
+  s.Field("keepDistance", &DroneMove::keepDistance)
+      .Field("TransportDis", &DroneMove::TransportDis)
+      .Field("RotateSpeed", &DroneMove::RotateSpeed)
+      .Field("MaxDistance", &DroneMove::MaxDistance)
+      .Field("TargetChange", &DroneMove::TargetChange);
+}
+
+bool DroneMove::OnInit() {
+  if (!BodyAction::OnInit()) return false;
+  GameWorld* world = GameWorld::Instance();
+  player_ = world ? world->CurrentPlayer.Get() : nullptr;
+  // Without a player the follow point stays unset and execute fails.
+  if (Actor* player = player_.Get()) {
+    lastFollowPoint_ = player->FeetPosition() + 10.0f * player->GetTransform().Forward();
+    hasFollowPoint_ = true;
+  }
+  return true;
+}
+
+void DroneMove::OnExecute() {
+  Actor* player = player_.Get();
+  if (!player || !player->IsAlive() || !hasFollowPoint_) return EndAction(false);
+  movement_ = Movement();
+  if (!movement_) EndAction(false);
+}
+
+void DroneMove::OnUpdate() {
+  Actor* player = player_.Get();
+  Actor* self = Self();
+  CharacterMotor* body = Body();
+  AIMovement* movement = movement_.Get();
+  if (!player || !player->IsAlive() || !body || !movement) return EndAction(false);
+
+  const dusk::Vec3 position = PositionOf(*body);
+  const dusk::Vec3 playerPosition = player->GetTransform().Position();
+  dusk::Vec3 follow = lastFollowPoint_;
+  if (dusk::Distance(position, playerPosition) > lastPlayerDistance_) {
+    follow = playerPosition + 5.0f * player->GetTransform().Forward();
+    TaskRules::SnapToNavMesh(follow, MaxDistance);
+  }
+  const float m = dusk::Distance(position, follow);
+  if (m > TransportDis) {
+    movement->ToStopMoving();
+    body->GetTransform().SetPosition(follow);
+    return EndAction(true);
+  }
+  if (m <= keepDistance.Get(&Vars())) {
+    movement->ToStopMoving();
+    return EndAction(true);
+  }
+  if (self) {
+    const CharacterMotor* playerBody = player->Motor();
+    const bool playerMoving = playerBody && dusk::Length(playerBody->Velocity()) > 0.05f;
+    const float goal = playerMoving ? m * 5.0f : (self->Info ? self->Info->SpeedWithoutAnim : 0.0f);
+    self->CurrentSpeedWithoutAnim = dusk::Lerp(self->CurrentSpeedWithoutAnim, goal, 0.2f);
+  }
+  if (!(movement->IsMoving() && dusk::Distance(follow, lastFollowPoint_) <= TargetChange)) {
+    movement->ToRunTo(follow);
+    body->SetBodyTarget(follow, RotateSpeed);
+  }
+  lastFollowPoint_ = follow;
+  lastPlayerDistance_ = std::max(dusk::Distance(position, playerPosition), MaxDistance);
+}
+
+}  // namespace duskline

@@ -1,0 +1,135 @@
+// What a finished sub-level clears, the area units of the zones, and the actors the world spawns for a master.
+
+#include "BattleFixture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/EnemySpawner.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameHelper.h"
+#include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
+
+namespace duskline::test {
+namespace {
+
+using ZoneProgress = BattleFixture;
+
+TEST_F(ZoneProgress, AFinishedSubLevelKillsEveryForcedTargetAndDestroysFlyingGrenades) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  std::vector<dusk::Ref<Actor>> forced;
+  for (int i = 0; i < 3; ++i) {
+    Actor* survivor = world->SpawnActor(&player, 101, dusk::Vec3(float(i), 0, 8), dusk::kIdentity, false);
+    ASSERT_NE(survivor, nullptr);
+    world->AddEnemyForceTarget(*survivor);
+    forced.emplace_back(survivor);
+  }
+  dusk::Ref<dusk::SceneObject> grenade = &w.Create("Grenade");
+  world->FlyingGrenade.push_back(grenade);
+  // Each death takes its actor off the list while the sub-level walks it.
+  world->ZoneComplete(false, false);
+  Frames(2);
+  for (const auto& survivor : forced) EXPECT_FALSE(survivor);
+  EXPECT_TRUE(world->EnemyForceTargets.empty());
+  EXPECT_TRUE(world->currentFriends.empty());
+  EXPECT_FALSE(grenade);
+  EXPECT_TRUE(world->FlyingGrenade.empty());
+}
+
+TEST_F(ZoneProgress, TheFinishedZonesObstaclesGoAndTheNextZonesStay) {
+  UnitInfo first{1, UnitType::Default, 3, "Prefabs/Street/Building", 0, true};
+  UnitInfo second{2, UnitType::Default, 5, "Prefabs/Street/BuildingFar", 0, true};
+  UnitInfo none{3, UnitType::Default, 5, "", 0, true};
+  UnitInfo missing{4, UnitType::Default, 5, "Prefabs/Street/Nothing", 0, true};
+  GameDataManager::AreaUnits[map->UnitsId][0] = {first};
+  GameDataManager::AreaUnits[map->UnitsId][1] = {none, second, missing};
+  ASSERT_TRUE(StartMainStreet());
+  ASSERT_EQ(world->AreaObstacles.size(), 1u);
+  dusk::Ref<dusk::SceneObject> old = world->AreaObstacles[0];
+  EXPECT_EQ(old->GetTransform().Position(), world->GetAnchorById("3").Position());
+
+  // A boss sub-level sets the next zone up at once: its obstacles join the list the finished zone's left.
+  world->ZoneComplete(true, true);
+  ASSERT_EQ(world->AreaObstacles.size(), 1u);
+  dusk::Ref<dusk::SceneObject> next = world->AreaObstacles[0];
+  Frames(40);
+  EXPECT_FALSE(old);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->GetTransform().Position(), world->GetAnchorById("5").Position());
+  EXPECT_EQ(world->CurrentAreaIndex, 1);
+  // The unit without a template is skipped in silence, the one whose template is missing is logged.
+  ASSERT_FALSE(errors.empty());
+  for (const std::string& e : errors) EXPECT_NE(e.find("Prefabs/Street/Nothing"), std::string::npos) << e;
+}
+
+TEST_F(ZoneProgress, AlliesJoinAtOnceWhileEnemySummonsQueueWithTheSpawner) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  Actor* drone = world->SpawnActor(&player, 101, player.GetTransform().Position(), dusk::kIdentity, true);
+  ASSERT_NE(drone, nullptr);
+  world->PlayerDrones[drone->UniqueId] = drone;
+  EXPECT_EQ(drone->Master.Get(), &player);
+  ASSERT_EQ(player.SlaveActors.size(), 1u);
+  Actor* loyal = world->SpawnActor(&player, 101, player.GetTransform().Position(), dusk::kIdentity, false);
+  ASSERT_NE(loyal, nullptr);
+  EXPECT_EQ(player.SlaveActors.size(), 1u);  // not bound to die with the master
+  EXPECT_EQ(world->currentFriends.size(), 2u);
+
+  world->DroneDouble();
+  EXPECT_EQ(world->PlayerDrones.size(), 2u);
+  EXPECT_EQ(world->currentFriends.size(), 3u);
+
+  const size_t queued = world->enemySpawner->waitToSpawned.size();
+  EXPECT_EQ(world->SpawnActor(nullptr, 201, dusk::Vec3(0, 0, 20), dusk::kIdentity, true), nullptr);
+  EXPECT_EQ(world->enemySpawner->waitToSpawned.size(), queued + 1);
+  EXPECT_EQ(world->SpawnActor(&player, 9999, dusk::Vec3(0), dusk::kIdentity, true), nullptr);
+  EXPECT_EQ(world->currentFriends.size(), 3u);
+
+  // A friend's death takes it off both tables.
+  world->OnActorDied(*drone);
+  EXPECT_EQ(world->PlayerDrones.size(), 1u);
+  EXPECT_EQ(world->currentFriends.size(), 2u);
+  EXPECT_FALSE(drone->Master);
+  EXPECT_EQ(player.SlaveActors.size(), 1u);  // the doubled drone
+}
+
+std::vector<std::string> heard;
+void HeardRecenter() { heard.emplace_back("recenter"); }
+void HeardSuperFire() { heard.emplace_back("superFire"); }
+
+TEST_F(ZoneProgress, TheFrameCreditsBattleTimeServesOneSummonAtATimeAndARevivalRecentersFirst) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  UserData::AccumulativeBattleTime = 0;
+  UserData::AccumulativeBattleTimeOver = false;
+  world->lastAddBattleTimeTime = GameHelper::GameTime();
+  Frames(251);  // 5.02 s
+  EXPECT_FLOAT_EQ(UserData::AccumulativeBattleTime, 5.0f);
+  UserData::AccumulativeBattleTime = StaticDatas::RateMinBattleTime - 1;
+  Frames(251);
+  EXPECT_TRUE(UserData::AccumulativeBattleTimeOver);
+  const float over = UserData::AccumulativeBattleTime;
+  Frames(251);
+  EXPECT_FLOAT_EQ(UserData::AccumulativeBattleTime, over);  // no more once the goal is reached
+
+  const size_t friends = world->currentFriends.size();
+  for (int i = 0; i < 3; ++i) world->AppendSummonQueue(&player, 101, dusk::Vec3(float(i), 0, 6), dusk::kIdentity);
+  Frames(1, 0.01f);
+  EXPECT_EQ(world->currentFriends.size(), friends + 1);
+  Frames(1, 0.01f);  // sooner than the spawn interval after the last
+  EXPECT_EQ(world->currentFriends.size(), friends + 1);
+  Frames(10);
+  EXPECT_EQ(world->currentFriends.size(), friends + 3);
+  EXPECT_TRUE(world->WaitToSummoned.empty());
+
+  EventDispatcher::AddEventListener(Texts::EventTouchJoystickRecenter, EventListener(&HeardRecenter));
+  EventDispatcher::AddEventListener(Texts::EventEquipSuperFire, EventListener(&HeardSuperFire));
+  world->ContinueGame();
+  EventDispatcher::RemoveEventListener(Texts::EventTouchJoystickRecenter, EventListener(&HeardRecenter));
+  EventDispatcher::RemoveEventListener(Texts::EventEquipSuperFire, EventListener(&HeardSuperFire));
+  EXPECT_EQ(heard, (std::vector<std::string>{"recenter", "superFire"}));
+  EXPECT_EQ(world->ReliveTimes, 1);
+}
+
+}  // namespace
+}  // namespace duskline::test

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiSystem.h"
+#include "game/hud/HudFixture.h"
+#include "game/hud/TouchPads.h"
+
+namespace duskline::test {
+namespace {
+
+class AimInputTest : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    MakeCamera()->GetTransform().SetPosition(dusk::Vec3(0, 1.2f, 0));
+    player = MakePlayer(dusk::Vec3(0, 0, -0.5f));
+    probe = w.Create("Probe").AddComponent<AimEventProbe>();
+    pad = w.Create("AimPad").AddComponent<TouchAim>();
+  }
+  /// A finger down at `from`, dragged to `to`, held for `frames` frames.
+  void Drag(dusk::Vec2 from, dusk::Vec2 to, int frames) {
+    dusk::UiSystem::Get().ProcessPointer({from, true, true, false});
+    dusk::PointerEvent down;
+    down.position = from;
+    pad->OnPointerDown(down);
+    dusk::UiSystem::Get().ProcessPointer({to, false, true, false});
+    Frames(frames);
+  }
+  Body player;
+  AimEventProbe* probe = nullptr;
+  TouchAim* pad = nullptr;
+};
+
+TEST_F(AimInputTest, ADragTurnsTheAimAndAnEnemyUnderTheCrosshairIsShot) {
+  Body enemy = MakeEnemy("Zombie", dusk::Vec3(3, 0, 10));
+  // 376 px to the right at sensitivity 80 and a 60° view on a 1080 px wide screen: about 16.7° of yaw.
+  Drag({300, 800}, {676, 800}, 1);
+  EXPECT_TRUE(input->IsFireReady);
+  EXPECT_NEAR(input->FireAngles.y, 376 * 0.8f * 60.0f / 1080, 0.05f);
+  EXPECT_EQ(input->FireAngles.x, 0);
+  const int loaded = gun->LoadedBullets;
+  Frames(20);
+  EXPECT_EQ(probe->enters, 1) << "the same enemy under the crosshair is entered once";
+  EXPECT_EQ(probe->last, enemy.motor);
+  EXPECT_EQ(controller->CurrentAimMotor(), enemy.motor);
+  EXPECT_LT(gun->LoadedBullets, loaded);
+
+  dusk::PointerEvent up;
+  up.position = {676, 800};
+  pad->OnPointerUp(up);
+  Frames(2);
+  EXPECT_FALSE(input->IsFireReady);
+  EXPECT_EQ(controller->CurrentAimMotor(), nullptr);
+  EXPECT_GE(probe->exits, 1);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(AimInputTest, TheAimStopsAtTheCameraLimitsAndOutsidePlayingNothingMoves) {
+  Drag({100, 800}, {1080, 800}, 1);
+  Drag({100, 800}, {1080, 800}, 1);
+  Drag({100, 800}, {1080, 800}, 1);
+  EXPECT_EQ(input->FireAngles.y, camera->MaxAngle.y);
+  // Back off the limit at once.
+  Drag({600, 800}, {500, 800}, 1);
+  EXPECT_LT(input->FireAngles.y, camera->MaxAngle.y);
+
+  const dusk::Vec3 before = input->FireAngles;
+  menu->state = GameState::Ready;
+  Drag({500, 800}, {900, 400}, 2);
+  EXPECT_EQ(input->FireAngles, before);
+  EXPECT_FALSE(pad->isPressed);
+}
+
+TEST_F(AimInputTest, ACoverIndexOutsideTheBattlesCoversChangesNothing) {
+  for (int index : {-1, 0, 3}) {
+    input->SwitchCover(index);
+    EXPECT_FALSE(input->IsCoverSwitching) << index;
+  }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(AimInputTest, WithoutAGunInHandTheCameraKeepsItsPlaceAndStillTurns) {
+  player.motor->SetEquipWeapon(WeaponDescription{});
+  inventory->WeaponDic.clear();
+  dusk::Destroy(gun->Owner());
+  camera->HorizontalTarget = 90;
+  const dusk::Vec3 place = camera->GetTransform().Position();
+  Frames(120);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_NEAR(dusk::Distance(camera->GetTransform().Position(), place), 0.0f, 1e-3f);
+  EXPECT_GT(camera->GetTransform().Forward().x, 0.95f) << "the view turned to the target yaw";
+}
+
+}  // namespace
+}  // namespace duskline::test

@@ -1,0 +1,74 @@
+#pragma once
+// A profile with five maps (the last one endless), weapons of every unlock kind and a main menu in a world, with the
+// analytics events recorded with their values.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/ProfileFixture.h"
+#include "game/data/Texts.h"
+#include "game/meta/GameMenu.h"
+#include "game/services/ServiceSink.h"
+
+namespace duskline::test {
+
+class RecordedEvents final : public ServiceSink {
+ public:
+  void Send(std::string_view service, std::string_view event, const dusk::Json& values) override {
+    if (service == kAnalytics) sent.emplace_back(std::string(event), values);
+  }
+  std::string Call(std::string_view, std::string_view, const dusk::Json&) override { return ""; }
+  /// The values of the last event of that name; null when none was sent.
+  dusk::Json Last(std::string_view name) const {
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+      if (it->first == name) return it->second;
+    return dusk::Json();
+  }
+  int Count(std::string_view name) const {
+    int n = 0;
+    for (const auto& [event, values] : sent) n += event == name;
+    return n;
+  }
+  std::vector<std::pair<std::string, dusk::Json>> sent;
+};
+
+class MenuFixture : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    tables["BigMapData"] = R"([
+      {"Id": 1, "WaveCount": 5, "UnlockLevel": 0, "SceneName": "Nowhere"},
+      {"Id": 2, "WaveCount": 8, "UnlockLevel": 5},
+      {"Id": 3, "WaveCount": 4, "UnlockLevel": 13},
+      {"Id": 4, "WaveCount": 8, "UnlockLevel": 17},
+      {"Id": 5, "WaveCount": 8, "UnlockLevel": 25, "Infinity": true}])";
+    GameDataManager::Clear();
+    ASSERT_TRUE(Load()) << error;
+    UserData::LoadUserData();
+    Services().sink = &recorded;
+  }
+  void TearDown() override {
+    dusk::World::Reset();
+    ProfileFixture::TearDown();
+  }
+  /// A menu without scene references, created and started.
+  GameMenu& MakeMenu() {
+    dusk::SceneObject& root = w.Create("Menu");
+    menu = root.AddComponent<GameMenu>();
+    return *menu;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) w.Step(1.0f / 60.0f);
+  }
+
+  dusk::World& w = dusk::World::Get();
+  GameMenu* menu = nullptr;
+  RecordedEvents recorded;
+};
+
+}  // namespace duskline::test
