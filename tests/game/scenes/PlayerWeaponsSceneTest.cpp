@@ -32,20 +32,10 @@ class PlayerWeaponsScene : public SceneFixture {
   Actor* player = nullptr;
   CharacterMotor* motor = nullptr;
 
-  BaseGun* GunIn(int slot) const {
-    const WeaponDescription* record = player->Inventory->GetSlot(slot);
-    return record ? record->Gun() : nullptr;
-  }
   IGunAction* ViewOf(BaseGun& gun) const { return gun.GunAction.Get(); }
   /// The battle's camera puts the player behind the arms of the gun in hand.
   void EnterArmsViewing(BaseGun& gun) const {
     if (IGunAction* view = ViewOf(gun); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
-  }
-  /// Neither the body nor the view is busy: the body holds its weapon and can fire, reload and throw.
-  bool Settled(BaseGun& gun) const {
-    IGunAction* view = ViewOf(gun);
-    return motor->WeaponEquipState() == WeaponEquipState::equipped && !motor->IsReloading() &&
-           !motor->IsThrowingGrenade() && view && view->IsArmsViewing() && !view->IsReloading();
   }
   std::string ViewState(BaseGun& gun) const {
     dusk::Animator* animator = gun.FirstPersonAnimator.Get();
@@ -58,21 +48,9 @@ class PlayerWeaponsScene : public SceneFixture {
            " aiming " + std::to_string(motor->IsAiming()) + " aimable " + std::to_string(motor->IsInAimableState()) +
            " aim forward " +
            (gun.Aim ? std::to_string(dusk::Dot(gun.Aim->Forward(), motor->GetTransform().Forward())) : "none") +
+           " muzzle forward " + std::to_string(dusk::Dot(gun.Direction(), motor->GetTransform().Forward())) +
            " body layers " + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(0).Name()) +
            "/" + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(1).Name());
-  }
-  /// Holds the trigger until a shot has left, for at most `seconds`.
-  bool Fire(BaseGun& gun, float seconds = 2) {
-    const int before = gun.LoadedBullets;
-    bool fired = RunUntil(
-        [&] {
-          motor->InputAim();
-          motor->InputFire(WeaponFireSlot::Right);
-          return gun.LoadedBullets < before;
-        },
-        seconds);
-    motor->InputCanceFire();
-    return fired;
   }
 };
 
@@ -82,37 +60,35 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
     player = &SpawnPlayer({weapon.id, weapon.other});
     motor = &MotorOf(*player);
     player->GrenadeController->RemainCount = 3;
-    BaseGun* gun = GunIn(0);
+    BaseGun* gun = GunIn(*player, 0);
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(ViewOf(*gun), nullptr) << "the hidden body's gun has its first-person view";
 
     // Drawn through the body's equip state: the gun is in hand once the animator's hook ends it.
     EnterArmsViewing(*gun);
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); })) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); })) << ViewState(*gun);
 
     // Fired down to empty, one shot at a time.
-    ASSERT_TRUE(Fire(*gun)) << ViewState(*gun);
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }));
+    ASSERT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }));
     gun->LoadedBullets = 1;
-    ASSERT_TRUE(Fire(*gun)) << ViewState(*gun);
+    ASSERT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
     EXPECT_EQ(gun->LoadedBullets, 0);
 
     // An empty gun reloads through the body's reload states and the view's reload, and ends full.
     motor->InputReload();
     EXPECT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1)) << "the reload starts";
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }, 8)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 8)) << ViewState(*gun);
     EXPECT_EQ(gun->LoadedBullets, gun->MagazineSize);
 
-    // A reload interrupted by a shot in the middle of it.
-    gun->LoadedBullets = 0;
+    // A reload interrupted by the trigger, as the player's fire button does it: a gun that loads shell by shell
+    // stops loading and fires; a magazine runs its reload out first. Either way a shot leaves and both come back.
+    gun->LoadedBullets = 1;
     motor->InputReload();
-    ASSERT_TRUE(RunUntil([&] { return ViewOf(*gun)->IsReloading(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1)) << ViewState(*gun);
     Seconds(0.1f);
-    motor->InputCancelBulletLoad();
-    motor->InputCancelMagazineLoad();
-    ViewOf(*gun)->OnInterruptLoad();
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun) || gun->LoadedBullets > 0; }, 8)) << ViewState(*gun);
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }, 8)) << ViewState(*gun);
+    EXPECT_TRUE(Fire(*player, *gun, 8)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 8)) << ViewState(*gun);
 
     // Switched away in the middle of a reload: the other weapon arrives and nothing of the reload is left.
     gun->LoadedBullets = 0;
@@ -120,25 +96,27 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
     ASSERT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1));
     Seconds(0.1f);
     motor->InputTakeWeapon(1);
-    BaseGun* other = GunIn(1);
+    BaseGun* other = GunIn(*player, 1);
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
     EnterArmsViewing(*other);
-    EXPECT_TRUE(RunUntil([&] { return Settled(*other); }, 6)) << ViewState(*other);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *other); }, 6)) << ViewState(*other);
     EXPECT_FALSE(gun->GunAction && gun->GunAction->IsReloading());
+    EXPECT_TRUE(Fire(*player, *other)) << "the other weapon fires";
     motor->InputTakeWeapon(0);
     Frames(1);
     ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
     EnterArmsViewing(*gun);
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }, 6)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 6)) << ViewState(*gun);
+    EXPECT_EQ(gun->LoadedBullets, gun->MagazineSize) << "the empty gun reloads once it is in hand again";
 
     // A grenade thrown: the body throws it, the view plays its throw, and both come back.
     const int grenades = player->GrenadeController->RemainCount;
     motor->InputThrowGrenade(dusk::Vec3(0, 0, 10));
     EXPECT_TRUE(motor->IsThrowingGrenade());
     EXPECT_TRUE(RunUntil([&] { return player->GrenadeController->RemainCount < grenades; }, 4)) << "released";
-    EXPECT_TRUE(RunUntil([&] { return Settled(*gun); }, 6)) << ViewState(*gun);
-    ASSERT_TRUE(Fire(*gun)) << "the gun fires again after the throw";
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 6)) << ViewState(*gun);
+    ASSERT_TRUE(Fire(*player, *gun)) << "the gun fires again after the throw: " << ViewState(*gun);
 
     dusk::Destroy(player->Owner());
     Frames(1);

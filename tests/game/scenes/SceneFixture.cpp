@@ -1,17 +1,21 @@
 #include "SceneFixture.h"
 
+#include <functional>
+
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 #include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/Register.h"
 #include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
@@ -19,6 +23,10 @@
 #include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/hud/Register.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/CharacterInventory.h"
+#include "game/weapons/IGunAction.h"
 #include "game/weapons/Register.h"
 
 namespace duskline::test {
@@ -36,11 +44,14 @@ void SceneFixture::SetUp() {
   dusk::RegisterUi();
   dusk::RegisterBehaviour();
   dusk::RegisterAudio(dusk::AudioOutput::None);
+  dusk::RegisterNavigationComponents();
   RegisterCore();
   RegisterAI();
+  RegisterAITasks();
   RegisterCharacters();
   RegisterBattle();
   RegisterWeapons();
+  RegisterHud();
   GameDataManager::Clear();
   std::string error;
   ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
@@ -117,6 +128,39 @@ Actor& SceneFixture::SpawnEnemy(int actorId, dusk::Vec3 position) {
   actor.GroupId = GameHelper::GroupEnemyId;
   actor.Init(info, nullptr);
   return actor;
+}
+
+BaseGun* SceneFixture::GunIn(Actor& player, int slot) {
+  const WeaponDescription* record = player.Inventory->GetSlot(slot);
+  return record ? record->Gun() : nullptr;
+}
+
+bool SceneFixture::Settled(Actor& player, BaseGun& gun) {
+  const CharacterMotor& motor = MotorOf(player);
+  const IGunAction* view = gun.GunAction.Get();
+  return motor.WeaponEquipState() == WeaponEquipState::equipped && !motor.IsReloading() && !motor.IsThrowingGrenade() &&
+         view && view->IsArmsViewing() && !view->IsReloading();
+}
+
+bool SceneFixture::Fire(Actor& player, BaseGun& gun, float seconds) {
+  CharacterMotor& motor = MotorOf(player);
+  // Counted on the gun's own shot event, kept for whoever listened before.
+  int shots = 0;
+  const std::function<void()> previous = gun.Fired;
+  gun.Fired = [&shots, previous] {
+    ++shots;
+    if (previous) previous();
+  };
+  const bool fired = RunUntil(
+      [&] {
+        motor.InputAim();
+        motor.InputFire(WeaponFireSlot::Right);
+        return shots > 0;
+      },
+      seconds);
+  gun.Fired = previous;
+  motor.InputCanceFire();
+  return fired;
 }
 
 }  // namespace duskline::test

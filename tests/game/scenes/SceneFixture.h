@@ -17,6 +17,10 @@
 #include "game/core/CoreFixture.h"
 #include "game/data/StaticDatas.h"
 
+namespace duskline {
+class BaseGun;
+}
+
 namespace duskline::test {
 
 class SceneFixture : public CoreFixture {
@@ -42,6 +46,13 @@ class SceneFixture : public CoreFixture {
     return done();
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+
+  /// The gun of the player's inventory slot `slot`, if any.
+  static BaseGun* GunIn(Actor& player, int slot);
+  /// Neither the body nor the first-person view is busy: the body holds its weapon and can fire, reload and throw.
+  static bool Settled(Actor& player, BaseGun& gun);
+  /// Aims and holds the trigger until a shot has left `gun`, for at most `seconds`.
+  bool Fire(Actor& player, BaseGun& gun, float seconds = 2);
 
   GameWorld* world = nullptr;
   Cover* cover = nullptr;  ///< 1.2 m high and 2 m wide at (0, 0, 6), facing -Z.
