@@ -24,6 +24,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/hud/Register.h"
+#include "game/hud/ThirdPersonController.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/IGunAction.h"
@@ -142,6 +143,10 @@ bool SceneFixture::Settled(Actor& player, BaseGun& gun) {
          view && view->IsArmsViewing() && !view->IsReloading();
 }
 
+dusk::Vec3 SceneFixture::AimAhead(const Actor& player) {
+  return player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 20);
+}
+
 bool SceneFixture::Fire(Actor& player, BaseGun& gun, float seconds) {
   CharacterMotor& motor = MotorOf(player);
   // Counted on the gun's own shot event, kept for whoever listened before.
@@ -151,8 +156,15 @@ bool SceneFixture::Fire(Actor& player, BaseGun& gun, float seconds) {
     ++shots;
     if (previous) previous();
   };
+  // Without the battle camera, the aim that the camera would hand the player's controls and they the body: straight
+  // down the street.
+  ThirdPersonController* controls = player.GetComponent<ThirdPersonController>();
   const bool fired = RunUntil(
       [&] {
+        const dusk::Vec3 aim = AimAhead(player);
+        if (controls) controls->BodyTargetInput = controls->AimTargetInput = aim;
+        motor.SetBodyTarget(aim, 8);
+        motor.SetAimTarget(aim);
         motor.InputAim();
         motor.InputFire(WeaponFireSlot::Right);
         return shots > 0;

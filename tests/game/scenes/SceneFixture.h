@@ -51,6 +51,8 @@ class SceneFixture : public CoreFixture {
   static BaseGun* GunIn(Actor& player, int slot);
   /// Neither the body nor the first-person view is busy: the body holds its weapon and can fire, reload and throw.
   static bool Settled(Actor& player, BaseGun& gun);
+  /// Where the battle camera would have the player look: 20 m down the street (+Z) at head height.
+  static dusk::Vec3 AimAhead(const Actor& player);
   /// Aims and holds the trigger until a shot has left `gun`, for at most `seconds`.
   bool Fire(Actor& player, BaseGun& gun, float seconds = 2);
 

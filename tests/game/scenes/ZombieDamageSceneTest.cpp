@@ -32,15 +32,17 @@ class ZombieDamageScene : public SceneFixture {
 TEST_F(ZombieDamageScene, BodyShotsHeadShotsAndBlastsFollowTheDamageRulesAndAKillDropsOnce) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = SpawnEnemy(201, {0, 0, 4});
-  Frames(2, 1.0f / 60);
+  // It rises from the ground first; a head shot is told by its height on the body.
+  dusk::SceneObject* head = GameHelper::FindChildByRecursion(&zombie.Owner(), "Head");
+  ASSERT_TRUE(head);
+  ASSERT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning() && head->GetTransform().Position().y > 1.3f; }, 6))
+      << "risen; the head at " << head->GetTransform().Position().y;
   CharacterHealth& health = HealthOf(zombie);
   const float full = health.Health;
   ASSERT_GT(full, 30);
 
   Strike(player, zombie, zombie.Owner(), 5);
   EXPECT_FLOAT_EQ(health.Health, full - 5) << "a body shot deals its damage";
-  dusk::SceneObject* head = GameHelper::FindChildByRecursion(&zombie.Owner(), "Head");
-  ASSERT_TRUE(head);
   Strike(player, zombie, *head, 5);
   EXPECT_FLOAT_EQ(health.Health, full - 5 - 5 * (1 + StaticDatas::HeadShotFactor)) << "a head shot";
   const float beforeBlast = health.Health;
