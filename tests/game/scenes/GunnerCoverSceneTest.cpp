@@ -1,7 +1,8 @@
 // The real gunner template driven through its motor's inputs as its behaviour tasks drive it: it walks up to the low
-// cover in front of it and takes it, rises over it to aim and fire its rifle at the player, and ducks back when it stops.
+// cover in front of it and takes it, rises over it to aim and fire its rifle at the player, and ducks back when it
+// stops.
 
-#include <vector>
+#include <algorithm>
 
 #include "SceneFixture.h"
 #include "engine/behaviour/GraphOwner.h"
@@ -73,8 +74,7 @@ TEST_F(GunnerCoverScene, TheGunnerTakesCoverRisesToFireAtThePlayerAndDucksBack) 
   EXPECT_TRUE(RunUntil(
       [&] {
         look();
-        return motor.CoverAim().Step == AimStep::None && !motor.IsAimingGun() &&
-               capsule.Height() <= ducked + 0.01f;
+        return motor.CoverAim().Step == AimStep::None && !motor.IsAimingGun() && capsule.Height() <= ducked + 0.01f;
       },
       3))
       << "ducked back";
