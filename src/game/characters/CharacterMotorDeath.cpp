@@ -185,8 +185,7 @@ void CharacterMotor::ForceDead() {
   if (!IsAlive) return;
   EnterDeath();
   Actor* actor = _actor.Get();
-  // The world hears of the death before the body goes: outside a frame the destruction is immediate and takes this
-  // motor and the actor with it.
+  // The world hears of the death first: outside a frame the body goes at once, and this motor with it.
   if (GameWorld* world = GameWorld::Instance(); world && actor) world->OnActorDied(*actor);
   if (actor && !actor->IsPlayer()) dusk::Destroy(Owner());
 }

@@ -188,9 +188,15 @@ TEST_F(TasksTest, FlowTasks) {
        {{0.2f, R::Running}, {0.4f, R::Success}},
        nullptr,
        [](TasksTest&, Body& agent, Body&) { EXPECT_FALSE(agent.actor->IsTransparent); }},
-      {R"({"type": "ForceDead"})", false, kSuccess, nullptr,
-       [](TasksTest&, Body& agent, Body&) { EXPECT_FALSE(agent.motor->IsAlive); }},
   });
+}
+
+TEST_F(TasksTest, ForceDeadKillsTheAgentAndRemovesItsBody) {
+  Body agent = MakeBody("Agent");
+  const dusk::Ref<dusk::SceneObject> body(agent.object);
+  Run(agent, R"({"type": "ForceDead"})");
+  Frames(1);
+  EXPECT_FALSE(body) << "an enemy's body goes with its death";
 }
 
 TEST_F(TasksTest, Conditions) {

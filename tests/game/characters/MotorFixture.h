@@ -60,17 +60,6 @@ inline const char* kMotorController = R"({
   }]
 })";
 
-/// Runs a piece of a test inside the next frame, where destruction waits for the frame's end.
-class DuringFrame final : public dusk::Component {
- public:
-  std::function<void()> work;
-
- protected:
-  void OnFrame() override {
-    if (auto w = std::move(work)) w();
-  }
-};
-
 class MotorFixture : public CoreFixture {
  protected:
   struct Body {
@@ -144,13 +133,6 @@ class MotorFixture : public CoreFixture {
     return slot;
   }
 
-  /// Runs `work` inside the next frame.
-  void InFrame(std::function<void()> work) {
-    if (!runner) runner = w.Create("Runner").AddComponent<DuringFrame>();
-    runner->work = std::move(work);
-    Frames(1);
-  }
-
   static Hit MakeHit(Body& victim, dusk::Vec3 position, float damage, dusk::SceneObject* attacker = nullptr,
                      HitType type = HitType::Rifle) {
     Hit hit;
@@ -168,9 +150,20 @@ class MotorFixture : public CoreFixture {
   std::shared_ptr<const dusk::Skeleton> skeleton;
   std::shared_ptr<const dusk::AnimatorController> controller;
   GameWorld* world = nullptr;
-  DuringFrame* runner = nullptr;
   ActorInfo enemyInfo;
   ActorInfo bossInfo;
+};
+
+/// The same with a wide ground box whose top is at y = 0, for bodies that walk or change hands.
+class GroundedMotorFixture : public MotorFixture {
+ protected:
+  void SetUp() override {
+    MotorFixture::SetUp();
+    dusk::SceneObject& ground = w.Create("Ground");
+    ground.SetLayer(Layers::GroundLayer);
+    ground.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
+    ground.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(100, 1, 100));
+  }
 };
 
 }  // namespace duskline::test

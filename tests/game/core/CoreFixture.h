@@ -3,15 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/core/GameLauncher.h"
 
 namespace duskline::test {
+
+/// Runs a piece of a test inside the next frame, where destruction waits for the frame's end.
+class DuringFrame final : public dusk::Component {
+ public:
+  std::function<void()> work;
+  static void Describe(dusk::Schema<DuringFrame>&) {}
+
+ protected:
+  void OnFrame() override {
+    if (auto w = std::exchange(work, nullptr)) w();
+  }
+};
 
 class CoreFixture : public ::testing::Test {
  protected:
@@ -29,6 +44,12 @@ class CoreFixture : public ::testing::Test {
   void Frames(int n, float seconds = 0.02f) {
     for (int i = 0; i < n; ++i) w.Step(seconds);
   }
+  /// Runs `work` inside the next frame, as a tap or a game hook would.
+  void InFrame(std::function<void()> work) {
+    if (!runner_) runner_ = w.Create("Runner").AddComponent<DuringFrame>();
+    runner_->work = std::move(work);
+    Frames(1);
+  }
   bool Logged(std::string_view part) const {
     for (const std::string& line : logged)
       if (line.find(part) != std::string::npos) return true;
@@ -37,6 +58,9 @@ class CoreFixture : public ::testing::Test {
 
   dusk::World& w = dusk::World::Get();
   std::vector<std::string> logged;  ///< Warnings, errors and exceptions.
+
+ private:
+  dusk::Ref<DuringFrame> runner_;
 };
 
 }  // namespace duskline::test

@@ -66,10 +66,12 @@ TEST_F(MenuFlowTest, AWonMapPaysTheMultipliedRewardAndReturnsToTheMenuWithTheCoi
   panel->Init(true);
   panel->OnMultipleRollEnd(5);
   Frames(100);
-  panel->OnClickGet();
-  panel->OnClickGet();
-  panel->OnClickNext();
-  Frames(2);
+  InFrame([&] {  // a double tap and a late one land in one frame
+    panel->OnClickGet();
+    panel->OnClickGet();
+    panel->OnClickNext();
+  });
+  Frames(1);
   EXPECT_EQ(menu->state, GameState::Ready);
   EXPECT_EQ(UserData::Coin, 30 + 5 * 30);
   EXPECT_EQ(menu->TextCoin->GetText(), "180");
@@ -108,9 +110,11 @@ TEST_F(MenuFlowTest, ADefeatOffersOneRevivalThenOnlyRetry) {
   panel->Init();
   EXPECT_FALSE(panel->BtnContinue->ActiveSelf());
   EXPECT_TRUE(panel->BtnRetry->ActiveSelf());
-  panel->OnClickRetry();
-  panel->OnClickRetry();
-  Frames(2);
+  InFrame([&] {
+    panel->OnClickRetry();
+    panel->OnClickRetry();
+  });
+  Frames(1);
   EXPECT_EQ(menu->state, GameState::Ready);
   EXPECT_EQ(LoadedMapScenes(), 0);
 }
