@@ -13,6 +13,7 @@ Usage: make_main_street.py [--camera-zone N] [--out FOLDER]
 
 import argparse
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -26,6 +27,8 @@ STREET_START = -15.0  # m, the road's south end
 ROAD_TILES = 28  # of 10 m
 SIDEWALK_X = 6.25  # m, centre of each sidewalk
 BUILDING_X = 7.5  # m, the fronts' line
+FRONT = 10.0  # m, the height a tall front's collider blocks
+LOW_FRONT = 4.8  # m, a one-storey front's height, its roof's top
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
@@ -68,7 +71,31 @@ PROPS = {
     "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
     "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
     "Cone": None,
+    "Bench": ([0, 0.45, 0], [1.7, 0.9, 0.5]),
+    "Barrel": ([0, 0.45, 0], [0.6, 0.9, 0.6]),
+    "TrashCan": None,
+    "Hydrant": None,
+    "NewsBox": None,
+    "TrashBags": None,
+    "Tyres": None,
 }
+
+# The sidewalks' furniture round every cover, as (model, side: 1 east, -1 west, metres ahead of the cover, degrees
+# turned from facing the street). It stands on the outer half of the sidewalk, next to the fronts, so that the
+# walkers' way along the inner half stays open. Odd zones take the row mirrored and each zone shifted by its own
+# amount, so that no two zones look alike.
+FURNITURE = [
+    ("TrashCan", -1, -1.5, 0), ("Hydrant", 1, 1.5, 0), ("NewsBox", -1, 4.0, 0), ("TrashBags", 1, 5.0, 0),
+    ("Bench", -1, 8.0, 0), ("TrashCan", 1, 9.5, 20), ("Barrel", 1, 14.0, 0), ("Tyres", -1, 16.0, 30),
+    ("Hydrant", -1, 19.5, 0), ("TrashBags", 1, 21.0, -15), ("NewsBox", 1, 27.0, 0), ("TrashCan", -1, 29.0, 0),
+    ("Bench", 1, 32.0, 0), ("Barrel", -1, 34.0, 0),
+]
+FURNITURE_SHIFT = [0.0, 2.0, -1.0, 1.0, 2.5]  # m, by zone
+# Where the road's litter lies, as (metres ahead of the cover, yaw): one tile right in front of the cover, one half
+# way up the zone's lane.
+LITTER = [(7.0, 0), (24.0, 180)]
+FURNITURE_X = 6.85  # m from the street's middle: the sidewalk's outer half
+
 
 
 def prop(name, model, position, yaw=0.0, **extra):
@@ -96,7 +123,7 @@ ZONES = [
         "name": "Car Across",
         "cover": (-0.5, 4.4, 1.4),
         "pieces": [("Cover Car", "SedanBlue", -0.5, 1.0, 90.0)],
-        "extra": [("Car Beside", "Sedan", 4.4, 2.6, 110.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
+        "extra": [("Car Beside", "Sedan", 4.0, 8.0, 172.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
         "dressing": [("Wreck", "SedanWreck", -2.4, 16, -25), ("Car Parked", "Sedan", 3.7, 24, 178),
                      ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15)],
         "points": [(1.2, 13), (-5.8, 18), (0.0, 22), (6.2, 23.5), (-1.8, 29), (2.2, 35)],
@@ -165,6 +192,41 @@ def dressing(i, zone):
     return [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], e[5] if len(e) > 5 else 0, z + e[3]], e[4]) for e in zone["dressing"]]
 
 
+def footprint(model, position, yaw):
+    """The ground rectangle a prop's collider covers, as (min x, max x, min z, max z); None for one with none."""
+    shape = PROPS.get(model)
+    if not shape:
+        return None
+    (cx, _, cz), (sx, _, sz) = shape
+    a = math.radians(yaw)
+    # The box turned by the yaw, bounded along the axes.
+    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
+    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
+    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
+    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
+    return (x - hx, x + hx, z - hz, z + hz)
+
+
+def furniture(i, blocked):
+    """The sidewalk furniture of zone i, leaving out whatever would stand in one of the `blocked` rectangles."""
+    z = zone_z(i)
+    mirror = -1 if i % 2 else 1
+    pieces = []
+    for n, (model, side, ahead, turn) in enumerate(FURNITURE):
+        side *= mirror
+        position = [side * FURNITURE_X, 0, z + ahead + FURNITURE_SHIFT[i]]
+        if any(b and b[0] - 0.5 < position[0] < b[1] + 0.5 and b[2] - 0.5 < position[2] < b[3] + 0.5 for b in blocked):
+            continue
+        pieces.append(prop("Zone %d %s %d" % (i + 1, model, n + 1), model, position, side * 90 + turn))
+    return pieces
+
+
+def litter(i):
+    z = zone_z(i)
+    return [obj("Zone %d Litter %d" % (i + 1, n + 1), [0, 0, z + ahead], [mesh("RoadLitter", shadows=0)], yaw)
+            for n, (ahead, yaw) in enumerate(LITTER)]
+
+
 def sidewalk_runs():
     """Runs of 4 m sidewalk tiles as (first tile, count, near): the detailed tile within 10 m of a cover."""
     tiles = ROAD_TILES * 10 // 4
@@ -203,17 +265,28 @@ def street():
         props.append(obj("Zone %d Lamp East Far" % (i + 1), [5.6, 0.15, z + 26], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])], 180))
         props.append(obj("Zone %d Lamp West Far" % (i + 1), [-5.6, 0.15, z + 40], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])]))
         props.extend(dressing(i, zone))
+        obstacles = [footprint(e[1], [e[2], 0, z + e[3]], e[4]) for e in zone["pieces"] + zone["extra"] + zone["dressing"]]
+        props.extend(furniture(i, obstacles))
+        props.extend(litter(i))
         # Fronts: detailed from 5 m behind the cover to 7 m ahead, then the far kind and the distant kind to the next
         # zone, so that a zone in view draws few detailed ones. The two sides are offset by half a front so that the
-        # street does not look mirrored.
+        # street does not look mirrored. On the east, the side the sun leaves in shade, the detailed fronts are
+        # one-storey shops: a player aiming right from the cover sees their signs, a billboard and the sky instead of
+        # a dark wall at arm's length, and the tall fronts begin where the lane does.
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
             for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
+                low = side == "East" and not kind
+                height = LOW_FRONT if low else FRONT
                 rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
-                                [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/Building" + kind.strip(),
+                                [box([0, height / 2, 1.5], [6, height, 3])], yaw,
+                                inherits="Prefabs/Street/Building" + ("Low" if low else kind.strip()),
                                 repeat={"count": count, "step": [0, 0, 6]}))
+        # The tall fronts' first side wall shows above the shops, toward the cover.
+        props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 7], [mesh("FacadeSide")]))
+        props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + 3.5], [mesh("Billboard", [LIT, GLOW])], 35))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
+        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
                               inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
     # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
     # closing the street behind a fence beyond the last zone.
