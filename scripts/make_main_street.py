@@ -94,13 +94,14 @@ FURNITURE_SHIFT = [0.0, 2.0, -1.0, 1.0, 2.5]  # m, by zone
 # Where the road's litter lies, as (metres ahead of the cover, yaw): one tile right in front of the cover, one half
 # way up the zone's lane.
 LITTER = [(7.0, 0), (24.0, 180)]
+CROSSWALK_AHEAD = 9.0  # m ahead of the cover
 FURNITURE_X = 6.85  # m from the street's middle: the sidewalk's outer half
 
 
 
-def prop(name, model, position, yaw=0.0, **extra):
+def prop(name, model, position, yaw=0.0, shadows=None, **extra):
     shape = PROPS[model]
-    components = [mesh(model)]
+    components = [mesh(model, shadows=shadows)]
     if shape:
         components.append(box(*shape))
     return obj(name, position, components, yaw, **extra)
@@ -116,16 +117,18 @@ ZONES = [
         "pieces": [("Barricade", "Barricade", 0.0, 0.23, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.4, 0.55, -12.0), ("Crate", "Crate", 3.4, 0.55, 8.0)],
         "dressing": [("Car", "Sedan", 0.8, 19, 62), ("Crates", "Crate", -3.8, 26, 30), ("Cone", "Cone", 2.6, 11, 0),
-                     ("Cone 2", "Cone", 3.1, 12.2, 40)],
+                     ("Cone 2", "Cone", 3.1, 12.2, 40),
+                     ("Barrel", "Barrel", -3.9, 8.5, 0), ("Barrel 2", "Barrel", -3.3, 9.1, 0), ("Tyres", "Tyres", 4.1, 5.5, 30)],
         "points": [(-1.5, 14), (3.0, 15), (6.2, 21), (-6.2, 25), (-2.0, 30), (2.8, 34)],
     },
     {
         "name": "Car Across",
         "cover": (-0.5, 4.4, 1.4),
         "pieces": [("Cover Car", "SedanBlue", -0.5, 1.0, 90.0)],
-        "extra": [("Car Beside", "Sedan", 4.0, 8.0, 172.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
+        "extra": [("Car Beside", "Sedan", 4.3, 11.0, 172.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
         "dressing": [("Wreck", "SedanWreck", -2.4, 16, -25), ("Car Parked", "Sedan", 3.7, 24, 178),
-                     ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15)],
+                     ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15),
+                     ("Barrel", "Barrel", -4.2, 7.0, 0), ("Tyres", "Tyres", 1.6, 7.5, 70)],
         "points": [(1.2, 13), (-5.8, 18), (0.0, 22), (6.2, 23.5), (-1.8, 29), (2.2, 35)],
     },
     {
@@ -137,7 +140,8 @@ ZONES = [
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
         "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
                      ("Crates 3", "Crate", 3.2, 15.5, 25, 1.0),
-                     ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0)],
+                     ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0),
+                     ("Barrel", "Barrel", -4.1, 7.5, 0), ("Tyres", "Tyres", 2.4, 6.0, 10)],
         "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
     },
     {
@@ -146,7 +150,8 @@ ZONES = [
         "pieces": [("Cover Bus", "Bus", -1.8, 1.25, 90.0)],
         "extra": [("Cone", "Cone", 4.9, 2.4, 0.0), ("Cone 2", "Cone", 5.4, 3.2, 30.0)],
         "dressing": [("Wreck", "SedanWreck", 2.0, 15, 140), ("Car Parked", "Sedan", -3.7, 22, 2),
-                     ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25)],
+                     ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25),
+                     ("Barrel", "Barrel", 3.9, 8.0, 0), ("Tyres", "Tyres", -0.6, 6.5, 45)],
         "points": [(-1.5, 11), (-6.2, 17), (1.0, 21), (6.2, 24), (-2.5, 27), (2.5, 33)],
     },
     {
@@ -155,7 +160,8 @@ ZONES = [
         "pieces": [("Sandbags", "Sandbags", 0.0, 0.3, 0.0)],
         "extra": [("Sandbags Left", "Sandbags", -4.4, 0.7, -10.0), ("Wreck Right", "SedanWreck", 5.0, 3.0, 5.0)],
         "dressing": [("Bus", "Bus", -2.6, 22, 8), ("Car", "SedanBlue", 3.4, 24, 150), ("Cone", "Cone", 0.8, 11, 0),
-                     ("Fence Across", "Fence", 1.5, 32, 0), ("Fence Across 2", "Fence", 4.0, 32, 0)],
+                     ("Fence Across", "Fence", 1.5, 32, 0), ("Fence Across 2", "Fence", 4.0, 32, 0),
+                     ("Barrel", "Barrel", -3.8, 8.0, 0), ("Barrel 2", "Barrel", -3.2, 8.6, 0), ("Tyres", "Tyres", 2.8, 6.5, 20)],
         "points": [(-1.0, 12), (2.4, 15), (6.2, 19), (-6.2, 23), (3.0, 29), (-0.5, 34)],
     },
 ]
@@ -217,14 +223,18 @@ def furniture(i, blocked):
         position = [side * FURNITURE_X, 0, z + ahead + FURNITURE_SHIFT[i]]
         if any(b and b[0] - 0.5 < position[0] < b[1] + 0.5 and b[2] - 0.5 < position[2] < b[3] + 0.5 for b in blocked):
             continue
-        pieces.append(prop("Zone %d %s %d" % (i + 1, model, n + 1), model, position, side * 90 + turn))
+        # Too small to cast a shadow worth its triangles.
+        pieces.append(prop("Zone %d %s %d" % (i + 1, model, n + 1), model, position, side * 90 + turn, shadows=0))
     return pieces
 
 
 def litter(i):
     z = zone_z(i)
-    return [obj("Zone %d Litter %d" % (i + 1, n + 1), [0, 0, z + ahead], [mesh("RoadLitter", shadows=0)], yaw)
-            for n, (ahead, yaw) in enumerate(LITTER)]
+    pieces = [obj("Zone %d Litter %d" % (i + 1, n + 1), [0, 0, z + ahead], [mesh("RoadLitter", shadows=0)], yaw)
+              for n, (ahead, yaw) in enumerate(LITTER)]
+    # A crossing between the cover and the nearest enemy points marks the distance on the road.
+    pieces.append(obj("Zone %d Crosswalk" % (i + 1), [0, 0, z + CROSSWALK_AHEAD], [mesh("Crosswalk", shadows=0)]))
+    return pieces
 
 
 def sidewalk_runs():
