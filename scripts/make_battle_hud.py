@@ -408,13 +408,15 @@ def hud():
         node("Survivor", [rect(size=(120, 120)), image(B + "Survivor")]),
         node("Up", [rect((0.5, 0.5), (0.5, 0.5), (54, -40), (80, 80)), image(B + "LevelUp")])], active=False)
 
-    slots = node("NormalSlots", [rect((0, 0), (1, 0), (0, 0), (0, 190), (0.5, 0)), anim(
+    # The slot groups fill the screen, so that their clips move them from where they rest: a clip sets the local
+    # position, which for a group as large as its parent is the anchored position. The slots sit at its bottom.
+    slots = node("NormalSlots", [stretch(), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])], [
         slot(0, 16, width=168), slot(1, 194, width=168), slot(2, 372, width=168),
         slot(3, 550, super_fire=True, width=168)])
     for s in slots["children"]:
         s["components"][0]["AnchoredPosition"][1] = 30
-    temp = node("TempSlots", [rect((0, 0), (1, 0), (0, 0), (0, 190), (0.5, 0)), anim(
+    temp = node("TempSlots", [stretch(), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])],
         [slot(4, 16, temp=True, width=346)], active=False)
     temp["children"][0]["components"][0]["AnchoredPosition"][1] = 30

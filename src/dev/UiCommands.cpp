@@ -1,14 +1,21 @@
 // The commands that work the interface: `tap NAME` presses and lets go in the middle of a visible control, through
-// the same pointer path as a finger, and `controls` lists what can be tapped now.
+// the same pointer path as a finger, and `controls` lists what can be tapped now. A control is any object that takes
+// a press or a click, whatever its class: buttons and toggles as well as the game's own pads and press buttons.
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "dev/Driver.h"
 #include "dev/Objects.h"
 #include "dev/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace dusk::dev {
 namespace {
@@ -30,6 +37,29 @@ std::optional<Vec2> TapUv(Driver& d, const std::string& name, std::string& error
   return d.GetEngine().GetInput().UvOf(*point);
 }
 
+/// The object at or above `object` that a press or a click there reaches; nullptr when neither does.
+SceneObject* PressTarget(SceneObject* object) {
+  if (SceneObject* down = FindPointerHandler(object, PointerEventKind::Down)) return down;
+  return FindPointerHandler(object, PointerEventKind::Click);
+}
+
+/// The controls a finger can use now, in drawing order: each takes a press or a click, is not a switched-off
+/// selectable, and is what the pointer reaches from the topmost graphic in its middle.
+std::vector<const SceneObject*> PressableControls() {
+  const UiSystem& ui = UiSystem::Get();
+  std::vector<const SceneObject*> controls;
+  for (Canvas* canvas : ui.SortedCanvases())
+    ui.Walk(*canvas, [&](Graphic& g, const UiNodeState&) {
+      SceneObject* control = PressTarget(&g.Owner());
+      if (!control || std::find(controls.begin(), controls.end(), control) != controls.end()) return;
+      if (const auto* selectable = control->GetComponent<Selectable>(); selectable && !selectable->IsInteractable())
+        return;
+      const std::optional<Vec2> point = ui.TapPoint(*control);
+      if (point && PressTarget(ui.TopmostAt(*point)) == control) controls.push_back(control);
+    });
+  return controls;
+}
+
 const bool kRegistered = [] {
   Registry& r = Registry::Get();
   Command tap;
@@ -49,7 +79,7 @@ const bool kRegistered = [] {
   controls.check = [](const Args& args) { return args.empty() ? std::string() : std::string("takes no arguments"); };
   controls.run = [](Driver& d, const Args&, std::string&) {
     Json names = Json::MakeArray();
-    for (const SceneObject* control : UiSystem::Get().TappableControls()) names.Push(control->Name());
+    for (const SceneObject* control : PressableControls()) names.Push(control->Name());
     d.Print(names.Dump());
     return true;
   };

@@ -2,6 +2,7 @@
 
 #include "DriveFixture.h"
 #include "dev/Registry.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,14 @@ using namespace dusk::test;
 namespace {
 
 int g_clicks = 0;
+int g_presses = 0;
+
+/// A control that is no button: it only takes the press, as the game's slot buttons and pads do.
+class PressCounter : public Component, public PointerDownHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override { ++g_presses; }
+  static void Describe(Schema<PressCounter>&) {}
+};
 
 /// A screen over the game's own, with a button that counts its clicks, one under a lid and one switched off.
 const bool kMenu = [] {
@@ -38,20 +47,30 @@ const bool kMenu = [] {
     control("Covered", {0, -300}, true);
     control("Lid", {0, -300}, false);
     control("Gone", {0, 0}, true).SetActive(false);
+    // Pressed through its frame or its icon: the icon on top takes nothing and passes the press down.
+    SceneObject& press = control("Press", {0, 600}, false);
+    press.AddComponent<PressCounter>();
+    SceneObject& icon = World::Get().Create("PressIcon", &press.GetTransform());
+    icon.AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+    icon.AddComponent<Image>();
+    control("Off", {0, -600}, true).GetComponent<Button>()->Interactable = false;
     return true;
   };
   r.AddCommand("menu", menu);
+  ComponentTypes::Add<PressCounter>("PressCounter");
   r.AddStateKey("clicks", [](dev::Driver&) -> std::optional<Json> { return Json(g_clicks); });
+  r.AddStateKey("presses", [](dev::Driver&) -> std::optional<Json> { return Json(g_presses); });
   return true;
 }();
 
 }  // namespace
 
 TEST(TapTest, TapsWhatCanBeSeenAndNamesWhatCannot) {
-  g_clicks = 0;
-  DriveResult r = Drive("menu\nwait 0.1\ncontrols\ntap Go\ntap Go\nexpect clicks == 2\n");
+  g_clicks = g_presses = 0;
+  DriveResult r =
+      Drive("menu\nwait 0.1\ncontrols\ntap Go\ntap Go\ntap Press\nexpect clicks == 2\nexpect presses == 1\n");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "[\"Go\"]\n");
+  EXPECT_EQ(r.out, "[\"Go\",\"Press\"]\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Covered").err, "t.drive:3: tap Covered: Covered is hidden or covered\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Gone").err, "t.drive:3: tap Gone: Gone is hidden or covered\n");
   EXPECT_EQ(Drive("menu\nwait 0.1\ntap Nobody").err, "t.drive:3: tap Nobody: no object Nobody\n");

@@ -76,11 +76,11 @@ TEST(ToolTest, CheckFailsOnABrokenAssetAndPassesTheProjectsOwn) {
   EXPECT_NE(project.output.find(": 0 errors"), std::string::npos) << project.output;
 }
 
-TEST(ToolTest, BenchesNameWhatTheyNeed) {
-  Outcome start = Tool("bench start map-load");
-  EXPECT_EQ(start.code, 1) << "map-load cannot run yet";
+TEST(ToolTest, BenchPrintsALinePerNamedBenchAndRefusesAnUnknownName) {
+  Outcome start = Tool("bench start");
+  EXPECT_EQ(start.code, 0) << start.output;
   EXPECT_NE(start.output.find("{\"name\":\"start\",\"ms\":"), std::string::npos) << start.output;
-  EXPECT_NE(start.output.find("{\"name\":\"map-load\",\"error\":\"needs the game\"}"), std::string::npos)
-      << start.output;
-  EXPECT_EQ(Tool("bench frobnicate").code, 1);
+  Outcome unknown = Tool("bench start frobnicate");
+  EXPECT_EQ(unknown.code, 1);
+  EXPECT_EQ(unknown.output.find("\"name\":\"start\""), std::string::npos) << "nothing runs before the names are known";
 }

@@ -33,6 +33,7 @@
 #include "game/data/WeaponInfo.h"
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
+#include "game/hud/GrenadeBar.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
@@ -206,9 +207,17 @@ bool GameWorld::SpawnPlayer() {
       AmmoBar* bar = hud->WeaponAmmoBar(slot);
       if (!bar) continue;
       const WeaponDescription* weapon = inventory ? inventory->WeaponDic.Find(slot) : nullptr;
-      bar->Motor = weapon ? player->Motor() : nullptr;
-      bar->Target = weapon ? weapon->Gun() : nullptr;
-      bar->Init();
+      if (weapon) {
+        bar->Motor = player->Motor();
+        bar->Target = weapon->Gun();
+      } else {
+        bar->Reset();
+      }
+      bar->Init();  // the lock shows for a slot the profile does not own
+    }
+    if (duskline::GrenadeBar* grenades = hud->GrenadeBar.Get()) {
+      grenades->Motor = player->Motor();
+      grenades->Init();
     }
   }
 

@@ -254,6 +254,11 @@ void CharacterMotor::ApplyBodyValue(int body, float tool, float variant) {
   runtime.SetFloat("GunVariant", variant);
 }
 
+void CharacterMotor::OnInvisible() {
+  for (const dusk::Ref<dusk::Renderer>& renderer : _activeRenderers)
+    if (dusk::Renderer* r = renderer.Get()) r->SetEnabled(false);
+}
+
 void CharacterMotor::Init() {
   if (!_actor) _actor = Owner().GetComponent<Actor>();
   if (IsRagdollMotor) {

@@ -227,6 +227,8 @@ class CharacterMotor final : public dusk::Component {
   // ---- Life cycle
   /// Set-up after the actor has configured the template.
   void Init();
+  /// Switches the body's own renderers off while a first-person view stands in for it (the player's body).
+  void OnInvisible();
   bool IsShutdown() const;
   void SetShutdown(bool value);
   void EnterBigHeadChangeHeight();

@@ -204,7 +204,10 @@ void ThirdPersonCamera::UpdatePosition() {
     view->SetIsZooming(controller && controller->ZoomInput);
     view->SetIsWalking(motor->IsMoving());
     view->SetIsRunning(motor->IsSprinting());
-    if (!view->IsArmsViewing()) view->OnEnterArmsViewing();
+    if (!view->IsArmsViewing()) {
+      view->OnEnterArmsViewing();
+      motor->OnInvisible();  // the camera stands inside the body's head
+    }
   } else if (hasCameraOffset_) {
     // No gun in hand (battle start, a weapon change): keep the last offset from the body.
     t.SetPosition(bodyPosition + cameraOffsetFromBody_);

@@ -209,8 +209,10 @@ void ThirdPersonInput::UpdateAimAngles(dusk::Vec2 delta) {
 }
 
 void ThirdPersonInput::SwitchCover(int index) {
+  // The player runs to the cover point itself; the cover standing there may be off to one side of it.
   GameWorld* world = GameWorld::Instance();
-  Cover* target = world ? world->GetPlayerCover(index) : nullptr;
+  const bool inside = world && index >= 0 && index < static_cast<int>(world->PlayerCovers.size());
+  const dusk::Transform* target = inside ? world->PlayerCovers[static_cast<size_t>(index)].Get() : nullptr;
   CharacterMotor* motor = motor_.Get();
   if (!target || !motor) return;  // an index outside the covers changes nothing
   CancelFire();
@@ -223,7 +225,7 @@ void ThirdPersonInput::SwitchCover(int index) {
   Actor* actor = motor->GetActor();
   AIMovement* movement = AIMovement::GetMovement(actor);
   if (!movement) return;
-  const dusk::Vec3 destination = target->GetTransform().Position();
+  const dusk::Vec3 destination = target->Position();
   if (actor && actor->IsMoveToNextCover)
     movement->ToSprintTo(destination, offset);
   else

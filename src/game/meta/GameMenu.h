@@ -191,6 +191,8 @@ class GameMenu final : public dusk::Component {
 
   /// The map index in view that the start button belongs to: the current map's.
   int CurrentMapIndex() const;
+  /// The menu is up with no battle loading, loaded or running: what Play needs, and when the backdrop shows.
+  bool IsIdle() const;
 
  protected:
   void OnCreated() override;

@@ -49,9 +49,11 @@ int GameMenu::SubLevelFor(int playerLevel, const BigMapInfo& map) {
   return offset;
 }
 
+bool GameMenu::IsIdle() const { return state == GameState::Ready && !IsSceneLoading && loadedSceneName_.empty(); }
+
 void GameMenu::Play() {
   // A second tap, or one during a battle, changes nothing.
-  if (state != GameState::Ready || IsSceneLoading || !loadedSceneName_.empty()) return;
+  if (!IsIdle()) return;
   if (!CurrentBigMapInfo) {
     dusk::log::Error("Play: no map is chosen");
     return;

@@ -5,6 +5,7 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/MapItem.h"
+#include "game/meta/MenuBackdrop.h"
 #include "game/meta/MessageBox.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/WinPanel.h"
@@ -16,6 +17,7 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<GameMenu>("GameMenu");
   dusk::ComponentTypes::Add<CenterOnChild>("CenterOnChild");
   dusk::ComponentTypes::Add<MapItem>("MapItem");
+  dusk::ComponentTypes::Add<MenuBackdrop>("MenuBackdrop");
   dusk::ComponentTypes::Add<PositionController>("PositionController");
   dusk::ComponentTypes::Add<WinPanel>("WinPanel");
   dusk::ComponentTypes::Add<LosePanel>("LosePanel");

@@ -2,9 +2,6 @@
 
 #include "engine/scene/ComponentType.h"
 #include "game/characters/Actor.h"
-#include "game/hud/AmmoBar.h"
-#include "game/hud/BattleHUDPanel.h"
-#include "game/hud/ThirdPersonCamera.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -42,10 +39,6 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<Melee>("Melee");
   dusk::ComponentTypes::Add<MeleeEffects>("MeleeEffects");
   dusk::ComponentTypes::Add<MeleeSounds>("MeleeSounds");
-  // The battle HUD's parts the weapons reach (camera shake, slot bars).
-  dusk::ComponentTypes::Add<ThirdPersonCamera>("ThirdPersonCamera");
-  dusk::ComponentTypes::Add<BattleHUDPanel>("BattleHUDPanel");
-  dusk::ComponentTypes::Add<AmmoBar>("AmmoBar");
   dusk::ComponentTypes::Add<Projectile>("Projectile");
   dusk::ComponentTypes::Add<ProjectileScript>("ProjectileScript");
   dusk::ComponentTypes::Add<DespawnParentBullet>("DespawnParentBullet");

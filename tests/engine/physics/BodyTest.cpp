@@ -87,6 +87,52 @@ TEST_F(BodyTest, ABodyFallsAndRestsOnTheGroundAndKeepsFallingWithItsCollidersOff
   EXPECT_LT(body.Velocity().y, -4.0f);
 }
 
+// A character's body: no gravity of its own; its mover adds 10 m/s² to the velocity once a 60 Hz frame and may set
+// the walking speed, and the physics steps at 50 Hz.
+struct CharacterPress : Component {
+  RigidBody* body = nullptr;
+  float walk = 0;  // m/s along +Z
+  void OnAfterFrame() override {
+    Vec3 v = body->Velocity() - Vec3(0, 10, 0) * GameTime().deltaTime;
+    if (walk > 0) v = {0, v.y, walk};
+    body->SetVelocity(v);
+  }
+};
+
+TEST_F(BodyTest, ACharacterPressedOntoThinSlabsStaysOnThem) {
+  // Slabs 0.1 m thick with their tops at y = 0, side by side: the walk crosses a seam every 10 m.
+  for (int i = 0; i < 4; ++i) {
+    BoxCollider& slab = Box("slab", {0, 0, 10.0f * i});
+    slab.SetCentre({0, -0.05f, 0});
+    slab.SetSize({10, 0.1f, 10});
+  }
+  for (float walk : {0.0f, 3.0f}) {
+    SCOPED_TRACE(walk);
+    SceneObject& o = Make("character", {0, 0, 0});
+    auto& capsule = Add<CapsuleCollider>(o);
+    capsule.SetRadius(0.35f);
+    capsule.SetHeight(2);
+    capsule.SetCentre({0, 1, 0});
+    capsule.SetFriction(0);
+    auto& body = Add<RigidBody>(o);
+    body.SetMass(70);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetCanSleep(false);
+    body.SetInterpolate(true);
+    auto& press = Add<CharacterPress>(o);
+    press.body = &body;
+    press.walk = walk;
+    for (int frame = 0; frame < 600; ++frame) {  // 10 s
+      world.Step(1.0f / 60);
+      ASSERT_NEAR(o.GetTransform().Position().y, 0, 0.01f) << "frame " << frame;
+    }
+    EXPECT_NEAR(o.GetTransform().Position().z, walk * 10, 1.0f);
+    world.Destroy(o);
+    world.Step(1.0f / 60);
+  }
+}
+
 TEST_F(BodyTest, WritingTheTransformTeleportsAndKeepsTheVelocity) {
   auto& body = Add<RigidBody>(Make("body", {0, 0, 0}));
   Add<SphereCollider>(body.Owner());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../core/CoreFixture.h"
+#include "../core/ScratchFolder.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
@@ -66,8 +67,7 @@ class BattleFixture : public CoreFixture {
     RegisterMeta();
     RegisterWeapons();
     RegisterHud();
-    storeFolder_ = std::filesystem::temp_directory_path() /
-                   ("duskline-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    storeFolder_ = ScratchFolder("duskline-battle");
     std::filesystem::remove_all(storeFolder_);
     std::string error;
     store_ = dusk::PreferenceStore::Open(storeFolder_.string(), &error);

@@ -154,4 +154,16 @@ class MotorFixture : public CoreFixture {
   ActorInfo bossInfo;
 };
 
+/// The same with a wide ground box whose top is at y = 0, for bodies that walk or change hands.
+class GroundedMotorFixture : public MotorFixture {
+ protected:
+  void SetUp() override {
+    MotorFixture::SetUp();
+    dusk::SceneObject& ground = w.Create("Ground");
+    ground.SetLayer(Layers::GroundLayer);
+    ground.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
+    ground.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(100, 1, 100));
+  }
+};
+
 }  // namespace duskline::test

@@ -5,16 +5,7 @@
 namespace duskline::test {
 namespace {
 
-class MotorGroundTest : public MotorFixture {
- protected:
-  void SetUp() override {
-    MotorFixture::SetUp();
-    dusk::SceneObject& ground = w.Create("Ground");
-    ground.SetLayer(Layers::GroundLayer);
-    ground.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
-    ground.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(100, 1, 100));
-  }
-};
+class MotorGroundTest : public GroundedMotorFixture {};
 
 TEST_F(MotorGroundTest, ABodyStandingOnGroundStaysOnItIdleAndWalking) {
   Body b = MakeBody("Walker");

@@ -5,17 +5,9 @@
 namespace duskline::test {
 namespace {
 
-class MotorWeaponTest : public MotorFixture {
+// Hands change only on the ground.
+class MotorWeaponTest : public GroundedMotorFixture {
  protected:
-  // Hands change only on the ground.
-  void SetUp() override {
-    MotorFixture::SetUp();
-    dusk::SceneObject& ground = w.Create("Ground");
-    ground.SetLayer(Layers::GroundLayer);
-    ground.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
-    ground.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(100, 1, 100));
-  }
-
   /// A body that has taken `gun` through its equip animation.
   Body Armed(Gun& gun) {
     Body b = MakeBody("Gunner");

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CoreFixture.h"
+#include "ScratchFolder.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Files.h"
 #include "game/core/GameHelper.h"
@@ -143,9 +144,7 @@ TEST(GameHelperGeometry, AnglesFieldOfViewVectorsAndColours) {
 class GameHelperFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("duskline-helper-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = duskline::test::ScratchFolder("duskline-helper");
     std::filesystem::remove_all(root);
     setenv("XDG_DATA_HOME", root.c_str(), 1);
   }

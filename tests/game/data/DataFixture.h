@@ -1,5 +1,5 @@
 #pragma once
-// Small game tables written to a scratch asset folder, one table replaceable per test.
+// The shipped tables, or small game tables written to a scratch asset folder, one table replaceable per test.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,20 @@
 #include <map>
 #include <string>
 
+#include "../core/ScratchFolder.h"
 #include "engine/base/Files.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 
 namespace duskline::test {
+
+/// Loads the tables the game ships with, afresh; a table that fails to load fails the calling test.
+inline void LoadShippedTables() {
+  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  GameDataManager::Clear();
+  std::string error;
+  ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
+}
 
 class DataFixture : public ::testing::Test {
  protected:
@@ -34,8 +43,7 @@ class DataFixture : public ::testing::Test {
 
   void SetUp() override {
     previousRoot_ = dusk::AssetRoot();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("duskline-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = ScratchFolder("duskline-data");
     GameDataManager::Clear();
   }
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/base/Files.h"
+#include "game/data/DataFixture.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 
@@ -13,12 +13,7 @@ namespace {
 
 class ShippedTables : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    GameDataManager::Clear();
-    std::string error;
-    ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
-  }
+  static void SetUpTestSuite() { test::LoadShippedTables(); }
   static void TearDownTestSuite() { GameDataManager::Clear(); }
 
   static std::vector<int> NamedWeaponIds() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../core/ScratchFolder.h"
 #include "DataFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
@@ -55,8 +56,7 @@ class ProfileFixture : public DataFixture {
     UserData::UseClock(&clock);
     Services().sink = &events;
     UserData::DeviceLanguageCode = [this] { return deviceLanguage; };
-    storeFolder_ = std::filesystem::temp_directory_path() /
-                   ("duskline-profile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    storeFolder_ = ScratchFolder("duskline-profile");
     std::filesystem::remove_all(storeFolder_);
     ASSERT_TRUE(Load()) << error;
     Reopen();

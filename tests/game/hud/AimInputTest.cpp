@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ai/AIMovement.h"
+#include "game/characters/Cover.h"
 #include "game/hud/HudFixture.h"
 #include "game/hud/TouchPads.h"
 
@@ -75,6 +78,26 @@ TEST_F(AimInputTest, ACoverIndexOutsideTheBattlesCoversChangesNothing) {
     input->SwitchCover(index);
     EXPECT_FALSE(input->IsCoverSwitching) << index;
   }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(AimInputTest, ACoverSwitchRunsToTheCoverPointAndNotToTheCoverStandingBesideIt) {
+  AIMovement* movement = player.object->AddComponent<AIMovement>();
+  dusk::SceneObject& point = w.Create("A1");
+  point.GetTransform().SetPosition(dusk::Vec3(0, 0, 8));
+  dusk::SceneObject& wall = w.Create("Wall");
+  wall.SetLayer(Layers::CoverLayer);
+  wall.GetTransform().SetPosition(dusk::Vec3(2.5f, 0, 8.5f));
+  wall.AddComponent<dusk::BoxCollider>()->SetTrigger(true);
+  world->PlayerCovers = {&point.GetTransform()};
+  world->PlayerCoversDict[dusk::Ref<dusk::Transform>(&point.GetTransform()).Key()] = wall.AddComponent<Cover>();
+  Frames(1);
+
+  input->SwitchCover(0);
+  EXPECT_TRUE(input->IsCoverSwitching);
+  const dusk::Vec3 destination = movement->Destination();
+  EXPECT_NEAR(destination.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(destination.z, 8.0f, 1e-3f);
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 

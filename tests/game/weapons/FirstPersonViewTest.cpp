@@ -30,6 +30,8 @@ const std::vector<Kind> kKinds = {
     {"Magnet", {"Reload Out Of Ammo"}, true},
     {"Ranger", {"Reload Out Of Ammo"}, false},
     {"Stork", {"Reload Open", "Insert Bullet", "Reload Close"}, true},
+    {"Thresher", {"Reload Out Of Ammo"}, false},
+    {"Overdrive", {"Reload Out Of Ammo"}, false},
 };
 
 class FirstPersonViewTest : public ViewFixture {

@@ -16,22 +16,12 @@
 #include "game/core/Layers.h"
 #include "game/data/GameDataManager.h"
 #include "game/weapons/Grenade.h"
+#include "game/weapons/WeaponsFixture.h"
 
 namespace duskline {
 namespace {
 
 using dusk::Vec3;
-
-class HitCounter final : public dusk::Component {
- public:
-  int hits = 0;
-  Hit last;
-  void OnHit(const Hit& hit) {
-    ++hits;
-    last = hit;
-  }
-  static void Describe(dusk::Schema<HitCounter>& s) { s.Message("OnHit", &HitCounter::OnHit); }
-};
 
 class GrenadeTest : public test::CoreFixture {
  protected:
@@ -51,14 +41,14 @@ class GrenadeTest : public test::CoreFixture {
     auto* actor = o.AddComponent<Actor>();
     actor->GroupId = group;
     actor->UniqueId = nextId_++;
-    o.AddComponent<HitCounter>();
+    o.AddComponent<test::HitProbe>();
     for (int i = 0; i < parts; ++i) {
       dusk::SceneObject& part = w.Create("part", &o.GetTransform());
       part.SetLayer(Layers::CharacterLayer);
       part.GetTransform().SetLocalPosition({0, 0.4f * static_cast<float>(i), 0});
       part.AddComponent<dusk::BoxCollider>()->SetSize(Vec3(0.3f));
       part.AddComponent<BodyPart>()->Owner = actor;
-      part.AddComponent<HitCounter>();
+      part.AddComponent<test::HitProbe>();
     }
     if (parts == 0) o.AddComponent<dusk::CapsuleCollider>();
     return *actor;
@@ -76,7 +66,7 @@ class GrenadeTest : public test::CoreFixture {
 };
 
 /// Hits that reached the body: a hit box passes each hit it takes on to its living owner's object.
-int HitsOn(Actor& actor) { return actor.GetComponent<HitCounter>()->hits; }
+int HitsOn(Actor& actor) { return static_cast<int>(actor.GetComponent<test::HitProbe>()->hits.size()); }
 
 TEST_F(GrenadeTest, TheFuseRunsItsTimerAndTheBlastHitsEachFoeOnceWithFullDamage) {
   Actor& thrower = MakeActor(GameHelper::GroupEnemyId, {20, 0, 0});
@@ -97,7 +87,8 @@ TEST_F(GrenadeTest, TheFuseRunsItsTimerAndTheBlastHitsEachFoeOnceWithFullDamage)
   EXPECT_EQ(HitsOn(edge), 1);
   EXPECT_EQ(HitsOn(far), 0);
   EXPECT_EQ(HitsOn(zombie), 0);  // the thrower's own side
-  const Hit& hit = edge.GetComponent<HitCounter>()->last;
+  ASSERT_GT(HitsOn(edge), 0);
+  const Hit& hit = edge.GetComponent<test::HitProbe>()->hits.back();
   EXPECT_EQ(hit.Type, HitType::Explosion);
   EXPECT_TRUE(hit.IsExplosion && hit.IsAreaOfEffect);
   EXPECT_EQ(hit.Attacker, dusk::Ref<dusk::SceneObject>(thrower.Owner()));
@@ -167,7 +158,9 @@ TEST_F(GrenadeTest, AGrenadeWhoseThrowerDiedStillHurtsItsFoesAndSparesItsFriends
   EXPECT_EQ(HitsOn(zombie), 1);
   EXPECT_EQ(HitsOn(friendly), 0);
   // The blast hits the hit box nearest to it.
-  const Hit& hit = zombie.GetTransform().Children()[0]->Owner().GetComponent<HitCounter>()->last;
+  const auto& nearest = zombie.GetTransform().Children()[0]->Owner().GetComponent<test::HitProbe>()->hits;
+  ASSERT_FALSE(nearest.empty());
+  const Hit& hit = nearest.back();
   EXPECT_FALSE(hit.Attacker);
   EXPECT_EQ(hit.Damage, 40 + attackTerm);  // the item's attack and the player's attack term, kept at the throw
 }

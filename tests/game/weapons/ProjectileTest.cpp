@@ -17,23 +17,12 @@
 #include "game/weapons/Grenade.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/ProjectileScript.h"
+#include "game/weapons/WeaponsFixture.h"
 
 namespace duskline {
 namespace {
 
 using dusk::Vec3;
-
-/// Counts the hits its object receives.
-class HitCounter final : public dusk::Component {
- public:
-  int hits = 0;
-  Hit last;
-  void OnHit(const Hit& hit) {
-    ++hits;
-    last = hit;
-  }
-  static void Describe(dusk::Schema<HitCounter>& s) { s.Message("OnHit", &HitCounter::OnHit); }
-};
 
 class ProjectileTest : public test::CoreFixture {
  protected:
@@ -66,7 +55,7 @@ class ProjectileTest : public test::CoreFixture {
 
 TEST_F(ProjectileTest, AStraightProjectileHandsItsHitOverOnceAfterItsDistanceThenGoes) {
   dusk::SceneObject& target = w.Create("target");
-  auto* counter = target.AddComponent<HitCounter>();
+  auto* counter = target.AddComponent<test::HitProbe>();
   dusk::SceneObject& o = w.Create("projectile");
   auto* p = o.AddComponent<Projectile>();
   p->Speed = 10;
@@ -76,14 +65,14 @@ TEST_F(ProjectileTest, AStraightProjectileHandsItsHitOverOnceAfterItsDistanceThe
   p->Hit.Damage = 7;
   dusk::Ref<dusk::SceneObject> handle(o);
   Frames(4);  // 0.8 m
-  EXPECT_EQ(counter->hits, 0);
+  EXPECT_EQ(counter->hits.size(), 0u);
   Frames(2);
-  EXPECT_EQ(counter->hits, 1);
-  EXPECT_EQ(counter->last.Damage, 7);
+  ASSERT_EQ(counter->hits.size(), 1u);
+  EXPECT_EQ(counter->hits.back().Damage, 7);
   EXPECT_NEAR(o.GetTransform().Position().z, 1.2f, 1e-4f);
   Frames(20);  // 0.4 s more: still there, and no second hit
   EXPECT_TRUE(handle);
-  EXPECT_EQ(counter->hits, 1);
+  EXPECT_EQ(counter->hits.size(), 1u);
   Frames(10);
   EXPECT_FALSE(handle);
 }
@@ -158,13 +147,13 @@ TEST_F(ProjectileTest, WithoutALevelRecordHomingAndPiercingStayOff) {
   zombie.AddComponent<dusk::BoxCollider>()->SetSize(Vec3(1));
   zombie.AddComponent<dusk::RigidBody>()->SetKinematic(true);
   zombie.AddComponent<Actor>()->GroupId = GameHelper::GroupPlayerId;
-  auto* counter = zombie.AddComponent<HitCounter>();
+  auto* counter = zombie.AddComponent<test::HitProbe>();
   ProjectileScript& p = Fire();
   EXPECT_EQ(p.RemainTraceTimes(), 0);
   EXPECT_EQ(p.RemainPenetrateTimes(), 0);
   dusk::Ref<dusk::SceneObject> handle(p.GetTransform().Owner());
   for (int i = 0; i < 10 && handle; ++i) Frames(1);
-  EXPECT_EQ(counter->hits, 1);
+  EXPECT_EQ(counter->hits.size(), 1u);
   EXPECT_FALSE(handle);
 }
 
@@ -178,7 +167,7 @@ TEST_F(ProjectileTest, AProjectileWhoseOwnerDiedStillSparesTheOwnersSide) {
   ally.AddComponent<dusk::BoxCollider>()->SetSize(Vec3(1));
   ally.AddComponent<dusk::RigidBody>()->SetKinematic(true);
   ally.AddComponent<Actor>()->GroupId = GameHelper::GroupEnemyId;
-  auto* allyHits = ally.AddComponent<HitCounter>();
+  auto* allyHits = ally.AddComponent<test::HitProbe>();
   Wall({0, 0, 20});
   dusk::SceneObject& o = w.Create("projectile");
   auto* body = o.AddComponent<dusk::RigidBody>();
@@ -192,7 +181,7 @@ TEST_F(ProjectileTest, AProjectileWhoseOwnerDiedStillSparesTheOwnersSide) {
   w.Destroy(shooter);
   for (int i = 0; i < 20 && handle; ++i) Frames(1);
   EXPECT_FALSE(handle);
-  EXPECT_EQ(allyHits->hits, 0);
+  EXPECT_EQ(allyHits->hits.size(), 0u);
 }
 
 TEST_F(ProjectileTest, APlayersShotSetsOffAFlyingGrenadeOnlyWhenItsFuseIsLit) {

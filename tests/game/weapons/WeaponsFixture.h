@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +16,7 @@
 #include "game/characters/Hit.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/data/DataFixture.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/weapons/IGunListener.h"
@@ -50,19 +50,12 @@ class GunListenerProbe : public dusk::Component, public IGunListener {
 
 class WeaponsFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    GameDataManager::Clear();
-    std::string error;
-    ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
-  }
+  static void SetUpTestSuite() { LoadShippedTables(); }
   static void TearDownTestSuite() { GameDataManager::Clear(); }
 
   void SetUp() override {
     // Guns write their level's attack and magazine into the shared records: every test starts from the table.
-    GameDataManager::Clear();
-    std::string error;
-    ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(LoadShippedTables());
     UserData::WeaponLevelDic.clear();
     UserData::AdditionalLevel = 0;
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {

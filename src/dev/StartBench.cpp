@@ -1,4 +1,5 @@
-// The benches that need only the engine, and the names of those only the game can run.
+// The `start` bench: from before the process is started to its first frame that shows the menu, drawn and
+// finished, read from a child's report.
 
 #include <time.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 namespace dusk::dev {
 namespace {
 
+constexpr double kBudgetMs = 1000;
+
 int64_t SteadyNanoseconds() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -28,9 +31,10 @@ std::string OwnPath() {
   return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
 
-/// From before the process is started to its first frame drawn and finished, read from a child's report.
-bool StartBench(Json& figures, std::string& error) {
-  const std::string self = OwnPath();
+}  // namespace
+
+bool StartBench(const BenchOptions& options, Json& figures, std::string& error) {
+  const std::string self = options.tool.empty() ? OwnPath() : options.tool;
   if (self.empty()) {
     error = "cannot find this program";
     return false;
@@ -42,41 +46,37 @@ bool StartBench(Json& figures, std::string& error) {
     return false;
   }
   long long drawn = 0;
-  const bool read = std::fscanf(child, "%lld", &drawn) == 1;
+  int frames = 0;
+  char rest[4096] = {};
+  const bool read = std::fscanf(child, "%lld %d %4095[^\n]", &drawn, &frames, rest) == 3;
   const int status = pclose(child);
-  if (!read || status != 0) {
-    error = "the child process did not draw a frame";
+  Json errors;
+  if (!read || status != 0 || !Json::Parse(rest, errors)) {
+    error = "the child process did not draw the menu";
     return false;
   }
   figures["ms"] = std::round(static_cast<double>(drawn - before) / 1e4) / 100.0;
+  figures["frames"] = frames;
+  figures["budget_ms"] = kBudgetMs;
+  for (auto& [key, value] : errors.Members()) figures[key] = std::move(value);
   return true;
 }
 
-const bool kRegistered = [] {
-  Benches& b = Benches::Get();
-  b.Add({"start", StartBench});
-  b.AddGameBench("map-load");
-  b.AddGameBench("crowd-50");
-  b.AddGameBench("crowd-200");
-  b.AddGameBench("save");
-  return true;
-}();
-
-}  // namespace
-
 int RunFirstFrame() {
-  Driver driver(DriverOptions{});
+  BenchGame game;
   std::string error;
-  if (!driver.Start(error)) {
-    std::cerr << "the engine did not start: " << error << '\n';
+  int frames = 0;
+  if (!game.Start(error) || !game.ShowMenu(error, frames)) {
+    std::cerr << "the menu was not drawn: " << error << '\n';
     return 1;
   }
-  driver.Frame({}, true);
   // Reading the picture back waits until the frame is really drawn.
   std::vector<uint8_t> pixels;
   IVec2 size;
-  if (!driver.GetEngine().GetWindow().ReadPixels(pixels, size)) return 1;
-  std::cout << SteadyNanoseconds() << std::endl;
+  if (!game.GetDriver().GetEngine().GetWindow().ReadPixels(pixels, size)) return 1;
+  Json errors = Json::MakeObject();
+  game.ReportErrors(errors);
+  std::cout << SteadyNanoseconds() << ' ' << frames << ' ' << errors.Dump() << std::endl;
   return 0;
 }
 

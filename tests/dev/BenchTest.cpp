@@ -1,0 +1,64 @@
+// Each bench in its short form, through the game's real road: the line it gives has the figures of its row.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dev/Benches.h"
+
+namespace {
+
+struct BenchCase {
+  const char* name;
+  std::vector<std::string> keys;  ///< Numbers besides "name" and the count of logged errors.
+};
+
+void PrintTo(const BenchCase& c, std::ostream* os) { *os << c.name; }
+
+class BenchTest : public ::testing::TestWithParam<BenchCase> {};
+
+TEST_P(BenchTest, RunsBrieflyAndGivesItsFigures) {
+  const dusk::dev::Bench* bench = dusk::dev::FindBench(GetParam().name);
+  ASSERT_NE(bench, nullptr);
+  bool ok = false;
+  dusk::dev::BenchOptions options;
+  options.brief = true;
+  options.tool = DUSK_DEV_TOOL;
+  const dusk::Json line = dusk::dev::RunOneBench(*bench, options, ok);
+  ASSERT_TRUE(ok) << line.Dump();
+  const dusk::Json* name = line.Find("name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->AsString(), GetParam().name);
+  std::vector<std::string> keys = GetParam().keys;
+  keys.push_back("logged_errors");  // A fault of the game shows beside the figures.
+  for (const std::string& key : keys) {
+    const dusk::Json* figure = line.Find(key);
+    ASSERT_NE(figure, nullptr) << key << " missing from " << line.Dump();
+    EXPECT_TRUE(figure->IsNumber()) << key << " in " << line.Dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBench, BenchTest,
+                         ::testing::Values(BenchCase{"start", {"ms"}}, BenchCase{"map-load", {"ms"}},
+                                           BenchCase{"crowd-50", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
+                                           BenchCase{"crowd-200", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
+                                           BenchCase{"render",
+                                                     {"fps", "draw_calls", "triangles", "rss_mb", "enemies_in_view"}},
+                                           BenchCase{"save", {"p99_ms"}}),
+                         [](const ::testing::TestParamInfo<BenchCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+TEST(BenchTest, TheTableRunsInItsOrder) {
+  std::vector<std::string> names;
+  for (const dusk::dev::Bench& b : dusk::dev::AllBenches()) names.push_back(b.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"start", "map-load", "crowd-50", "crowd-200", "render", "save"}));
+  EXPECT_EQ(dusk::dev::FindBench("frobnicate"), nullptr);
+}
+
+}  // namespace
