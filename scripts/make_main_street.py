@@ -299,9 +299,11 @@ def street():
         far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
                               inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
     # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
-    # closing the street behind a fence beyond the last zone.
+    # closing the street behind a fence beyond the last zone; a railway bridge across the street.
     tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
     props.append(obj("Fence End", [-5, 0, last + 38], [mesh("Fence"), box(*PROPS["Fence"])], repeat={"count": 5, "step": [2.5, 0, 0]}))
+    # The railway bridge closes the second zone's lane and stands far off at the end of the first's.
+    props.append(obj("Rail Bridge", [0, 0, zone_z(1) + 38], [mesh("RailBridge", [LIT, GLOW])]))
     props.append(obj("Water Tower", [-3, 0, end - 18], tower, 20))
     props.append(obj("Water Tower West", [-12.5, 0, zone_z(0) + 75], tower[:1], -15))
     props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 60], tower[:1], 35))
