@@ -280,19 +280,19 @@ def street():
         props.extend(litter(i))
         # Fronts: detailed from 5 m behind the cover to 7 m ahead, then the far kind and the distant kind to the next
         # zone, so that a zone in view draws few detailed ones. The two sides are offset by half a front so that the
-        # street does not look mirrored. On the east, the side the sun leaves in shade, the detailed fronts are
-        # one-storey shops: a player aiming right from the cover sees their signs, a billboard and the sky instead of
-        # a dark wall at arm's length, and the tall fronts begin where the lane does.
+        # street does not look mirrored. On the east, the side the sun leaves in shade, the fronts up to 13 m ahead
+        # are one-storey shops: a player aiming right from the cover sees their signs, a billboard and the sky instead
+        # of a dark wall at arm's length, and the tall fronts begin where the lane does.
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
             for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
-                low = side == "East" and not kind
+                low = side == "East" and kind != " Distant"
                 height = LOW_FRONT if low else FRONT
                 rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
                                 [box([0, height / 2, 1.5], [6, height, 3])], yaw,
                                 inherits="Prefabs/Street/Building" + ("Low" if low else kind.strip()),
                                 repeat={"count": count, "step": [0, 0, 6]}))
         # The tall fronts' first side wall shows above the shops, toward the cover.
-        props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 7], [mesh("FacadeSide")]))
+        props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 13], [mesh("FacadeSide")]))
         props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + 3.5], [mesh("Billboard", [LIT, GLOW])], 35))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
@@ -306,7 +306,7 @@ def street():
     props.append(obj("Rail Bridge", [0, 0, zone_z(1) + 38], [mesh("RailBridge", [LIT, GLOW])]))
     props.append(obj("Water Tower", [-3, 0, end - 18], tower, 20))
     props.append(obj("Water Tower West", [-12.5, 0, zone_z(0) + 75], tower[:1], -15))
-    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 60], tower[:1], 35))
+    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 76], tower[:1], 35))
 
     objects.append({"name": "Sidewalks Near", "comment": "The detailed sidewalks round each cover, in small cells so that those out of sight are left out.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 16}], "children": near_walk})
