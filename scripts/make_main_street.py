@@ -293,7 +293,10 @@ def street():
                                 repeat={"count": count, "step": [0, 0, 6]}))
         # The tall fronts' first side wall shows above the shops, toward the cover.
         props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 13], [mesh("FacadeSide")]))
-        props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + 3.5], [mesh("Billboard", [LIT, GLOW])], 35))
+        # Beside a low cover the billboard stands level with it; a tall one is stepped out of on its right, closer to
+        # the east side, so there it stands further up, clear of the view's top corner.
+        ahead = 3.5 if zone["cover"][2] <= TALL_COVER else 9.0
+        props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + ahead], [mesh("Billboard", [LIT, GLOW])], 35))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
         far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
