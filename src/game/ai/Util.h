@@ -53,7 +53,7 @@ void Move(dusk::Vec3& value, dusk::Vec3 target, float speed);
 float HorizontalAngle(dusk::Vec3 direction);
 /// The horizontal unit vector of a heading: (sin, 0, cos).
 dusk::Vec3 HorizontalVector(float angle);
-/// Pitch in degrees, positive upward.
+/// Pitch in degrees, negative upward; 0 for a vector with no length.
 float VerticalAngle(dusk::Vec3 direction);
 /// (sin h, -sin v, cos h), not normalised: a heading and a pitch that is negative upward.
 dusk::Vec3 Vector(float horizontal, float vertical);

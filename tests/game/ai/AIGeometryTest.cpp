@@ -30,6 +30,19 @@ TEST(AIGeometry, HeadingsAndPitchesOfDirectionsIncludingNone) {
   EXPECT_EQ(Util::SafeNormalize(Vec3(NAN, 0, 0)), Vec3(0));
   Vec3 up = Util::Vector(0, -90);
   EXPECT_NEAR(up.y, 1, 1e-6f) << "a negative pitch points up";
+
+  // Pitches read off directions share that sign: a direction built from a pitch reads back on the same side.
+  struct Pitch {
+    Vec3 v;
+    float pitch;
+  };
+  for (const Pitch& c : {Pitch{{0, 1, 1}, -45}, Pitch{{0, -1, 1}, 45}, Pitch{{0, 1, 0}, -90}, Pitch{{3, 0, 4}, 0},
+                         Pitch{{0, 0, 0}, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.v.x << "," << c.v.y << "," << c.v.z);
+    EXPECT_NEAR(Util::VerticalAngle(c.v), c.pitch, 1e-4f);
+  }
+  for (float pitch : {-60.0f, -10.0f, 30.0f})
+    EXPECT_GT(Util::VerticalAngle(Util::Vector(20, pitch)) * pitch, 0) << pitch;
 }
 
 TEST(AIGeometry, SegmentsAndBoundedMoves) {
