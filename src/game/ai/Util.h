@@ -72,8 +72,8 @@ float GetViewDistance(float viewDistance, const std::vector<dusk::Ref<DarkZone>>
 /// never block.
 bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direction, float distance,
             bool coverMeansFree, bool actorMeansFree);
-/// Whether the actor may move from `origin` along `direction` over `distance`: no other body, wall or prop is in
-/// the way at its middle height. Gates the moves of bodies other than the player.
+/// Whether the actor may move from `origin` along `direction` over `distance`: a sphere of its body radius, raised
+/// by that radius, meets no other character. Gates the cover-offset moves of bodies other than the player.
 bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance);
 /// A sphere of the actor's body radius, raised by that radius, cast along `direction` against the scene and the
 /// characters: free when every hit belongs to the actor's hierarchy.

@@ -109,6 +109,19 @@ TEST_F(FreeWays, TheNearestFreeYawIsTriedAlternatelyOnBothSides) {
   EXPECT_EQ(yaw, 7) << "unchanged when every direction is blocked";
 }
 
+TEST_F(FreeWays, AnActorsMoveIsBlockedByOtherCharactersAlone) {
+  AIMovement& mover = MakeMover({0, 0, 0});
+  Actor& actor = ActorOf(mover);
+  MakeMover({0, 0, 1.5f});
+  Solid("wall", {3, 1, 0}, {0.2f, 2, 4});
+  Run(0.02f);
+  EXPECT_FALSE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, 1}, 1.5f)) << "another body ahead";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, 1}, 0.3f)) << "short of it";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, -1}, 1.5f)) << "its own body never blocks";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {1, 0, 0}, 4)) << "walls are not characters";
+  EXPECT_FALSE(Util::IsSphereFree(actor, {0, 0, 0}, {1, 0, 0}, 4)) << "though they block the roll test";
+}
+
 TEST_F(FreeWays, FindActorsStopsAtItsBufferAndSkipsTheAskerAndTheDead) {
   AIMovement& asker = MakeMover({0, 0, 0});
   AIMovement& dead = MakeMover({1, 0, 0});
