@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TaskFixture.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GameHelper.h"
 
@@ -167,6 +168,29 @@ TEST_F(TasksTest, HitPlayerDealsTheEnemyDamageToItsTarget) {
   Frames(2);
   EXPECT_FLOAT_EQ(victim.health->Health, 100 - agent.actor->GetEnemyDamage());
   EXPECT_LT(victim.health->Health, 100);
+}
+
+TEST_F(TasksTest, DroneMoveHurriesOnlyWhileThePlayersBodyWalks) {
+  enemyInfo.SpeedWithoutAnim = 1;
+  Body drone = MakeBody("Drone");
+  drone.object->AddComponent<AIMovement>();
+  Body player = MakeBody("Player", dusk::Vec3(0, 0, 3));
+  player.actor->GroupId = Layers::GroupPlayerId;
+  world->CurrentPlayer = player.actor;
+  dusk::GraphOwner& owner = Run(drone, R"({"type": "DroneMove", "TransportDis": 100})");
+  // Pushed, not walking: the drone eases toward its own speed.
+  for (int i = 0; i < 5; ++i) {
+    player.motor->SetVelocity(dusk::Vec3(0, 0, 2));
+    Frames(1);
+  }
+  ASSERT_EQ(ResultOf(owner), Result::Running);
+  EXPECT_LE(drone.actor->CurrentSpeedWithoutAnim, 1.0f);
+  // Walking: it hurries after the player.
+  for (int i = 0; i < 5; ++i) {
+    player.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 1, 0, false));
+    Frames(1);
+  }
+  EXPECT_GT(drone.actor->CurrentSpeedWithoutAnim, 5.0f);
 }
 
 TEST_F(TasksTest, FlowTasks) {
