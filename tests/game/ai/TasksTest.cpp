@@ -88,6 +88,18 @@ TEST_F(TasksTest, MovementTasks) {
       // The battle finds free covers for the player only.
       {R"({"type": "TeleportCover"})", false, kFailure},
       {R"({"type": "GetPathPoint", "targetList": {"bind": "Path"}})", false, kFailure},
+      // Unknown anchor names give the battle world's own object; a list already there is appended to.
+      {R"({"type": "GetPathPoint", "PathPointNames": ["A1", "A2"], "targetList": {"bind": "Path"}})", false, kSuccess,
+       [](TasksTest&, Body& agent, Body&) {
+         Vars(agent).Set("Path", std::vector<dusk::Ref<dusk::SceneObject>>{&GameWorld::Instance()->Owner()});
+       },
+       [](TasksTest&, Body& agent, Body&) {
+         const auto list = Vars(agent).Get<std::vector<dusk::Ref<dusk::SceneObject>>>("Path", {});
+         ASSERT_EQ(list.size(), 3u);
+         EXPECT_EQ(list[2].Get(), &GameWorld::Instance()->Owner());
+       }},
+      // Without a variable the list is the node's own.
+      {R"({"type": "GetPathPoint", "PathPointNames": ["A1"]})", false, kSuccess},
       {R"({"type": "Crouch", "DurationMin": 0.3, "DurationMax": 0.3})",
        false,
        {{0.2f, R::Running}, {0.4f, R::Success}}},
