@@ -95,6 +95,20 @@ TEST_F(MotorWeaponTest, AWeaponOnItsWayToTheHandsGivesTheAnimatorItsKind) {
   EXPECT_EQ(b.animator->Runtime().GetInteger("WeaponType"), static_cast<int>(WeaponType::Rifle));
 }
 
+TEST_F(MotorWeaponTest, ABodyAimsAsSoonAsItStopsSprinting) {
+  Gun* rifle = MakeGun("Rifle");
+  Body b = Armed(*rifle);
+  b.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 2, 0, false));
+  b.motor->InputAim();
+  Frames(1);
+  b.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 2, 0, false));
+  b.motor->InputAim();
+  EXPECT_FALSE(b.motor->IsAimingGun()) << "no aim while running in the sprint pose";
+  Frames(3);  // 0.05 s after the input stopped: the sprint pose lingers 0.2 s
+  b.motor->InputAim();
+  EXPECT_TRUE(b.motor->IsAimingGun());
+}
+
 TEST_F(MotorWeaponTest, APumpBetweenShellsLetsTheBodyAimAgainOnceFull) {
   Gun* shotgun = MakeGun("Shotgun", 2);
   shotgun->ReloadWithMagazines = false;
