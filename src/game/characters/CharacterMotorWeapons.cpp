@@ -92,7 +92,9 @@ bool CharacterMotor::IsGunScopeReady() const { return IsWeaponScopeReady() && Eq
 bool CharacterMotor::IsAiming() const { return _isThrowing || IsAimingGun() || IsAimingTool(); }
 
 bool CharacterMotor::IsAimingGun() const {
-  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit || _useSprintingAnimation)
+  // The sprint pose lingers a moment after the sprint ends; only a body still running in it cannot aim.
+  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit ||
+      (_useSprintingAnimation && _isMoving))
     return false;
   if (!IsGunScopeReady() || IsGrenadeBusy() || IsReloadingAndNotAiming()) return false;
   if (_coverAim.IsAiming() || wantsToAim()) return true;
