@@ -31,6 +31,7 @@
 #include "game/data/Texts.h"
 #include "game/data/TextsPaths.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonCamera.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Grenade.h"
@@ -354,6 +355,9 @@ void Actor::UpdatePlayer() {
     if (arrived) {
       world->NextAreaTargetUsed = true;
       IsMoveToNextCover = false;
+      if (ThirdPersonCamera* camera = world->CurrentCamera.Get())
+        if (const dusk::Transform* target = world->NextAreaTarget.Get())
+          camera->HorizontalTarget = target->EulerAnglesWorld().y;
       EventDispatcher::TriggerEvent(Texts::EventShowSurvivalFeature);
     }
   }
