@@ -158,11 +158,12 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
     int weaponId = 0;
     if (IsPlayer()) {
       weaponId = StaticDatas::DefualtGrenadeWeaponId;
-    } else {
+    } else if (motor) {
+      // The template hangs the grenades in the motor's hands; the controller copies them from there.
       const Grenade* hand = nullptr;
-      if (const dusk::SceneObject* right = grenade->Grenade.Right.Get()) hand = right->GetComponent<Grenade>();
+      if (const dusk::SceneObject* right = motor->Grenade.Right.Get()) hand = right->GetComponent<Grenade>();
       if (!hand)
-        if (const dusk::SceneObject* left = grenade->Grenade.Left.Get()) hand = left->GetComponent<Grenade>();
+        if (const dusk::SceneObject* left = motor->Grenade.Left.Get()) hand = left->GetComponent<Grenade>();
       if (hand) weaponId = hand->WeaponId;
     }
     grenade->Init(*this, weaponId, 0, TalentStudyFillUpThrowProp());
