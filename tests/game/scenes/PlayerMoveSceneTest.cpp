@@ -1,9 +1,9 @@
-// The real player's body, never drawn, walks and sprints where it is sent: its animator hears only the movement
-// speed, so the body's own speed must carry it.
+// The real player's body, never drawn, walks and sprints where it is sent (its animator hears only the movement
+// speed, so the body's own speed must carry it), and takes the cover it is brought to.
 
-#include "SceneFixture.h"
 #include <cmath>
 
+#include "SceneFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -34,6 +34,25 @@ TEST_F(PlayerMoveScene, TheHiddenBodyCoversGroundAtEachPace) {
     dusk::Destroy(player.Owner());
     Frames(1, 1.0f / 60);
   }
+}
+
+TEST_F(PlayerMoveScene, ThePlayerStandingByACoverTakesIt) {
+  Actor& player = SpawnPlayer({1001}, {0.3f, 0, 6.55f});
+  CharacterMotor& motor = MotorOf(player);
+  EXPECT_TRUE(RunUntil([&] { return motor.IsInCover(); }, 2)) << "its back to the wall behind the cover";
+  EXPECT_EQ(motor.CurrentCover(), cover);
+
+  // Walking off, it does not cling to the cover it leaves; stopping by it again as the movement component stops a
+  // body on arrival (the walk-away ended, a search at once), it takes it again.
+  motor.InputLeaveCover();
+  for (int frame = 0; frame < 20; ++frame) {
+    motor.InputMovement(CharacterMovement(dusk::Vec3(-1, 0, 0), 1, 0, false));
+    Frames(1, 1.0f / 60);
+    EXPECT_FALSE(motor.IsInCover()) << "frame " << frame;
+  }
+  motor.InputReadyEnterCover();
+  motor.InputImmediateCoverSearch();
+  EXPECT_TRUE(RunUntil([&] { return motor.IsInCover(); }, 2));
 }
 
 }  // namespace
