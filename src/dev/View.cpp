@@ -25,6 +25,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/weapons/FirstPersonView.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -159,6 +160,14 @@ void AddSkyBehind() {
   sky->Depth = first - 1.0f;
 }
 
+/// First-person weapons as the game shows them at one star level, rather than every sight, silencer and magazine of
+/// all levels at once.
+void ShowStarLevel(SceneObject& root, int stars) {
+  std::vector<duskline::FirstPersonView*> views;
+  root.GetComponentsInChildren(views, true);
+  for (duskline::FirstPersonView* view : views) view->ShowStars(stars);
+}
+
 bool AnySkinned() {
   for (const Renderer* r : RenderSystem::Get().Renderers())
     if (dynamic_cast<const SkinnedMeshRenderer*>(r)) return true;
@@ -239,6 +248,7 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   }
   SceneObject* root = staged.viewer->place(entry, error);
   if (!root && !error.empty()) return false;
+  if (root) ShowStarLevel(*root, o.star);
   const std::string clip = staged.viewer->plays ? resource : o.clip;
   if (!clip.empty()) {
     if (!(staged.clip = AnimationClip::Load(clip, &error))) return false;

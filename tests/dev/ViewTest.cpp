@@ -115,6 +115,23 @@ TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
   EXPECT_GT(brightest(1), 0.95f);
 }
 
+// A first-person weapon shows the attachments of the star level asked for, as the game would: the handgun's
+// silencer comes at three stars and its scope at four.
+TEST_F(ViewTest, AFirstPersonWeaponShowsOneStarLevel) {
+  options.assetsDir.clear();
+  options.clip = "Animations/Weapons/Pistol/Idle";  // The rest pose holds the weapon out of its camera's sight.
+  options.frames = 1;
+  std::vector<Picture> levels;
+  for (int star : {1, 1, 3, 4}) {
+    options.star = star;
+    ASSERT_TRUE(Draws("Weapons/FirstPerson/Pistol")) << error;
+    levels.push_back(picture);
+  }
+  EXPECT_EQ(levels[0].rgba, levels[1].rgba) << "the same level draws alike";
+  EXPECT_NE(levels[0].rgba, levels[2].rgba);
+  EXPECT_NE(levels[2].rgba, levels[3].rgba);
+}
+
 TEST_F(ViewTest, AWidgetIsDrawnOnAScreenOfItsOwn) {
   ASSERT_TRUE(Draws("UI/Badge")) << error;
   const Vec3 middle = At(48, 64), corner = At(2, 2);

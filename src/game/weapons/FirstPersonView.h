@@ -129,7 +129,10 @@ class FirstPersonView : public IGunAction {
 
   /// The gun's loaded bullets; 0 without a gun.
   int currentAmmo() const;
-  /// The star count the attachments were chosen for at Init.
+  /// Shows the magazines, widgets, glow and sights of a star count (1..5): Init's choice by the weapon's level, and
+  /// what the developers' pictures of a level use.
+  void ShowStars(int stars);
+  /// The star count the attachments were chosen for.
   int Stars() const { return stars_; }
   bool IsInspecting() const { return isInspecting; }
   bool IsHolstered() const { return holstered; }
