@@ -1,10 +1,14 @@
 // What the gun and the motor ask of a first-person view: fire, reload, interrupted loads, draw, unload and throws.
 
+#include <functional>
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/FirstPersonView.h"
 
 namespace duskline {
@@ -67,6 +71,45 @@ void FirstPersonView::OnFire() {
   PlayShot(SoundClips.shootSound);
   PlaySightFireState();
   EjectCasing(Spawnpoints.casingDelayTimer);
+}
+
+namespace {
+
+/// `notice` followed by `then`, keeping whatever the gun already called there.
+std::function<void()> Then(std::function<void()> notice, std::function<void()> then) {
+  if (!notice) return then;
+  return [notice = std::move(notice), then = std::move(then)] {
+    notice();
+    then();
+  };
+}
+
+}  // namespace
+
+void FirstPersonView::SetGun(dusk::Ref<BaseGun> gun) {
+  gun_ = gun;
+  BaseGun* g = gun.Get();
+  if (!g) return;
+  // The gun outlives its view only in a teardown; the handle then reads as none.
+  const dusk::Ref<FirstPersonView> self(this);
+  g->FireStarted = Then(std::move(g->FireStarted), [self] {
+    if (FirstPersonView* view = self.Get()) view->OnBurstStart();
+  });
+  g->FireStopped = Then(std::move(g->FireStopped), [self] {
+    if (FirstPersonView* view = self.Get()) view->OnBurstEnd();
+  });
+}
+
+void FirstPersonView::OnBurstStart() {
+  if (!burstAudioSource || !SoundClips.burstStartSound || !ObjectActive()) return;
+  burstAudioSource->Clip = SoundClips.burstStartSound;
+  burstAudioSource->Play();
+}
+
+void FirstPersonView::OnBurstEnd() {
+  if (!burstAudioSource || !SoundClips.burstEndSound || !ObjectActive()) return;
+  burstAudioSource->Clip = SoundClips.burstEndSound;
+  burstAudioSource->Play();
 }
 
 void FirstPersonView::OnReload() {
