@@ -1,8 +1,5 @@
 // What the gun and the motor ask of a first-person view: fire, reload, interrupted loads, draw, unload and throws.
 
-#include <functional>
-#include <utility>
-
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
@@ -73,31 +70,19 @@ void FirstPersonView::OnFire() {
   EjectCasing(Spawnpoints.casingDelayTimer);
 }
 
-namespace {
-
-/// `notice` followed by `then`, keeping whatever the gun already called there.
-std::function<void()> Then(std::function<void()> notice, std::function<void()> then) {
-  if (!notice) return then;
-  return [notice = std::move(notice), then = std::move(then)] {
-    notice();
-    then();
-  };
-}
-
-}  // namespace
-
 void FirstPersonView::SetGun(dusk::Ref<BaseGun> gun) {
   gun_ = gun;
   BaseGun* g = gun.Get();
   if (!g) return;
-  // The gun outlives its view only in a teardown; the handle then reads as none.
+  // The gun's burst notices are its view's: a pooled gun makes a new view for each use, which takes them over. A
+  // view destroyed before its gun leaves an empty handle here, and the notice then does nothing.
   const dusk::Ref<FirstPersonView> self(this);
-  g->FireStarted = Then(std::move(g->FireStarted), [self] {
+  g->FireStarted = [self] {
     if (FirstPersonView* view = self.Get()) view->OnBurstStart();
-  });
-  g->FireStopped = Then(std::move(g->FireStopped), [self] {
+  };
+  g->FireStopped = [self] {
     if (FirstPersonView* view = self.Get()) view->OnBurstEnd();
-  });
+  };
 }
 
 void FirstPersonView::OnBurstStart() {
