@@ -55,9 +55,15 @@ def retarget():
     return seq(cond("CheckEvent", Event="EventForceTarget"), act("GiveUpTarget", TargetMotor=TARGET), act("StopMove"))
 
 
+# Chasers make for where a player in cover aims from (at a tall cover's open corner, beside it), so they come at
+# the side of the cover the player watches.
+def close_in(reach, turn_speed):
+    return act("CloseToTarget", TargetMotor=TARGET, keepDistance=reach, RotateSpeed=turn_speed, UseTargetCoverPos=True)
+
+
 def melee(reach, wind_up):
     # A wind-up facing the target, then the blow lands on the target body itself.
-    return seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=reach, RotateSpeed=8),
+    return seq(close_in(reach, 8),
                act("StopMove"),
                act("JustShowWarning", TargetMotor=TARGET, DurationMin=wind_up, DurationMax=wind_up + 0.3),
                act("HitPlayer", TargetMotor=TARGET),
@@ -100,14 +106,14 @@ def bomber():
     # Runs in and blows up; a body without an explosive gun hits and dies instead.
     blast = sel(act("DoExplode"), seq(act("HitPlayer", TargetMotor=TARGET), act("ForceDead")))
     return tree(sel(retarget(),
-                    seq(find(), act("CloseToTarget", TargetMotor=TARGET, keepDistance=1.6, RotateSpeed=10),
+                    seq(find(), close_in(1.6, 10),
                         act("StopMove"), act("JustShowWarning", TargetMotor=TARGET, DurationMin=0.5, DurationMax=0.5,
                                              FireTipType=MARK), blast),
                     wait(0.5), dynamic=True))
 
 
 def boss():
-    slam = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=2.0, RotateSpeed=5),
+    slam = seq(close_in(2.0, 5),
                act("StopMove"),
                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.2, FireTipType=CIRCLE),
                act("HitPlayer", TargetMotor=TARGET),

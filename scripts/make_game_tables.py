@@ -86,7 +86,10 @@ def actor(id_, name, prefab, hp, attack, speed, **extra):
 
 
 def actors():
-    rows = [actor(101, "Player", "Player", 1000, 0, 0, WeaponId=1001, AIConfig={"BTNames": [], "FSMNames": []})]
+    # The player's body is never drawn and its animator hears only "MovementSpeed", so its walk blend stays on the
+    # idle clip and gives no root motion: the body moves at this speed alone (m/s).
+    rows = [actor(101, "Player", "Player", 1000, 0, 0, WeaponId=1001, SpeedWithoutAnim=3.0,
+                  AIConfig={"BTNames": [], "FSMNames": []})]
     zombie_ai = {"BTNames": ["Zombie/Chase"], "FSMNames": []}
     for i, look in enumerate(ZOMBIE_LOOKS):
         extra = {"AIConfig": zombie_ai}

@@ -13,6 +13,7 @@ Usage: make_main_street.py [--camera-zone N] [--out FOLDER]
 
 import argparse
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -26,6 +27,8 @@ STREET_START = -15.0  # m, the road's south end
 ROAD_TILES = 28  # of 10 m
 SIDEWALK_X = 6.25  # m, centre of each sidewalk
 BUILDING_X = 7.5  # m, the fronts' line
+FRONT = 10.0  # m, the height a tall front's collider blocks
+LOW_FRONT = 4.8  # m, a one-storey front's height, its roof's top
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
@@ -68,12 +71,37 @@ PROPS = {
     "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
     "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
     "Cone": None,
+    "Bench": ([0, 0.45, 0], [1.7, 0.9, 0.5]),
+    "Barrel": ([0, 0.45, 0], [0.6, 0.9, 0.6]),
+    "TrashCan": None,
+    "Hydrant": None,
+    "NewsBox": None,
+    "TrashBags": None,
+    "Tyres": None,
 }
 
+# The sidewalks' furniture round every cover, as (model, side: 1 east, -1 west, metres ahead of the cover, degrees
+# turned from facing the street). It stands on the outer half of the sidewalk, next to the fronts, so that the
+# walkers' way along the inner half stays open. Odd zones take the row mirrored and each zone shifted by its own
+# amount, so that no two zones look alike.
+FURNITURE = [
+    ("TrashCan", -1, -1.5, 0), ("Hydrant", 1, 1.5, 0), ("NewsBox", -1, 4.0, 0), ("TrashBags", 1, 5.0, 0),
+    ("Bench", -1, 8.0, 0), ("TrashCan", 1, 9.5, 20), ("Barrel", 1, 14.0, 0), ("Tyres", -1, 16.0, 30),
+    ("Hydrant", -1, 19.5, 0), ("TrashBags", 1, 21.0, -15), ("NewsBox", 1, 27.0, 0), ("TrashCan", -1, 29.0, 0),
+    ("Bench", 1, 32.0, 0), ("Barrel", -1, 34.0, 0),
+]
+FURNITURE_SHIFT = [0.0, 2.0, -1.0, 1.0, 2.5]  # m, by zone
+# Where the road's litter lies, as (metres ahead of the cover, yaw): one tile right in front of the cover, one half
+# way up the zone's lane.
+LITTER = [(7.0, 0), (24.0, 180)]
+CROSSWALK_AHEAD = 9.0  # m ahead of the cover
+FURNITURE_X = 6.85  # m from the street's middle: the sidewalk's outer half
 
-def prop(name, model, position, yaw=0.0, **extra):
+
+
+def prop(name, model, position, yaw=0.0, shadows=None, **extra):
     shape = PROPS[model]
-    components = [mesh(model)]
+    components = [mesh(model, shadows=shadows)]
     if shape:
         components.append(box(*shape))
     return obj(name, position, components, yaw, **extra)
@@ -89,16 +117,18 @@ ZONES = [
         "pieces": [("Barricade", "Barricade", 0.0, 0.23, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.4, 0.55, -12.0), ("Crate", "Crate", 3.4, 0.55, 8.0)],
         "dressing": [("Car", "Sedan", 0.8, 19, 62), ("Crates", "Crate", -3.8, 26, 30), ("Cone", "Cone", 2.6, 11, 0),
-                     ("Cone 2", "Cone", 3.1, 12.2, 40)],
+                     ("Cone 2", "Cone", 3.1, 12.2, 40),
+                     ("Barrel", "Barrel", -3.9, 8.5, 0), ("Barrel 2", "Barrel", -3.3, 9.1, 0), ("Tyres", "Tyres", 4.1, 5.5, 30)],
         "points": [(-1.5, 14), (3.0, 15), (6.2, 21), (-6.2, 25), (-2.0, 30), (2.8, 34)],
     },
     {
         "name": "Car Across",
         "cover": (-0.5, 4.4, 1.4),
         "pieces": [("Cover Car", "SedanBlue", -0.5, 1.0, 90.0)],
-        "extra": [("Car Beside", "Sedan", 4.4, 2.6, 110.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
+        "extra": [("Car Beside", "Sedan", 4.3, 11.0, 172.0), ("Crate", "Crate", -3.9, 0.6, 14.0)],
         "dressing": [("Wreck", "SedanWreck", -2.4, 16, -25), ("Car Parked", "Sedan", 3.7, 24, 178),
-                     ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15)],
+                     ("Cone", "Cone", 0.6, 12, 0), ("Cone 2", "Cone", 1.4, 12.6, 20), ("Crates", "Crate", 5.4, 30, 15),
+                     ("Barrel", "Barrel", -4.2, 7.0, 0), ("Tyres", "Tyres", 1.6, 7.5, 70)],
         "points": [(1.2, 13), (-5.8, 18), (0.0, 22), (6.2, 23.5), (-1.8, 29), (2.2, 35)],
     },
     {
@@ -110,7 +140,8 @@ ZONES = [
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
         "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
                      ("Crates 3", "Crate", 3.2, 15.5, 25, 1.0),
-                     ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0)],
+                     ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0),
+                     ("Barrel", "Barrel", -4.1, 7.5, 0), ("Tyres", "Tyres", 2.4, 6.0, 10)],
         "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
     },
     {
@@ -119,7 +150,8 @@ ZONES = [
         "pieces": [("Cover Bus", "Bus", -1.8, 1.25, 90.0)],
         "extra": [("Cone", "Cone", 4.9, 2.4, 0.0), ("Cone 2", "Cone", 5.4, 3.2, 30.0)],
         "dressing": [("Wreck", "SedanWreck", 2.0, 15, 140), ("Car Parked", "Sedan", -3.7, 22, 2),
-                     ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25)],
+                     ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25),
+                     ("Barrel", "Barrel", 3.9, 8.0, 0), ("Tyres", "Tyres", -0.6, 6.5, 45)],
         "points": [(-1.5, 11), (-6.2, 17), (1.0, 21), (6.2, 24), (-2.5, 27), (2.5, 33)],
     },
     {
@@ -128,7 +160,8 @@ ZONES = [
         "pieces": [("Sandbags", "Sandbags", 0.0, 0.3, 0.0)],
         "extra": [("Sandbags Left", "Sandbags", -4.4, 0.7, -10.0), ("Wreck Right", "SedanWreck", 5.0, 3.0, 5.0)],
         "dressing": [("Bus", "Bus", -2.6, 22, 8), ("Car", "SedanBlue", 3.4, 24, 150), ("Cone", "Cone", 0.8, 11, 0),
-                     ("Fence Across", "Fence", 1.5, 32, 0), ("Fence Across 2", "Fence", 4.0, 32, 0)],
+                     ("Fence Across", "Fence", 1.5, 32, 0), ("Fence Across 2", "Fence", 4.0, 32, 0),
+                     ("Barrel", "Barrel", -3.8, 8.0, 0), ("Barrel 2", "Barrel", -3.2, 8.6, 0), ("Tyres", "Tyres", 2.8, 6.5, 20)],
         "points": [(-1.0, 12), (2.4, 15), (6.2, 19), (-6.2, 23), (3.0, 29), (-0.5, 34)],
     },
 ]
@@ -163,6 +196,45 @@ def dressing(i, zone):
     z = zone_z(i)
     # An entry may end with the height it stands at (a crate on crates).
     return [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], e[5] if len(e) > 5 else 0, z + e[3]], e[4]) for e in zone["dressing"]]
+
+
+def footprint(model, position, yaw):
+    """The ground rectangle a prop's collider covers, as (min x, max x, min z, max z); None for one with none."""
+    shape = PROPS.get(model)
+    if not shape:
+        return None
+    (cx, _, cz), (sx, _, sz) = shape
+    a = math.radians(yaw)
+    # The box turned by the yaw, bounded along the axes.
+    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
+    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
+    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
+    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
+    return (x - hx, x + hx, z - hz, z + hz)
+
+
+def furniture(i, blocked):
+    """The sidewalk furniture of zone i, leaving out whatever would stand in one of the `blocked` rectangles."""
+    z = zone_z(i)
+    mirror = -1 if i % 2 else 1
+    pieces = []
+    for n, (model, side, ahead, turn) in enumerate(FURNITURE):
+        side *= mirror
+        position = [side * FURNITURE_X, 0, z + ahead + FURNITURE_SHIFT[i]]
+        if any(b and b[0] - 0.5 < position[0] < b[1] + 0.5 and b[2] - 0.5 < position[2] < b[3] + 0.5 for b in blocked):
+            continue
+        # Too small to cast a shadow worth its triangles.
+        pieces.append(prop("Zone %d %s %d" % (i + 1, model, n + 1), model, position, side * 90 + turn, shadows=0))
+    return pieces
+
+
+def litter(i):
+    z = zone_z(i)
+    pieces = [obj("Zone %d Litter %d" % (i + 1, n + 1), [0, 0, z + ahead], [mesh("RoadLitter", shadows=0)], yaw)
+              for n, (ahead, yaw) in enumerate(LITTER)]
+    # A crossing between the cover and the nearest enemy points marks the distance on the road.
+    pieces.append(obj("Zone %d Crosswalk" % (i + 1), [0, 0, z + CROSSWALK_AHEAD], [mesh("Crosswalk", shadows=0)]))
+    return pieces
 
 
 def sidewalk_runs():
@@ -203,25 +275,41 @@ def street():
         props.append(obj("Zone %d Lamp East Far" % (i + 1), [5.6, 0.15, z + 26], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])], 180))
         props.append(obj("Zone %d Lamp West Far" % (i + 1), [-5.6, 0.15, z + 40], [mesh("LampPostFar", [LIT, GLOW]), box([0, 2.5, 0], [0.3, 5, 0.3])]))
         props.extend(dressing(i, zone))
+        obstacles = [footprint(e[1], [e[2], 0, z + e[3]], e[4]) for e in zone["pieces"] + zone["extra"] + zone["dressing"]]
+        props.extend(furniture(i, obstacles))
+        props.extend(litter(i))
         # Fronts: detailed from 5 m behind the cover to 7 m ahead, then the far kind and the distant kind to the next
         # zone, so that a zone in view draws few detailed ones. The two sides are offset by half a front so that the
-        # street does not look mirrored.
+        # street does not look mirrored. On the east, the side the sun leaves in shade, the fronts up to 13 m ahead
+        # are one-storey shops: a player aiming right from the cover sees their signs, a billboard and the sky instead
+        # of a dark wall at arm's length, and the tall fronts begin where the lane does.
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
             for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
+                low = side == "East" and kind != " Distant"
+                height = LOW_FRONT if low else FRONT
                 rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
-                                [box([0, 5, 1.5], [6, 10, 3])], yaw, inherits="Prefabs/Street/Building" + kind.strip(),
+                                [box([0, height / 2, 1.5], [6, height, 3])], yaw,
+                                inherits="Prefabs/Street/Building" + ("Low" if low else kind.strip()),
                                 repeat={"count": count, "step": [0, 0, 6]}))
+        # The tall fronts' first side wall shows above the shops, toward the cover.
+        props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 13], [mesh("FacadeSide")]))
+        # Beside a low cover the billboard stands level with it; a tall one is stepped out of on its right, closer to
+        # the east side, so there it stands further up, clear of the view's top corner.
+        ahead = 3.5 if zone["cover"][2] <= TALL_COVER else 9.0
+        props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + ahead], [mesh("Billboard", [LIT, GLOW])], 35))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, 5, 1.5], [6, 10, 3])], yaw,
+        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
                               inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
     # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
-    # closing the street behind a fence beyond the last zone.
+    # closing the street behind a fence beyond the last zone; a railway bridge across the street.
     tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
     props.append(obj("Fence End", [-5, 0, last + 38], [mesh("Fence"), box(*PROPS["Fence"])], repeat={"count": 5, "step": [2.5, 0, 0]}))
+    # The railway bridge closes the second zone's lane and stands far off at the end of the first's.
+    props.append(obj("Rail Bridge", [0, 0, zone_z(1) + 38], [mesh("RailBridge", [LIT, GLOW])]))
     props.append(obj("Water Tower", [-3, 0, end - 18], tower, 20))
     props.append(obj("Water Tower West", [-12.5, 0, zone_z(0) + 75], tower[:1], -15))
-    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 60], tower[:1], 35))
+    props.append(obj("Water Tower East", [12.5, 0, zone_z(2) + 76], tower[:1], 35))
 
     objects.append({"name": "Sidewalks Near", "comment": "The detailed sidewalks round each cover, in small cells so that those out of sight are left out.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 16}], "children": near_walk})

@@ -1,9 +1,10 @@
-// Stands in for the battle until the game's own code arrives: `demo` starts the first playable piece, and `enemies`
-// counts its zombies still standing and `shots` the pistol's shots.
+// Stands in for the battle until the game's own code arrives: `demo` starts the first playable piece, `shots` counts
+// the pistol's shots, and the zombies still standing are what `enemies` reads while no battle runs.
 
 #include "app/demo/Pistol.h"
 #include "app/demo/Register.h"
 #include "app/demo/ZombieDeath.h"
+#include "dev/GameParts.h"
 #include "dev/Registry.h"
 #include "engine/scene/World.h"
 
@@ -21,12 +22,6 @@ const bool kDemo = [] {
     return false;
   };
   r.AddCommand("demo", std::move(demo));
-  r.AddStateKey("enemies", [](Driver&) -> std::optional<Json> {
-    int64_t standing = 0;
-    for (const SceneObject* enemy : World::Get().FindAllWithTag("Enemy"))
-      if (const auto* zombie = enemy->GetComponent<ZombieDeath>(); zombie && !zombie->Dead()) ++standing;
-    return Json(standing);
-  });
   r.AddStateKey("shots", [](Driver&) -> std::optional<Json> {
     SceneObject* hands = World::Get().Find("Pistol View");
     const auto* pistol = hands ? hands->GetComponent<Pistol>() : nullptr;
@@ -36,4 +31,13 @@ const bool kDemo = [] {
 }();
 
 }  // namespace
+
+std::optional<int64_t> DemoZombiesStanding() {
+  if (!World::Get().Find("Pistol View")) return std::nullopt;
+  int64_t standing = 0;
+  for (const SceneObject* enemy : World::Get().FindAllWithTag("Enemy"))
+    if (const auto* zombie = enemy->GetComponent<ZombieDeath>(); zombie && !zombie->Dead()) ++standing;
+  return standing;
+}
+
 }  // namespace dusk::dev

@@ -142,6 +142,7 @@ void Driver::Frame(const FrameInput& input, bool draw) {
   engine_->Step(FrameSeconds());
   World::Get().SetDrawEnabled(false);
   lastFrameDrawn_ = draw;
+  for (const FrameHook& hook : Registry::Get().FrameHooks()) hook(*this);
 }
 
 void Driver::Frames(const std::vector<FrameInput>& frames) {
@@ -159,7 +160,7 @@ std::optional<Json> Driver::StateValue(const std::string& key, std::string& erro
     return std::nullopt;
   }
   std::optional<Json> value = (*read)(*this);
-  if (!value) error = std::string(key) + " " + std::string(kNeedsGame);
+  if (!value) error = key + " cannot be read now: its part of the game is not running";
   return value;
 }
 

@@ -72,7 +72,7 @@ class Driver {
   void Idle(int64_t count);
   /// Random numbers for the monkey, apart from the game's so that they change nothing else.
   Random& MonkeyRandom() { return monkey_; }
-  /// A state key's value; nothing with `error` set when the key is unknown or cannot be read in this run.
+  /// A state key's value; nothing with `error` set when the key is unknown or cannot be read now.
   std::optional<Json> StateValue(const std::string& key, std::string& error);
   /// Every key that can be read now, in registration order.
   Json State();

@@ -186,7 +186,6 @@ const bool kCommands = [] {
   };
   r.AddCommand("focus", std::move(focus));
 
-  r.AddGameCommand("play", "play until KEY OP VALUE [within SECONDS]", true);
   r.AddGameCommand("ads", "ads ok|none|fail|offline", false);
   return true;
 }();

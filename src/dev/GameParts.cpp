@@ -26,6 +26,7 @@
 #include "game/core/GameLauncherHost.h"
 #include "game/core/GameLoader.h"
 #include "game/data/Texts.h"
+#include "game/meta/GameMenu.h"
 #include "game/meta/MessageBox.h"
 #include "game/services/BuiltinAdProvider.h"
 #include "game/services/GameHelperAds.h"
@@ -37,6 +38,8 @@ namespace {
 std::unique_ptr<duskline::GameLauncherHost> launch;
 std::vector<std::string> videoCalls;  ///< Of the last `video`.
 bool maskShown = false;               ///< As the bus last set the busy mask.
+int deaths = 0;                       ///< Of this run.
+bool lostLastFrame = false;           ///< The game state was Lost after the last frame.
 
 void OnShowLoading(bool show) { maskShown = show; }
 
@@ -77,6 +80,12 @@ const bool kRegistered = [] {
   };
   r.AddCommand("video", std::move(video));
   r.AddStartHook([](Driver&, std::string& error) { return LaunchGameParts(error); });
+  r.AddFrameHook([](Driver&) {
+    const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+    const bool lost = menu && menu->state == duskline::GameState::Lost;
+    if (lost && !lostLastFrame) ++deaths;
+    lostLastFrame = lost;
+  });
 
   r.AddStateKey("videoCalls", [](Driver&) -> std::optional<Json> { return Json(Joined(videoCalls)); });
   r.AddStateKey("paused", [](Driver&) -> std::optional<Json> {
@@ -113,6 +122,8 @@ void StartGameParts(uint64_t seed) {
   duskline::GameLauncher::Instance().EndRun();
   videoCalls.clear();
   maskShown = false;
+  deaths = 0;
+  lostLastFrame = false;
   const duskline::EventListener onMask(&OnShowLoading);
   duskline::EventDispatcher::RemoveEventListener(duskline::Texts::EventShowLoading, onMask);
   duskline::EventDispatcher::AddEventListener(duskline::Texts::EventShowLoading, onMask);
@@ -133,5 +144,13 @@ bool LaunchGameParts(std::string& error) {
 }
 
 duskline::GameLauncherHost* GameLaunch() { return launch.get(); }
+
+int RunDeaths() { return deaths; }
+
+std::optional<int> RunVideosWatched() {
+  const duskline::BuiltinAdProvider* provider = launch ? launch->Ads() : nullptr;
+  if (!provider) return std::nullopt;
+  return provider->RewardsEarned();
+}
 
 }  // namespace dusk::dev

@@ -4,6 +4,7 @@
 // piece that stands in for the battle until the game's own code arrives.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace duskline {
@@ -19,5 +20,12 @@ void StartGameParts(uint64_t seed);
 bool LaunchGameParts(std::string& error);
 /// The start-up host of the running engine, or nullptr.
 duskline::GameLauncherHost* GameLaunch();
+
+/// Defeats of the player in this run: each time the game state turns Lost.
+int RunDeaths();
+/// Rewarded videos watched to the end in this run; nothing without the game's provider.
+std::optional<int> RunVideosWatched();
+/// The stand-in's zombies still standing; nothing when it is not running.
+std::optional<int64_t> DemoZombiesStanding();
 
 }  // namespace dusk::dev

@@ -38,6 +38,8 @@ using StateKey = std::function<std::optional<Json>(Driver&)>;
 using HashPart = std::function<void(Driver&, Hasher&)>;
 /// Starts the game before the first command that needs it; false with a reason.
 using StartHook = std::function<bool(Driver&, std::string& error)>;
+/// Looks at the world after every frame (counts what a state key reads later); it may not change the world.
+using FrameHook = std::function<void(Driver&)>;
 
 /// The reason given by whatever only the game can do.
 inline constexpr std::string_view kNeedsGame = "needs the game";
@@ -60,12 +62,15 @@ class Registry {
   const std::vector<HashPart>& HashParts() const { return hashParts_; }
   void AddStartHook(StartHook hook) { startHooks_.push_back(std::move(hook)); }
   const std::vector<StartHook>& StartHooks() const { return startHooks_; }
+  void AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+  const std::vector<FrameHook>& FrameHooks() const { return frameHooks_; }
 
  private:
   OrderedMap<std::string, Command> commands_;
   OrderedMap<std::string, StateKey> keys_;
   std::vector<HashPart> hashParts_;
   std::vector<StartHook> startHooks_;
+  std::vector<FrameHook> frameHooks_;
 };
 
 /// 64-bit FNV-1a over the bytes fed to it, the same on every machine.

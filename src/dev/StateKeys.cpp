@@ -1,9 +1,11 @@
 // The keys of `state` and `expect`, and the engine's and the profile's shares of the state hash. The game's keys come
-// first, in the order they are printed; those of parts still to come read as absent.
+// first, in the order they are printed. A key of a part that is not running (the battle's outside one) reads as
+// absent, as do those of parts still to come.
 
 #include <cmath>
 
 #include "dev/Driver.h"
+#include "dev/GameParts.h"
 #include "dev/Objects.h"
 #include "dev/Process.h"
 #include "dev/Registry.h"
@@ -11,21 +13,65 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
+#include "game/meta/GameMenu.h"
 
 namespace dusk::dev {
 namespace {
 
 constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions hash to the millimetre.
 
+/// The battle world while a battle runs; none in the menu.
+const duskline::GameWorld* Battle() {
+  const duskline::GameWorld* world = duskline::GameWorld::Instance();
+  return world && world->PlayStarted() ? world : nullptr;
+}
+
 const bool kKeys = [] {
   Registry& r = Registry::Get();
-  r.AddGameStateKey("state");
+  r.AddStateKey("state", [](Driver&) -> std::optional<Json> {
+    const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+    if (!menu) return std::nullopt;
+    return Json(duskline::GameStateName(menu->state));
+  });
   r.AddStateKey("level", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::AdditionalLevel); });
   r.AddStateKey("coins", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::Coin); });
   r.AddStateKey("diamonds", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::Diamond); });
-  for (const char* key : {"map", "subLevel", "enemies", "health", "guiding", "deaths", "videos"})
-    r.AddGameStateKey(key);
+  r.AddStateKey("map", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    if (!world || !world->BigMapInfo) return std::nullopt;
+    return Json(world->BigMapInfo->Id);
+  });
+  // The number the battle HUD shows after the map's: the menu's sub-level, counted from 1.
+  r.AddStateKey("subLevel", [](Driver&) -> std::optional<Json> {
+    const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+    if (!Battle() || !menu) return std::nullopt;
+    return Json(menu->CurrentSubLevel + 1);
+  });
+  r.AddStateKey("enemies", [](Driver&) -> std::optional<Json> {
+    if (const duskline::GameWorld* world = Battle()) return Json(world->LivingEnemyCount());
+    if (std::optional<int64_t> standing = DemoZombiesStanding()) return Json(*standing);
+    return std::nullopt;
+  });
+  r.AddStateKey("health", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+    if (!player) return std::nullopt;
+    return std::round(static_cast<double>(player->Health()) * 100.0) / 100.0;
+  });
+  r.AddGameStateKey("guiding");
+  r.AddStateKey("deaths", [](Driver&) -> std::optional<Json> {
+    if (!duskline::GameMenu::Instance()) return std::nullopt;
+    return Json(RunDeaths());
+  });
+  r.AddStateKey("videos", [](Driver&) -> std::optional<Json> {
+    std::optional<int> watched = RunVideosWatched();
+    if (!watched) return std::nullopt;
+    return Json(*watched);
+  });
 
   r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {
     return std::round(d.GetEngine().GetVirtualClock()->Monotonic() * 1000.0) / 1000.0;

@@ -67,6 +67,7 @@ const bool kTestCommands = [] {
     return true;
   };
   r.AddCommand("pointer", pointer);
+  r.AddGameCommand("juggle", "juggle", false);
   r.AddStartHook([](dev::Driver&, std::string& error) {
     if (g_startFails) error = "the menu never showed";
     return !g_startFails;
@@ -108,14 +109,18 @@ TEST(DriverTest, ALoggedErrorFailsTheCommandThatLoggedIt) {
   EXPECT_EQ(r.err, "t.drive:2: fault: logged an error: the cache is gone\n");
 }
 
-TEST(DriverTest, WhatOnlyTheGameDoesFailsSayingSo) {
-  EXPECT_EQ(Drive("play until level >= 1").err, "t.drive:1: play until level >= 1: needs the game\n");
-  EXPECT_EQ(Drive("expect map >= 0").err, "t.drive:1: expect map >= 0: map needs the game\n");
-  // The keys that can be read are printed; those of parts still to come are left out rather than made up.
+TEST(DriverTest, WhatCannotBeDoneOrReadNowFailsSayingSo) {
+  EXPECT_EQ(Drive("juggle").err, "t.drive:1: juggle: needs the game\n");
+  EXPECT_EQ(Drive("expect map >= 0").err,
+            "t.drive:1: expect map >= 0: map cannot be read now: its part of the game is not running\n");
+  // In the menu the battle's keys, and those of parts still to come, are left out rather than made up.
   DriveResult r = Drive("state");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out.find("\"map\""), std::string::npos);
+  for (const char* key : {"\"map\"", "\"subLevel\"", "\"enemies\"", "\"health\"", "\"guiding\""})
+    EXPECT_EQ(r.out.find(key), std::string::npos) << key;
+  EXPECT_NE(r.out.find("\"state\":\"Ready\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"coins\":0,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"deaths\":0,\"videos\":0,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"seconds\":0.0,\"objects\":"), std::string::npos) << r.out;
 }
 
@@ -168,4 +173,21 @@ TEST(DriverTest, TheGeneratorIsPartOfTheHash) {
   // Nothing in the world: only the generator's state tells the seeds apart.
   EXPECT_NE(Drive("state", 1).LastState("hash"), Drive("state", 2).LastState("hash"));
   EXPECT_EQ(Drive("state", 3).LastState("hash"), Drive("state", 3).LastState("hash"));
+}
+
+TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
+  // Menus, the map's load, the bot's aim and fire, zombies, physics and the HUD all run in these frames.
+  const std::string picture = TempPicture("duskline-drive-battle");
+  const std::string script = "play until enemies > 0\nplay until seconds >= 8\nstate\n";
+  const std::string drawn =
+      "play until enemies > 0\nshot " + picture + "\nplay until seconds >= 8\nshot " + picture + "\nstate\n";
+  DriveResult plain = Drive(script), pictured = Drive(drawn), other = Drive(script, 2);
+  for (const DriveResult* r : {&plain, &pictured, &other}) ASSERT_EQ(r->code, 0) << r->err;
+  EXPECT_EQ(plain.LastState("state"), "\"Playing\"");
+  EXPECT_EQ(plain.LastState("map"), "1");
+  EXPECT_EQ(plain.LastState("subLevel"), "1");
+  EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
+  EXPECT_EQ(plain.LastState("seconds"), pictured.LastState("seconds"));
+  EXPECT_NE(plain.LastState("hash"), other.LastState("hash"));
+  std::filesystem::remove(picture);
 }

@@ -39,9 +39,9 @@ TEST(ToolTest, DriveReadsStandardInputAndFailsNamingTheLine) {
   EXPECT_EQ(ok.code, 0) << ok.output;
   EXPECT_NE(ok.output.find("\"seconds\":0.5,"), std::string::npos) << ok.output;
 
-  Outcome failed = Tool("drive -", "wait 0.1\n\nexpect enemies > 0\nstate\n");
+  Outcome failed = Tool("drive -", "wait 0.1\n\nexpect coins > 0\nstate\n");
   EXPECT_EQ(failed.code, 1);
-  EXPECT_EQ(failed.output, "-:3: expect enemies > 0: enemies is 0\n");
+  EXPECT_EQ(failed.output, "-:3: expect coins > 0: coins is 0\n");
 }
 
 TEST(ToolTest, DriveKeepsItsLogInTheDataFolderGiven) {

@@ -39,8 +39,9 @@ float HorizontalAngle(dusk::Vec3 direction) {
 dusk::Vec3 HorizontalVector(float angle) { return dusk::YawToDirection(angle); }
 
 float VerticalAngle(dusk::Vec3 direction) {
+  // Negative upward, as the pitch that Vector() takes.
   const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-  return std::atan2(direction.y, flat) * dusk::kRadToDeg;
+  return -std::atan2(direction.y, flat) * dusk::kRadToDeg;
 }
 
 dusk::Vec3 Vector(float horizontal, float vertical) {

@@ -53,7 +53,7 @@ void Move(dusk::Vec3& value, dusk::Vec3 target, float speed);
 float HorizontalAngle(dusk::Vec3 direction);
 /// The horizontal unit vector of a heading: (sin, 0, cos).
 dusk::Vec3 HorizontalVector(float angle);
-/// Pitch in degrees, positive upward.
+/// Pitch in degrees, negative upward; 0 for a vector with no length.
 float VerticalAngle(dusk::Vec3 direction);
 /// (sin h, -sin v, cos h), not normalised: a heading and a pitch that is negative upward.
 dusk::Vec3 Vector(float horizontal, float vertical);
@@ -72,8 +72,8 @@ float GetViewDistance(float viewDistance, const std::vector<dusk::Ref<DarkZone>>
 /// never block.
 bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direction, float distance,
             bool coverMeansFree, bool actorMeansFree);
-/// Whether the actor may move from `origin` along `direction` over `distance`: no other body, wall or prop is in
-/// the way at its middle height. Gates the moves of bodies other than the player.
+/// Whether the actor may move from `origin` along `direction` over `distance`: a sphere of its body radius, raised
+/// by that radius, meets no other character. Gates the cover-offset moves of bodies other than the player.
 bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance);
 /// A sphere of the actor's body radius, raised by that radius, cast along `direction` against the scene and the
 /// characters: free when every hit belongs to the actor's hierarchy.

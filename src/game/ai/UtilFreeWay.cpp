@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/ai/Util.h"
 #include "game/characters/Actor.h"
-#include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/characters/CoverSearch.h"
 #include "game/core/Layers.h"
@@ -56,23 +56,28 @@ bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direc
   return isFree;
 }
 
-bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
-  const CharacterMotor* motor = actor.Owner().GetComponent<CharacterMotor>();
-  float radius = motor ? motor->BodyRadius() : 0.0f;
-  float height = motor && motor->Capsule() ? motor->Capsule()->Height() * 0.5f : 1.0f;
-  // Other bodies block the way; covers do not (a body moves inside its own cover volume).
-  return IsFree(actor.Owner(), origin + dusk::kUp * height, direction, distance + radius, true, false);
-}
+namespace {
 
-bool IsSphereFree(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
+/// A sphere of the actor's body radius, raised by that radius, cast against `layerMask`: free when every hit
+/// belongs to the actor's hierarchy.
+bool IsBodySphereFree(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance, uint32_t layerMask) {
   float radius = actor.BodyRadius();
   auto& hits = Hits();
   size_t count = dusk::PhysicsWorld::Get().SphereCastAll({origin + dusk::kUp * radius, direction}, radius, distance,
-                                                         hits, Layers::SceneLayerMasks | Layers::CharacterLayerMasks,
-                                                         dusk::QueryTriggers::Ignore);
+                                                         hits, layerMask, dusk::QueryTriggers::Ignore);
   for (size_t i = 0; i < count; ++i)
     if (hits[i].collider && !InHiearchyOf(hits[i].collider->GetTransform(), actor.GetTransform())) return false;
   return true;
+}
+
+}  // namespace
+
+bool IsFreeActorMove(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
+  return IsBodySphereFree(actor, origin, direction, distance, Layers::CharacterLayerMasks);
+}
+
+bool IsSphereFree(const Actor& actor, dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
+  return IsBodySphereFree(actor, origin, direction, distance, Layers::SceneLayerMasks | Layers::CharacterLayerMasks);
 }
 
 }  // namespace duskline::Util

@@ -3,15 +3,11 @@
 #include "game/battle/EnemySpawner.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/core/GameHelper.h"
@@ -56,21 +52,6 @@ WaveInfo DrawWave(const std::vector<WaveInfo>& table, const std::vector<std::vec
     return {};
   }
   return table[position];
-}
-
-/// Tells every non-player actor with a mover within `radius` of a spawn to step out of the way, once per collider.
-void FreeActorSpawnRadius(dusk::Vec3 position, dusk::Quat rotation, float radius) {
-  std::array<dusk::Collider*, 32> found{};
-  const size_t count = dusk::PhysicsWorld::Get().OverlapSphere(position, radius, found, Layers::CharacterLayerMasks,
-                                                               dusk::QueryTriggers::Ignore);
-  const GameWorld* world = GameWorld::Instance();
-  const Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
-  for (size_t i = 0; i < count; ++i) {
-    const Actor* actor = found[i]->GetComponent<Actor>();
-    if (!actor || actor == player) continue;
-    if (AIMovement* movement = AIMovement::GetMovement(actor))
-      movement->ToAvoidFrom(position, dusk::Rotate(rotation, dusk::kForward), 1.0f);
-  }
 }
 
 }  // namespace
@@ -184,7 +165,7 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   }
   const dusk::Vec3 at = GameHelper::AlignToGround(position + dusk::kUp * info->FlightHeight, 1.0f);
   const dusk::Quat facing = info->UsePointAngle ? pointRot : rotation;
-  FreeActorSpawnRadius(at, facing, 0.5f);
+  GameHelper::FreeActorSpawnRadius(at, facing, 0.5f);
   const std::string path = std::string(Texts::AvatarPath) + info->Prefab;
   dusk::Asset<dusk::Template> prefab = dusk::Template::Load(path);
   if (!prefab) {

@@ -31,6 +31,7 @@
 #include "game/data/Texts.h"
 #include "game/data/TextsPaths.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonCamera.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Grenade.h"
@@ -157,11 +158,12 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
     int weaponId = 0;
     if (IsPlayer()) {
       weaponId = StaticDatas::DefualtGrenadeWeaponId;
-    } else {
+    } else if (motor) {
+      // The template hangs the grenades in the motor's hands; the controller copies them from there.
       const Grenade* hand = nullptr;
-      if (const dusk::SceneObject* right = grenade->Grenade.Right.Get()) hand = right->GetComponent<Grenade>();
+      if (const dusk::SceneObject* right = motor->Grenade.Right.Get()) hand = right->GetComponent<Grenade>();
       if (!hand)
-        if (const dusk::SceneObject* left = grenade->Grenade.Left.Get()) hand = left->GetComponent<Grenade>();
+        if (const dusk::SceneObject* left = motor->Grenade.Left.Get()) hand = left->GetComponent<Grenade>();
       if (hand) weaponId = hand->WeaponId;
     }
     grenade->Init(*this, weaponId, 0, TalentStudyFillUpThrowProp());
@@ -354,6 +356,9 @@ void Actor::UpdatePlayer() {
     if (arrived) {
       world->NextAreaTargetUsed = true;
       IsMoveToNextCover = false;
+      if (ThirdPersonCamera* camera = world->CurrentCamera.Get())
+        if (const dusk::Transform* target = world->NextAreaTarget.Get())
+          camera->HorizontalTarget = target->EulerAnglesWorld().y;
       EventDispatcher::TriggerEvent(Texts::EventShowSurvivalFeature);
     }
   }

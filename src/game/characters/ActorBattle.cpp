@@ -29,6 +29,8 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/AmmoBar.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
@@ -71,6 +73,7 @@ void Actor::OnLeaveCover() {
 void Actor::OnDead() { FireOwnEvent(BuffTriggerEvent::OnDead, &Owner()); }
 
 void Actor::OnDead(bool isHeadKill) {
+  if (CharacterMotor* motor = _motor.Get()) motor->InputCancelGrenade();
   if (!IsPlayer() && GroupId != GameHelper::GroupFriendId) DoDrop(isHeadKill, nullptr);
   // Each death takes the slave out of the list through the battle world: walk from the end.
   for (size_t i = SlaveActors.size(); i-- > 0;) {
@@ -81,16 +84,24 @@ void Actor::OnDead(bool isHeadKill) {
   }
 }
 
-void Actor::OnResurrect() { CancelFire(); }
+void Actor::OnResurrect() {
+  CancelFire();
+  if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) input->OnResurrect();
+}
 
 void Actor::OnIsRagdolledChanged(bool /*newValue*/) {}
 
 // ---- In battle
 
 void Actor::CancelFire() {
+  if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) {
+    input->CancelFire();
+    return;
+  }
   CharacterMotor* motor = _motor.Get();
   if (!motor) return;
   motor->InputCanceFire();
+  motor->InputCancelGrenade();
 }
 
 void Actor::OnBuffHit(const std::vector<int>& buffIds, dusk::SceneObject* attacker, const Hit& hit) {
@@ -166,6 +177,13 @@ BaseGun* Actor::AddOneWeapon(int weaponId, int replaceSlot, bool trial) {
   CharacterInventory* inventory = Inventory.Get();
   if (!inventory) return nullptr;
   BaseGun* gun = inventory->AddOneWeapon(weaponId, replaceSlot);
+  if (gun)
+    if (BattleHUDPanel* hud = BattleHUDPanel::Instance())
+      if (AmmoBar* bar = hud->WeaponAmmoBar(replaceSlot)) {
+        bar->Motor = _motor;
+        bar->Target = gun;
+        bar->Init();
+      }
   if (replaceSlot == inventory->CurrentSlotId())
     if (CharacterMotor* motor = _motor.Get()) {
       const bool owned = std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), replaceSlot) !=

@@ -146,8 +146,10 @@ const BuffParameterInjectionInfo* Actor::FindInjection(int buffTemplateId) const
 // ---- Visibility zones
 
 float Actor::GetViewDistance(float viewDistance, bool isAlerted) const {
-  // Grass hides only a crouching body; the motor does not report crouching yet, so grass never counts.
-  return Util::GetViewDistance(viewDistance, &_darkZones, &_lightZones, nullptr, isAlerted);
+  // Grass hides only a crouching body.
+  const CharacterMotor* motor = _motor.Get();
+  const bool crouching = motor && motor->IsCrouching();
+  return Util::GetViewDistance(viewDistance, &_darkZones, &_lightZones, crouching ? &_grassZones : nullptr, isAlerted);
 }
 
 void Actor::OnEnterGrass(VisibilityZone* zone) { AddZone(_grassZones, zone); }

@@ -160,7 +160,7 @@ void CharacterMotor::writeWeaponParameters(dusk::AnimatorRuntime& a) {
   if (!unequipped)
     weapon = &EquippedWeapon();
   else if (IsEquipped)
-    weapon = &ActiveWeapon();
+    weapon = &Weapon;  // The one on its way to the hands: the equip animation plays for its kind.
   BaseGun* gun = weapon ? weapon->Gun() : nullptr;
   a.SetInteger("WeaponType", IsDualWielding ? 9 : (gun ? static_cast<int>(gun->Type) : 0));
   a.SetInteger("WeaponSubId", IsDualWielding || !gun ? 0 : gun->SubId);

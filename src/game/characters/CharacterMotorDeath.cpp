@@ -22,6 +22,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/meta/GameMenu.h"
 #include "game/weapons/GameHelperShots.h"
 
 namespace duskline {
@@ -75,10 +76,13 @@ void CharacterMotor::Die(Hit hit) {
     const bool headKill = IsHeadShot(hit);
     actor->OnDead(headKill);
     if (actor->GroupId == Layers::GroupEnemyId) {
+      GameMenu* menu = GameMenu::Instance();
       if (headKill) {
+        if (menu) ++menu->LevelCacheHeadKillCount;
         ++UserData::TotalHeadKillEnemyCount;
         if (StaticDatas::OpenGreenBlood) SpawnHeadShotEffects(*actor, hit);
       } else {
+        if (menu) ++menu->LevelCacheNormalKillCount;
         ++UserData::TotalNormalKillEnemyCount;
       }
     }

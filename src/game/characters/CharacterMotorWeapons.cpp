@@ -92,7 +92,9 @@ bool CharacterMotor::IsGunScopeReady() const { return IsWeaponScopeReady() && Eq
 bool CharacterMotor::IsAiming() const { return _isThrowing || IsAimingGun() || IsAimingTool(); }
 
 bool CharacterMotor::IsAimingGun() const {
-  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit || _useSprintingAnimation)
+  // The sprint pose lingers a moment after the sprint ends; only a body still running in it cannot aim.
+  if (_isFalling || _isClimbing || _isJumping || _isWeaponBlocked || _isGettingHit ||
+      (_useSprintingAnimation && _isMoving))
     return false;
   if (!IsGunScopeReady() || IsGrenadeBusy() || IsReloadingAndNotAiming()) return false;
   if (_coverAim.IsAiming() || wantsToAim()) return true;
@@ -378,7 +380,10 @@ void CharacterMotor::AllowGunFire(BaseGun& gun, dusk::Vec3 direction) {
   gun.AddErrorThisFrame(MovementError());
   gun.SetBaseErrorMultiplierThisFrame(IsAimingGun() && (_wantsToZoom || _wantedToZoom) ? ZoomErrorMultiplier : 1.0f);
   const bool explosive = gun.Type == WeaponType::Explosive;
-  const dusk::Transform* aim = gun.Aim.Get();
+  // The muzzle that the shot leaves from: the first-person view's when the gun has one. The player's hidden body
+  // runs no animator step, so its arms never rise to aim and the gun on its hand points wherever the hold pose
+  // left it.
+  const dusk::Transform* aim = gun.CurrentAim();
   const bool pointing = explosive || (aim && dusk::Dot(direction, aim->Forward()) > kMinAimDot);
   const bool allowed = IsGunReady() && !_isFalling && (!IsInCover() || _coverAim.Step == AimStep::Aiming) && pointing;
   gun.Allow(allowed);

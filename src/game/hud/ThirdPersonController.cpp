@@ -34,7 +34,9 @@ bool WorldSuspended() {
 }  // namespace
 
 void ThirdPersonController::Describe(dusk::Schema<ThirdPersonController>& s) {
-  s.Field("AlwaysAim", &ThirdPersonController::AlwaysAim)
+  s.Field("AutoTakeCover", &ThirdPersonController::AutoTakeCover)
+      .Field("CoverEnterDelay", &ThirdPersonController::CoverEnterDelay)
+      .Field("AlwaysAim", &ThirdPersonController::AlwaysAim)
       .Field("ImmediateTurns", &ThirdPersonController::ImmediateTurns)
       .Field("AimSustain", &ThirdPersonController::AimSustain)
       .Field("PumpSustain", &ThirdPersonController::PumpSustain)
@@ -182,6 +184,13 @@ bool ThirdPersonController::ManualUpdate() {
 void ThirdPersonController::UpdateCommonChecks() {
   CharacterMotor* motor = motor_.Get();
   if (wantsToReload_ && ActiveGun()) motor->InputReload();
+  // Standing still by a cover takes it; a moving body is on its way elsewhere (the cover it just left would stop it).
+  if (AutoTakeCover && !motor->IsInCover() && !motor->IsMoving() && motor->PotentialCover()) {
+    coverDelayWait_ += GameHelper::deltaTime();
+    if (coverDelayWait_ >= CoverEnterDelay) wantsToTakeCover_ = true;
+  } else {
+    coverDelayWait_ = 0;
+  }
   if (wantsToTakeCover_) motor->InputTakeCover();
   if (wantsToCancelGrenade_) motor->InputCancelGrenade();
   if (isZooming_) {

@@ -31,6 +31,8 @@ class ThirdPersonController : public dusk::Component {
   static constexpr int GrenadePathCapacity = 128;
 
   // ---- Settings
+  bool AutoTakeCover = true;     ///< A body standing by a cover takes it after `CoverEnterDelay`.
+  float CoverEnterDelay = 0.1f;  ///< s.
   bool AlwaysAim = false;
   bool ImmediateTurns = true;
   float AimSustain = 0.4f;   ///< s.
@@ -105,6 +107,7 @@ class ThirdPersonController : public dusk::Component {
   ControllerMode mode_ = ControllerMode::Default;
   bool wantsToThrowGrenade_ = false, wantsToAim_ = false, wantsToReload_ = false;
   bool wantsToCancelGrenade_ = false, wantsToTakeCover_ = false;
+  float coverDelayWait_ = 0;  ///< s the body has stood still by a cover it does not hold.
   bool isZooming_ = false, isScoping_ = false;
   float aimSustain_ = 0, postLandWait_ = 0, pumpSustain_ = 0;
   dusk::Ref<dusk::SceneObject> explosionPreview_, pathPreview_;

@@ -121,7 +121,10 @@ void BuiltinAdProvider::Finish(Ad& ad, bool watched) {
   if (card_) card_->Hide();
   AdCallbacks callbacks = ad.callbacks_;  // the object may be destroyed by its own callbacks
   // The reward is reported before the close: a reward after the close would find the request already finished.
-  if (watched && ad.kind_ == AdKind::Rewarded) Ad::Report(callbacks.earned, std::string("reward"), 1);
+  if (watched && ad.kind_ == AdKind::Rewarded) {
+    ++rewardsEarned_;
+    Ad::Report(callbacks.earned, std::string("reward"), 1);
+  }
   Ad::Report(callbacks.closed);
 }
 

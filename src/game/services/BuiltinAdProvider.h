@@ -54,6 +54,8 @@ class BuiltinAdProvider final : public AdProvider {
   /// The player closes the card: the advertisement ends with no reward when its countdown has not run out.
   void CloseEarly();
   bool Showing() const { return showing_ != nullptr; }
+  /// Rewarded videos watched to the end since the provider was made.
+  int RewardsEarned() const { return rewardsEarned_; }
 
  private:
   class Ad;
@@ -68,6 +70,7 @@ class BuiltinAdProvider final : public AdProvider {
   Ad* showing_ = nullptr;
   dusk::World* world_ = nullptr;
   int stage_ = -1;
+  int rewardsEarned_ = 0;
 };
 
 }  // namespace duskline

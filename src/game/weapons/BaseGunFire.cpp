@@ -63,6 +63,19 @@ HitType HitTypeOf(WeaponType type) {
   }
 }
 
+/// The player's bonus damage factor of a shot: the battle's first- and last-bullet bonuses and the overdraft buff.
+float ShotAddition(const BaseGun& gun, const Actor& owner) {
+  if (!owner.IsPlayer()) return 0;
+  float addition = 0;
+  const GameWorld* world = GameWorld::Instance();
+  const EffectInfluenceData* bonus = world ? &world->BuffProperty : nullptr;
+  if (bonus && bonus->FirstBullet && gun.IsFullyLoaded()) addition += StaticDatas::FirstBulletDamageFactor;
+  if (bonus && bonus->LastBullet && dynamic_cast<const Gun*>(&gun) && gun.LoadedBulletsLeft() == 1)
+    addition += StaticDatas::LastBulletDamageFactor;
+  if (owner.IsOverdraft()) addition += 1 - owner.HealthFraction();
+  return addition;
+}
+
 /// The object a component sits on (CharacterHealth's own Owner() names its actor).
 dusk::SceneObject& ObjectOf(const dusk::Component& component) { return component.Owner(); }
 
@@ -261,6 +274,9 @@ dusk::RaycastHit BaseGun::Raycast(dusk::Vec3 origin, dusk::Vec3 direction, bool&
       const BulletShield* shield = BulletShield::Get(&object);
       if (!shield || dusk::Dot(shield->GetTransform().Forward(), hit.normal) < kShieldFacing) continue;
       isShield = true;
+    } else if (!hit.collider->IsTrigger()) {
+      if (const CharacterHealth* health = object.GetComponent<CharacterHealth>(); health && !health->IsRegisteringHits)
+        continue;
     }
 
     if (!isShield && friendCheck && (_isIgnoringSelf || _hasFireCondition || ignoreFriend)) {
@@ -323,15 +339,8 @@ bool BaseGun::fire(float delay, bool consume, int index, int count) {
   }
 
   const float damage = Damage * motor->DamageMultiplier;
-  float addition = 0;
+  const float addition = ShotAddition(*this, *owner);
   const GameWorld* world = GameWorld::Instance();
-  if (owner->IsPlayer()) {
-    const EffectInfluenceData* bonus = world ? &world->BuffProperty : nullptr;
-    if (bonus && bonus->FirstBullet && IsFullyLoaded()) addition += StaticDatas::FirstBulletDamageFactor;
-    if (bonus && bonus->LastBullet && dynamic_cast<Gun*>(this) && LoadedBulletsLeft() == 1)
-      addition += StaticDatas::LastBulletDamageFactor;
-    if (owner->IsOverdraft()) addition += 1 - owner->HealthFraction();
-  }
   if (consume) Consume();
   const dusk::Vec3 end = hit.collider ? hit.point : origin + direction * Distance;
 
@@ -475,12 +484,14 @@ bool BaseGun::secondaryFire(float delay, bool consume) {
 
   lastSecondaryFireTime = now;
   const float damage = Damage * motor->DamageMultiplier;
+  const float addition = ShotAddition(*this, *owner);
   if (consume) SecondaryConsume();
   const dusk::Vec3 end = hit.collider ? hit.point : origin + direction * Distance;
   Hit shot;
   shot.Position = end;
   shot.Normal = -direction;
   shot.Damage = damage;
+  shot.AdditionFactor = addition;
   fillShot(shot, *record, *motor, *owner, hit, SecondaryType);
 
   const dusk::Quat facing = dusk::LengthSq(end - origin) > 0 ? dusk::LookRotation(end - origin) : dusk::kIdentity;

@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
@@ -236,6 +237,20 @@ void TriggerPlayerBuff(int buffId) {
     player->ActorBuffManager->TriggerBuff(BuffTriggerEvent::AtOnce, &ids, &player->Owner(), Hit{}, false);
   } else if (has(BuffTriggerEvent::Attach)) {
     player->ActorBuffManager->AttachBuffToActor(buff->Id, &player->Owner(), nullptr);
+  }
+}
+
+void FreeActorSpawnRadius(dusk::Vec3 position, dusk::Quat rotation, float radius) {
+  std::array<dusk::Collider*, MaxQueryColliders> found{};
+  const size_t count = dusk::PhysicsWorld::Get().OverlapSphere(
+      position, radius, found, static_cast<uint32_t>(Layers::CharacterLayerMasks), dusk::QueryTriggers::Ignore);
+  const GameWorld* world = GameWorld::Instance();
+  const Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    const Actor* actor = found[i]->GetComponent<Actor>();
+    if (!actor || actor == player) continue;
+    if (AIMovement* movement = AIMovement::GetMovement(actor))
+      movement->ToAvoidFrom(position, dusk::Rotate(rotation, dusk::kForward), 1.0f);
   }
 }
 

@@ -57,6 +57,9 @@ bool IsFeature(const Hit& hit, WeaponFeatureType feature);
 void TriggerPlayerBuff(int buffId);
 /// The ground point `hight` metres above or below `position`, raised by 0.05; `position` when there is none.
 dusk::Vec3 AlignToGround(dusk::Vec3 position, float hight);
+/// Tells every non-player actor with a mover whose own collider lies within `radius` of `position` to step out of
+/// the way along `rotation`'s forward, once per such collider.
+void FreeActorSpawnRadius(dusk::Vec3 position, dusk::Quat rotation, float radius);
 /// One random zombie voice of the battle world, at most one every 0.1 s of game time.
 void PlayRandomZombieSound(dusk::Vec3 position);
 

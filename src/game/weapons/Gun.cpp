@@ -19,6 +19,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
+#include "game/meta/GameMenu.h"
 #include "game/weapons/IGunListener.h"
 #include "game/weapons/LaserScope.h"
 
@@ -45,6 +46,9 @@ void SetReloadSpeed(dusk::Animator* animator, float speed) {
 
 int Gun::LevelIndex(int levelCount) const {
   if (levelCount <= 0) return 0;
+  // A weapon on trial is lent at its top level, whatever the player has upgraded it to.
+  const GameMenu* menu = GameMenu::Instance();
+  if (menu && menu->IsChooseTrialWeapon && menu->ShowingWeaponCanTrialId == WeaponId) return levelCount - 1;
   const int saved = UserData::GetWeaponLevel(WeaponId);
   // A stale or edited profile may name a level the table no longer has.
   return std::clamp(saved, 0, levelCount - 1);

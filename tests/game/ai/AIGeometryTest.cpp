@@ -30,6 +30,19 @@ TEST(AIGeometry, HeadingsAndPitchesOfDirectionsIncludingNone) {
   EXPECT_EQ(Util::SafeNormalize(Vec3(NAN, 0, 0)), Vec3(0));
   Vec3 up = Util::Vector(0, -90);
   EXPECT_NEAR(up.y, 1, 1e-6f) << "a negative pitch points up";
+
+  // Pitches read off directions share that sign: a direction built from a pitch reads back on the same side.
+  struct Pitch {
+    Vec3 v;
+    float pitch;
+  };
+  for (const Pitch& c : {Pitch{{0, 1, 1}, -45}, Pitch{{0, -1, 1}, 45}, Pitch{{0, 1, 0}, -90}, Pitch{{3, 0, 4}, 0},
+                         Pitch{{0, 0, 0}, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.v.x << "," << c.v.y << "," << c.v.z);
+    EXPECT_NEAR(Util::VerticalAngle(c.v), c.pitch, 1e-4f);
+  }
+  for (float pitch : {-60.0f, -10.0f, 30.0f})
+    EXPECT_GT(Util::VerticalAngle(Util::Vector(20, pitch)) * pitch, 0) << pitch;
 }
 
 TEST(AIGeometry, SegmentsAndBoundedMoves) {
@@ -94,6 +107,19 @@ TEST_F(FreeWays, TheNearestFreeYawIsTriedAlternatelyOnBothSides) {
   yaw = 7;
   EXPECT_FALSE(Util::TryUnobstructedAngle(actor, {0, 0.1f, 0}, yaw, 30, 3, 3));
   EXPECT_EQ(yaw, 7) << "unchanged when every direction is blocked";
+}
+
+TEST_F(FreeWays, AnActorsMoveIsBlockedByOtherCharactersAlone) {
+  AIMovement& mover = MakeMover({0, 0, 0});
+  Actor& actor = ActorOf(mover);
+  MakeMover({0, 0, 1.5f});
+  Solid("wall", {3, 1, 0}, {0.2f, 2, 4});
+  Run(0.02f);
+  EXPECT_FALSE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, 1}, 1.5f)) << "another body ahead";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, 1}, 0.3f)) << "short of it";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {0, 0, -1}, 1.5f)) << "its own body never blocks";
+  EXPECT_TRUE(Util::IsFreeActorMove(actor, {0, 0, 0}, {1, 0, 0}, 4)) << "walls are not characters";
+  EXPECT_FALSE(Util::IsSphereFree(actor, {0, 0, 0}, {1, 0, 0}, 4)) << "though they block the roll test";
 }
 
 TEST_F(FreeWays, FindActorsStopsAtItsBufferAndSkipsTheAskerAndTheDead) {

@@ -1,6 +1,9 @@
 // Mover avoidance: movers that come straight at each other side-step; the actors' flags decide who avoids whom.
 
 #include "AIFixture.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Layers.h"
+#include "game/weapons/GameHelperShots.h"
 
 namespace duskline::test {
 namespace {
@@ -108,6 +111,22 @@ TEST_F(MoverAvoidance, AvoidFromPushesStraightAwayOrAlongARandomDirectionWhenOnT
   EXPECT_TRUE(onSpot.ToAvoidFrom(Position(onSpot), {0, 0, 1}, 1)) << "standing on the point: a random direction";
   EXPECT_NEAR(dusk::Length(onSpot.AvoidanceDirection()), 1, 1e-4f);
   EXPECT_NEAR(onSpot.AvoidanceDirection().y, 0, 1e-6f);
+}
+
+TEST_F(MoverAvoidance, ASpawnSendsAMoverAsideBehindACrowdOfOtherColliders) {
+  BuildMesh();
+  // Props on the character layer fill the spawn point before the mover does: a short query would stop at them.
+  for (int i = 0; i < 40; ++i) {
+    dusk::SceneObject& prop = w.Create("prop");
+    prop.SetLayer(Layers::CharacterLayer);
+    prop.GetTransform().SetPosition({0.01f * static_cast<float>(i), 0.3f, -0.3f});
+    prop.AddComponent<dusk::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
+  }
+  AIMovement& mover = MakeMover({0, 0, 0.3f});
+  Run(0.1f);
+  ASSERT_FALSE(mover.IsAvoidingMover());
+  GameHelper::FreeActorSpawnRadius({0, 0.3f, 0}, dusk::kIdentity, 0.5f);
+  EXPECT_TRUE(mover.IsAvoidingMover());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TaskFixture.h"
+#include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GameHelper.h"
 
@@ -87,6 +88,18 @@ TEST_F(TasksTest, MovementTasks) {
       // The battle finds free covers for the player only.
       {R"({"type": "TeleportCover"})", false, kFailure},
       {R"({"type": "GetPathPoint", "targetList": {"bind": "Path"}})", false, kFailure},
+      // Unknown anchor names give the battle world's own object; a list already there is appended to.
+      {R"({"type": "GetPathPoint", "PathPointNames": ["A1", "A2"], "targetList": {"bind": "Path"}})", false, kSuccess,
+       [](TasksTest&, Body& agent, Body&) {
+         Vars(agent).Set("Path", std::vector<dusk::Ref<dusk::SceneObject>>{&GameWorld::Instance()->Owner()});
+       },
+       [](TasksTest&, Body& agent, Body&) {
+         const auto list = Vars(agent).Get<std::vector<dusk::Ref<dusk::SceneObject>>>("Path", {});
+         ASSERT_EQ(list.size(), 3u);
+         EXPECT_EQ(list[2].Get(), &GameWorld::Instance()->Owner());
+       }},
+      // Without a variable the list is the node's own.
+      {R"({"type": "GetPathPoint", "PathPointNames": ["A1"]})", false, kSuccess},
       {R"({"type": "Crouch", "DurationMin": 0.3, "DurationMax": 0.3})",
        false,
        {{0.2f, R::Running}, {0.4f, R::Success}}},
@@ -167,6 +180,29 @@ TEST_F(TasksTest, HitPlayerDealsTheEnemyDamageToItsTarget) {
   Frames(2);
   EXPECT_FLOAT_EQ(victim.health->Health, 100 - agent.actor->GetEnemyDamage());
   EXPECT_LT(victim.health->Health, 100);
+}
+
+TEST_F(TasksTest, DroneMoveHurriesOnlyWhileThePlayersBodyWalks) {
+  enemyInfo.SpeedWithoutAnim = 1;
+  Body drone = MakeBody("Drone");
+  drone.object->AddComponent<AIMovement>();
+  Body player = MakeBody("Player", dusk::Vec3(0, 0, 3));
+  player.actor->GroupId = Layers::GroupPlayerId;
+  world->CurrentPlayer = player.actor;
+  dusk::GraphOwner& owner = Run(drone, R"({"type": "DroneMove", "TransportDis": 100})");
+  // Pushed, not walking: the drone eases toward its own speed.
+  for (int i = 0; i < 5; ++i) {
+    player.motor->SetVelocity(dusk::Vec3(0, 0, 2));
+    Frames(1);
+  }
+  ASSERT_EQ(ResultOf(owner), Result::Running);
+  EXPECT_LE(drone.actor->CurrentSpeedWithoutAnim, 1.0f);
+  // Walking: it hurries after the player.
+  for (int i = 0; i < 5; ++i) {
+    player.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 1, 0, false));
+    Frames(1);
+  }
+  EXPECT_GT(drone.actor->CurrentSpeedWithoutAnim, 5.0f);
 }
 
 TEST_F(TasksTest, FlowTasks) {

@@ -81,7 +81,8 @@ TEST_F(MainStreetBattle, EachClearedZoneRidesThePlayerToTheNextZonesCover) {
     EXPECT_FALSE(world->IsZoneChanging());
     EXPECT_FALSE(world->IsZoneCompleted);
     EXPECT_FALSE(player.IsRunToExitPoint);
-    ExpectNear(player.GetTransform().Position(), Point(*world, zone + 1, "100")->Position(), 0.05f);
+    // Landed at the spawn point, the player is already setting off for its cover.
+    ExpectNear(player.GetTransform().Position(), Point(*world, zone + 1, "100")->Position(), 0.5f);
     Cover* cover = world->GetPlayerCover(0);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->Owner().Parent()->Name().rfind("Zone " + std::to_string(zone + 1), 0), 0u);
@@ -111,7 +112,9 @@ TEST_F(MainStreetBattle, ABossSubLevelRunsToTheNextZoneWithoutRidingAndARestartS
   EXPECT_EQ(world->CurrentAreaIndex, 1);
   Frames(35);  // 0.6 s: set up, then the run to the first cover from where the player stands
   EXPECT_FALSE(world->IsZoneChanging());
-  ExpectNear(player.GetTransform().Position(), start, 0.5f);
+  const dusk::Vec3 now = player.GetTransform().Position();
+  EXPECT_GT(now.z, start.z + 0.5f) << "on its run up the street";
+  EXPECT_LT(now.z, Point(*world, 1, "99")->Position().z) << "not ridden to the next zone";
   EXPECT_EQ(world->NextAreaTarget.Get(), Point(*world, 2, "101"));
   EXPECT_TRUE(player.IsMoveToNextCover);
   EXPECT_TRUE(errors.empty()) << errors.front();

@@ -2,9 +2,11 @@
 // none once their objects are gone.
 
 #include "ActorFixture.h"
+#include "engine/render/components/Camera.h"
 #include "game/core/EventListener.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonCamera.h"
 
 namespace duskline::test {
 namespace {
@@ -123,6 +125,29 @@ TEST_F(ActorRules, SlavesAndMastersReadAsNoneOnceDestroyed) {
   EXPECT_EQ(slave.Master.Get(), nullptr);
   slave.AttachMasterBuff();  // no master: nothing to copy
   EXPECT_TRUE(slave.ActorBuffManager->canAddToOtherBuffIds.empty());
+}
+
+TEST_F(ActorRules, ThePlayerArrivingInTheNextZoneTurnsTheCameraToItOnce) {
+  dusk::SceneObject& rig = w.Create("SceneCamera");
+  rig.AddComponent<dusk::Camera>();
+  ThirdPersonCamera* camera = rig.AddComponent<ThirdPersonCamera>();
+  world->CurrentCamera = camera;
+  dusk::SceneObject& target = w.Create("NextArea");
+  target.GetTransform().SetPosition(dusk::Vec3(0, 0, 0.3f));
+  target.GetTransform().SetRotation(dusk::Euler(0, 70, 0));
+  Actor& player = MakeActor("Player", GameHelper::GroupPlayerId);
+  SetPlayer(player);
+  player.IsMoveToNextCover = true;
+  world->NextAreaTarget = &target.GetTransform();
+  world->NextAreaTargetPos = target.GetTransform().Position();
+  world->NextAreaTargetUsed = false;
+  Frames(1);
+  EXPECT_TRUE(world->NextAreaTargetUsed);
+  EXPECT_FALSE(player.IsMoveToNextCover);
+  EXPECT_NEAR(camera->HorizontalTarget, 70.0f, 0.01f);
+  camera->HorizontalTarget = 0;
+  Frames(1);
+  EXPECT_EQ(camera->HorizontalTarget, 0.0f);
 }
 
 }  // namespace

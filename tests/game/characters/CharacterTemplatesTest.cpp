@@ -26,10 +26,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/ai/Register.h"
+#include "game/characters/Actor.h"
 #include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/data/GameDataManager.h"
 #include "game/hud/Register.h"
+#include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Register.h"
 
@@ -129,6 +132,26 @@ TEST_F(CharacterTemplates, CarryTheBodyAndThePointsTheGameLooksUp) {
     EXPECT_TRUE(slot.RightItem->GetTransform().IsChildOf(body.GetTransform()));
     EXPECT_TRUE(slot.Gun() || slot.RightMelee());
   }
+}
+
+TEST_F(CharacterTemplates, AThrowerTakesItsThrowableFromTheGrenadeInItsHand) {
+  duskline::WeaponInfo bomb;
+  bomb.ID = 1091;
+  bomb.ThrowItemMaxCount = 2;
+  duskline::GameDataManager::WeaponInfoDic.Set(bomb.ID, &bomb);
+  duskline::ActorInfo info;
+  info.Id = 205;
+  info.HP = 10;
+  SceneObject& body = Make("Zombie_Thrower");
+  auto* actor = body.GetComponent<duskline::Actor>();
+  ASSERT_TRUE(actor);
+  actor->GroupId = duskline::GameHelper::GroupEnemyId;
+  actor->Init(&info, nullptr);
+  duskline::CharacterGrenade* grenades = actor->GrenadeController.Get();
+  ASSERT_TRUE(grenades);
+  EXPECT_EQ(grenades->WeaponInfo, &bomb);
+  EXPECT_EQ(grenades->MaxCount, 2);
+  duskline::GameDataManager::Clear();
 }
 
 /// A gun at "Weapon_R" points along the point's +Z. With the rifle aimed, that must be nearly straight ahead, or a

@@ -8,6 +8,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline::test {
 namespace {
@@ -34,6 +35,7 @@ class MotorDeathTest : public MotorFixture {
 
 TEST_F(MotorDeathTest, AKilledEnemyCountsOnceFallsAndIsGone) {
   Body b = MakeBody("Zombie", dusk::Vec3(0), 10);
+  GameMenu* menu = w.Create("Menu").AddComponent<GameMenu>();
   int died = 0;
   b.motor->Died.Add([&] { ++died; });
   const int heads = UserData::TotalHeadKillEnemyCount;
@@ -46,9 +48,12 @@ TEST_F(MotorDeathTest, AKilledEnemyCountsOnceFallsAndIsGone) {
   EXPECT_EQ(kills, 1);
   EXPECT_EQ(UserData::TotalNormalKillEnemyCount, bodies + 1);
   EXPECT_EQ(UserData::TotalHeadKillEnemyCount, heads);
+  EXPECT_EQ(menu->LevelCacheNormalKillCount, 1) << "the run's counters feed the battle's end";
+  EXPECT_EQ(menu->LevelCacheHeadKillCount, 0);
   b.motor->Die(MakeHit(b, dusk::Vec3(0, 1, 0), 50));
   b.motor->ForceDead();
   EXPECT_EQ(kills, 1) << "a dead body dies once";
+  EXPECT_EQ(menu->LevelCacheNormalKillCount, 1);
 
   Frames(1);
   EXPECT_EQ(died, 1) << "the event follows the alive flag at the end of the frame";
@@ -66,9 +71,12 @@ TEST_F(MotorDeathTest, AHeadKillCountsAsOne) {
   Body b = MakeBody("Zombie", dusk::Vec3(0), 10);
   const int heads = UserData::TotalHeadKillEnemyCount;
   const int bodies = UserData::TotalNormalKillEnemyCount;
+  GameMenu* menu = w.Create("Menu").AddComponent<GameMenu>();
   b.motor->OnHit(MakeHit(b, dusk::Vec3(0, 1.8f, 0), 50));
   EXPECT_EQ(UserData::TotalHeadKillEnemyCount, heads + 1);
   EXPECT_EQ(UserData::TotalNormalKillEnemyCount, bodies);
+  EXPECT_EQ(menu->LevelCacheHeadKillCount, 1);
+  EXPECT_EQ(menu->LevelCacheNormalKillCount, 0);
 }
 
 TEST_F(MotorDeathTest, ABoomKillWithoutItsWeaponRecordDoesNotExplode) {

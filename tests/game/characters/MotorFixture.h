@@ -34,7 +34,7 @@ inline const char* kMotorController = R"({
                  "Pump": "trigger", "InterruptLoad": "trigger", "IsFiring": "trigger", "GetHit": "trigger",
                  "CancelGetHit": "trigger", "Hit": "trigger", "ComboHit": "trigger", "Resurrect": "trigger",
                  "SuccessfulBlock": "trigger", "EndMelee": "trigger",
-                 "Body": "int", "BodyValue": "float", "Tool": "float", "GunVariant": "float", "ShootType": "float",
+                 "Body": "int", "WeaponType": "int", "BodyValue": "float", "Tool": "float", "GunVariant": "float", "ShootType": "float",
                  "GetHitAngle": "float", "GetHitType": "float", "GetHitMove": "float"},
   "layers": [{
     "name": "Base", "default": "Idle", "states": [{"name": "Idle", "clip": "Pose"}]

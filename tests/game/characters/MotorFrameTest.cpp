@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/VisibilityZones.h"
 #include "game/characters/MotorFixture.h"
 
 namespace duskline::test {
@@ -31,6 +32,20 @@ TEST_F(MotorFrameTest, WishesLastOneFrame) {
   b.motor->InputAim();
   Frames(1);
   EXPECT_TRUE(b.motor->wantsToAim());
+}
+
+TEST_F(MotorFrameTest, GrassShortensTheViewOfACrouchingBodyOnly) {
+  Body b = MakeBody("Body");
+  GrassZone* grass = w.Create("Grass").AddComponent<GrassZone>();
+  grass->Type = VisibilityType::Multiplier;
+  b.actor->OnEnterGrass(grass);
+  Frames(1);
+  EXPECT_FLOAT_EQ(b.actor->GetViewDistance(10, false), 10);
+  b.motor->InputCrouch();
+  Frames(1);
+  ASSERT_TRUE(b.motor->IsCrouching());
+  EXPECT_FLOAT_EQ(b.actor->GetViewDistance(10, false), 5);
+  EXPECT_FLOAT_EQ(b.actor->GetViewDistance(10, true), 8);
 }
 
 TEST_F(MotorFrameTest, DeathIsAnnouncedAtTheEndOfTheFrameBeforeTheLateCamera) {

@@ -74,6 +74,41 @@ TEST_F(MotorWeaponTest, AMagazineLoadEndsThroughItsStateAndSwitchingAwayCancelsI
   EXPECT_FALSE(rifle->Owner().ActiveSelf()) << "the rifle was put away";
 }
 
+TEST_F(MotorWeaponTest, AWeaponOnItsWayToTheHandsGivesTheAnimatorItsKind) {
+  Gun* pistol = MakeGun("Pistol");
+  Gun* rifle = MakeGun("Rifle");
+  rifle->Type = WeaponType::Rifle;
+  Body b = Armed(*pistol);
+  rifle->GetTransform().SetParent(&b.object->GetTransform(), false);
+  b.motor->SetEquipWeapon(SlotOf(*rifle));
+  // Between putting the pistol away and grabbing the rifle the hands are empty, but the equip animation is the
+  // rifle's.
+  int emptyHanded = 0, namedRifle = 0;
+  for (int frame = 0; frame < 300 && b.motor->EquippedWeapon().RightItem.Get() != &rifle->Owner(); ++frame) {
+    Frames(1);
+    if (b.motor->WeaponEquipState() != WeaponEquipState::unequipped) continue;
+    ++emptyHanded;
+    if (b.animator->Runtime().GetInteger("WeaponType") == static_cast<int>(WeaponType::Rifle)) ++namedRifle;
+  }
+  ASSERT_GT(emptyHanded, 2);
+  EXPECT_GE(namedRifle, emptyHanded - 1) << "only the frame the pistol goes may still name it";
+  EXPECT_EQ(b.animator->Runtime().GetInteger("WeaponType"), static_cast<int>(WeaponType::Rifle));
+}
+
+TEST_F(MotorWeaponTest, ABodyAimsAsSoonAsItStopsSprinting) {
+  Gun* rifle = MakeGun("Rifle");
+  Body b = Armed(*rifle);
+  b.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 2, 0, false));
+  b.motor->InputAim();
+  Frames(1);
+  b.motor->InputMovement(CharacterMovement(dusk::Vec3(0, 0, 1), 2, 0, false));
+  b.motor->InputAim();
+  EXPECT_FALSE(b.motor->IsAimingGun()) << "no aim while running in the sprint pose";
+  Frames(3);  // 0.05 s after the input stopped: the sprint pose lingers 0.2 s
+  b.motor->InputAim();
+  EXPECT_TRUE(b.motor->IsAimingGun());
+}
+
 TEST_F(MotorWeaponTest, APumpBetweenShellsLetsTheBodyAimAgainOnceFull) {
   Gun* shotgun = MakeGun("Shotgun", 2);
   shotgun->ReloadWithMagazines = false;

@@ -101,6 +101,16 @@ TEST_F(AimInputTest, ACoverSwitchRunsToTheCoverPointAndNotToTheCoverStandingBesi
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+TEST_F(AimInputTest, ARevivedPlayerLetsGoOfTheFireAndTheCoverSwitch) {
+  input->IsFireReady = true;
+  input->IsCoverSwitching = true;
+  controller->FireInput = true;
+  player.actor->OnResurrect();
+  EXPECT_FALSE(input->IsFireReady);
+  EXPECT_FALSE(input->IsCoverSwitching);
+  EXPECT_FALSE(controller->FireInput);
+}
+
 TEST_F(AimInputTest, WithoutAGunInHandTheCameraKeepsItsPlaceAndStillTurns) {
   player.motor->SetEquipWeapon(WeaponDescription{});
   inventory->WeaponDic.clear();

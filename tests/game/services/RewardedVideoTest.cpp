@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/services/AdsFixture.h"
@@ -49,6 +51,8 @@ TEST_P(RewardedVideoTest, RequesterHearsItsOutcomeAndTheGameComesBack) {
   Seconds(6);  // past the countdown, and past the longest wait
 
   EXPECT_EQ(calls, c.calls);
+  const bool rewarded = std::find(c.calls.begin(), c.calls.end(), "reward") != c.calls.end();
+  EXPECT_EQ(provider.RewardsEarned(), rewarded ? 1 : 0) << "the provider counts the videos watched to the end";
   EXPECT_EQ(game.messages, c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   EXPECT_FALSE(loading);
   EXPECT_FALSE(game.paused);

@@ -14,8 +14,11 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/hud/AmmoBar.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/CharacterInventory.h"
+#include "game/weapons/Gun.h"
 
 namespace duskline {
 namespace {
@@ -86,6 +89,33 @@ TEST_F(CharacterInventoryTest, AStaleWeaponIdLeavesTheSlotAsItWas) {
   inventory->AddOneWeapon(pistol.ID, 0);
   EXPECT_EQ(ItemName(0), pistol.PrefabName);
   EXPECT_NE(inventory->GetSlot(0)->RightItem, item);
+}
+
+TEST_F(CharacterInventoryTest, AWeaponGivenInBattleTakesOverItsSlotsAmmoBar) {
+  dusk::SceneObject& root = w.Create("HUD");
+  root.SetActive(false);
+  BattleHUDPanel* hud = root.AddComponent<BattleHUDPanel>();
+  for (int slot = 0; slot < 2; ++slot) {
+    AmmoBar* bar = w.Create("Slot" + std::to_string(slot), &root.GetTransform()).AddComponent<AmmoBar>();
+    bar->SlotId = slot;
+    hud->WeaponAmmoBars.push_back(bar);
+  }
+  root.SetActive(true);
+  dusk::AssetCache::Put(typeid(dusk::Template), "Weapons/" + pistol.PrefabName,
+                        std::make_shared<dusk::Template>("Weapons/" + pistol.PrefabName, [&]() -> dusk::SceneObject& {
+                          dusk::SceneObject& prototype = w.CreatePrototype(pistol.PrefabName);
+                          prototype.AddComponent<Gun>()->WeaponId = pistol.ID;
+                          return prototype;
+                        }()));
+  UserData::CharacterInventorys[0] = rifle.ID;
+  inventory->Init(*player);
+  player->Inventory = inventory;
+  BaseGun* given = player->AddOneWeapon(pistol.ID, 1, true);
+  ASSERT_NE(given, nullptr);
+  EXPECT_EQ(hud->WeaponAmmoBar(1)->Target.Get(), given);
+  EXPECT_EQ(hud->WeaponAmmoBar(0)->Target.Get(), nullptr);
+  // A slot past the HUD's bars still takes the weapon.
+  EXPECT_NE(player->AddOneWeapon(pistol.ID, 4, true), nullptr);
 }
 
 TEST_F(CharacterInventoryTest, TheLowestFilledSlotIsCurrentWhenTheSavedOneIsEmpty) {

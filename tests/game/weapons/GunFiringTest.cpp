@@ -213,6 +213,18 @@ TEST_F(GunFiring, WhatARayMayStrike) {
   for (int i = 0; i < 8; ++i) Frame(gun);
   EXPECT_TRUE(allyProbe.hits.empty());
   EXPECT_LT(gun.LoadedBullets, before);
+  dusk::Destroy(ally);
+  Frames(1);
+
+  // A body whose health takes no hits on its own solid collider lets the shot through to what stands behind.
+  dusk::SceneObject& ghost = Make("ghost", {0, 0, 4});
+  ghost.AddComponent<dusk::BoxCollider>();
+  ghost.AddComponent<CharacterHealth>()->IsRegisteringHits = false;
+  auto& ghostProbe = *ghost.AddComponent<HitProbe>();
+  wall.hits.clear();
+  for (int i = 0; i < 8; ++i) Frame(gun);
+  EXPECT_TRUE(ghostProbe.hits.empty());
+  EXPECT_FALSE(wall.hits.empty());
 }
 
 TEST_F(GunFiring, ExplosiveGunBlastsAtItsMuzzle) {
@@ -250,6 +262,22 @@ TEST_F(GunFiring, SecondaryBulletsKeepTheirCooldown) {
   }
   ASSERT_GE(times.size(), 3u);
   for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 3 - 1e-3f);
+}
+
+TEST_F(GunFiring, TheSecondaryBulletCarriesThePlayersBonusLikeThePrimaryShot) {
+  GameWorld& gameWorld = *Make("battle").AddComponent<GameWorld>();
+  gameWorld.CurrentPlayer = actor;
+  gameWorld.BuffProperty.FirstBullet = true;
+  HitProbe& wall = Wall(10);
+  dusk::SceneObject& rocket = world.CreatePrototype("rocket");
+  Gun& gun = MakeGun();
+  ASSERT_TRUE(gun.IsFullyLoaded());
+  gun.SecondaryBullet = dusk::Asset<dusk::Template>(std::make_shared<dusk::Template>("rocket", rocket), "rocket");
+  gun.SecondaryBulletRate = 1;
+  gun.SecondaryBulletCD = 0;
+  Frame(gun);
+  ASSERT_EQ(wall.hits.size(), 2u) << "the primary shot and the secondary bullet";
+  for (const Hit& hit : wall.hits) EXPECT_FLOAT_EQ(hit.AdditionFactor, StaticDatas::FirstBulletDamageFactor);
 }
 
 TEST_F(GunFiring, ProjectilePatternByLevelOrOnePlainProjectile) {

@@ -10,6 +10,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
+#include "game/meta/GameMenu.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/LaserScope.h"
 
@@ -85,6 +86,22 @@ TEST_F(GunStats, SavedLevelBeyondTheListTakesTheLastLevel) {
   Gun& other = MakeGun(1023);
   other.Init(nullptr);
   EXPECT_EQ(other.weaponLevelInfo, &levels.front());
+}
+
+TEST_F(GunStats, AWeaponOnTrialUsesItsTopLevelAndOthersTheirSavedOne) {
+  const auto& levels = GameDataManager::WeaponLevelInfos[1023];
+  ASSERT_GT(levels.size(), 1u);
+  UserData::WeaponLevelDic[1023] = 0;
+  UserData::WeaponLevelDic[1001] = 0;
+  GameMenu* menu = Make("menu").AddComponent<GameMenu>();
+  menu->IsChooseTrialWeapon = true;
+  menu->ShowingWeaponCanTrialId = 1023;
+  Gun& trial = MakeGun(1023);
+  trial.Init(nullptr);
+  EXPECT_EQ(trial.weaponLevelInfo, &levels.back());
+  Gun& owned = MakeGun(1001);
+  owned.Init(nullptr);
+  EXPECT_EQ(owned.weaponLevelInfo, &GameDataManager::WeaponLevelInfos[1001].front());
 }
 
 TEST_F(GunStats, MuzzleIsFoundWhileTheGunIsStillHidden) {

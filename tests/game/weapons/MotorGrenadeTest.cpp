@@ -99,5 +99,23 @@ TEST_F(MotorGrenadeTest, ADropUsesOneUpAndAHandWithoutAModelEndsTheThrowWithoutU
   EXPECT_EQ(controller->RemainCount, 1);
 }
 
+TEST_F(MotorGrenadeTest, ADeathOrACancelledFireEndsTheThrowOfABodyWithoutInput) {
+  dusk::SceneObject& body = w.Create("zombie thrower");
+  body.AddComponent<dusk::CapsuleCollider>();
+  body.AddComponent<dusk::RigidBody>()->SetKinematic(true);
+  motor = body.AddComponent<CharacterMotor>();
+  Actor& thrower = *body.AddComponent<Actor>();
+  thrower.GrenadeController = controller;
+  RightHandModel();
+  motor->InputThrowGrenade({0, 1.5f, 0}, {0, 3, 8}, {0, 0, 10});
+  ASSERT_TRUE(motor->IsThrowingGrenade());
+  thrower.OnDead(false);
+  EXPECT_FALSE(motor->IsThrowingGrenade());
+  motor->InputThrowGrenade({0, 1.5f, 0}, {0, 3, 8}, {0, 0, 10});
+  ASSERT_TRUE(motor->IsThrowingGrenade());
+  thrower.CancelFire();
+  EXPECT_FALSE(motor->IsThrowingGrenade());
+}
+
 }  // namespace
 }  // namespace duskline

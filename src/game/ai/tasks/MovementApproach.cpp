@@ -201,7 +201,8 @@ void DroneMove::OnUpdate() {
   }
   if (self) {
     const CharacterMotor* playerBody = player->Motor();
-    const bool playerMoving = playerBody && dusk::Length(playerBody->Velocity()) > 0.05f;
+    // The body's own walking state: a push that gives it speed is not a walk.
+    const bool playerMoving = playerBody && playerBody->IsMoving();
     const float goal = playerMoving ? m * 5.0f : (self->Info ? self->Info->SpeedWithoutAnim : 0.0f);
     self->CurrentSpeedWithoutAnim = dusk::Lerp(self->CurrentSpeedWithoutAnim, goal, 0.2f);
   }

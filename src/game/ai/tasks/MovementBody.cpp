@@ -51,7 +51,7 @@ void GetPathPoint::Describe(dusk::Schema<GetPathPoint>& s) {
 
 void GetPathPoint::OnExecute() {
   GameWorld* world = GameWorld::Instance();
-  if (PathPointNames.empty() || !targetList.IsBound() || !world) return EndAction(false);
+  if (PathPointNames.empty() || !world) return EndAction(false);
   std::vector<dusk::Ref<dusk::SceneObject>> list;
   if (targetList.HasValue(&Vars())) list = targetList.Get(&Vars());
   for (const std::string& name : PathPointNames) list.emplace_back(&world->GetAnchorById(name).Owner());

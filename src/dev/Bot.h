@@ -1,0 +1,105 @@
+#pragma once
+// The player of `play until`: it sees the game as a person does (the controls that can be tapped, the battle
+// through its camera), acts with one finger only (pressed, moved and lifted at screen points, as `tap` does), and
+// decides once a frame. It reads the world and never changes it. Its chances come from the driver's seeded
+// generator, never the clock, so one seed and one script give one game.
+//
+// Bot.cpp holds the command and the frame loop, BotPanels.cpp the answers to menus and panels, BotFight.cpp the
+// battle: the target, the aim at a human's speed, the fire, the reload and the grenade.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "dev/Driver.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace dusk {
+class SceneObject;
+}
+
+namespace duskline {
+class Actor;
+class GameWorld;
+}  // namespace duskline
+
+namespace dusk::dev {
+
+struct BotOptions {
+  /// Plays to be beaten: never fires, still revives once and answers the panels.
+  bool holdFire = false;
+};
+
+class Bot {
+ public:
+  Bot(Driver& driver, BotOptions options);
+
+  /// The input of the next frame.
+  FrameInput Next();
+  /// Lifts the finger when it is down; else a frame with no input.
+  FrameInput Lift();
+
+  // ---- How a person plays: times are real seconds, speeds screen pixels a second
+  static constexpr float kPanelReactionMin = 0.4f;  ///< Before a new panel's button is tapped.
+  static constexpr float kPanelReactionMax = 0.9f;
+  static constexpr float kTapCooldown = 0.5f;        ///< After a tap, for the screen to answer it.
+  static constexpr float kTargetReactionMin = 0.2f;  ///< Before a new target is followed.
+  static constexpr float kTargetReactionMax = 0.45f;
+  static constexpr float kAimGain = 8.0f;        ///< Finger speed per pixel of aim error, 1/s.
+  static constexpr float kAimTopSpeed = 600.0f;  ///< Fastest finger.
+  static constexpr float kHeadShare = 0.5f;      ///< Targets aimed at the head; the others at the chest.
+  static constexpr float kFingerMargin =
+      0.06f;  ///< Share of the screen kept from each edge before the finger is lifted.
+  static constexpr float kScreenMargin = 0.04f;     ///< Share of the screen a target's point keeps from the edges.
+  static constexpr int kCrowd = 3;                  ///< Enemies near one another that are worth a grenade.
+  static constexpr float kCrowdRadius = 3.0f;       ///< m around the target.
+  static constexpr Vec2 kScrollFrom{0.45f, 0.35f};  ///< Where a drag of the map list starts, 0..1 from the top left.
+  static constexpr Vec2 kScrollTo{0.45f, 0.65f};
+  static constexpr int kDragFrames = 8;         ///< Frames of a drag.
+  static constexpr float kScrollSettle = 1.0f;  ///< s for the list to snap before the next look.
+
+ private:
+  FrameInput Press(Vec2 uv);
+  FrameInput Move(Vec2 uv);
+  /// A tap of that control: down now, up in the next frame.
+  FrameInput Tap(const SceneObject& control);
+
+  // ---- Panels and menus (BotPanels.cpp)
+  /// The control a person would answer the screen with now, or none.
+  const SceneObject* ChooseControl();
+  /// Waits a reaction for a newly chosen control, then taps it; the frame's input.
+  FrameInput Answer(const SceneObject& control);
+  /// In the menu with Play hidden by a locked map: drags the map list toward the maps before it. False when
+  /// there is nothing to scroll.
+  bool ScrollToPlayable(FrameInput& input);
+
+  // ---- Battle (BotFight.cpp)
+  /// The battle's input this frame, or false when there is nothing to fight.
+  bool Fight(FrameInput& input);
+  /// The nearest living enemy on screen, else the nearest living one; none when none lives.
+  duskline::Actor* ChooseTarget(const duskline::GameWorld& world);
+  /// Where the bot aims at an enemy, in the camera's viewport (0..1 from the bottom left; beyond it off screen, a
+  /// screen's width to its side behind the camera); false without a battle camera.
+  bool AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) const;
+  /// Living enemies within `kCrowdRadius` of that one, itself included.
+  int CrowdAround(const duskline::GameWorld& world, const duskline::Actor& enemy) const;
+
+  Driver& driver_;
+  BotOptions options_;
+  std::deque<FrameInput> queued_;  ///< Inputs of the frames to come, before any new decision.
+  bool fingerDown_ = false;
+  Vec2 finger_{0.5f};  ///< 0..1 from the top left.
+
+  uint64_t answering_ = 0;      ///< The control a reaction runs for (`Ref::Key`); 0: none.
+  float reactionLeft_ = 0;      ///< s before it is tapped.
+  float cooldownLeft_ = 0;      ///< s before another tap.
+  bool multipleTaken_ = false;  ///< The multiplied reward was asked for on the result panel in view.
+
+  Ref<duskline::Actor> target_;
+  bool aimHead_ = false;
+  float targetReactionLeft_ = 0;  ///< s before the finger follows the new target.
+  bool grenadeTaken_ = false;     ///< A grenade is out for the crowd around the target.
+};
+
+}  // namespace dusk::dev

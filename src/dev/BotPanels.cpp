@@ -1,0 +1,111 @@
+// The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
+// (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, and taps
+// Play at the menu. Each new button waits a person's reaction before it is tapped.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "dev/Bot.h"
+#include "dev/GameParts.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/GameWorld.h"
+#include "game/core/GameLauncherHost.h"
+#include "game/meta/CenterOnChild.h"
+#include "game/meta/GameMenu.h"
+#include "game/services/BuiltinAdProvider.h"
+
+namespace dusk::dev {
+namespace {
+
+bool Within(const SceneObject& object, std::string_view ancestor) {
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent())
+    if (o->Name() == ancestor) return true;
+  return false;
+}
+
+const SceneObject* Named(const std::vector<SceneObject*>& controls, std::string_view name,
+                         std::string_view ancestor = {}) {
+  for (const SceneObject* c : controls)
+    if (c->Name() == name && (ancestor.empty() || Within(*c, ancestor))) return c;
+  return nullptr;
+}
+
+/// The video card is up: it is watched to its end, never closed.
+bool VideoPlaying() {
+  duskline::GameLauncherHost* host = GameLaunch();
+  const duskline::BuiltinAdProvider* ads = host ? host->Ads() : nullptr;
+  return ads && ads->Showing();
+}
+
+bool VideosAvailable() {
+  duskline::GameLauncherHost* host = GameLaunch();
+  const duskline::BuiltinAdProvider* ads = host ? host->Ads() : nullptr;
+  return ads && ads->Mode() == duskline::BuiltinAdMode::Ok;
+}
+
+}  // namespace
+
+const SceneObject* Bot::ChooseControl() {
+  if (VideoPlaying()) return nullptr;
+  const std::vector<SceneObject*> controls = UiSystem::Get().TappableControls();
+
+  // A message box first: its offers are closed, its notices acknowledged.
+  if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;
+  if (const SceneObject* ok = Named(controls, "OK", "MessageBox")) return ok;
+
+  const SceneObject* multiple = Named(controls, "BtnMultiple", "WinPanel");
+  if (!multiple && !Named(controls, "BtnNext", "WinPanel") && !Named(controls, "BtnGet", "WinPanel"))
+    multipleTaken_ = false;  // no result panel in view: the next one is a new offer
+  if (multiple && !multipleTaken_ && VideosAvailable()) return multiple;
+  if (const SceneObject* get = Named(controls, "BtnGet", "WinPanel")) return get;
+  if (const SceneObject* next = Named(controls, "BtnNext", "WinPanel")) return next;
+
+  const duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const SceneObject* revive = Named(controls, "BtnContinue", "LosePanel");
+  if (revive && world && world->ReliveTimes == 0 && VideosAvailable()) return revive;
+  if (const SceneObject* retry = Named(controls, "BtnRetry", "LosePanel")) return retry;
+  // A revival the bot does not want waits for Retry, which shows a moment later.
+  if (revive) return nullptr;
+
+  if (const SceneObject* resume = Named(controls, "Resume", "PausePanel")) return resume;
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading)
+    if (const SceneObject* play = Named(controls, "Play")) return play;
+  return nullptr;
+}
+
+bool Bot::ScrollToPlayable(FrameInput& input) {
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  if (!menu || menu->state != duskline::GameState::Ready || menu->IsSceneLoading || cooldownLeft_ > 0) return false;
+  const SceneObject* list = menu->MapScrollView.Get() ? &menu->MapScrollView.Get()->Owner() : nullptr;
+  if (!list || !list->ActiveInHierarchy() || Named(UiSystem::Get().TappableControls(), "Play")) return false;
+  // A locked map in view hides Play: the list is dragged down, back toward the maps before it.
+  const int steps = kDragFrames;
+  for (int i = 1; i <= steps; ++i)
+    queued_.push_back(
+        {FrameInput::Pointer::Move, Lerp(kScrollFrom, kScrollTo, static_cast<float>(i) / steps), {}, {}, {}});
+  queued_.push_back({FrameInput::Pointer::Up, kScrollTo, {}, {}, {}});
+  cooldownLeft_ = kScrollSettle;
+  input = Press(kScrollFrom);
+  return true;
+}
+
+FrameInput Bot::Answer(const SceneObject& control) {
+  const float dt = driver_.FrameSeconds();
+  const uint64_t key = Ref<SceneObject>(const_cast<SceneObject*>(&control)).Key();
+  if (key != answering_) {
+    answering_ = key;
+    reactionLeft_ = driver_.MonkeyRandom().Range(kPanelReactionMin, kPanelReactionMax);
+  }
+  reactionLeft_ -= dt;
+  if (reactionLeft_ > 0 || cooldownLeft_ > 0) return {};
+  if (control.Name() == "BtnMultiple") multipleTaken_ = true;
+  // The same button again, should the screen not answer, only after a new reaction.
+  answering_ = 0;
+  return Tap(control);
+}
+
+}  // namespace dusk::dev

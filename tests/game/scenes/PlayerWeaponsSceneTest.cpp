@@ -1,0 +1,128 @@
+// The player's template with its real inventory and hidden body, each of the seven weapons through its whole life:
+// drawn through the body's equip state and the view, fired, emptied, reloaded, a reload interrupted, a switch away
+// in the middle of a reload, a grenade thrown. After each step the body and the view can act again.
+
+#include <string>
+
+#include "SceneFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
+#include "game/data/UserData.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
+#include "game/weapons/IGunAction.h"
+
+namespace duskline::test {
+namespace {
+
+struct Weapon {
+  const char* name;
+  int id;
+  int other;  ///< The weapon of slot 1, switched to in the middle of a reload.
+};
+
+const Weapon kWeapons[] = {
+    {"Pistol", 1001, 1023}, {"Breaker", 1011, 1001},   {"Ranger", 1023, 1001}, {"Stork", 1024, 1001},
+    {"Mule", 1013, 1001},   {"Hailstorm", 1071, 1001}, {"Magnet", 1072, 1001},
+};
+
+class PlayerWeaponsScene : public SceneFixture {
+ protected:
+  Actor* player = nullptr;
+  CharacterMotor* motor = nullptr;
+
+  IGunAction* ViewOf(BaseGun& gun) const { return gun.GunAction.Get(); }
+  /// The battle's camera puts the player behind the arms of the gun in hand.
+  void EnterArmsViewing(BaseGun& gun) const {
+    if (IGunAction* view = ViewOf(gun); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
+  }
+  std::string ViewState(BaseGun& gun) const {
+    dusk::Animator* animator = gun.FirstPersonAnimator.Get();
+    IGunAction* view = ViewOf(gun);
+    return std::string(animator ? animator->Runtime().CurrentState(0).Name() : "-") + " equip " +
+           std::to_string(static_cast<int>(motor->WeaponEquipState())) + " reloading " +
+           std::to_string(motor->IsReloading()) + " throwing " + std::to_string(motor->IsThrowingGrenade()) +
+           " viewing " + std::to_string(view && view->IsArmsViewing()) + " view reloading " +
+           std::to_string(view && view->IsReloading()) + " gun ready " + std::to_string(motor->IsGunReady()) +
+           " aiming " + std::to_string(motor->IsAiming()) + " aimable " + std::to_string(motor->IsInAimableState()) +
+           " aim forward " +
+           (gun.Aim ? std::to_string(dusk::Dot(gun.Aim->Forward(), motor->GetTransform().Forward())) : "none") +
+           " muzzle forward " + std::to_string(dusk::Dot(gun.Direction(), motor->GetTransform().Forward())) +
+           " body layers " + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(0).Name()) +
+           "/" + std::string(motor->GetComponent<dusk::Animator>()->Runtime().CurrentState(1).Name());
+  }
+};
+
+TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndThrowsWithoutSticking) {
+  for (const Weapon& weapon : kWeapons) {
+    SCOPED_TRACE(weapon.name);
+    player = &SpawnPlayer({weapon.id, weapon.other});
+    motor = &MotorOf(*player);
+    player->GrenadeController->RemainCount = 3;
+    BaseGun* gun = GunIn(*player, 0);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(ViewOf(*gun), nullptr) << "the hidden body's gun has its first-person view";
+
+    // Drawn through the body's equip state: the gun is in hand once the animator's hook ends it.
+    EnterArmsViewing(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); })) << ViewState(*gun);
+
+    // Fired down to empty, one shot at a time.
+    ASSERT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }));
+    gun->LoadedBullets = 1;
+    ASSERT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
+    EXPECT_EQ(gun->LoadedBullets, 0);
+
+    // An empty gun reloads through the body's reload states and the view's reload, and ends full.
+    motor->InputReload();
+    EXPECT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1)) << "the reload starts";
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 8)) << ViewState(*gun);
+    EXPECT_EQ(gun->LoadedBullets, gun->MagazineSize);
+
+    // A reload interrupted by the trigger, as the player's fire button does it: a gun that loads shell by shell
+    // stops loading and fires; a magazine runs its reload out first. Either way a shot leaves and both come back.
+    gun->LoadedBullets = 1;
+    motor->InputReload();
+    ASSERT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1)) << ViewState(*gun);
+    Seconds(0.1f);
+    EXPECT_TRUE(Fire(*player, *gun, 8)) << ViewState(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 8)) << ViewState(*gun);
+
+    // Switched away in the middle of a reload: the other weapon arrives and nothing of the reload is left.
+    gun->LoadedBullets = 0;
+    motor->InputReload();
+    ASSERT_TRUE(RunUntil([&] { return motor->IsReloading(); }, 1));
+    Seconds(0.1f);
+    motor->InputTakeWeapon(1);
+    BaseGun* other = GunIn(*player, 1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
+    EnterArmsViewing(*other);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *other); }, 6)) << ViewState(*other);
+    EXPECT_FALSE(gun->GunAction && gun->GunAction->IsReloading());
+    EXPECT_TRUE(Fire(*player, *other)) << "the other weapon fires";
+    motor->InputTakeWeapon(0);
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return motor->WeaponEquipState() == WeaponEquipState::equipped; }, 6));
+    EnterArmsViewing(*gun);
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 6)) << ViewState(*gun);
+    EXPECT_EQ(gun->LoadedBullets, gun->MagazineSize) << "the empty gun reloads once it is in hand again";
+
+    // A grenade thrown: the body throws it, the view plays its throw, and both come back.
+    const int grenades = player->GrenadeController->RemainCount;
+    motor->InputThrowGrenade(dusk::Vec3(0, 0, 10));
+    EXPECT_TRUE(motor->IsThrowingGrenade());
+    EXPECT_TRUE(RunUntil([&] { return player->GrenadeController->RemainCount < grenades; }, 4)) << "released";
+    EXPECT_TRUE(RunUntil([&] { return Settled(*player, *gun); }, 6)) << ViewState(*gun);
+    ASSERT_TRUE(Fire(*player, *gun)) << "the gun fires again after the throw: " << ViewState(*gun);
+
+    dusk::Destroy(player->Owner());
+    Frames(1);
+    UserData::CharacterInventorys.clear();
+  }
+}
+
+}  // namespace
+}  // namespace duskline::test

@@ -1,0 +1,178 @@
+#include "SceneFixture.h"
+
+#include <functional>
+
+#include "engine/animation/Register.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
+#include "engine/base/Files.h"
+#include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Register.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/Register.h"
+#include "engine/ui/Register.h"
+#include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
+#include "game/battle/Register.h"
+#include "game/characters/Register.h"
+#include "game/core/GameHelper.h"
+#include "game/core/Layers.h"
+#include "game/core/Register.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
+#include "game/hud/Register.h"
+#include "game/hud/ThirdPersonController.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/CharacterInventory.h"
+#include "game/weapons/IGunAction.h"
+#include "game/weapons/Register.h"
+
+namespace duskline::test {
+
+void SceneFixture::SetUp() {
+  CoreFixture::SetUp();
+  previousRoot_ = dusk::AssetRoot();
+  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  dusk::Template::RegisterLoader();
+  dusk::ModelLoader::RegisterAssetLoaders();
+  dusk::RegisterMaterialLoader();
+  dusk::RegisterPhysicsComponents();
+  dusk::RegisterAnimation();
+  dusk::RegisterRender();
+  dusk::RegisterUi();
+  dusk::RegisterBehaviour();
+  dusk::RegisterAudio(dusk::AudioOutput::None);
+  dusk::RegisterNavigationComponents();
+  RegisterCore();
+  RegisterAI();
+  RegisterAITasks();
+  RegisterCharacters();
+  RegisterBattle();
+  RegisterWeapons();
+  RegisterHud();
+  GameDataManager::Clear();
+  std::string error;
+  ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
+  UserData::WeaponLevelDic.clear();
+  UserData::CharacterInventorys.clear();
+  UserData::CurrentSelectedSlotId = 0;
+  // The battle's special slot holds a weapon of a later step; these scenes carry only the slots they give.
+  savedSpecial_ = StaticDatas::DefualtSpecialSlotWeaponDic;
+  StaticDatas::DefualtSpecialSlotWeaponDic = {};
+  battle_ = std::make_unique<BattleManager>();
+  BattleManager::instance = battle_.get();
+
+  dusk::SceneObject& ground = w.Create("Ground");
+  ground.SetLayer(Layers::GroundLayer);
+  ground.GetTransform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<dusk::BoxCollider>()->SetSize({60, 1, 60});
+  // A cover as maps place one: a thin trigger box on the cover layer, scaled to its size, its bottom on the ground,
+  // with a solid wall inside it.
+  dusk::SceneObject& wall = w.Create("Wall");
+  wall.GetTransform().SetPosition({0, 0.6f, 6.1f});
+  wall.AddComponent<dusk::BoxCollider>()->SetSize({2, 1.2f, 0.2f});
+  dusk::SceneObject& c = w.Create("Cover");
+  c.SetLayer(Layers::CoverLayer);
+  c.GetTransform().SetPosition({0, 0, 6});
+  c.GetTransform().SetRotation(dusk::Euler(0, 180, 0));
+  c.GetTransform().SetLocalScale({2, 1.2f, 0.15f});
+  auto* box = c.AddComponent<dusk::BoxCollider>();
+  box->SetCentre({0, 0.5f, 0});
+  box->SetTrigger(true);
+  cover = c.AddComponent<Cover>();
+
+  world = w.Create("GameWorld").AddComponent<GameWorld>();
+  world->IsRunning = true;
+  Frames(1, 1.0f / 60);  // the battle world's first frame opens the pool; the cover measures itself
+}
+
+void SceneFixture::TearDown() {
+  CoreFixture::TearDown();
+  dusk::AssetCache::Clear();
+  CharacterMotor::animatorToGunMap.clear();
+  StaticDatas::DefualtSpecialSlotWeaponDic = savedSpecial_;
+  UserData::CharacterInventorys.clear();
+  UserData::WeaponLevelDic.clear();
+  BattleManager::instance = nullptr;
+  battle_.reset();
+  GameDataManager::Clear();
+  dusk::SetAssetRoot(previousRoot_);
+}
+
+Actor& SceneFixture::SpawnPlayer(std::initializer_list<int> weapons, dusk::Vec3 position) {
+  int slot = 0;
+  for (int id : weapons) UserData::CharacterInventorys[slot++] = id;
+  const ActorInfo* info = GameDataManager::FindActorInfo(101);
+  EXPECT_TRUE(info);
+  std::string error;
+  auto prefab = dusk::Asset<dusk::Template>::Load(std::string("Avatars/") + info->Prefab, &error);
+  EXPECT_TRUE(prefab) << error;
+  dusk::SceneObject& body = prefab->Instantiate(position, dusk::kIdentity);
+  Actor& actor = *body.GetComponent<Actor>();
+  actor.GroupId = GameHelper::GroupFriendId;
+  world->CurrentPlayer = &actor;
+  actor.Init(info, nullptr);
+  return actor;
+}
+
+Actor& SceneFixture::SpawnEnemy(int actorId, dusk::Vec3 position) {
+  const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
+  EXPECT_TRUE(info) << actorId;
+  std::string error;
+  auto prefab = dusk::Asset<dusk::Template>::Load(std::string("Avatars/") + info->Prefab, &error);
+  EXPECT_TRUE(prefab) << error;
+  dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
+  Actor& actor = *body.GetComponent<Actor>();
+  actor.GroupId = GameHelper::GroupEnemyId;
+  actor.Init(info, nullptr);
+  return actor;
+}
+
+BaseGun* SceneFixture::GunIn(Actor& player, int slot) {
+  const WeaponDescription* record = player.Inventory->GetSlot(slot);
+  return record ? record->Gun() : nullptr;
+}
+
+bool SceneFixture::Settled(Actor& player, BaseGun& gun) {
+  const CharacterMotor& motor = MotorOf(player);
+  const IGunAction* view = gun.GunAction.Get();
+  return motor.WeaponEquipState() == WeaponEquipState::equipped && !motor.IsReloading() && !motor.IsThrowingGrenade() &&
+         view && view->IsArmsViewing() && !view->IsReloading();
+}
+
+dusk::Vec3 SceneFixture::AimAhead(const Actor& player) {
+  return player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 20);
+}
+
+bool SceneFixture::Fire(Actor& player, BaseGun& gun, float seconds) {
+  CharacterMotor& motor = MotorOf(player);
+  // Counted on the gun's own shot event, kept for whoever listened before.
+  int shots = 0;
+  const std::function<void()> previous = gun.Fired;
+  gun.Fired = [&shots, previous] {
+    ++shots;
+    if (previous) previous();
+  };
+  // Without the battle camera, the aim that the camera would hand the player's controls and they the body: straight
+  // down the street.
+  ThirdPersonController* controls = player.GetComponent<ThirdPersonController>();
+  const bool fired = RunUntil(
+      [&] {
+        const dusk::Vec3 aim = AimAhead(player);
+        if (controls) controls->BodyTargetInput = controls->AimTargetInput = aim;
+        motor.SetBodyTarget(aim, 8);
+        motor.SetAimTarget(aim);
+        motor.InputAim();
+        motor.InputFire(WeaponFireSlot::Right);
+        return shots > 0;
+      },
+      seconds);
+  gun.Fired = previous;
+  motor.InputCanceFire();
+  return fired;
+}
+
+}  // namespace duskline::test
