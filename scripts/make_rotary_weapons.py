@@ -256,7 +256,7 @@ def spin_down(w, c):
 
 
 def draw_rev(w, clip_data):
-    """The draw revs the motor: the cluster whirls up and runs down by the time the gun is raised."""
+    """The draw gives the cluster a turn by hand: it whirls round and stops by the time the gun is raised."""
     spacing = 360.0 / w["barrels"]
     length = clip_data["length"]
     total = whole_turns(6 * spacing)
@@ -283,24 +283,21 @@ def write_clips(w):
 
 
 def rotary_controller(w, names):
-    """The automatic gun's controller with the shots leading into "Spin Down" instead of straight to rest, and the
-    draw's hook revving the motor."""
+    """The automatic gun's controller with the shots leading into "Spin Down" instead of straight to rest. The motor's
+    sounds are the view's, at the start and the end of each burst, not the states': a shot restarts its state."""
     control = views.controller(w, names)
     base = "Animations/Weapons/%s/" % w["name"]
     states = control["layers"][0]["states"]
-    by_name = {s["name"]: s for s in states}
-    by_name["Draw"]["hooks"] = [{"type": "PlaySoundScript", "settings": {"soundClip": sound(w, "SpinUp")}}]
     for s in states:
         if s["name"] == "Fire" or s["name"].startswith("Aim Fire"):
             s["transitions"] = [{"to": "Spin Down", "exitTime": 1.0, "duration": 0.0}]
-    states.append({"name": "Spin Down", "clip": base + "SpinDown", "hooks": [
-        {"type": "PlaySoundScript", "settings": {"soundClip": sound(w, "SpinDown")}}], "transitions": [
+    states.append({"name": "Spin Down", "clip": base + "SpinDown", "transitions": [
         {"to": "Aim", "when": ["Aim"], "duration": 0.12},
         {"to": "Holster", "when": ["Holster"], "duration": 0.1},
         {"to": "Idle", "exitTime": 0.97, "duration": 0.05}]})
-    control["comment"] = ("The first-person %s: drawn with a rev of the motor, idle, walking, running, aimed, fired "
-                          "with the barrels turning, spun down, reloaded, inspected, holstered and throwing. Reload "
-                          "states leave by themselves, which completes the load." % w["name"])
+    control["comment"] = ("The first-person %s: drawn with a whirl of the barrels, idle, walking, running, aimed, "
+                          "fired with the barrels turning, spun down, reloaded, inspected, holstered and throwing. "
+                          "Reload states leave by themselves, which completes the load." % w["name"])
     return control
 
 
@@ -416,6 +413,10 @@ def view_template(w, piece_materials):
     view = views.view_template(w, piece_materials)
     comp = view["children"][0]["components"][0]
     comp["casingPrefab"] = "Effects/Weapons/CasingRifle"
+    # The motor spins up at a burst's first shot and runs down after its last, on the view's own source.
+    comp["burstAudioSource"] = "View"
+    comp["SoundClips"]["burstStartSound"] = sound(w, "SpinUp")
+    comp["SoundClips"]["burstEndSound"] = sound(w, "SpinDown")
     for child in view["children"]:
         views.set_layer(child, views.WEAPON_LAYER)
     return view

@@ -24,6 +24,7 @@ struct ViewOptions {
   /// Degrees the camera goes round the thing: 0 sees it from -Z as the player sees the street, 180 from +Z.
   /// Nothing: 180 for characters (skinned), which are made facing +Z, else 0.
   std::optional<float> yaw;
+  int star = 1;  ///< The star level a first-person weapon shows its attachments for.
 };
 /// RGBA rows, top row first.
 struct Picture {

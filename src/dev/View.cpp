@@ -25,6 +25,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/weapons/FirstPersonView.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -140,6 +141,33 @@ void AddCamera(const Bounds& bounds, IVec2 size, float yaw) {
   light.sunDirection = Normalize(Rotate(turn, kSunDirection));
 }
 
+/// Whether some camera in the world clears the colour before it draws. A weapon camera only clears depth and draws
+/// over what the cameras before it left; with none before it, every frame would keep the last one's pixels (a
+/// muzzle flash would stay in every later frame of a strip).
+bool AnyCameraClearsColour() {
+  return std::any_of(RenderSystem::Get().Cameras().begin(), RenderSystem::Get().Cameras().end(), [](const Camera* c) {
+    return c->IsActiveAndEnabled() && (c->Clear == ClearFlags::Sky || c->Clear == ClearFlags::Color);
+  });
+}
+
+/// A camera that draws nothing but the sky, before every other.
+void AddSkyBehind() {
+  float first = 0.0f;
+  for (const Camera* c : RenderSystem::Get().Cameras()) first = std::min(first, c->Depth);
+  auto* sky = World::Get().Create("ViewSky").AddComponent<Camera>();
+  sky->Clear = ClearFlags::Sky;
+  sky->CullingMask = 0;
+  sky->Depth = first - 1.0f;
+}
+
+/// First-person weapons as the game shows them at one star level, rather than every sight, silencer and magazine of
+/// all levels at once.
+void ShowStarLevel(SceneObject& root, int stars) {
+  std::vector<duskline::FirstPersonView*> views;
+  root.GetComponentsInChildren(views, true);
+  for (duskline::FirstPersonView* view : views) view->ShowStars(stars);
+}
+
 bool AnySkinned() {
   for (const Renderer* r : RenderSystem::Get().Renderers())
     if (dynamic_cast<const SkinnedMeshRenderer*>(r)) return true;
@@ -220,6 +248,7 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   }
   SceneObject* root = staged.viewer->place(entry, error);
   if (!root && !error.empty()) return false;
+  if (root) ShowStarLevel(*root, o.star);
   const std::string clip = staged.viewer->plays ? resource : o.clip;
   if (!clip.empty()) {
     if (!(staged.clip = AnimationClip::Load(clip, &error))) return false;
@@ -274,6 +303,8 @@ bool Frames(Engine& engine, const ViewOptions& o, const Bounds& bounds, Picture&
   } else if (RenderSystem::Get().Cameras().empty()) {
     if (staged.viewer->ground) AddGround(bounds);
     AddCamera(bounds, engine.ScreenSize(), o.yaw ? *o.yaw : AnySkinned() ? kCharacterYaw : 0.0f);
+  } else if (!AnyCameraClearsColour()) {
+    AddSkyBehind();
   }
   std::vector<Picture> pictures(static_cast<size_t>(staged.frames));
   for (int i = 0; i < staged.frames; ++i) {

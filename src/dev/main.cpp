@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   view->add_option("--size", viewSize, "Pixels of one frame, WIDTHxHEIGHT")->default_str("800x800");
   view->add_option("--frames", viewOptions.frames, "Frames of a strip")->check(CLI::Range(1, 64));
   view->add_option("--assets", viewOptions.assetsDir, "Folder of assets (default: the project's)");
+  view->add_option("--star", viewOptions.star, "Star level whose attachments a first-person weapon shows")
+      ->check(CLI::Range(1, 5));
   view->add_option("--yaw", viewOptions.yaw, "Degrees round the thing: 0 from -Z (the player's side), 180 from +Z");
 
   std::vector<std::string> benches;

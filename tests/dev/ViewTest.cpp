@@ -83,6 +83,24 @@ TEST_F(ViewTest, AClipIsAStripOfFrames) {
   EXPECT_NE(frame(1), frame(2));
 }
 
+// A template with its own weapon-style camera, which clears depth alone: each frame of a strip starts from the sky,
+// so a block keyed away after the first frame is gone from the second.
+TEST_F(ViewTest, ACameraThatClearsOnlyDepthStillStartsEachFrameAfresh) {
+  assets.Write("Prefabs/Sight.json", R"({"name": "Sight", "children": [
+    {"name": "Eye", "position": [0, 0, -3], "components": [{"type": "Camera", "Clear": 2}]},
+    {"name": "Block", "components": [{"type": "MeshRenderer", "Mesh": "Models/Block",
+      "Materials": ["Materials/Plain"]}]}]})");
+  assets.Write("Animations/Away.json", R"({"length": 1, "bones": {"Block": [
+    {"t": 0, "pos": [0, 0, 0], "ease": "step"}, {"t": 0.5, "pos": [50, 0, 0]}]}})");
+  options.clip = "Animations/Away";
+  options.frames = 2;
+  ASSERT_TRUE(Draws("Prefabs/Sight")) << error;
+  ASSERT_EQ(picture.size, IVec2(96 * 2, 128));
+  const Vec3 shown = At(48, 64), gone = At(96 + 48, 64);
+  EXPECT_GT(shown.r, shown.g * 1.5f) << "the block in the first frame";
+  EXPECT_LT(gone.r, gone.g * 1.5f) << "the first frame's block is left in the second";
+}
+
 TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
   options.frames = 6;
   ASSERT_TRUE(Draws("Prefabs/Sparks")) << error;
@@ -95,6 +113,23 @@ TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
     return most;
   };
   EXPECT_GT(brightest(1), 0.95f);
+}
+
+// A first-person weapon shows the attachments of the star level asked for, as the game would: the handgun's
+// silencer comes at three stars and its scope at four.
+TEST_F(ViewTest, AFirstPersonWeaponShowsOneStarLevel) {
+  options.assetsDir.clear();
+  options.clip = "Animations/Weapons/Pistol/Idle";  // The rest pose holds the weapon out of its camera's sight.
+  options.frames = 1;
+  std::vector<Picture> levels;
+  for (int star : {1, 1, 3, 4}) {
+    options.star = star;
+    ASSERT_TRUE(Draws("Weapons/FirstPerson/Pistol")) << error;
+    levels.push_back(picture);
+  }
+  EXPECT_EQ(levels[0].rgba, levels[1].rgba) << "the same level draws alike";
+  EXPECT_NE(levels[0].rgba, levels[2].rgba);
+  EXPECT_NE(levels[2].rgba, levels[3].rgba);
 }
 
 TEST_F(ViewTest, AWidgetIsDrawnOnAScreenOfItsOwn) {

@@ -68,8 +68,11 @@ void FirstPersonView::Init() {
   if (arms) arms->SetActive(false);
 
   AttachLaser();
+  ShowStars(WeaponStars());
+}
 
-  stars_ = WeaponStars();
+void FirstPersonView::ShowStars(int stars) {
+  stars_ = stars;
   ApplyStars();
   ApplyEmission();
   InitAttachments();

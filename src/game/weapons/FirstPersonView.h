@@ -62,6 +62,8 @@ struct soundClips {
   dusk::Asset<dusk::AudioClip> silencerShootSound;
   dusk::Asset<dusk::AudioClip> reloadSound;  ///< The launchers' one reload.
   dusk::Asset<dusk::AudioClip> reloadSoundOutOfAmmo, reloadSoundAmmoLeft;
+  /// At the first shot of a burst and after its last: a rotary gun's barrels spinning up and running down.
+  dusk::Asset<dusk::AudioClip> burstStartSound, burstEndSound;
 
   static void Describe(dusk::Schema<soundClips>& s);
 };
@@ -89,6 +91,7 @@ class FirstPersonView : public IGunAction {
   dusk::Ref<dusk::Light> muzzleFlashLight;        ///< Off from Init on.
   dusk::Ref<dusk::AudioSource> mainAudioSource;   ///< Aim, holster, take-out and reload sounds.
   dusk::Ref<dusk::AudioSource> shootAudioSource;  ///< The shot.
+  dusk::Ref<dusk::AudioSource> burstAudioSource;  ///< The burst's start and end sounds, which cut each other off.
   dusk::Asset<dusk::Template> casingPrefab;       ///< A spent casing that removes itself.
   spawnpoints Spawnpoints;
   soundClips SoundClips;
@@ -101,7 +104,8 @@ class FirstPersonView : public IGunAction {
 
   // ---- IGunAction
   dusk::Ref<BaseGun> Gun() const override { return gun_; }
-  void SetGun(dusk::Ref<BaseGun> gun) override { gun_ = gun; }
+  /// Also has the gun tell the view when a burst starts and ends.
+  void SetGun(dusk::Ref<BaseGun> gun) override;
   dusk::Ref<dusk::SceneObject> Aim() const override;
   dusk::Ref<dusk::Transform> Barrel() const override;
   dusk::Ref<dusk::Transform> CameraBase() const override { return scopeCameraBase; }
@@ -127,9 +131,17 @@ class FirstPersonView : public IGunAction {
   void OnUnload() override;
   void OnThrowGrenade() override;
 
+  /// The gun's first shot after a pause (every shot of a single-shot gun), and the end of its burst: the burst
+  /// sounds, while the view is shown.
+  void OnBurstStart();
+  void OnBurstEnd();
+
   /// The gun's loaded bullets; 0 without a gun.
   int currentAmmo() const;
-  /// The star count the attachments were chosen for at Init.
+  /// Shows the magazines, widgets, glow and sights of a star count (1..5): Init's choice by the weapon's level, and
+  /// what the developers' pictures of a level use.
+  void ShowStars(int stars);
+  /// The star count the attachments were chosen for.
   int Stars() const { return stars_; }
   bool IsInspecting() const { return isInspecting; }
   bool IsHolstered() const { return holstered; }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/FirstPersonView.h"
 
 namespace duskline {
@@ -67,6 +68,33 @@ void FirstPersonView::OnFire() {
   PlayShot(SoundClips.shootSound);
   PlaySightFireState();
   EjectCasing(Spawnpoints.casingDelayTimer);
+}
+
+void FirstPersonView::SetGun(dusk::Ref<BaseGun> gun) {
+  gun_ = gun;
+  BaseGun* g = gun.Get();
+  if (!g) return;
+  // The gun's burst notices are its view's: a pooled gun makes a new view for each use, which takes them over. A
+  // view destroyed before its gun leaves an empty handle here, and the notice then does nothing.
+  const dusk::Ref<FirstPersonView> self(this);
+  g->FireStarted = [self] {
+    if (FirstPersonView* view = self.Get()) view->OnBurstStart();
+  };
+  g->FireStopped = [self] {
+    if (FirstPersonView* view = self.Get()) view->OnBurstEnd();
+  };
+}
+
+void FirstPersonView::OnBurstStart() {
+  if (!burstAudioSource || !SoundClips.burstStartSound || !ObjectActive()) return;
+  burstAudioSource->Clip = SoundClips.burstStartSound;
+  burstAudioSource->Play();
+}
+
+void FirstPersonView::OnBurstEnd() {
+  if (!burstAudioSource || !SoundClips.burstEndSound || !ObjectActive()) return;
+  burstAudioSource->Clip = SoundClips.burstEndSound;
+  burstAudioSource->Play();
 }
 
 void FirstPersonView::OnReload() {

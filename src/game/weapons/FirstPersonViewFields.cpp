@@ -36,6 +36,7 @@ void soundClips::Describe(dusk::Schema<soundClips>& s) {
   s.Field("silencerShootSound", &soundClips::silencerShootSound).Field("reloadSound", &soundClips::reloadSound);
   s.Field("reloadSoundOutOfAmmo", &soundClips::reloadSoundOutOfAmmo);
   s.Field("reloadSoundAmmoLeft", &soundClips::reloadSoundAmmoLeft);
+  s.Field("burstStartSound", &soundClips::burstStartSound).Field("burstEndSound", &soundClips::burstEndSound);
 }
 
 void FirstPersonView::Describe(dusk::Schema<FirstPersonView>& s) {
@@ -53,7 +54,8 @@ void FirstPersonView::Describe(dusk::Schema<FirstPersonView>& s) {
   s.Field("ironSightsAimFOV", &V::ironSightsAimFOV).Field("WeaponAttachmentRenderers", &V::WeaponAttachmentRenderers);
   s.Field("grenadeSpawnDelay", &V::grenadeSpawnDelay).Field("throwGrenadeLeft", &V::throwGrenadeLeft);
   s.Field("muzzleFlashLight", &V::muzzleFlashLight).Field("mainAudioSource", &V::mainAudioSource);
-  s.Field("shootAudioSource", &V::shootAudioSource).Field("casingPrefab", &V::casingPrefab);
+  s.Field("shootAudioSource", &V::shootAudioSource).Field("burstAudioSource", &V::burstAudioSource);
+  s.Field("casingPrefab", &V::casingPrefab);
   s.Field("Spawnpoints", &V::Spawnpoints).Field("SoundClips", &V::SoundClips);
   s.Field("DefaultClip", &V::DefaultClip).Field("TwoStarWidget", &V::TwoStarWidget);
   s.Field("FiveStarClip", &V::FiveStarClip).Field("ReloadEndTime", &V::ReloadEndTime);

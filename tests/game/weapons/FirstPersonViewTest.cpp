@@ -95,6 +95,26 @@ TEST_F(FirstPersonViewTest, EveryKindDrawsFiresReloadsIsInterruptedAndThrowsWith
   }
 }
 
+// In the game the muzzle flash, the "Flash" bone scaled up by the fire state, shows for an instant at each shot and
+// is gone before the next one at the fastest rate.
+TEST_F(FirstPersonViewTest, EveryKindFlashesForAnInstantAtEachShot) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    IGunAction& v = Load(kind.name);
+    ASSERT_TRUE(RunUntil("Idle"));
+    dusk::Transform* flash = arms->GetTransform().FindDeep("Flash");
+    ASSERT_NE(flash, nullptr);
+    for (int shot = 0; shot < 2; ++shot) {
+      v.OnFire();
+      Frames(1);
+      EXPECT_GT(flash->LocalScale().x, 10.0f) << "shot " << shot;
+      Frames(3);  // 1/15 s, the interval of the fastest gun
+      EXPECT_LT(flash->LocalScale().x, 1.01f) << "shot " << shot;
+    }
+    Restart();
+  }
+}
+
 struct Stars {
   const char* name;
   int levelIndex;

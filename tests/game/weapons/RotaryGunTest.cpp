@@ -126,6 +126,41 @@ TEST_F(RotaryGunTest, BurstTurnsTheBarrelsAndSpinsDownToRest) {
   }
 }
 
+// The motor spins up at a burst's first shot and runs down after its last, as the gun reports them, and not on the
+// draw; the shots between and the spin-down state leave the sound alone. A hidden view stays silent.
+TEST_F(RotaryGunTest, TheMotorSpinsUpWithABurstAndDownAfterIt) {
+  for (const Rotary& r : kRotaries) {
+    const WeaponInfo& row = Row(r);
+    SCOPED_TRACE(row.PrefabName);
+    IGunAction& v = Load(row.PrefabName, 0, 100);
+    FirstPersonView& base = Base();
+    ASSERT_TRUE(base.burstAudioSource);
+    ASSERT_TRUE(base.SoundClips.burstStartSound && base.SoundClips.burstEndSound);
+    ASSERT_TRUE(gun->FireStarted && gun->FireStopped);
+    const dusk::AudioSource& source = *base.burstAudioSource;
+    const std::string up = base.SoundClips.burstStartSound.Path(), down = base.SoundClips.burstEndSound.Path();
+    ASSERT_TRUE(RunUntil("Idle"));
+    EXPECT_NE(source.Clip.Path(), up) << "the draw";
+
+    gun->FireStarted();
+    EXPECT_EQ(source.Clip.Path(), up);
+    for (int shot = 0; shot < 5; ++shot) {
+      v.OnFire();
+      Frames(4);
+    }
+    EXPECT_TRUE(RunUntil("Spin Down", 0.5f));
+    Frames(3);
+    EXPECT_EQ(source.Clip.Path(), up) << "the shots and the spin-down state play no motor sound of their own";
+    gun->FireStopped();
+    EXPECT_EQ(source.Clip.Path(), down);
+
+    base.Owner().SetActive(false);
+    gun->FireStarted();
+    EXPECT_EQ(source.Clip.Path(), down) << "hidden";
+    Restart();
+  }
+}
+
 // Rounds left swap the drum or cell; an empty gun swaps it and works the charging handle, and both end by
 // themselves. Above two stars the view's silencer flag is set, but with no silencer to fit the shot keeps its
 // own sound and the muzzle stays at the barrels.
