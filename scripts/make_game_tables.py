@@ -10,6 +10,8 @@ import json
 import math
 import os
 
+import make_main_street
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
 
 # ---- Maps: name, English, simplified, traditional, waves, scene, modes --------------------------------------------
@@ -50,8 +52,8 @@ def area_units():
     units = {}
     for i, (scene, *_rest) in enumerate(MAPS):
         if scene == "MainStreet":
-            # Main Street's zones are open street: nothing stands in the way between them.
-            units[str(i + 1)] = {}
+            # Each zone's blocks close the street beside its cover until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_main_street.area_units(z) for z in range(len(make_main_street.ZONES))}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

@@ -29,6 +29,10 @@ SIDEWALK_X = 6.25  # m, centre of each sidewalk
 BUILDING_X = 7.5  # m, the fronts' line
 FRONT = 10.0  # m, the height a tall front's collider blocks
 LOW_FRONT = 4.8  # m, a one-storey front's height, its roof's top
+BLOCK = "Prefabs/Street/NavBlock"  # the area unit that closes a gap beside a cover
+BLOCK_WIDTH = 1.0  # m, the block's width across the street and its depth along it
+MIN_GAP = 0.3  # m: narrower than a zombie, left open
+FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here: cover-point names, which no enemy comes in at
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
@@ -343,6 +347,34 @@ def scene(camera_zone):
             "objects": objects}
 
 
+def area_blocks(i):
+    """Where zone i's blocks stand, as (x, z): one row from front to front across the street, level with the cover,
+    filling every gap that its pieces and the props beside them leave. The zombies come at the player over the
+    cover; once the zone is cleared the blocks go and the way on to the next zone is open."""
+    zone = ZONES[i]
+    z = zone_z(i)
+    spans = []
+    for e in zone["pieces"] + zone["extra"]:
+        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
+        if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
+            spans.append((f[0], f[1]))
+    blocks, x = [], -BUILDING_X
+    for lo, hi in sorted(spans) + [(BUILDING_X, BUILDING_X)]:
+        if lo - x > MIN_GAP:
+            count = math.ceil((lo - x) / BLOCK_WIDTH)
+            step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
+            first = x + BLOCK_WIDTH / 2 if count > 1 else (x + lo) / 2
+            blocks += [(first + n * step, z + BLOCK_WIDTH / 2) for n in range(count)]
+        x = max(x, hi)
+    return blocks
+
+
+def area_units(i):
+    """The rows of the area-unit table for zone i: one block at each of its points, removed when the zone is cleared."""
+    return [{"Id": 100 * (i + 1) + n + 1, "Type": 0, "AnchorId": FIRST_BLOCK_ANCHOR + n, "ObstaclePath": BLOCK,
+             "CloseByTrigger": 0, "CloseByAreaClear": True} for n in range(len(area_blocks(i)))]
+
+
 def anchors():
     zones = []
     for i, zone in enumerate(ZONES):
@@ -353,11 +385,12 @@ def anchors():
         points += [{"name": str(n + 1), "position": [r(x), 0, r(z + ahead)], "rotation": [0, 180, 0]}
                    for n, (x, ahead) in enumerate(zone["points"])]
         points.append({"name": "99", "position": [r(cover[0]), 0, r(z + 4.0)]})
+        points += [{"name": str(FIRST_BLOCK_ANCHOR + n), "position": [r(x), 0, r(bz)]} for n, (x, bz) in enumerate(area_blocks(i))]
         zones.append({"name": "A%d" % (i + 1), "children": points})
     return {"comment": "The points of Main Street's five zones, laid over the scene MainStreet: \"100\" the player's spawn, "
                        "\"101\" the cover point, one capsule radius behind the cover's rear face, \"1\" to \"6\" where enemies come in "
                        "(on the road and the sidewalks, 12 to 35 m ahead), \"99\" the way on to the next zone, where the ride "
-                       "to the next zone starts. Written by scripts/make_main_street.py.",
+                       "to the next zone starts, \"111\" on the blocks that close the gaps beside the cover until the zone is cleared. Written by scripts/make_main_street.py.",
             "name": "MainStreetAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
 

@@ -39,15 +39,15 @@ TEST_F(MainStreetBattle, StartsWithThePlayerAtTheSpawnPointAndItsFirstCoverLinke
   ExpectNear(player->GetTransform().Position(), Point(*world, 1, "100")->Position());
   EXPECT_TRUE(player->IsMoveToNextCover);
 
-  // The zone's one cover point is linked to the barricade's cover volume, the nearest cover.
-  ASSERT_EQ(world->PlayerCovers.size(), 1u);
+  // The zone's cover point, first of the cover-point names, is linked to the barricade's cover volume, the nearest
+  // cover; the points of the zone's blocks follow it, and the player only ever takes the first.
+  ASSERT_GT(world->PlayerCovers.size(), 1u);
   EXPECT_EQ(world->PlayerCovers[0].Get(), Point(*world, 1, "101"));
   Cover* cover = world->GetPlayerCover(0);
   ASSERT_NE(cover, nullptr);
   EXPECT_EQ(cover->Owner().Parent()->Name(), "Zone 1 Barricade");
   EXPECT_EQ(world->NextAreaTargetCover.Get(), cover);
   EXPECT_FALSE(world->NextAreaTargetUsed);
-  EXPECT_EQ(world->GetPlayerCover(1), nullptr);
   EXPECT_EQ(world->GetPlayerCover(-1), nullptr);
   EXPECT_EQ(world->GetFreeCover(*player, false), cover);
 

@@ -1,6 +1,8 @@
 // What a finished sub-level clears, the area units of the zones, and the actors the world spawns for a master.
 
 #include "BattleFixture.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/EnemySpawner.h"
@@ -60,6 +62,35 @@ TEST_F(ZoneProgress, TheFinishedZonesObstaclesGoAndTheNextZonesStay) {
   // The unit without a template is skipped in silence, the one whose template is missing is logged.
   ASSERT_FALSE(errors.empty());
   for (const std::string& e : errors) EXPECT_NE(e.find("Prefabs/Street/Nothing"), std::string::npos) << e;
+}
+
+// Main Street as shipped: the first zone's blocks close the street level with its cover, so that the way from the
+// zombies' side to the player's runs over the cover only; clearing the zone opens it.
+TEST_F(ZoneProgress, MainStreetsBlocksCloseTheStreetBesideTheCoverUntilTheZoneIsCleared) {
+  ASSERT_TRUE(StartMainStreet());
+  Frames(2);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_GE(world->AreaObstacles.size(), 2u);
+  EXPECT_EQ(world->AreaObstacles[0]->GetTransform().Position(), world->GetAnchorById("111").Position());
+  for (const auto& point : world->CurrentTemplateInfo.EnemyPoints) EXPECT_EQ(point->Owner().Name().size(), 1u);
+  EXPECT_EQ(world->GetPlayerCover(0), world->GetFreeCover(*world->CurrentPlayer, false));
+
+  dusk::NavMesh* mesh = dusk::NavMeshSurface::Current()->Mesh();
+  ASSERT_NE(mesh, nullptr);
+  const dusk::Vec3 cover = world->GetAnchorById("101").Position();
+  // Through the gap east of the barricade and round the west end, from the road ahead to the player's side.
+  const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> ways = {
+      {cover + dusk::Vec3(2.2f, 0, 8), cover + dusk::Vec3(2.2f, 0, -1.5f)},
+      {cover + dusk::Vec3(-6.5f, 0, 8), cover + dusk::Vec3(-6.5f, 0, -1.5f)},
+  };
+  dusk::NavPath path;
+  for (const auto& [from, to] : ways) EXPECT_NE(mesh->CalculatePath(from, to, path), dusk::NavPathStatus::Complete);
+
+  const std::vector<dusk::Ref<dusk::SceneObject>> blocks = world->AreaObstacles;
+  world->ZoneComplete(false, true);
+  Frames(2);
+  for (const auto& block : blocks) EXPECT_FALSE(block);
+  for (const auto& [from, to] : ways) EXPECT_EQ(mesh->CalculatePath(from, to, path), dusk::NavPathStatus::Complete);
 }
 
 TEST_F(ZoneProgress, AlliesJoinAtOnceWhileEnemySummonsQueueWithTheSpawner) {

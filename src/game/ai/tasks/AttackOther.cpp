@@ -36,6 +36,8 @@ void HitPlayer::OnExecute() {
   hit.Attacker = &Agent();
   Actor* self = Self();
   hit.Damage = self ? self->GetEnemyDamage() : 0.0f;
+  // A blow, not a shot: like a melee weapon's hit it lands on a player hidden in cover, whom no bullet reaches.
+  hit.IsAreaOfEffect = true;
   if (CharacterMotor* target = ValidTargetOf(TargetMotor)) target->OnHit(hit);
   EndAction(true);
 }

@@ -73,8 +73,15 @@ void CloseToTarget::OnUpdate() {
   dusk::Vec3 goal = UseTargetCoverPos && target->IsInCover() ? target->CoverAimPosition() : PositionOf(*target);
   TaskRules::SnapToNavMesh(goal, 2);
   targetPoint_ = goal;
-  const float distance = CheckVirtualHead ? dusk::Distance(body->VirtualHead(), target->VirtualHead())
-                                          : dusk::Distance(PositionOf(*body), PositionOf(*target));
+  float distance = CheckVirtualHead ? dusk::Distance(body->VirtualHead(), target->VirtualHead())
+                                    : dusk::Distance(PositionOf(*body), PositionOf(*target));
+  // A target in cover stands off the mesh behind its obstacle, which can be deeper than the reach: the end of a path
+  // that cannot get through is as near as the agent ever comes, and the blow lands from there.
+  if (UseTargetCoverPos && target->IsInCover()) {
+    const dusk::NavPath& path = movement->Path();
+    if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
+      distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
+  }
   const float keep = keepDistance.Get(&Vars());
   if (distance <= keep) {
     // Behind a wall the last request stays in force until the line clears.
