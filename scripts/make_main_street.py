@@ -22,6 +22,7 @@ CAPSULE_RADIUS = 0.38  # m, the player's
 COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
 COVER_LAYER = 12
 TALL_COVER = 1.2  # m: a cover higher than this is tall, stepped out of at its ends
+CORNER_REACH = 0.4  # m from a tall cover's end to its point: within the motor's reach of the corner
 ZONE_SPACING = 48.0  # m between consecutive covers: one detailed and one simple row of fronts
 STREET_START = -15.0  # m, the road's south end
 ROAD_TILES = 28  # of 10 m
@@ -192,7 +193,10 @@ def cover_objects(i, zone):
 
 
 def cover_point(i, zone):
-    x, width, _ = ZONES[i]["cover"]
+    x, width, height = ZONES[i]["cover"]
+    # Behind a tall cover the player aims round its right end, so the point stands by that corner.
+    if height > TALL_COVER:
+        x += width / 2 - CORNER_REACH
     return [x, 0.0, zone_z(i) - COVER_DEPTH - CAPSULE_RADIUS]
 
 
