@@ -346,6 +346,47 @@ def buff(id_, name, desc, kind, **extra):
     return row
 
 
+# The buff names and descriptions are keys of the text table (their simplified-Chinese source text); these are their
+# English and traditional-Chinese texts, merged into Datas/texts.json by main().
+BUFF_TEXTS = {
+    "连杀": ("Kill Streak", "連殺"), "击杀后伤害短暂提升": ("Damage rises for a moment after a kill", "擊殺後傷害短暫提升"),
+    "狂热": ("Frenzy", "狂熱"), "伤害提升": ("Damage up", "傷害提升"),
+    "复活护盾": ("Revive Shield", "復活護盾"), "复活后短暂无敌": ("Invincible for a moment after getting up", "復活後短暫無敵"),
+    "复活无敌": ("Revive Guard", "復活無敵"),
+    "大头": ("Big Heads", "大頭"), "敌人头部变大": ("Enemies' heads grow bigger", "敵人頭部變大"),
+    "大头效果": ("Big Head", "大頭效果"), "头部变大": ("The head grows bigger", "頭部變大"),
+    "缩放": ("Scaling", "縮放"), "敌人随玩家缩放": ("Enemies grow and shrink with you", "敵人隨玩家縮放"),
+    "缩放效果": ("Scaled", "縮放效果"), "随玩家缩放": ("Grows and shrinks with the player", "隨玩家縮放"),
+    "攻击提升": ("Attack Up", "攻擊提升"), "攻击力提升": ("Attack rises", "攻擊力提升"),
+    "快速换弹": ("Quick Reload", "快速換彈"), "换弹速度提升": ("Reloads faster", "換彈速度提升"),
+    "生命上限": ("Max Health", "生命上限"), "生命上限提升": ("Max health rises", "生命上限提升"),
+    "无敌": ("Invincible", "無敵"), "短时间无敌": ("Invincible for a short time", "短時間無敵"),
+    "回复": ("Recovery", "回復"), "持续回复生命": ("Restores health over time", "持續回復生命"),
+    "瞬间换弹": ("Instant Reload", "瞬間換彈"), "换弹瞬间完成": ("Reloads finish at once", "換彈瞬間完成"),
+    "无人机": ("Drone", "無人機"), "召唤一架无人机": ("Calls in a drone", "召喚一架無人機"),
+    "金币加成": ("Coin Bonus", "金幣加成"), "击杀金币提升": ("More coins per kill", "擊殺金幣提升"),
+    "攻击倍增": ("Attack Boost", "攻擊倍增"), "攻击力倍增": ("Attack multiplied", "攻擊力倍增"),
+    "扩容弹匣": ("Big Magazine", "擴容彈匣"), "弹匣容量提升": ("More rounds per magazine", "彈匣容量提升"),
+    "防爆": ("Blast Guard", "防爆"), "爆炸伤害降低": ("Less damage from explosions", "爆炸傷害降低"),
+    "火焰风暴": ("Firestorm", "火焰風暴"), "临时武器：火焰风暴": ("Borrowed weapon: Firestorm", "臨時武器：火焰風暴"),
+    "破天者": ("Skybreaker", "破天者"), "临时武器：破天者": ("Borrowed weapon: Skybreaker", "臨時武器：破天者"),
+    "爆裂弹": ("Explosive Rounds", "爆裂彈"), "击中时有几率爆炸": ("Hits may explode", "擊中時有機率爆炸"),
+    "爆裂": ("Blast", "爆裂"), "爆炸": ("Explodes", "爆炸"),
+    "燃烧": ("Burning", "燃燒"), "持续灼烧敌人": ("Burns enemies over time", "持續灼燒敵人"),
+    "冰冻": ("Frozen", "冰凍"), "冻结敌人": ("Freezes enemies", "凍結敵人"),
+    "追踪弹": ("Homing Rounds", "追蹤彈"), "子弹追踪敌人": ("Bullets seek enemies", "子彈追蹤敵人"),
+    "分裂弹": ("Split Rounds", "分裂彈"), "子弹分裂": ("Bullets split", "子彈分裂"),
+    "穿透弹": ("Piercing Rounds", "穿透彈"), "子弹穿透敌人": ("Bullets pierce enemies", "子彈穿透敵人"),
+    "一击必杀": ("One-Hit Kill", "一擊必殺"), "有几率秒杀敌人": ("A chance to kill in one hit", "有機率秒殺敵人"),
+    "急救": ("First Aid", "急救"), "大头模式": ("Big Head Mode", "大頭模式"),
+    "巨人": ("Giant", "巨人"), "玩家变大": ("You grow bigger", "玩家變大"),
+    "幸运": ("Lucky", "幸運"), "增益几率提升": ("Buffs trigger more often", "增益機率提升"),
+    "手雷补给": ("Grenade Supply", "手雷補給"), "手雷上限提升": ("Carry more grenades", "手雷上限提升"),
+    "护甲": ("Armor", "護甲"), "获得额外生命": ("Extra health", "獲得額外生命"),
+    "透支": ("Overdraft", "透支"), "无需换弹": ("No reloading", "無需換彈"),
+}
+
+
 def buffs():
     at_once = [0]
     on_hit_other = [9]
@@ -506,6 +547,23 @@ def main():
     write("TalentInfo", talents())
     write("QuestsStaticData", quests())
     write("BattleInterveneData", interventions())
+    merge_texts(buffs())
+
+
+def merge_texts(buff_rows):
+    """Adds or refreshes the rows of the buff names and descriptions in the text table, keeping every other row."""
+    path = os.path.join(OUT, "texts.json")
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    for row in buff_rows:
+        for key in (row["Name"], row["Desc"]):
+            if key not in BUFF_TEXTS:
+                raise SystemExit(f"buff {row['Id']}: no English and traditional-Chinese text for {key!r}")
+            en, ct = BUFF_TEXTS[key]
+            table[key] = [en, key, ct]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join(f" {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
+                                   for k, v in table.items()) + "\n}\n")
 
 
 if __name__ == "__main__":
