@@ -46,6 +46,14 @@ TEST_F(HudBattleTest, TheSpawnedPlayerDrivesTheGrenadeButton) {
   Frames(1);
   ASSERT_NE(grenades->TextAmount.Get(), nullptr);
   EXPECT_EQ(grenades->TextAmount->GetText(), GrenadeBar::AmountText(controller->MaxCount - 1, controller->MaxCount));
+  ASSERT_NE(grenades->Icon.Get(), nullptr);
+  EXPECT_EQ(grenades->Icon->GetColor().a, 1.0f);
+  controller->RemainCount = 0;  // the button greys out with none left, and comes back with the next one
+  Frames(1);
+  EXPECT_LT(grenades->Icon->GetColor().a, 1.0f);
+  controller->RemainCount = 1;
+  Frames(1);
+  EXPECT_EQ(grenades->Icon->GetColor().a, 1.0f);
 }
 
 // A marker comes out of the pool as a root canvas, which fits itself to the screen; under the HUD it must keep
