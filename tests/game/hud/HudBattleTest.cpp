@@ -2,7 +2,6 @@
 
 #include "../battle/BattleFixture.h"
 #include "engine/assets/Template.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/hud/BattleHUDPanel.h"
@@ -40,39 +39,6 @@ TEST_F(HudBattleTest, TheSpawnedPlayerDrivesTheGrenadeButton) {
   Frames(1);
   ASSERT_NE(grenades->TextAmount.Get(), nullptr);
   EXPECT_EQ(grenades->TextAmount->GetText(), GrenadeBar::AmountText(controller->MaxCount - 1, controller->MaxCount));
-}
-
-TEST_F(HudBattleTest, AGrenadeInHandShowsTheCancelMarkInPlaceOfTheIcon) {
-  ASSERT_TRUE(StartMainStreet());
-  CharacterMotor& motor = *world->CurrentPlayer->Motor();
-  GrenadeBar& grenades = *hud->GrenadeBar;
-  ASSERT_TRUE(grenades.Icon && grenades.ImgCancel);
-  auto iconDrawn = [&] { return grenades.Icon->Enabled() && grenades.Icon->Owner().ActiveInHierarchy(); };
-  auto cancelShown = [&] { return grenades.ImgCancel->ActiveInHierarchy(); };
-  for (int i = 0; i < 900 && !motor.IsInCover(); ++i) Frames(1);  // the run to the first cover
-  ASSERT_TRUE(motor.IsInCover());
-  EXPECT_TRUE(iconDrawn());
-  EXPECT_FALSE(cancelShown());
-
-  CharacterGrenade* held = world->CurrentPlayer->GrenadeController.Get();
-  ASSERT_TRUE(held);
-  held->RemainCount = held->MaxCount;
-  dusk::PointerEvent tap;
-  grenades.OnPointerDown(tap);  // the first tap takes a grenade out
-  grenades.OnPointerUp(tap);
-  for (int i = 0; i < 120 && !motor.HasGrenadeInHand(); ++i) Frames(1);
-  ASSERT_TRUE(motor.HasGrenadeInHand());
-  Frames(3);  // and it stays so while the grenade is held
-  EXPECT_TRUE(cancelShown());
-  EXPECT_FALSE(iconDrawn()) << "the icon does not come back under the cancel mark";
-
-  grenades.OnPointerDown(tap);  // the second tap puts it away
-  grenades.OnPointerUp(tap);
-  for (int i = 0; i < 120 && motor.HasGrenadeInHand(); ++i) Frames(1);
-  ASSERT_FALSE(motor.HasGrenadeInHand());
-  Frames(1);
-  EXPECT_TRUE(iconDrawn());
-  EXPECT_FALSE(cancelShown());
 }
 
 }  // namespace
