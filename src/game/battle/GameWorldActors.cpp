@@ -128,9 +128,9 @@ void GameWorld::LoadActorMaterials() {
     if (!m) dusk::log::Warning("actor material \"{}\" is missing", path);
     return m.Shared();
   };
-  TransparentMaterial = load("Effects/Materials/Transparent");
-  FrozenMaterial = load("Effects/Materials/Frozen");
-  HologramMaterial = load("Effects/Materials/Hologram");
+  TransparentMaterial = load(Texts::TransparentMaterialPath);
+  FrozenMaterial = load(Texts::FrozenMaterialPath);
+  HologramMaterial = load(Texts::HologramMaterialPath);
 }
 
 }  // namespace duskline
