@@ -1,7 +1,7 @@
-// The bot in a battle: it picks the nearest living enemy on screen, waits a reaction, then holds the aim pad (which
-// fires) and drags so that the crosshair closes on the enemy's head or chest no faster than a person's finger. An
-// empty gun is reloaded with the Reload button; a crowd gets a grenade when one is left, thrown by lifting the
-// finger once the crosshair is on it.
+// The bot in a battle: it picks the nearest living enemy in sight on screen, waits a reaction, then holds the aim pad
+// (which fires) and drags so that the crosshair closes on the enemy's head or chest, whichever shows, no faster than
+// a person's finger. An empty gun is reloaded with the Reload button, and so is a half-empty one while no enemy is
+// in sight; a crowd gets a grenade when one is left, thrown by lifting the finger once the crosshair is on it.
 
 #include <cmath>
 #include <vector>
@@ -9,15 +9,19 @@
 #include "dev/Bot.h"
 #include "engine/animation/HumanBone.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ai/Util.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/core/Layers.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
@@ -33,6 +37,21 @@ const SceneObject* Control(const std::vector<SceneObject*>& controls, std::strin
   return nullptr;
 }
 
+/// The actor a collider belongs to: its body or one of its hit boxes.
+const duskline::Actor* ActorOf(const Collider& collider) {
+  const SceneObject& object = collider.Owner();
+  if (const auto* motor = object.GetComponentInParent<duskline::CharacterMotor>()) return motor->GetActor();
+  if (const auto* part = object.GetComponent<duskline::BodyPart>()) return part->Owner.Get();
+  return nullptr;
+}
+
+/// The world point of an enemy's head or chest; a body without bones is aimed at above its feet.
+Vec3 PartPoint(const duskline::Actor& enemy, bool head) {
+  const duskline::CharacterMotor* motor = enemy.Motor();
+  const Transform* bone = motor ? motor->GetBone(head ? HumanBone::Head : HumanBone::Chest) : nullptr;
+  return bone ? bone->Position() : enemy.GetTransform().Position() + Vec3(0, head ? 1.6f : 1.2f, 0);
+}
+
 bool OnScreen(Vec2 viewport) {
   const float m = Bot::kScreenMargin;
   return viewport.x > m && viewport.x < 1 - m && viewport.y > m && viewport.y < 1 - m;
@@ -40,13 +59,10 @@ bool OnScreen(Vec2 viewport) {
 
 }  // namespace
 
-bool Bot::AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) const {
+bool Bot::Project(Vec3 point, Vec2& viewport) const {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const Camera* camera = world ? world->MainCamera() : nullptr;
-  const duskline::CharacterMotor* motor = enemy.Motor();
-  if (!camera || !motor) return false;
-  const Transform* bone = motor->GetBone(head ? HumanBone::Head : HumanBone::Chest);
-  const Vec3 point = bone ? bone->Position() : enemy.GetTransform().Position() + Vec3(0, 1.2f, 0);
+  if (!camera) return false;
   const Vec3 v = camera->WorldToViewportPoint(point);
   if (v.z > 0) {
     viewport = Vec2(v.x, v.y);
@@ -59,26 +75,65 @@ bool Bot::AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) cons
   return true;
 }
 
-duskline::Actor* Bot::ChooseTarget(const duskline::GameWorld& world) {
+bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const Camera* camera = world ? world->MainCamera() : nullptr;
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (!camera || !player) return false;
+  const Vec3 eye = camera->GetTransform().Position();
+  // The wanted part first, then the other, then the rest of the trunk and arms: a body bent over a cover or lying
+  // behind it shows its back above the bones, so each bone is also sighted a hand's width above.
+  const duskline::CharacterMotor* motor = enemy.Motor();
+  const HumanBone wanted = head ? HumanBone::Head : HumanBone::Chest;
+  const HumanBone bones[] = {wanted,
+                             head ? HumanBone::Chest : HumanBone::Head,
+                             HumanBone::Spine,
+                             HumanBone::Hips,
+                             HumanBone::LeftUpperArm,
+                             HumanBone::RightUpperArm};
+  for (const HumanBone bone : bones) {
+    const Transform* transform = motor ? motor->GetBone(bone) : nullptr;
+    const Vec3 base = transform ? transform->Position() : PartPoint(enemy, bone == HumanBone::Head);
+    for (const float lift : {0.0f, kSightLift}) {
+      const Vec3 p = base + Vec3(0, lift, 0);
+      // The sight line runs a little past its point, which may lie inside the body's boxes.
+      const RaycastHit hit = duskline::Util::GetClosestRaycastHit(
+          eye, p + Normalize(p - eye) * kSightOvershoot, 0, duskline::Layers::InputAimLayerMasks, &player->Owner());
+      if (hit.collider && ActorOf(*hit.collider) == &enemy) {
+        point = hit.point;
+        return true;
+      }
+    }
+    if (!transform) break;
+  }
+  return false;
+}
+
+duskline::Actor* Bot::ChooseTarget(const duskline::GameWorld& world, bool& seen) {
+  seen = false;
   const duskline::Actor* player = world.CurrentPlayer.Get();
   if (!player) return nullptr;
   const Vec3 from = player->GetTransform().Position();
-  // The nearest enemy in view first; without one in view, the nearest at all, to turn toward.
+  // In sight on screen first, then in sight elsewhere, then the nearest at all; nearer first within each.
   duskline::Actor* best = nullptr;
-  bool bestInView = false;
+  int bestRank = 0;
   float bestDistance = 0;
   for (const auto& [id, ref] : world.currentEnemies) {
     duskline::Actor* enemy = ref.Get();
-    Vec2 point;
-    if (!enemy || !enemy->IsAlive() || !AimPoint(*enemy, false, point)) continue;
-    const bool inView = OnScreen(point);
+    if (!enemy || !enemy->IsAlive()) continue;
+    Vec3 point;
+    Vec2 viewport;
+    const bool inSight = SightPoint(*enemy, false, point);
+    if (!Project(inSight ? point : PartPoint(*enemy, false), viewport)) continue;
+    const int rank = inSight ? (OnScreen(viewport) ? 2 : 1) : 0;
     const float distance = Length(enemy->GetTransform().Position() - from);
-    if (!best || (inView && !bestInView) || (inView == bestInView && distance < bestDistance)) {
+    if (!best || rank > bestRank || (rank == bestRank && distance < bestDistance)) {
       best = enemy;
-      bestInView = inView;
+      bestRank = rank;
       bestDistance = distance;
     }
   }
+  seen = bestRank == 2;
   return best;
 }
 
@@ -110,32 +165,33 @@ bool Bot::Fight(FrameInput& input) {
   targetReactionLeft_ -= dt;
   input = {};
 
-  // An empty gun: the finger comes off the pad and taps Reload.
+  // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull.
   const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
-  if (gun && gun->LoadedBulletsLeft() == 0 && !motor->IsReloading() && !motor->HasGrenadeInHand()) {
-    if (fingerDown_) {
-      input = Lift();
-    } else if (const SceneObject* reload = Control(controls, "Reload"); reload && cooldownLeft_ <= 0) {
-      input = Tap(*reload);
-    }
-    return true;
-  }
+  const bool canReload = gun && !gun->IsFullyLoaded() && !motor->IsReloading() && !motor->HasGrenadeInHand();
+  if (canReload && gun->LoadedBulletsLeft() <= 0) return TapReload(controls, input);
   if (options_.holdFire) return false;
 
   Random& random = driver_.MonkeyRandom();
   duskline::Actor* target = target_.Get();
+  Vec3 point;
   Vec2 aim;
-  const bool keep = target && target->IsAlive() && AimPoint(*target, aimHead_, aim) && OnScreen(aim);
-  if (!keep) {
-    // Out of view, the target gives way to one in view.
-    duskline::Actor* chosen = ChooseTarget(*world);
+  bool seen =
+      target && target->IsAlive() && SightPoint(*target, aimHead_, point) && Project(point, aim) && OnScreen(aim);
+  if (!seen) {
+    // Out of sight, the target gives way to one in sight.
+    duskline::Actor* chosen = ChooseTarget(*world, seen);
+    if (!seen && canReload &&
+        static_cast<float>(gun->LoadedBulletsLeft()) < kLullReload * static_cast<float>(gun->MagazineSize))
+      return TapReload(controls, input);
     if (!chosen) return false;
     if (chosen != target) {
       target_ = target = chosen;
       aimHead_ = random.Next01() < kHeadShare;
       targetReactionLeft_ = random.Range(kTargetReactionMin, kTargetReactionMax);
     }
-    if (!AimPoint(*target, aimHead_, aim)) return false;
+    // One out of sight is waited for where it will show.
+    if (!SightPoint(*target, aimHead_, point)) point = PartPoint(*target, aimHead_);
+    if (!Project(point, aim)) return false;
   }
   if (targetReactionLeft_ > 0) return true;
 
@@ -178,6 +234,15 @@ bool Bot::Fight(FrameInput& input) {
     return true;
   }
   input = Move(uv);
+  return true;
+}
+
+bool Bot::TapReload(const std::vector<SceneObject*>& controls, FrameInput& input) {
+  if (fingerDown_) {
+    input = Lift();
+  } else if (const SceneObject* reload = Control(controls, "Reload"); reload && cooldownLeft_ <= 0) {
+    input = Tap(*reload);
+  }
   return true;
 }
 
