@@ -93,8 +93,12 @@ class Bot {
   /// A world point in the camera's viewport (0..1 from the bottom left; beyond it off screen, a screen's width to its
   /// side behind the camera); false without a battle camera.
   bool Project(Vec3 point, Vec2& viewport) const;
+  /// With the gun in hand empty: the finger off the aim pad, then a tap of the first other slot whose gun is loaded;
+  /// false when there is none (or a tap was just made), and the frame's input is left alone.
+  bool SwitchToLoaded(const duskline::Actor& player, const std::vector<const SceneObject*>& controls,
+                      FrameInput& input);
   /// The finger off the aim pad, then a tap of Reload; the frame's input. Always true: the frame is the battle's.
-  bool TapReload(const std::vector<SceneObject*>& controls, FrameInput& input);
+  bool TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input);
   /// Living enemies within `kCrowdRadius` of that one, itself included.
   int CrowdAround(const duskline::GameWorld& world, const duskline::Actor& enemy) const;
 

@@ -1,12 +1,17 @@
 // The bot in a battle: it picks the nearest living enemy in sight on screen, waits a reaction, then holds the aim pad
 // (which fires) and drags so that the crosshair closes on the enemy's head or chest, whichever shows, no faster than
-// a person's finger. An empty gun is reloaded with the Reload button, and so is a half-empty one while no enemy is
-// in sight; a crowd gets a grenade when one is left, thrown by lifting the finger once the crosshair is on it.
+// a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
+// button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
+// thrown by lifting the finger once the crosshair is on it.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dev/Bot.h"
+#include "dev/Objects.h"
 #include "engine/animation/HumanBone.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -22,16 +27,18 @@
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/core/Layers.h"
+#include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
 
 namespace dusk::dev {
 namespace {
 
 constexpr float kOnTarget = 12.0f;  ///< Pixels of aim error at which a grenade in hand is thrown.
 
-const SceneObject* Control(const std::vector<SceneObject*>& controls, std::string_view name) {
+const SceneObject* Control(const std::vector<const SceneObject*>& controls, std::string_view name) {
   for (const SceneObject* c : controls)
     if (c->Name() == name) return c;
   return nullptr;
@@ -155,7 +162,13 @@ bool Bot::Fight(FrameInput& input) {
   duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
   if (!motor || !player->IsAlive() || world->IsZoneCompleted || world->IsZoneChanging() || motor->IsMoving())
     return false;
-  const std::vector<SceneObject*> controls = UiSystem::Get().TappableControls();
+  // The HUD's slot and grenade buttons are press buttons, found as `tap` finds them; the walk over the canvases is
+  // made only in a frame that may tap one.
+  std::optional<std::vector<const SceneObject*>> found;
+  const auto controls = [&found]() -> const std::vector<const SceneObject*>& {
+    if (!found) found = PressableControls();
+    return *found;
+  };
   // The aim pad is no button: it is found by name, and a panel over it keeps the bot from it.
   const SceneObject* pad = World::Get().Find("AimPad");
   const std::optional<Vec2> padPoint = pad ? UiSystem::Get().TapPoint(*pad) : std::nullopt;
@@ -167,8 +180,12 @@ bool Bot::Fight(FrameInput& input) {
 
   // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull.
   const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
+  if (motor->IsChangingWeapon()) return true;
   const bool canReload = gun && !gun->IsFullyLoaded() && !motor->IsReloading() && !motor->HasGrenadeInHand();
-  if (canReload && gun->LoadedBulletsLeft() <= 0) return TapReload(controls, input);
+  // Rather than wait out a reload under fire, a person takes up another loaded gun.
+  if (gun && gun->LoadedBulletsLeft() <= 0 && !motor->HasGrenadeInHand() && SwitchToLoaded(*player, controls(), input))
+    return true;
+  if (canReload && gun->LoadedBulletsLeft() <= 0) return TapReload(controls(), input);
   if (options_.holdFire) return false;
 
   Random& random = driver_.MonkeyRandom();
@@ -182,7 +199,7 @@ bool Bot::Fight(FrameInput& input) {
     duskline::Actor* chosen = ChooseTarget(*world, seen);
     if (!seen && canReload &&
         static_cast<float>(gun->LoadedBulletsLeft()) < kLullReload * static_cast<float>(gun->MagazineSize))
-      return TapReload(controls, input);
+      return TapReload(controls(), input);
     if (!chosen) return false;
     if (chosen != target) {
       target_ = target = chosen;
@@ -195,20 +212,20 @@ bool Bot::Fight(FrameInput& input) {
   }
   if (targetReactionLeft_ > 0) return true;
 
-  // A crowd is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
+  // A crowd or a boss is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
   const duskline::CharacterGrenade* grenades = player->GrenadeController.Get();
-  const SceneObject* grenadeButton = Control(controls, "Grenade");
   if (!motor->HasGrenadeInHand()) grenadeTaken_ = false;
-  if (!grenadeTaken_ && grenades && grenades->RemainCount > 0 && grenadeButton && cooldownLeft_ <= 0 &&
-      CrowdAround(*world, *target) >= kCrowd) {
-    if (fingerDown_) {
-      input = Lift();
-    } else {
-      grenadeTaken_ = true;
-      input = Tap(*grenadeButton);
+  if (!grenadeTaken_ && grenades && grenades->RemainCount > 0 && cooldownLeft_ <= 0 &&
+      (CrowdAround(*world, *target) >= kCrowd || (target->Info && target->Info->IsBoss)))
+    if (const SceneObject* grenadeButton = Control(controls(), "Grenade")) {
+      if (fingerDown_) {
+        input = Lift();
+      } else {
+        grenadeTaken_ = true;
+        input = Tap(*grenadeButton);
+      }
+      return true;
     }
-    return true;
-  }
 
   if (!fingerDown_) {
     input = Press(driver_.GetInput().UvOf(*padPoint));
@@ -237,7 +254,30 @@ bool Bot::Fight(FrameInput& input) {
   return true;
 }
 
-bool Bot::TapReload(const std::vector<SceneObject*>& controls, FrameInput& input) {
+bool Bot::SwitchToLoaded(const duskline::Actor& player, const std::vector<const SceneObject*>& controls,
+                         FrameInput& input) {
+  const duskline::CharacterInventory* inventory = player.Inventory.Get();
+  if (!inventory || cooldownLeft_ > 0) return false;
+  for (const auto& [slot, weapon] : inventory->WeaponDic) {
+    const duskline::BaseGun* gun = weapon.Gun();
+    if (slot == inventory->CurrentSlotId() || !gun || gun->LoadedBulletsLeft() <= 0) continue;
+    // A slot the profile does not own shows a lock, though the battle may have put a gun in it.
+    const std::vector<int>& owned = duskline::UserData::SlotOwnedList;
+    if (std::find(owned.begin(), owned.end(), slot) == owned.end()) continue;
+    // The slot buttons are named by slot id; the special slots have buttons of their own, never tapped here.
+    const SceneObject* button = Control(controls, "Slot" + std::to_string(slot));
+    if (!button) continue;
+    if (fingerDown_) {
+      input = Lift();
+    } else {
+      input = Tap(*button);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input) {
   if (fingerDown_) {
     input = Lift();
   } else if (const SceneObject* reload = Control(controls, "Reload"); reload && cooldownLeft_ <= 0) {
