@@ -19,6 +19,10 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/MaxLevelWeaponTrialPanel.h"
+#include "game/meta/UpgradeWeaponPanel.h"
+#include "game/meta/WeaponListPanel.h"
+#include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -65,6 +69,10 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("GrenadeArea", &GameMenu::GrenadeArea)
       .Field("BattleHUDPanel", &GameMenu::BattleHUD)
       .Field("UICamera", &GameMenu::UICamera)
+      .Field("WeaponListPanel", &GameMenu::WeaponListPanel)
+      .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
+      .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
+      .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
@@ -96,6 +104,8 @@ void GameMenu::SubscribeEvents(bool add) {
   hook(Texts::EventShowChangeScenesLoading, EventListener(*this, &GameMenu::ShowChangeScenesLoading));
   hook(Texts::EventCloseChangeScenesLoading, EventListener(*this, &GameMenu::GoToPlay));
   hook(Texts::EventOnUserLevelUp, EventListener(*this, &GameMenu::UpdateUserLevel));
+  hook(Texts::EventShowUpgradeWeaponPanel, EventListener(*this, &GameMenu::ShowUpgradeWeaponPanel));
+  hook(Texts::EventShowWeaponUpgradeOverPanel, EventListener(*this, &GameMenu::ShowWeaponUpgradeOverPanel));
 }
 
 void GameMenu::OnCreated() {
