@@ -8,11 +8,11 @@
 
 #include "MenuFixture.h"
 #include "engine/assets/Template.h"
-#include "engine/scene/Asset.h"
 #include "engine/base/Files.h"
 #include "engine/render/Register.h"
-#include "engine/ui/Register.h"
+#include "engine/scene/Asset.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "game/core/Register.h"
 #include "game/data/Register.h"
