@@ -156,8 +156,8 @@ void BtnWeaponSlot::UpdateRedDot() {
 
 void BtnWeaponSlot::UpdateWeaponTrial() {
   GameMenu* menu = GameMenu::Instance();
-  SetActive(ImgMaxLevelFreeTrial, menu && menu->IsShowingWeaponCanTrial && TrialSlot() == cacheSlotId &&
-                                      !menu->HasSeenWeaopnTrialVideo);
+  SetActive(ImgMaxLevelFreeTrial,
+            menu && menu->IsShowingWeaponCanTrial && TrialSlot() == cacheSlotId && !menu->HasSeenWeaopnTrialVideo);
 }
 
 bool BtnWeaponSlot::IsLockShown() const {

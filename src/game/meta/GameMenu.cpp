@@ -1,5 +1,7 @@
 #include "game/meta/GameMenu.h"
 
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
 #include "engine/render/components/Camera.h"
@@ -20,6 +22,7 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
+#include "game/meta/MessageBoxModel.h"
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
@@ -143,6 +146,12 @@ void GameMenu::OnCreated() {
     GameMenu* menu = Instance();
     return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
   };
+  UserData::links.ShowMessageBox = [](const std::string& content, std::function<void()> onOk) {
+    MessageBoxModel model;
+    model.Content = content;
+    model.OKCallback = std::move(onOk);
+    EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+  };
   ConfigServices().refreshMenu = [] {
     GameMenu* menu = Instance();
     if (!menu) return false;
@@ -235,6 +244,7 @@ void GameMenu::OnDestroyed() {
     UserData::links.LevelPlaySeconds = nullptr;
     UserData::links.LevelUseWeaponIds = nullptr;
     UserData::links.CurrentMapId = nullptr;
+    UserData::links.ShowMessageBox = nullptr;
     ConfigServices().refreshMenu = nullptr;
   }
 }

@@ -73,8 +73,8 @@ void WeaponListPanel::Init(int slotId) {
       }
     }
   }
-  int equipped = WeaponScreens::TrialShownIn(slotId) ? WeaponScreens::TrialWeaponId()
-                                                      : WeaponScreens::EquippedWeapon(slotId);
+  int equipped =
+      WeaponScreens::TrialShownIn(slotId) ? WeaponScreens::TrialWeaponId() : WeaponScreens::EquippedWeapon(slotId);
   int at = 0;
   for (size_t i = 0; i < cacheWeaponList.size(); ++i) {
     if (cacheWeaponList[i]->ID == equipped) {

@@ -8,11 +8,11 @@
 
 #include "MenuFixture.h"
 #include "engine/assets/Template.h"
-#include "engine/scene/Asset.h"
 #include "engine/base/Files.h"
 #include "engine/render/Register.h"
-#include "engine/ui/Register.h"
+#include "engine/scene/Asset.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "game/core/Register.h"
 #include "game/data/Register.h"
@@ -163,7 +163,10 @@ TEST_F(WeaponScreensTest, SlotTwoShowsItsPriceAndOpensOnlyWhenPaid) {
   EXPECT_EQ(price.GetColor(), menu->ColorCoinNotEnough);
   EXPECT_EQ(price.ShadowColor, menu->ShadowColorCoinNotEnough);
 
-  bar->OnClickBtnSwitchWeapon(2);  // too few coins: at most the video is offered
+  // Too few coins: a video is offered instead, and nothing is paid or opened.
+  EXPECT_EQ(CountMessageBoxes([&] { bar->OnClickBtnSwitchWeapon(2); }), 1);
+  EXPECT_EQ(lastBox.Content, Texts::String_VideoInsteadOfCoin());
+  EXPECT_TRUE(lastBox.OKCallback);
   EXPECT_FALSE(WeaponScreens::IsSlotOwned(2));
   EXPECT_EQ(UserData::Coin, 999);
   EXPECT_FALSE(list->Owner().ActiveSelf());
