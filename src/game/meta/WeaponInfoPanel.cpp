@@ -232,7 +232,10 @@ void WeaponInfoPanel::ShowLocked() {
   SetActive(BtnUpgrade, false);
   SetActive(BtnStarUp, false);
   SetActive(GroupMax, false);
-  SetActive(ImgStarProgressBG, true);
+  // The bar shows the way to the second star, not what the last weapon shown left in it.
+  StarProgress first = StarProgressAt(showWeaponLevel);
+  first.shown = true;
+  ShowStarProgress(first);
   SetActive(ImgLock, true);
   SetTint(ImgIcon, iconLockAlphaColor);
   std::string stage = LevelPassText(info.UnlockLevel);
@@ -295,14 +298,17 @@ void WeaponInfoPanel::ShowLocked() {
   }
 }
 
+void WeaponInfoPanel::ShowStarProgress(const StarProgress& p) {
+  SetActive(ImgStarProgressBG, p.shown);
+  if (!p.shown) return;
+  SetText(TextLevelStarUp,
+          p.levelsToGo > 0 ? dusk::Format(Texts::String_LevelStarUp(), p.levelsToGo) : Texts::String_StarUpNow());
+  if (dusk::Image* bar = ImgStarProgress.Get()) bar->SetFillAmount(p.fill);
+}
+
 void WeaponInfoPanel::ShowUpgrade() {
   StarProgress p = StarProgressAt(showWeaponLevel);
-  SetActive(ImgStarProgressBG, p.shown);
-  if (p.shown) {
-    SetText(TextLevelStarUp, p.levelsToGo > 0 ? dusk::Format(Texts::String_LevelStarUp(), p.levelsToGo)
-                                              : Texts::String_StarUpNow());
-    if (dusk::Image* bar = ImgStarProgress.Get()) bar->SetFillAmount(p.fill);
-  }
+  ShowStarProgress(p);
   if (cacheStar < p.stars) {
     cacheStar = p.stars;
     // A hidden panel starts no routine: Init lights the stars when it opens again.

@@ -33,8 +33,8 @@ class WeaponListPanel;
 
 /// The star progress of an unlocked weapon at level index `level`.
 struct StarProgress {
-  int stars = 0;      ///< Lit at `level`.
-  int nextStars = 0;  ///< Lit at `level` + 1.
+  int stars = 0;       ///< Lit at `level`.
+  int nextStars = 0;   ///< Lit at `level` + 1.
   bool shown = false;  ///< False once every threshold is passed.
   int levelsToGo = 0;  ///< Upgrades before the next star; 0: the next upgrade brings it.
   float fill = 0;
@@ -123,6 +123,8 @@ class WeaponInfoPanel final : public dusk::Component {
   void OnWeaponEvent(int weaponId);
   void ShowLocked();
   void ShowUpgrade();
+  /// The star bar and its text; hidden when `p` is not shown.
+  void ShowStarProgress(const StarProgress& p);
   /// Unlocks the weapon into the panel's slot and tells the screens; `pay` takes the price through the wallet.
   void DoUnlock(bool pay);
   void SetStarsLit(int count);
