@@ -320,7 +320,8 @@ def weapons():
                                         for b in range(n)] for n in range(1, 9)]
         if 11 in attrs:
             row["DefaultLaserRadius"] = 3
-        for k, attr in enumerate(attrs, 1):
+        # The detail's first two rows are always attack and reload: the three extra rows show the others.
+        for k, attr in enumerate([a for a in attrs if a not in (1, 2)], 1):
             en, cn, ct = ATTR_NAMES[attr]
             row.update({f"Attr{k}Type": attr, f"Attr{k}Name": en, f"Attr{k}CNName": cn, f"Attr{k}CTName": ct})
         rows.append(row)
