@@ -23,6 +23,7 @@ void BtnWeaponSlot::Describe(dusk::Schema<BtnWeaponSlot>& schema) {
       .Field("GroupLock", &BtnWeaponSlot::GroupLock)
       .Field("TextUnlockLV", &BtnWeaponSlot::TextUnlockLV)
       .Field("TextUnlockCoin", &BtnWeaponSlot::TextUnlockCoin)
+      .Field("ShadowUnlockCoin", &BtnWeaponSlot::ShadowUnlockCoin)
       .Field("ImgOnTrial", &BtnWeaponSlot::ImgOnTrial)
       .Field("ImgCanUpgrade", &BtnWeaponSlot::ImgCanUpgrade)
       .Field("ImgNewWeapon", &BtnWeaponSlot::ImgNewWeapon)
@@ -83,7 +84,8 @@ void BtnWeaponSlot::Init(int slotId) {
     coin->Owner().SetActive(true);
     if (GameMenu* menu = GameMenu::Instance()) {
       coin->SetColor(enough ? menu->ColorCoinEnough : menu->ColorCoinNotEnough);
-      coin->ShadowColor = enough ? menu->ShadowColorCoinEnough : menu->ShadowColorCoinNotEnough;
+      if (dusk::Text* shadow = ShadowUnlockCoin.Get())
+        shadow->ShadowColor = enough ? menu->ShadowColorCoinEnough : menu->ShadowColorCoinNotEnough;
     }
   };
   auto hide = [](dusk::Text* text) {

@@ -22,7 +22,8 @@ class BtnWeaponSlot final : public dusk::Component {
   dusk::Ref<dusk::Image> ImgIcon;
   dusk::Ref<dusk::SceneObject> GroupLock;
   dusk::Ref<dusk::Text> TextUnlockLV;
-  dusk::Ref<dusk::Text> TextUnlockCoin;  ///< Its shadow is the text's own shadow colour.
+  dusk::Ref<dusk::Text> TextUnlockCoin;
+  dusk::Ref<dusk::Text> ShadowUnlockCoin;  ///< The label whose shadow colour follows the price (the price itself).
   dusk::Ref<dusk::SceneObject> ImgOnTrial;
   dusk::Ref<dusk::SceneObject> ImgCanUpgrade;
   dusk::Ref<dusk::SceneObject> ImgNewWeapon;

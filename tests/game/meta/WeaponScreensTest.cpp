@@ -161,7 +161,7 @@ TEST_F(WeaponScreensTest, SlotTwoShowsItsPriceAndOpensOnlyWhenPaid) {
   EXPECT_FALSE(Button(2).TextUnlockLV->Owner().ActiveSelf());
   EXPECT_EQ(price.GetText(), "1000");
   EXPECT_EQ(price.GetColor(), menu->ColorCoinNotEnough);
-  EXPECT_EQ(price.ShadowColor, menu->ShadowColorCoinNotEnough);
+  EXPECT_EQ(Button(2).ShadowUnlockCoin->ShadowColor, menu->ShadowColorCoinNotEnough);
 
   // Too few coins: a video is offered instead, and nothing is paid or opened.
   EXPECT_EQ(CountMessageBoxes([&] { bar->OnClickBtnSwitchWeapon(2); }), 1);
