@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
-#include "game/data/WeaponInfo.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterHealth.h"
@@ -17,6 +16,7 @@
 #include "game/data/PrefsJson.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/data/WeaponInfo.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
@@ -55,7 +55,8 @@ void RestoreDrones(GameWorld& world, Actor& player, const std::vector<int>& dron
   world.PlayerDrones.clear();
   const dusk::Vec3 at = player.GetTransform().Position();
   for (int id : droneIds)
-    if (Actor* drone = world.SpawnActor(&player, id, at, dusk::kIdentity, true)) world.PlayerDrones[drone->UniqueId] = drone;
+    if (Actor* drone = world.SpawnActor(&player, id, at, dusk::kIdentity, true))
+      world.PlayerDrones[drone->UniqueId] = drone;
 }
 
 }  // namespace
@@ -118,7 +119,8 @@ void RestoreSnapshot() {
   }
   if (CharacterInventory* inventory = player->Inventory.Get()) inventory->SetCurrentSlotId(snapshot.CurrentSlotId);
   for (const auto& [slot, status] : snapshot.WeaponStatus)
-    if (BaseGun* gun = player->AddOneWeapon(status.WeaponId, slot, false)) gun->SetLoadedBulletsLeft(status.LoadedBulletsLeft);
+    if (BaseGun* gun = player->AddOneWeapon(status.WeaponId, slot, false))
+      gun->SetLoadedBulletsLeft(status.LoadedBulletsLeft);
   RestoreDrones(*world, *player, snapshot.DroneIds);
   if (CharacterGrenade* grenade = player->GrenadeController.Get(); grenade && snapshot.GrenadeId >= 0) {
     // The count is what was left, not more on top of what the set-up gave.

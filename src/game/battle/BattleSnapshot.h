@@ -30,8 +30,8 @@ struct BattleSnapshot {
   float MaxHP = 0.0f;
   int CurrentSlotId = 0;
   dusk::OrderedMap<int, duskline::WeaponStatus> WeaponStatus;  ///< Slot id -> its gun; empty slots are absent.
-  std::vector<int> DroneIds;                                    ///< Actor-table ids.
-  int GrenadeId = 0;                                            ///< Negative: the throwable is left as it is.
+  std::vector<int> DroneIds;                                   ///< Actor-table ids.
+  int GrenadeId = 0;                                           ///< Negative: the throwable is left as it is.
   int GrenadeRemainCount = 0;
   std::vector<int> BuffIds;         ///< The player's buffs its hits pass on; recorded only.
   std::vector<int> AttchedBuffIds;  ///< The player's attached buffs; recorded only.

@@ -61,10 +61,11 @@ OverrideProbInfo Fold(OverrideProbInfo info, const InterveneReward& reward) {
   info.MultiplyFactor += reward.InterveneMultiplyFactor;
   info.PlusFactor += reward.IntervenePlusFactor;
   if (reward.InterveneAssignFactor >= 0.0f)
-    info.AssignFactor =
-        info.AssignFactor >= 0.0f ? std::min(info.AssignFactor, reward.InterveneAssignFactor) : reward.InterveneAssignFactor;
+    info.AssignFactor = info.AssignFactor >= 0.0f ? std::min(info.AssignFactor, reward.InterveneAssignFactor)
+                                                  : reward.InterveneAssignFactor;
   if (reward.EnemyMaxCount >= 0)
-    info.EnemyMaxCount = info.EnemyMaxCount >= 0 ? std::min(info.EnemyMaxCount, reward.EnemyMaxCount) : reward.EnemyMaxCount;
+    info.EnemyMaxCount =
+        info.EnemyMaxCount >= 0 ? std::min(info.EnemyMaxCount, reward.EnemyMaxCount) : reward.EnemyMaxCount;
   return info;
 }
 

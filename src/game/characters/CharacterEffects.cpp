@@ -77,9 +77,7 @@ void CharacterEffects::OnFootstep(dusk::Vec3 position) { Spawn(Step, position, d
 
 void CharacterEffects::OnJump() { Spawn(Jump, GetTransform().Position(), dusk::Vec3(1.0f), EffectLife); }
 
-void CharacterEffects::OnResurrect() {
-  Spawn(Resurrection, GetTransform().Position(), dusk::Vec3(1.0f), EffectLife);
-}
+void CharacterEffects::OnResurrect() { Spawn(Resurrection, GetTransform().Position(), dusk::Vec3(1.0f), EffectLife); }
 
 void CharacterEffects::OnDead() {
   const Actor* actor = Owner().GetComponent<Actor>();

@@ -25,7 +25,7 @@ class CharacterEffects final : public dusk::Component,
  public:
   using Effect = dusk::Asset<dusk::Template>;
   Effect Step, Land, Death, Resurrection, Jump, Hurt, Block, Hit, BigHit, Teleport, Shutdown;
-  float BigDamageThreshold = 50;  ///< Damage from which a hit shows `BigHit`.
+  float BigDamageThreshold = 50;               ///< Damage from which a hit shows `BigHit`.
   static constexpr float HurtInterval = 0.5f;  ///< s between two `Hurt` effects.
   static constexpr float LandInterval = 0.4f;  ///< s between two `Land` effects.
   static constexpr float EffectLife = 3.0f;    ///< s

@@ -8,9 +8,10 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/CharacterSounds.h"
+#include "game/characters/CharacterStamina.h"
 #include "game/characters/Cover.h"
 #include "game/characters/EffectHandler.h"
-#include "game/characters/GetHitAnimation.h"
+#include "game/characters/HitReactions.h"
 #include "game/characters/LocomotionHooks.h"
 #include "game/characters/QigongMasterHandler.h"
 #include "game/characters/Visibility.h"
@@ -28,9 +29,11 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<BodyPart>(BodyPart::TypeName);
   dusk::ComponentTypes::Add<BodyPartHealth>(BodyPartHealth::TypeName);
   dusk::ComponentTypes::Add<Visibility>("Visibility");
-  GetHitAnimation::Register();
   dusk::ComponentTypes::Add<CharacterEffects>("CharacterEffects");
   dusk::ComponentTypes::Add<CharacterSounds>("CharacterSounds");
+  dusk::ComponentTypes::Add<CharacterStamina>("CharacterStamina");
+  dusk::ComponentTypes::Add<HitEffect>("HitEffect");
+  dusk::ComponentTypes::Add<HitSounds>("HitSounds");
 }
 
 }  // namespace duskline

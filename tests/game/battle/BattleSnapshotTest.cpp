@@ -77,8 +77,8 @@ TEST_F(Snapshot, IsTakenStoredAndRestoredIntoAFreshBattle) {
   EXPECT_EQ(taken.GrenadeRemainCount, 1);
   EXPECT_NEAR(taken.LevelPlayTime, 12.0f, 0.01f);
   // The stored text reads back as the same record.
-  const std::optional<BattleSnapshot> stored = PrefsJson::GetObject<BattleSnapshot>(*UserData::Store(),
-                                                                                  Texts::PPKey_BattleSnapshot);
+  const std::optional<BattleSnapshot> stored =
+      PrefsJson::GetObject<BattleSnapshot>(*UserData::Store(), Texts::PPKey_BattleSnapshot);
   ASSERT_TRUE(stored);
   EXPECT_EQ(PrefsJson::ToText(*stored), PrefsJson::ToText(taken));
 

@@ -65,8 +65,7 @@ class InterveneRules : public BattleFixture {
 };
 
 TEST_F(InterveneRules, RuleWithoutConditionsFiresAtItsOwnMomentOnly) {
-  GameDataManager::BattleInterveneDatas = {Rule(1, AcceptType::OnStartPlay, {}),
-                                           Rule(2, AcceptType::OnRelive, {})};
+  GameDataManager::BattleInterveneDatas = {Rule(1, AcceptType::OnStartPlay, {}), Rule(2, AcceptType::OnRelive, {})};
   ASSERT_TRUE(StartMainStreet());
   EXPECT_EQ(Fired(1), 1);  // the battle's set-up
   EXPECT_EQ(Fired(2), 0);
@@ -129,7 +128,7 @@ TEST_F(InterveneRules, ConditionsTestThePlayerAndTheRun) {
       {Test(T::AnySlotWeaponId, C::Equal, 0.0f, 0, {-5}), false},
       {Test(T::EmptySlotId, C::Equal, 0.0f, emptySlot), true},
       {Test(T::EmptySlotId, C::Equal, 0.0f, player.Inventory->CurrentSlotId()), false},
-      {Test(T::TalentLevelMoreThanOthers, C::Equal, 0.0f, 1, {3, 9}), true},  // 9 has no entry: level 0
+      {Test(T::TalentLevelMoreThanOthers, C::Equal, 0.0f, 1, {3, 9}), true},   // 9 has no entry: level 0
       {Test(T::TalentLevelMoreThanOthers, C::Equal, 0.0f, 1, {2, 3}), false},  // 3 is not above 3
       {Test(T::TalentLevelMoreThanOthers, C::Equal, 0.0f, 9, {}), false},      // no entry for the talent itself
       {Test(T::AreaNameA, C::Equal, 12345.0f), true},

@@ -1,15 +1,16 @@
-// The side components of a body on the real player and zombie templates: the registries, visibility, the get-hit
-// hook, and the effects and sounds of hits taken.
+// The side components of a body on the real player and zombie templates: the registries, visibility, the
+// effects and sounds of hits taken, stamina, and the reactions of any hittable object.
 
 #include "SceneFixture.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterSounds.h"
+#include "game/characters/CharacterStamina.h"
 #include "game/characters/Characters.h"
+#include "game/characters/HitReactions.h"
 #include "game/characters/Visibility.h"
 #include "game/data/StaticDatas.h"
 
@@ -93,16 +94,6 @@ TEST_F(SideComponents, EveryRendererOfABodyReportsWhetherItIsSeen) {
   EXPECT_TRUE(MotorOf(zombie).IsVisible());
 }
 
-TEST_F(SideComponents, TheGetHitStateMarksTheBodyUntilItLeaves) {
-  Actor& zombie = SpawnEnemy(201, {0, 0, 4});
-  CharacterMotor& motor = MotorOf(zombie);
-  ASSERT_TRUE(RunUntil([&] { return !motor.IsSpawning(); }, 6));
-  dusk::AnimatorRuntime& animator = motor.Animator()->Runtime();
-  animator.SetTrigger("GetHit");
-  ASSERT_TRUE(RunUntil([&] { return motor.IsGettingHit(); }, 1)) << "the get-hit state was entered";
-  ASSERT_TRUE(RunUntil([&] { return !motor.IsGettingHit(); }, 3)) << "and left again";
-}
-
 TEST_F(SideComponents, HitsTakenShowAndPlayHurtOnceAndTheirOwnHitEffects) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = SpawnEnemy(201, {0, 0, 4});
@@ -159,6 +150,57 @@ TEST_F(SideComponents, EmptyListsAndTemplatesAreSkipped) {
   sounds.OnLand();
   Frames(30);
   EXPECT_EQ(effects.Spawn({}, dusk::Vec3(0), dusk::Vec3(1), 1), nullptr);
+}
+
+TEST_F(SideComponents, ASprintRunsStaminaDryAndRunningWaitsForItToComeBack) {
+  Actor& zombie = SpawnEnemy(201, {0, 0, 4});
+  CharacterMotor& motor = MotorOf(zombie);
+  CharacterStamina& stamina = *zombie.Owner().AddComponent<CharacterStamina>();
+  stamina.Stamina = 10;
+  stamina.Regeneration = 0;
+  stamina.OnSprint();
+  Seconds(0.15f);
+  EXPECT_TRUE(motor.CanRun);
+  EXPECT_GT(stamina.Stamina, 0.0f);
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(stamina.Stamina, 0.0f);
+  EXPECT_FALSE(motor.CanRun) << "dry after 0.2 s";
+
+  stamina.OnStop();
+  stamina.Regeneration = 30;
+  Seconds(0.6f);  // 18 back
+  EXPECT_FALSE(motor.CanRun);
+  Seconds(0.1f);  // 21
+  EXPECT_TRUE(motor.CanRun);
+
+  EXPECT_TRUE(stamina.Take(5));
+  EXPECT_FALSE(stamina.Take(stamina.Stamina));  // not more than there is
+  EXPECT_FLOAT_EQ(stamina.Stamina, 0.0f);
+  EXPECT_FALSE(motor.CanRun);
+  stamina.OnDead();
+  Seconds(1);
+  EXPECT_FLOAT_EQ(stamina.Stamina, 0.0f) << "the dead regain nothing";
+}
+
+TEST_F(SideComponents, AHittableObjectShowsTheEffectOfTheBlowsKind) {
+  dusk::SceneObject& crate = w.Create("Crate");
+  HitEffect& effect = *crate.AddComponent<HitEffect>();
+  effect.Bullet = dusk::Asset<dusk::Template>::Load("Effects/VurEzaz/Zombie/effects_HeadShot_01");
+  effect.Melee = dusk::Asset<dusk::Template>::Load("Effects/VurEzaz/Zombie/effects_HeadShot_02");
+  ASSERT_TRUE(effect.Bullet && effect.Melee);
+  crate.AddComponent<HitSounds>();  // no clips: plays nothing
+  Hit hit;
+  hit.Position = dusk::Vec3(0, 1, 0);
+  hit.Normal = dusk::Vec3(0, 0, -1);
+  hit.Type = HitType::Machete;
+  crate.SendMessage("OnHit", hit);
+  EXPECT_EQ(CountActive("effects_HeadShot_02"), 1);
+  EXPECT_EQ(CountActive("effects_HeadShot_01"), 0);
+  hit.Type = HitType::Rifle;
+  crate.SendMessage("OnHit", hit);
+  EXPECT_EQ(CountActive("effects_HeadShot_01"), 1);
+  Seconds(4.2f);
+  EXPECT_EQ(CountActive("effects_HeadShot_01") + CountActive("effects_HeadShot_02"), 0) << "gone after 4 s";
 }
 
 }  // namespace
