@@ -549,6 +549,16 @@ def interventions():
         {"Id": 2, "AcceptType": 6, "InterveneTimes": 1,
          "Conditions": [{"CompleteType": 2, "CompareType": 0, "CompareCount": 1}],
          "InterveneRewards": [{"RewardType": 6, "InterveneAssignFactor": 0, "EnemyMaxCount": 3}]},
+        # A player revived by video in this battle meets thinner waves, at the first two revivals.
+        {"Id": 3, "AcceptType": 5, "InterveneTimes": 2,
+         "Conditions": [{"CompleteType": 4, "CompareType": 1, "CompareCount": 1}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneMultiplyFactor": 0.6, "EnemyMaxCount": 4}]},
+        # A player on a winning streak, past the first two sub-levels and still healthy, meets thicker waves.
+        {"Id": 4, "AcceptType": 4, "InterveneTimes": 3,
+         "Conditions": [{"CompleteType": 5, "CompareType": 0, "CompareCount": 0},
+                        {"CompleteType": 3, "CompareType": 1, "CompareCount": 2},
+                        {"CompleteType": 0, "CompareType": 1, "CompareCount": 0.8}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneMultiplyFactor": 1.25, "IntervenePlusFactor": 0.05}]},
     ]
 
 

@@ -209,6 +209,7 @@ dusk::Routine EnemySpawner::SpawnBatchEnemies(std::vector<SpawnInfo> spawnInfos)
   if (GameWorld* world = GameWorld::Instance()) world->currentEnemies.clear();
   enemySpawnRemain = 0;
   for (const SpawnInfo& entry : spawnInfos) enemySpawnRemain += EntryTotal(entry);
+  if (GameWorld* world = GameWorld::Instance()) world->RefreshBattleShopRewardProb(AcceptType::WaveEnemySpawn);
   for (const SpawnInfo& entry : spawnInfos) placeEnemiesSpawner = StartRoutine(SpawnPlaceEnemies(entry));
   while (true) {
     const GameWorld* world = GameWorld::Instance();

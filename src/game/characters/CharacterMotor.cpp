@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
+#include "game/characters/Characters.h"
+#include "game/characters/Visibility.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline {
@@ -185,10 +187,21 @@ void CharacterMotor::Spawn() {
 void CharacterMotor::OnEnabled() {
   if (!IsAlive) return;
   _immediateIdle = true;
+  Characters::Register(this);
   _hasRegistered = true;
 }
 
-void CharacterMotor::OnDisabled() { _hasRegistered = false; }
+bool CharacterMotor::IsVisible() const {
+  if (_visibility.empty()) return true;
+  for (const dusk::Ref<Visibility>& visibility : _visibility)
+    if (visibility && visibility->IsVisible) return true;
+  return false;
+}
+
+void CharacterMotor::OnDisabled() {
+  Characters::Unregister(this);
+  _hasRegistered = false;
+}
 
 void CharacterMotor::OnDespawned() {
   if (_animator) animatorToMotorMap.erase(&_animator->Runtime());
@@ -199,6 +212,7 @@ void CharacterMotor::OnDespawned() {
 }
 
 void CharacterMotor::OnDestroyed() {
+  Characters::Forget(Owner());
   // Bodies are destroyed far more often than returned to a pool: the hooks must not find a freed motor.
   for (auto it = animatorToMotorMap.begin(); it != animatorToMotorMap.end();)
     it = (it->second.Get() == this || !it->second) ? animatorToMotorMap.erase(it) : std::next(it);
@@ -281,8 +295,13 @@ void CharacterMotor::Init() {
           dusk::PhysicsWorld::Get().IgnoreCollision(*capsule, *collider);
   }
   _activeRenderers.clear();
-  for (const dusk::Ref<dusk::Renderer>& renderer : _renderers)
-    if (renderer && renderer->Enabled()) _activeRenderers.push_back(renderer);
+  _visibility.clear();
+  for (const dusk::Ref<dusk::Renderer>& renderer : _renderers) {
+    if (!renderer) continue;
+    if (renderer->Enabled()) _activeRenderers.push_back(renderer);
+    Visibility* visibility = renderer->Owner().GetComponent<Visibility>();
+    _visibility.emplace_back(visibility ? visibility : renderer->Owner().AddComponent<Visibility>());
+  }
 
   const float h = _defaultCapsuleHeight;
   for (ICharacterHeightListener* listener : _heightListeners.Live()) {

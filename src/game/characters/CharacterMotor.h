@@ -44,6 +44,7 @@ class BaseGun;
 class BaseMelee;
 class BodyPart;
 class Cover;
+class Visibility;
 class Grenade;
 
 /// Where the body is in changing its weapon slot.
@@ -360,6 +361,8 @@ class CharacterMotor final : public dusk::Component {
   float HorizontalRecoil() const { return _horizontalRecoil; }
   const std::vector<dusk::Ref<BodyPart>>& BodyParts() const { return bodyParts; }
   Actor* GetActor() const;
+  /// Some camera sees one of the body's renderers; a body without renderers counts as seen.
+  bool IsVisible() const;
   dusk::CapsuleCollider* Capsule() const { return _capsule.Get(); }
   dusk::RigidBody* Body() const { return _body.Get(); }
 
@@ -766,6 +769,7 @@ class CharacterMotor final : public dusk::Component {
   dusk::Ref<Actor> _actor;
   std::vector<dusk::Ref<dusk::Renderer>> _renderers;
   std::vector<dusk::Ref<dusk::Renderer>> _activeRenderers;
+  std::vector<dusk::Ref<Visibility>> _visibility;  ///< One per renderer, set at Init.
   std::vector<dusk::Ref<BodyPart>> bodyParts;
   dusk::Ref<dusk::Transform> virtualHeadTr;
   dusk::Ref<dusk::Transform> _leftFoot;

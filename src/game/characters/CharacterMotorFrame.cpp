@@ -9,6 +9,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/Characters.h"
 #include "game/characters/Cover.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -67,7 +68,10 @@ void CharacterMotor::OnAfterFrame() {
   const bool showsAvatar = ShowsAvatar();
 
   // 3: the registry follows the alive flag one frame late.
-  _hasRegistered = IsAlive && IsActiveAndEnabled();
+  const bool registers = IsAlive && IsActiveAndEnabled();
+  if (registers && !_hasRegistered) Characters::Register(this);
+  if (!registers && _hasRegistered) Characters::Unregister(this);
+  _hasRegistered = registers;
 
   // 4: helicopters never fall.
   if (IsAlive && actor && actor->Info && actor->Info->IsHelicopter && _ignoreFallTimer <= kHelicopterHoldLimit)
