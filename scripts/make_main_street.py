@@ -332,8 +332,8 @@ def street():
 
 # Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover): a shot sets one off among
 # the pack passing it. And supply crates standing in the open, as (zone, x, metres ahead): shot, each gives a buff.
-EXPLOSIVE_BARRELS = [(0, 1.6, 17.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
-SUPPLY_CRATES = [(0, 3.6, 11.0), (2, -3.4, 12.5)]
+EXPLOSIVE_BARRELS = [(0, 0.2, 16.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
+SUPPLY_CRATES = [(0, 2.7, 10.0), (2, -3.4, 12.5)]
 
 
 def battle_props():
