@@ -356,7 +356,7 @@ def props():
                    "are; hurts only those within 1.5 m.",
         "name": "Prop_BlackHole", "layer": OBJECTS,
         "components": [{"type": "PropAdsorption", "Radius": 5, "DamageRadius": 1.5, "IsIgnoreDamage": False,
-                        "DamageFactor": 0.5, "Force": 60, "IsIgnoreYForce": True, "AlignToGround": True},
+                        "DamageWithWeapon": True, "DamageFactor": 0.5, "BaseDamage": 10, "Force": 60, "IsIgnoreYForce": True, "AlignToGround": True},
                        {"type": "AudioSource", "Clip": "Audio/Props/BlackHole", "PlayOnEnable": True, "Loop": True,
                         "Spatial": True, "MinDistance": 4, "MaxDistance": 40}],
         "children": [
@@ -368,7 +368,8 @@ def props():
     write("Props/Prop_DamageArea", {
         "comment": "A damage area: every enemy inside its radius (scaled to it) takes a heavy hit each second.",
         "name": "Prop_DamageArea", "layer": OBJECTS,
-        "components": [{"type": "PropDamageArea", "DamageRadius": 2.5, "DamageFactor": 0.6, "ScaleByRadius": True,
+        "components": [{"type": "PropDamageArea", "DamageRadius": 2.5, "DamageWithWeapon": True,
+                        "DamageFactor": 0.6, "BaseDamage": 15, "ScaleByRadius": True,
                         "AlignToGround": True}],
         "children": [
             {"name": "Ring", "components": [mesh("Models/Props/DamageRing", [GLOW], 0)]},
