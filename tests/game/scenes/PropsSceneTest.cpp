@@ -41,8 +41,8 @@ class PropsScene : public SceneFixture {
   }
   static int Running(const Actor& actor, int buffId) {
     const auto& buffs = actor.ActorBuffManager->runningBuffs;
-    return static_cast<int>(std::count_if(buffs.begin(), buffs.end(),
-                                          [buffId](const auto& b) { return b && b->StaticData.Id == buffId; }));
+    return static_cast<int>(
+        std::count_if(buffs.begin(), buffs.end(), [buffId](const auto& b) { return b && b->StaticData.Id == buffId; }));
   }
   /// An enemy that takes hits without dying.
   Actor& Tough(dusk::Vec3 at) {
