@@ -16,6 +16,8 @@
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
 #include "game/core/GamePoolManager.h"
+#include "game/data/BuffData.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 
 namespace duskline::test {
@@ -263,6 +265,24 @@ TEST_F(PropsScene, TheShieldEmitterKeepsItsBossInvincibleUntil2000DamageThroughI
   EXPECT_FALSE(MotorOf(boss).IsInvincible);
   Seconds(1);
   EXPECT_FALSE(emitter.IsStanding()) << "a broken emitter does not rise again while its boss is shut down";
+}
+
+TEST_F(PropsScene, ASummonBuffSetsItsPropDownAtTheHitForTheSender) {
+  Actor& player = SpawnPlayer({});
+  Frames(2, 1.0f / 60);
+  // The landmine drop's helper, as the player's hit on an enemy sets it off.
+  BuffData* const* helper = GameDataManager::BuffDataDic.Find(10118);
+  ASSERT_TRUE(helper && *helper);
+  ASSERT_EQ((*helper)->SummonPropPath, "Props/Prop_Landmine");
+  Hit hit = HitBy(player);
+  hit.Position = {3, 1.2f, 9};
+  player.ActorBuffManager->AddBuff(**helper, &player.Owner(), hit, nullptr);
+  Frames(1, 1.0f / 60);
+  ASSERT_EQ(world->DespawnOnWaveClearProps.size(), 1u);
+  const PropBase* mine = world->DespawnOnWaveClearProps.front().Get();
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->owner.Get(), &player);
+  EXPECT_NEAR(mine->GetTransform().Position().y, 0, 0.01f) << "laid on the ground under the hit";
 }
 
 }  // namespace
