@@ -342,9 +342,11 @@ def street():
 
 
 # Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover): a shot sets one off among
-# the pack passing it. And supply crates standing in the open, as (zone, x, metres ahead): shot, each gives a buff.
+# the pack passing it. And a supply crate standing in the open beside the first zone's lane, as (zone, x, metres
+# ahead): shot, it gives the first of the fixed drops. Later crates come by air: a second one here handed the
+# newcomer the fixed list's giant buff, and the driven victory runs at 60 and 144 frames a second then fell.
 EXPLOSIVE_BARRELS = [(0, 0.2, 16.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
-SUPPLY_CRATES = [(0, 2.7, 10.0), (2, -3.4, 12.5)]
+SUPPLY_CRATES = [(0, 2.7, 10.0)]
 
 
 def battle_props():
