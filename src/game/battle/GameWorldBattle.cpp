@@ -99,6 +99,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   AllGunRewardStatisticsInfoDic.clear();
   WaitToSummoned.clear();
   EnemyForceTargets.clear();
+  DespawnOnWaveClearProps.clear();
   FlyingGrenade.clear();
   IsUsingSuperFire = false;
   SuperFireUsingLevels = 0;
@@ -294,6 +295,7 @@ void GameWorld::OnExitBattle() {
   EnemyForceTargets.clear();
   WaitToSummoned.clear();
   FlyingGrenade.clear();
+  DespawnOnWaveClearProps.clear();
   AreaObstacles.clear();
   zoneTemplateInfos.clear();
   CurrentTemplateInfo = {};
