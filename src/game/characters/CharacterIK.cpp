@@ -282,7 +282,8 @@ void CharacterIK::UpdateHitAndMelee(const IKConfig& config, float dt) {
   _meleeLowering = Smooth(_meleeLowering, target, kMeleeSpeed, dt);
   if (std::fabs(_meleeLowering) > 1)
     if (Transform* spine = GetBone(HumanBone::Spine))
-      spine->SetRotation(dusk::Normalize(dusk::AngleAxis(_meleeLowering, m.GetTransform().Right()) * spine->Rotation()));
+      spine->SetRotation(
+          dusk::Normalize(dusk::AngleAxis(_meleeLowering, m.GetTransform().Right()) * spine->Rotation()));
 }
 
 dusk::Vec3 CharacterIK::AimPoint(const IKConfig& config, Vec3 origin, float dt, float& v) {
@@ -364,8 +365,8 @@ void CharacterIK::UpdatePrecise(const IKConfig& config, Vec3 aimPoint, float v, 
   if (config.IsPrecise && hand) {
     const Transform* aim = gun->Aim.Get();
     const Vec3 forward = aim ? aim->Forward() : gun->GetTransform().Forward();
-    const Vec3 impact = Util::GetClosestStaticHit(gun->Origin(), gun->Origin() + forward * gun->Distance, 0,
-                                                  &_motor->Owner());
+    const Vec3 impact =
+        Util::GetClosestStaticHit(gun->Origin(), gun->Origin() + forward * gun->Distance, 0, &_motor->Owner());
     const float turn = dusk::DeltaAngle(Util::HorizontalAngle(impact - hand->Position()),
                                         Util::HorizontalAngle(aimPoint - hand->Position()));
     _preciseHorizontalRotation =

@@ -117,7 +117,7 @@ class CharacterIK {
 
   dusk::Vec3 _lastHit{0.0f};
   float _lastHitStrength = 0;
-  float _lastHitWait = 0;  ///< Seconds.
+  float _lastHitWait = 0;    ///< Seconds.
   float _meleeLowering = 0;  ///< Degrees.
   bool _isSetUp = false;
 };

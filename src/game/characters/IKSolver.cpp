@@ -47,9 +47,7 @@ IKSolver::IKSolver(dusk::Animator* animator, int goal) {
       endBone = animator->Bone(HumanBone::RightHand);
       endTag = "RightHand";
       break;
-    default:
-      middleTag.clear();
-      return;
+    default: middleTag.clear(); return;
   }
   if (!animator->IsHumanoid()) rootBone = middleBone = endBone = nullptr;
   CreateBones();

@@ -125,8 +125,8 @@ void ShooterManager::RotateAim(dusk::Transform& bone, dusk::Quat& stored, bool i
   const dusk::Vec3 d = AimPosition - g.Position();
   const dusk::Vec3 d2 = dusk::AngleAxis(-1, g.Right()) * d;
   if (isArm)
-    rightRotationWeight = dusk::Lerp(
-        rightRotationWeight, currentShotTime > 0 && gun->LoadedBulletsLeft() > 0 ? 0.0f : aimWeight, Dt());
+    rightRotationWeight =
+        dusk::Lerp(rightRotationWeight, currentShotTime > 0 && gun->LoadedBulletsLeft() > 0 ? 0.0f : aimWeight, Dt());
   const dusk::Quat animated = bone.Rotation();
   const dusk::Quat wanted = dusk::Slerp(dusk::FromToRotation(g.Forward(), d2) * animated,
                                         dusk::FromToRotation(g.Forward(), d) * animated, rightRotationWeight);

@@ -104,7 +104,7 @@ TEST_F(IKChainTest, AThrottledChainReappliesItsLastSolutionAndAnEmptyOneChangesN
   const Vec3 target(-2, 2, 3);
   ik.UpdateAim(target, 1000, 1, 2, 10);  // the first call always solves
   const dusk::Quat solved = bones[2]->Rotation();
-  Rest();  // the animator puts the pose back
+  Rest();                                        // the animator puts the pose back
   ik.UpdateAim(Vec3(5, -1, 1), 1000, 1, 2, 10);  // within the delay: the old solution, not the new target
   EXPECT_LT(dusk::Angle(bones[2]->Rotation(), solved), 0.01f);
 

@@ -192,6 +192,23 @@ TEST_F(GunnerAimIKScene, AtATallCoverTheHandHoldsItsGripAndTheBarrelPointsAtTheT
   EXPECT_TRUE(motor.IsInCover());
   EXPECT_LT(best, 3.0f) << "at " << gunner.GetTransform().Position().x;
   EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f);
+
+  // The corner's hold on the arms lasts its frames only: out in the street, lowered and raised again, they aim.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputLeaveCover();
+        motor.InputMovement(CharacterMovement(dusk::Vec3(1, 0, 0), 0.5f, 0, false));
+        return !motor.IsInCover() && motor.GetIK().ArmAimIntensity() == 0;
+      },
+      4));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputAim();
+        return motor.GetIK().IsAimingArms();
+      },
+      2));
 }
 
 }  // namespace
