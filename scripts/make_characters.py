@@ -173,7 +173,9 @@ RIFLE_GRIPS = {"LeftHand": [-0.06, 0.0, 0.14], "LeftHandAim": [-0.055, 0.005, 0.
 def rifle():
     """The gunner's rifle at the right hand's weapon point: its aim along the barrel, its casings out of the port,
     the support hand's grips. The gun's points are references, so they are paths from the character's root."""
-    gun = {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1}
+    # Four rounds a second: with its arms turned onto the target every burst counts, and a newcomer must still
+    # win the first map without dying.
+    gun = {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1, "Rate": 4}
     grips = [point(name, position) for name, position in RIFLE_GRIPS.items()]
     tree, path = held("Weapon_R", {"name": "Rifle", "components": [
         {"type": "MeshRenderer", "Mesh": "Models/Characters/GunnerRifle", "Materials": ["Materials/Lit"]}, gun,
