@@ -55,6 +55,7 @@ void CharacterMotor::Describe(dusk::Schema<CharacterMotor>& s) {
       .Field("RollSettings", &CharacterMotor::RollSettings)
       .Field("TurnSettings", &CharacterMotor::TurnSettings)
       .Field("AimSettings", &CharacterMotor::AimSettings)
+      .Field("IK", &CharacterMotor::IK)
       .Field("useSphereDetectSlope", &CharacterMotor::useSphereDetectSlope)
       .Field("IsCustomController", &CharacterMotor::IsCustomController)
       .Field("IsIgnoreBodyRotation", &CharacterMotor::IsIgnoreBodyRotation)
@@ -283,6 +284,7 @@ void CharacterMotor::OnInvisible() {
 
 void CharacterMotor::Init() {
   if (!_actor) _actor = Owner().GetComponent<Actor>();
+  if (IK.Enabled) _ik.Setup(*this);
   if (IsRagdollMotor) {
     if (dusk::Animator* animator = Animator()) animator->EvaluateNow();
   } else if (dusk::CapsuleCollider* capsule = _capsule.Get()) {
@@ -490,7 +492,8 @@ dusk::Vec3 CharacterMotor::AimOrigin() const {
   if (!animator || !animator->IsHumanoid()) return VirtualHead();
   const dusk::Vec3 r = dusk::Normalize(dusk::Cross(dusk::kUp, _bodyTarget - GetTransform().Position()));
   const float radius = _capsule ? _capsule->Radius() : 0.5f;
-  return CoverAimPosition() + r * (radius * 0.75f) + dusk::kUp * (CapsuleHeight() * 0.75f);
+  const float side = _ik.HasSwitchedHands() ? -1.0f : 1.0f;
+  return CoverAimPosition() + r * (side * radius * 0.75f) + dusk::kUp * (CapsuleHeight() * 0.75f);
 }
 
 dusk::Vec3 CharacterMotor::GunOrigin() const {

@@ -62,7 +62,11 @@ bool CharacterMotor::IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float di
 void CharacterMotor::OnAfterFrame() {
   GameWorld* world = GameWorld::Instance();
   if (!world || !world->IsRunning) return;
-  if (world->IsSuspended) return;  // Only the IK of living visible bodies would run; these bodies have none.
+  if (world->IsSuspended) {
+    // The animator has put the pose back: the living bodies keep their aim while the battle waits.
+    if (IsAlive) UpdateIK();
+    return;
+  }
   const float dt = dusk::GameTime().deltaTime;
   Actor* actor = _actor.Get();
   const bool showsAvatar = ShowsAvatar();
@@ -164,6 +168,7 @@ void CharacterMotor::OnAfterFrame() {
       updateCommon();
     }
     if (!IsCustomController) moveAndRotate();
+    UpdateIK();
   }
 
   if (IsAlive) {
@@ -209,6 +214,7 @@ void CharacterMotor::NotifyCoverChange() {
 
 void CharacterMotor::EndFrame(float dt) {
   _keepUsingWeapon = false;
+  _dontChangeArmAimingJustYet = false;
   const bool zoomWanted = _wantsToZoom;
   _wantedToZoom = _wantsToZoom;
   _wantedToScope = _wantsToScope;
