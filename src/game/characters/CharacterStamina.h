@@ -11,10 +11,10 @@ class CharacterStamina final : public dusk::Component, public ICharacterWalkList
  public:
   float Stamina = 100;
   float MaxStamina = 100;
-  float Regeneration = 30;  ///< Per second.
-  float RunCost = 20;       ///< Per second of running.
-  float RunTrigger = 20;    ///< Running is allowed again from this much.
-  float SprintCost = 50;    ///< Per second of sprinting.
+  float Regeneration = 30;   ///< Per second.
+  float RunCost = 20;        ///< Per second of running.
+  float RunTrigger = 20;     ///< Running is allowed again from this much.
+  float SprintCost = 50;     ///< Per second of sprinting.
   float SprintTrigger = 50;  ///< Sprinting is allowed again from this much.
 
   static void Describe(dusk::Schema<CharacterStamina>& s);

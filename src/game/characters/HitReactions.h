@@ -19,8 +19,8 @@ struct Hit;
 class HitEffect final : public dusk::Component {
  public:
   dusk::Asset<dusk::Template> Bullet, Melee;
-  static constexpr float Life = 4.0f;     ///< s
-  static constexpr float Lift = 0.1f;     ///< m off the surface, along the hit normal.
+  static constexpr float Life = 4.0f;  ///< s
+  static constexpr float Lift = 0.1f;  ///< m off the surface, along the hit normal.
 
   static void Describe(dusk::Schema<HitEffect>& s);
   void OnHit(const duskline::Hit& hit);

@@ -58,39 +58,28 @@ std::string GroupWeaponAttr::Percent(float value) { return Num(std::nearbyint(va
 WeaponAttrValues GroupWeaponAttr::Compute(const WeaponInfo& weapon, WeaponAttrType type, const WeaponLevelInfo& s,
                                           const WeaponLevelInfo& n) {
   switch (type) {
-    case WeaponAttrType::Attack:
-      return Whole(s.Attack, n.Attack, GDM::WeaponMaxAttack);
+    case WeaponAttrType::Attack: return Whole(s.Attack, n.Attack, GDM::WeaponMaxAttack);
     case WeaponAttrType::Reload: {
       float now = ReloadTime(weapon, s);
       float next = ReloadTime(weapon, n);
       return {true, Num(RoundTo(now, 2)), "-" + Num(RoundTo(now - next, 4)), 1.0f - Ratio(now, GDM::WeaponMaxReload)};
     }
-    case WeaponAttrType::FrozenProb:
-      return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxFrozenProb);
-    case WeaponAttrType::SingleNumber:
-      return Whole(s.BulletCount, n.BulletCount, GDM::WeaponMaxSingleNumber);
-    case WeaponAttrType::BulletVolume:
-      return Amount(s.BulletScale, n.BulletScale, GDM::WeaponMaxBulletVolume, -1);
-    case WeaponAttrType::IgniteProb:
-      return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxIgniteProb);
+    case WeaponAttrType::FrozenProb: return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxFrozenProb);
+    case WeaponAttrType::SingleNumber: return Whole(s.BulletCount, n.BulletCount, GDM::WeaponMaxSingleNumber);
+    case WeaponAttrType::BulletVolume: return Amount(s.BulletScale, n.BulletScale, GDM::WeaponMaxBulletVolume, -1);
+    case WeaponAttrType::IgniteProb: return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxIgniteProb);
     case WeaponAttrType::ExplosionProb:
       return Chance(s.BulletExplodeProb, n.BulletExplodeProb, GDM::WeaponMaxExplosionProb);
     case WeaponAttrType::ExplosionRange:
       return Amount(s.BulletExplodeRadius, n.BulletExplodeRadius, GDM::WeaponMaxExplosionRange, 2);
-    case WeaponAttrType::TrackingProb:
-      return Chance(s.BulletTraceProb, n.BulletTraceProb, GDM::WeaponMaxTrackingProb);
+    case WeaponAttrType::TrackingProb: return Chance(s.BulletTraceProb, n.BulletTraceProb, GDM::WeaponMaxTrackingProb);
     case WeaponAttrType::TrackingTimes:
       return Whole(s.BulletTraceMaxTimes, n.BulletTraceMaxTimes, GDM::WeaponMaxTrackingTimes);
-    case WeaponAttrType::LaserCount:
-      return Whole(s.LaserCount, n.LaserCount, GDM::WeaponMaxLaserCount);
-    case WeaponAttrType::LaserRadius:
-      return Amount(s.LaserRadius, n.LaserRadius, GDM::WeaponMaxLaserRadius, 4);
-    case WeaponAttrType::PlasmaProb:
-      return Chance(s.PlasmaProb, n.PlasmaProb, GDM::WeaponMaxPlasmaProb);
-    case WeaponAttrType::PlasmaRadius:
-      return Amount(s.PlasmaRadius, n.PlasmaRadius, GDM::WeaponMaxPlasmaRadius, 4);
-    case WeaponAttrType::PenetrateCount:
-      return Whole(s.PenetrateCount, n.PenetrateCount, GDM::WeaponMaxPenetrateCount);
+    case WeaponAttrType::LaserCount: return Whole(s.LaserCount, n.LaserCount, GDM::WeaponMaxLaserCount);
+    case WeaponAttrType::LaserRadius: return Amount(s.LaserRadius, n.LaserRadius, GDM::WeaponMaxLaserRadius, 4);
+    case WeaponAttrType::PlasmaProb: return Chance(s.PlasmaProb, n.PlasmaProb, GDM::WeaponMaxPlasmaProb);
+    case WeaponAttrType::PlasmaRadius: return Amount(s.PlasmaRadius, n.PlasmaRadius, GDM::WeaponMaxPlasmaRadius, 4);
+    case WeaponAttrType::PenetrateCount: return Whole(s.PenetrateCount, n.PenetrateCount, GDM::WeaponMaxPenetrateCount);
     case WeaponAttrType::PenetrateRadius:
       return Amount(s.PenetrateRadius, n.PenetrateRadius, GDM::WeaponMaxPenetrateRadius, 4);
     case WeaponAttrType::AdsorptionStrength:
@@ -99,8 +88,7 @@ WeaponAttrValues GroupWeaponAttr::Compute(const WeaponInfo& weapon, WeaponAttrTy
       return Amount(s.AdsorptionRadius, n.AdsorptionRadius, GDM::WeaponMaxAdsorptionRadius, 4);
     case WeaponAttrType::AdsorptionDuration:
       return Amount(s.AdsorptionDuration, n.AdsorptionDuration, GDM::WeaponMaxAdsorptionDuration, 4);
-    default:
-      return {};
+    default: return {};
   }
 }
 
