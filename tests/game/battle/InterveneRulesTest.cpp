@@ -20,11 +20,14 @@ class InterveneRules : public BattleFixture {
     BattleManager::instance = battle_.get();
     UserData::CharacterInventorys = {};
     UserData::CharacterInventorys[0] = 1023;
+    savedSlots_ = UserData::SlotOwnedList;
+    UserData::SlotOwnedList = {0};  // only an owned slot takes its saved weapon
   }
   void TearDown() override {
     UserData::TalentLevelDic = savedTalents_;
     UserData::ContinuousDeathTimes = savedDeaths_;
     UserData::CharacterInventorys = {};
+    UserData::SlotOwnedList = savedSlots_;
     BattleFixture::TearDown();
     BattleManager::instance = nullptr;
     battle_.reset();
@@ -62,6 +65,7 @@ class InterveneRules : public BattleFixture {
   std::unique_ptr<BattleManager> battle_;
   UserData::IntMap savedTalents_;
   int savedDeaths_ = 0;
+  std::vector<int> savedSlots_;
 };
 
 TEST_F(InterveneRules, RuleWithoutConditionsFiresAtItsOwnMomentOnly) {
