@@ -164,6 +164,26 @@ def weapon_screen_sprites():
             f.write(text)
 
 
+# The settings panel's switches: a green track with the knob on the right for on, a grey one with the knob on the
+# left for off.
+def switch(on):
+    track, rim, knob_x = ("#4fbf5a", "#1d4d22", 118) if on else ("#5b6678", "#232a35", 42)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="160" height="84" viewBox="0 0 160 84">\n'
+            '  <rect x="2" y="6" width="156" height="76" rx="38" fill="#0b0f15" fill-opacity="0.6"/>\n'
+            f'  <rect x="4" y="4" width="152" height="72" rx="36" fill="{rim}"/>\n'
+            f'  <rect x="9" y="9" width="142" height="62" rx="31" fill="{track}"/>\n'
+            '  <rect x="18" y="14" width="124" height="14" rx="7" fill="#ffffff" fill-opacity="0.18"/>\n'
+            f'  <circle cx="{knob_x}" cy="43" r="29" fill="#0b0f15" fill-opacity="0.45"/>\n'
+            f'  <circle cx="{knob_x}" cy="40" r="28" fill="#f2f5f9" stroke="#1a1f27" stroke-width="4"/>\n'
+            '</svg>\n')
+
+
+def setting_sprites():
+    for on, name in ((True, "setting_on"), (False, "setting_off")):
+        with open(os.path.join(ROOT, "UIAssets", name + ".svg"), "w") as f:
+            f.write(switch(on))
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "UIAssets", "MapIcons"), exist_ok=True)
     for name, (sky, glow, kind, seed) in MAPS.items():
@@ -171,6 +191,7 @@ def main():
     for name, body in ICONS.items():
         icon(name, body)
     weapon_screen_sprites()
+    setting_sprites()
 
 
 if __name__ == "__main__":
