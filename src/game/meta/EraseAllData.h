@@ -5,7 +5,8 @@
 namespace duskline {
 
 /// Deletes every key of the preference store, loads the profile's defaults (so nothing of the old profile is written
-/// back at the next save) and reloads the active scene.
-void EraseAllData();
+/// back at the next save), sets the quests up for it and reloads the first scene. Only from the idle menu: false, with
+/// nothing changed, while a battle loads or runs.
+bool EraseAllData();
 
 }  // namespace duskline

@@ -22,6 +22,8 @@
 namespace duskline {
 
 void GameMenu::OnClickBtnSetting() {
+  // Not over a battle that is already loading: erasing the data there would pull the scene from under it.
+  if (!IsIdle()) return;
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathBtnNormal);
   GameHelper::LogEvent(Texts::StatisticsEventOnSettingMenuShow);
   if (dusk::SceneObject* panel = SettingPanel.Get()) panel->SetActive(true);

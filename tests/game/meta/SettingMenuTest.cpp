@@ -203,9 +203,17 @@ TEST_F(SettingMenuTest, ErasingAllDataLeavesOnlyDefaultsToBeSaved) {
   UserData::AdditionalLevel = 12;
   UserData::EnableSound = false;
   UserData::SaveUserData();
+  int questSetUps = 0;
+  UserData::links.QuestsInit = [&] { ++questSetUps; };
   Build();
   Open();
+  // Not while a battle runs.
+  MakeMenu().state = GameState::Playing;
   panel->OnClickEmptyAllData();
+  EXPECT_EQ(UserData::Coin, 5000);
+  menu->state = GameState::Ready;
+  panel->OnClickEmptyAllData();
+  EXPECT_EQ(questSetUps, 1);
   EXPECT_EQ(UserData::Coin, 0);
   EXPECT_EQ(UserData::AdditionalLevel, 0);
   EXPECT_TRUE(UserData::EnableSound);
