@@ -18,6 +18,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/SettingMenu.h"
+#include "game/services/DebugTools.h"
 
 namespace duskline::test {
 namespace {
@@ -221,6 +222,16 @@ TEST_F(SettingMenuTest, ErasingAllDataLeavesOnlyDefaultsToBeSaved) {
   Restart();
   EXPECT_EQ(UserData::Coin, 0);
   EXPECT_EQ(UserData::AdditionalLevel, 0);
+}
+
+TEST_F(SettingMenuTest, TheTestersClearButtonAlsoTurnsTheTutorialBackOn) {
+  UserData::Coin = 700;
+  UserData::SaveUserData();
+  GameDataManager::CloseGuide = true;
+  dusk::SceneObject& button = w.Create("ClearData");
+  button.AddComponent<ClearDataResetGuide>()->OnClickClear();
+  EXPECT_FALSE(GameDataManager::CloseGuide);
+  EXPECT_EQ(UserData::Coin, 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The privacy agreement's message box: which buttons and texts a request shows, the box's height, the automatic
-// answer after its duration (given once), and the menu's refusal prompt that uses it.
+// answer after its duration (given once), the menu's refusal prompt that uses it, and the consent screen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MessageBoxModel.h"
+#include "game/services/GDPRMenu.h"
 #include "game/services/VerifyMessageBox.h"
 
 namespace duskline::test {
@@ -145,6 +146,15 @@ TEST_F(VerifyMessageBoxTest, RefusingTheAgreementAsksFirstAndAcceptingIsSaved) {
   EXPECT_TRUE(entered);
   Restart();
   EXPECT_TRUE(UserData::IsPrivateAgree);
+}
+
+TEST_F(VerifyMessageBoxTest, TheConsentScreenRecordsTheConsentAndHides) {
+  MakeMenu();
+  menu->IsGDPRAgreed = false;
+  dusk::SceneObject& screen = w.Create("GDPRMenu");
+  screen.AddComponent<GDPRMenu>()->OnClickStart();
+  EXPECT_TRUE(menu->IsGDPRAgreed);
+  EXPECT_FALSE(screen.ActiveSelf());
 }
 
 }  // namespace
