@@ -5,7 +5,6 @@
 // which is saved at once and offers to restart the application. Its set-up runs once, the first time it is shown;
 // later openings show what the buttons left.
 
-#include <array>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -35,10 +34,9 @@ class SettingMenu final : public dusk::Component {
   dusk::Ref<dusk::Text> TextMoveFactor;
   /// Three language tabs, in the order simplified Chinese, traditional Chinese, English.
   dusk::Ref<dusk::TabGroup> tabBehaviour;
-  /// The language shown: 0 English, 1 simplified Chinese, 2 traditional Chinese.
+  /// The language shown: 0 English, 1 simplified Chinese, 2 traditional Chinese. The tabs name each language in
+  /// itself ("简体中文", "繁體中文", "ENGLISH"), whatever the language in use.
   int DDLanguage = 0;
-  /// Each language by its own name, by `DDLanguage`.
-  std::array<std::string, 3> languages = {"ENGLISH", "简体中文", "繁體中文"};
 
   static void Describe(dusk::Schema<SettingMenu>& schema);
 
