@@ -111,6 +111,10 @@ ICONS = {
     "Revive": '<path d="M48 84 C20 64 10 48 10 34 C10 20 22 12 32 12 C40 12 46 18 48 24 C50 18 56 12 64 12 C74 12 86 20 86 34 C86 48 76 64 48 84 Z" fill="#1a1f27"/>'
     '<path d="M48 78 C24 60 16 47 16 35 C16 24 25 18 32 18 C40 18 45 24 48 31 C51 24 56 18 64 18 C71 18 80 24 80 35 C80 47 72 60 48 78 Z" fill="#ff5a6a"/>'
     '<path d="M30 30 Q34 24 40 24" stroke="#ffffff" stroke-width="5" stroke-linecap="round" fill="none"/>',
+    "Trash": '<path d="M22 30 L74 30 L68 84 L28 84 Z" fill="#1a1f27"/><rect x="14" y="18" width="68" height="14" rx="6" fill="#1a1f27"/>'
+    '<rect x="38" y="10" width="20" height="12" rx="4" fill="#1a1f27"/>'
+    '<path d="M27 34 L69 34 L64 80 L32 80 Z" fill="#ff7a6a"/><rect x="18" y="21" width="60" height="8" rx="4" fill="#ff9a8a"/>'
+    '<rect x="40" y="40" width="5" height="34" rx="2" fill="#6b1208"/><rect x="52" y="40" width="5" height="34" rx="2" fill="#6b1208"/>',
     "Skull": '<path d="M48 10 C26 10 14 26 14 44 C14 56 20 62 26 66 L26 80 L70 80 L70 66 C76 62 82 56 82 44 C82 26 70 10 48 10 Z" fill="#1a1f27"/>'
     '<path d="M48 15 C29 15 19 29 19 44 C19 54 24 59 31 63 L31 75 L65 75 L65 63 C72 59 77 54 77 44 C77 29 67 15 48 15 Z" fill="#a8e05a"/>'
     '<circle cx="36" cy="44" r="9" fill="#1a1f27"/><circle cx="60" cy="44" r="9" fill="#1a1f27"/><path d="M44 58 L48 52 L52 58 Z" fill="#1a1f27"/>',
@@ -164,6 +168,26 @@ def weapon_screen_sprites():
             f.write(text)
 
 
+# The settings panel's switches: a green track with the knob on the right for on, a grey one with the knob on the
+# left for off.
+def switch(on):
+    track, rim, knob_x = ("#4fbf5a", "#1d4d22", 118) if on else ("#5b6678", "#232a35", 42)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="160" height="84" viewBox="0 0 160 84">\n'
+            '  <rect x="2" y="6" width="156" height="76" rx="38" fill="#0b0f15" fill-opacity="0.6"/>\n'
+            f'  <rect x="4" y="4" width="152" height="72" rx="36" fill="{rim}"/>\n'
+            f'  <rect x="9" y="9" width="142" height="62" rx="31" fill="{track}"/>\n'
+            '  <rect x="18" y="14" width="124" height="14" rx="7" fill="#ffffff" fill-opacity="0.18"/>\n'
+            f'  <circle cx="{knob_x}" cy="43" r="29" fill="#0b0f15" fill-opacity="0.45"/>\n'
+            f'  <circle cx="{knob_x}" cy="40" r="28" fill="#f2f5f9" stroke="#1a1f27" stroke-width="4"/>\n'
+            '</svg>\n')
+
+
+def setting_sprites():
+    for on, name in ((True, "setting_on"), (False, "setting_off")):
+        with open(os.path.join(ROOT, "UIAssets", name + ".svg"), "w") as f:
+            f.write(switch(on))
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "UIAssets", "MapIcons"), exist_ok=True)
     for name, (sky, glow, kind, seed) in MAPS.items():
@@ -171,6 +195,7 @@ def main():
     for name, body in ICONS.items():
         icon(name, body)
     weapon_screen_sprites()
+    setting_sprites()
 
 
 if __name__ == "__main__":

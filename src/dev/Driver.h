@@ -78,6 +78,9 @@ class Driver {
   Json State();
   /// A line for the script's output.
   void Print(const std::string& line);
+  /// Ends the engine and starts the game again on the same data folder, as the restarted process would; false with
+  /// the reason.
+  bool Relaunch(std::string& error);
 
  private:
   bool Validate(const Script& script, std::ostream& err) const;

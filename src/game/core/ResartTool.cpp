@@ -35,7 +35,8 @@ void ResartApp() {
   }
   dusk::log::Info("Restarting the application");
   std::string error;
-  GameLauncher::Machine().Restart([] { UserData::CloseStore(); }, &error);
+  // A machine that takes the restart for later (a tool that runs the game in its own process) answers true.
+  if (GameLauncher::Machine().Restart([] { UserData::CloseStore(); }, &error)) return;
   throw std::runtime_error("the application could not restart: " + error);
 }
 

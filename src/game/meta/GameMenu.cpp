@@ -21,12 +21,14 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/CommentPanel.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/services/GameHelperAnalytics.h"
+#include "game/services/ShakeManager.h"
 
 namespace duskline {
 
@@ -80,8 +82,11 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
       .Field("ShadowColorCoinNotEnough", &GameMenu::ShadowColorCoinNotEnough)
+      .Field("SettingPanel", &GameMenu::SettingPanel)
+      .Field("CommentPanel", &GameMenu::CommentPanel)
       .Message("Play", &GameMenu::Play)
-      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain);
+      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
+      .Message("OnClickBtnSetting", &GameMenu::OnClickBtnSetting);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }
@@ -209,6 +214,10 @@ void GameMenu::OnFrame() {
   if (now - lastSendOnlineEventTime_ >= 60.0f) {
     lastSendOnlineEventTime_ = now;
     GameHelper::LogEvent(Texts::StatisticsEventOnlineTime);
+  }
+  if (now - lastShakeTime >= ShakeMinInterval) {
+    lastShakeTime = now;
+    ShakeManager::DoShake();
   }
   OnlineDateChecker();
 }

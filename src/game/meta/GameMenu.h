@@ -10,6 +10,7 @@
 // GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ namespace duskline {
 struct BigMapInfo;
 class BattleHUDPanel;
 class CenterOnChild;
+class CommentPanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
 class UpgradeWeaponPanel;
@@ -87,6 +89,8 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
+  dusk::Ref<dusk::SceneObject> SettingPanel;
+  dusk::Ref<duskline::CommentPanel> CommentPanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -107,7 +111,9 @@ class GameMenu final : public dusk::Component {
   bool IsUpdateUserLevel = false;  ///< The end-of-run bookkeeping already ran.
   /// A saved battle is being restored: no analytics meanwhile. Nothing sets it.
   bool IsSnapshotRestoring = false;
-  float PlayStartTime = 0;  ///< Game-time seconds at battle start.
+  float PlayStartTime = 0;        ///< Game-time seconds at battle start.
+  float ShakeMinInterval = 0.2f;  ///< s between two haptic pulses.
+  float lastShakeTime = 0;        ///< Scaled s of the last pulse.
   /// The chosen map; its slot weapons replace the saved slots in a battle.
   const BigMapInfo* CurrentBigMapInfo = nullptr;
   bool isStarted = false;
@@ -202,6 +208,16 @@ class GameMenu final : public dusk::Component {
   void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
+
+  // ---- Settings, the rate panel and the privacy agreement (GameMenuSettings.cpp)
+  void OnClickBtnSetting();
+  /// On the return to the menu: opens the rate panel once for each level of `OpenCommentGuidePassedLevel` the
+  /// player has reached, and only when the settings name a store page.
+  void CheckRateShown();
+  /// The player accepted the user agreement and privacy policy: stored and saved, then `success`.
+  void StartPrivateAgree(std::function<void()> success, std::function<void()> close);
+  /// Asks whether the player really refuses the agreement: cancel runs `cancelHandler`, the other button quits.
+  void PrivateQuitTip(std::function<void()> cancelHandler);
 
   /// The map index in view that the start button belongs to: the current map's.
   int CurrentMapIndex() const;

@@ -273,6 +273,7 @@ void GameMenu::Restart() {
   GameDataManager::IsFromBattleResult = false;
   CheckGDPR();
   OnRefreshMainMenu();
+  CheckRateShown();
   if (!IsShowingLoginRewardPanel && !IsShowingRate && !TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
   UpdateRedDot();
 }

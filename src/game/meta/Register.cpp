@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/CommentPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/GroupWeaponAttr.h"
@@ -12,6 +13,7 @@
 #include "game/meta/MenuBackdrop.h"
 #include "game/meta/MessageBox.h"
 #include "game/meta/PositionController.h"
+#include "game/meta/SettingMenu.h"
 #include "game/meta/SlotButtonsGroup.h"
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponInfoPanel.h"
@@ -41,6 +43,8 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<MaxLevelWeaponTrialPanel>("MaxLevelWeaponTrialPanel");
   dusk::ComponentTypes::Add<GroupWeaponAttr>("GroupWeaponAttr");
   dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
+  dusk::ComponentTypes::Add<SettingMenu>("SettingMenu");
+  dusk::ComponentTypes::Add<CommentPanel>("CommentPanel");
 }
 
 }  // namespace duskline
