@@ -135,9 +135,9 @@ def entry(place, actor_id, total, delay, interval, await_dead=False, max_wait=0)
             "IsAwaitDead": await_dead, "MaxAwaitTime": max_wait}
 
 
-def boss_entry(delay=3):
+def boss_entry(delay=3, place=1):
     # The next enemy of this entry would wait for the boss's death, for at most a minute.
-    return entry(1, BOSS, 1, delay, 0, True, 60)
+    return entry(place, BOSS, 1, delay, 0, True, 60)
 
 
 # Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
@@ -150,13 +150,14 @@ FIRST_MAP_LEVELS = [
      entry(6, GUNNER, 2, 12, 6)],
 ]
 # Their boss waves: a few escorts, then the boss.
+FAR_PLACE = 6  # Main Street's bosses come in at the far end of the street
 FIRST_MAP_BOSSES = [
-    [entry(2, WALKER, 2, 1, 3), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry()],
+    [entry(2, WALKER, 2, 1, 3), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
-     boss_entry()],
+     boss_entry(place=FAR_PLACE)],
 ]
 BUCKETS = [(1, 5), (6, 8), (9, 12)]  # entries of a small, middle and large wave
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided

@@ -89,6 +89,14 @@ const bool kKeys = [] {
     if (!watched) return std::nullopt;
     return Json(*watched);
   });
+  // The levels (from 0) of the weapons the profile carries in its owned slots, added up: upgrades raise it.
+  r.AddStateKey("weaponLevels", [](Driver&) -> std::optional<Json> {
+    int64_t sum = 0;
+    for (const int slot : duskline::UserData::SlotOwnedList)
+      if (const int* weapon = duskline::UserData::CharacterInventorys.Find(slot))
+        sum += duskline::UserData::GetWeaponLevel(*weapon);
+    return Json(sum);
+  });
 
   r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {
     return std::round(d.GetEngine().GetVirtualClock()->Monotonic() * 1000.0) / 1000.0;

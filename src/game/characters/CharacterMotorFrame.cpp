@@ -156,11 +156,11 @@ void CharacterMotor::OnAfterFrame() {
     UpdateWeapons();
     UpdateGrenade();
 
-    // 12: body actions.
-    if (showsAvatar) {
-      updateCoverPlane();
-      if (_isInProcess && _process.LeaveCover) _potentialCover = nullptr;
-    }
+    // 12: body actions. The first-person player steps out at corners too: it has no other way to aim round a
+    // cover taller than its eyes.
+    updateCoverPlane();
+    if (!showsAvatar) updateHiddenCoverOffset(dt);
+    if (showsAvatar && _isInProcess && _process.LeaveCover) _potentialCover = nullptr;
     if (_isClimbing) {
       _potentialCover = nullptr;
       updateClimb();
