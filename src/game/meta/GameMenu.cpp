@@ -26,6 +26,7 @@
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
+#include "game/meta/quests/QuestsPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -76,6 +77,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
+      .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)

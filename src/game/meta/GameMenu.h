@@ -36,6 +36,7 @@ class BattleHUDPanel;
 class CenterOnChild;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
+class QuestsPanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
@@ -87,6 +88,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
+  dusk::Ref<duskline::QuestsPanel> QuestsPanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
