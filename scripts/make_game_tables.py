@@ -632,7 +632,6 @@ QUEST_TEXTS = {
     "击杀150只僵尸(可重复)": ("Kill 150 zombies (repeatable)", "擊殺150隻殭屍(可重複)"),
     "任务": ("Quests", "任務"), "成就": ("Achievements", "成就"), "挑战": ("Challenges", "挑戰"),
     "进行中": ("In progress", "進行中"), "任务奖励": ("Quest Reward", "任務獎勵"), "双倍领取": ("Double", "雙倍領取"),
-    "收下": ("Take", "收下"),
 }
 
 
