@@ -45,11 +45,17 @@ class QuestsEngine : public MenuFixture {
   /// From now on counts the row updates and the coin fly effects (of a random 8 to 11 icons).
   void CountEvents() {
     rowUpdates = coinFlights = 0;
-    EventDispatcher::AddEventListener(Texts::EventUpdateQuestsItem, EventListener(+[](int) { ++rowUpdates; }));
-    EventDispatcher::AddEventListener(Texts::EventSpawnUIDiamonds, EventListener(+[](const EasyDiamondParameter& p) {
-                                        if (p.Type == DiamondSpawnerType::Coin && p.Count >= 8 && p.Count < 12)
-                                          ++coinFlights;
-                                      }));
+    EventDispatcher::AddEventListener(Texts::EventUpdateQuestsItem, EventListener(&OnRowUpdate));
+    EventDispatcher::AddEventListener(Texts::EventSpawnUIDiamonds, EventListener(&OnFlight));
+  }
+  void TearDown() override {
+    EventDispatcher::RemoveEventListener(Texts::EventUpdateQuestsItem, EventListener(&OnRowUpdate));
+    EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, EventListener(&OnFlight));
+    MenuFixture::TearDown();
+  }
+  static void OnRowUpdate(int) { ++rowUpdates; }
+  static void OnFlight(const EasyDiamondParameter& p) {
+    if (p.Type == DiamondSpawnerType::Coin && p.Count >= 8 && p.Count < 12) ++coinFlights;
   }
   static inline int rowUpdates = 0;
   static inline int coinFlights = 0;
