@@ -9,6 +9,7 @@
 #include "engine/platform/Host.h"
 #include "game/core/GameLauncher.h"
 #include "game/data/UserData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline::ResartTool {
@@ -35,7 +36,12 @@ void ResartApp() {
   }
   dusk::log::Info("Restarting the application");
   std::string error;
-  GameLauncher::Machine().Restart([] { UserData::CloseStore(); }, &error);
+  GameLauncher::Machine().Restart(
+      [] {
+        if (UserData::links.PayOwedRewards) UserData::links.PayOwedRewards();
+        UserData::CloseStore();
+      },
+      &error);
   throw std::runtime_error("the application could not restart: " + error);
 }
 

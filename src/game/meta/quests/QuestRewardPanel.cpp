@@ -67,27 +67,27 @@ int QuestRewardPanel::CountShownAfter(float t, int count, float animTime, float 
 
 int QuestRewardPanel::DiamondCount() const {
   int count = 0;
-  if (questsStaticData_)
-    for (const QuestRewardInfo& reward : questsStaticData_->Rewards)
+  if (questsStaticData)
+    for (const QuestRewardInfo& reward : questsStaticData->Rewards)
       if (reward.Type == RewardType::Diamond) count = SaturatedAdd(count, reward.Count);
   return count;
 }
 
 void QuestRewardPanel::Init(int id) {
   for (const auto& slot : QuestRewardItem) Show(slot, false);
-  questsStaticData_ = nullptr;
-  isShowDouble_ = isDoubleReward_ = requesting_ = false;
+  questsStaticData = nullptr;
+  isShowDouble = isDoubleReward = requesting_ = false;
   QuestsManager::Instance().SetPopupDiamonds(0);
   QuestsStaticData* const* found = GameDataManager::QuestsStaticDataDic.Find(id);
   if (!found) {
     dusk::log::Warning("quest {} not exits", id);
     return;
   }
-  questsStaticData_ = *found;
+  questsStaticData = *found;
   Show(BtnDouble, false);
   Show(BtnGet, false);
   Show(BtnNormal, false);
-  const std::vector<QuestRewardInfo>& rewards = questsStaticData_->Rewards;
+  const std::vector<QuestRewardInfo>& rewards = questsStaticData->Rewards;
   const size_t shown = std::min(rewards.size(), QuestRewardItem.size());
   for (size_t i = 0; i < shown; ++i) {
     const QuestRewardInfo& reward = rewards[i];
@@ -103,23 +103,23 @@ void QuestRewardPanel::Init(int id) {
       if (name) name->SetText(weapon ? weapon->RealName() : std::string());
     } else if (reward.Type == RewardType::Diamond || reward.Type == RewardType::Coin) {
       const bool diamond = reward.Type == RewardType::Diamond;
-      isShowDouble_ = isShowDouble_ || diamond;
+      isShowDouble = isShowDouble || diamond;
       const size_t sprite = diamond ? 0 : 1;
       if (icon && sprite < SpriteIcons.size()) icon->SetSprite(SpriteIcons[sprite]);
       if (count) count->SetText(std::to_string(reward.Count));
       if (name) name->SetText(GameDataManager::GetText(diamond ? "钻石" : "金币"));
     }
   }
-  Show(BtnDouble, isShowDouble_);
-  Show(BtnGet, isShowDouble_);
-  Show(BtnNormal, !isShowDouble_);
+  Show(BtnDouble, isShowDouble);
+  Show(BtnGet, isShowDouble);
+  Show(BtnNormal, !isShowDouble);
   // Until the take button is pressed these diamonds are owed: a quit pays them.
   QuestsManager::Instance().SetPopupDiamonds(DiamondCount());
-  if (isShowDouble_) WeaponScreens::LogAdButtonShow(Texts::VideoQuestDoubleReward);
+  if (isShowDouble) WeaponScreens::LogAdButtonShow(Texts::VideoQuestDoubleReward);
 }
 
 void QuestRewardPanel::OnClickBtnDouble() {
-  if (!questsStaticData_ || requesting_ || isDoubleReward_) return;
+  if (!questsStaticData || requesting_ || isDoubleReward) return;
   requesting_ = true;
   PlayTap();
   GameHelper::LogEvent(Texts::StatisticsEventVideoQuestsReward);
@@ -142,13 +142,13 @@ void QuestRewardPanel::OnVideoReward(const QuollixPlacement*) {
   requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   // A popup taken meanwhile has paid already: a late reward doubles nothing.
-  if (!questsStaticData_ || isDoubleReward_ || !Owner().ActiveInHierarchy()) return;
+  if (!questsStaticData || isDoubleReward || !Owner().ActiveInHierarchy()) return;
   GameHelper::LogEvent(Texts::StatisticsEventVideoQuestsRewardSucceed);
   Show(BtnDouble, false);
   Show(BtnGet, false);
   Show(BtnNormal, true);
-  isDoubleReward_ = true;
-  startTime_ = GameHelper::GameTime();
+  isDoubleReward = true;
+  startTime = GameHelper::GameTime();
   const int count = DiamondCount();
   QuestsManager::Instance().SetPopupDiamonds(SaturatedMul(2, count));
 }
@@ -165,9 +165,9 @@ void QuestRewardPanel::OnVideoFailed(const QuollixError&) {
 }
 
 void QuestRewardPanel::OnFrame() {
-  if (!isDoubleReward_ || !questsStaticData_) return;
-  const float t = GameHelper::GameTime() - startTime_;
-  const std::vector<QuestRewardInfo>& rewards = questsStaticData_->Rewards;
+  if (!isDoubleReward || !questsStaticData) return;
+  const float t = GameHelper::GameTime() - startTime;
+  const std::vector<QuestRewardInfo>& rewards = questsStaticData->Rewards;
   for (size_t i = 0; i < rewards.size(); ++i) {
     if (rewards[i].Type != RewardType::Diamond) continue;
     dusk::Text* count = At(TextRewardCount, i);
@@ -180,13 +180,13 @@ void QuestRewardPanel::OnFrame() {
 void QuestRewardPanel::OnClickBtnGet() {
   PlayTap();
   QuestsManager& quests = QuestsManager::Instance();
-  if (questsStaticData_) {
+  if (questsStaticData) {
     GameMenu* menu = GameMenu::Instance();
     dusk::Image* coin = menu ? menu->ImgCoin.Get() : nullptr;
     dusk::Image* firstIcon = At(IngRewardIcon, 0);
-    for (const QuestRewardInfo& reward : questsStaticData_->Rewards) {
+    for (const QuestRewardInfo& reward : questsStaticData->Rewards) {
       if (reward.Type != RewardType::Diamond) continue;
-      const int count = isDoubleReward_ ? SaturatedMul(2, reward.Count) : reward.Count;
+      const int count = isDoubleReward ? SaturatedMul(2, reward.Count) : reward.Count;
       quests.SchedulePopupDiamonds(count);
       if (coin && firstIcon) {
         EasyDiamondParameter fly;
@@ -199,9 +199,9 @@ void QuestRewardPanel::OnClickBtnGet() {
     }
   }
   // Taken once: a second tap before the popup hides finds nothing left to pay.
-  questsStaticData_ = nullptr;
+  questsStaticData = nullptr;
   quests.SetPopupDiamonds(0);
-  isDoubleReward_ = false;
+  isDoubleReward = false;
   EventDispatcher::TriggerEvent(Texts::EventCloseQuestRewardPanel);
   if (GameMenu* menu = GameMenu::Instance()) menu->UpdateRedDot();
 }

@@ -47,7 +47,6 @@ class QuestRewardPanel final : public dusk::Component {
   /// The take action, of BtnGet and BtnNormal alike.
   void OnClickBtnGet();
 
-  bool IsDoubleReward() const { return isDoubleReward_; }
   /// What a doubled diamond count shows `t` seconds after the video.
   static int CountShownAfter(float t, int count, float animTime, float jumpDuration);
 
@@ -60,11 +59,13 @@ class QuestRewardPanel final : public dusk::Component {
   void OnVideoFailed(const QuollixError& error);
   int DiamondCount() const;
 
-  const QuestsStaticData* questsStaticData_ = nullptr;
-  bool isDoubleReward_ = false;
-  bool isShowDouble_ = false;
   bool requesting_ = false;  ///< A video is on its way.
-  float startTime_ = 0;      ///< Scaled game seconds when the video was watched.
+
+ public:
+  const QuestsStaticData* questsStaticData = nullptr;  ///< The shown quest; none once taken.
+  bool isDoubleReward = false;                         ///< The video was watched.
+  bool isShowDouble = false;                           ///< The quest has diamonds to double.
+  float startTime = 0;                                 ///< Scaled game seconds when the video was watched.
 };
 
 }  // namespace duskline

@@ -229,6 +229,8 @@ void QuestsManager::Reward(int id, dusk::Vec3 position) {
   if (activeCount < 0) {
     UserData::QuestsDynamicInfoDic.Erase(id);
     UpdateQuests();
+    // The list was rebuilt before the fresh record existed.
+    UpdateHasFinished();
   }
 }
 

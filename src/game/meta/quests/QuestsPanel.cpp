@@ -108,19 +108,20 @@ void QuestsPanel::Release() {
 
 void QuestsPanel::InitNormal() {
   Release();
-  std::vector<int> finished;
-  std::vector<int> unfinished;
+  normalFinished.clear();
+  normalUnfinished.clear();
   for (const auto& [id, record] : UserData::QuestsDynamicInfoDic) {
     if (!record.StaticData || record.StaticData->AcceptType == AcceptType::Daily) continue;
-    if (record.QuestsState == QuestsState::Doing) unfinished.push_back(id);
-    if (record.QuestsState == QuestsState::Finished) finished.push_back(id);
+    if (record.QuestsState == QuestsState::Doing) normalUnfinished.push_back(id);
+    if (record.QuestsState == QuestsState::Finished) normalFinished.push_back(id);
   }
-  finished.insert(finished.end(), unfinished.begin(), unfinished.end());
+  std::vector<int> listed = normalFinished;
+  listed.insert(listed.end(), normalUnfinished.begin(), normalUnfinished.end());
   dusk::SceneObject* prefab = ItemPrefab.Get();
   dusk::RectTransform* content = Content.Get();
   if (!prefab || !content) return;
   int index = 0;
-  for (int id : finished) {
+  for (int id : listed) {
     dusk::SceneObject& row = dusk::World::Get().Clone(*prefab, &content->Owner().GetTransform());
     row.SetName("Quest" + std::to_string(id));
     row.GetTransform().SetLocalScale(dusk::Vec3(1));

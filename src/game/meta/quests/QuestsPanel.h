@@ -28,6 +28,8 @@ class QuestsPanel final : public dusk::Component {
   dusk::Ref<dusk::RectTransform> SVParent;  ///< The scroll view's viewport.
   dusk::Ref<duskline::QuestRewardPanel> QuestRewardPanel;
 
+  std::vector<int> normalFinished;    ///< Quest ids of the list's finished rows, in map order.
+  std::vector<int> normalUnfinished;  ///< And of the rows in progress, after them.
   int tabIndex = 0;
   float itemHeight = 300;  ///< One row and its spacing, canvas units.
   float screenHeight = 0;  ///< The viewport's height, canvas units.
