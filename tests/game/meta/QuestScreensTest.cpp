@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameHelper.h"
 #include "game/core/GameLoader.h"
 #include "game/data/UserData.h"
 #include "game/meta/quests/QuestRewardPanel.h"
@@ -60,7 +61,9 @@ class QuestScreens : public MenuFixture {
        "Rewards": [{"Type": 0, "Count": 50}, {"Type": 5, "Id": 1023}]},
       {"Id": 3, "CompleteType": 1, "CompleteCount": 1, "CompleteParam1": -1, "CompleteParam2": -1,
        "Rewards": [{"Type": 5, "Id": 1001}]},
-      {"Id": 4, "CompleteType": 0, "CompleteCount": 9, "CompleteParam1": -1, "CompleteParam2": -1}])";
+      {"Id": 4, "CompleteType": 0, "CompleteCount": 9, "CompleteParam1": -1, "CompleteParam2": -1},
+      {"Id": 5, "AcceptType": 2, "Rewards": [{"Type": 5, "Id": 4242}, {"Type": 0, "Count": 1}, {"Type": 0, "Count": 2}]}
+      ])";
     GameDataManager::Clear();
     ASSERT_TRUE(Load()) << error;
     UserData::LoadUserData();
@@ -85,6 +88,7 @@ class QuestScreens : public MenuFixture {
       reward->QuestRewardItem.emplace_back(&slot);
       reward->TextRewardCount.emplace_back(w.Create("Count", &slot.GetTransform()).AddComponent<dusk::Text>());
       reward->IngRewardIcon.emplace_back(w.Create("Icon", &slot.GetTransform()).AddComponent<dusk::Image>());
+      reward->TextRewardName.emplace_back(w.Create("Name", &slot.GetTransform()).AddComponent<dusk::Text>());
     }
     reward->BtnDouble = &w.Create("Double", &popup.GetTransform());
     reward->BtnGet = &w.Create("TakePlain", &popup.GetTransform());
@@ -145,6 +149,21 @@ TEST_F(QuestScreens, AQuestWithoutDiamondsOffersOnlyTheTakeButtonAndAnUnknownIdS
   EXPECT_FALSE(reward->QuestRewardItem[1]->ActiveSelf());
   reward->Init(77);
   EXPECT_FALSE(reward->QuestRewardItem[0]->ActiveSelf());
+}
+
+TEST_F(QuestScreens, MoreRewardsThanSlotsAndAnUnknownWeaponShowWhatExists) {
+  reward->Owner().SetActive(true);
+  reward->Init(5);
+  EXPECT_EQ(reward->TextRewardName[0]->GetText(), "") << "a weapon the table lacks has no name";
+  EXPECT_EQ(reward->TextRewardCount[1]->GetText(), "1");
+  // The count-up after a video walks the rewards, the third of which has no slot.
+  reward->isDoubleReward = true;
+  reward->startTime = GameHelper::GameTime();
+  for (int i = 0; i < 40; ++i) w.Step(1.0f / 40.0f);
+  EXPECT_EQ(reward->TextRewardCount[1]->GetText(), "2");
+  reward->OnClickBtnGet();
+  for (int i = 0; i < 70; ++i) w.Step(1.0f / 40.0f);
+  EXPECT_EQ(UserData::Diamond, 6) << "both diamond rewards, doubled";
 }
 
 }  // namespace
