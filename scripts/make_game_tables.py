@@ -543,24 +543,97 @@ def talents():
 
 
 def quests():
-    def quest(id_, desc, complete, count, reward, accept=0, param1=-1, opens=None):
-        row = {"Id": id_, "Desc": desc, "AcceptType": accept, "CompleteType": complete, "CompleteCount": count,
-               "CompleteParam1": param1, "CompleteParam2": -1, "Rewards": [reward]}
+    """Thirty quests in nine chains. The first quest of a chain is an achievement (always open); claiming a quest opens
+    the next one of its chain. DescTip names the chain, Desc the goal; both are keys of the text table."""
+    def quest(id_, chain, desc, complete, count, rewards, accept=2, param1=-1, param2=-1, opens=None, **extra):
+        row = {"Id": id_, "DescTip": chain + "：", "DescTipColor": CHAIN_COLOURS[chain], "Desc": desc, "AcceptType": accept,
+               "CompleteType": complete, "CompleteCount": count, "CompleteParam1": param1, "CompleteParam2": param2,
+               "Rewards": rewards}
         if opens:
             row["OpenOtherIds"] = opens
+        row.update(extra)
         return row
     coin = lambda n: {"Type": 2, "Count": n}  # noqa: E731
     gem = lambda n: {"Type": 0, "Count": n}  # noqa: E731
+    gun = lambda i: {"Type": 5, "Id": i}  # noqa: E731
+    kill, head, diamonds, done, passed, timed = 0, 1, 3, 6, 7, 10
     return [
-        quest(1, "击杀{0}只僵尸", 0, 50, coin(500), opens=[2]),
-        quest(2, "击杀{0}只僵尸", 0, 200, coin(2000), accept=2, opens=[3]),
-        quest(3, "击杀{0}只僵尸", 0, 1000, gem(20), accept=2),
-        quest(4, "爆头击杀{0}只僵尸", 1, 30, coin(800), opens=[5]),
-        quest(5, "爆头击杀{0}只僵尸", 1, 150, gem(10), accept=2),
-        quest(6, "通关主街", 7, 1, coin(1000), param1=0),
-        quest(7, "通关港口", 7, 1, gem(15), param1=1),
-        quest(8, "每日击杀{0}只僵尸", 0, 100, coin(600), accept=1),
+        quest(1, "清道夫", "击杀10只僵尸", kill, 10, [gem(10)], accept=0, opens=[2]),
+        quest(2, "清道夫", "击杀100只僵尸", kill, 100, [coin(1000)], opens=[3]),
+        quest(3, "清道夫", "击杀300只僵尸", kill, 300, [gem(15), coin(1500)], opens=[4]),
+        quest(4, "清道夫", "击杀1000只僵尸", kill, 1000, [gem(30)], opens=[5]),
+        quest(5, "清道夫", "击杀3000只僵尸", kill, 3000, [gem(60), coin(5000)], opens=[30]),
+        quest(30, "清道夫", "击杀10000只僵尸", kill, 10000, [gem(150)]),
+        quest(6, "神射手", "爆头击杀10只僵尸", head, 10, [coin(500)], accept=0, opens=[7]),
+        quest(7, "神射手", "爆头击杀50只僵尸", head, 50, [gem(10)], opens=[8]),
+        quest(8, "神射手", "爆头击杀200只僵尸", head, 200, [gem(20), coin(1500)], opens=[9]),
+        quest(9, "神射手", "爆头击杀600只僵尸", head, 600, [gun(1014)], opens=[10]),
+        quest(10, "神射手", "爆头击杀1500只僵尸", head, 1500, [gem(50)]),
+        quest(11, "开拓者", "通关主街", passed, 1, [coin(800)], accept=0, param1=0, opens=[12, 18]),
+        quest(12, "开拓者", "通关港口", passed, 1, [gem(20)], param1=1, opens=[13, 19]),
+        quest(13, "开拓者", "通关天台", passed, 1, [coin(2000)], param1=2, opens=[14, 20]),
+        quest(14, "开拓者", "通关公路", passed, 1, [gem(30)], param1=3, opens=[15]),
+        quest(15, "开拓者", "通关沙漠基地", passed, 1, [coin(4000)], param1=4, opens=[16]),
+        quest(16, "开拓者", "通关实验室", passed, 1, [gem(50), coin(5000)], param1=5),
+        quest(17, "老兵", "再次通关主街", passed, 1, [coin(600)], accept=0, param1=0, param2=1),
+        quest(18, "急行军", "8分钟内通关主街", timed, 480, [gem(15)], param1=0, opens=[29]),
+        quest(29, "急行军", "5分钟内通关主街", timed, 300, [gem(25)], param1=0),
+        quest(19, "急行军", "12分钟内通关港口", timed, 720, [gem(15), coin(1500)], param1=1),
+        quest(20, "急行军", "8分钟内通关天台", timed, 480, [gem(25)], param1=2),
+        quest(21, "寻宝者", "累计获得20颗钻石", diamonds, 20, [coin(500)], accept=0, opens=[22]),
+        quest(22, "寻宝者", "累计获得100颗钻石", diamonds, 100, [coin(2000)], opens=[23]),
+        quest(23, "寻宝者", "累计获得300颗钻石", diamonds, 300, [gem(40), coin(3000)]),
+        quest(24, "成就达人", "完成3个任务", done, 3, [gem(10)], accept=0, opens=[25]),
+        quest(25, "成就达人", "完成10个任务", done, 10, [gem(25)], opens=[26]),
+        quest(26, "成就达人", "完成20个任务", done, 20, [gem(60)]),
+        quest(27, "全能战士", "完成清道夫、神射手与开拓者的首个任务", done, 3, [gem(20), coin(1000)], accept=0,
+              CompleteParams=[1, 6, 11]),
+        quest(28, "巡逻", "击杀150只僵尸(可重复)", kill, 150, [coin(400)], accept=0, ActiveCount=-1),
     ]
+
+
+# The rich-text colour tag of each chain's name in a quest row.
+CHAIN_COLOURS = {
+    "清道夫": "<color=#FF9A6A>", "神射手": "<color=#FFD25E>", "开拓者": "<color=#7FD8FF>", "老兵": "<color=#C9B8FF>",
+    "急行军": "<color=#A8E05A>", "寻宝者": "<color=#5AE8E0>", "成就达人": "<color=#FFB531>", "全能战士": "<color=#FF7AB8>",
+    "巡逻": "<color=#B0C4DE>",
+}
+
+# The quest chains' names, the goals and the quest screens' labels: keys of the text table (their simplified-Chinese
+# source text) with their English and traditional-Chinese texts, merged into Datas/texts.json by main(). The screens
+# also use the table's own "领取", "钻石" and "金币".
+QUEST_TEXTS = {
+    "清道夫：": ("Cleaner: ", "清道夫："), "神射手：": ("Marksman: ", "神射手："), "开拓者：": ("Pathfinder: ", "開拓者："),
+    "老兵：": ("Veteran: ", "老兵："), "急行军：": ("Forced March: ", "急行軍："), "寻宝者：": ("Treasure Hunter: ", "尋寶者："),
+    "成就达人：": ("Achiever: ", "成就達人："), "全能战士：": ("All-Rounder: ", "全能戰士："), "巡逻：": ("Patrol: ", "巡邏："),
+    "击杀10只僵尸": ("Kill 10 zombies", "擊殺10隻殭屍"), "击杀100只僵尸": ("Kill 100 zombies", "擊殺100隻殭屍"),
+    "击杀300只僵尸": ("Kill 300 zombies", "擊殺300隻殭屍"), "击杀1000只僵尸": ("Kill 1,000 zombies", "擊殺1000隻殭屍"),
+    "击杀3000只僵尸": ("Kill 3,000 zombies", "擊殺3000隻殭屍"),
+    "击杀10000只僵尸": ("Kill 10,000 zombies", "擊殺10000隻殭屍"),
+    "爆头击杀10只僵尸": ("Kill 10 zombies with headshots", "爆頭擊殺10隻殭屍"),
+    "爆头击杀50只僵尸": ("Kill 50 zombies with headshots", "爆頭擊殺50隻殭屍"),
+    "爆头击杀200只僵尸": ("Kill 200 zombies with headshots", "爆頭擊殺200隻殭屍"),
+    "爆头击杀600只僵尸": ("Kill 600 zombies with headshots", "爆頭擊殺600隻殭屍"),
+    "爆头击杀1500只僵尸": ("Kill 1,500 zombies with headshots", "爆頭擊殺1500隻殭屍"),
+    "通关主街": ("Clear Main Street", "通關主街"), "通关港口": ("Clear the Harbour", "通關港口"),
+    "通关天台": ("Clear the Rooftops", "通關天台"), "通关公路": ("Clear the Highway", "通關公路"),
+    "通关沙漠基地": ("Clear the Desert Base", "通關沙漠基地"), "通关实验室": ("Clear the Laboratory", "通關實驗室"),
+    "再次通关主街": ("Clear Main Street a second time", "再次通關主街"),
+    "8分钟内通关主街": ("Clear Main Street within 8 minutes", "8分鐘內通關主街"),
+    "5分钟内通关主街": ("Clear Main Street within 5 minutes", "5分鐘內通關主街"),
+    "12分钟内通关港口": ("Clear the Harbour within 12 minutes", "12分鐘內通關港口"),
+    "8分钟内通关天台": ("Clear the Rooftops within 8 minutes", "8分鐘內通關天台"),
+    "累计获得20颗钻石": ("Collect 20 diamonds in all", "累計獲得20顆鑽石"),
+    "累计获得100颗钻石": ("Collect 100 diamonds in all", "累計獲得100顆鑽石"),
+    "累计获得300颗钻石": ("Collect 300 diamonds in all", "累計獲得300顆鑽石"),
+    "完成3个任务": ("Complete 3 quests", "完成3個任務"), "完成10个任务": ("Complete 10 quests", "完成10個任務"),
+    "完成20个任务": ("Complete 20 quests", "完成20個任務"),
+    "完成清道夫、神射手与开拓者的首个任务": ("Complete the first quest of Cleaner, Marksman and Pathfinder",
+                                "完成清道夫、神射手與開拓者的首個任務"),
+    "击杀150只僵尸(可重复)": ("Kill 150 zombies (repeatable)", "擊殺150隻殭屍(可重複)"),
+    "任务": ("Quests", "任務"), "成就": ("Achievements", "成就"), "挑战": ("Challenges", "挑戰"),
+    "进行中": ("In progress", "進行中"), "任务奖励": ("Quest Reward", "任務獎勵"), "双倍领取": ("Double", "雙倍領取"),
+}
 
 
 def interventions():
@@ -610,6 +683,23 @@ def main():
     write("QuestsStaticData", quests())
     write("BattleInterveneData", interventions())
     merge_texts(buffs())
+    merge_quest_texts()
+
+
+def merge_quest_texts():
+    """Adds or refreshes the rows of the quest chains, goals and screen labels in the text table."""
+    path = os.path.join(OUT, "texts.json")
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    for row in quests():
+        for key in (row["DescTip"], row["Desc"]):
+            if key not in QUEST_TEXTS:
+                raise SystemExit(f"quest {row['Id']}: no English and traditional-Chinese text for {key!r}")
+    for key, (en, ct) in QUEST_TEXTS.items():
+        table[key] = [en, key, ct]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join(f" {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
+                                   for k, v in table.items()) + "\n}\n")
 
 
 def merge_texts(buff_rows):

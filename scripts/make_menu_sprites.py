@@ -186,6 +186,37 @@ def setting_sprites():
     for on, name in ((True, "setting_on"), (False, "setting_off")):
         with open(os.path.join(ROOT, "UIAssets", name + ".svg"), "w") as f:
             f.write(switch(on))
+# The quest screens: the menu's quest button icon (a clipboard with a tick), and the row background of a quest ready to
+# claim (the list row in an amber rim).
+QUEST_ICONS = {
+    "Quest": '<rect x="16" y="14" width="64" height="76" rx="10" fill="#1a1f27"/>'
+    '<rect x="21" y="19" width="54" height="66" rx="7" fill="#f2e6c8"/>'
+    '<rect x="34" y="8" width="28" height="16" rx="5" fill="#1a1f27"/><rect x="38" y="11" width="20" height="10" rx="3" fill="#ffb531"/>'
+    '<path d="M30 52 L42 64 L66 36" fill="none" stroke="#1a1f27" stroke-width="13" stroke-linecap="round" stroke-linejoin="round"/>'
+    '<path d="M30 52 L42 64 L66 36" fill="none" stroke="#a8e05a" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>'
+    '<rect x="30" y="72" width="36" height="5" rx="2.5" fill="#8a96a8"/>',
+}
+LIST_ROW_LIT = """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="150" viewBox="0 0 160 150" data-slice="48 44 52 44">
+  <defs>
+    <linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">
+      <stop offset="0" stop-color="#55617a"/>
+      <stop offset="1" stop-color="#3a4558"/>
+    </linearGradient>
+  </defs>
+  <rect x="2" y="8" width="156" height="140" rx="30" fill="#05080c" fill-opacity="0.5"/>
+  <rect x="2" y="2" width="156" height="140" rx="30" fill="#4d2200"/>
+  <rect x="5" y="5" width="150" height="134" rx="27" fill="#ffb531"/>
+  <rect x="10" y="10" width="140" height="124" rx="22" fill="url(#body)"/>
+  <path d="M14 40 Q14 14 38 14 L122 14 Q146 14 146 40" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="4"/>
+</svg>
+"""
+
+
+def quest_sprites():
+    for name, body in QUEST_ICONS.items():
+        icon(name, body)
+    with open(os.path.join(ROOT, "Sprites", "UI", "ListRowLit.svg"), "w") as f:
+        f.write(LIST_ROW_LIT)
 
 
 def main():
@@ -196,6 +227,7 @@ def main():
         icon(name, body)
     weapon_screen_sprites()
     setting_sprites()
+    quest_sprites()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "engine/platform/Host.h"
 #include "game/core/GameLauncher.h"
 #include "game/data/UserData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline::ResartTool {
@@ -36,7 +37,13 @@ void ResartApp() {
   dusk::log::Info("Restarting the application");
   std::string error;
   // A machine that takes the restart for later (a tool that runs the game in its own process) answers true.
-  if (GameLauncher::Machine().Restart([] { UserData::CloseStore(); }, &error)) return;
+  if (GameLauncher::Machine().Restart(
+          [] {
+            if (UserData::links.PayOwedRewards) UserData::links.PayOwedRewards();
+            UserData::CloseStore();
+          },
+          &error))
+    return;
   throw std::runtime_error("the application could not restart: " + error);
 }
 

@@ -27,6 +27,7 @@
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
+#include "game/meta/quests/QuestsPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ShakeManager.h"
 
@@ -78,6 +79,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
+      .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)

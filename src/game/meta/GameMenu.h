@@ -38,6 +38,7 @@ class CenterOnChild;
 class CommentPanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
+class QuestsPanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
@@ -91,6 +92,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
   dusk::Ref<dusk::SceneObject> SettingPanel;
   dusk::Ref<duskline::CommentPanel> CommentPanel;
+  dusk::Ref<duskline::QuestsPanel> QuestsPanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;

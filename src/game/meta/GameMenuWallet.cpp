@@ -23,8 +23,6 @@
 namespace duskline {
 namespace {
 
-constexpr int kQuestFinished = 2;
-
 void LogWallet(int amount, const char* coinType, const std::string& method, int left) {
   GameHelper::LogEvent(
       amount > 0 ? "vq_get_coins" : "vq_cost_coins",
@@ -101,7 +99,8 @@ dusk::Routine GameMenu::DelayedSpinCredit(int count, std::string method, bool co
 void GameMenu::UpdateRedDot() {
   AchieveFinished.clear();
   for (const auto& [id, quest] : UserData::QuestsDynamicInfoDic) {
-    if (quest.StaticData && quest.StaticData->AcceptType == AcceptType::Default && quest.QuestsState == kQuestFinished)
+    if (quest.StaticData && quest.StaticData->AcceptType == AcceptType::Default &&
+        quest.QuestsState == QuestsState::Finished)
       AchieveFinished.push_back(id);
   }
   if (dusk::SceneObject* dot = MainAchieveRedDot.Get()) dot->SetActive(!AchieveFinished.empty());

@@ -21,6 +21,10 @@
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/meta/WinPanel.h"
+#include "game/meta/quests/QuestRewardPanel.h"
+#include "game/meta/quests/QuestsItem.h"
+#include "game/meta/quests/QuestsManager.h"
+#include "game/meta/quests/QuestsPanel.h"
 
 namespace duskline {
 
@@ -45,6 +49,11 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
   dusk::ComponentTypes::Add<SettingMenu>("SettingMenu");
   dusk::ComponentTypes::Add<CommentPanel>("CommentPanel");
+  dusk::ComponentTypes::Add<QuestsPanel>("QuestsPanel");
+  dusk::ComponentTypes::Add<QuestsItem>("QuestsItem");
+  dusk::ComponentTypes::Add<QuestRewardPanel>("QuestRewardPanel");
+  dusk::ComponentTypes::Add<QuestsDragRelay>("QuestsDragRelay");
+  QuestsManager::Link();
 }
 
 }  // namespace duskline
