@@ -151,7 +151,7 @@ void ThirdPersonInput::UpdateTarget() {
     controller->FireInput = true;
     return;
   }
-  if (UserData::IsAUTOFire) {
+  if (ThirdPersonController::AutoFireOn()) {
     controller->FireInput = true;
     return;
   }

@@ -26,6 +26,8 @@
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -81,7 +83,11 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
       .Field("ShadowColorCoinNotEnough", &GameMenu::ShadowColorCoinNotEnough)
       .Message("Play", &GameMenu::Play)
-      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain);
+      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
+      .Field("PassiveTalentPanel", &GameMenu::PassiveTalentPanel)
+      .Field("RescuePanel", &GameMenu::RescuePanel)
+      .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
+      .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }

@@ -36,6 +36,8 @@ class BattleHUDPanel;
 class CenterOnChild;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
+class PassiveTalentPanel;
+class RescuePanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
@@ -87,6 +89,8 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
+  dusk::Ref<duskline::PassiveTalentPanel> PassiveTalentPanel;
+  dusk::Ref<duskline::RescuePanel> RescuePanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -202,6 +206,8 @@ class GameMenu final : public dusk::Component {
   void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
+  void OnClickShowPassiveTalent();
+  void OnClickShowRescue();
 
   /// The map index in view that the start button belongs to: the current map's.
   int CurrentMapIndex() const;

@@ -21,6 +21,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
@@ -68,7 +69,10 @@ void GameMenu::Play() {
   UserData::SaveUserData();
 }
 
-void GameMenu::ReleaseMainUI() { ReleaseMapItem(); }
+void GameMenu::ReleaseMainUI() {
+  ReleaseMapItem();
+  if (duskline::PassiveTalentPanel* talents = PassiveTalentPanel.Get()) talents->Release();
+}
 
 void GameMenu::LoadSceneBG(bool isRestore) {
   const BigMapInfo* map = CurrentBigMapInfo;

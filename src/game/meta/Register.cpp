@@ -19,6 +19,14 @@
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/meta/WinPanel.h"
+#include "game/meta/rescue/RescueInfoPanel.h"
+#include "game/meta/rescue/RescueItem.h"
+#include "game/meta/rescue/RescueLevelUpTip.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentItem.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/talents/TalentPropertyItem.h"
+#include "game/meta/talents/TalentStudyItem.h"
 
 namespace duskline {
 
@@ -41,6 +49,14 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<MaxLevelWeaponTrialPanel>("MaxLevelWeaponTrialPanel");
   dusk::ComponentTypes::Add<GroupWeaponAttr>("GroupWeaponAttr");
   dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
+  dusk::ComponentTypes::Add<PassiveTalentPanel>("PassiveTalentPanel");
+  dusk::ComponentTypes::Add<PassiveTalentItem>("PassiveTalentItem");
+  dusk::ComponentTypes::Add<TalentPropertyItem>("TalentPropertyItem");
+  dusk::ComponentTypes::Add<TalentStudyItem>("TalentStudyItem");
+  dusk::ComponentTypes::Add<RescuePanel>("RescuePanel");
+  dusk::ComponentTypes::Add<RescueItem>("RescueItem");
+  dusk::ComponentTypes::Add<RescueInfoPanel>("RescueInfoPanel");
+  dusk::ComponentTypes::Add<RescueLevelUpTip>("RescueLevelUpTip");
 }
 
 }  // namespace duskline
