@@ -623,6 +623,7 @@ MENU_TEXTS = {
     "未营救": ("Not yet rescued", "未營救"),
     "满级奖励": ("Top-level reward", "滿級獎勵"),
     "满级奖励可领取": ("Top-level reward ready!", "滿級獎勵可領取"),
+    "营救等级提升": ("Rescue level up!", "營救等級提升"),
     "已完成": ("Done", "已完成"),
     "营救幸存者可提升加成并解锁研究": ("Rescue survivors in battle to raise these bonuses and unlock studies",
                          "營救倖存者可提升加成並解鎖研究"),
