@@ -604,7 +604,7 @@ MENU_TEXTS = {
     "每场战斗手雷满额开局，每个小关后补满": ("Grenades start full and refill after each stage",
                                  "每場戰鬥手雷滿額開局，每個小關後補滿"),
     "护盾研究": ("Shield Study", "護盾研究"),
-    "每场战斗开始时获得8秒无敌护盾": ("Start every battle with an 8 s shield", "每場戰鬥開始時獲得8秒無敵護盾"),
+    "每场战斗开始时获得8秒无敌护盾": ("Start every battle behind an 8-second shield", "每場戰鬥開始時獲得8秒無敵護盾"),
     "火控研究": ("Fire Control Study", "火控研究"),
     "瞄准时持续开火，无需准星对准敌人": ("Keeps firing while you aim, on target or not", "瞄準時持續開火，無需準星對準敵人"),
     "生命值": ("HP", "生命值"),
