@@ -7,6 +7,8 @@
 #include <string>
 
 #include "TalentFixture.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataEnums.h"
 #include "game/data/RescueInfo.h"
@@ -190,13 +192,19 @@ TEST_F(RescueScreensTest, StudyRedDotFollowsUnlockedUnclaimedStudies) {
   EXPECT_FALSE(panel.StudyRedDot->ActiveSelf()) << "every unlocked study is at its top";
 }
 
-TEST_F(RescueScreensTest, LevelUpTipCountsTheBonusesUpInHalfASecond) {
+TEST_F(RescueScreensTest, LevelUpTipCountsTheBonusesUpOnceItsClipSaysSo) {
+  dusk::AnimationClip::RegisterLoader();
   dusk::SceneObject& object = w.Create("Tip");
+  object.SetActive(false);
   RescueLevelUpTip& tip = *object.AddComponent<RescueLevelUpTip>();
+  dusk::ClipAnimation& clip = *object.AddComponent<dusk::ClipAnimation>();
+  clip.Clips = {dusk::AnimationClip::Load("Animations/UI/Battle/RescueLevelUp")};
+  ASSERT_TRUE(clip.Clips.front());
   dusk::Ref<dusk::Text>* fields[] = {&tip.TextRescueLastLevel, &tip.TextRescueLevel, &tip.TextRescueHp,
                                      &tip.TextRescueAttack, &tip.TextRescueHeadShotFactor};
   for (auto* field : fields) *field = w.Create("Text").AddComponent<dusk::Text>();
   UserData::RescueTotalLevel = 21;
+  object.SetActive(true);  // As the HUD shows it: the clip starts, then Init.
   tip.Init();
   EXPECT_EQ(tip.TextRescueLastLevel->GetText(), "20");
   EXPECT_EQ(tip.TextRescueLevel->GetText(), "21");
@@ -205,14 +213,14 @@ TEST_F(RescueScreensTest, LevelUpTipCountsTheBonusesUpInHalfASecond) {
            tip.TextRescueHeadShotFactor->GetText();
   };
   EXPECT_EQ(shown(), "100 40 4%");
-  Frames(10);
-  EXPECT_EQ(shown(), "100 40 4%") << "the numbers wait for the clip";
-  tip.AnimEventChangeValueStart();
-  Frames(15);
+  Frames(12);
+  EXPECT_EQ(shown(), "100 40 4%") << "the numbers wait for the clip's event";
+  Frames(18);  // Half a second in: a fifth of the way.
+  ASSERT_TRUE(tip.hasChange);
   const int hp = std::stoi(tip.TextRescueHp->GetText());
   EXPECT_GT(hp, 100);
   EXPECT_LT(hp, 210);
-  Frames(20);
+  Frames(30);
   EXPECT_EQ(shown(), "210 84 5%");
   EXPECT_FALSE(tip.hasChange);
 }
