@@ -96,7 +96,7 @@ void RescuePanel::InitRescues() {
 
 void RescuePanel::CreateStudyItem() {
   ClearStudyItem();
-  studyInfos = TalentRules::StudyOrder();
+  studyInfos = TalentRules::StudyOrder(studyOverInfos, unstudyInfos);
   dusk::SceneObject* card = TalentStudyItem.Get();
   dusk::Transform* parent = StudyParent.Get();
   if (!card || !parent) return;

@@ -42,7 +42,9 @@ class RescuePanel final : public dusk::Component {
   std::vector<const RescueInfo*> rescueInfos;
   std::vector<const RescueInfo*> unlockedRescueInfos;
   std::vector<const RescueInfo*> lockedRescueInfos;
-  std::vector<const TalentInfo*> studyInfos;
+  std::vector<const TalentInfo*> studyInfos;  ///< Display order: the two below, one after the other.
+  std::vector<const TalentInfo*> studyOverInfos;
+  std::vector<const TalentInfo*> unstudyInfos;
   dusk::Ref<RescueItem> cachedItem;
   const RescueInfo* cachedInfo = nullptr;
 

@@ -95,7 +95,7 @@ void PassiveTalentPanel::OnClickBtnTab(int index) {
 
 void PassiveTalentPanel::CreateTalentStudyItem() {
   ClearTalentStudyItem();
-  talentStudyInfos = TalentRules::StudyOrder();
+  talentStudyInfos = TalentRules::StudyOrder(talentStudyOverInfos, talentUnstudyInfos);
   dusk::SceneObject* card = TalentStudyItem.Get();
   dusk::Transform* parent = TalentStudyParent.Get();
   if (!card || !parent) return;

@@ -38,7 +38,9 @@ class PassiveTalentPanel final : public dusk::Component {
 
   std::vector<dusk::Ref<PassiveTalentItem>> items;
   std::vector<const TalentInfo*> talentInfos;
-  std::vector<const TalentInfo*> talentStudyInfos;
+  std::vector<const TalentInfo*> talentStudyInfos;  ///< Display order: the two below, one after the other.
+  std::vector<const TalentInfo*> talentStudyOverInfos;
+  std::vector<const TalentInfo*> talentUnstudyInfos;
   float itemHeight = 250;  ///< Canvas units per row.
   int finishedCount = 0;
   bool initOver = false;

@@ -51,16 +51,18 @@ std::vector<const TalentInfo*> TrainingOrder(int& finished) {
   return order;
 }
 
-std::vector<const TalentInfo*> StudyOrder() {
-  std::vector<const TalentInfo*> order;
-  std::vector<const TalentInfo*> open;
+std::vector<const TalentInfo*> StudyOrder(std::vector<const TalentInfo*>& over,
+                                          std::vector<const TalentInfo*>& others) {
+  over.clear();
+  others.clear();
   for (const TalentInfo& info : GameDataManager::Talents) {
     if (info.TalentType != TalentType::Study) continue;
-    (AtTop(UserData::TalentStudyDic, info) ? order : open).push_back(&info);
+    (AtTop(UserData::TalentStudyDic, info) ? over : others).push_back(&info);
   }
-  std::stable_sort(open.begin(), open.end(),
+  std::stable_sort(others.begin(), others.end(),
                    [](const TalentInfo* a, const TalentInfo* b) { return a->UnLockLevel < b->UnLockLevel; });
-  order.insert(order.end(), open.begin(), open.end());
+  std::vector<const TalentInfo*> order = over;
+  order.insert(order.end(), others.begin(), others.end());
   return order;
 }
 

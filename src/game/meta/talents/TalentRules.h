@@ -26,9 +26,9 @@ int NearestPercent(float x);
 /// The training records: those at or above their top level (profile order), those below it (profile order), then
 /// the table's training records missing from the profile (table order). `finished` gets the size of the first group.
 std::vector<const TalentInfo*> TrainingOrder(int& finished);
-/// The study records: those whose profile level is at or above their top level (table order), then the others,
-/// ascending by unlock level.
-std::vector<const TalentInfo*> StudyOrder();
+/// The study records split for display: `over` those whose profile level is at or above their top level (table
+/// order), `others` the rest ascending by unlock level. Returns `over` followed by `others`.
+std::vector<const TalentInfo*> StudyOrder(std::vector<const TalentInfo*>& over, std::vector<const TalentInfo*>& others);
 
 /// The description of a training row: `DescNoAdd` with zeros while locked, with the whole gain over the talent's
 /// levels at the top level, else `Desc` with the six values. Texts pass through the language table.
