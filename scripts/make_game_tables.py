@@ -514,32 +514,121 @@ def buffs():
 
 
 # ---- Survivors, talents, quests, interventions --------------------------------------------------------------------
+# What each survivor gives at its rescue level: the buff granted at the start of every battle, the first injection
+# (its value times the level is what the description shows), the texts, and the weapon earned at the top level.
+SURVIVOR_EFFECTS = {
+    111: (10025, {"IsReplaceAffectValue": True, "ReplaceAffectValue": 20}, False,
+          ("最大生命值+{0}", "Max health +{0}", "最大生命值+{0}"), None),
+    112: (10022, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前20秒换弹速度+{0}%", "Reload {0}% faster for the first 20 s of a battle", "戰鬥前20秒換彈速度+{0}%"),
+          1006),
+    113: (10053, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.05}, True,
+          ("战斗前20秒伤害+{0}%", "Damage +{0}% for the first 20 s of a battle", "戰鬥前20秒傷害+{0}%"), 1024),
+    114: (10035, {"IsReplaceAffectValue": True, "ReplaceAffectValue": 3}, False,
+          ("战斗开始后每秒回复{0}点生命，持续10秒", "Heals {0} health a second for the first 10 s of a battle",
+           "戰鬥開始後每秒回復{0}點生命，持續10秒"), None),
+    115: (10080, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前30秒受到的爆炸伤害-{0}%", "Explosion damage taken −{0}% for the first 30 s of a battle",
+           "戰鬥前30秒受到的爆炸傷害-{0}%"), None),
+    116: (10068, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前30秒击杀金币+{0}%", "Kill coins +{0}% for the first 30 s of a battle", "戰鬥前30秒擊殺金幣+{0}%"),
+          1051),
+}
+
+
 def rescues():
     table = {}
     for sid, actor_id, (cn, en, tn), per_level, max_level, buff_id, prob in SURVIVORS:
+        collection, injection, percent, (desc_cn, desc_en, desc_tn), weapon = SURVIVOR_EFFECTS[sid]
         row = {"Id": sid, "ActorId": actor_id, "Name": cn, "ENName": en, "TNName": tn,
-               "Desc": "战斗开始时攻击力+{0}", "ENDesc": "Attack +{0} at the start of a battle",
-               "TNDesc": "戰鬥開始時攻擊力+{0}", "IsDescPercent": False, "IconPath": f"UIAssets/Survivors/{en}",
-               "FightWaveCount": 2, "NumberPerLevel": per_level, "MaxLevel": max_level, "BuffId": buff_id,
-               "Prob": prob, "CollectionBuffId": 10021 if sid == 111 else 0,
-               "BuffInjections": [{"StaticBuffTemplateId": 10021, "IsReplaceAffectValue": True,
-                                   "ReplaceAffectValue": 5}]}
-        if max_level >= 4:
-            row["MaxLevelReward"] = {"Type": 0, "Count": 50}
+               "Desc": desc_cn, "ENDesc": desc_en, "TNDesc": desc_tn, "IsDescPercent": percent,
+               "IconPath": f"UIAssets/Survivors/{en}", "FightWaveCount": 2, "NumberPerLevel": per_level,
+               "MaxLevel": max_level, "BuffId": buff_id, "Prob": prob, "CollectionBuffId": collection,
+               "BuffInjections": [dict({"StaticBuffTemplateId": collection}, **injection)]}
+        if weapon:
+            row["MaxLevelReward"] = {"Type": 5, "WeaponId": weapon}
         table[str(sid)] = row
     return table
 
 
+# Training talents: id, name, the bonus they describe, top level. The bonuses follow the total rescue level, not the
+# purchases, so the texts show the present bonus ({0}, {2} or {4}) and say how it grows.
+TRAINING = [
+    (1, "体能训练", "生命值+{0}\n营救幸存者可提升生命加成", 10),
+    (2, "射击训练", "攻击力+{2}\n营救幸存者可提升攻击加成", 10),
+    (3, "爆头训练", "爆头伤害+{4}%\n营救幸存者可提升爆头加成", 10),
+]
+TRAINING_TOP = {1: "体能训练已完成\n营救幸存者可继续提升生命加成", 2: "射击训练已完成\n营救幸存者可继续提升攻击加成",
+                3: "爆头训练已完成\n营救幸存者可继续提升爆头加成"}
+# Study talents: id, kind, name, description, count, coin share, total rescue level that unlocks it.
+STUDY = [
+    (101, 48, "赏金研究", "战斗中击杀获得的金币+10%", 0, 0.1, 1),
+    (102, 49, "无人机研究", "每场战斗开始时，一架无人机在身旁助战", 0, 0, 3),
+    (103, 52, "弹药研究", "手雷携带上限+1", 1, 0, 6),
+    (104, 53, "补给研究", "每场战斗手雷满额开局，每个小关后补满", 0, 0, 10),
+    (105, 54, "护盾研究", "每场战斗开始时获得8秒无敌护盾", 10029, 0, 14),
+    (106, 55, "火控研究", "瞄准时持续开火，无需准星对准敌人", 0, 0, 18),
+]
+
+
 def talents():
-    training = [(1, "体能训练", "生命+{0}"), (2, "射击训练", "攻击+{0}"), (3, "爆头训练", "爆头伤害+{0}")]
-    rows = [{"TalentType": 0, "Id": i, "Name": n, "Desc": d, "DescNoAdd": d, "Icon": f"UIAssets/Talents/T{i}",
-             "MaxLevel": 100, "UnLockLevel": 0} for i, n, d in training]
-    study = [(101, 48, "金币研究", 0, 0.1, 1), (102, 49, "无人机研究", 0, 0, 5), (103, 52, "手雷研究", 1, 0, 8),
-             (104, 53, "补给研究", 0, 0, 12), (105, 54, "护盾研究", 10029, 0, 16), (106, 55, "自动开火", 0, 0, 0)]
-    rows += [{"TalentType": 1, "Id": i, "Name": n, "Desc": n, "Icon": f"UIAssets/Talents/S{i}", "BuffType": kind,
+    rows = [{"TalentType": 0, "Id": i, "Name": n, "Desc": d, "DescNoAdd": TRAINING_TOP[i],
+             "Icon": f"UIAssets/Talents/T{i}", "MaxLevel": top, "UnLockLevel": 0} for i, n, d, top in TRAINING]
+    rows += [{"TalentType": 1, "Id": i, "Name": n, "Desc": d, "Icon": f"UIAssets/Talents/S{i}", "BuffType": kind,
               "Count": count, "GrowPercent": grow, "MaxLevel": 1, "UnLockLevel": unlock}
-             for i, kind, n, count, grow, unlock in study]
+             for i, kind, n, d, count, grow, unlock in STUDY]
     return rows
+
+
+# The texts of the talent and rescue screens, by their simplified-Chinese key: English, traditional Chinese.
+MENU_TEXTS = {
+    "体能训练": ("Endurance Drill", "體能訓練"),
+    "射击训练": ("Firing Drill", "射擊訓練"),
+    "爆头训练": ("Head-shot Drill", "爆頭訓練"),
+    "生命值+{0}\n营救幸存者可提升生命加成": ("HP +{0}\nRescue survivors to raise it", "生命值+{0}\n營救倖存者可提升生命加成"),
+    "攻击力+{2}\n营救幸存者可提升攻击加成": ("Attack +{2}\nRescue survivors to raise it", "攻擊力+{2}\n營救倖存者可提升攻擊加成"),
+    "爆头伤害+{4}%\n营救幸存者可提升爆头加成": ("Head-shot damage +{4}%\nRescue survivors to raise it",
+                                       "爆頭傷害+{4}%\n營救倖存者可提升爆頭加成"),
+    "体能训练已完成\n营救幸存者可继续提升生命加成": ("Drill complete\nRescues still raise your HP",
+                                        "體能訓練已完成\n營救倖存者可繼續提升生命加成"),
+    "射击训练已完成\n营救幸存者可继续提升攻击加成": ("Drill complete\nRescues still raise your attack",
+                                        "射擊訓練已完成\n營救倖存者可繼續提升攻擊加成"),
+    "爆头训练已完成\n营救幸存者可继续提升爆头加成": ("Drill complete\nRescues still raise head-shot damage",
+                                        "爆頭訓練已完成\n營救倖存者可繼續提升爆頭加成"),
+    "赏金研究": ("Bounty Study", "賞金研究"),
+    "战斗中击杀获得的金币+10%": ("Kills in battle pay 10% more coins", "戰鬥中擊殺獲得的金幣+10%"),
+    "无人机研究": ("Drone Study", "無人機研究"),
+    "每场战斗开始时，一架无人机在身旁助战": ("A drone fights beside you in every battle", "每場戰鬥開始時，一架無人機在身旁助戰"),
+    "弹药研究": ("Ordnance Study", "彈藥研究"),
+    "手雷携带上限+1": ("Carry one more grenade", "手雷攜帶上限+1"),
+    "补给研究": ("Supply Study", "補給研究"),
+    "每场战斗手雷满额开局，每个小关后补满": ("Grenades start full and refill after each stage",
+                                 "每場戰鬥手雷滿額開局，每個小關後補滿"),
+    "护盾研究": ("Shield Study", "護盾研究"),
+    "每场战斗开始时获得8秒无敌护盾": ("Start every battle behind an 8-second shield", "每場戰鬥開始時獲得8秒無敵護盾"),
+    "火控研究": ("Fire Control Study", "火控研究"),
+    "瞄准时持续开火，无需准星对准敌人": ("Keeps firing while you aim, on target or not", "瞄準時持續開火，無需準星對準敵人"),
+    "生命值": ("HP", "生命值"),
+    "攻击力": ("Attack", "攻擊力"),
+    "爆头伤害倍率": ("Head-shot damage", "爆頭傷害倍率"),
+    "获得武器": ("Weapon obtained", "獲得武器"),
+    "天赋": ("Talents", "天賦"),
+    "训练": ("Training", "訓練"),
+    "研究": ("Study", "研究"),
+    "营救": ("Rescue", "營救"),
+    "幸存者": ("Survivors", "倖存者"),
+    "训练等级": ("Training level", "訓練等級"),
+    "营救等级": ("Rescue level", "營救等級"),
+    "当前加成": ("Bonus now", "當前加成"),
+    "训练升级": ("Train", "訓練升級"),
+    "未营救": ("Not yet rescued", "未營救"),
+    "满级奖励": ("Top-level reward", "滿級獎勵"),
+    "满级奖励可领取": ("Top-level reward ready!", "滿級獎勵可領取"),
+    "营救等级提升": ("Rescue level up!", "營救等級提升"),
+    "已完成": ("Done", "已完成"),
+    "营救幸存者可提升加成并解锁研究": ("Rescue survivors in battle to raise these bonuses and unlock studies",
+                         "營救倖存者可提升加成並解鎖研究"),
+}
 
 
 def quests():
@@ -713,6 +802,8 @@ def merge_texts(buff_rows):
                 raise SystemExit(f"buff {row['Id']}: no English and traditional-Chinese text for {key!r}")
             en, ct = BUFF_TEXTS[key]
             table[key] = [en, key, ct]
+    for key, (en, ct) in MENU_TEXTS.items():
+        table[key] = [en, key, ct]
     with open(path, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join(f" {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
                                    for k, v in table.items()) + "\n}\n")

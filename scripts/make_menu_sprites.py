@@ -217,6 +217,132 @@ def quest_sprites():
         icon(name, body)
     with open(os.path.join(ROOT, "Sprites", "UI", "ListRowLit.svg"), "w") as f:
         f.write(LIST_ROW_LIT)
+# The talent and rescue screens: a portrait per survivor (on a clear ground, so that a black tint reads as its
+# silhouette), an icon per talent and the two menu buttons' icons.
+OUT = "#141a22"
+
+
+def portrait(name, skin, shirt, collar, hair, hat, extra=""):
+    body = (
+        f'<path d="M28 256 Q30 178 92 166 L164 166 Q226 178 228 256 Z" fill="{OUT}"/>'
+        f'<path d="M38 256 Q42 186 96 174 L160 174 Q214 186 218 256 Z" fill="{shirt}"/>'
+        f'<path d="M104 172 L128 214 L152 172 Z" fill="{collar}"/>'
+        f'<rect x="110" y="140" width="36" height="40" rx="10" fill="{OUT}"/><rect x="115" y="140" width="26" height="36" fill="{skin}"/>'
+        f'<ellipse cx="128" cy="104" rx="50" ry="56" fill="{OUT}"/><ellipse cx="128" cy="104" rx="43" ry="49" fill="{skin}"/>'
+        f'{hair}'
+        '<ellipse cx="110" cy="108" rx="6" ry="7" fill="#1a1f27"/><ellipse cx="146" cy="108" rx="6" ry="7" fill="#1a1f27"/>'
+        '<path d="M114 134 Q128 142 142 134" stroke="#1a1f27" stroke-width="5" fill="none" stroke-linecap="round"/>'
+        f'{hat}{extra}')
+    text = f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n  {body}\n</svg>\n'
+    folder = os.path.join(ROOT, "UIAssets", "Survivors")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+SURVIVORS = {
+    "Nurse": ("#f3c9a4", "#f4f6fa", "#e2627a",
+              '<path d="M80 100 Q78 48 128 46 Q178 48 176 100 Q170 70 128 68 Q86 70 80 100 Z" fill="#6b3a24"/>'
+              '<circle cx="176" cy="120" r="16" fill="#6b3a24"/>',
+              f'<path d="M86 64 L96 30 L160 30 L170 64 Q128 54 86 64 Z" fill="{OUT}"/><path d="M92 60 L100 36 L156 36 L164 60 Q128 52 92 60 Z" fill="#ffffff"/>'
+              '<rect x="122" y="38" width="12" height="18" fill="#e23a4a"/><rect x="119" y="41" width="18" height="12" fill="#e23a4a"/>'),
+    "Mechanic": ("#d9a27a", "#e8782c", "#3b4250",
+                 '<path d="M82 96 Q84 58 128 56 Q172 58 174 96 Q160 78 128 78 Q96 78 82 96 Z" fill="#2b2018"/>',
+                 f'<path d="M76 78 Q78 40 128 38 Q178 40 180 78 Z" fill="{OUT}"/><path d="M82 74 Q86 46 128 44 Q170 46 174 74 Z" fill="#3a6fb2"/>'
+                 f'<path d="M60 80 L98 72 L100 80 L64 88 Z" fill="{OUT}"/><path d="M64 80 L96 75 L97 79 L66 84 Z" fill="#2a5690"/>',
+                 '<rect x="150" y="200" width="60" height="12" rx="6" fill="#1a1f27" transform="rotate(-30 180 206)"/>'
+                 '<rect x="153" y="202" width="54" height="8" rx="4" fill="#c9d2de" transform="rotate(-30 180 206)"/>'),
+    "Marksman": ("#c98e66", "#4d6a3a", "#2f3a2a",
+                 '',
+                 f'<path d="M78 92 Q76 40 128 38 Q180 40 178 92 Q128 76 78 92 Z" fill="{OUT}"/><path d="M84 88 Q84 46 128 44 Q172 46 172 88 Q128 74 84 88 Z" fill="#3c5a2e"/>'
+                 '<path d="M84 88 Q128 74 172 88 L172 80 Q128 66 84 80 Z" fill="#2b4222"/>',
+                 f'<path d="M86 168 Q128 196 170 168 L176 186 Q128 214 80 186 Z" fill="{OUT}"/><path d="M90 172 Q128 198 166 172 L170 182 Q128 208 86 182 Z" fill="#a8453a"/>'
+                 '<rect x="92" y="96" width="72" height="24" rx="10" fill="#1a1f27"/><circle cx="110" cy="108" r="8" fill="#6fd2ff"/><circle cx="146" cy="108" r="8" fill="#6fd2ff"/>'),
+    "Cook": ("#f0be98", "#f7f7f2", "#c9d2de",
+             '<path d="M82 96 Q84 66 128 64 Q172 66 174 96 Q160 84 128 84 Q96 84 82 96 Z" fill="#3a2a1e"/>',
+             f'<path d="M84 70 L80 24 Q96 2 116 14 Q128 0 142 14 Q162 2 176 24 L172 70 Q128 60 84 70 Z" fill="{OUT}"/>'
+             '<path d="M90 66 L86 26 Q98 10 116 20 Q128 8 142 20 Q158 10 170 26 L166 66 Q128 58 90 66 Z" fill="#ffffff"/>',
+             '<path d="M112 128 Q128 120 144 128 Q136 132 128 130 Q120 132 112 128 Z" fill="#3a2a1e"/>'
+             '<circle cx="110" cy="212" r="6" fill="#8a96a8"/><circle cx="146" cy="212" r="6" fill="#8a96a8"/>'),
+    "Firefighter": ("#d8a07a", "#2f3442", "#ffd23a",
+                    '',
+                    f'<path d="M62 88 Q64 30 128 28 Q192 30 194 88 L206 94 L50 94 Z" fill="{OUT}"/>'
+                    '<path d="M70 86 Q74 36 128 34 Q182 36 186 86 L196 90 L60 90 Z" fill="#ffc233"/>'
+                    '<rect x="120" y="36" width="16" height="50" rx="6" fill="#e8a21a"/><rect x="112" y="58" width="32" height="22" rx="5" fill="#b22222"/>',
+                    '<rect x="40" y="222" width="176" height="14" fill="#ffd23a"/><rect x="40" y="226" width="176" height="6" fill="#c9d2de"/>'),
+    "Scientist": ("#f2c8a8", "#f4f6fa", "#5ab4ff",
+                  '<path d="M74 100 Q66 52 100 46 Q110 28 134 40 Q160 26 170 50 Q196 56 182 100 Q172 72 128 70 Q84 72 74 100 Z" fill="#c9d2de"/>',
+                  '',
+                  '<circle cx="110" cy="108" r="15" fill="none" stroke="#1a1f27" stroke-width="6"/>'
+                  '<circle cx="146" cy="108" r="15" fill="none" stroke="#1a1f27" stroke-width="6"/><rect x="124" y="104" width="8" height="5" fill="#1a1f27"/>'
+                  '<rect x="160" y="196" width="14" height="34" rx="4" fill="#1a1f27"/><rect x="163" y="200" width="8" height="22" fill="#5ad2c0"/>'),
+}
+
+
+def talent_icon(name, colour, rim, glyph):
+    body = (f'<circle cx="48" cy="51" r="44" fill="#000000" fill-opacity="0.35"/><circle cx="48" cy="48" r="44" fill="{OUT}"/>'
+            f'<circle cx="48" cy="48" r="39" fill="{colour}" stroke="{rim}" stroke-width="4"/>'
+            f'<ellipse cx="40" cy="30" rx="20" ry="10" fill="#ffffff" fill-opacity="0.22"/>{glyph}')
+    text = f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n  {body}\n</svg>\n'
+    folder = os.path.join(ROOT, "UIAssets", "Talents")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+HEART = ('<path d="M48 74 C28 60 22 50 22 40 C22 31 29 26 36 26 C41 26 45 29 48 34 C51 29 55 26 60 26 C67 26 74 31 74 40 '
+         'C74 50 68 60 48 74 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>')
+FIST = ('<path d="M30 44 L30 66 Q30 74 40 74 L60 74 Q68 74 68 64 L68 40 Q68 34 62 34 L36 34 Q30 34 30 44 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>'
+        '<path d="M42 34 L42 50 M54 34 L54 50 M30 52 L68 52" stroke="#1a1f27" stroke-width="4"/>')
+SIGHT = ('<circle cx="48" cy="48" r="22" fill="none" stroke="#ffffff" stroke-width="7"/><circle cx="48" cy="48" r="22" fill="none" stroke="#1a1f27" stroke-width="2"/>'
+         '<path d="M48 18 L48 36 M48 60 L48 78 M18 48 L36 48 M60 48 L78 48" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>'
+         '<circle cx="48" cy="48" r="5" fill="#ff3b3b"/>')
+COINS = ('<ellipse cx="48" cy="62" rx="22" ry="9" fill="#b07a10" stroke="#1a1f27" stroke-width="3"/>'
+         '<ellipse cx="48" cy="52" rx="22" ry="9" fill="#e0a81c" stroke="#1a1f27" stroke-width="3"/>'
+         '<ellipse cx="48" cy="40" rx="22" ry="9" fill="#ffd25e" stroke="#1a1f27" stroke-width="3"/>'
+         '<path d="M44 36 L52 36 L52 44 L44 44 Z" fill="#b07a10"/>')
+DRONE = ('<rect x="36" y="42" width="24" height="16" rx="6" fill="#ffffff" stroke="#1a1f27" stroke-width="3"/>'
+         '<path d="M36 46 L22 38 M60 46 L74 38 M36 54 L22 62 M60 54 L74 62" stroke="#1a1f27" stroke-width="5"/>'
+         + "".join(f'<ellipse cx="{x}" cy="{y}" rx="11" ry="4" fill="#c9d2de" stroke="#1a1f27" stroke-width="2"/>'
+                   for x, y in ((20, 36), (76, 36), (20, 64), (76, 64)))
+         + '<circle cx="48" cy="50" r="4" fill="#ff3b3b"/>')
+GRENADE = ('<ellipse cx="48" cy="56" rx="20" ry="22" fill="#4d6a3a" stroke="#1a1f27" stroke-width="4"/>'
+           '<path d="M30 52 L66 52 M30 62 L66 62 M42 36 L42 76 M54 36 L54 76" stroke="#2f4224" stroke-width="3"/>'
+           '<rect x="40" y="22" width="16" height="14" rx="3" fill="#c9d2de" stroke="#1a1f27" stroke-width="3"/>'
+           '<path d="M56 26 Q70 22 68 36" fill="none" stroke="#c9d2de" stroke-width="4"/>'
+           '<path d="M66 60 L78 60 M72 54 L72 66" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
+CRATE = ('<rect x="24" y="32" width="48" height="40" rx="4" fill="#c48a2a" stroke="#1a1f27" stroke-width="4"/>'
+         '<path d="M24 44 L72 44 M28 32 L68 72 M68 32 L28 72" stroke="#7a5210" stroke-width="4"/>'
+         '<path d="M48 20 L48 30 M40 26 L48 18 L56 26" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round"/>')
+SHIELD = ('<path d="M48 18 L74 28 L74 48 Q74 68 48 80 Q22 68 22 48 L22 28 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>'
+          '<path d="M48 26 L66 33 L66 48 Q66 62 48 71 Z" fill="#5ab4ff"/>')
+AUTO = ('<path d="M22 54 L58 54 L58 42 L74 42 L74 62 L34 62 L30 72 L22 72 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4" stroke-linejoin="round"/>'
+        '<path d="M30 30 A22 22 0 0 1 70 30" fill="none" stroke="#ffd25e" stroke-width="6" stroke-linecap="round"/>'
+        '<path d="M70 20 L72 32 L60 32" fill="none" stroke="#ffd25e" stroke-width="5" stroke-linecap="round"/>')
+
+TALENT_ICONS = {
+    "T1": ("#e2627a", "#6b1a2a", HEART), "T2": ("#e8782c", "#6b3008", FIST), "T3": ("#5ab4ff", "#103a66", SIGHT),
+    "S101": ("#3a9a64", "#12402a", COINS), "S102": ("#5a6a86", "#202838", DRONE), "S103": ("#6a8a4a", "#24361a", GRENADE),
+    "S104": ("#a8703a", "#40240c", CRATE), "S105": ("#3a6fb2", "#10284a", SHIELD), "S106": ("#c05050", "#4a1212", AUTO),
+}
+MENU_BUTTON_ICONS = {
+    "Talent": f'<path d="M48 8 L58 34 L86 36 L64 54 L72 82 L48 66 L24 82 L32 54 L10 36 L38 34 Z" fill="{OUT}" transform="translate(0 4)"/>'
+              '<path d="M48 10 L57 35 L84 37 L63 54 L70 80 L48 65 L26 80 L33 54 L12 37 L39 35 Z" fill="#ffd25e" stroke="#4d2200" stroke-width="4" stroke-linejoin="round"/>'
+              '<path d="M48 30 L48 58 M36 44 L48 30 L60 44" stroke="#4d2200" stroke-width="6" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+    "Rescue": f'<circle cx="48" cy="30" r="18" fill="{OUT}"/><circle cx="48" cy="29" r="14" fill="#ffffff"/>'
+              f'<path d="M16 88 Q18 52 48 50 Q78 52 80 88 Z" fill="{OUT}"/><path d="M22 86 Q24 56 48 54 Q72 56 74 86 Z" fill="#ffffff"/>'
+              '<circle cx="72" cy="70" r="20" fill="#1a1f27"/><circle cx="72" cy="70" r="16" fill="#3a9a64"/>'
+              '<path d="M64 70 L70 76 L81 64" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+}
+
+
+def talent_screen_sprites():
+    for name, args in SURVIVORS.items():
+        portrait(name, *args)
+    for name, args in TALENT_ICONS.items():
+        talent_icon(name, *args)
+    for name, body in MENU_BUTTON_ICONS.items():
+        icon(name, body)
 
 
 def main():
@@ -228,6 +354,7 @@ def main():
     weapon_screen_sprites()
     setting_sprites()
     quest_sprites()
+    talent_screen_sprites()
 
 
 if __name__ == "__main__":

@@ -250,6 +250,7 @@ void BattleHUDPanel::OnRescueFailed() {
 
 void BattleHUDPanel::OnRescueLevelUp() {
   SetShown(RescueLevelUpTip, true);
+  if (dusk::SceneObject* tip = RescueLevelUpTip.Get()) tip->SendMessage("Init");
   HideLater(RescueLevelUpTip, kRescueLevelUpSeconds);
 }
 

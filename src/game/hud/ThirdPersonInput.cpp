@@ -154,7 +154,7 @@ void ThirdPersonInput::UpdateTarget() {
     controller->FireInput = true;
     return;
   }
-  if (UserData::IsAUTOFire) {
+  if (ThirdPersonController::AutoFireOn()) {
     controller->FireInput = true;
     return;
   }

@@ -28,6 +28,8 @@
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/meta/quests/QuestsPanel.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ShakeManager.h"
 
@@ -88,7 +90,11 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("CommentPanel", &GameMenu::CommentPanel)
       .Message("Play", &GameMenu::Play)
       .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
-      .Message("OnClickBtnSetting", &GameMenu::OnClickBtnSetting);
+      .Message("OnClickBtnSetting", &GameMenu::OnClickBtnSetting)
+      .Field("PassiveTalentPanel", &GameMenu::PassiveTalentPanel)
+      .Field("RescuePanel", &GameMenu::RescuePanel)
+      .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
+      .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }

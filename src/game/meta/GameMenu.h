@@ -39,6 +39,8 @@ class CommentPanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
 class QuestsPanel;
+class PassiveTalentPanel;
+class RescuePanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
@@ -93,6 +95,8 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> SettingPanel;
   dusk::Ref<duskline::CommentPanel> CommentPanel;
   dusk::Ref<duskline::QuestsPanel> QuestsPanel;
+  dusk::Ref<duskline::PassiveTalentPanel> PassiveTalentPanel;
+  dusk::Ref<duskline::RescuePanel> RescuePanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -210,6 +214,8 @@ class GameMenu final : public dusk::Component {
   void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
+  void OnClickShowPassiveTalent();
+  void OnClickShowRescue();
 
   // ---- Settings, the rate panel and the privacy agreement (GameMenuSettings.cpp)
   void OnClickBtnSetting();

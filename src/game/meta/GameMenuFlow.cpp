@@ -22,6 +22,7 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/quests/QuestsPanel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
@@ -72,6 +73,7 @@ void GameMenu::Play() {
 void GameMenu::ReleaseMainUI() {
   ReleaseMapItem();
   if (duskline::QuestsPanel* quests = QuestsPanel.Get()) quests->Release();
+  if (duskline::PassiveTalentPanel* talents = PassiveTalentPanel.Get()) talents->Release();
 }
 
 void GameMenu::LoadSceneBG(bool isRestore) {

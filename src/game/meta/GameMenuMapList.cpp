@@ -25,6 +25,8 @@
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MapItem.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -191,6 +193,20 @@ void GameMenu::CheckCancelGrenade(dusk::Vec2 screenPoint) {
     view = canvas->View();
   }
   if (view && area->ContainsScreenPoint(screenPoint, *view)) motor->InputCancelGrenade();
+}
+
+void GameMenu::OnClickShowPassiveTalent() {
+  duskline::PassiveTalentPanel* panel = PassiveTalentPanel.Get();
+  if (!panel) return;
+  panel->Owner().SetActive(true);
+  panel->Init();
+}
+
+void GameMenu::OnClickShowRescue() {
+  duskline::RescuePanel* panel = RescuePanel.Get();
+  if (!panel) return;
+  panel->Owner().SetActive(true);
+  panel->Init();
 }
 
 }  // namespace duskline

@@ -25,6 +25,14 @@
 #include "game/meta/quests/QuestsItem.h"
 #include "game/meta/quests/QuestsManager.h"
 #include "game/meta/quests/QuestsPanel.h"
+#include "game/meta/rescue/RescueInfoPanel.h"
+#include "game/meta/rescue/RescueItem.h"
+#include "game/meta/rescue/RescueLevelUpTip.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentItem.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/talents/TalentPropertyItem.h"
+#include "game/meta/talents/TalentStudyItem.h"
 
 namespace duskline {
 
@@ -54,6 +62,14 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<QuestRewardPanel>("QuestRewardPanel");
   dusk::ComponentTypes::Add<QuestsDragRelay>("QuestsDragRelay");
   QuestsManager::Link();
+  dusk::ComponentTypes::Add<PassiveTalentPanel>("PassiveTalentPanel");
+  dusk::ComponentTypes::Add<PassiveTalentItem>("PassiveTalentItem");
+  dusk::ComponentTypes::Add<TalentPropertyItem>("TalentPropertyItem");
+  dusk::ComponentTypes::Add<TalentStudyItem>("TalentStudyItem");
+  dusk::ComponentTypes::Add<RescuePanel>("RescuePanel");
+  dusk::ComponentTypes::Add<RescueItem>("RescueItem");
+  dusk::ComponentTypes::Add<RescueInfoPanel>("RescueInfoPanel");
+  dusk::ComponentTypes::Add<RescueLevelUpTip>("RescueLevelUpTip");
 }
 
 }  // namespace duskline

@@ -10,6 +10,7 @@
 #include "game/characters/MotorFixture.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/Register.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/hud/Register.h"
@@ -56,6 +57,7 @@ class HudFixture : public MotorFixture {
 
   void SetUp() override {
     MotorFixture::SetUp();
+    RegisterData();  // The HUD's fixed labels translate themselves.
     RegisterHud();
     dusk::ComponentTypes::Add<AimEventProbe>("AimEventProbe");
     menu = w.Create("Menu").AddComponent<GameMenu>();
