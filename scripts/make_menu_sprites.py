@@ -164,6 +164,94 @@ def weapon_screen_sprites():
             f.write(text)
 
 
+# The reward screens: the bonus flyer, the wheel and idle-earnings icons, and the wheel's skins. Each skin set is a
+# folder of five themes (file names sort in theme order); the lit slice and peg are one sprite each for every theme.
+REWARD_ICONS = {
+    "Flyer": '<ellipse cx="48" cy="62" rx="44" ry="16" fill="#1a1f27"/>'
+    '<path d="M28 50 Q30 24 48 24 Q66 24 68 50 Z" fill="#7fe0ff" fill-opacity="0.85" stroke="#1a1f27" stroke-width="4"/>'
+    '<ellipse cx="48" cy="58" rx="40" ry="13" fill="#a9b4c4" stroke="#1a1f27" stroke-width="4"/>'
+    '<ellipse cx="48" cy="54" rx="26" ry="5" fill="#ffffff" fill-opacity="0.5"/>'
+    '<circle cx="24" cy="62" r="4" fill="#ffd25e"/><circle cx="48" cy="66" r="4" fill="#ffd25e"/><circle cx="72" cy="62" r="4" fill="#ffd25e"/>',
+    "Wheel": '<circle cx="48" cy="52" r="40" fill="#1a1f27"/>'
+    + "".join(f'<path d="M48 48 L{48 + 36 * math.sin(math.radians(a)):.1f} {48 - 36 * math.cos(math.radians(a)):.1f} '
+              f'A36 36 0 0 1 {48 + 36 * math.sin(math.radians(a + 45)):.1f} {48 - 36 * math.cos(math.radians(a + 45)):.1f} Z" '
+              f'fill="{c}"/>' for a, c in zip(range(0, 360, 45), ["#ffc233", "#ff6a4a"] * 4))
+    + '<circle cx="48" cy="48" r="36" fill="none" stroke="#ffffff" stroke-width="4"/><circle cx="48" cy="48" r="8" fill="#ffffff"/>'
+    '<path d="M40 4 L56 4 L48 20 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="3"/>',
+    "Calendar": '<rect x="12" y="20" width="72" height="66" rx="10" fill="#1a1f27"/>'
+    '<rect x="16" y="24" width="64" height="58" rx="8" fill="#ffffff"/><rect x="16" y="24" width="64" height="18" rx="6" fill="#ff5a4a"/>'
+    '<rect x="28" y="12" width="8" height="20" rx="4" fill="#1a1f27"/><rect x="60" y="12" width="8" height="20" rx="4" fill="#1a1f27"/>'
+    '<path d="M34 62 L44 72 L64 50" fill="none" stroke="#2f9a3a" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>',
+    "Vault": '<ellipse cx="48" cy="76" rx="38" ry="12" fill="#1a1f27"/><ellipse cx="48" cy="72" rx="34" ry="10" fill="#d88c0c"/>'
+    '<ellipse cx="48" cy="62" rx="34" ry="10" fill="#f2a516" stroke="#7a4300" stroke-width="3"/>'
+    '<ellipse cx="48" cy="50" rx="34" ry="10" fill="#ffd24a" stroke="#7a4300" stroke-width="3"/>'
+    '<ellipse cx="48" cy="38" rx="34" ry="10" fill="#ffd24a" stroke="#7a4300" stroke-width="3"/>'
+    '<path d="M30 36 Q40 31 54 32" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>',
+    "WheelPointer": '<path d="M48 92 L18 22 Q48 2 78 22 Z" fill="#1a1f27"/><path d="M48 82 L24 24 Q48 8 72 24 Z" fill="#ffd25e" stroke="#7a4300" stroke-width="4"/>'
+    '<circle cx="48" cy="30" r="8" fill="#fff3c4"/>',
+    "WheelHub": '<circle cx="48" cy="52" r="40" fill="#000000" fill-opacity="0.35"/><circle cx="48" cy="48" r="40" fill="#1a1f27"/>'
+    '<circle cx="48" cy="48" r="34" fill="#ffc233" stroke="#7a4300" stroke-width="5"/><circle cx="40" cy="38" r="10" fill="#fff3c4" fill-opacity="0.7"/>',
+}
+WHEEL_THEMES = [("#2b3646", "#3a4a60", "#ffc233", "#ffd25e"), ("#3a2446", "#4e3060", "#ff8ad8", "#ffc2ee"),
+                ("#1e3a34", "#2a5048", "#7ff0b0", "#c8ffe0"), ("#442a1c", "#5e3a26", "#ff9a4a", "#ffd0a0"),
+                ("#1c2a46", "#26406a", "#7fc8ff", "#d0ecff")]
+
+
+def wedge(fill, rim, highlight):
+    # One slice of eight, pointing up from the middle of a 400 x 400 square.
+    r = 196
+    a0, a1 = math.radians(-22.5), math.radians(22.5)
+    x0, y0 = 200 + r * math.sin(a0), 200 - r * math.cos(a0)
+    x1, y1 = 200 + r * math.sin(a1), 200 - r * math.cos(a1)
+    body = (f'<path d="M200 200 L{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f} Z" fill="{fill}" stroke="{rim}" '
+            f'stroke-width="5" stroke-linejoin="round"/>')
+    if highlight:
+        body += (f'<path d="M200 200 L{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f} Z" fill="#ffffff" '
+                 'fill-opacity="0.28"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">\n  {body}\n</svg>\n'
+
+
+def dot(fill, glow):
+    body = f'<circle cx="24" cy="26" r="18" fill="#000000" fill-opacity="0.35"/><circle cx="24" cy="24" r="18" fill="#1a1f27"/>'
+    body += f'<circle cx="24" cy="24" r="13" fill="{fill}"/>'
+    if glow:
+        body += '<circle cx="20" cy="19" r="5" fill="#ffffff" fill-opacity="0.9"/>'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">\n  {body}\n</svg>\n'
+
+
+def border(face, light):
+    body = ('<circle cx="240" cy="246" r="234" fill="#000000" fill-opacity="0.35"/>'
+            f'<circle cx="240" cy="240" r="234" fill="#1a1f27"/><circle cx="240" cy="240" r="222" fill="{face}"/>'
+            f'<circle cx="240" cy="240" r="206" fill="none" stroke="{light}" stroke-width="6"/>'
+            '<circle cx="240" cy="240" r="200" fill="#0b0f15"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="480" height="480" viewBox="0 0 480 480">\n  {body}\n</svg>\n'
+
+
+def arrow_bg(face, light):
+    body = (f'<rect x="6" y="10" width="108" height="84" rx="24" fill="#1a1f27"/>'
+            f'<rect x="12" y="14" width="96" height="72" rx="20" fill="{face}" stroke="{light}" stroke-width="5"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100" viewBox="0 0 120 100">\n  {body}\n</svg>\n'
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def reward_sprites():
+    for name, body in REWARD_ICONS.items():
+        icon(name, body)
+    skins = os.path.join(ROOT, "Skins")
+    for theme, (dark, light, accent, glow) in enumerate(WHEEL_THEMES):
+        write(os.path.join(skins, "Chunk", f"Chunk{theme}.svg"), wedge(dark if theme % 2 == 0 else light, "#0b0f15", False))
+        write(os.path.join(skins, "Dot", f"Dot{theme}.svg"), dot("#5b6778", False))
+        write(os.path.join(skins, "Border", f"Border{theme}.svg"), border(accent, glow))
+        write(os.path.join(skins, "BgArrow", f"BgArrow{theme}.svg"), arrow_bg(accent, glow))
+    write(os.path.join(ROOT, "Sprites", "UI", "WheelChunkLit.svg"), wedge("#ffc233", "#7a4300", True))
+    write(os.path.join(ROOT, "Sprites", "UI", "WheelDotLit.svg"), dot("#fff3a0", True))
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "UIAssets", "MapIcons"), exist_ok=True)
     for name, (sky, glow, kind, seed) in MAPS.items():
@@ -171,6 +259,7 @@ def main():
     for name, body in ICONS.items():
         icon(name, body)
     weapon_screen_sprites()
+    reward_sprites()
 
 
 if __name__ == "__main__":

@@ -26,6 +26,10 @@
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/rewards/IdleEarnings.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
+#include "game/meta/rewards/SpinWheel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -76,12 +80,18 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
+      .Field("LoginRewardPanel", &GameMenu::LoginRewardPanel)
+      .Field("MultiplicityEarningPanel", &GameMenu::MultiplicityEarningPanel)
+      .Field("GroupUFO", &GameMenu::GroupUFO)
+      .Field("UFOBonusPanel", &GameMenu::UFOBonusPanel)
+      .Field("SpinWheelPanel", &GameMenu::SpinWheelPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
       .Field("ShadowColorCoinNotEnough", &GameMenu::ShadowColorCoinNotEnough)
       .Message("Play", &GameMenu::Play)
-      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain);
+      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
+      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }
@@ -109,6 +119,8 @@ void GameMenu::SubscribeEvents(bool add) {
   hook(Texts::EventOnUserLevelUp, EventListener(*this, &GameMenu::UpdateUserLevel));
   hook(Texts::EventShowUpgradeWeaponPanel, EventListener(*this, &GameMenu::ShowUpgradeWeaponPanel));
   hook(Texts::EventShowWeaponUpgradeOverPanel, EventListener(*this, &GameMenu::ShowWeaponUpgradeOverPanel));
+  hook(Texts::EventShowCollectDailyEarnings, EventListener(*this, &GameMenu::ShowCollectDailyEarnings));
+  hook(Texts::EventOnClickUFO, EventListener(*this, &GameMenu::ShowUFOBonusPanel));
 }
 
 void GameMenu::OnCreated() {

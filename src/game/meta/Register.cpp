@@ -19,6 +19,11 @@
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/meta/WinPanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/rewards/IdleEarnings.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
+#include "game/meta/rewards/RewardFly.h"
+#include "game/meta/rewards/SpinWheel.h"
 
 namespace duskline {
 
@@ -41,6 +46,20 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<MaxLevelWeaponTrialPanel>("MaxLevelWeaponTrialPanel");
   dusk::ComponentTypes::Add<GroupWeaponAttr>("GroupWeaponAttr");
   dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
+  dusk::ComponentTypes::Add<EasyDiamondMove>("EasyDiamondMove");
+  dusk::ComponentTypes::Add<DiamondSpawner>("DiamondSpawner");
+  dusk::ComponentTypes::Add<ExpSpawer>("ExpSpawer");
+  dusk::ComponentTypes::Add<LoginRewardPanel>("LoginRewardPanel");
+  dusk::ComponentTypes::Add<LoginRewardItem>("LoginRewardItem");
+  dusk::ComponentTypes::Add<EarningHandler>("EarningHandler");
+  dusk::ComponentTypes::Add<MultiplicityEarningPanel>("MultiplicityEarningPanel");
+  dusk::ComponentTypes::Add<UFORunPathManager>("UFORunPathManager");
+  dusk::ComponentTypes::Add<GroupUFO>("GroupUFO");
+  dusk::ComponentTypes::Add<UFOBonusPanel>("UFOBonusPanel");
+  dusk::ComponentTypes::Add<PointCollider>("PointCollider");
+  dusk::ComponentTypes::Add<ChunkSlice>("ChunkSlice");
+  dusk::ComponentTypes::Add<SpinWheel>("SpinWheel");
+  dusk::ComponentTypes::Add<SpinWheelSimple>("SpinWheelSimple");
 }
 
 }  // namespace duskline
