@@ -4,11 +4,11 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/Saturate.h"
 #include "game/meta/rewards/BonusFlyer.h"
 #include "game/meta/rewards/IdleEarnings.h"
 #include "game/meta/rewards/LoginRewardPanel.h"
 #include "game/meta/rewards/SpinWheel.h"
-#include "game/meta/Saturate.h"
 
 namespace duskline {
 
@@ -43,8 +43,8 @@ void GameMenu::ShowUFOBonusPanel() {
 void GameMenu::OnClickShowSpinWheel() {
   SpinWheel* wheel = SpinWheelPanel.Get();
   if (!wheel || wheel->Owner().ActiveInHierarchy() || state != GameState::Ready) return;
-  int levelCoins =
-      SaturatedMul(GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel), UserData::LastLevelEnemyCount);
+  int levelCoins = SaturatedMul(GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel),
+                                UserData::LastLevelEnemyCount);
   // The wheel is shown after its origin is set: showing it asks for the first spin's video at once.
   wheel->Init(levelCoins, 0, nullptr, SpinOrigin::CollectionDiamond);
   wheel->Owner().SetActive(true);

@@ -165,17 +165,15 @@ int UFOBonusPanel::RewardCoins(int baseCoins, int enemies) {
 }
 
 void UFOBonusPanel::Init() {
-  requesting_ = false;
   paid_ = false;
-  cacheRewardCoinCount = RewardCoins(GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel),
-                                     UserData::LastLevelEnemyCount);
+  cacheRewardCoinCount =
+      RewardCoins(GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel), UserData::LastLevelEnemyCount);
   WeaponScreens::SetText(TextDesc, std::to_string(cacheRewardCoinCount));
   WeaponScreens::LogAdButtonShow(Texts::VideoParameterRandomReward);
 }
 
 void UFOBonusPanel::OnClickGet() {
-  if (requesting_ || paid_) return;
-  requesting_ = true;
+  if (paid_) return;
   GameHelper::LogEvent(Texts::StatisticsEventGetRandomRewardVideo, {{"level", UserData::AdditionalLevel}});
   dusk::Ref<UFOBonusPanel> self(this);
   GameHelper::PlayRewardVideo(
@@ -192,7 +190,6 @@ void UFOBonusPanel::OnClickGet() {
 }
 
 void UFOBonusPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (paid_) return;
   paid_ = true;
@@ -202,13 +199,9 @@ void UFOBonusPanel::OnVideoReward(const QuollixPlacement*) {
   OnClickClose();
 }
 
-void UFOBonusPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void UFOBonusPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void UFOBonusPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

@@ -91,8 +91,7 @@ class UFOBonusPanel final : public dusk::Component {
   void OnCreated() override;
 
  private:
-  bool requesting_ = false;  ///< A video is on its way.
-  bool paid_ = false;        ///< This opening's reward was paid.
+  bool paid_ = false;  ///< This opening's reward was paid.
 };
 
 }  // namespace duskline

@@ -100,7 +100,6 @@ void MultiplicityEarningPanel::Describe(dusk::Schema<MultiplicityEarningPanel>& 
 }
 
 void MultiplicityEarningPanel::Init() {
-  requesting_ = false;
   int pot = UserData::GrandTotalEarning;
   ShowCount(TextEarnings, pot);
   ShowCount(TextMultiplicityEarnings, SaturatedMul(pot, StaticDatas::MultiplicityEarningPower));
@@ -122,8 +121,6 @@ void MultiplicityEarningPanel::OnClickNormalGet() {
 }
 
 void MultiplicityEarningPanel::OnClickVideoGet() {
-  if (requesting_) return;
-  requesting_ = true;
   GameHelper::LogEvent(Texts::StatisticsEventGetMultiplicityEarningVideo, {{"level", UserData::AdditionalLevel}});
   dusk::Ref<MultiplicityEarningPanel> self(this);
   GameHelper::PlayRewardVideo(
@@ -140,7 +137,6 @@ void MultiplicityEarningPanel::OnClickVideoGet() {
 }
 
 void MultiplicityEarningPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   GameHelper::LogEvent(Texts::StatisticsEventGetMultiplicityEarningVideoSucceed,
                        {{"level", UserData::AdditionalLevel}});
@@ -149,13 +145,9 @@ void MultiplicityEarningPanel::OnVideoReward(const QuollixPlacement*) {
   Owner().SetActive(false);
 }
 
-void MultiplicityEarningPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void MultiplicityEarningPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void MultiplicityEarningPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

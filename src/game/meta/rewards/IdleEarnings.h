@@ -17,9 +17,9 @@ struct QuollixPlacement;
 
 /// The pot after accruing whole cycles from `cycleStart` to `now` (both local seconds since year 1).
 struct EarningAccrual {
-  int total = 0;            ///< Coins in the pot.
-  double cycleStart = 0;    ///< Start of the running cycle.
-  float fraction = 0;       ///< Progress of the running cycle; negative while the clock is behind the cycle start.
+  int total = 0;          ///< Coins in the pot.
+  double cycleStart = 0;  ///< Start of the running cycle.
+  float fraction = 0;     ///< Progress of the running cycle; negative while the clock is behind the cycle start.
 };
 
 /// Cycles past the cap are lost; a clock set back accrues nothing; any span, however long, neither overflows nor
@@ -66,7 +66,6 @@ class MultiplicityEarningPanel final : public dusk::Component {
   void OnVideoFailed(const QuollixError& error);
 
  private:
-  bool requesting_ = false;  ///< A video is on its way.
 };
 
 }  // namespace duskline

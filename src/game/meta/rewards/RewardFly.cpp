@@ -15,7 +15,7 @@
 namespace duskline {
 namespace {
 
-constexpr float kIconSize = 128;        // Canvas units, both sides.
+constexpr float kIconSize = 128;         // Canvas units, both sides.
 constexpr float kBurstInterval = 0.02f;  // Scaled seconds between the icons of a burst.
 
 template <typename T>
@@ -32,8 +32,8 @@ void DescribeTimings(dusk::Schema<T>& schema) {
 
 }  // namespace
 
-EasyDiamondParameter::EasyDiamondParameter(dusk::Vec3 spawnPosition, dusk::Vec3 targetPosition,
-                                           DiamondSpawnerType type, int count, bool levelFly)
+EasyDiamondParameter::EasyDiamondParameter(dusk::Vec3 spawnPosition, dusk::Vec3 targetPosition, DiamondSpawnerType type,
+                                           int count, bool levelFly)
     : SpawnPosition(spawnPosition),
       TargetPosition(targetPosition),
       Type(type),
@@ -124,8 +124,7 @@ void EasyDiamondMove::OnStart() {
 void EasyDiamondMove::OnDestroyed() {
   if (!subscribed_) return;
   EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, EventListener(*this, &EasyDiamondMove::Play));
-  EventDispatcher::RemoveEventListener(Texts::EventSpawnUIExpValues,
-                                       EventListener(*this, &EasyDiamondMove::PlayExp));
+  EventDispatcher::RemoveEventListener(Texts::EventSpawnUIExpValues, EventListener(*this, &EasyDiamondMove::PlayExp));
 }
 
 void EasyDiamondMove::Play(const EasyDiamondParameter& parameter) { StartRoutine(Burst(parameter, false)); }

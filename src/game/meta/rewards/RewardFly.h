@@ -19,10 +19,10 @@ namespace duskline {
 
 /// The drawn timing and way points of one flying icon, shared by both icon kinds.
 struct FlyTimings {
-  float UpTimeMin = 0.2f, UpTimeMax = 0.3f;        ///< Seconds.
-  float DownTimeMin = 0.2f, DownTimeMax = 0.3f;    ///< Seconds.
-  float StayTimeMin = 0.2f, StayTimeMax = 0.3f;    ///< Seconds.
-  float FlyTimeMin = 0.6f, FlyTimeMax = 0.8f;      ///< Seconds.
+  float UpTimeMin = 0.2f, UpTimeMax = 0.3f;      ///< Seconds.
+  float DownTimeMin = 0.2f, DownTimeMax = 0.3f;  ///< Seconds.
+  float StayTimeMin = 0.2f, StayTimeMax = 0.3f;  ///< Seconds.
+  float FlyTimeMin = 0.6f, FlyTimeMax = 0.8f;    ///< Seconds.
   float upTime = 0, downTime = 0, stayTime = 0, flyTime = 0;
   dusk::Vec3 positionTemp1{0}, positionTemp2{0};  ///< Local space.
 };

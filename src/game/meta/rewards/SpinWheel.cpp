@@ -142,13 +142,12 @@ float SpinWheel::TargetAngle(int slice, int seconds) const {
 }
 
 void SpinWheel::OnClickStartSpin() {
-  if (spinning || requesting_ || rewardOwed_) return;
+  if (spinning || rewardOwed_) return;
   if (originFrom != SpinOrigin::LevelWin && originFrom != SpinOrigin::CollectionDiamond) return;
   // A video is never asked for a spin that could not pay.
   if (UsableSlices() == 0) return;
   OriginNames names = NamesOf(originFrom);
   GameHelper::LogEvent(names.request, {{"level", UserData::AdditionalLevel}});
-  requesting_ = true;
   dusk::Ref<SpinWheel> self(this);
   GameHelper::PlayRewardVideo(
       [self](const QuollixPlacement* placement) {
@@ -164,20 +163,15 @@ void SpinWheel::OnClickStartSpin() {
 }
 
 void SpinWheel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (spinning || rewardOwed_) return;
   GameHelper::LogEvent(NamesOf(originFrom).reward, {{"level", UserData::AdditionalLevel}});
   StartSpin();
 }
 
-void SpinWheel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void SpinWheel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void SpinWheel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

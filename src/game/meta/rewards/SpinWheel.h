@@ -41,7 +41,7 @@ class SpinWheel final : public WheelBody {
   dusk::Ref<dusk::SceneObject> ImgTrial;
 
   bool spinning = false;
-  int randomTime = 0;  ///< This spin's length, seconds.
+  int randomTime = 0;                                   ///< This spin's length, seconds.
   std::vector<dusk::Ref<dusk::AudioSource>> audSource;  ///< Five peg-click voices.
   int SelectedReward = 0;
   int BaseCoin = 0;
@@ -52,7 +52,7 @@ class SpinWheel final : public WheelBody {
   static void Describe(dusk::Schema<SpinWheel>& schema);
   /// Keeps `onClose` when none is given.
   void Init(int baseCoin, int baseDiamond, std::function<void()> onClose, SpinOrigin origin);
-  /// Asks for the video that pays for a spin; ignored while turning, waiting for a video or without a usable setup.
+  /// Asks for the video that pays for a spin; ignored while turning or without a usable setup.
   void OnClickStartSpin();
   void OnClickBack();
   /// Hides the message panel; pays only a reward this spin still owes.
@@ -89,8 +89,7 @@ class SpinWheel final : public WheelBody {
   /// Pointer contact by angle: pegs and slices that enter or leave the pointer's reach.
   void UpdateContacts();
 
-  bool requesting_ = false;   ///< A video is on its way.
-  bool rewardOwed_ = false;   ///< The finished spin has not paid yet.
+  bool rewardOwed_ = false;  ///< The finished spin has not paid yet.
   std::vector<dusk::Ref<dusk::Image>> touchedPegs_;
   dusk::Ref<ChunkSlice> sliceUnderPointer_;
   static inline dusk::Ref<SpinWheel> instance_;

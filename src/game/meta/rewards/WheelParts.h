@@ -93,9 +93,9 @@ class ChunkSlice final : public dusk::Component {
 /// The skin, the disc of slices and the idle lights shared by the playable and the display-only wheel.
 class WheelBody : public dusk::Component {
  public:
-  dusk::Ref<dusk::Image> circleBorderSpRend;  ///< The rim.
-  dusk::Ref<dusk::Image> arrowBgSpRend;       ///< The pointer's background.
-  dusk::Ref<dusk::SceneObject> chunksParent;  ///< The turning disc.
+  dusk::Ref<dusk::Image> circleBorderSpRend;       ///< The rim.
+  dusk::Ref<dusk::Image> arrowBgSpRend;            ///< The pointer's background.
+  dusk::Ref<dusk::SceneObject> chunksParent;       ///< The turning disc.
   std::vector<dusk::Asset<dusk::Sprite>> pointSp;  ///< Pegs: 0 unlit, 1 lit.
   std::vector<dusk::Asset<dusk::Sprite>> chunkSp;  ///< Slices: 0 unlit, 1 lit.
   dusk::Asset<dusk::Sprite> circleBorderSp;
