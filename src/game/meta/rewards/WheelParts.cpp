@@ -38,13 +38,6 @@ const dusk::Asset<dusk::Sprite>* At(const std::vector<dusk::Asset<dusk::Sprite>>
 
 }  // namespace
 
-void RewardItem::Describe(dusk::Schema<RewardItem>& schema) {
-  schema.Field("rewardSprite", &RewardItem::rewardSprite)
-      .Field("rewardQuantity", &RewardItem::rewardQuantity)
-      .Field("rewardType", &RewardItem::rewardType)
-      .Field("rewardId", &RewardItem::rewardId);
-}
-
 void SpinWheelSetup::Describe(dusk::Schema<SpinWheelSetup>& schema) {
   schema.Field("rewarItem", &SpinWheelSetup::rewarItem)
       .Field("theme", &SpinWheelSetup::theme)

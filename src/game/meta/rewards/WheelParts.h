@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
+#include "game/data/BattleEventRecords.h"
 #include "game/data/RewardType.h"
 
 namespace dusk {
@@ -21,16 +22,6 @@ class Text;
 namespace duskline {
 
 enum class WheelTheme { Theme1 = 0, Theme2 = 1, Theme3 = 2, Theme4 = 3, Theme5 = 4 };
-
-/// One slice's reward.
-struct RewardItem {
-  std::string rewardSprite;  ///< Sprite path of the slice's icon.
-  int rewardQuantity = 0;    ///< The amount, or the multiplier of the ratio types.
-  RewardType rewardType = RewardType::Diamond;
-  std::string rewardId;  ///< Not read.
-
-  static void Describe(dusk::Schema<RewardItem>& schema);
-};
 
 /// The wheel's designer data, loaded once from the resource "FortuneWheelSetup".
 struct SpinWheelSetup {
