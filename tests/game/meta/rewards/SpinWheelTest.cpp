@@ -160,7 +160,8 @@ TEST_F(SpinWheelTest, WithFewerEntriesOnlyThoseWinAndWithoutASetupNothingTurns) 
 TEST_F(SpinWheelTest, ClosingCallsBackAtOnceAndHidesHalfASecondLater) {
   SpinWheel& wheel = MakeWheel();
   int closed = 0;
-  wheel.Init(0, 0, [&closed] { ++closed; }, SpinOrigin::LevelWin);
+  wheel.Init(
+      0, 0, [&closed] { ++closed; }, SpinOrigin::LevelWin);
   wheel.Init(0, 0, nullptr, SpinOrigin::LevelWin);  // keeps the callback
   wheel.OnClickBack();
   EXPECT_EQ(closed, 1);
