@@ -8,6 +8,8 @@
 
 #include "../MenuFixture.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/meta/rewards/SpinWheel.h"
 
 namespace duskline::test {
@@ -170,6 +172,42 @@ TEST_F(SpinWheelTest, ClosingCallsBackAtOnceAndHidesHalfASecondLater) {
   EXPECT_TRUE(wheel.Owner().ActiveSelf());
   Frames(20);
   EXPECT_FALSE(wheel.Owner().ActiveSelf());
+}
+
+TEST_F(SpinWheelTest, TheDisplayWheelTurnsItsSlicesAndRunsTheLightsWhileShown) {
+  auto sprite = [](const char* name) {
+    std::string error;
+    const char* svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    return dusk::Asset<dusk::Sprite>(dusk::Sprite::FromSvg(name, name, svg, error), name);
+  };
+  dusk::Asset<dusk::Sprite> unlit = sprite("unlit"), lit = sprite("lit");
+  ASSERT_TRUE(unlit && lit);
+  dusk::SceneObject& root = w.Create("Simple");
+  root.SetActive(false);
+  dusk::SceneObject& disc = w.Create("Disc", &root.GetTransform());
+  std::vector<dusk::Image*> backs;
+  for (int i = 0; i < 8; ++i) {
+    dusk::SceneObject& slice = w.Create("Slice", &disc.GetTransform());
+    auto* chunk = slice.AddComponent<ChunkSlice>();
+    backs.push_back(slice.AddComponent<dusk::Image>());
+    chunk->spRend = backs.back();
+  }
+  auto* simple = root.AddComponent<SpinWheelSimple>();
+  simple->chunksParent = &disc;
+  simple->chunkSp = {unlit, lit};
+  root.SetActive(true);
+  float third = simple->chunkSlices[2]->Owner().GetTransform().LocalEulerAngles().z;
+  EXPECT_NEAR(std::fmod(third + 360.0f, 360.0f), 270, 0.01f);  // turned by −90°
+  auto litCount = [&] {
+    int n = 0;
+    for (dusk::Image* back : backs) n += back->GetSprite() == lit;
+    return n;
+  };
+  Frames(15);  // the first step of the alternating light: every other slice lit
+  EXPECT_EQ(litCount(), 4);
+  root.SetActive(false);
+  EXPECT_EQ(litCount(), 0);
 }
 
 }  // namespace
