@@ -127,7 +127,15 @@ void SpinWheel::OnEnabled() {
   OnClickStartSpin();
 }
 
-void SpinWheel::OnDisabled() { WheelAnimation(false); }
+void SpinWheel::OnDisabled() {
+  WheelAnimation(false);
+  // Hidden mid-spin, its routine ends with it: the wheel stops where it was going and pays what it drew.
+  if (spinning) {
+    spinning = false;
+    SetDiscAngle(spinTarget_);
+    RewardPlayer();
+  }
+}
 
 int SpinWheel::UsableSlices() const {
   const SpinWheelSetup* setup = SpinWheelSetup::Instance();
@@ -183,6 +191,7 @@ void SpinWheel::StartSpin() {
   randomTime = GameRandom().Range(setup->spinDurationMin, setup->spinDurationMax);
   SelectedReward = GameRandom().Range(0, slices);
   float target = TargetAngle(SelectedReward, randomTime);
+  spinTarget_ = target;
   WheelAnimation(false);
   rewardOwed_ = true;
   spinning = true;

@@ -89,7 +89,8 @@ class SpinWheel final : public WheelBody {
   /// Pointer contact by angle: pegs and slices that enter or leave the pointer's reach.
   void UpdateContacts();
 
-  bool rewardOwed_ = false;  ///< The finished spin has not paid yet.
+  bool rewardOwed_ = false;  ///< The drawn slice has not paid yet.
+  float spinTarget_ = 0;     ///< Degrees the running spin ends at.
   std::vector<dusk::Ref<dusk::Image>> touchedPegs_;
   dusk::Ref<ChunkSlice> sliceUnderPointer_;
   static inline dusk::Ref<SpinWheel> instance_;

@@ -159,6 +159,21 @@ TEST_F(SpinWheelTest, WithFewerEntriesOnlyThoseWinAndWithoutASetupNothingTurns) 
   EXPECT_FALSE(idle.spinning);
 }
 
+TEST_F(SpinWheelTest, AWheelHiddenMidSpinStopsOnItsSliceAndPaysIt) {
+  SpinWheel& wheel = MakeWheel();
+  wheel.originFrom = SpinOrigin::LevelWin;
+  wheel.OnVideoReward(nullptr);
+  Frames(30);
+  wheel.Owner().SetActive(false);
+  EXPECT_FALSE(wheel.spinning);
+  EXPECT_EQ(paid.size(), 1u);
+  EXPECT_NEAR(wheel.DiscAngle(), 45.0f * static_cast<float>(wheel.SelectedReward), 0.01f);
+  wheel.originFrom = static_cast<SpinOrigin>(9);
+  wheel.Owner().SetActive(true);  // shown again it may spin again
+  wheel.OnVideoReward(nullptr);
+  EXPECT_TRUE(wheel.spinning);
+}
+
 TEST_F(SpinWheelTest, ClosingCallsBackAtOnceAndHidesHalfASecondLater) {
   SpinWheel& wheel = MakeWheel();
   int closed = 0;
