@@ -174,6 +174,24 @@ TEST_F(SpinWheelTest, AWheelHiddenMidSpinStopsOnItsSliceAndPaysIt) {
   EXPECT_TRUE(wheel.spinning);
 }
 
+TEST_F(SpinWheelTest, EverySliceWinsAsOftenWhateverItPays) {
+  setup.rewarItem[0].rewardQuantity = 1;
+  setup.rewarItem[7].rewardQuantity = 1000000;
+  SpinWheel& wheel = MakeWheel();
+  int wins[8] = {};
+  for (int i = 0; i < 1600; ++i) {
+    wheel.StartSpin();
+    ++wins[wheel.SelectedReward];
+    wheel.Owner().SetActive(false);  // stops the spin at once, paid
+    wheel.Owner().SetActive(true);
+  }
+  for (int slice = 0; slice < 8; ++slice) {
+    EXPECT_GT(wins[slice], 150) << slice;
+    EXPECT_LT(wins[slice], 250) << slice;
+  }
+  EXPECT_EQ(paid.size(), 1600u);
+}
+
 TEST_F(SpinWheelTest, ClosingCallsBackAtOnceAndHidesHalfASecondLater) {
   SpinWheel& wheel = MakeWheel();
   int closed = 0;
