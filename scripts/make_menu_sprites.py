@@ -148,12 +148,16 @@ WEAPON_ICONS = {
 }
 GRADE_COLOURS = [("#8fd06a", "#2f5a1c"), ("#5ab4ff", "#103a66"), ("#c07bff", "#3d1466"), ("#ffc233", "#6b4100"),
                  ("#ff5a4a", "#6b1208")]
+
+
 for grade, (face, rim) in enumerate(GRADE_COLOURS):
     bars = "".join(f'<rect x="{30 + k * 14}" y="58" width="10" height="16" rx="3" fill="{rim}"/>' for k in range(grade + 1))
     WEAPON_ICONS[f"Grade{grade}"] = (
         '<path d="M48 6 L86 26 L86 60 Q86 80 48 92 Q10 80 10 60 L10 26 Z" fill="#1a1f27"/>'
         f'<path d="M48 12 L80 29 L80 59 Q80 75 48 86 Q16 75 16 59 L16 29 Z" fill="{face}" stroke="{rim}" stroke-width="4"/>'
         f'<path d="M48 22 L60 38 L48 52 L36 38 Z" fill="#ffffff" fill-opacity="0.85"/>{bars}')
+
+
 CURRENCY_COPIES = {"Coin": "UIAssets/NewUI/MainMenu/home_currency1", "Diamond": "UIAssets/Main/dimond_icon"}
 
 
@@ -186,6 +190,8 @@ def setting_sprites():
     for on, name in ((True, "setting_on"), (False, "setting_off")):
         with open(os.path.join(ROOT, "UIAssets", name + ".svg"), "w") as f:
             f.write(switch(on))
+
+
 # The quest screens: the menu's quest button icon (a clipboard with a tick), and the row background of a quest ready to
 # claim (the list row in an amber rim).
 QUEST_ICONS = {
@@ -217,6 +223,8 @@ def quest_sprites():
         icon(name, body)
     with open(os.path.join(ROOT, "Sprites", "UI", "ListRowLit.svg"), "w") as f:
         f.write(LIST_ROW_LIT)
+
+
 # The talent and rescue screens: a portrait per survivor (on a clear ground, so that a black tint reads as its
 # silhouette), an icon per talent and the two menu buttons' icons.
 OUT = "#141a22"
@@ -292,30 +300,46 @@ def talent_icon(name, colour, rim, glyph):
 
 HEART = ('<path d="M48 74 C28 60 22 50 22 40 C22 31 29 26 36 26 C41 26 45 29 48 34 C51 29 55 26 60 26 C67 26 74 31 74 40 '
          'C74 50 68 60 48 74 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>')
+
+
 FIST = ('<path d="M30 44 L30 66 Q30 74 40 74 L60 74 Q68 74 68 64 L68 40 Q68 34 62 34 L36 34 Q30 34 30 44 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>'
         '<path d="M42 34 L42 50 M54 34 L54 50 M30 52 L68 52" stroke="#1a1f27" stroke-width="4"/>')
+
+
 SIGHT = ('<circle cx="48" cy="48" r="22" fill="none" stroke="#ffffff" stroke-width="7"/><circle cx="48" cy="48" r="22" fill="none" stroke="#1a1f27" stroke-width="2"/>'
          '<path d="M48 18 L48 36 M48 60 L48 78 M18 48 L36 48 M60 48 L78 48" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>'
          '<circle cx="48" cy="48" r="5" fill="#ff3b3b"/>')
+
+
 COINS = ('<ellipse cx="48" cy="62" rx="22" ry="9" fill="#b07a10" stroke="#1a1f27" stroke-width="3"/>'
          '<ellipse cx="48" cy="52" rx="22" ry="9" fill="#e0a81c" stroke="#1a1f27" stroke-width="3"/>'
          '<ellipse cx="48" cy="40" rx="22" ry="9" fill="#ffd25e" stroke="#1a1f27" stroke-width="3"/>'
          '<path d="M44 36 L52 36 L52 44 L44 44 Z" fill="#b07a10"/>')
+
+
 DRONE = ('<rect x="36" y="42" width="24" height="16" rx="6" fill="#ffffff" stroke="#1a1f27" stroke-width="3"/>'
          '<path d="M36 46 L22 38 M60 46 L74 38 M36 54 L22 62 M60 54 L74 62" stroke="#1a1f27" stroke-width="5"/>'
          + "".join(f'<ellipse cx="{x}" cy="{y}" rx="11" ry="4" fill="#c9d2de" stroke="#1a1f27" stroke-width="2"/>'
                    for x, y in ((20, 36), (76, 36), (20, 64), (76, 64)))
          + '<circle cx="48" cy="50" r="4" fill="#ff3b3b"/>')
+
+
 GRENADE = ('<ellipse cx="48" cy="56" rx="20" ry="22" fill="#4d6a3a" stroke="#1a1f27" stroke-width="4"/>'
            '<path d="M30 52 L66 52 M30 62 L66 62 M42 36 L42 76 M54 36 L54 76" stroke="#2f4224" stroke-width="3"/>'
            '<rect x="40" y="22" width="16" height="14" rx="3" fill="#c9d2de" stroke="#1a1f27" stroke-width="3"/>'
            '<path d="M56 26 Q70 22 68 36" fill="none" stroke="#c9d2de" stroke-width="4"/>'
            '<path d="M66 60 L78 60 M72 54 L72 66" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
+
+
 CRATE = ('<rect x="24" y="32" width="48" height="40" rx="4" fill="#c48a2a" stroke="#1a1f27" stroke-width="4"/>'
          '<path d="M24 44 L72 44 M28 32 L68 72 M68 32 L28 72" stroke="#7a5210" stroke-width="4"/>'
          '<path d="M48 20 L48 30 M40 26 L48 18 L56 26" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round"/>')
+
+
 SHIELD = ('<path d="M48 18 L74 28 L74 48 Q74 68 48 80 Q22 68 22 48 L22 28 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4"/>'
           '<path d="M48 26 L66 33 L66 48 Q66 62 48 71 Z" fill="#5ab4ff"/>')
+
+
 AUTO = ('<path d="M22 54 L58 54 L58 42 L74 42 L74 62 L34 62 L30 72 L22 72 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="4" stroke-linejoin="round"/>'
         '<path d="M30 30 A22 22 0 0 1 70 30" fill="none" stroke="#ffd25e" stroke-width="6" stroke-linecap="round"/>'
         '<path d="M70 20 L72 32 L60 32" fill="none" stroke="#ffd25e" stroke-width="5" stroke-linecap="round"/>')
@@ -345,6 +369,94 @@ def talent_screen_sprites():
         icon(name, body)
 
 
+# The reward screens: the bonus flyer, the wheel and idle-earnings icons, and the wheel's skins. Each skin set is a
+# folder of five themes (file names sort in theme order); the lit slice and peg are one sprite each for every theme.
+REWARD_ICONS = {
+    "Flyer": '<ellipse cx="48" cy="62" rx="44" ry="16" fill="#1a1f27"/>'
+    '<path d="M28 50 Q30 24 48 24 Q66 24 68 50 Z" fill="#7fe0ff" fill-opacity="0.85" stroke="#1a1f27" stroke-width="4"/>'
+    '<ellipse cx="48" cy="58" rx="40" ry="13" fill="#a9b4c4" stroke="#1a1f27" stroke-width="4"/>'
+    '<ellipse cx="48" cy="54" rx="26" ry="5" fill="#ffffff" fill-opacity="0.5"/>'
+    '<circle cx="24" cy="62" r="4" fill="#ffd25e"/><circle cx="48" cy="66" r="4" fill="#ffd25e"/><circle cx="72" cy="62" r="4" fill="#ffd25e"/>',
+    "Wheel": '<circle cx="48" cy="52" r="40" fill="#1a1f27"/>'
+    + "".join(f'<path d="M48 48 L{48 + 36 * math.sin(math.radians(a)):.1f} {48 - 36 * math.cos(math.radians(a)):.1f} '
+              f'A36 36 0 0 1 {48 + 36 * math.sin(math.radians(a + 45)):.1f} {48 - 36 * math.cos(math.radians(a + 45)):.1f} Z" '
+              f'fill="{c}"/>' for a, c in zip(range(0, 360, 45), ["#ffc233", "#ff6a4a"] * 4))
+    + '<circle cx="48" cy="48" r="36" fill="none" stroke="#ffffff" stroke-width="4"/><circle cx="48" cy="48" r="8" fill="#ffffff"/>'
+    '<path d="M40 4 L56 4 L48 20 Z" fill="#ffffff" stroke="#1a1f27" stroke-width="3"/>',
+    "Calendar": '<rect x="12" y="20" width="72" height="66" rx="10" fill="#1a1f27"/>'
+    '<rect x="16" y="24" width="64" height="58" rx="8" fill="#ffffff"/><rect x="16" y="24" width="64" height="18" rx="6" fill="#ff5a4a"/>'
+    '<rect x="28" y="12" width="8" height="20" rx="4" fill="#1a1f27"/><rect x="60" y="12" width="8" height="20" rx="4" fill="#1a1f27"/>'
+    '<path d="M34 62 L44 72 L64 50" fill="none" stroke="#2f9a3a" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>',
+    "Vault": '<ellipse cx="48" cy="76" rx="38" ry="12" fill="#1a1f27"/><ellipse cx="48" cy="72" rx="34" ry="10" fill="#d88c0c"/>'
+    '<ellipse cx="48" cy="62" rx="34" ry="10" fill="#f2a516" stroke="#7a4300" stroke-width="3"/>'
+    '<ellipse cx="48" cy="50" rx="34" ry="10" fill="#ffd24a" stroke="#7a4300" stroke-width="3"/>'
+    '<ellipse cx="48" cy="38" rx="34" ry="10" fill="#ffd24a" stroke="#7a4300" stroke-width="3"/>'
+    '<path d="M30 36 Q40 31 54 32" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>',
+    "WheelPointer": '<path d="M48 92 L18 22 Q48 2 78 22 Z" fill="#1a1f27"/><path d="M48 82 L24 24 Q48 8 72 24 Z" fill="#ffd25e" stroke="#7a4300" stroke-width="4"/>'
+    '<circle cx="48" cy="30" r="8" fill="#fff3c4"/>',
+    "WheelHub": '<circle cx="48" cy="52" r="40" fill="#000000" fill-opacity="0.35"/><circle cx="48" cy="48" r="40" fill="#1a1f27"/>'
+    '<circle cx="48" cy="48" r="34" fill="#ffc233" stroke="#7a4300" stroke-width="5"/><circle cx="40" cy="38" r="10" fill="#fff3c4" fill-opacity="0.7"/>',
+}
+WHEEL_THEMES = [("#2b3646", "#3a4a60", "#ffc233", "#ffd25e"), ("#3a2446", "#4e3060", "#ff8ad8", "#ffc2ee"),
+                ("#1e3a34", "#2a5048", "#7ff0b0", "#c8ffe0"), ("#442a1c", "#5e3a26", "#ff9a4a", "#ffd0a0"),
+                ("#1c2a46", "#26406a", "#7fc8ff", "#d0ecff")]
+
+
+def wedge(fill, rim, highlight):
+    # One slice of eight, pointing up from the middle of a 400 x 400 square.
+    r = 196
+    a0, a1 = math.radians(-22.5), math.radians(22.5)
+    x0, y0 = 200 + r * math.sin(a0), 200 - r * math.cos(a0)
+    x1, y1 = 200 + r * math.sin(a1), 200 - r * math.cos(a1)
+    body = (f'<path d="M200 200 L{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f} Z" fill="{fill}" stroke="{rim}" '
+            f'stroke-width="5" stroke-linejoin="round"/>')
+    if highlight:
+        body += (f'<path d="M200 200 L{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f} Z" fill="#ffffff" '
+                 'fill-opacity="0.28"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">\n  {body}\n</svg>\n'
+
+
+def dot(fill, glow):
+    body = f'<circle cx="24" cy="26" r="18" fill="#000000" fill-opacity="0.35"/><circle cx="24" cy="24" r="18" fill="#1a1f27"/>'
+    body += f'<circle cx="24" cy="24" r="13" fill="{fill}"/>'
+    if glow:
+        body += '<circle cx="20" cy="19" r="5" fill="#ffffff" fill-opacity="0.9"/>'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">\n  {body}\n</svg>\n'
+
+
+def border(face, light):
+    body = ('<circle cx="240" cy="246" r="234" fill="#000000" fill-opacity="0.35"/>'
+            f'<circle cx="240" cy="240" r="234" fill="#1a1f27"/><circle cx="240" cy="240" r="222" fill="{face}"/>'
+            f'<circle cx="240" cy="240" r="206" fill="none" stroke="{light}" stroke-width="6"/>'
+            '<circle cx="240" cy="240" r="200" fill="#0b0f15"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="480" height="480" viewBox="0 0 480 480">\n  {body}\n</svg>\n'
+
+
+def arrow_bg(face, light):
+    body = (f'<rect x="6" y="10" width="108" height="84" rx="24" fill="#1a1f27"/>'
+            f'<rect x="12" y="14" width="96" height="72" rx="20" fill="{face}" stroke="{light}" stroke-width="5"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100" viewBox="0 0 120 100">\n  {body}\n</svg>\n'
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def reward_sprites():
+    for name, body in REWARD_ICONS.items():
+        icon(name, body)
+    skins = os.path.join(ROOT, "Skins")
+    for theme, (dark, light, accent, glow) in enumerate(WHEEL_THEMES):
+        write(os.path.join(skins, "Chunk", f"Chunk{theme}.svg"), wedge(dark if theme % 2 == 0 else light, "#0b0f15", False))
+        write(os.path.join(skins, "Dot", f"Dot{theme}.svg"), dot("#5b6778", False))
+        write(os.path.join(skins, "Border", f"Border{theme}.svg"), border(accent, glow))
+        write(os.path.join(skins, "BgArrow", f"BgArrow{theme}.svg"), arrow_bg(accent, glow))
+    write(os.path.join(ROOT, "Sprites", "UI", "WheelChunkLit.svg"), wedge("#ffc233", "#7a4300", True))
+    write(os.path.join(ROOT, "Sprites", "UI", "WheelDotLit.svg"), dot("#fff3a0", True))
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "UIAssets", "MapIcons"), exist_ok=True)
     for name, (sky, glow, kind, seed) in MAPS.items():
@@ -355,6 +467,7 @@ def main():
     setting_sprites()
     quest_sprites()
     talent_screen_sprites()
+    reward_sprites()
 
 
 if __name__ == "__main__":

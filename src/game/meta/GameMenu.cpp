@@ -30,6 +30,10 @@
 #include "game/meta/quests/QuestsPanel.h"
 #include "game/meta/rescue/RescuePanel.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/rewards/IdleEarnings.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
+#include "game/meta/rewards/SpinWheel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ShakeManager.h"
 
@@ -82,6 +86,11 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
       .Field("QuestsPanel", &GameMenu::QuestsPanel)
+      .Field("LoginRewardPanel", &GameMenu::LoginRewardPanel)
+      .Field("MultiplicityEarningPanel", &GameMenu::MultiplicityEarningPanel)
+      .Field("GroupUFO", &GameMenu::GroupUFO)
+      .Field("UFOBonusPanel", &GameMenu::UFOBonusPanel)
+      .Field("SpinWheelPanel", &GameMenu::SpinWheelPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
@@ -94,7 +103,8 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("PassiveTalentPanel", &GameMenu::PassiveTalentPanel)
       .Field("RescuePanel", &GameMenu::RescuePanel)
       .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
-      .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue);
+      .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
+      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }
@@ -122,6 +132,8 @@ void GameMenu::SubscribeEvents(bool add) {
   hook(Texts::EventOnUserLevelUp, EventListener(*this, &GameMenu::UpdateUserLevel));
   hook(Texts::EventShowUpgradeWeaponPanel, EventListener(*this, &GameMenu::ShowUpgradeWeaponPanel));
   hook(Texts::EventShowWeaponUpgradeOverPanel, EventListener(*this, &GameMenu::ShowWeaponUpgradeOverPanel));
+  hook(Texts::EventShowCollectDailyEarnings, EventListener(*this, &GameMenu::ShowCollectDailyEarnings));
+  hook(Texts::EventOnClickUFO, EventListener(*this, &GameMenu::ShowUFOBonusPanel));
 }
 
 void GameMenu::OnCreated() {

@@ -7,7 +7,8 @@
 //
 // The code is split by concern: GameMenu.cpp (life cycle, frame), GameMenuFlow.cpp (the battle road),
 // GameMenuWallet.cpp (wallet, red dots, prompts), GameMenuMapList.cpp (map list, panels, small handlers),
-// GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial).
+// GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial), GameMenuRewards.cpp (the time
+// rewards, the bonus flyer and the wheel).
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,11 @@ class RescuePanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
+class LoginRewardPanel;
+class MultiplicityEarningPanel;
+class GroupUFO;
+class UFOBonusPanel;
+class SpinWheel;
 
 /// There is no 3 or 4.
 enum class GameState { Ready = 0, Playing = 1, LevelUp = 2, Lost = 5 };
@@ -97,6 +103,11 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::QuestsPanel> QuestsPanel;
   dusk::Ref<duskline::PassiveTalentPanel> PassiveTalentPanel;
   dusk::Ref<duskline::RescuePanel> RescuePanel;
+  dusk::Ref<duskline::LoginRewardPanel> LoginRewardPanel;
+  dusk::Ref<duskline::MultiplicityEarningPanel> MultiplicityEarningPanel;
+  dusk::Ref<duskline::GroupUFO> GroupUFO;
+  dusk::Ref<duskline::UFOBonusPanel> UFOBonusPanel;
+  dusk::Ref<duskline::SpinWheel> SpinWheelPanel;  ///< Opened by its menu button.
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -226,6 +237,14 @@ class GameMenu final : public dusk::Component {
   void StartPrivateAgree(std::function<void()> success, std::function<void()> close);
   /// Asks whether the player really refuses the agreement: cancel runs `cancelHandler`, the other button quits.
   void PrivateQuitTip(std::function<void()> cancelHandler);
+
+  // ---- Time rewards, the bonus flyer and the wheel (GameMenuRewards.cpp)
+  void OpenLoginRewardPanel();
+  void CloseLoginRewardPanel();
+  void ShowCollectDailyEarnings();
+  void ShowUFOBonusPanel();
+  /// The wheel's menu button: a spin for a video, its ratio slices based on a level's kill coins.
+  void OnClickShowSpinWheel();
 
   /// The map index in view that the start button belongs to: the current map's.
   int CurrentMapIndex() const;

@@ -23,6 +23,7 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/quests/QuestsPanel.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
@@ -138,6 +139,7 @@ void GameMenu::GoToPlay() {
   }
   if (dusk::SceneObject* panel = menuPanel.Get()) panel->SetActive(false);
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
+  if (duskline::GroupUFO* flyer = GroupUFO.Get()) flyer->DestroyUFO();
   LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
   LevelCacheNormalKillCoin = LevelCacheHeadKillCoin = LevelCacheDiamond = 0;
   LevelPlaySeconds = 0;

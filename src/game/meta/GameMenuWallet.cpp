@@ -18,6 +18,7 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/Saturate.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -129,9 +130,9 @@ void GameMenu::UpdateRescueRedDot() {
 }
 
 void GameMenu::OnRefreshMainMenu() {
-  // The seven-day login panel is not in this menu: the refresh only tells the trial offers to update.
   if (state != GameState::Ready) return;
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
+  if (LoginRewardPanel::CanClaimToday()) OpenLoginRewardPanel();
 }
 
 void GameMenu::OnStartEnd() {

@@ -33,6 +33,11 @@
 #include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/meta/talents/TalentPropertyItem.h"
 #include "game/meta/talents/TalentStudyItem.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/rewards/IdleEarnings.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
+#include "game/meta/rewards/RewardFly.h"
+#include "game/meta/rewards/SpinWheel.h"
 
 namespace duskline {
 
@@ -70,6 +75,20 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<RescueItem>("RescueItem");
   dusk::ComponentTypes::Add<RescueInfoPanel>("RescueInfoPanel");
   dusk::ComponentTypes::Add<RescueLevelUpTip>("RescueLevelUpTip");
+  dusk::ComponentTypes::Add<EasyDiamondMove>("EasyDiamondMove");
+  dusk::ComponentTypes::Add<DiamondSpawner>("DiamondSpawner");
+  dusk::ComponentTypes::Add<ExpSpawer>("ExpSpawer");
+  dusk::ComponentTypes::Add<LoginRewardPanel>("LoginRewardPanel");
+  dusk::ComponentTypes::Add<LoginRewardItem>("LoginRewardItem");
+  dusk::ComponentTypes::Add<EarningHandler>("EarningHandler");
+  dusk::ComponentTypes::Add<MultiplicityEarningPanel>("MultiplicityEarningPanel");
+  dusk::ComponentTypes::Add<UFORunPathManager>("UFORunPathManager");
+  dusk::ComponentTypes::Add<GroupUFO>("GroupUFO");
+  dusk::ComponentTypes::Add<UFOBonusPanel>("UFOBonusPanel");
+  dusk::ComponentTypes::Add<PointCollider>("PointCollider");
+  dusk::ComponentTypes::Add<ChunkSlice>("ChunkSlice");
+  dusk::ComponentTypes::Add<SpinWheel>("SpinWheel");
+  dusk::ComponentTypes::Add<SpinWheelSimple>("SpinWheelSimple");
 }
 
 }  // namespace duskline
