@@ -118,8 +118,7 @@ bool SeenFrom(const Bounds& cell, const std::vector<Vec3>& eyes, const Target& t
   Bounds region = cell;
   region.Encapsulate(target.bounds);
   for (const Occluder* o : near)
-    if (o->world.Intersects(region) &&
-        std::find(target.own.begin(), target.own.end(), o->owner) == target.own.end())
+    if (o->world.Intersects(region) && std::find(target.own.begin(), target.own.end(), o->owner) == target.own.end())
       between.push_back(o);
   for (Vec3 eye : eyes)
     for (Vec3 point : target.points) {

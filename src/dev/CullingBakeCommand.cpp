@@ -37,6 +37,41 @@ const SceneObject* Resolve(const std::vector<SceneObject*>& roots, const std::st
   return nullptr;
 }
 
+/// The scene as the map files are written, with the culling object at the end of its objects. The culling's lists
+/// are long: a renderer or a tree node a line keeps the file a size that loads quickly and reads in a diff.
+std::string WithCulling(const Json& scene, const Json& entry) {
+  std::string text = scene.Dump(1);
+  const size_t close = text.rfind("\n ]");
+  std::string object = ",\n  {\n   \"name\": \"" + std::string(kObjectName) +
+                       "\",\n   \"comment\": \"Which scenery each cell of the street sees; the rest casts its shadow "
+                       "only. Written by duskline-dev bake-culling.\",\n   \"components\": [\n    {";
+  const char* separator = "\n     ";
+  for (const auto& [key, value] : entry.Members()) {
+    object += separator + Json(key).Dump() + ": ";
+    separator = ",\n     ";
+    if (key == "_renderers" && value.IsArray() && value.Size() > 0) {
+      object += "[";
+      for (size_t i = 0; i < value.Size(); ++i) object += (i ? ",\n      " : "\n      ") + value[i].Dump();
+      object += "\n     ]";
+    } else if (key == "_trees" && value.IsArray()) {
+      object += "[";
+      for (size_t t = 0; t < value.Size(); ++t) {
+        object += (t ? ",\n      " : "\n      ") + std::string("{\"nodes\": [");
+        const Json* nodes = value[t].Find("nodes");
+        for (size_t n = 0; nodes && n < nodes->Size(); ++n)
+          object += (n ? ",\n       " : "\n       ") + (*nodes)[n].Dump();
+        object += "\n      ]}";
+      }
+      object += "\n     ]";
+    } else {
+      object += value.Dump();
+    }
+  }
+  object += "\n    }\n   ]\n  }";
+  text.insert(close, object);
+  return text + "\n";
+}
+
 }  // namespace
 
 int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reachGiven) {
@@ -125,14 +160,7 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
   Json entry = Json::MakeObject();
   entry["type"] = "StaticCulling";
   for (auto& [key, value] : component.Members()) entry[key] = std::move(value);
-  Json object = Json::MakeObject();
-  object["name"] = kObjectName;
-  object["comment"] =
-      "Which scenery each cell of the street sees; the rest casts its shadow only. Written by duskline-dev "
-      "bake-culling.";
-  object["components"] = Json(Json::Array{std::move(entry)});
-  objects.push_back(std::move(object));
-  if (!WriteFileAtomic(file, scene.Dump(1) + "\n", &error)) {
+  if (!WriteFileAtomic(file, WithCulling(scene, entry), &error)) {
     std::cerr << file << ": " << error << '\n';
     return 1;
   }

@@ -33,8 +33,8 @@ class CullingBakeTest : public ::testing::Test {
   void TearDown() override { World::Reset(); }
 
   /// A box that draws `size` at `position`, with that shadow mode, and a solid collider of its size when asked.
-  MeshRenderer* Box(const std::string& name, Vec3 position, Vec3 size, bool solid,
-                    ShadowMode shadows = ShadowMode::On, Transform* parent = nullptr) {
+  MeshRenderer* Box(const std::string& name, Vec3 position, Vec3 size, bool solid, ShadowMode shadows = ShadowMode::On,
+                    Transform* parent = nullptr) {
     SceneObject& o = w.Create(name, parent);
     o.GetTransform().SetPosition(position);
     auto* r = o.AddComponent<MeshRenderer>();

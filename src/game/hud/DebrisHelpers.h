@@ -62,7 +62,7 @@ class HeadShotEffectHandler final : public dusk::Component {
 /// Decorative motion: a ping-pong along one axis and a spin about another at a random rate.
 class MovementScript final : public dusk::Component {
  public:
-  bool X = false, Y = false, Z = false;  ///< The axis moved along; the first one set wins.
+  bool X = false, Y = false, Z = false;            ///< The axis moved along; the first one set wins.
   float moveXVal = 0, moveYVal = 0, moveZVal = 0;  ///< m from the start.
   float moveTime = 1.0f;                           ///< Seconds per leg.
   dusk::Vec2 rotVal{0.0f, 0.0f};                   ///< Degrees per second: the range the spin rate is drawn from.

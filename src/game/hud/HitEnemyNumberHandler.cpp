@@ -62,7 +62,8 @@ void HitEnemyNumberHandler::Init(bool isHeadKill, double damage) {
 void HitEnemyNumberHandler::OnDespawned() { tween_.Kill(); }
 
 void HitEnemyNumberHandler::Describe(dusk::Schema<HitEnemyNumberHandler>& s) {
-  s.Field("TextDamage", &HitEnemyNumberHandler::TextDamage).Field("headKillColor", &HitEnemyNumberHandler::headKillColor);
+  s.Field("TextDamage", &HitEnemyNumberHandler::TextDamage)
+      .Field("headKillColor", &HitEnemyNumberHandler::headKillColor);
   s.Field("rb", &HitEnemyNumberHandler::rb);
 }
 

@@ -19,7 +19,9 @@ int Count(float tiles) { return std::max(1, dusk::FloorToInt(tiles)); }
 void RandomMaterialUV::Describe(dusk::Schema<RandomMaterialUV>& s) {
   s.Field("tileX", &RandomMaterialUV::tileX).Field("tileY", &RandomMaterialUV::tileY);
   s.Field("AssignOffsetAndSize", &RandomMaterialUV::AssignOffsetAndSize).Field("Offset", &RandomMaterialUV::Offset);
-  s.Field("Scale", &RandomMaterialUV::Scale).Field("Roll", &RandomMaterialUV::Roll).Field("fps", &RandomMaterialUV::fps);
+  s.Field("Scale", &RandomMaterialUV::Scale)
+      .Field("Roll", &RandomMaterialUV::Roll)
+      .Field("fps", &RandomMaterialUV::fps);
 }
 
 void RandomMaterialUV::OnCreated() { renderer_ = Owner().GetComponent<dusk::Renderer>(); }
@@ -33,7 +35,8 @@ void RandomMaterialUV::Show(int column, int row) {
   dusk::Material* material = OwnMaterial();
   if (!material) return;
   const dusk::Vec2 size(1.0f / static_cast<float>(Count(tileX)), 1.0f / static_cast<float>(Count(tileY)));
-  material->SetTextureOffset(kMainTex, dusk::Vec2(size.x * static_cast<float>(column), size.y * static_cast<float>(row)));
+  material->SetTextureOffset(kMainTex,
+                             dusk::Vec2(size.x * static_cast<float>(column), size.y * static_cast<float>(row)));
   material->SetTextureScale(kMainTex, size);
 }
 

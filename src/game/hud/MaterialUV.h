@@ -15,8 +15,8 @@ namespace duskline {
 
 class RandomMaterialUV final : public dusk::Component {
  public:
-  float tileX = 24;  ///< Columns of the sheet.
-  float tileY = 1;   ///< Rows of the sheet.
+  float tileX = 24;                  ///< Columns of the sheet.
+  float tileY = 1;                   ///< Rows of the sheet.
   bool AssignOffsetAndSize = false;  ///< Use `Offset` and `Scale` as they stand instead of a random cell.
   dusk::Vec2 Offset{0.0f, 0.0f};
   dusk::Vec2 Scale{1.0f, 1.0f};

@@ -31,8 +31,7 @@ const BinaryTreeNode& NodeAt(const BinaryTree& tree, int index) {
 
 bool BinaryTreeNode::Contains(dusk::Vec3 point) const {
   const dusk::Vec3 lo = position - scale / 2.0f, hi = position + scale / 2.0f;
-  return lo.x <= point.x && point.x <= hi.x && lo.y <= point.y && point.y <= hi.y && lo.z <= point.z &&
-         point.z <= hi.z;
+  return lo.x <= point.x && point.x <= hi.x && lo.y <= point.y && point.y <= hi.y && lo.z <= point.z && point.z <= hi.z;
 }
 
 void BinaryTreeNode::Describe(dusk::Schema<BinaryTreeNode>& s) {
@@ -181,8 +180,8 @@ void StaticCulling::DoUpdate() {
       }
       for (int i : tree->GetNode(tree->nodes.front(), point)._visibleRenderers)
         if (!MarkVisible(i))
-          throw BadCullingData("renderer index " + std::to_string(i) + " outside " +
-                               std::to_string(_renderers.size()) + " renderers");
+          throw BadCullingData("renderer index " + std::to_string(i) + " outside " + std::to_string(_renderers.size()) +
+                               " renderers");
       ++c;
     }
     ApplySets();

@@ -24,9 +24,9 @@ namespace duskline {
 
 struct BinaryTreeNode {
   int id = 0;
-  int _left = -1;    ///< Index in the tree's nodes; negative: none.
-  int _right = -1;   ///< Index in the tree's nodes; negative: none.
-  int _parent = -1;  ///< Index in the tree's nodes; negative: none (the root).
+  int _left = -1;                      ///< Index in the tree's nodes; negative: none.
+  int _right = -1;                     ///< Index in the tree's nodes; negative: none.
+  int _parent = -1;                    ///< Index in the tree's nodes; negative: none (the root).
   std::vector<int> _visibleRenderers;  ///< Indices into the culling's renderers; filled for leaves.
   dusk::Vec3 position{0.0f};           ///< The box's centre, m.
   dusk::Vec3 scale{0.0f};              ///< The box's full size, m.
@@ -57,7 +57,7 @@ class StaticCulling final : public dusk::Component {
   std::vector<BinaryTree> _trees;                     ///< One tree per culling area.
   std::vector<dusk::Ref<dusk::Camera>> _cameras;      ///< Cameras to cull for.
   bool _enableFrustum = false;                        ///< Preparation setting, unused at run time.
-  dusk::Vec3 _cellSize{8.0f, 6.0f, 8.0f};            ///< Preparation setting: largest leaf, m.
+  dusk::Vec3 _cellSize{8.0f, 6.0f, 8.0f};             ///< Preparation setting: largest leaf, m.
   int currentIdx = 0;                                 ///< Which of the two sets is the current one.
 
   /// Adds a camera once; a disabled culling is enabled again and checks its cameras.

@@ -17,9 +17,9 @@ namespace duskline {
 
 class UIScaler final : public dusk::Component {
  public:
-  dusk::Ref<dusk::Canvas> scaler;  ///< The canvas of this object.
+  dusk::Ref<dusk::Canvas> scaler;                       ///< The canvas of this object.
   float standard_width = 1080, standard_height = 1920;  ///< The canvas's reference resolution.
-  float device_width = 0, device_height = 0;           ///< The screen size last applied, pixels.
+  float device_width = 0, device_height = 0;            ///< The screen size last applied, pixels.
 
   static void Describe(dusk::Schema<UIScaler>&) {}
 
