@@ -57,6 +57,8 @@ class HudFixture : public MotorFixture {
   void SetUp() override {
     MotorFixture::SetUp();
     RegisterHud();
+    // No templates load here: hits raise no floating damage number.
+    world->HitEnemyNumberPrefab.clear();
     dusk::ComponentTypes::Add<AimEventProbe>("AimEventProbe");
     menu = w.Create("Menu").AddComponent<GameMenu>();
     Frames(1);  // the menu's own start, which finds no map table here
