@@ -1,5 +1,7 @@
 #include "game/hud/DebrisHelpers.h"
 
+#include <utility>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -34,12 +36,15 @@ void HeadShotEffectHandler::OnEnabled() {
     if (!t) continue;
     t->SetLocalPosition(piece.localPosition);
     if (dusk::Collider* collider = piece.collider.Get()) collider->SetEnabled(true);
-    if (dusk::RigidBody* body = piece.body.Get())
-      body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * kThrowSpeed);
   }
+  throwPending_ = true;
 }
 
 void HeadShotEffectHandler::OnFrame() {
+  if (std::exchange(throwPending_, false))
+    for (const Piece& piece : pieces_)
+      if (dusk::RigidBody* body = piece.body.Get())
+        body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * kThrowSpeed);
   if (collidersOff_ || GameHelper::GameTime() - enabledAt_ <= kColliderSeconds) return;
   collidersOff_ = true;
   for (const Piece& piece : pieces_)

@@ -57,6 +57,8 @@ class HeadShotEffectHandler final : public dusk::Component {
   std::vector<Piece> pieces_;
   float enabledAt_ = 0.0f;  ///< Game seconds.
   bool collidersOff_ = false;
+  // The pieces' bodies join the physics after this component is shown: they are thrown on the next frame.
+  bool throwPending_ = false;
 };
 
 /// Decorative motion: a ping-pong along one axis and a spin about another at a random rate.
