@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/GameHelper.h"
-#include "game/core/GameRandom.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -44,7 +44,7 @@ void HeadShotEffectHandler::OnFrame() {
   if (std::exchange(throwPending_, false))
     for (const Piece& piece : pieces_)
       if (dusk::RigidBody* body = piece.body.Get())
-        body->SetVelocity((GameRandom().InsideUnitSphere() + dusk::kUp) * kThrowSpeed);
+        body->SetVelocity((VisualRandom().InsideUnitSphere() + dusk::kUp) * kThrowSpeed);
   if (collidersOff_ || GameHelper::GameTime() - enabledAt_ <= kColliderSeconds) return;
   collidersOff_ = true;
   for (const Piece& piece : pieces_)
@@ -60,7 +60,7 @@ void MovementScript::Describe(dusk::Schema<MovementScript>& s) {
 }
 
 void MovementScript::OnStart() {
-  spin_ = GameRandom().Range(rotVal.x, rotVal.y);
+  spin_ = VisualRandom().Range(rotVal.x, rotVal.y);
   dusk::Vec3 offset(0.0f);
   if (X)
     offset.x = moveXVal;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GamePoolManager.h"
-#include "game/core/GameRandom.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -22,14 +22,14 @@ constexpr float kSwellSeconds = 0.1f, kShrinkSeconds = 0.6f;
 constexpr float kSwell = 1.2f, kShrunk = 0.001f;
 
 float Signed(float lo, float hi) {
-  const float size = GameRandom().Range(lo, hi);
-  return GameRandom().Next01() > 0.5f ? size : -size;
+  const float size = VisualRandom().Range(lo, hi);
+  return VisualRandom().Next01() > 0.5f ? size : -size;
 }
 }  // namespace
 
 dusk::Vec3 HitEnemyNumberHandler::ThrowForce(float a) {
   const float x = Signed(100, 120);
-  const float y = GameRandom().Range(600.0f, 620.0f);
+  const float y = VisualRandom().Range(600.0f, 620.0f);
   const float z = Signed(100, 120);
   return dusk::Vec3(x, y, z) * a;
 }

@@ -6,7 +6,7 @@
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameHelper.h"
-#include "game/core/GameRandom.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -48,7 +48,7 @@ void RandomMaterialUV::OnEnabled() {
     material->SetTextureScale(kMainTex, Scale);
     return;
   }
-  Show(GameRandom().Range(0, Count(tileX)), GameRandom().Range(0, Count(tileY)));
+  Show(VisualRandom().Range(0, Count(tileX)), VisualRandom().Range(0, Count(tileY)));
 }
 
 dusk::IVec2 RandomMaterialUV::RollCell(float gameTime) const {

@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/GameRandom.h"
 #include "game/data/Texts.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -28,7 +28,7 @@ void EasyCameraShaker::OnFrame() {
   dusk::Vec3& angles = world->CurrentShakeAngles;
   if (left_ > 0) {
     left_ -= dt;
-    angles.z = std::clamp(angles.z + sign_ * GameRandom().Range(0.0f, kStep), -ShakeLimit, ShakeLimit);
+    angles.z = std::clamp(angles.z + sign_ * VisualRandom().Range(0.0f, kStep), -ShakeLimit, ShakeLimit);
     sign_ = -sign_;
   } else {
     // Toward zero the spherical and the straight way are the same.
@@ -49,7 +49,7 @@ void EasyUIShaker::OnShake() { left_ = ShakeDuration; }
 void EasyUIShaker::OnFrame() {
   if (left_ <= 0) return;
   left_ -= dusk::GameTime().deltaTime;
-  GetTransform().SetLocalPosition(left_ > 0 ? GameRandom().InsideUnitSphere() * ShakeLevel : dusk::Vec3(0.0f));
+  GetTransform().SetLocalPosition(left_ > 0 ? VisualRandom().InsideUnitSphere() * ShakeLevel : dusk::Vec3(0.0f));
 }
 
 }  // namespace duskline
