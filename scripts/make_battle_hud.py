@@ -663,7 +663,8 @@ def crosshairs():
     root = {"comment": "The crosshair canvas of a battle. The battle world moves and fades CrossHairGroup at the aim "
                        "point and puts the weapon's crosshair under CrossHair.",
             "name": "CrossHair",
-            "components": [stretch(), {"type": "Canvas", "SortingOrder": 4, "MatchWidthOrHeight": 0.5}],
+            "components": [stretch(), {"type": "Canvas", "SortingOrder": 4, "MatchWidthOrHeight": 0.5},
+                           {"type": "UIScaler"}],
             "children": [node("CrossHairGroup", [rect(size=(200, 200)),
                                                  {"type": "CanvasGroup", "Alpha": 1, "BlocksRaycasts": False}],
                               [node("CrossHair", [rect(size=(200, 200))],

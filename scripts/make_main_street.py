@@ -7,16 +7,20 @@ zone's enemies come down the street from 12 to 35 m ahead of its cover. A cover 
 layer whose front face touches the solid obstacle (a separate collider on the default layer); the player's cover
 point lies one capsule radius behind its rear face.
 
-Usage: make_main_street.py [--camera-zone N] [--out FOLDER]
+Usage: make_main_street.py [--camera-zone N] [--out FOLDER] [--no-bake]
   --camera-zone N puts the scene's camera behind zone N's cover (1..5, default 1) to look at that zone.
+  The map's static culling is then baked into the scene by `duskline-dev bake-culling` (build/release); --no-bake
+  leaves the scene without it.
 """
 
 import argparse
 import json
 import math
 import os
+import subprocess
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
 
 CAPSULE_RADIUS = 0.38  # m, the player's
 COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
@@ -439,10 +443,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--camera-zone", type=int, default=1)
     parser.add_argument("--out", default=os.path.join(ROOT, "Maps", "MainStreet"))
+    parser.add_argument("--no-bake", action="store_true")
     args = parser.parse_args()
     write(os.path.join(args.out, "MainStreet.json"), scene(args.camera_zone - 1))
     if args.out == os.path.join(ROOT, "Maps", "MainStreet"):
         write(os.path.join(args.out, "Anchors.json"), anchors())
+        if not args.no_bake:
+            # Which scenery each cell of the street sees, written into the scene.
+            subprocess.run([DEV_TOOL, "bake-culling", "Maps/MainStreet/MainStreet"], check=True)
 
 
 if __name__ == "__main__":

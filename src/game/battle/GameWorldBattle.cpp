@@ -35,6 +35,7 @@
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/GrenadeBar.h"
+#include "game/hud/StaticCulling.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Saturate.h"
@@ -183,6 +184,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
       rig->GetTransform().SetPosition(head);
       rig->GetTransform().LookAt(head + player.GetTransform().Forward());
     }
+  if (StaticCulling* culling = StaticCulling::Instance()) culling->AddCamera(MainCamera());
   RefreshBattleShopRewardProb(AcceptType::OnStartPlay);
   return true;
 }
@@ -353,6 +355,7 @@ void GameWorld::OnFrame() {
     if (ThirdPersonCamera* camera = CurrentCamera.Get(); camera && PlayerSpawnAnchor)
       camera->HorizontalTarget = PlayerSpawnAnchor->EulerAnglesWorld().y;
   UpdateShadowCulling();
+  if (StaticCulling* culling = StaticCulling::Instance()) culling->DoUpdate();
 }
 
 void GameWorld::OnPlayerHurt(bool /*isArmorBroken*/) {

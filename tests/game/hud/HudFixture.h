@@ -59,6 +59,8 @@ class HudFixture : public MotorFixture {
     MotorFixture::SetUp();
     RegisterData();  // The HUD's fixed labels translate themselves.
     RegisterHud();
+    // No templates load here: hits raise no floating damage number.
+    world->HitEnemyNumberPrefab.clear();
     dusk::ComponentTypes::Add<AimEventProbe>("AimEventProbe");
     menu = w.Create("Menu").AddComponent<GameMenu>();
     Frames(1);  // the menu's own start, which finds no map table here
