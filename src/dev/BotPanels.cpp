@@ -92,6 +92,11 @@ const SceneObject* Bot::ChooseControl() {
   // A message box first: its offers are closed, its notices acknowledged.
   if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;
   if (const SceneObject* ok = Named(controls, "OK", "MessageBox")) return ok;
+  // The menu's own offers: today's sign-in reward and the idle earnings are taken, the rate request is closed.
+  if (const SceneObject* claim = Named(controls, "Claim", "LoginRewardPanel")) return claim;
+  if (const SceneObject* collect = Named(controls, "CollectPlain", "MultiplicityEarningPanel")) return collect;
+  for (std::string_view panel : {"CommentPanel", "UFOBonusPanel", "SpinWheelPanel"})
+    if (const SceneObject* close = Named(controls, "Close", panel)) return close;
   // Money for a level of a carried weapon is spent before the next battle.
   if (const SceneObject* upgrade = UpgradeStep(controls)) return upgrade;
   // The weapon screens' lists and video offers are closed: the bot plays with what it carries.
@@ -115,8 +120,11 @@ const SceneObject* Bot::ChooseControl() {
 
   if (const SceneObject* resume = Named(controls, "Resume", "PausePanel")) return resume;
   const duskline::GameMenu* menu = duskline::GameMenu::Instance();
-  if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading)
+  if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading) {
+    // Any other screen over the menu (talents, quests, settings...) is left by its close button.
+    if (const SceneObject* close = Named(controls, "Close")) return close;
     if (const SceneObject* play = Named(controls, "Play")) return play;
+  }
   return nullptr;
 }
 

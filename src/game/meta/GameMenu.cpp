@@ -29,11 +29,11 @@
 #include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/meta/quests/QuestsPanel.h"
 #include "game/meta/rescue/RescuePanel.h"
-#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/meta/rewards/BonusFlyer.h"
 #include "game/meta/rewards/IdleEarnings.h"
 #include "game/meta/rewards/LoginRewardPanel.h"
 #include "game/meta/rewards/SpinWheel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ShakeManager.h"
 

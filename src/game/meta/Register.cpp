@@ -29,15 +29,15 @@
 #include "game/meta/rescue/RescueItem.h"
 #include "game/meta/rescue/RescueLevelUpTip.h"
 #include "game/meta/rescue/RescuePanel.h"
-#include "game/meta/talents/PassiveTalentItem.h"
-#include "game/meta/talents/PassiveTalentPanel.h"
-#include "game/meta/talents/TalentPropertyItem.h"
-#include "game/meta/talents/TalentStudyItem.h"
 #include "game/meta/rewards/BonusFlyer.h"
 #include "game/meta/rewards/IdleEarnings.h"
 #include "game/meta/rewards/LoginRewardPanel.h"
 #include "game/meta/rewards/RewardFly.h"
 #include "game/meta/rewards/SpinWheel.h"
+#include "game/meta/talents/PassiveTalentItem.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/talents/TalentPropertyItem.h"
+#include "game/meta/talents/TalentStudyItem.h"
 
 namespace duskline {
 
