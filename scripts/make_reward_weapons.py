@@ -458,10 +458,10 @@ def write_projectiles():
         "name": "FrostBeam",
         "components": [
             {"type": "LineRenderer", "Materials": ["Materials/Flare"], "Shadows": 0, "UseWorldSpace": False,
-             "Points": [[0, 0, 0], [0, 0, 50]], "StartWidth": 0.07, "EndWidth": 0.05, "StartColor": "#e8fbff",
-             "EndColor": "#58d8ffc0"},
+             "Points": [[0, 0, 0], [0, 0, 50]], "StartWidth": 0.1, "EndWidth": 0.08, "StartColor": "#b0f4ff",
+             "EndColor": "#30c8ffe0"},
             {"type": "LaserScope", "MaxDistance": 50, "CheckRayCast": True, "UseCustomWidth": True,
-             "maxWidth": 0.09, "minWidth": 0.05, "pointer": "Weapons/Projectiles/FrostBeamEnd"}]})
+             "maxWidth": 0.14, "minWidth": 0.5, "pointer": "Weapons/Projectiles/FrostBeamEnd"}]})
     views.write("Weapons/Projectiles/FrostBeamEnd", {
         "comment": "Where the Glacier's beam ends: a burst of frost that sprays back off the surface.",
         "name": "FrostBeamEnd",

@@ -164,6 +164,14 @@ TEST_F(RewardWeaponsTest, EachStrikesDownRangeAtItsFirstAndLastLevel) {
       test::HitProbe& target = Target({x, 0, 8});
       Gun& g = Carry(r.id, {x, 0, 0});
       Shoot(g, 1.5f);
+      if (r.ammo == Ammo::Beam) {
+        ASSERT_TRUE(g.CurrentLaserBllet);
+        EXPECT_TRUE(g.CurrentLaserBllet->ActiveSelf()) << "the beam shows while the trigger is held";
+        const auto* line = g.CurrentLaserBllet->GetComponent<dusk::LineRenderer>();
+        ASSERT_TRUE(line && line->Points.size() == 2);
+        const float start = g.CurrentLaserBllet->GetTransform().Position().z;
+        EXPECT_NEAR(start + line->Points[1].z, 7.8f, 0.05f) << "and ends on the target's face";
+      }
       for (int i = 0; i < 50; ++i) dusk::World::Get().Step(0.02f);  // what is still in flight lands
       ASSERT_FALSE(target.hits.empty());
       const Hit& hit = target.hits.front();
@@ -176,7 +184,6 @@ TEST_F(RewardWeaponsTest, EachStrikesDownRangeAtItsFirstAndLastLevel) {
       if (r.ammo == Ammo::Beam) {
         const WeaponLevelInfo& info = (*GameDataManager::WeaponLevelInfos.Find(r.id))[static_cast<size_t>(level)];
         EXPECT_EQ(g.subLasers.size(), static_cast<size_t>(info.LaserCount));
-        ASSERT_TRUE(g.CurrentLaserBllet);
       }
       g.StopFire();
       dusk::Destroy(g.Owner());
