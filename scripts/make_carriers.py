@@ -7,7 +7,7 @@
 - the carried body's animator graphs "Avatars/Animator/Zombies_fly_5.0" (hanging by the left hand, which the
   balloon holds up by IK) and "Avatars/Animator/Zombies_propeller_5.0" (legs dangling under the rotor): the ground
   graph with its walk replaced, so every parameter and layer the motor drives is still there;
-- the balloon's burst, the rotor's spin, and their sounds.
+- the balloon's burst, the rotor's spin, the helicopter's aim marker, and their sounds.
 
 A carrier's root stands at the carried actor's feet: the actor is placed there after every frame."""
 import copy
@@ -217,6 +217,24 @@ def balloon_burst():
                              "StartColor": "#d8302c", "EndColor": "#a0201c00", "WorldSpace": True}}]}]}
 
 
+def aim_marker():
+    return {"comment": "Where a helicopter's burst will land: a flat red ring on the ground, pooled; its user "
+                       "scales it to the spread." + NOTE,
+            "name": "HelicopterAimMarker",
+            "children": [{"name": "Ring", "components": [{
+                "type": "MeshRenderer", "Mesh": "Models/Props/AimRing", "Materials": ["Materials/Lit"],
+                "Shadows": 0}]}]}
+
+
+def aim_ring_model():
+    return {"comment": "A thin red ring 1 m across, lying flat, lit from within." + NOTE,
+            "palette": {"ring": "#ff3020", "core": "#ff8040"},
+            "parts": [{"name": "ring", "shape": "lathe", "profile": [[0.42, 0], [0.5, 0], [0.5, 0.02], [0.42, 0.02]],
+                       "sides": 24, "color": "ring", "shade": False},
+                      {"name": "dot", "shape": "cylinder", "radius": 0.06, "height": 0.02, "sides": 10,
+                       "color": "core", "shade": False}]}
+
+
 def pop_sound():
     return {"seed": 12, "volume": 0.9, "reverb": {"decay": 0.5, "damp": 0.4, "mix": 0.12},
             "layers": [
@@ -256,6 +274,8 @@ def main():
     write("Avatars/Animator/Zombies_propeller_5.0",
           carried_controller("Animations/Characters/CarrierHover", "A body carried by a rotor pack."), compact=True)
     write("Effects/VurEzaz/common/effects_balloon_01", balloon_burst())
+    write("Effects/Temp/HelicopterAimMarker", aim_marker())
+    write("Models/Props/AimRing", aim_ring_model())
     write("Audio/Zombie/BalloonPop", pop_sound())
     write("Audio/Zombie/PropellerLoop", propeller_loop())
 

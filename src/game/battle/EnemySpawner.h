@@ -78,6 +78,8 @@ class EnemySpawner : public dusk::Component {
   /// The data-driven variant roll of an enemy of record `actorInfo` spawned at anchor `anchorId`; a rolled
   /// variant whose models do not include `actorId` replaces `prefab` by one of its own.
   EnemyType DoRollActorType(int actorId, const std::string& anchorId, const ActorInfo& actorInfo, std::string& prefab);
+  /// Creates the carrier of `type` for `actor` and binds it, before the actor's own `Init`; Normal adds nothing.
+  static void AttachCarrier(Actor& actor, EnemyType type);
   /// At a sub-level start: may bring in a caged survivor; true when a survivor area was set up.
   bool SpawnSurvival(Actor* player);
 
@@ -107,8 +109,6 @@ class EnemySpawner : public dusk::Component {
   void InitRollTables();
   /// The template an enemy of record `info` wears and the variant it becomes at anchor `anchorId`.
   EnemyType ChooseModelAndVariant(int actorId, const std::string& anchorId, const ActorInfo& info, std::string& prefab);
-  /// Creates the carrier of `type` for `actor` and binds it; Normal adds nothing.
-  static void AttachCarrier(Actor& actor, EnemyType type);
   /// After the wave is cleared: frees the survivor, and on a new rescue level rebuilds the player's bonuses.
   dusk::Routine RescueSurvival();
   /// At a sub-level start: whether, and after which spawn, the crate falls.
