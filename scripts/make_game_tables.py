@@ -253,6 +253,7 @@ HIDDEN = [
     (2002, 6, 0, 0, ("Drone Gun", "无人机机枪", "無人機機槍"), "DroneGun", {}),
     (2003, 5, 2, 0, ("Rotor Gun", "直升机机炮", "直升機機炮"), "RotorGun", {}),
     (2004, 0, 0, 0, ("Survivor Pistol", "幸存者手枪", "倖存者手槍"), "SurvivorPistol", {}),
+    (669, 9, 4, 0, ("Landmine", "地雷", "地雷"), "", {"Attack": 150, "ExplodeRadius": 3.5, "ExplodeForce": 700}),
 ]
 ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈"), 3: ("Freeze", "冰冻", "冰凍"),
               4: ("Pellets", "弹丸", "彈丸"), 5: ("Bullet Size", "弹体", "彈體"), 6: ("Ignite", "点燃", "點燃"),

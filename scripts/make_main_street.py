@@ -330,10 +330,29 @@ def street():
     return objects
 
 
+# Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover): a shot sets one off among
+# the pack passing it. And supply crates standing in the open, as (zone, x, metres ahead): shot, each gives a buff.
+EXPLOSIVE_BARRELS = [(0, 1.6, 17.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
+SUPPLY_CRATES = [(0, 3.6, 11.0), (2, -3.4, 12.5)]
+
+
+def battle_props():
+    z = zone_z
+    barrels = [{"inherits": "Prefabs/Level/ExplosiveBarrel", "name": "Zone %d Explosive Barrel %d" % (i + 1, n + 1),
+                "position": [x, 0, r(z(i) + ahead)]} for n, (i, x, ahead) in enumerate(EXPLOSIVE_BARRELS)]
+    crates = [{"inherits": "Props/Prop_BuffTrigger", "name": "Zone %d Supply Crate" % (i + 1),
+               "position": [x, 0, r(z(i) + ahead)], "rotation": [0, 200, 0],
+               "components": [{"type": "PropBuffTrigger", "InitWithPlayer": True}]}
+              for i, x, ahead in SUPPLY_CRATES]
+    return {"name": "Battle Props", "comment": "Explosive drums and supply crates: things to shoot besides zombies.",
+            "children": barrels + crates}
+
+
 def scene(camera_zone):
     objects = street()
     for i, zone in enumerate(ZONES):
         objects.append(cover_objects(i, zone))
+    objects.append(battle_props())
     objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
                     "components": [{"type": "NavMeshSurface"}]})
     # Whatever falls off the street ends in the kill volume under it.

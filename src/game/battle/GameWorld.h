@@ -36,6 +36,7 @@ namespace duskline {
 class Actor;
 class Cover;
 class EnemySpawner;
+class PropBase;
 class ThirdPersonCamera;
 struct BigMapInfo;
 struct UnitInfo;
@@ -245,6 +246,12 @@ class GameWorld final : public dusk::Component {
   /// An effect from the shared pool at a pose, returned after `life` seconds when above 0; none for an empty path
   /// or a missing template.
   dusk::SceneObject* SpawnEffect(std::string_view path, dusk::Vec3 position, dusk::Quat rotation, float life);
+
+  // ---- Battle props (props)
+  /// Props that go when a zone is completed (a landmine explodes); each leaves the list when it goes.
+  std::vector<dusk::Ref<PropBase>> DespawnOnWaveClearProps;
+  /// Every listed prop is force-despawned; the list is emptied.
+  void ForceDespawnWaveClearProps();
 
  protected:
   void OnCreated() override;

@@ -94,6 +94,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   AllGunRewardStatistics.clear();
   WaitToSummoned.clear();
   EnemyForceTargets.clear();
+  DespawnOnWaveClearProps.clear();
   FlyingGrenade.clear();
   IsUsingSuperFire = false;
   SuperFireUsingLevels = 0;
@@ -286,6 +287,7 @@ void GameWorld::OnExitBattle() {
   EnemyForceTargets.clear();
   WaitToSummoned.clear();
   FlyingGrenade.clear();
+  DespawnOnWaveClearProps.clear();
   AreaObstacles.clear();
   zoneTemplateInfos.clear();
   CurrentTemplateInfo = {};

@@ -34,6 +34,7 @@ void GameWorld::ZoneComplete(bool nextIsBoss, bool changeArea) {
   for (const auto& ref : forced)
     if (Actor* actor = ref.Get()) actor->Die();
   EnemyForceTargets.clear();
+  ForceDespawnWaveClearProps();
   for (const auto& ref : FlyingGrenade)
     if (dusk::SceneObject* grenade = ref.Get()) dusk::Destroy(*grenade);
   FlyingGrenade.clear();

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/LevelObjects.h"
 #include "game/characters/Actor.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/StaticDatas.h"
@@ -35,6 +36,7 @@ void GameWorld::SetUpView() {
       dusk::log::Error("camera rig \"{}\" is missing", path);
   }
   if (dusk::SceneObject* rig = CameraBase.Get()) CurrentCamera = rig->GetOrAddComponent<ThirdPersonCamera>();
+  for (dusk::SceneObject* volume : dusk::World::Get().FindAllWithTag("DeadZone")) volume->GetOrAddComponent<Shrink>();
   if (!CrossHairRoot) {
     if (dusk::Asset<dusk::Template> canvas = dusk::Template::Load("ScenePrefabs/CrossHair")) {
       dusk::SceneObject& root = canvas->Instantiate();

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/LevelObjects.h"
 #include "game/battle/ScenePointHandler.h"
 #include "game/characters/Actor.h"
 #include "game/characters/Cover.h"
@@ -99,6 +100,8 @@ void GameWorld::LoadObstacles(const std::vector<UnitInfo>& unitInfos) {
     const dusk::Transform& anchor = GetAnchorById(std::to_string(unit.AnchorId));
     dusk::SceneObject& object = prefab->Instantiate(anchor.Position(), anchor.Rotation());
     if (unit.CloseByAreaClear) AreaObstacles.emplace_back(&object);
+    if (Door* door = object.GetComponentInChildren<Door>()) door->unitInfo = unit;
+    if (Trigger* trigger = object.GetComponentInChildren<Trigger>()) trigger->unitInfo = unit;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropBase.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterHealth.h"
@@ -276,6 +277,7 @@ void ActorBuffManager::EnterSummon(DynamicBuffData& instance, float /*amount*/) 
       return;
     }
     SetSlave(instance, prop->Owner());
+    PropBase::InitAll(prop->Owner(), senderActor, d.SummonRadius, d.SummonForceFactor);
     return;
   }
   GameWorld* world = GameWorld::Instance();
@@ -283,6 +285,7 @@ void ActorBuffManager::EnterSummon(DynamicBuffData& instance, float /*amount*/) 
   Actor* ally = world->SpawnActor(senderActor, d.AffectValue, at, dusk::kIdentity, true);
   if (!ally) return;
   SetSlave(instance, ally->Owner());
+  PropBase::InitAll(ally->Owner(), senderActor, d.SummonRadius, d.SummonForceFactor);
   ally->SetLife(life);
   if (!d.DontChangeTarget) {
     ally->SetForceEnemyTarget();

@@ -15,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropAreas.h"
+#include "game/battle/PropForceFieldEmitter.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
@@ -312,6 +314,7 @@ bool ProjectileScript::HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& bo
 }
 
 void ProjectileScript::HitOther(const dusk::RaycastHit& hit, Vec3 normal) {
+  if (hit.collider->Owner().Layer() == Layers::ForceFieldLayer) HitForceField(hit, normal);
   if (WeaponInfo && WeaponInfo->ExplodeOnHit) DoExplosion();
   if (GunEffects* effects = currentHitStruct.Effects.Get(); effects && effects->HitScene) {
     if (BattleManager* battle = BattleManager::instance)
@@ -353,10 +356,43 @@ void ProjectileScript::DoExplosion() {
     AudioManager::PlayClipAtPoint(ExplosionSoundClip, camera ? camera->GetTransform().Position() : centre, 1.0f);
   }
   if (ExplosionSummonPrefab) {
-    if (BattleManager* battle = BattleManager::instance)
-      battle->GameFxSpawner(&ExplosionSummonPrefab->Prototype(), centre + dusk::kUp * 0.05f, dusk::kIdentity);
+    BattleManager* battle = BattleManager::instance;
+    dusk::Transform* pool =
+        battle ? battle->GameFxSpawner(&ExplosionSummonPrefab->Prototype(), centre + dusk::kUp * 0.05f, dusk::kIdentity)
+               : nullptr;
+    if (PropLaya* laya = pool ? pool->Owner().GetComponent<PropLaya>() : nullptr) {
+      Actor* owner = owner_.actor.Get();
+      laya->Init(owner ? &owner->Owner() : nullptr, currentHitStruct.Damage * 0.5f);
+    }
   }
   DoDestroy();
+}
+
+void ProjectileScript::HitForceField(const dusk::RaycastHit& hit, Vec3 normal) {
+  PropForceFieldEmitter* emitter = hit.collider->Owner().GetComponentInParent<PropForceFieldEmitter>();
+  Vec3 point = hit.point;
+  if (!emitter || !emitter->IsHitEmitter(this, point)) return;
+  GetTransform().SetPosition(hit.point);
+  Hit record;
+  record.Attacker = currentHitStruct.Attacker;
+  record.Type = currentHitStruct.Type;
+  record.Effects = currentHitStruct.Effects;
+  record.Damage = currentHitStruct.Damage;
+  record.AdditionFactor = currentHitStruct.AdditionFactor;
+  record.ReactionDelay = currentHitStruct.ReactionDelay;
+  record.Target = hit.collider->Owner();
+  record.Position = point;
+  record.Normal = normal;
+  record.Pow = -PushForce();
+  record.Radius = 0.1f;
+  record.IsFirstBullet = currentHitStruct.IsFirstBullet;
+  if (WeaponInfo) {
+    record.WeaponPowerType = GameHelper::GetWeaponPowerType(*WeaponInfo);
+    record.WeaponFeatureMask = WeaponInfo->FeatureMask;
+    record.BuffIds = owner_.canAddToOtherBuffIds;
+    record.BuffIds.insert(record.BuffIds.end(), WeaponInfo->BuffIds.begin(), WeaponInfo->BuffIds.end());
+  }
+  emitter->OnHit(record);
 }
 
 void ProjectileScript::ArrowHit(const dusk::RaycastHit& hit) {

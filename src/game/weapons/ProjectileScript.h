@@ -90,6 +90,8 @@ class ProjectileScript final : public BatchBehaviour {
   /// A damageable body; false when the projectile ignores it or flies on through it.
   bool HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& body, dusk::Vec3 normal);
   void HitOther(const dusk::RaycastHit& hit, dusk::Vec3 normal);
+  /// A shield emitter's hole takes the hit; the rest of its shield stops the projectile.
+  void HitForceField(const dusk::RaycastHit& hit, dusk::Vec3 normal);
   void NotifyStruck(dusk::SceneObject& struck);
   void SelectVisualVariant();
   void ApplyPiercingFeature();
