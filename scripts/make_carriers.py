@@ -88,6 +88,24 @@ def bomb_model():
             ]}
 
 
+def drone_model():
+    return {"comment": "A quadcopter drone 0.9 m across: a grey body with a gun slung under it and four rotors on "
+                       "its arms; a green lamp marks it as the player's. +Z is its nose." + NOTE,
+            "palette": {"body": "#6c737a", "dark": "#2a2d31", "rotor": "#1c1d20", "lamp": "#40ff70", "gun": "#3a3c40"},
+            "parts": [
+                {"name": "body", "shape": "box", "size": [0.34, 0.12, 0.42], "bevel": 0.03, "color": "body"},
+                {"name": "arm", "shape": "box", "size": [0.9, 0.04, 0.06], "rotation": [0, 45, 0], "color": "dark"},
+                {"name": "arm", "shape": "box", "size": [0.9, 0.04, 0.06], "rotation": [0, -45, 0], "color": "dark"},
+                *[{"name": "rotor", "shape": "cylinder", "radius": 0.16, "height": 0.02, "sides": 10,
+                   "position": [x, 0.05, z], "color": "rotor"}
+                  for x, z in ((0.32, 0.32), (-0.32, 0.32), (0.32, -0.32), (-0.32, -0.32))],
+                {"name": "gun", "shape": "cylinder", "radius": 0.03, "height": 0.3, "sides": 8,
+                 "rotation": [90, 0, 0], "position": [0, -0.1, 0.18], "color": "gun"},
+                {"name": "lamp", "shape": "sphere", "radius": 0.03, "rings": 4, "sides": 6,
+                 "position": [0, 0.07, 0.2], "color": "lamp", "shade": False},
+            ]}
+
+
 # ---- Templates
 
 def mesh(path, materials=("Materials/Lit",)):
@@ -262,6 +280,7 @@ def main():
     write("Models/Props/Balloon", balloon_model())
     write("Models/Props/PropellerRig", propeller_model())
     write("Models/Props/ChestBomb", bomb_model())
+    write("Models/Props/Drone", drone_model())
     write("Units/10001/10001", balloon_unit())
     write("Units/10006/10006", propeller_unit())
     write("Units/10002/10002", bomb_unit("10002", "The chest bomb, for bodies whose chest bone is \"Spine_02\"."))

@@ -19,16 +19,16 @@ namespace duskline {
 
 namespace {
 
-constexpr float kRaiseProbe = 3;        // m probed above the avatar on creation
-constexpr float kRaiseShare = 0.95f;    // share of the free height the avatar is raised by
-constexpr float kTransferGap = 1;       // s between two jumps home
-constexpr float kStill = 0.05f;         // m/s below which a direction counts as none
+constexpr float kRaiseProbe = 3;      // m probed above the avatar on creation
+constexpr float kRaiseShare = 0.95f;  // share of the free height the avatar is raised by
+constexpr float kTransferGap = 1;     // s between two jumps home
+constexpr float kStill = 0.05f;       // m/s below which a direction counts as none
 constexpr int kMaxOverlaps = 256;
 
 // Avoidance directions relative to the desired heading; the diagonal ones are left unnormalised.
-constexpr std::array<dusk::Vec3, 9> kSensors = {
-    dusk::Vec3(0, 0, 1),  dusk::Vec3(-1, 0, 0),  dusk::Vec3(1, 0, 0),  dusk::Vec3(0, 1, 1),  dusk::Vec3(-1, 1, 0),
-    dusk::Vec3(1, 1, 0),  dusk::Vec3(0, -1, 1), dusk::Vec3(-1, -1, 0), dusk::Vec3(1, -1, 0)};
+constexpr std::array<dusk::Vec3, 9> kSensors = {dusk::Vec3(0, 0, 1),  dusk::Vec3(-1, 0, 0),  dusk::Vec3(1, 0, 0),
+                                                dusk::Vec3(0, 1, 1),  dusk::Vec3(-1, 1, 0),  dusk::Vec3(1, 1, 0),
+                                                dusk::Vec3(0, -1, 1), dusk::Vec3(-1, -1, 0), dusk::Vec3(1, -1, 0)};
 
 float Now() { return dusk::GameTime().time; }
 
@@ -62,7 +62,7 @@ void FlockEntity::OnCreated() {
   anchorOffset_ = avatar->LocalPosition();
   dusk::RaycastHit hit;
   const bool blocked = dusk::PhysicsWorld::Get().Raycast(dusk::Ray{avatar->Position(), dusk::kUp}, kRaiseProbe, &hit,
-                                                          Layers::SceneLayerMasks, dusk::QueryTriggers::Ignore);
+                                                         Layers::SceneLayerMasks, dusk::QueryTriggers::Ignore);
   const float raise = blocked ? hit.distance * kRaiseShare : kRaiseProbe;
   avatar->SetLocalPosition(avatar->LocalPosition() + dusk::kUp * raise);
 }
@@ -88,8 +88,9 @@ void FlockEntity::OnFrame() {
     d = 0;
   }
 
-  IsSteering = d > maxRadius || dusk::PhysicsWorld::Get().Linecast(avatar.Position(), anchor_, nullptr,
-                                                                   Layers::SceneLayerMasks, dusk::QueryTriggers::Ignore);
+  IsSteering =
+      d > maxRadius || dusk::PhysicsWorld::Get().Linecast(avatar.Position(), anchor_, nullptr, Layers::SceneLayerMasks,
+                                                          dusk::QueryTriggers::Ignore);
   dusk::Vec3 desired;
   if (IsSteering || IsAvoiding) {
     desired = dusk::Normalize(anchor_ - avatar.Position());

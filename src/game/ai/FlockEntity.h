@@ -30,20 +30,20 @@ class FlockEntity final : public dusk::Component {
   float separationWeight = 0.5f;
   float alignmentWeight = 0.4f;
   float cohesionWeight = 0.3f;
-  float fellowSpeed = 12;              ///< m/s, the top speed
-  float transferRadius = 10;           ///< m from the anchor beyond which the avatar jumps home
-  float maxRadius = 3;                 ///< m beyond which the avatar steers straight home
-  float minRadius = 1;                 ///< m, inner radius of the speed tiers
-  float fellowRadius = 4;              ///< m, outer radius of the speed tiers
-  float bodyRadius = 0.75f;            ///< m, the avatar's radius for obstacle tests
-  float RotateSpeed = 6;               ///< Turning rate toward the aim target.
-  float velocityFactor = 5;            ///< Rate at which the velocity follows the desired one.
-  float obstacleSenserDistance = 2;    ///< m, the least look-ahead of the obstacle rays
-  float wanderScope = 90;              ///< degrees of the wander rotation range
-  float wanderIntensity = 1;           ///< Time scale of the wander noise.
-  bool IsDummy = false;                ///< Keeps its avatar attached and does nothing.
-  bool IsAvoiding = false;             ///< An obstacle ray was blocked in the last frame.
-  bool IsSteering = false;             ///< The avatar is steering straight to its anchor.
+  float fellowSpeed = 12;            ///< m/s, the top speed
+  float transferRadius = 10;         ///< m from the anchor beyond which the avatar jumps home
+  float maxRadius = 3;               ///< m beyond which the avatar steers straight home
+  float minRadius = 1;               ///< m, inner radius of the speed tiers
+  float fellowRadius = 4;            ///< m, outer radius of the speed tiers
+  float bodyRadius = 0.75f;          ///< m, the avatar's radius for obstacle tests
+  float RotateSpeed = 6;             ///< Turning rate toward the aim target.
+  float velocityFactor = 5;          ///< Rate at which the velocity follows the desired one.
+  float obstacleSenserDistance = 2;  ///< m, the least look-ahead of the obstacle rays
+  float wanderScope = 90;            ///< degrees of the wander rotation range
+  float wanderIntensity = 1;         ///< Time scale of the wander noise.
+  bool IsDummy = false;              ///< Keeps its avatar attached and does nothing.
+  bool IsAvoiding = false;           ///< An obstacle ray was blocked in the last frame.
+  bool IsSteering = false;           ///< The avatar is steering straight to its anchor.
 
   /// Takes the owner and, unless a dummy, detaches the avatar so that it moves in world space.
   void Init(Actor& actor);

@@ -16,7 +16,7 @@
 namespace duskline {
 
 namespace {
-constexpr float kHandAbove = 3.0f;      // m above the balloon's root, where the hand holds the string
+constexpr float kHandAbove = 3.0f;       // m above the balloon's root, where the hand holds the string
 constexpr float kFloatAwaySpeed = 5.0f;  // m/s added upward once the actor is gone
 constexpr float kFloatAwayTime = 1.0f;   // s
 constexpr float kBurstLife = 3.0f;       // s

@@ -113,6 +113,8 @@ class EnemySpawner : public dusk::Component {
   dusk::Routine RescueSurvival();
   /// At a sub-level start: whether, and after which spawn, the crate falls.
   void DrawAirDrop();
+  /// Drops the crate over a random enemy point of the zone.
+  void DropAirCrate();
 
  private:
   void OnDestroyed() override;

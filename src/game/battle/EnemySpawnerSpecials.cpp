@@ -15,6 +15,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropBuffTrigger.h"
 #include "game/battle/PropellerHandler.h"
 #include "game/battle/ZombieBombHandler.h"
 #include "game/characters/Actor.h"
@@ -36,6 +37,7 @@ constexpr float kSurvivorAhead = 20;      // m in front of the player's spawn
 constexpr float kSurvivorRight = 3;       // m to its right
 constexpr float kSurvivorSnap = 3;        // m: the navigation mesh must be this near
 constexpr float kSurvivorArea = 3;        // m around the survivor kept free of enemy spawns
+constexpr float kCrateHeight = 20;        // m above the enemy point
 constexpr float kRescueBuffWait = 2.0f;   // s
 constexpr float kRescueLevelWait = 3.7f;  // s
 
@@ -264,6 +266,20 @@ void EnemySpawner::DrawAirDrop() {
     const int k = GameRandom().Range(0, first);
     airDropIndex = std::max(0, n - 1 - k);
   }
+}
+
+void EnemySpawner::DropAirCrate() {
+  GameWorld* world = GameWorld::Instance();
+  BattleManager* battle = BattleManager::instance;
+  const dusk::Transform* point = world ? world->GetRandomEnemySpawnPoint() : nullptr;
+  if (!battle || !point) return;
+  dusk::Transform* crate =
+      battle->GameFxSpawner(Texts::BuffTriggerPropPath, point->Position() + dusk::kUp * kCrateHeight, dusk::kIdentity);
+  if (!crate) return;
+  if (PropBuffTrigger* trigger = crate->Owner().GetComponent<PropBuffTrigger>())
+    trigger->Init(world->CurrentPlayer.Get(), 0, 1);
+  else
+    dusk::log::Error("the air-drop crate \"{}\" has no PropBuffTrigger", Texts::BuffTriggerPropPath);
 }
 
 }  // namespace duskline

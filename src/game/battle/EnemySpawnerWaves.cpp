@@ -251,6 +251,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
       --sublevelSpawnRemain;
       if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
     }
+    if (sublevelSpawnRemain == airDropIndex) DropAirCrate();
 
     if (enemy && MenuState() != GameState::Ready && spawnInfo.IsAwaitDead) {
       float counted = 0.0f;

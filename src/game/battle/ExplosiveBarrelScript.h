@@ -25,13 +25,13 @@ class ExplosiveBarrelScript final : public dusk::Component {
   bool explode = false;  ///< Set: the barrel bursts.
   dusk::Asset<dusk::Template> explosionPrefab;
   dusk::Asset<dusk::Template> destroyedBarrelPrefab;
-  float minTime = 0.05f;           ///< s
-  float maxTime = 0.25f;           ///< s
-  float explosionRadius = 12.5f;   ///< Not read: the weapon record gives the radius.
-  float explosionForce = 4000;     ///< Not read: the weapon record gives the force.
-  int GroupId = 0;                 ///< Not read.
-  dusk::Ref<Actor> Owner;          ///< Whose side the blast fights for.
-  Hit currentHitStruct;            ///< The blast's hit record; its damage is dealt.
+  float minTime = 0.05f;          ///< s
+  float maxTime = 0.25f;          ///< s
+  float explosionRadius = 12.5f;  ///< Not read: the weapon record gives the radius.
+  float explosionForce = 4000;    ///< Not read: the weapon record gives the force.
+  int GroupId = 0;                ///< Not read.
+  dusk::Ref<Actor> Owner;         ///< Whose side the blast fights for.
+  Hit currentHitStruct;           ///< The blast's hit record; its damage is dealt.
 
   static void Describe(dusk::Schema<ExplosiveBarrelScript>& s);
   /// Named message "OnHit": the striker's hit arms the barrel, once.

@@ -16,8 +16,8 @@
 namespace duskline {
 
 namespace {
-constexpr float kGroundRay = 300;      // m
-constexpr float kOnGroundBelow = 2;    // m
+constexpr float kGroundRay = 300;    // m
+constexpr float kOnGroundBelow = 2;  // m
 constexpr float kMaxRotorPitch = 1.2f;
 constexpr float kRotorPitchForce = 40;  // engine force at which the rotor sounds at normal pitch
 constexpr float kMaxAimTilt = 25;       // degrees

@@ -29,7 +29,7 @@ class WaterHandler final : public dusk::Component, public dusk::ContactHandler {
  public:
   dusk::Ref<dusk::Collider> currentCollider;  ///< The water's collider; its own when unset.
   std::vector<std::pair<int, dusk::Ref<dusk::SceneObject>>> targetEffectDic;  ///< Actor id -> ripple.
-  std::vector<int> removeIds;  ///< Marked for removal at the next frame.
+  std::vector<int> removeIds;                                                 ///< Marked for removal at the next frame.
   dusk::Vec3 posTemp{0};
 
   static void Describe(dusk::Schema<WaterHandler>& s);

@@ -170,7 +170,8 @@ void CameraSwitcher::OnTriggerEnter(dusk::Collider& /*self*/, dusk::Collider& ot
   GameWorld* world = GameWorld::Instance();
   const Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   if (!player || PropActorOf(other.Owner()) != player) return;
-  if (ThirdPersonCamera* camera = world->CurrentCamera.Get()) camera->HorizontalTarget = GetTransform().EulerAnglesWorld().y;
+  if (ThirdPersonCamera* camera = world->CurrentCamera.Get())
+    camera->HorizontalTarget = GetTransform().EulerAnglesWorld().y;
   SetEnabled(false);
 }
 

@@ -76,7 +76,8 @@ void WaterHandler::OnTriggerEnter(dusk::Collider& /*self*/, dusk::Collider& othe
   if (!world) return;
   const dusk::Vec3 at = EffectPoint(*actor);
   const CharacterMotor* motor = actor->Motor();
-  if (!motor->IsSpawning()) world->SpawnEffect(IsBoss(*actor) ? kBossSplash : kSplash, at, dusk::kIdentity, kSplashLife);
+  if (!motor->IsSpawning())
+    world->SpawnEffect(IsBoss(*actor) ? kBossSplash : kSplash, at, dusk::kIdentity, kSplashLife);
   if (!actor->IsAlive()) return;
   if (dusk::SceneObject* ripple = world->SpawnEffect(IsBoss(*actor) ? kBossRipple : kRipple, at, dusk::kIdentity, 0))
     targetEffectDic.emplace_back(actor->UniqueId, ripple);
@@ -95,7 +96,8 @@ void WaterHandler::OnFrame() {
     if (!enemy || !*enemy) removeIds.push_back(id);
   }
   for (int id : removeIds) {
-    auto found = std::find_if(targetEffectDic.begin(), targetEffectDic.end(), [id](const auto& e) { return e.first == id; });
+    auto found =
+        std::find_if(targetEffectDic.begin(), targetEffectDic.end(), [id](const auto& e) { return e.first == id; });
     if (found == targetEffectDic.end()) continue;
     if (dusk::SceneObject* ripple = found->second.Get(); ripple && BattleManager::instance)
       BattleManager::instance->GameFxDespawner(ripple, 0);

@@ -97,9 +97,9 @@ class PropDamageArea final : public PropBase {
 /// A vortex: pulls and hurts enemies for a while, then returns itself to the pool.
 class PropWormhole final : public PropBase {
  public:
-  float WormholeRadius = 1;                ///< m
-  float WormholeDamageInterval = 0.2f;     ///< s
-  float WormholeDuration = 3;              ///< s, times the owner's slave-life factor
+  float WormholeRadius = 1;             ///< m
+  float WormholeDamageInterval = 0.2f;  ///< s
+  float WormholeDuration = 3;           ///< s, times the owner's slave-life factor
   float WormholeForce = 200;
   float WormholeDamage = 10;
   float WormholeDamageRadius = 1;  ///< m

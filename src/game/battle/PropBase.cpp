@@ -14,9 +14,7 @@
 
 namespace duskline {
 
-void PropBase::Describe(dusk::Schema<PropBase>& s) {
-  s.Field("DespawnOnWaveClear", &PropBase::DespawnOnWaveClear);
-}
+void PropBase::Describe(dusk::Schema<PropBase>& s) { s.Field("DespawnOnWaveClear", &PropBase::DespawnOnWaveClear); }
 
 void PropBase::Init(Actor* actor, float /*summonRadius*/, float /*forceFactor*/) {
   if (DespawnOnWaveClear) {

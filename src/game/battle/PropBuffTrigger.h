@@ -19,12 +19,12 @@ struct Hit;
 
 class PropBuffTrigger final : public PropBase, public dusk::ContactHandler {
  public:
-  dusk::Ref<dusk::SceneObject> GroupBuff;       ///< Shown for a buff.
-  dusk::Ref<dusk::Renderer> BuffIconRenderer;   ///< Its material's main texture shows the buff's icon.
-  dusk::Ref<dusk::SceneObject> GroupWeapon;     ///< Shown for a temporary weapon.
-  dusk::Ref<dusk::Transform> WeaponParent;      ///< Holds the weapon model.
-  bool InitWithPlayer = false;                  ///< Placed in a map: sets itself up once the battle has a player.
-  bool isHitted = false;                        ///< Claimed in this use.
+  dusk::Ref<dusk::SceneObject> GroupBuff;      ///< Shown for a buff.
+  dusk::Ref<dusk::Renderer> BuffIconRenderer;  ///< Its material's main texture shows the buff's icon.
+  dusk::Ref<dusk::SceneObject> GroupWeapon;    ///< Shown for a temporary weapon.
+  dusk::Ref<dusk::Transform> WeaponParent;     ///< Holds the weapon model.
+  bool InitWithPlayer = false;                 ///< Placed in a map: sets itself up once the battle has a player.
+  bool isHitted = false;                       ///< Claimed in this use.
   int cachedBuffId = 0;
 
   static void Describe(dusk::Schema<PropBuffTrigger>& s);

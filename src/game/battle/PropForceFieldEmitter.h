@@ -30,14 +30,14 @@ class PropForceFieldEmitter final : public dusk::Component {
   float MaxHealth = 2000;
   float Regeneration = 0;  ///< Not read.
   float DamageMultiplier = 1;
-  bool IsTakingDamage = true;     ///< False: hits are ignored.
-  bool IsRegisteringHits = true;  ///< Not read.
-  dusk::Ref<Actor> Owner;                        ///< The boss it protects.
-  dusk::Ref<dusk::Transform> Emitter;            ///< Where a hit on the hole is moved to.
-  dusk::Ref<dusk::SphereCollider> EmitterHole;   ///< The vulnerable zone.
-  dusk::Ref<dusk::SphereCollider> EmitterShield; ///< Enabled while the emitter stands.
-  dusk::Ref<dusk::Transform> EmitterFX;          ///< Shown while the emitter stands.
-  dusk::Ref<dusk::Transform> EmitterHP;          ///< Its renderer's "_Dissolve" shows the health lost.
+  bool IsTakingDamage = true;                     ///< False: hits are ignored.
+  bool IsRegisteringHits = true;                  ///< Not read.
+  dusk::Ref<Actor> Owner;                         ///< The boss it protects.
+  dusk::Ref<dusk::Transform> Emitter;             ///< Where a hit on the hole is moved to.
+  dusk::Ref<dusk::SphereCollider> EmitterHole;    ///< The vulnerable zone.
+  dusk::Ref<dusk::SphereCollider> EmitterShield;  ///< Enabled while the emitter stands.
+  dusk::Ref<dusk::Transform> EmitterFX;           ///< Shown while the emitter stands.
+  dusk::Ref<dusk::Transform> EmitterHP;           ///< Its renderer's "_Dissolve" shows the health lost.
   std::string AnimBorn = "effects_403_100_01_Born";
   std::string AnimIdle = "effects_403_100_01_Idle";
   std::string AnimDead = "effects_403_100_01_Dead";

@@ -91,9 +91,9 @@ void PropLandmine::Explode() {
   std::vector<int> buffIds = shotOwner.canAddToOtherBuffIds;
   buffIds.insert(buffIds.end(), weaponInfo->BuffIds.begin(), weaponInfo->BuffIds.end());
   const dusk::Vec3 at = GetTransform().Position();
-  Hit hit(at, GetTransform().Up(), BlastDamage(), 1.0f, dusk::Ref<dusk::SceneObject>(&Owner()), {},
-          HitType::Explosion, 0, {}, weaponInfo->ExplodeForce, weaponInfo->ExplodeRadius, true, true,
-          WeaponPowerType::None, buffIds, weaponInfo->FeatureMask, {});
+  Hit hit(at, GetTransform().Up(), BlastDamage(), 1.0f, dusk::Ref<dusk::SceneObject>(&Owner()), {}, HitType::Explosion,
+          0, {}, weaponInfo->ExplodeForce, weaponInfo->ExplodeRadius, true, true, WeaponPowerType::None, buffIds,
+          weaponInfo->FeatureMask, {});
   // The mine is done before the blast: a blast that reaches it again finds it spent.
   Despawn();
   GameHelper::DoExplosion(at, weaponInfo->ExplodeRadius, weaponInfo->ExplodeForce, *weaponInfo, shotOwner, hit);

@@ -16,9 +16,7 @@ void SetRigidbodyVelocity::OnPhysicsStep() {
   if (dusk::RigidBody* body = body_.Get(); body && !body->IsKinematic()) body->SetVelocity(Force);
 }
 
-void AddsustainingForce::Describe(dusk::Schema<AddsustainingForce>& s) {
-  s.Field("Force", &AddsustainingForce::Force);
-}
+void AddsustainingForce::Describe(dusk::Schema<AddsustainingForce>& s) { s.Field("Force", &AddsustainingForce::Force); }
 
 void AddsustainingForce::OnCreated() { body_ = GetComponent<dusk::RigidBody>(); }
 void AddsustainingForce::OnEnabled() { Register<AddsustainingForce>(); }

@@ -48,7 +48,7 @@ class RotateToTarget final : public dusk::Component {
 
 class VideoPropCarHandler final : public dusk::Component {
  public:
-  int Hp = 10;  ///< Hits it takes.
+  int Hp = 10;                                            ///< Hits it takes.
   std::vector<dusk::Ref<dusk::SceneObject>> DeadEffects;  ///< Shown when it dies.
   bool DestroyOnDead = true;
   dusk::Ref<dusk::SceneObject> FireEffectScript;  ///< Its fire effect, hidden when the wreck stays.

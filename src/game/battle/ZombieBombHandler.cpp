@@ -47,6 +47,16 @@ void ZombieBombHandler::OnFrame() {
   Explode();
 }
 
+void ZombieBombHandler::OnDestroyed() {
+  // Strapped to the chest, the bomb goes with a body destroyed at its death (a forced death removes it at once),
+  // before a frame of its own could see the death. A living body is only being cleared away: no blast then.
+  if (!inited || isActorDied) return;
+  const Actor* actor = bindActor.Get();
+  if (actor && actor->IsAlive()) return;
+  isActorDied = true;
+  Explode();
+}
+
 void ZombieBombHandler::Explode() {
   if (const WeaponInfo* boom = GameDataManager::FindWeaponInfo(StaticDatas::BoomWeaponInfoId)) {
     GameWorld* world = GameWorld::Instance();

@@ -24,6 +24,7 @@ class ZombieBombHandler final : public dusk::Component {
 
  protected:
   void OnFrame() override;
+  void OnDestroyed() override;
 
  private:
   void Explode();

@@ -17,7 +17,7 @@ namespace duskline {
 using TaskRules::Now;
 
 namespace {
-constexpr float kMarkerLift = 0.1f;      // m above the struck surface
+constexpr float kMarkerLift = 0.1f;       // m above the struck surface
 constexpr float kMarkerExtraLife = 1.0f;  // s beyond the aim
 }  // namespace
 
