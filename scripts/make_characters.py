@@ -314,6 +314,10 @@ def main():
         name = "Boss_" + look_name
         write(name, boss(name, comment, "Models/Zombies/" + name, 1.3))
         write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", 1.6))
+    for look_name, (comment, *_rest) in make_zombie_looks.BOSS_VARIANTS.items():
+        name = "Boss_" + look_name
+        write(name, boss(name, comment, "Models/Zombies/" + name, 1.3))
+        write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", 1.6))
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
                                 "rifle.", "Models/Zombies/Gunner", radius=0.35, components=[inventory(rifle_path)],

@@ -49,6 +49,13 @@ std::string PrefabOf(int actorId, const std::string& fallback) {
   return record ? record->Prefab : fallback;
 }
 
+/// Our looks differ in what they carry (claws, a rifle, bombs): a random look is worn only by a record that fights
+/// as the look's own record does, so a gunner never comes without its rifle.
+bool FightsAlike(const ActorInfo& a, const ActorInfo& b) {
+  const auto graphs = [](const ActorInfo& r) { return r.AIConfig ? r.AIConfig->BTNames : std::vector<std::string>{}; };
+  return graphs(a) == graphs(b);
+}
+
 /// The chest bone's name decides which bomb fits the body.
 std::string_view BombPathFor(const Actor& actor) {
   const CharacterMotor* motor = actor.Motor();
@@ -113,8 +120,11 @@ EnemyType EnemySpawner::ChooseModelAndVariant(int actorId, const std::string& an
                                               std::string& prefab) {
   prefab = info.Prefab;
   const std::vector<int>& roles = info.IsBoss ? StaticDatas::RandomBossRoleIdList : StaticDatas::RandomEnemyRoleIdList;
-  if (!roles.empty())
-    prefab = PrefabOf(roles[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(roles.size())))], prefab);
+  if (!roles.empty()) {
+    const int pick = roles[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(roles.size())))];
+    if (const ActorInfo* look = GameDataManager::FindActorInfo(pick); look && FightsAlike(*look, info))
+      prefab = look->Prefab;
+  }
 
   const GameMenu* menu = GameMenu::Instance();
   const GameWorld* world = GameWorld::Instance();

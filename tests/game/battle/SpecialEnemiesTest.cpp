@@ -76,7 +76,8 @@ TEST_F(SpecialEnemies, TheRollTablesFollowThePlayerLevelAndASingleVariantComesOn
   UserData::AdditionalLevel = 20;
   Probe& defaults = MakeProbe();
   defaults.InitRollTables();
-  ASSERT_EQ(defaults.SpecialEnemyTypes, (std::vector<EnemyType>{EnemyType::Fly, EnemyType::Bomb, EnemyType::Propeller}));
+  ASSERT_EQ(defaults.SpecialEnemyTypes,
+            (std::vector<EnemyType>{EnemyType::Fly, EnemyType::Bomb, EnemyType::Propeller}));
   EXPECT_NEAR(defaults.SpecialEnemyProb[0], 0.024f, 1e-5f);
   EXPECT_NEAR(defaults.SpecialEnemyProb[1], 0.02f, 1e-5f);
   EXPECT_NEAR(defaults.SpecialEnemyProb[2], 0.0195f, 1e-5f);
