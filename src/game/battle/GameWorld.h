@@ -95,11 +95,12 @@ class GameWorld final : public dusk::Component {
   void OnActorDied(Actor& actor);
   /// A destroyed actor leaves every table, without any death effect.
   void ForgetActor(Actor& actor);
-  /// At the end of this frame: revives the player with that health.
+  /// At the end of this frame: shows the battle HUD again (closing the defeat panel), returns the game to Playing and
+  /// revives the player with that health.
   void OnBuffRelive(float health);
   void AddEnemyForceTarget(Actor& actor);
   void RemoveEnemyForceTarget(Actor& actor);
-  /// Loads the shared transparent, frozen and hologram materials once.
+  /// Loads the shared transparent, frozen and hologram materials once (before the first battle's actors).
   void LoadActorMaterials();
   // ---- Zones and covers (locomotion)
   /// The current zone is cleared: bodies stop stepping out at cover corners.
@@ -242,7 +243,7 @@ class GameWorld final : public dusk::Component {
   // ---- Weapons (guns)
   bool IsSniperMode = false;              ///< A sniper battle: sniper shots slow time down while their bullet flies.
   bool IsUsingTempWeapon = false;         ///< The player holds a temporary weapon (loading is refused meanwhile).
-  std::vector<std::string> ZombieSounds;  ///< Resource paths of the zombie voices, set in the battle scene.
+  std::vector<std::string> ZombieSounds;  ///< Resource paths of the zombie voices, listed when the world is created.
   /// An effect from the shared pool at a pose, returned after `life` seconds when above 0; none for an empty path
   /// or a missing template.
   dusk::SceneObject* SpawnEffect(std::string_view path, dusk::Vec3 position, dusk::Quat rotation, float life);

@@ -19,6 +19,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/Texts.h"
 #include "game/data/TextsPaths.h"
+#include "game/hud/BattleHUDPanel.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline {
 
@@ -103,6 +105,14 @@ dusk::Routine GameWorld::ReliveAtEndOfFrame(float health) {
   co_await dusk::EndOfFrame();
   Actor* player = CurrentPlayer.Get();
   if (!player) co_return;
+  // The fight goes on: the HUD is back, and a defeat panel the death brought up has nothing left to offer.
+  GameMenu* menu = GameMenu::Instance();
+  if (BattleHUDPanel* hud = menu ? menu->BattleHUD.Get() : nullptr) {
+    hud->Owner().SetActive(true);
+    hud->InitImage();
+    if (dusk::SceneObject* lose = hud->LosePanel.Get()) lose->SetActive(false);
+  }
+  if (menu) menu->state = GameState::Playing;
   player->Relive();
   if (CharacterHealth* h = player->CharacterHealth()) {
     h->Health = health;
@@ -118,9 +128,9 @@ void GameWorld::LoadActorMaterials() {
     if (!m) dusk::log::Warning("actor material \"{}\" is missing", path);
     return m.Shared();
   };
-  TransparentMaterial = load("Effects/Materials/Transparent");
-  FrozenMaterial = load("Effects/Materials/Frozen");
-  HologramMaterial = load("Effects/Materials/Hologram");
+  TransparentMaterial = load(Texts::TransparentMaterialPath);
+  FrozenMaterial = load(Texts::FrozenMaterialPath);
+  HologramMaterial = load(Texts::HologramMaterialPath);
 }
 
 }  // namespace duskline

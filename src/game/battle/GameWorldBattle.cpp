@@ -86,6 +86,7 @@ bool GameWorld::Play(const duskline::BigMapInfo& bigMapInfo, bool isRestore) {
 bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   if (GameMenu* menu = GameMenu::Instance()) menu->state = GameState::Playing;
   IsRunning = true;
+  LoadActorMaterials();
   BigMapInfo = &map;
   IsZoneCompleted = false;
   zoneChanging_ = false;

@@ -42,6 +42,7 @@ dusk::Camera* BattleCamera() {
 void EnemyMarker::Open(EnemyInViewWarning& owner, Actor& enemy, float seconds) {
   owner_ = &owner;
   Enemy = &enemy;
+  enemyId_ = enemy.UniqueId;
   life = seconds;
   startTime = GameHelper::GameTime();
   showing = true;
@@ -92,7 +93,7 @@ void EnemyInViewPosItem::OnCloseNormalEnemyAimTarget(Actor* actor) {
 }
 
 void EnemyInViewPosItem::Close() {
-  if (EnemyInViewWarning* owner = owner_.Get(); owner && Enemy) owner->CloseNormalTip(*Enemy);
+  if (EnemyInViewWarning* owner = owner_.Get()) owner->CloseNormalTip(enemyId_);
 }
 
 void EnemyInViewPosTips::Describe(dusk::Schema<EnemyInViewPosTips>& s) {
@@ -132,7 +133,7 @@ void EnemyInViewPosTips::OnCloseHighEnemyAimTarget(Actor* actor) {
 }
 
 void EnemyInViewPosTips::Close() {
-  if (EnemyInViewWarning* owner = owner_.Get(); owner && Enemy) owner->CloseHighTip(*Enemy);
+  if (EnemyInViewWarning* owner = owner_.Get()) owner->CloseHighTip(enemyId_);
 }
 
 // ---- EnemyInViewWarning
@@ -200,19 +201,19 @@ void EnemyInViewWarning::OnHighDamageEnemyAimTarget(const EnemyHighTipParm& parm
   marker->Init(*this, parm);
 }
 
-void EnemyInViewWarning::CloseNormalTip(const Actor& enemy) {
-  dusk::Ref<EnemyInViewPosItem>* entry = NormalTipsDic.Find(enemy.UniqueId);
+void EnemyInViewWarning::CloseNormalTip(int enemyId) {
+  dusk::Ref<EnemyInViewPosItem>* entry = NormalTipsDic.Find(enemyId);
   if (!entry) return;
   EnemyInViewPosItem* marker = entry->Get();
-  NormalTipsDic.Erase(enemy.UniqueId);
+  NormalTipsDic.Erase(enemyId);
   if (BattleManager* battle = BattleManager::instance; battle && marker) battle->GameFxDespawner(&marker->Owner());
 }
 
-void EnemyInViewWarning::CloseHighTip(const Actor& enemy) {
-  dusk::Ref<EnemyInViewPosTips>* entry = HighTipsDic.Find(enemy.UniqueId);
+void EnemyInViewWarning::CloseHighTip(int enemyId) {
+  dusk::Ref<EnemyInViewPosTips>* entry = HighTipsDic.Find(enemyId);
   if (!entry) return;
   EnemyInViewPosTips* marker = entry->Get();
-  HighTipsDic.Erase(enemy.UniqueId);
+  HighTipsDic.Erase(enemyId);
   if (BattleManager* battle = BattleManager::instance; battle && marker) battle->GameFxDespawner(&marker->Owner());
 }
 

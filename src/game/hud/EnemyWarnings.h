@@ -44,6 +44,8 @@ class EnemyMarker : public dusk::Component {
   /// Returns the marker to the pool through its owner.
   virtual void Close() = 0;
   dusk::Ref<EnemyInViewWarning> owner_;
+  /// The enemy's UniqueId, which still finds the owner's entry once the enemy itself is destroyed.
+  int enemyId_ = 0;
 };
 
 class EnemyInViewPosItem : public EnemyMarker {
@@ -93,8 +95,9 @@ class EnemyInViewWarning : public dusk::Component {
   dusk::OrderedMap<int, dusk::Ref<EnemyInViewPosItem>> NormalTipsDic;  ///< By enemy UniqueId.
   dusk::OrderedMap<int, dusk::Ref<EnemyInViewPosTips>> HighTipsDic;    ///< By enemy UniqueId.
 
-  void CloseNormalTip(const Actor& enemy);
-  void CloseHighTip(const Actor& enemy);
+  /// Returns the marker of the enemy with that UniqueId to the pool, if there is one.
+  void CloseNormalTip(int enemyId);
+  void CloseHighTip(int enemyId);
   /// Places `marker` over a world point, inside the placement rectangle.
   void PlaceOver(dusk::Transform& marker, dusk::Vec3 world) const;
 

@@ -78,7 +78,9 @@ void GrenadeBar::OnRelease() {
 void GrenadeBar::OnAfterFrame() {
   CharacterMotor* motor = Motor.Get();
   dusk::Image* icon = Icon.Get();
-  if (icon && (motor || !HideWhenNone) && !icon->Owner().ActiveSelf()) icon->Owner().SetActive(true);
+  // Two switches: the image is drawn while there is a motor (or always, unless HideWhenNone), and its object is
+  // hidden while a grenade is in hand, when the cancel mark takes its place.
+  if (const bool drawn = motor || !HideWhenNone; icon && icon->Enabled() != drawn) icon->SetEnabled(drawn);
   if (!motor) return;
   if (const CharacterGrenade* grenades = cacheGrenadeController_.Get()) {
     if (grenades->RemainCount != cacheCurrentGrenadeAmount_ || grenades->MaxCount != cacheMaxGrenadeAmount_) {

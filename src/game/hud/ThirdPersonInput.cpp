@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
 #include "engine/render/components/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/Util.h"
@@ -64,6 +66,8 @@ void ThirdPersonInput::OnFrame() {
 
   UpdateCamera();
   UpdateTarget();
+  dusk::Engine* engine = dusk::Engine::Current();
+  UpdateReload(engine ? &engine->GetInput() : nullptr);
   UpdateAttack();
   UpdateCover();
   ThirdPersonController* controller = controller_.Get();
@@ -154,6 +158,13 @@ void ThirdPersonInput::UpdateTarget() {
   const bool exiting = motor->IsExitingFromCoverOffset();
   ExitAim();
   if (exiting && !controller->FireOnKeyUp()) controller->FireInput = true;
+}
+
+void ThirdPersonInput::UpdateReload(const dusk::Input* input) {
+  ThirdPersonController* controller = controller_.Get();
+  if (!controller || !input || !input->ButtonHeld("Reload")) return;
+  controller->RequestReload();
+  controller->isScopeClose = true;
 }
 
 void ThirdPersonInput::UpdateAttack() {

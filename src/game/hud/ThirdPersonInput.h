@@ -10,8 +10,9 @@
 #include "game/characters/CharacterListeners.h"
 
 namespace dusk {
+class Input;
 class SceneObject;
-}
+}  // namespace dusk
 
 namespace duskline {
 
@@ -44,6 +45,9 @@ class ThirdPersonInput : public dusk::Component, public ICharacterCoverListener 
   void OnResurrect();
   /// Puts a grenade away and asks for the next weapon of the inventory.
   void SwitchWeapon();
+  /// The keyboard's reload: while the "Reload" button of `input` is held (none: no keyboard), the controller
+  /// reloads this frame and the scope closes.
+  void UpdateReload(const dusk::Input* input);
 
   // Cover listener.
   void OnEnterCover(Cover& cover) override;

@@ -1,14 +1,18 @@
 // A battle on the shipped Main Street: its start, its five zones one after another, and its end.
 
 #include "BattleFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ScenePointHandler.h"
+#include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/core/GameHelper.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
 
 namespace duskline::test {
@@ -62,6 +66,59 @@ TEST_F(MainStreetBattle, StartsWithThePlayerAtTheSpawnPointAndItsFirstCoverLinke
   EXPECT_TRUE(world->enemySpawner);
   EXPECT_TRUE(world->PlayStarted());
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainStreetBattle, ZombiesHaveTheirVoicesAndActorsTheSharedLooks) {
+  ASSERT_EQ(world->ZombieSounds.size(), 8u);
+  for (const std::string& path : world->ZombieSounds) EXPECT_TRUE(dusk::Asset<dusk::AudioClip>::Load(path)) << path;
+
+  ASSERT_TRUE(StartMainStreet());
+  ASSERT_TRUE(world->TransparentMaterial && world->FrozenMaterial && world->HologramMaterial);
+  Actor* zombie =
+      world->enemySpawner->AddEnemyToWorld(201, "1", dusk::Vec3(0, 0, 8), dusk::kIdentity, dusk::kIdentity, nullptr, 0);
+  ASSERT_NE(zombie, nullptr);
+  ASSERT_FALSE(zombie->Renderers.empty());
+  zombie->EnterTransparentMat();
+  for (const auto& ref : zombie->Renderers) {
+    ASSERT_TRUE(ref);
+    for (const auto& material : ref->SharedMaterials()) {
+      ASSERT_NE(material, nullptr);
+      EXPECT_EQ(material->name, world->TransparentMaterial->name);
+    }
+  }
+  zombie->ExitTransparentMat();
+  for (const auto& ref : zombie->Renderers)
+    for (const auto& material : ref->SharedMaterials()) EXPECT_NE(material, nullptr);
+}
+
+TEST_F(MainStreetBattle, ARevivalBuffBringsTheFightBackFromTheDefeatPanel) {
+  dusk::Asset<dusk::Template> screen = dusk::Template::Load("UI/Battle/BattleHUD");
+  ASSERT_TRUE(screen);
+  dusk::SceneObject& hudObject = screen->Instantiate(dusk::Vec3(0.0f), dusk::kIdentity);
+  w.KeepAcrossLoads(hudObject);
+  menu->BattleHUD = BattleHUDPanel::Instance();
+  ASSERT_TRUE(menu->BattleHUD);
+  dusk::SceneObject& losePanel = w.Create("LosePanel", &hudObject.GetTransform());
+  losePanel.SetActive(false);
+  menu->BattleHUD->LosePanel = &losePanel;
+  ASSERT_TRUE(StartMainStreet());
+  Actor& player = *world->CurrentPlayer;
+  player.Motor()->ForceDead();
+  Frames(25);  // the running wave notices the death
+  ASSERT_EQ(menu->state, GameState::Lost);
+  ASSERT_TRUE(losePanel.ActiveSelf());
+  hudObject.SetActive(false);
+
+  world->OnBuffRelive(30);
+  EXPECT_EQ(menu->state, GameState::Lost) << "the revival waits for the end of the frame";
+  Frames(1);
+  EXPECT_EQ(menu->state, GameState::Playing);
+  EXPECT_TRUE(hudObject.ActiveSelf());
+  EXPECT_FALSE(losePanel.ActiveSelf());
+  EXPECT_TRUE(player.IsAlive());
+  EXPECT_FLOAT_EQ(player.CharacterHealth()->Health, 30.0f);
+  Frames(25);
+  EXPECT_EQ(menu->state, GameState::Playing) << "the wave goes on with the revived player";
 }
 
 TEST_F(MainStreetBattle, EachClearedZoneRidesThePlayerToTheNextZonesCover) {

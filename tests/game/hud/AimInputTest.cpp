@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ai/AIMovement.h"
 #include "game/characters/Cover.h"
@@ -98,6 +99,22 @@ TEST_F(AimInputTest, ACoverSwitchRunsToTheCoverPointAndNotToTheCoverStandingBesi
   const dusk::Vec3 destination = movement->Destination();
   EXPECT_NEAR(destination.x, 0.0f, 1e-3f);
   EXPECT_NEAR(destination.z, 8.0f, 1e-3f);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(AimInputTest, TheKeyboardsReloadButtonReloadsAndOtherKeysDoNot) {
+  gun->LoadedBullets = 10;
+  dusk::Input keys;
+  keys.KeyDown("T");
+  input->UpdateReload(&keys);
+  Frames(240);
+  EXPECT_EQ(gun->LoadedBullets, 10);
+
+  keys.KeyDown("R");
+  input->UpdateReload(&keys);
+  EXPECT_TRUE(controller->isScopeClose);
+  Frames(240);
+  EXPECT_EQ(gun->LoadedBullets, gun->MagazineSize);
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
