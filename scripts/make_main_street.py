@@ -143,8 +143,9 @@ ZONES = [
                    ("Cover Crate 3", "Crate", 1.8, 0.5, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.0, 0.6, -8.0),
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
-        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
-                     ("Crates 3", "Crate", 3.2, 15.5, 25, 1.0),
+        # The first survivor's cage stands 20 m ahead and 3 m to the right of the spawn: nothing tall in between.
+        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", -4.7, 12.5, 40), ("Crates 2", "Crate", -5.2, 13.6, 10),
+                     ("Crates 3", "Crate", -4.9, 13.0, 25, 1.0),
                      ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0),
                      ("Barrel", "Barrel", -4.1, 7.5, 0), ("Tyres", "Tyres", 2.4, 6.0, 10)],
         "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
