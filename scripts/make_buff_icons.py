@@ -262,7 +262,37 @@ KINDS = {
     65: lambda row: clover(GREEN) + badge_star(YELLOW),                  # luck
     68: lambda row: grenade() + badge_plus(),                            # more grenades
     23: lambda row: drone(),                                             # drone
+    61: lambda row: summoned_prop(row),                                  # a battle prop set down at a hit
 }
+
+
+def black_hole():
+    return [el("ellipse", VIOLET, cx=48, cy=56, rx=40, ry=16), el("circle", OUTLINE, cx=48, cy=50, r=18),
+            el("path", VIOLET, 5, d="M18 34 Q48 14 78 34")]
+
+
+def hazard_zone():
+    return [el("ellipse", ORANGE, 9, cx=48, cy=58, rx=36, ry=16), el("path", YELLOW, 6, d="M34 52 L40 30 M48 50 L48 22 M62 52 L56 30")]
+
+
+def vortex():
+    return [el("path", CYAN, 7, d="M18 22 L78 22 M26 40 L70 40 M36 58 L60 58 M44 76 L52 76")]
+
+
+def landmine():
+    return [el("ellipse", "#6f7f3a", cx=48, cy=62, rx=34, ry=14), el("rect", "#6f7f3a", x=20, y=46, width=56, height=16),
+            el("ellipse", "#8fa048", cx=48, cy=46, rx=28, ry=10), el("circle", RED, cx=48, cy=42, r=7)]
+
+
+PROP_GLYPHS = {"Props/Prop_BlackHole": black_hole, "Props/Prop_DamageArea": hazard_zone, "Props/Prop_Vortex": vortex,
+               "Props/Prop_Landmine": landmine}
+
+
+def summoned_prop(row):
+    glyph = PROP_GLYPHS.get(row.get("SummonPropPath"))
+    if not glyph:
+        raise SystemExit(f"buff {row['Id']}: no icon for the prop {row.get('SummonPropPath')!r}")
+    return glyph() + moved(crosshair(RED), 52, 0, 0.45)
 
 
 def carrier_ring(parts):

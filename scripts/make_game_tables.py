@@ -386,6 +386,10 @@ BUFF_TEXTS = {
     "手雷补给": ("Grenade Supply", "手雷補給"), "手雷上限提升": ("Carry more grenades", "手雷上限提升"),
     "护甲": ("Armor", "護甲"), "获得额外生命": ("Extra health", "獲得額外生命"),
     "透支": ("Overdraft", "透支"), "无需换弹": ("No reloading", "無需換彈"),
+    "黑洞": ("Black Hole", "黑洞"), "击中处出现黑洞": ("Hits open black holes that drag zombies in", "擊中處出現黑洞"),
+    "伤害区域": ("Hazard Zone", "傷害區域"), "击中处留下伤害区域": ("Hits leave zones that burn zombies", "擊中處留下傷害區域"),
+    "漩涡": ("Vortex", "漩渦"), "击中处卷起漩涡": ("Hits whip up vortices", "擊中處捲起漩渦"),
+    "地雷": ("Landmines", "地雷"), "击中处埋下地雷": ("Hits lay landmines", "擊中處埋下地雷"),
 }
 
 
@@ -460,6 +464,22 @@ def buffs():
         extra = {"TriggerEvents": at_once, "Duration": 20, "EffectPaths": power_up}
         extra.update(fields)
         rows.append(buff(id_, name, desc, kind, **extra))
+    # Four drops set battle props down where the player's hits land: each attaches a carrier whose helper reacts to
+    # the player's hits on enemies (OnHitOther carries the victim's hit) and, now and then, summons the prop there.
+    # AffectPercent is the prop's life in seconds.
+    prop_drops = [  # drop, carrier, helper, name, description, template, life, chance, cooldown, radius
+        (20038, 10111, 10112, "黑洞", "击中处出现黑洞", "Props/Prop_BlackHole", 5, 0.25, 3, 0),
+        (20042, 10113, 10114, "伤害区域", "击中处留下伤害区域", "Props/Prop_DamageArea", 6, 0.3, 2.5, 2.5),
+        (20043, 10115, 10116, "漩涡", "击中处卷起漩涡", "Props/Prop_Vortex", 5, 0.25, 3, 0),
+        (20046, 10117, 10118, "地雷", "击中处埋下地雷", "Props/Prop_Landmine", 20, 0.35, 1.5, 0),
+    ]
+    rows = [r for r in rows if r["Id"] not in {d[0] for d in prop_drops}]
+    for drop, carrier, helper, name, desc, path, life, chance, cooldown, radius in prop_drops:
+        rows.append(buff(drop, name, desc, 0, TriggerEvents=at_once, AttachBuffIds=[carrier], Duration=20))
+        rows.append(buff(carrier, name, desc, 0, TriggerEvents=[1], AdditionalBuffIds=[helper], Duration=20))
+        rows.append(buff(helper, name, desc, 61, TriggerEvents=on_hit_other, Prob=chance, Interval=cooldown, Duration=0,
+                         SummonType=1, SummonPropPath=path, AffectPercent=life, SummonRadius=radius,
+                         SummonForceFactor=1))
     return rows
 
 

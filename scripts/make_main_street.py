@@ -70,9 +70,10 @@ PROPS = {
     "Barricade": ([0, 0.5, 0.07], [3.2, 1, 0.6]),
     "Sandbags": ([0, 0.5, 0], [4.1, 1, 0.6]),
     "Crate": ([0, 0.5, 0], [1, 1, 1]),
-    "Sedan": ([0, 0.7, 0], [2, 1.4, 4.5]),
-    "SedanBlue": ([0, 0.7, 0], [2, 1.4, 4.5]),
-    "SedanWreck": ([0, 0.7, 0], [2, 1.4, 4.5]),
+    # A car's body up to its bonnet and boot; its cabin is a second box above (CABIN).
+    "Sedan": ([0, 0.42, 0], [2, 0.84, 4.5]),
+    "SedanBlue": ([0, 0.42, 0], [2, 0.84, 4.5]),
+    "SedanWreck": ([0, 0.42, 0], [2, 0.84, 4.5]),
     "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
     "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
     "Cone": None,
@@ -84,6 +85,10 @@ PROPS = {
     "TrashBags": None,
     "Tyres": None,
 }
+# The cabin of a car, over its body: a player aiming over the bonnet or the boot sees and shoots past it, as the
+# model shows, and only the cabin stops a line of sight at eye height.
+CABIN = ([0, 1.12, -0.22], [1.6, 0.56, 1.9])
+CARS = ("Sedan", "SedanBlue", "SedanWreck")
 
 # The sidewalks' furniture round every cover, as (model, side: 1 east, -1 west, metres ahead of the cover, degrees
 # turned from facing the street). It stands on the outer half of the sidewalk, next to the fronts, so that the
@@ -109,6 +114,8 @@ def prop(name, model, position, yaw=0.0, shadows=None, **extra):
     components = [mesh(model, shadows=shadows)]
     if shape:
         components.append(box(*shape))
+    if model in CARS:
+        extra["children"] = [obj("Cabin", [0, 0, 0], [box(*CABIN)])]
     return obj(name, position, components, yaw, **extra)
 
 
@@ -151,10 +158,13 @@ ZONES = [
         "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
     },
     {
+        # The bus is parked along the west kerb beside the cover, not across the street: the player's eye stands at
+        # the height of a low cover, so a bus across the lane would hide the whole zone.
         "name": "Bus",
-        "cover": (-1.8, 9.0, 2.9),
-        "pieces": [("Cover Bus", "Bus", -1.8, 1.25, 90.0)],
-        "extra": [("Cone", "Cone", 4.9, 2.4, 0.0), ("Cone 2", "Cone", 5.4, 3.2, 30.0)],
+        "cover": (1.0, 3.2, 1.0),
+        "pieces": [("Cover Barricade", "Barricade", 1.0, 0.23, 0.0)],
+        "extra": [("Bus", "Bus", -4.2, 6.3, 0.0), ("Crate", "Crate", -1.5, 0.55, 12.0),
+                  ("Cone", "Cone", 4.9, 2.4, 0.0), ("Cone 2", "Cone", 5.4, 3.2, 30.0)],
         "dressing": [("Wreck", "SedanWreck", 2.0, 15, 140), ("Car Parked", "Sedan", -3.7, 22, 2),
                      ("Barricade", "Barricade", 1.2, 28, 190), ("Crates", "Crate", -5.3, 12, 25),
                      ("Barrel", "Barrel", 3.9, 8.0, 0), ("Tyres", "Tyres", -0.6, 6.5, 45)],
@@ -195,7 +205,8 @@ def cover_objects(i, zone):
 
 def cover_point(i, zone):
     x, width, height = ZONES[i]["cover"]
-    # Behind a tall cover the player aims round its right end, so the point stands by that corner.
+    # The player never steps out of a cover: behind a tall one (a car) the point stands by its right end, where the
+    # player aims over the bonnet.
     if height > TALL_COVER:
         x += width / 2 - CORNER_REACH
     return [x, 0.0, zone_z(i) - COVER_DEPTH - CAPSULE_RADIUS]
@@ -332,9 +343,11 @@ def street():
 
 
 # Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover): a shot sets one off among
-# the pack passing it. And supply crates standing in the open, as (zone, x, metres ahead): shot, each gives a buff.
-EXPLOSIVE_BARRELS = [(0, 1.6, 17.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
-SUPPLY_CRATES = [(0, 3.6, 11.0), (2, -3.4, 12.5)]
+# the pack passing it. And a supply crate standing in the open beside the first zone's lane, as (zone, x, metres
+# ahead): shot, it gives the first of the fixed drops. Later crates come by air: a second one here handed the
+# newcomer the fixed list's giant buff, and the driven victory runs at 60 and 144 frames a second then fell.
+EXPLOSIVE_BARRELS = [(0, 0.2, 16.0), (0, -4.6, 23.0), (1, -2.6, 18.5), (2, 1.2, 20.0), (3, 2.6, 16.5), (4, -1.4, 19.0)]
+SUPPLY_CRATES = [(0, 2.7, 10.0)]
 
 
 def battle_props():

@@ -356,7 +356,7 @@ def props():
                    "are; hurts only those within 1.5 m.",
         "name": "Prop_BlackHole", "layer": OBJECTS,
         "components": [{"type": "PropAdsorption", "Radius": 5, "DamageRadius": 1.5, "IsIgnoreDamage": False,
-                        "DamageFactor": 0.5, "Force": 60, "IsIgnoreYForce": True, "AlignToGround": True},
+                        "DamageWithWeapon": True, "DamageFactor": 0.5, "BaseDamage": 10, "Force": 60, "IsIgnoreYForce": True, "AlignToGround": True},
                        {"type": "AudioSource", "Clip": "Audio/Props/BlackHole", "PlayOnEnable": True, "Loop": True,
                         "Spatial": True, "MinDistance": 4, "MaxDistance": 40}],
         "children": [
@@ -368,7 +368,8 @@ def props():
     write("Props/Prop_DamageArea", {
         "comment": "A damage area: every enemy inside its radius (scaled to it) takes a heavy hit each second.",
         "name": "Prop_DamageArea", "layer": OBJECTS,
-        "components": [{"type": "PropDamageArea", "DamageRadius": 2.5, "DamageFactor": 0.6, "ScaleByRadius": True,
+        "components": [{"type": "PropDamageArea", "DamageRadius": 2.5, "DamageWithWeapon": True,
+                        "DamageFactor": 0.6, "BaseDamage": 15, "ScaleByRadius": True,
                         "AlignToGround": True}],
         "children": [
             {"name": "Ring", "components": [mesh("Models/Props/DamageRing", [GLOW], 0)]},
@@ -429,20 +430,20 @@ def props():
             {"name": "Core", "layer": FORCE_FIELD, "position": [0, 0.56, 0],
              "components": [{"type": "SphereCollider", "Radius": 0.3}]},
             {"name": "Dome", "layer": FORCE_FIELD, "position": [0, 0.2, 0],
-             "components": [{"type": "SphereCollider", "Radius": 1.5},
-                            mesh("Models/Props/ShieldDome", ["Materials/Props/ShieldField"], 0)]},
+             "components": [{"type": "SphereCollider", "Radius": 1.5}],
+             "children": [{"name": "Field", "layer": 0,
+                           "components": [mesh("Models/Props/ShieldDome", ["Materials/Props/ShieldField"], 0)]}]},
             {"name": "FX", "active": False, "position": [0, 0.56, 0], "components": [particles({
                 "Duration": 1, "Looping": True, "Rate": 12, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
                 "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.2, "EndSize": 0.02,
                 "StartColor": "#8affb0", "EndColor": "#2aff6a00"})]},
-            {"name": "HP", "position": [0, 1.1, 0], "components": [particles({
-                "Duration": 1, "Looping": True, "Rate": 6, "MaxParticles": 8, "Lifetime": [1, 1],
-                "Speed": [0, 0], "Size": [0.4, 0.4], "EndSize": 0.4, "StartColor": "#7dff8a",
-                "EndColor": "#7dff8a"}, "Materials/Props/ShieldHealth")]}]})
-    write("Materials/Props/ShieldField", {"Shader": "Lit", "Blend": "Additive", "DepthWrite": False, "Cull": "None",
-                                          "Queue": 3100, "Properties": {"_Color": "#6affc040", "_Glow": 1}})
-    write("Materials/Props/ShieldHealth", {"Shader": "Billboard", "Blend": "Additive", "DepthWrite": False,
-                                           "Queue": 3100, "Properties": {"_Dissolve": 0}})
+            {"name": "HP", "position": [0, 0.02, 0], "scale": [1.2, 1, 1.2],
+             "components": [mesh("Models/Props/DamageRing", ["Materials/Props/ShieldHealth"], 0)]}]})
+    write("Materials/Props/ShieldField", {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None",
+                                          "Queue": 3100, "Properties": {"_Color": "#6affc070"}})
+    # The ring round the emitter's foot dissolves as the emitter's health goes.
+    write("Materials/Props/ShieldHealth", {"Shader": "Lit", "Properties": {"_Color": "#7dff8a", "_Glow": 1,
+                                                                           "_Dissolve": 0}})
 
 
 # ---- Level objects -------------------------------------------------------------------------------------------------

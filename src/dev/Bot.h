@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "dev/Driver.h"
 #include "engine/math/Math.h"
@@ -51,9 +52,13 @@ class Bot {
   static constexpr float kHeadShare = 0.5f;      ///< Targets aimed at the head; the others at the chest.
   static constexpr float kFingerMargin =
       0.06f;  ///< Share of the screen kept from each edge before the finger is lifted.
-  static constexpr float kScreenMargin = 0.04f;     ///< Share of the screen a target's point keeps from the edges.
-  static constexpr int kCrowd = 3;                  ///< Enemies near one another that are worth a grenade.
-  static constexpr float kCrowdRadius = 3.0f;       ///< m around the target.
+  static constexpr float kScreenMargin = 0.04f;  ///< Share of the screen a target's point keeps from the edges.
+  static constexpr int kCrowd = 3;               ///< Enemies near one another that are worth a grenade.
+  static constexpr float kCrowdRadius = 3.0f;    ///< m around the target.
+  /// With no enemy in sight, a magazine below this share of full is reloaded.
+  static constexpr float kLullReload = 0.5f;
+  static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
+  static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
   static constexpr Vec2 kScrollFrom{0.45f, 0.35f};  ///< Where a drag of the map list starts, 0..1 from the top left.
   static constexpr Vec2 kScrollTo{0.45f, 0.65f};
   static constexpr int kDragFrames = 8;         ///< Frames of a drag.
@@ -77,11 +82,23 @@ class Bot {
   // ---- Battle (BotFight.cpp)
   /// The battle's input this frame, or false when there is nothing to fight.
   bool Fight(FrameInput& input);
-  /// The nearest living enemy on screen, else the nearest living one; none when none lives.
-  duskline::Actor* ChooseTarget(const duskline::GameWorld& world);
-  /// Where the bot aims at an enemy, in the camera's viewport (0..1 from the bottom left; beyond it off screen, a
-  /// screen's width to its side behind the camera); false without a battle camera.
-  bool AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) const;
+  /// The nearest living enemy in sight on screen, else the nearest in sight anywhere (to turn toward), else the
+  /// nearest living one (to wait for where it will show); none when none lives. `seen` tells whether the chosen one is
+  /// in sight on screen.
+  duskline::Actor* ChooseTarget(const duskline::GameWorld& world, bool& seen);
+  /// The point of an enemy the bot shoots at, on the surface of its body: its head or chest as wanted when nothing
+  /// stands between the camera and it, else whatever other part shows; false when none is in sight or there is no
+  /// battle camera. A person aims at what shows above a cover, not at a chest behind it.
+  bool SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const;
+  /// A world point in the camera's viewport (0..1 from the bottom left; beyond it off screen, a screen's width to its
+  /// side behind the camera); false without a battle camera.
+  bool Project(Vec3 point, Vec2& viewport) const;
+  /// With the gun in hand empty: the finger off the aim pad, then a tap of the first other slot whose gun is loaded;
+  /// false when there is none (or a tap was just made), and the frame's input is left alone.
+  bool SwitchToLoaded(const duskline::Actor& player, const std::vector<const SceneObject*>& controls,
+                      FrameInput& input);
+  /// The finger off the aim pad, then a tap of Reload; the frame's input. Always true: the frame is the battle's.
+  bool TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input);
   /// Living enemies within `kCrowdRadius` of that one, itself included.
   int CrowdAround(const duskline::GameWorld& world, const duskline::Actor& enemy) const;
 

@@ -1,36 +1,62 @@
-// The bot in a battle: it picks the nearest living enemy on screen, waits a reaction, then holds the aim pad (which
-// fires) and drags so that the crosshair closes on the enemy's head or chest no faster than a person's finger. An
-// empty gun is reloaded with the Reload button; a crowd gets a grenade when one is left, thrown by lifting the
-// finger once the crosshair is on it.
+// The bot in a battle: it picks the nearest living enemy in sight on screen, waits a reaction, then holds the aim pad
+// (which fires) and drags so that the crosshair closes on the enemy's head or chest, whichever shows, no faster than
+// a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
+// button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
+// thrown by lifting the finger once the crosshair is on it.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dev/Bot.h"
+#include "dev/Objects.h"
 #include "engine/animation/HumanBone.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ai/Util.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/core/Layers.h"
+#include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
 
 namespace dusk::dev {
 namespace {
 
 constexpr float kOnTarget = 12.0f;  ///< Pixels of aim error at which a grenade in hand is thrown.
 
-const SceneObject* Control(const std::vector<SceneObject*>& controls, std::string_view name) {
+const SceneObject* Control(const std::vector<const SceneObject*>& controls, std::string_view name) {
   for (const SceneObject* c : controls)
     if (c->Name() == name) return c;
   return nullptr;
+}
+
+/// The actor a collider belongs to: its body or one of its hit boxes.
+const duskline::Actor* ActorOf(const Collider& collider) {
+  const SceneObject& object = collider.Owner();
+  if (const auto* motor = object.GetComponentInParent<duskline::CharacterMotor>()) return motor->GetActor();
+  if (const auto* part = object.GetComponent<duskline::BodyPart>()) return part->Owner.Get();
+  return nullptr;
+}
+
+/// The world point of an enemy's head or chest; a body without bones is aimed at above its feet.
+Vec3 PartPoint(const duskline::Actor& enemy, bool head) {
+  const duskline::CharacterMotor* motor = enemy.Motor();
+  const Transform* bone = motor ? motor->GetBone(head ? HumanBone::Head : HumanBone::Chest) : nullptr;
+  return bone ? bone->Position() : enemy.GetTransform().Position() + Vec3(0, head ? 1.6f : 1.2f, 0);
 }
 
 bool OnScreen(Vec2 viewport) {
@@ -40,13 +66,10 @@ bool OnScreen(Vec2 viewport) {
 
 }  // namespace
 
-bool Bot::AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) const {
+bool Bot::Project(Vec3 point, Vec2& viewport) const {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const Camera* camera = world ? world->MainCamera() : nullptr;
-  const duskline::CharacterMotor* motor = enemy.Motor();
-  if (!camera || !motor) return false;
-  const Transform* bone = motor->GetBone(head ? HumanBone::Head : HumanBone::Chest);
-  const Vec3 point = bone ? bone->Position() : enemy.GetTransform().Position() + Vec3(0, 1.2f, 0);
+  if (!camera) return false;
   const Vec3 v = camera->WorldToViewportPoint(point);
   if (v.z > 0) {
     viewport = Vec2(v.x, v.y);
@@ -59,26 +82,65 @@ bool Bot::AimPoint(const duskline::Actor& enemy, bool head, Vec2& viewport) cons
   return true;
 }
 
-duskline::Actor* Bot::ChooseTarget(const duskline::GameWorld& world) {
+bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const Camera* camera = world ? world->MainCamera() : nullptr;
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (!camera || !player) return false;
+  const Vec3 eye = camera->GetTransform().Position();
+  // The wanted part first, then the other, then the rest of the trunk and arms: a body bent over a cover or lying
+  // behind it shows its back above the bones, so each bone is also sighted a hand's width above.
+  const duskline::CharacterMotor* motor = enemy.Motor();
+  const HumanBone wanted = head ? HumanBone::Head : HumanBone::Chest;
+  const HumanBone bones[] = {wanted,
+                             head ? HumanBone::Chest : HumanBone::Head,
+                             HumanBone::Spine,
+                             HumanBone::Hips,
+                             HumanBone::LeftUpperArm,
+                             HumanBone::RightUpperArm};
+  for (const HumanBone bone : bones) {
+    const Transform* transform = motor ? motor->GetBone(bone) : nullptr;
+    const Vec3 base = transform ? transform->Position() : PartPoint(enemy, bone == HumanBone::Head);
+    for (const float lift : {0.0f, kSightLift}) {
+      const Vec3 p = base + Vec3(0, lift, 0);
+      // The sight line runs a little past its point, which may lie inside the body's boxes.
+      const RaycastHit hit = duskline::Util::GetClosestRaycastHit(
+          eye, p + Normalize(p - eye) * kSightOvershoot, 0, duskline::Layers::InputAimLayerMasks, &player->Owner());
+      if (hit.collider && ActorOf(*hit.collider) == &enemy) {
+        point = hit.point;
+        return true;
+      }
+    }
+    if (!transform) break;
+  }
+  return false;
+}
+
+duskline::Actor* Bot::ChooseTarget(const duskline::GameWorld& world, bool& seen) {
+  seen = false;
   const duskline::Actor* player = world.CurrentPlayer.Get();
   if (!player) return nullptr;
   const Vec3 from = player->GetTransform().Position();
-  // The nearest enemy in view first; without one in view, the nearest at all, to turn toward.
+  // In sight on screen first, then in sight elsewhere, then the nearest at all; nearer first within each.
   duskline::Actor* best = nullptr;
-  bool bestInView = false;
+  int bestRank = 0;
   float bestDistance = 0;
   for (const auto& [id, ref] : world.currentEnemies) {
     duskline::Actor* enemy = ref.Get();
-    Vec2 point;
-    if (!enemy || !enemy->IsAlive() || !AimPoint(*enemy, false, point)) continue;
-    const bool inView = OnScreen(point);
+    if (!enemy || !enemy->IsAlive()) continue;
+    Vec3 point;
+    Vec2 viewport;
+    const bool inSight = SightPoint(*enemy, false, point);
+    if (!Project(inSight ? point : PartPoint(*enemy, false), viewport)) continue;
+    const int rank = inSight ? (OnScreen(viewport) ? 2 : 1) : 0;
     const float distance = Length(enemy->GetTransform().Position() - from);
-    if (!best || (inView && !bestInView) || (inView == bestInView && distance < bestDistance)) {
+    if (!best || rank > bestRank || (rank == bestRank && distance < bestDistance)) {
       best = enemy;
-      bestInView = inView;
+      bestRank = rank;
       bestDistance = distance;
     }
   }
+  seen = bestRank == 2;
   return best;
 }
 
@@ -100,7 +162,13 @@ bool Bot::Fight(FrameInput& input) {
   duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
   if (!motor || !player->IsAlive() || world->IsZoneCompleted || world->IsZoneChanging() || motor->IsMoving())
     return false;
-  const std::vector<SceneObject*> controls = UiSystem::Get().TappableControls();
+  // The HUD's slot and grenade buttons are press buttons, found as `tap` finds them; the walk over the canvases is
+  // made only in a frame that may tap one.
+  std::optional<std::vector<const SceneObject*>> found;
+  const auto controls = [&found]() -> const std::vector<const SceneObject*>& {
+    if (!found) found = PressableControls();
+    return *found;
+  };
   // The aim pad is no button: it is found by name, and a panel over it keeps the bot from it.
   const SceneObject* pad = World::Get().Find("AimPad");
   const std::optional<Vec2> padPoint = pad ? UiSystem::Get().TapPoint(*pad) : std::nullopt;
@@ -110,49 +178,54 @@ bool Bot::Fight(FrameInput& input) {
   targetReactionLeft_ -= dt;
   input = {};
 
-  // An empty gun: the finger comes off the pad and taps Reload.
+  // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull.
   const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
-  if (gun && gun->LoadedBulletsLeft() == 0 && !motor->IsReloading() && !motor->HasGrenadeInHand()) {
-    if (fingerDown_) {
-      input = Lift();
-    } else if (const SceneObject* reload = Control(controls, "Reload"); reload && cooldownLeft_ <= 0) {
-      input = Tap(*reload);
-    }
+  if (motor->IsChangingWeapon()) return true;
+  const bool canReload = gun && !gun->IsFullyLoaded() && !motor->IsReloading() && !motor->HasGrenadeInHand();
+  // Rather than wait out a reload under fire, a person takes up another loaded gun.
+  if (gun && gun->LoadedBulletsLeft() <= 0 && !motor->HasGrenadeInHand() && SwitchToLoaded(*player, controls(), input))
     return true;
-  }
+  if (canReload && gun->LoadedBulletsLeft() <= 0) return TapReload(controls(), input);
   if (options_.holdFire) return false;
 
   Random& random = driver_.MonkeyRandom();
   duskline::Actor* target = target_.Get();
+  Vec3 point;
   Vec2 aim;
-  const bool keep = target && target->IsAlive() && AimPoint(*target, aimHead_, aim) && OnScreen(aim);
-  if (!keep) {
-    // Out of view, the target gives way to one in view.
-    duskline::Actor* chosen = ChooseTarget(*world);
+  bool seen =
+      target && target->IsAlive() && SightPoint(*target, aimHead_, point) && Project(point, aim) && OnScreen(aim);
+  if (!seen) {
+    // Out of sight, the target gives way to one in sight.
+    duskline::Actor* chosen = ChooseTarget(*world, seen);
+    if (!seen && canReload &&
+        static_cast<float>(gun->LoadedBulletsLeft()) < kLullReload * static_cast<float>(gun->MagazineSize))
+      return TapReload(controls(), input);
     if (!chosen) return false;
     if (chosen != target) {
       target_ = target = chosen;
       aimHead_ = random.Next01() < kHeadShare;
       targetReactionLeft_ = random.Range(kTargetReactionMin, kTargetReactionMax);
     }
-    if (!AimPoint(*target, aimHead_, aim)) return false;
+    // One out of sight is waited for where it will show.
+    if (!SightPoint(*target, aimHead_, point)) point = PartPoint(*target, aimHead_);
+    if (!Project(point, aim)) return false;
   }
   if (targetReactionLeft_ > 0) return true;
 
-  // A crowd is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
+  // A crowd or a boss is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
   const duskline::CharacterGrenade* grenades = player->GrenadeController.Get();
-  const SceneObject* grenadeButton = Control(controls, "Grenade");
   if (!motor->HasGrenadeInHand()) grenadeTaken_ = false;
-  if (!grenadeTaken_ && grenades && grenades->RemainCount > 0 && grenadeButton && cooldownLeft_ <= 0 &&
-      CrowdAround(*world, *target) >= kCrowd) {
-    if (fingerDown_) {
-      input = Lift();
-    } else {
-      grenadeTaken_ = true;
-      input = Tap(*grenadeButton);
+  if (!grenadeTaken_ && grenades && grenades->RemainCount > 0 && cooldownLeft_ <= 0 &&
+      (CrowdAround(*world, *target) >= kCrowd || (target->Info && target->Info->IsBoss)))
+    if (const SceneObject* grenadeButton = Control(controls(), "Grenade")) {
+      if (fingerDown_) {
+        input = Lift();
+      } else {
+        grenadeTaken_ = true;
+        input = Tap(*grenadeButton);
+      }
+      return true;
     }
-    return true;
-  }
 
   if (!fingerDown_) {
     input = Press(driver_.GetInput().UvOf(*padPoint));
@@ -178,6 +251,38 @@ bool Bot::Fight(FrameInput& input) {
     return true;
   }
   input = Move(uv);
+  return true;
+}
+
+bool Bot::SwitchToLoaded(const duskline::Actor& player, const std::vector<const SceneObject*>& controls,
+                         FrameInput& input) {
+  const duskline::CharacterInventory* inventory = player.Inventory.Get();
+  if (!inventory || cooldownLeft_ > 0) return false;
+  for (const auto& [slot, weapon] : inventory->WeaponDic) {
+    const duskline::BaseGun* gun = weapon.Gun();
+    if (slot == inventory->CurrentSlotId() || !gun || gun->LoadedBulletsLeft() <= 0) continue;
+    // A slot the profile does not own shows a lock, though the battle may have put a gun in it.
+    const std::vector<int>& owned = duskline::UserData::SlotOwnedList;
+    if (std::find(owned.begin(), owned.end(), slot) == owned.end()) continue;
+    // The slot buttons are named by slot id; the special slots have buttons of their own, never tapped here.
+    const SceneObject* button = Control(controls, "Slot" + std::to_string(slot));
+    if (!button) continue;
+    if (fingerDown_) {
+      input = Lift();
+    } else {
+      input = Tap(*button);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input) {
+  if (fingerDown_) {
+    input = Lift();
+  } else if (const SceneObject* reload = Control(controls, "Reload"); reload && cooldownLeft_ <= 0) {
+    input = Tap(*reload);
+  }
   return true;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-/// Words of one line; false when a quote is left open.
+/// Words of one line; false when a quote is left open. `\"` and `\\` are a quote and a backslash of the word.
 bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& trimmed) {
   size_t i = 0, end = 0;
   while (i < line.size()) {
@@ -19,7 +19,9 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, std::str
     std::string word;
     bool quoted = false;
     while (i < line.size() && (quoted || (!IsBlank(line[i]) && line[i] != '#'))) {
-      if (line[i] == '"') {
+      if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        word += line[++i];  // an escaped quote or backslash stands for itself (JSON in a `pref` value)
+      } else if (line[i] == '"') {
         quoted = !quoted;
       } else {
         word += line[i];

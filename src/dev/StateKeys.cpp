@@ -18,6 +18,8 @@
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
 
 namespace dusk::dev {
 namespace {
@@ -61,6 +63,21 @@ const bool kKeys = [] {
     const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
     if (!player) return std::nullopt;
     return std::round(static_cast<double>(player->Health()) * 100.0) / 100.0;
+  });
+  // The slot of the weapon in the player's hand, and the grenades left to throw.
+  r.AddStateKey("slot", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+    const duskline::CharacterInventory* inventory = player ? player->Inventory.Get() : nullptr;
+    if (!inventory) return std::nullopt;
+    return Json(inventory->CurrentSlotId());
+  });
+  r.AddStateKey("grenades", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+    const duskline::CharacterGrenade* grenades = player ? player->GrenadeController.Get() : nullptr;
+    if (!grenades) return std::nullopt;
+    return Json(grenades->RemainCount);
   });
   r.AddGameStateKey("guiding");
   r.AddStateKey("deaths", [](Driver&) -> std::optional<Json> {

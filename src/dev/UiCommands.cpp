@@ -43,8 +43,8 @@ SceneObject* PressTarget(SceneObject* object) {
   return FindPointerHandler(object, PointerEventKind::Click);
 }
 
-/// The controls a finger can use now, in drawing order: each takes a press or a click, is not a switched-off
-/// selectable, and is what the pointer reaches from the topmost graphic in its middle.
+}  // namespace
+
 std::vector<const SceneObject*> PressableControls() {
   const UiSystem& ui = UiSystem::Get();
   std::vector<const SceneObject*> controls;
@@ -59,6 +59,8 @@ std::vector<const SceneObject*> PressableControls() {
     });
   return controls;
 }
+
+namespace {
 
 const bool kRegistered = [] {
   Registry& r = Registry::Get();

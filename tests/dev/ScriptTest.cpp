@@ -21,6 +21,13 @@ TEST(ScriptTest, SplitsWordsKeepsLineNumbersAndDropsComments) {
   EXPECT_EQ(script.Where(script.lines[2]), "s.drive:5: ");
 }
 
+TEST(ScriptTest, EscapedQuotesAndBackslashesBelongToTheWord) {
+  Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseScript("s.drive", R"(pref Dic {\"104\":1} "a \" b" c\\d e\f)", script, errors));
+  EXPECT_EQ(script.lines[0].args, (std::vector<std::string>{"Dic", R"({"104":1})", R"(a " b)", R"(c\d)", R"(e\f)"}));
+}
+
 TEST(ScriptTest, AnUnclosedQuoteNamesItsLine) {
   Script script;
   std::vector<std::string> errors;

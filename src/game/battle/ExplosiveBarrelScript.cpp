@@ -50,7 +50,11 @@ void ExplosiveBarrelScript::OnFrame() {
     routineStarted = true;
     StartRoutine(Burst(dusk::Ref<ExplosiveBarrelScript>(this), randomTime));
   }
-  if (PropBase::IsBattleLeft()) dusk::Destroy(dusk::Component::Owner());
+  // The map loads before its battle starts: only a battle the barrel has seen can be left.
+  if (!PropBase::IsBattleLeft())
+    battleSeen_ = true;
+  else if (battleSeen_)
+    dusk::Destroy(dusk::Component::Owner());
 }
 
 void ExplosiveBarrelScript::SpawnLeftover(const dusk::Asset<dusk::Template>& prefab) {

@@ -43,6 +43,8 @@ class ExplosiveBarrelScript final : public dusk::Component {
  private:
   static dusk::Routine Burst(dusk::Ref<ExplosiveBarrelScript> self, float wait);
   void SpawnLeftover(const dusk::Asset<dusk::Template>& prefab);
+
+  bool battleSeen_ = false;  ///< The menu has been out of Ready since the barrel was made.
 };
 
 }  // namespace duskline

@@ -66,6 +66,7 @@ class Shrink final : public dusk::Component, public dusk::ContactHandler {
 class Floor final : public dusk::Component {
  public:
   bool visible = true;
+  std::vector<dusk::Ref<dusk::SceneObject>> childs;  ///< The children active when created.
 
   static void Describe(dusk::Schema<Floor>& s);
 
@@ -77,7 +78,6 @@ class Floor final : public dusk::Component {
   void Show(bool show);
 
   dusk::Ref<dusk::BoxCollider> box_;
-  std::vector<dusk::Ref<dusk::SceneObject>> childs_;  ///< The children active when created.
 };
 
 /// The doors of an elevator, driven by its inner and outer trigger volumes.

@@ -46,12 +46,12 @@ void Floor::Describe(dusk::Schema<Floor>& /*s*/) {}
 void Floor::OnCreated() {
   box_ = GetComponent<dusk::BoxCollider>();
   for (dusk::Transform* child : GetTransform().Children())
-    if (child->Owner().ActiveSelf()) childs_.emplace_back(&child->Owner());
+    if (child->Owner().ActiveSelf()) childs.emplace_back(&child->Owner());
 }
 
 void Floor::Show(bool show) {
   visible = show;
-  for (const dusk::Ref<dusk::SceneObject>& child : childs_)
+  for (const dusk::Ref<dusk::SceneObject>& child : childs)
     if (dusk::SceneObject* object = child.Get()) object->SetActive(show);
 }
 

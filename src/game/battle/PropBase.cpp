@@ -25,13 +25,17 @@ void PropBase::Init(Actor* actor, float /*summonRadius*/, float /*forceFactor*/)
   }
   owner = actor;
   hadOwner_ = actor != nullptr;
+  battleSeen_ = battleSeen_ || !IsBattleLeft();
 }
 
 void PropBase::OnUpdate() { ReturnIfDone(); }
 
 bool PropBase::ReturnIfDone() {
   if (Owner().IsDestroying()) return true;
-  if (!IsBattleLeft() && !OwnerGone()) return false;
+  // A map's own props exist before its battle starts: only a battle they have seen can be left.
+  const bool left = IsBattleLeft();
+  if (!left) battleSeen_ = true;
+  if (!(left && battleSeen_) && !OwnerGone()) return false;
   Despawn();
   return true;
 }
@@ -62,6 +66,7 @@ void PropBase::OnDespawned() {
   Unlist();
   owner = nullptr;
   hadOwner_ = false;
+  battleSeen_ = false;
 }
 
 void PropBase::Despawn() {

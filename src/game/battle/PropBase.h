@@ -19,7 +19,7 @@ class PropBase : public dusk::Component {
 
   /// Joins the wave-clear list when the template asks for it and takes its owner.
   virtual void Init(Actor* actor, float summonRadius, float forceFactor);
-  /// Each frame: back to the pool once the battle is left or once an owner it was given is gone.
+  /// Each frame: back to the pool once the battle it was in is left or once an owner it was given is gone.
   virtual void OnUpdate();
   /// Called when the zone is completed; the base only leaves the wave-clear list.
   virtual void ForceDespawn();
@@ -45,6 +45,7 @@ class PropBase : public dusk::Component {
   void Unlist();
 
   bool hadOwner_ = false;
+  bool battleSeen_ = false;  ///< The menu has been out of Ready during this use.
 };
 
 }  // namespace duskline

@@ -169,6 +169,15 @@ dusk::SceneObject* EnemyInViewWarning::SpawnMarker(const dusk::Asset<dusk::Templ
   dusk::Transform* parent = Placement ? &Placement->GetTransform() : &GetTransform();
   marker->SetParent(parent, false);
   marker->SetLocalScale(dusk::Vec3(1));
+  // Spawned outside the HUD, the marker's canvas was a root one and fitted itself to the screen; back under the
+  // HUD it takes the template's rectangle again, or its stretched rings would span the whole screen.
+  const dusk::RectTransform* shape = prefab->Prototype().GetComponent<dusk::RectTransform>();
+  dusk::RectTransform* rect = marker->Owner().GetComponent<dusk::RectTransform>();
+  if (shape && rect) {
+    rect->SetAnchors(shape->AnchorMin(), shape->AnchorMax());
+    rect->SetPivot(shape->Pivot());
+    rect->SetSizeDelta(shape->SizeDelta());
+  }
   marker->SetLocalPose(kOffScreen, dusk::kIdentity);
   return &marker->Owner();
 }

@@ -17,6 +17,8 @@ namespace duskline {
 
 namespace {
 constexpr int kEndlessCount = 99998;  // counts above it show the infinity sign
+const dusk::Color kIconReady{1, 1, 1, 1};
+const dusk::Color kIconEmpty{0.45f, 0.47f, 0.5f, 0.8f};  // greyed: no grenade left
 
 void PlaySelectSound() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathOptionsSelect);
@@ -88,6 +90,8 @@ void GrenadeBar::OnAfterFrame() {
       cacheMaxGrenadeAmount_ = grenades->MaxCount;
       if (dusk::Text* text = TextAmount.Get())
         text->SetText(AmountText(cacheCurrentGrenadeAmount_, cacheMaxGrenadeAmount_));
+      // With none left a tap takes nothing in hand: the button says so before it is tapped.
+      if (icon) icon->SetColor(cacheCurrentGrenadeAmount_ > 0 ? kIconReady : kIconEmpty);
     }
   }
   const bool inHand = motor->HasGrenadeInHand();

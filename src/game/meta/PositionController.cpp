@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameRandom.h"
 
@@ -34,7 +35,13 @@ void PositionController::Init() {
     // Shown first: a rectangle created on showing places the item from its own anchors.
     item.SetActive(true);
     dusk::Transform& t = item.GetTransform();
-    t.SetLocalPosition({0, -static_cast<float>(i) * itemDistance, 0});
+    const dusk::Vec2 place{0, -static_cast<float>(i) * itemDistance};
+    // A rectangle that was never laid out would put a bare position back on its anchors at its first layout,
+    // stacking every item on the first one's place and shifting the reel's stop by an item.
+    if (dusk::RectTransform* rect = item.GetComponent<dusk::RectTransform>())
+      rect->SetAnchoredPosition(place);
+    else
+      t.SetLocalPosition({place.x, place.y, 0});
     t.SetLocalRotation(dusk::Quat(1, 0, 0, 0));
     t.SetLocalScale(dusk::Vec3(1));
     if (dusk::Text* text = item.GetComponentInChildren<dusk::Text>(true))

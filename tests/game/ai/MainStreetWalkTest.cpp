@@ -10,6 +10,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -27,10 +28,12 @@
 #include "game/ai/AIMovement.h"
 #include "game/ai/Register.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/Register.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
 #include "game/core/Layers.h"
+#include "game/core/Register.h"
 #include "game/weapons/Register.h"
 
 namespace duskline::test {
@@ -68,6 +71,10 @@ class MainStreetWalk : public ::testing::Test {
     RegisterCharacters();
     RegisterWeapons();
     RegisterAI();
+    // The map's drums and supply crates.
+    dusk::RegisterAudio(dusk::AudioOutput::None);
+    RegisterCore();
+    RegisterBattle();
     for (const char* name : {"MapNavigation", "RootMotionWalker"})
       if (!dusk::ComponentTypes::Find(name)) dusk::ComponentTypes::Add<MapStandIn>(name);
   }

@@ -2,9 +2,16 @@
 
 #include "../battle/BattleFixture.h"
 #include "engine/assets/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/tasks/EnemyTips.h"
+#include "game/battle/BattleManager.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/Texts.h"
 #include "game/hud/BattleHUDPanel.h"
+#include "game/hud/EnemyWarnings.h"
 #include "game/hud/GrenadeBar.h"
 #include "game/weapons/CharacterGrenade.h"
 
@@ -39,6 +46,42 @@ TEST_F(HudBattleTest, TheSpawnedPlayerDrivesTheGrenadeButton) {
   Frames(1);
   ASSERT_NE(grenades->TextAmount.Get(), nullptr);
   EXPECT_EQ(grenades->TextAmount->GetText(), GrenadeBar::AmountText(controller->MaxCount - 1, controller->MaxCount));
+  ASSERT_NE(grenades->Icon.Get(), nullptr);
+  EXPECT_EQ(grenades->Icon->GetColor().a, 1.0f);
+  controller->RemainCount = 0;  // the button greys out with none left, and comes back with the next one
+  Frames(1);
+  EXPECT_LT(grenades->Icon->GetColor().a, 1.0f);
+  controller->RemainCount = 1;
+  Frames(1);
+  EXPECT_EQ(grenades->Icon->GetColor().a, 1.0f);
+}
+
+// A marker comes out of the pool as a root canvas, which fits itself to the screen; under the HUD it must keep
+// its own small rectangle, or the countdown ring stretched over it covers the whole screen.
+TEST_F(HudBattleTest, AnEnemyMarkerKeepsItsOwnSizeUnderTheHud) {
+  BattleManager battle;
+  BattleManager::instance = &battle;
+  ASSERT_TRUE(StartMainStreet());
+  Actor* enemy = world->SpawnActor(world->CurrentPlayer.Get(), 101, dusk::Vec3(0, 0, 8), dusk::kIdentity, false);
+  ASSERT_NE(enemy, nullptr);
+  EnemyInViewWarning* warnings = hud->Owner().GetComponentInChildren<EnemyInViewWarning>(true);
+  ASSERT_NE(warnings, nullptr);
+  for (int round = 0; round < 2; ++round) {  // the second time the pool hands the same marker back
+    EventDispatcher::TriggerEvent(Texts::EventHighDamageEnemyAimTarget,
+                                  EnemyHighTipParm(enemy, 0.5f, EnemyHighTipType::DependOnWeapon));
+    EventDispatcher::TriggerEvent(Texts::EventNormalEnemyAimTarget, enemy, 0.5f);
+    Frames(2);
+    dusk::Ref<EnemyInViewPosTips>* high = warnings->HighTipsDic.Find(enemy->UniqueId);
+    dusk::Ref<EnemyInViewPosItem>* normal = warnings->NormalTipsDic.Find(enemy->UniqueId);
+    ASSERT_TRUE(high && high->Get() && normal && normal->Get());
+    const dusk::RectTransform* ring = (*high)->ImgTimerProgress->Owner().GetComponent<dusk::RectTransform>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Size(), dusk::Vec2(140, 140));
+    EXPECT_EQ((*normal)->Owner().GetComponent<dusk::RectTransform>()->Size(), dusk::Vec2(120, 120));
+    Frames(40);  // both lives end and the markers go back to the pool
+  }
+  EXPECT_TRUE(errors.empty());
+  BattleManager::instance = nullptr;
 }
 
 }  // namespace

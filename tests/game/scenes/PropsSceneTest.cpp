@@ -1,0 +1,289 @@
+// The battle props on their real templates, spawned through the pool as buffs, projectiles and air drops spawn them,
+// beside the real player and zombies.
+
+#include <algorithm>
+#include <string>
+
+#include "SceneFixture.h"
+#include "engine/animation/ClipAnimation.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/PropAreas.h"
+#include "game/battle/PropBuffTrigger.h"
+#include "game/battle/PropFollowers.h"
+#include "game/battle/PropForceFieldEmitter.h"
+#include "game/battle/PropLandmine.h"
+#include "game/characters/ActorBuffManager.h"
+#include "game/characters/BodyPart.h"
+#include "game/core/GamePoolManager.h"
+#include "game/data/BuffData.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
+
+namespace duskline::test {
+namespace {
+
+class PropsScene : public SceneFixture {
+ protected:
+  /// The template at `path` from the pool, with `life` seconds (0: none).
+  template <typename T>
+  T& Spawn(const std::string& path, dusk::Vec3 at, float life = 0) {
+    dusk::Transform* t = BattleManager::instance->GameFxSpawner(path, at, dusk::kIdentity, life);
+    EXPECT_NE(t, nullptr) << path;
+    T* prop = t ? t->Owner().GetComponent<T>() : nullptr;
+    EXPECT_NE(prop, nullptr) << path;
+    return *prop;
+  }
+  static bool Pooled(const dusk::Component& c) { return GamePoolManager::Instance().IsSpawned(c.Owner()); }
+  static Hit HitBy(Actor& attacker, float damage = 10) {
+    Hit hit;
+    hit.Attacker = &attacker.Owner();
+    hit.Damage = damage;
+    return hit;
+  }
+  static int Running(const Actor& actor, int buffId) {
+    const auto& buffs = actor.ActorBuffManager->runningBuffs;
+    return static_cast<int>(
+        std::count_if(buffs.begin(), buffs.end(), [buffId](const auto& b) { return b && b->StaticData.Id == buffId; }));
+  }
+  /// An enemy that takes hits without dying.
+  Actor& Tough(dusk::Vec3 at) {
+    Actor& enemy = SpawnEnemy(201, at);
+    HealthOf(enemy).MaxHealth = HealthOf(enemy).Health = 100000;
+    return enemy;
+  }
+};
+
+TEST_F(PropsScene, ACrateShowsItsBuffAndGivesItOnceToThePlayerWhoShootsOrTouchesIt) {
+  Actor& player = SpawnPlayer({});
+  Actor& enemy = Tough({0, 0, 12});
+  Frames(2, 1.0f / 60);
+  UserData::ShowDropItemTimes = 0;
+  auto& crate = Spawn<PropBuffTrigger>("Props/Prop_BuffTrigger", {2, 0, 6});
+  crate.Init(&player, 0, 1);
+  const int buffId = StaticDatas::AssignDropPropIds[0];
+  EXPECT_EQ(crate.cachedBuffId, buffId);
+  EXPECT_EQ(UserData::ShowDropItemTimes, 1);
+  EXPECT_TRUE(crate.GroupBuff->ActiveSelf());
+  EXPECT_FALSE(crate.GroupWeapon->ActiveSelf());
+
+  crate.Owner().SendMessage("OnHit", HitBy(enemy));
+  Frames(1, 1.0f / 60);
+  EXPECT_TRUE(Pooled(crate)) << "an enemy's shot claims nothing";
+  // A shot and a touch in the same frame.
+  crate.Owner().SendMessage("OnHit", HitBy(player));
+  crate.DoTriggerBuff();
+  Frames(1, 1.0f / 60);
+  EXPECT_EQ(Running(player, buffId), 1);
+  EXPECT_FALSE(Pooled(crate));
+}
+
+TEST_F(PropsScene, ACrateShowsATemporaryWeaponInsteadOfAnIcon) {
+  Actor& player = SpawnPlayer({});
+  Frames(2, 1.0f / 60);
+  const auto it = std::find(StaticDatas::AssignDropPropIds.begin(), StaticDatas::AssignDropPropIds.end(), 40001);
+  ASSERT_NE(it, StaticDatas::AssignDropPropIds.end());
+  UserData::ShowDropItemTimes = static_cast<int>(it - StaticDatas::AssignDropPropIds.begin());
+  auto& crate = Spawn<PropBuffTrigger>("Props/Prop_BuffTrigger", {2, 0, 6});
+  crate.Init(&player, 0, 1);
+  EXPECT_FALSE(crate.GroupBuff->ActiveSelf());
+  EXPECT_TRUE(crate.GroupWeapon->ActiveSelf());
+}
+
+TEST_F(PropsScene, AMineGoesOffOnceForAnEnemysStepAShotOrTheZoneEnd) {
+  Actor& player = SpawnPlayer({});
+  Actor& near = Tough({6, 0, 10});
+  Frames(2, 1.0f / 60);
+  const float before = HealthOf(near).Health;
+
+  // Shot twice: one blast.
+  auto& shot = Spawn<PropLandmine>("Props/Prop_Landmine", {6, 0.5f, 8});
+  shot.Init(&player, 0, 1);
+  EXPECT_NEAR(shot.GetTransform().Position().y, 0, 0.01f) << "laid on the ground";
+  ASSERT_EQ(world->DespawnOnWaveClearProps.size(), 1u);
+  shot.Owner().SendMessage("OnHit", HitBy(near));
+  shot.Owner().SendMessage("OnHit", HitBy(near));
+  Frames(2, 1.0f / 60);
+  const float blast = before - HealthOf(near).Health;
+  EXPECT_FLOAT_EQ(blast, 2 * shot.BlastDamage()) << "addition factor 1";
+  EXPECT_TRUE(world->DespawnOnWaveClearProps.empty()) << "a spent mine leaves the list";
+
+  // An enemy walking onto one.
+  auto& stepped = Spawn<PropLandmine>("Props/Prop_Landmine", {-6, 0, 10});
+  stepped.Init(&player, 0, 1);
+  Actor& walker = Tough({-6, 0, 10.2f});
+  const float walkerBefore = HealthOf(walker).Health;
+  Frames(4, 1.0f / 60);
+  EXPECT_FALSE(Pooled(stepped));
+  EXPECT_LT(HealthOf(walker).Health, walkerBefore);
+
+  // The zone ends: a listed mine explodes; one whose life ran out is off the list and stays silent.
+  auto& listed = Spawn<PropLandmine>("Props/Prop_Landmine", {6, 0, 8});
+  listed.Init(&player, 0, 1);
+  auto& expired = Spawn<PropLandmine>("Props/Prop_Landmine", {6, 0, 12}, 0.5f);
+  expired.Init(&player, 0, 1);
+  Seconds(1);
+  EXPECT_FALSE(Pooled(expired));
+  EXPECT_EQ(world->DespawnOnWaveClearProps.size(), 1u);
+  const float beforeZoneEnd = HealthOf(near).Health;
+  world->ForceDespawnWaveClearProps();
+  Frames(2, 1.0f / 60);
+  EXPECT_FLOAT_EQ(beforeZoneEnd - HealthOf(near).Health, blast) << "one blast: the listed mine's";
+}
+
+TEST_F(PropsScene, ADamageAreaTakesEachSpawnsRadiusAndStartsFromItsTemplate) {
+  Actor& player = SpawnPlayer({});
+  Actor& inside = Tough({0, 0, 12.4f});
+  Actor& outside = Tough({0, 0, 16});  // it walks toward the player meanwhile
+  Frames(2, 1.0f / 60);
+  auto& area = Spawn<PropDamageArea>("Props/Prop_DamageArea", {0, 0, 10});
+  const float templateRadius = area.DamageRadius;
+  area.Init(&player, 3, 1);
+  EXPECT_FLOAT_EQ(area.EffectiveRadius(), 3);
+  EXPECT_FLOAT_EQ(area.GetTransform().LocalScale().x, 3) << "drawn at its radius";
+  const float inBefore = HealthOf(inside).Health, outBefore = HealthOf(outside).Health;
+  Seconds(1.1f);
+  EXPECT_LT(HealthOf(inside).Health, inBefore);
+  EXPECT_FLOAT_EQ(HealthOf(outside).Health, outBefore);
+  EXPECT_FLOAT_EQ(area.DamageRadius, templateRadius);
+
+  BattleManager::instance->GameFxDespawner(&area.Owner(), 0);
+  Frames(1, 1.0f / 60);
+  auto& again = Spawn<PropDamageArea>("Props/Prop_DamageArea", {0, 0, 10});
+  again.Init(&player, 0, 1);
+  EXPECT_FLOAT_EQ(again.EffectiveRadius(), templateRadius) << "a radius of 0 keeps the template's";
+}
+
+TEST_F(PropsScene, ABlackHolePullsEnemiesInItsRadiusFartherOnesHarderAndHurtsOnlyThoseNearItsCore) {
+  Actor& player = SpawnPlayer({});
+  Actor& close = Tough({0, 0, 11});
+  Actor& far = Tough({0, 0, 14});
+  Actor& beyond = Tough({0, 0, 3.5f});  // walking to the player takes it farther from the hole
+  Frames(2, 1.0f / 60);
+  auto& hole = Spawn<PropAdsorption>("Props/Prop_BlackHole", {0, 0, 10});
+  hole.Init(&player, 0, 1);
+  ASSERT_LT(hole.DamageRadius, 3.0f);
+  ASSERT_GT(hole.Radius, 4.5f);
+  ASSERT_LT(hole.Radius, 6.5f);
+  const float closeBefore = HealthOf(close).Health, farBefore = HealthOf(far).Health;
+  // The tick comes a second after set-up.
+  bool pulled = RunUntil([&] { return dusk::Length(MotorOf(far).WormholeVelocity) > 0; }, 1.5f);
+  ASSERT_TRUE(pulled);
+  const dusk::Vec3 farPull = MotorOf(far).WormholeVelocity;
+  const dusk::Vec3 closePull = MotorOf(close).WormholeVelocity;
+  EXPECT_LT(farPull.z, 0) << "toward the hole";
+  EXPECT_GT(closePull.z, 0);
+  EXPECT_GT(dusk::Length(farPull), dusk::Length(closePull));
+  EXPECT_FLOAT_EQ(dusk::Length(MotorOf(beyond).WormholeVelocity), 0);
+  EXPECT_LT(HealthOf(close).Health, closeBefore);
+  EXPECT_FLOAT_EQ(HealthOf(far).Health, farBefore);
+}
+
+TEST_F(PropsScene, AVortexReturnsItselfWhenItsDurationEnds) {
+  Actor& player = SpawnPlayer({});
+  Actor& enemy = Tough({0, 0, 10.5f});
+  Frames(2, 1.0f / 60);
+  auto& vortex = Spawn<PropWormhole>("Props/Prop_Vortex", {0, 0, 10});
+  vortex.Init(&player, 0, 1);
+  EXPECT_FLOAT_EQ(vortex.EffectiveDuration(), vortex.WormholeDuration * player.SlaveLifeFactor());
+  const float before = HealthOf(enemy).Health;
+  Seconds(vortex.EffectiveDuration() - 0.2f);
+  EXPECT_TRUE(Pooled(vortex));
+  EXPECT_LT(HealthOf(enemy).Health, before);
+  Seconds(0.4f);
+  EXPECT_FALSE(Pooled(vortex));
+}
+
+TEST_F(PropsScene, ABurningPoolHurtsWithHalfTheAttackItWasGivenForItsDuration) {
+  Actor& player = SpawnPlayer({});
+  Actor& enemy = Tough({0, 0, 10.3f});
+  Frames(2, 1.0f / 60);
+  auto& pool = Spawn<PropLaya>("Props/Prop_BurningPool", {0, 0, 10});
+  pool.Init(&player.Owner(), 100);
+  EXPECT_FLOAT_EQ(pool.damage, 50);
+  const float before = HealthOf(enemy).Health;
+  Seconds(1.1f);
+  EXPECT_LT(HealthOf(enemy).Health, before);
+  Seconds(2.1f);
+  EXPECT_FALSE(Pooled(pool));
+}
+
+TEST_F(PropsScene, AWallAndABoxFollowTheirOwnerAndGoBackToThePoolWhenTheOwnerIsGone) {
+  Actor& enemy = Tough({0, 0, 10});
+  Frames(2, 1.0f / 60);
+  auto& wall = Spawn<PropResistantWall>("Props/Prop_ShieldWall", {5, 0, 5});
+  wall.Init(&enemy, 0, 1);
+  auto& box = Spawn<PropDisguiseBox>("Props/Prop_DisguiseBox", {5, 0, 5});
+  box.Init(&enemy, 0, 1);
+  EXPECT_EQ(wall.BodyPart->Owner.Get(), &enemy) << "a hit on the wall is a hit on its owner";
+  Frames(1, 1.0f / 60);
+  // The owner walks on after its props have followed it this frame.
+  for (const dusk::Component* prop : {static_cast<dusk::Component*>(&wall), static_cast<dusk::Component*>(&box)}) {
+    EXPECT_LT(dusk::Distance(prop->GetTransform().Position(), enemy.GetTransform().Position()), 0.1f);
+    EXPECT_LT(dusk::Distance(prop->GetTransform().Forward(), enemy.GetTransform().Forward()), 0.01f);
+  }
+  dusk::Destroy(enemy.Owner());
+  Frames(2, 1.0f / 60);
+  EXPECT_FALSE(Pooled(wall));
+  EXPECT_FALSE(Pooled(box));
+}
+
+TEST_F(PropsScene, TheShieldEmitterKeepsItsBossInvincibleUntil2000DamageThroughItsHole) {
+  SpawnPlayer({});
+  Actor& boss = SpawnEnemy(301, {0, 0, 12});
+  Frames(2, 1.0f / 60);
+  std::string error;
+  auto prefab = dusk::Asset<dusk::Template>::Load("Props/Prop_ForceFieldEmitter", &error);
+  ASSERT_TRUE(prefab) << error;
+  dusk::SceneObject& instance = prefab->Instantiate({0, 0, 10}, dusk::kIdentity);
+  auto& emitter = *instance.GetComponent<PropForceFieldEmitter>();
+  emitter.Owner = &boss;
+  Seconds(1.2f);  // the rise clip
+  EXPECT_TRUE(emitter.IsStanding());
+  EXPECT_TRUE(MotorOf(boss).IsInvincible);
+
+  dusk::Vec3 core = emitter.EmitterHole->GetTransform().Position() + dusk::Vec3(0.1f, 0, 0);
+  EXPECT_TRUE(emitter.IsHitEmitter(nullptr, core));
+  EXPECT_LT(dusk::Distance(core, emitter.Emitter->Position()), 0.001f) << "moved to the emitter";
+  dusk::Vec3 rim = emitter.EmitterShield->GetTransform().Position() + dusk::Vec3(1.4f, 0, 0);
+  EXPECT_FALSE(emitter.IsHitEmitter(nullptr, rim));
+
+  Hit hit;
+  hit.Damage = 499.5f;  // ceil(499.5 x 1 x (0 + 1)) = 500
+  for (int i = 0; i < 3; ++i) emitter.OnHit(hit);
+  EXPECT_FLOAT_EQ(emitter.Health, 500);
+  hit.IgnoreHitDamage = true;
+  emitter.OnHit(hit);
+  EXPECT_FLOAT_EQ(emitter.Health, 500);
+  hit.IgnoreHitDamage = false;
+  emitter.OnHit(hit);
+  EXPECT_FLOAT_EQ(emitter.Health, 0);
+  Frames(1, 1.0f / 60);
+  EXPECT_TRUE(MotorOf(boss).IsShutdown());
+  Seconds(1);  // the fall clip
+  EXPECT_FALSE(emitter.IsStanding());
+  EXPECT_FALSE(MotorOf(boss).IsInvincible);
+  Seconds(1);
+  EXPECT_FALSE(emitter.IsStanding()) << "a broken emitter does not rise again while its boss is shut down";
+}
+
+TEST_F(PropsScene, ASummonBuffSetsItsPropDownAtTheHitForTheSender) {
+  Actor& player = SpawnPlayer({});
+  Frames(2, 1.0f / 60);
+  // The landmine drop's helper, as the player's hit on an enemy sets it off.
+  BuffData* const* helper = GameDataManager::BuffDataDic.Find(10118);
+  ASSERT_TRUE(helper && *helper);
+  ASSERT_EQ((*helper)->SummonPropPath, "Props/Prop_Landmine");
+  Hit hit = HitBy(player);
+  hit.Position = {3, 1.2f, 9};
+  player.ActorBuffManager->AddBuff(**helper, &player.Owner(), hit, nullptr);
+  Frames(1, 1.0f / 60);
+  ASSERT_EQ(world->DespawnOnWaveClearProps.size(), 1u);
+  const PropBase* mine = world->DespawnOnWaveClearProps.front().Get();
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->owner.Get(), &player);
+  EXPECT_NEAR(mine->GetTransform().Position().y, 0, 0.01f) << "laid on the ground under the hit";
+}
+
+}  // namespace
+}  // namespace duskline::test
