@@ -7,7 +7,8 @@
 - the carried body's animator graphs "Avatars/Animator/Zombies_fly_5.0" (hanging by the left hand, which the
   balloon holds up by IK) and "Avatars/Animator/Zombies_propeller_5.0" (legs dangling under the rotor): the ground
   graph with its walk replaced, so every parameter and layer the motor drives is still there;
-- the balloon's burst, the rotor's spin, the helicopter's aim marker, and their sounds.
+- the balloon's burst, the rotor's spin, the helicopter's aim marker, and their sounds;
+- the models an air-drop crate shows for its temporary weapons ("WeaponDropModel/<weapon id>").
 
 A carrier's root stands at the carried actor's feet: the actor is placed there after every frame."""
 import copy
@@ -276,6 +277,23 @@ def propeller_loop():
                  "filters": [{"type": "bandpass", "cutoff": 500, "q": 1.0}]}]}
 
 
+# The temporary weapons an air-drop crate can hold, shown inside it by the model of a gun of their kind.
+DROP_MODELS = {1081: ("Firestorm", "Models/Weapons/Thresher"), 1082: ("Skybreaker", "Models/Weapons/Stork")}
+
+
+def drop_model(weapon_id, name, model):
+    return {"comment": "The " + name + " as an air-drop crate shows it: turning slowly above the crate's base." + NOTE,
+            "name": str(weapon_id),
+            "children": [{"name": "Gun", "rotation": [0, 90, 0], "components": [
+                mesh(model), {"type": "ClipAnimation", "Clips": ["Animations/Props/DropTurn"]}]}]}
+
+
+def drop_turn_clip():
+    keys = [{"t": i * 1.0, "rot": [0, 90 + i * 90, 0], "ease": "linear"} for i in range(5)]
+    return {"comment": "A weapon in a crate turning once every four seconds." + NOTE, "length": 4.0, "loop": True,
+            "bones": {"Gun": keys}}
+
+
 def main():
     write("Models/Props/Balloon", balloon_model())
     write("Models/Props/PropellerRig", propeller_model())
@@ -292,6 +310,9 @@ def main():
           carried_controller("Animations/Characters/CarrierHang", "A body hanging under a balloon."), compact=True)
     write("Avatars/Animator/Zombies_propeller_5.0",
           carried_controller("Animations/Characters/CarrierHover", "A body carried by a rotor pack."), compact=True)
+    write("Animations/Props/DropTurn", drop_turn_clip())
+    for weapon_id, (name, model) in DROP_MODELS.items():
+        write("WeaponDropModel/%d" % weapon_id, drop_model(weapon_id, name, model))
     write("Effects/VurEzaz/common/effects_balloon_01", balloon_burst())
     write("Effects/Temp/HelicopterAimMarker", aim_marker())
     write("Models/Props/AimRing", aim_ring_model())
