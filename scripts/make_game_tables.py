@@ -283,11 +283,21 @@ def weapon(id_, type_, slot, grade, names, prefab, extra):
     return row
 
 
+# What a locked weapon's cell says of the way to get it, by unlock type ({0} videos watched, {1} needed).
+UNLOCK_TEXTS = {
+    2: ("Seven-day login reward", "七日登录奖励", "七日登入獎勵"),
+    3: ("Videos {0}/{1}", "视频 {0}/{1}", "影片 {0}/{1}"),
+    4: ("Quest reward", "任务奖励", "任務獎勵"),
+}
+
+
 def weapons():
     rows = []
     for id_, type_, slot, grade, unlock, level, coins, videos, names, prefab, attrs, extra in SHOP:
         row = weapon(id_, type_, slot, grade, names, prefab, extra)
         row.update({"UnlockType": unlock, "UnlockLevel": level, "Coins": coins, "UnlockADTimes": videos})
+        if unlock in UNLOCK_TEXTS:
+            row["UnlockDesc"], row["UnlockDescCN"], row["UnlockDescCT"] = UNLOCK_TEXTS[unlock]
         if row.get("UseLevelBulletCount"):
             row["BulletSpawnInfos"] = [[{"Position": [0, 0, 0], "Angle": [0, 4 * (b - n / 2), 0]}
                                         for b in range(n)] for n in range(1, 9)]

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the main menu's sprites: one dusk scene per map for the map list, and the small menu icons."""
 
+import math
 import os
 import random
 
@@ -122,12 +123,54 @@ def icon(name, body):
         f.write(text)
 
 
+# The weapon screens: star, empty star, red dot and the five grade plaques (index = grade value), and the two currency
+# icons at the paths the weapon screens load them from.
+def star_path(cx, cy, outer, inner):
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi / 2 + i * math.pi / 5
+        points.append(f"{cx + r * math.cos(a):.2f},{cy - r * math.sin(a):.2f}")
+    return " ".join(points)
+
+
+WEAPON_ICONS = {
+    "Star": f'<polygon points="{star_path(48, 52, 44, 19)}" fill="#1a1f27"/>'
+    f'<polygon points="{star_path(48, 48, 40, 17)}" fill="#ffd25e" stroke="#7a4300" stroke-width="4" stroke-linejoin="round"/>'
+    f'<polygon points="{star_path(42, 40, 14, 6)}" fill="#fff3c4" fill-opacity="0.7"/>',
+    "StarEmpty": f'<polygon points="{star_path(48, 50, 42, 18)}" fill="#0b0f15" fill-opacity="0.75" stroke="#5b6778" stroke-width="4" stroke-linejoin="round"/>',
+    "RedDot": '<circle cx="48" cy="52" r="34" fill="#000000" fill-opacity="0.35"/><circle cx="48" cy="48" r="34" fill="#5a0b10"/>'
+    '<circle cx="48" cy="48" r="28" fill="#ff3b3b"/><circle cx="40" cy="38" r="9" fill="#ffb0a8" fill-opacity="0.8"/>',
+}
+GRADE_COLOURS = [("#8fd06a", "#2f5a1c"), ("#5ab4ff", "#103a66"), ("#c07bff", "#3d1466"), ("#ffc233", "#6b4100"),
+                 ("#ff5a4a", "#6b1208")]
+for grade, (face, rim) in enumerate(GRADE_COLOURS):
+    bars = "".join(f'<rect x="{30 + k * 14}" y="58" width="10" height="16" rx="3" fill="{rim}"/>' for k in range(grade + 1))
+    WEAPON_ICONS[f"Grade{grade}"] = (
+        '<path d="M48 6 L86 26 L86 60 Q86 80 48 92 Q10 80 10 60 L10 26 Z" fill="#1a1f27"/>'
+        f'<path d="M48 12 L80 29 L80 59 Q80 75 48 86 Q16 75 16 59 L16 29 Z" fill="{face}" stroke="{rim}" stroke-width="4"/>'
+        f'<path d="M48 22 L60 38 L48 52 L36 38 Z" fill="#ffffff" fill-opacity="0.85"/>{bars}')
+CURRENCY_COPIES = {"Coin": "UIAssets/NewUI/MainMenu/home_currency1", "Diamond": "UIAssets/Main/dimond_icon"}
+
+
+def weapon_screen_sprites():
+    for name, body in WEAPON_ICONS.items():
+        icon(name, body)
+    for source, target in CURRENCY_COPIES.items():
+        os.makedirs(os.path.dirname(os.path.join(ROOT, target)), exist_ok=True)
+        with open(os.path.join(ROOT, "Sprites", "UI", source + ".svg")) as f:
+            text = f.read()
+        with open(os.path.join(ROOT, target + ".svg"), "w") as f:
+            f.write(text)
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "UIAssets", "MapIcons"), exist_ok=True)
     for name, (sky, glow, kind, seed) in MAPS.items():
         map_icon(name, sky, glow, kind, seed)
     for name, body in ICONS.items():
         icon(name, body)
+    weapon_screen_sprites()
 
 
 if __name__ == "__main__":

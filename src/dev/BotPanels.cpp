@@ -55,6 +55,10 @@ const SceneObject* Bot::ChooseControl() {
   // A message box first: its offers are closed, its notices acknowledged.
   if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;
   if (const SceneObject* ok = Named(controls, "OK", "MessageBox")) return ok;
+  // The weapon screens' lists and video offers are closed: the bot plays with what it carries.
+  for (std::string_view panel :
+       {"MaxLevelWeaponTrialPanel", "UpgradeWeaponPanel", "WeaponUpgradeOverPanel", "WeaponListPanel"})
+    if (const SceneObject* close = Named(controls, "Close", panel)) return close;
 
   const SceneObject* multiple = Named(controls, "BtnMultiple", "WinPanel");
   if (!multiple && !Named(controls, "BtnNext", "WinPanel") && !Named(controls, "BtnGet", "WinPanel"))

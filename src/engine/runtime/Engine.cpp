@@ -39,7 +39,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  if (started_) World::Get().SendApplicationQuit();
+  if (started_) SendQuitOnce();
   World::Reset();
   // What the render and UI systems hold on the GPU goes while the window's GL context is still there.
   if (window_) RenderSystem::Get().ReleaseGpu();
@@ -130,8 +130,14 @@ int Engine::Run() {
       if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
-  World::Get().SendApplicationQuit();
+  SendQuitOnce();
   return 0;
+}
+
+void Engine::SendQuitOnce() {
+  if (quitSent_) return;
+  quitSent_ = true;
+  World::Get().SendApplicationQuit();
 }
 
 bool Engine::Screenshot(const std::string& path, std::string* error) const {

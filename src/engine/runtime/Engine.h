@@ -66,6 +66,7 @@ class Engine {
  private:
   void HandleAppEvents();
   void UpdateScreenArea();
+  void SendQuitOnce();
 
   EngineOptions options_;
   Input input_;
@@ -77,6 +78,7 @@ class Engine {
   bool scripted_ = false;
   int targetFrameRate_ = 60;
   bool started_ = false;
+  bool quitSent_ = false;  // the world hears of the quit once, from Run or from the destructor
   ScreenArea area_;
 };
 

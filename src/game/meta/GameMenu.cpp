@@ -1,5 +1,7 @@
 #include "game/meta/GameMenu.h"
 
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
 #include "engine/render/components/Camera.h"
@@ -19,6 +21,11 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/MaxLevelWeaponTrialPanel.h"
+#include "game/meta/MessageBoxModel.h"
+#include "game/meta/UpgradeWeaponPanel.h"
+#include "game/meta/WeaponListPanel.h"
+#include "game/meta/WeaponUpgradeOverPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -65,6 +72,10 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("GrenadeArea", &GameMenu::GrenadeArea)
       .Field("BattleHUDPanel", &GameMenu::BattleHUD)
       .Field("UICamera", &GameMenu::UICamera)
+      .Field("WeaponListPanel", &GameMenu::WeaponListPanel)
+      .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
+      .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
+      .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
@@ -96,6 +107,8 @@ void GameMenu::SubscribeEvents(bool add) {
   hook(Texts::EventShowChangeScenesLoading, EventListener(*this, &GameMenu::ShowChangeScenesLoading));
   hook(Texts::EventCloseChangeScenesLoading, EventListener(*this, &GameMenu::GoToPlay));
   hook(Texts::EventOnUserLevelUp, EventListener(*this, &GameMenu::UpdateUserLevel));
+  hook(Texts::EventShowUpgradeWeaponPanel, EventListener(*this, &GameMenu::ShowUpgradeWeaponPanel));
+  hook(Texts::EventShowWeaponUpgradeOverPanel, EventListener(*this, &GameMenu::ShowWeaponUpgradeOverPanel));
 }
 
 void GameMenu::OnCreated() {
@@ -132,6 +145,12 @@ void GameMenu::OnCreated() {
   UserData::links.CurrentMapId = [] {
     GameMenu* menu = Instance();
     return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+  };
+  UserData::links.ShowMessageBox = [](const std::string& content, std::function<void()> onOk) {
+    MessageBoxModel model;
+    model.Content = content;
+    model.OKCallback = std::move(onOk);
+    EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
   };
   ConfigServices().refreshMenu = [] {
     GameMenu* menu = Instance();
@@ -225,6 +244,7 @@ void GameMenu::OnDestroyed() {
     UserData::links.LevelPlaySeconds = nullptr;
     UserData::links.LevelUseWeaponIds = nullptr;
     UserData::links.CurrentMapId = nullptr;
+    UserData::links.ShowMessageBox = nullptr;
     ConfigServices().refreshMenu = nullptr;
   }
 }

@@ -6,7 +6,8 @@
 // the map list with its panel stack.
 //
 // The code is split by concern: GameMenu.cpp (life cycle, frame), GameMenuFlow.cpp (the battle road),
-// GameMenuWallet.cpp (wallet, red dots, prompts), GameMenuMapList.cpp (map list, panels, small handlers).
+// GameMenuWallet.cpp (wallet, red dots, prompts), GameMenuMapList.cpp (map list, panels, small handlers),
+// GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial).
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,10 @@ struct BigMapInfo;
 class BattleHUDPanel;
 class CenterOnChild;
 class MapItem;
+class MaxLevelWeaponTrialPanel;
+class UpgradeWeaponPanel;
+class WeaponListPanel;
+class WeaponUpgradeOverPanel;
 
 /// There is no 3 or 4.
 enum class GameState { Ready = 0, Playing = 1, LevelUp = 2, Lost = 5 };
@@ -78,6 +83,10 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> GrenadeArea;  ///< Holds the grenade bar; its child "Bg" is the cancel area.
   dusk::Ref<BattleHUDPanel> BattleHUD;       ///< The battle HUD panel (its object is shown for a battle).
   dusk::Ref<dusk::Camera> UICamera;
+  dusk::Ref<duskline::WeaponListPanel> WeaponListPanel;
+  dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
+  dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
+  dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -186,6 +195,11 @@ class GameMenu final : public dusk::Component {
   void OnPanelClose(dusk::SceneObject* panel);
   void ShowChangeScenesLoading();
   void ShowLoading(bool show);
+  void ShowUpgradeWeaponPanel(int weaponId);
+  void ShowWeaponUpgradeOverPanel(int weaponId);
+  void ShowMaxLevelWeaponTrialPanel(int weaponId);
+  /// Ends the max-level trial; a current slot the player does not own (the trial's) goes back to slot 0.
+  void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
 

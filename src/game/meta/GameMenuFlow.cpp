@@ -149,7 +149,7 @@ void GameMenu::Initialize() {
 
 void GameMenu::ShowSubLevelResultPanel() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathWin);
-  IsChooseTrialWeapon = IsShowingWeaponCanTrial = HasSeenWeaopnTrialVideo = false;
+  ClearTrialFlags();
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
   if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowSubLevelResultPanel();
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
@@ -248,7 +248,8 @@ void GameMenu::Restart() {
   if (AudioController* audio = AudioController::Instance())
     audio->BGMPlay(Texts::SoundPathMenuBGM, EnableSound() ? 1.0f : 0.0f);
   state = GameState::Ready;
-  IsChooseTrialWeapon = IsShowingWeaponCanTrial = HasSeenWeaopnTrialVideo = IsShowingLoginRewardPanel = false;
+  ClearTrialFlags();
+  IsShowingLoginRewardPanel = false;
   IsShowingWaveResult = false;
   if (!loadedSceneName_.empty()) {
     if (dusk::Scene* scene = dusk::World::Get().FindScene(loadedSceneName_)) dusk::SceneLoader::Unload(*scene);

@@ -218,6 +218,7 @@ void GameMenu::TriggerWeaponMaxLevelFreeTrial() {
     int slot = 0;
     ShowingWeaponCanTrialId = GetTrialWeaponId(slot);
     ShowingWeaponCanTrialSlotId = slot;
+    ShowMaxLevelWeaponTrialPanel(ShowingWeaponCanTrialId);
   }
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
 }

@@ -42,8 +42,14 @@ void AdCardView::Build(BuiltinAdProvider& provider) {
   canvas->SortingOrder = kSortingOrder;
   // The backdrop covers the screen and is a raycast target: no touch reaches the game below while the card shows.
   auto* backdrop = Node("Backdrop", panel, {0, 0}, {1, 1}).Owner().AddComponent<dusk::Image>();
-  backdrop->SetColor({0.05f, 0.06f, 0.08f, 0.96f});
-  tip_ = &Label(panel, "Tip", {0.1f, 0.4f}, {0.9f, 0.6f}, 56);
+  backdrop->SetColor({0.05f, 0.06f, 0.08f, 1});
+  // The stand-in video plays the game's own title card.
+  dusk::Text& title = Label(panel, "Title", {0.05f, 0.55f}, {0.95f, 0.68f}, 136);
+  title.SetText("DUSKLINE");
+  title.SetColor({1.0f, 0.824f, 0.369f, 1});
+  title.OutlineWidth = 11;
+  title.OutlineColor = {0.169f, 0.071f, 0, 1};
+  tip_ = &Label(panel, "Tip", {0.1f, 0.4f}, {0.9f, 0.52f}, 56);
   countdown_ = &Label(panel, "Countdown", {0.1f, 0.25f}, {0.9f, 0.32f}, 72);
   dusk::RectTransform& closeRect = Node("Close", panel, {0.9f, 0.95f}, {0.9f, 0.95f}, {140, 140});
   auto* closeImage = closeRect.Owner().AddComponent<dusk::Image>();
