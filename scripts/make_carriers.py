@@ -7,6 +7,7 @@
 - the carried body's animator graphs "Avatars/Animator/Zombies_fly_5.0" (hanging by the left hand, which the
   balloon holds up by IK) and "Avatars/Animator/Zombies_propeller_5.0" (legs dangling under the rotor): the ground
   graph with its walk replaced, so every parameter and layer the motor drives is still there;
+- the helicopter's model and rotor sound (its body is "Avatars/Helicopter", written by make_characters.py);
 - the balloon's burst, the rotor's spin, the helicopter's aim marker, and their sounds;
 - the models an air-drop crate shows for its temporary weapons ("WeaponDropModel/<weapon id>").
 
@@ -104,6 +105,61 @@ def drone_model():
                  "rotation": [90, 0, 0], "position": [0, -0.1, 0.18], "color": "gun"},
                 {"name": "lamp", "shape": "sphere", "radius": 0.03, "rings": 4, "sides": 6,
                  "position": [0, 0.07, 0.2], "color": "lamp", "shade": False},
+            ]}
+
+
+def helicopter_model():
+    blade = {"shape": "box", "size": [3.6, 0.04, 0.28], "bevel": 0.01, "color": "blade"}
+    tail_blade = {"shape": "box", "size": [0.04, 0.9, 0.12], "color": "blade"}
+    skid = {"shape": "box", "size": [0.09, 0.09, 2.8], "bevel": 0.03, "color": "dark"}
+    strut = {"shape": "box", "size": [0.07, 0.6, 0.07], "color": "dark"}
+    return {"comment": "A gunship 8 m long: a rounded cabin with a tinted canopy, stub wings with rocket pods, a "
+                       "chin gun, skids, a tail boom with its fin and tail rotor; the main rotor is its own piece, "
+                       "so it can spin, and so is the tail rotor. +Z is its nose; the skids stand at height 0."
+                       + NOTE,
+            "palette": {"body": "#4a5240", "dark": "#2a2e26", "belly": "#6a7058", "glass": "#1e3440",
+                        "mark": "#b8261e", "blade": "#1c1d1e", "metal": "#7a7e80", "lamp": "#ff3a20"},
+            "parts": [
+                {"name": "cabin", "shape": "sphere", "radius": 1.0, "rings": 10, "sides": 14,
+                 "position": [0, 1.35, 0.2], "scale": [0.95, 0.9, 1.7], "color": "body"},
+                {"name": "belly", "shape": "box", "size": [1.3, 0.3, 2.6], "bevel": 0.12, "position": [0, 0.72, 0.1],
+                 "color": "belly"},
+                {"name": "canopy", "shape": "sphere", "radius": 0.62, "rings": 8, "sides": 12,
+                 "position": [0, 1.62, 1.15], "scale": [1.0, 0.8, 1.2], "color": "glass"},
+                {"name": "boom", "shape": "cylinder", "radius": 0.2, "height": 3.4, "sides": 8,
+                 "rotation": [90, 0, 0], "position": [0, 1.5, -2.6], "color": "body"},
+                {"name": "fin", "shape": "box", "size": [0.08, 1.0, 0.6], "bevel": 0.02, "position": [0, 1.95, -4.2],
+                 "rotation": [-15, 0, 0], "color": "body"},
+                {"name": "tailplane", "shape": "box", "size": [1.3, 0.06, 0.4], "position": [0, 1.5, -3.9],
+                 "color": "body"},
+                {"name": "stripe", "shape": "box", "size": [0.42, 0.42, 0.3], "position": [0, 1.5, -1.6],
+                 "color": "mark"},
+                {"name": "wing", "shape": "box", "size": [2.6, 0.08, 0.5], "bevel": 0.02, "position": [0, 1.05, 0.0],
+                 "color": "dark"},
+                *[{"name": "pod", "shape": "cylinder", "radius": 0.16, "height": 0.9, "sides": 8,
+                   "rotation": [90, 0, 0], "position": [x, 0.92, 0.05], "color": "dark"} for x in (-1.25, 1.25)],
+                *[{"name": "pod tip", "shape": "sphere", "radius": 0.15, "rings": 4, "sides": 8,
+                   "position": [x, 0.92, 0.5], "color": "mark"} for x in (-1.25, 1.25)],
+                {"name": "chin gun", "shape": "cylinder", "radius": 0.06, "height": 0.9, "sides": 8,
+                 "rotation": [90, 0, 0], "position": [0, 0.6, 1.85], "color": "metal"},
+                {"name": "gun turret", "shape": "sphere", "radius": 0.2, "rings": 5, "sides": 8,
+                 "position": [0, 0.62, 1.4], "color": "dark"},
+                {"name": "mast", "shape": "cylinder", "radius": 0.12, "height": 0.5, "sides": 8,
+                 "position": [0, 2.3, 0.15], "color": "metal"},
+                {"name": "engine", "shape": "box", "size": [0.8, 0.35, 1.2], "bevel": 0.1, "position": [0, 2.15, -0.3],
+                 "color": "body"},
+                {**skid, "name": "skid", "position": [-0.75, 0.05, 0.2]},
+                {**skid, "name": "skid", "position": [0.75, 0.05, 0.2]},
+                *[{**strut, "name": "strut", "position": [x, 0.35, z]} for x in (-0.7, 0.7) for z in (-0.5, 0.9)],
+                {"name": "lamp", "shape": "sphere", "radius": 0.06, "rings": 4, "sides": 6,
+                 "position": [0, 2.5, -4.45], "color": "lamp", "shade": False},
+                {"name": "hub", "shape": "cylinder", "radius": 0.18, "height": 0.16, "sides": 8,
+                 "position": [0, 0, 0], "color": "metal", "piece": "Rotor"},
+                {**blade, "name": "blade", "position": [1.85, 0.02, 0], "rotation": [4, 0, 0], "piece": "Rotor"},
+                {**blade, "name": "blade", "position": [-1.85, 0.02, 0], "rotation": [-4, 0, 0], "piece": "Rotor"},
+                {"name": "tail hub", "shape": "cylinder", "radius": 0.07, "height": 0.1, "sides": 6,
+                 "rotation": [0, 0, 90], "position": [0, 0, 0], "color": "metal", "piece": "TailRotor"},
+                {**tail_blade, "name": "tail blade", "position": [0.02, 0, 0], "piece": "TailRotor"},
             ]}
 
 
@@ -277,8 +333,20 @@ def propeller_loop():
                  "filters": [{"type": "bandpass", "cutoff": 500, "q": 1.0}]}]}
 
 
+def helicopter_loop():
+    # A one-second seamless loop: the main rotor's thump, five beats a second, over the turbine's whine.
+    thumps = [{"wave": "pink", "gain": 1.6, "start": round(i * 0.2, 2),
+               "env": {"attack": 0.01, "decay": 0.12, "release": 0.04},
+               "filters": [{"type": "lowpass", "cutoff": 240}]} for i in range(5)]
+    return {"seed": 9, "volume": 0.8, "length": 1.0, "loop": True,
+            "layers": thumps + [
+                {"wave": "saw", "freq": 620, "gain": 0.12,
+                 "env": {"attack": 0.0, "sustain": 1.0, "hold": 1.0, "release": 0.0},
+                 "filters": [{"type": "bandpass", "cutoff": 1400, "q": 2.0}]}]}
+
+
 # The temporary weapons an air-drop crate can hold, shown inside it by the model of a gun of their kind.
-DROP_MODELS = {1081: ("Firestorm", "Models/Weapons/Thresher"), 1082: ("Skybreaker", "Models/Weapons/Stork")}
+DROP_MODELS = {1081: ("Firestorm", "Models/Weapons/Firestorm"), 1082: ("Skybreaker", "Models/Weapons/Skybreaker")}
 
 
 def drop_model(weapon_id, name, model):
@@ -299,6 +367,7 @@ def main():
     write("Models/Props/PropellerRig", propeller_model())
     write("Models/Props/ChestBomb", bomb_model())
     write("Models/Props/Drone", drone_model())
+    write("Models/Props/Helicopter", helicopter_model())
     write("Units/10001/10001", balloon_unit())
     write("Units/10006/10006", propeller_unit())
     write("Units/10002/10002", bomb_unit("10002", "The chest bomb, for bodies whose chest bone is \"Spine_02\"."))
@@ -318,6 +387,7 @@ def main():
     write("Models/Props/AimRing", aim_ring_model())
     write("Audio/Zombie/BalloonPop", pop_sound())
     write("Audio/Zombie/PropellerLoop", propeller_loop())
+    write("Audio/Zombie/HelicopterLoop", helicopter_loop())
 
 
 if __name__ == "__main__":
