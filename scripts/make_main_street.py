@@ -67,7 +67,8 @@ def obj(name, position, components, yaw=0.0, **extra):
 
 # What each prop blocks: collider centre and size in the model's frame.
 PROPS = {
-    "Barricade": ([0, 0.5, 0.07], [3.2, 1, 0.6]),
+    # The sandbags' depth at their height; the plank wall in front of them stands higher (PLANKS).
+    "Barricade": ([0, 0.31, 0.07], [3.2, 0.62, 0.6]),
     "Sandbags": ([0, 0.5, 0], [4.1, 1, 0.6]),
     "Crate": ([0, 0.5, 0], [1, 1, 1]),
     # A car's body up to its bonnet and boot; its cabin is a second box above (CABIN).
@@ -89,6 +90,9 @@ PROPS = {
 # model shows, and only the cabin stops a line of sight at eye height.
 CABIN = ([0, 1.12, -0.22], [1.6, 0.56, 1.9])
 CARS = ("Sedan", "SedanBlue", "SedanWreck")
+# The barricade's plank wall on its crossed legs, as thin as the model: what shows over the planks of a body close
+# behind them (a crawler's head, a back bent over) can be seen and shot, as the model shows.
+PLANKS = ([0, 0.5, -0.135], [3.2, 1.0, 0.21])
 
 # The sidewalks' furniture round every cover, as (model, side: 1 east, -1 west, metres ahead of the cover, degrees
 # turned from facing the street). It stands on the outer half of the sidewalk, next to the fronts, so that the
@@ -116,6 +120,8 @@ def prop(name, model, position, yaw=0.0, shadows=None, **extra):
         components.append(box(*shape))
     if model in CARS:
         extra["children"] = [obj("Cabin", [0, 0, 0], [box(*CABIN)])]
+    if model == "Barricade":
+        extra["children"] = [obj("Planks", [0, 0, 0], [box(*PLANKS)])]
     return obj(name, position, components, yaw, **extra)
 
 

@@ -59,6 +59,7 @@ class Bot {
   static constexpr float kLullReload = 0.5f;
   static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
   static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
+  static constexpr float kSightTop = 0.75f;         ///< Share of a hit box's half height above its centre sighted too.
   static constexpr Vec2 kScrollFrom{0.45f, 0.35f};  ///< Where a drag of the map list starts, 0..1 from the top left.
   static constexpr Vec2 kScrollTo{0.45f, 0.65f};
   static constexpr int kDragFrames = 8;         ///< Frames of a drag.

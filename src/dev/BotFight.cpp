@@ -89,7 +89,7 @@ bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const
   if (!camera || !player) return false;
   const Vec3 eye = camera->GetTransform().Position();
   // The wanted part first, then the other, then the rest of the trunk and arms: a body bent over a cover or lying
-  // behind it shows its back above the bones, so each bone is also sighted a hand's width above.
+  // behind it shows its back above the bones, so each bone is also sighted above its middle.
   const duskline::CharacterMotor* motor = enemy.Motor();
   const HumanBone wanted = head ? HumanBone::Head : HumanBone::Chest;
   const HumanBone bones[] = {wanted,
@@ -101,8 +101,12 @@ bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const
   for (const HumanBone bone : bones) {
     const Transform* transform = motor ? motor->GetBone(bone) : nullptr;
     const Vec3 base = transform ? transform->Position() : PartPoint(enemy, bone == HumanBone::Head);
-    for (const float lift : {0.0f, kSightLift}) {
-      const Vec3 p = base + Vec3(0, lift, 0);
+    // A bone with a hit box of its own is sighted at the box, whose top is what shows first over a cover: a head
+    // bone sits at the neck, below the skull the box wraps.
+    const Collider* box = transform ? transform->Owner().GetComponent<Collider>() : nullptr;
+    const Bounds bounds = box ? box->WorldBounds() : Bounds{base, Vec3(0.0f)};
+    const Vec3 top = box ? bounds.center + Vec3(0, bounds.extents.y * kSightTop, 0) : base + Vec3(0, kSightLift, 0);
+    for (const Vec3& p : {bounds.center, top}) {
       // The sight line runs a little past its point, which may lie inside the body's boxes.
       const RaycastHit hit = duskline::Util::GetClosestRaycastHit(
           eye, p + Normalize(p - eye) * kSightOvershoot, 0, duskline::Layers::InputAimLayerMasks, &player->Owner());

@@ -15,9 +15,11 @@
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 
@@ -30,6 +32,13 @@ constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions has
 const duskline::GameWorld* Battle() {
   const duskline::GameWorld* world = duskline::GameWorld::Instance();
   return world && world->PlayStarted() ? world : nullptr;
+}
+
+const duskline::BaseGun* GunInHand() {
+  const duskline::GameWorld* world = Battle();
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
+  return motor ? motor->ActiveWeapon().Gun() : nullptr;
 }
 
 const bool kKeys = [] {
@@ -71,6 +80,17 @@ const bool kKeys = [] {
     const duskline::CharacterInventory* inventory = player ? player->Inventory.Get() : nullptr;
     if (!inventory) return std::nullopt;
     return Json(inventory->CurrentSlotId());
+  });
+  // The weapon id of the gun in the player's hand and the rounds left in its magazine.
+  r.AddStateKey("weapon", [](Driver&) -> std::optional<Json> {
+    const duskline::BaseGun* gun = GunInHand();
+    if (!gun) return std::nullopt;
+    return Json(gun->WeaponId);
+  });
+  r.AddStateKey("ammo", [](Driver&) -> std::optional<Json> {
+    const duskline::BaseGun* gun = GunInHand();
+    if (!gun) return std::nullopt;
+    return Json(gun->LoadedBulletsLeft());
   });
   r.AddStateKey("grenades", [](Driver&) -> std::optional<Json> {
     const duskline::GameWorld* world = Battle();

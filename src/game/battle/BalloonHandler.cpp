@@ -60,7 +60,7 @@ void BalloonHandler::OnAfterFrame() {
     hand->SetIKPosition(t.Position() + dusk::kUp * kHandAbove);
     hand->SetIKRotation(t.Rotation());
   }
-  actor->GetTransform().SetPose(t.Position(), t.Rotation());
+  Carry(*actor);
 }
 
 void BalloonHandler::OnActorDied() {

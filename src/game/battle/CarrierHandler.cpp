@@ -27,6 +27,12 @@ void CarrierHandler::OnCreated() {
 
 dusk::RigidBody* CarrierHandler::Body() const { return body_.Get(); }
 
+void CarrierHandler::Carry(Actor& actor) const {
+  const dusk::Transform& t = GetTransform();
+  actor.GetTransform().SetPose(t.Position(), t.Rotation());
+  if (dusk::RigidBody* body = actor.GetComponent<dusk::RigidBody>()) body->SetVelocity(dusk::kZero3);
+}
+
 void CarrierHandler::Init(Actor& actor) {
   bindActor = &actor;
   Bind(actor);

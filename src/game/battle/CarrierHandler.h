@@ -51,6 +51,10 @@ class CarrierHandler : public dusk::Component {
   virtual void OnActorDied() = 0;
 
   dusk::RigidBody* Body() const;
+  /// Places the carried actor at the carrier and stills its body: a carried body never falls or flies by its own
+  /// velocity, which its motor's fall would otherwise build up without end and which, in the physics steps between
+  /// two placings, would drive it through whatever is below it (the player under a hovering balloon).
+  void Carry(Actor& actor) const;
 
  private:
   dusk::Ref<dusk::RigidBody> body_;

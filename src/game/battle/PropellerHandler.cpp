@@ -15,8 +15,7 @@ void PropellerHandler::Bind(Actor& actor) { actor.PropellerHandler = this; }
 void PropellerHandler::OnAfterFrame() {
   Actor* actor = bindActor.Get();
   if (!actor || !actor->IsAlive()) return;
-  const dusk::Transform& t = GetTransform();
-  actor->GetTransform().SetPose(t.Position(), t.Rotation());
+  Carry(*actor);
 }
 
 void PropellerHandler::OnActorDied() { dusk::Destroy(Owner()); }

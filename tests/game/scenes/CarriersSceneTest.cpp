@@ -2,6 +2,7 @@
 // helicopter body. Carried enemies are made as the spawner makes them: the carrier is bound before the actor's own
 // set-up, so the actor runs its carried graphs.
 
+#include <algorithm>
 #include <cmath>
 
 #include "SceneFixture.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/BalloonHandler.h"
+#include "game/battle/CarrierHandler.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/HelicopterController.h"
 #include "game/battle/PropellerHandler.h"
@@ -134,6 +136,32 @@ TEST_F(CarriersScene, ABombCarriersDeathBlastsItsNeighboursAsThePlayersBlastWith
   EXPECT_NEAR(before - HealthOf(left).Health, expected, 1.0f);
   EXPECT_EQ(boom->Attack, GameDataManager::FindWeaponInfo(StaticDatas::BoomWeaponInfoId)->Attack);
   UserData::AdditionalLevel = 0;
+}
+
+TEST_F(CarriersScene, ACarriedBodyHoveringOverThePlayerNeitherFallsThroughItNorPushesItIntoTheStreet) {
+  Actor& player = SpawnPlayer({});
+  for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 1), type);
+    CarrierHandler* carrier = type == EnemyType::Fly ? static_cast<CarrierHandler*>(enemy.BalloonHandler.Get())
+                                                     : enemy.PropellerHandler.Get();
+    ASSERT_TRUE(carrier);
+    ASSERT_TRUE(RunUntil([&] { return carrier->inited; }, 1));
+    // Held where the approach brings it, 3 m over the player's feet, long enough for an unchecked fall to build up.
+    const dusk::RigidBody* body = enemy.GetComponent<dusk::RigidBody>();
+    ASSERT_TRUE(body);
+    float fastest = 0;
+    for (int i = 0; i < 60 * 20; ++i) {
+      carrier->GetTransform().SetPosition(player.GetTransform().Position() + dusk::Vec3(0.2f, 3.0f, 0));
+      Frames(1, 1.0f / 60);
+      fastest = std::max(fastest, dusk::Length(body->Velocity()));
+    }
+    EXPECT_LT(fastest, 1.0f) << "the carrier holds the body; it does not fall on its own";
+    EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 0.05f) << "the player stays on the street";
+    EXPECT_GT(enemy.GetTransform().Position().y, 2.9f);
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
+  }
 }
 
 TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {
