@@ -273,8 +273,8 @@ def drone():
 
 def helicopter():
     """The enemy gunship: a body that flies by its own lift (`HelicopterController`) on the character's rigid body,
-    which therefore turns freely and feels gravity; the rig's bones stay unseen inside the cabin, the chin gun fires
-    from the muzzle of the visible model, and a rotor loop plays from it."""
+    which therefore turns freely; its weight is the motor's fall, as for every character. The rig's bones stay unseen
+    inside the cabin, the chin gun fires from the muzzle of the visible model, and a rotor loop plays from it."""
     gun = {"type": "Gun", "WeaponId": 2003, "Type": 5, "ShootType": 1, "Rate": 8, "Aim": "Model/Muzzle"}
     tree, path = held("Weapon_R", {"name": "RotorGun", "components": [gun]})
     rotor = {"type": "ClipAnimation", "Clips": ["Animations/Props/RotorSpin"]}
@@ -283,7 +283,7 @@ def helicopter():
         "inherits": "Avatars/Character", "name": "Helicopter",
         "components": [
             {"type": "CapsuleCollider", "Radius": 1.1, "Height": 4.6, "Centre": [0, 1.35, 0], "Direction": 2},
-            {"type": "RigidBody", "Mass": 200, "UseGravity": True, "FreezeRotation": False, "Drag": 0.6,
+            {"type": "RigidBody", "Mass": 200, "UseGravity": False, "FreezeRotation": False, "Drag": 0.6,
              "AngularDrag": 2},
             {"type": "CharacterMotor", "DefaultCapsuleHeightBeforeBigHead": 4.6,
              "DefaultCapsuleCenterBeforeBigHead": 1.35, "IsCustomCapsule": True, **wields(path)},

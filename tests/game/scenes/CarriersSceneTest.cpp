@@ -22,6 +22,7 @@
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/weapons/BaseGun.h"
 
 namespace duskline::test {
 namespace {
@@ -198,6 +199,28 @@ TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurn
   EXPECT_GT(dusk::Normalize(forward).x, 0.9f);
   controller.AimStop();
   EXPECT_EQ(controller.hMove.x, 0);
+}
+
+TEST_F(CarriersScene, TheGunshipFromItsTemplateTakesFlightByItsGraphAndClimbsOnItsOwnLift) {
+  SpawnPlayer({});
+  Actor& heli = SpawnEnemy(401, {6, 0, -30});
+  HelicopterController* controller = heli.GetComponent<HelicopterController>();
+  ASSERT_TRUE(controller);
+  ASSERT_TRUE(controller->HelicopterModel) << "the body's rigid body carries the forces";
+  ASSERT_TRUE(controller->Actor());
+  Seconds(2);
+  EXPECT_GT(controller->EngineForce(), 11.5f) << "its graph took flight";
+  EXPECT_TRUE(MotorOf(heli).IsGunReady()) << "its chin gun is in hand";
+  // Lift above its weight near the ground: it climbs, and keeps climbing.
+  float last = heli.GetTransform().Position().y;
+  for (int i = 0; i < 4; ++i) {
+    Seconds(5);
+    const float y = heli.GetTransform().Position().y;
+    EXPECT_GT(y, last + 0.5f) << "climbing after " << (i + 1) * 5 << " s";
+    last = y;
+  }
+  EXPECT_LT(last, controller->EffectiveHeight);
+  EXPECT_TRUE(heli.IsAlive());
 }
 
 }  // namespace
