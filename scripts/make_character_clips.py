@@ -443,8 +443,10 @@ def breathing(name, comment, pose, period=2.4):
 
 HANGING = {"LeftUpperArm": (0, 8, 72), "LeftLowerArm": (0, 14, 0), "LeftHand": (0, 0, 4),
            "RightUpperArm": (0, -8, -72), "RightLowerArm": (0, -14, 0), "RightHand": (0, 0, -4)}
-# The rifle: grip hand under the right shoulder, support hand forward under the barrel.
-RIFLE_AIM = arms((0.14, 1.33, 0.26), (0.03, 1.36, 0.52))
+# The rifle: grip hand under the right shoulder, support hand forward under the barrel. Aimed, the left shoulder
+# comes forward so that the arm reaches the rifle's aim grip (at the rear of the handguard, worked out from the
+# right hand's pose and make_characters.RIFLE_GRIPS) with the elbow still bent.
+RIFLE_AIM = arms((0.14, 1.33, 0.26), (0.08, 1.31, 0.48), shoulders={"LeftShoulder": (0, 30, 0)})
 RIFLE_HOLD = arms((0.16, 1.16, 0.2), (0.0, 1.2, 0.42), right_forward=(-0.3, 0.4, 1), left_forward=(-0.3, 0.5, 1))
 PISTOL_AIM = arms((0.04, 1.42, 0.55), (0.0, 1.4, 0.5), right_hint=(0.6, 1.2, 0.1), left_hint=(-0.6, 1.2, 0.1))
 PISTOL_HOLD = arms((0.12, 1.1, 0.3), (0.05, 1.12, 0.28), right_forward=(0, -0.5, 1), left_forward=(0.5, -0.4, 1))

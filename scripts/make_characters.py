@@ -115,8 +115,10 @@ def base():
              "Interpolate": True},
             {"type": "Animator", "Controller": "Animations/Characters/Character"},
             {"type": "Actor", "Side": 3, "BodyHeight": 1.9},
+            # The upper-body IK only for the bodies that aim a gun in sight: a shown body with it fires only
+            # once its arms are up.
             {"type": "CharacterMotor", "bigHeadHeightAdd": 0.4, "DefaultCapsuleHeightBeforeBigHead": 2,
-             "DefaultCapsuleCenterBeforeBigHead": 1},
+             "DefaultCapsuleCenterBeforeBigHead": 1, "IK": {"Enabled": False}},
             {"type": "CharacterHealth"},
             {"type": "AIMovement"},
         ],
@@ -160,14 +162,27 @@ def claw():
     ]})
 
 
+# Where the support hand's wrist goes on the rifle, by stance: the palm, 0.08 ahead of the wrist, closes round the
+# rear of the handguard (from z 0.23), within reach of the left arm in the rifle clips. Ducked behind a low cover
+# the hand hugs the gun a little closer.
+RIFLE_GRIPS = {"LeftHand": [-0.06, 0.0, 0.14], "LeftHandAim": [-0.055, 0.005, 0.15],
+               "LeftHandCrouch": [-0.06, 0.0, 0.14], "LeftHandLowCover": [-0.065, -0.005, 0.13],
+               "LeftHandTallCover": [-0.06, 0.0, 0.14]}
+
+
 def rifle():
-    """The gunner's rifle at the right hand's weapon point: its aim along the barrel, its casings out of the port.
-    The gun's points are references, so they are paths from the character's root."""
-    gun = {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1}
+    """The gunner's rifle at the right hand's weapon point: its aim along the barrel, its casings out of the port,
+    the support hand's grips. The gun's points are references, so they are paths from the character's root."""
+    # Four rounds a second: with its arms turned onto the target every burst counts, and a newcomer must still
+    # win the first map without dying.
+    gun = {"type": "Gun", "WeaponId": 2001, "Type": 1, "ShootType": 1, "Rate": 4}
+    grips = [point(name, position) for name, position in RIFLE_GRIPS.items()]
     tree, path = held("Weapon_R", {"name": "Rifle", "components": [
         {"type": "MeshRenderer", "Mesh": "Models/Characters/GunnerRifle", "Materials": ["Materials/Lit"]}, gun,
-    ], "children": [point("Aim", [0, 0.06, 0.63]), point("Shell", [0.03, 0.075, 0.1])]})
-    gun.update({"Aim": path + "/Aim", "ShellPoint": path + "/Shell"})
+    ], "children": [point("Aim", [0, 0.06, 0.63]), point("Shell", [0.03, 0.075, 0.1]), *grips]})
+    gun.update({"Aim": path + "/Aim", "ShellPoint": path + "/Shell", "LeftHandDefault": path + "/LeftHand",
+                "LeftHandOverwrite": {stance: path + "/LeftHand" + stance
+                                      for stance in ("Aim", "Crouch", "LowCover", "TallCover")}})
     return tree, path
 
 
@@ -355,7 +370,9 @@ def main():
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
                                 "rifle.", "Models/Zombies/Gunner", radius=0.35, components=[inventory(rifle_path)],
-                                children=[rifle_tree], motor=wields(rifle_path)))
+                                children=[rifle_tree],
+                                # The rig has no finger bones: the wrist is the hand that holds the grip.
+                                motor=wields(rifle_path, IK={"Enabled": True, "LeftHandOverride": HAND["Left"]})))
     write("Drone", drone())
     write("Helicopter", helicopter())
     for name, who in SURVIVORS.items():

@@ -283,6 +283,24 @@ def weapon(id_, type_, slot, grade, names, prefab, extra):
     return row
 
 
+# The detail panel's line on each shop weapon.
+DESCS = {
+    1001: ("A steady sidearm that never lets you down.", "稳定可靠的随身手枪，从不掉链子。", "穩定可靠的隨身手槍，從不掉鏈子。"),
+    1005: ("Light and fast: a hail of small rounds up close.", "轻巧迅捷，近距离倾泻密集弹雨。", "輕巧迅捷，近距離傾瀉密集彈雨。"),
+    1006: ("Its flares set the dead alight.", "信号弹能点燃丧尸。", "信號彈能點燃喪屍。"),
+    1011: ("A spread of pellets that stops a crowd.", "一发散弹就能挡住一群丧尸。", "一發散彈就能擋住一群喪屍。"),
+    10252: ("Silent arrows that seek the next target.", "无声的箭矢会追向下一个目标。", "無聲的箭矢會追向下一個目標。"),
+    1023: ("A rifle for every street and every wave.", "适合每条街道、每一波敌人的步枪。", "適合每條街道、每一波敵人的步槍。"),
+    1024: ("One scoped shot pierces a line of walkers.", "一发狙击穿透整排行尸。", "一發狙擊穿透整排行屍。"),
+    1051: ("Beams of cold that freeze the dead in place.", "寒冷光束让丧尸冻在原地。", "寒冷光束讓喪屍凍在原地。"),
+    10310: ("Plasma bursts that scorch everything near.", "等离子爆发灼烧周围的一切。", "等離子爆發灼燒周圍的一切。"),
+    1012: ("Spins up and never stops firing.", "转起来就停不下来。", "轉起來就停不下來。"),
+    1013: ("Rockets that blow a crowd apart.", "火箭弹能把尸群炸散。", "火箭彈能把屍群炸散。"),
+    1071: ("Grenades in a wide arc over the horde.", "榴弹划出大弧线砸进尸潮。", "榴彈劃出大弧線砸進屍潮。"),
+    1072: ("A rail shot that drags the dead together.", "磁轨射击把丧尸吸到一起。", "磁軌射擊把喪屍吸到一起。"),
+    1014: ("Charges that pull in and blast a whole street.", "炸药先吸后爆，清空整条街。", "炸藥先吸後爆，清空整條街。"),
+}
+
 # What a locked weapon's cell says of the way to get it, by unlock type ({0} videos watched, {1} needed).
 UNLOCK_TEXTS = {
     2: ("Seven-day login reward", "七日登录奖励", "七日登入獎勵"),
@@ -296,6 +314,7 @@ def weapons():
     for id_, type_, slot, grade, unlock, level, coins, videos, names, prefab, attrs, extra in SHOP:
         row = weapon(id_, type_, slot, grade, names, prefab, extra)
         row.update({"UnlockType": unlock, "UnlockLevel": level, "Coins": coins, "UnlockADTimes": videos})
+        row["Desc"], row["CNDesc"], row["CTDesc"] = DESCS[id_]
         if unlock in UNLOCK_TEXTS:
             row["UnlockDesc"], row["UnlockDescCN"], row["UnlockDescCT"] = UNLOCK_TEXTS[unlock]
         if row.get("UseLevelBulletCount"):
@@ -303,7 +322,8 @@ def weapons():
                                         for b in range(n)] for n in range(1, 9)]
         if 11 in attrs:
             row["DefaultLaserRadius"] = 3
-        for k, attr in enumerate(attrs, 1):
+        # The detail's first two rows are always attack and reload: the three extra rows show the others.
+        for k, attr in enumerate([a for a in attrs if a not in (1, 2)], 1):
             en, cn, ct = ATTR_NAMES[attr]
             row.update({f"Attr{k}Type": attr, f"Attr{k}Name": en, f"Attr{k}CNName": cn, f"Attr{k}CTName": ct})
         rows.append(row)
@@ -551,6 +571,16 @@ def interventions():
         {"Id": 2, "AcceptType": 6, "InterveneTimes": 1,
          "Conditions": [{"CompleteType": 2, "CompareType": 0, "CompareCount": 1}],
          "InterveneRewards": [{"RewardType": 6, "InterveneAssignFactor": 0, "EnemyMaxCount": 3}]},
+        # A player revived by video in this battle meets thinner waves, at the first two revivals.
+        {"Id": 3, "AcceptType": 5, "InterveneTimes": 2,
+         "Conditions": [{"CompleteType": 4, "CompareType": 1, "CompareCount": 1}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneMultiplyFactor": 0.6, "EnemyMaxCount": 4}]},
+        # A player on a winning streak, past the first two sub-levels and still healthy, meets thicker waves.
+        {"Id": 4, "AcceptType": 4, "InterveneTimes": 3,
+         "Conditions": [{"CompleteType": 5, "CompareType": 0, "CompareCount": 0},
+                        {"CompleteType": 3, "CompareType": 1, "CompareCount": 2},
+                        {"CompleteType": 0, "CompareType": 1, "CompareCount": 0.8}],
+         "InterveneRewards": [{"RewardType": 6, "InterveneMultiplyFactor": 1.25, "IntervenePlusFactor": 0.05}]},
     ]
 
 

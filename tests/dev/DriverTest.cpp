@@ -191,3 +191,11 @@ TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
   EXPECT_NE(plain.LastState("hash"), other.LastState("hash"));
   std::filesystem::remove(picture);
 }
+
+TEST(DriverTest, ABattleRunTwiceInOneProcessGivesTheSameHash) {
+  // Each engine is a run of its own: nothing the first battle left in the process may steer the second.
+  const std::string script = "play until enemies > 0\nplay until seconds >= 8\nstate\n";
+  DriveResult first = Drive(script), second = Drive(script);
+  EXPECT_EQ(first.LastState("hash"), second.LastState("hash"));
+  EXPECT_EQ(first.LastState("objects"), second.LastState("objects"));
+}

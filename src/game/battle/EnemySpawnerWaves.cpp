@@ -22,6 +22,7 @@
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/CharacterGrenade.h"
+#include "game/weapons/CharacterInventory.h"
 
 namespace duskline {
 
@@ -49,6 +50,13 @@ const dusk::OrderedMap<int, int>& BattleSlotWeapons() {
   const BigMapInfo* map = world ? world->BigMapInfo : nullptr;
   if (map && !map->AssignSlotWeaponDic.empty()) return map->AssignSlotWeaponDic;
   return UserData::CharacterInventorys;
+}
+
+/// A map's own assignment fills every slot it names; of the profile's slots, only those it owns or lends on trial.
+bool IsBattleSlot(int slot) {
+  const GameWorld* world = GameWorld::Instance();
+  const BigMapInfo* map = world ? world->BigMapInfo : nullptr;
+  return (map && !map->AssignSlotWeaponDic.empty()) || CharacterInventory::IsSavedSlotUsable(slot);
 }
 
 }  // namespace
@@ -174,6 +182,7 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     if (Actor* p = player.Get()) {
       const GameMenu* menu = GameMenu::Instance();
       for (const auto& [slot, weapon] : BattleSlotWeapons()) {
+        if (!IsBattleSlot(slot)) continue;
         if (menu && menu->IsChooseTrialWeapon && slot == menu->ShowingWeaponCanTrialSlotId)
           p->AddOneWeapon(menu->ShowingWeaponCanTrialId, slot, true);
         else
@@ -212,6 +221,7 @@ dusk::Routine EnemySpawner::SpawnBatchEnemies(std::vector<SpawnInfo> spawnInfos)
   if (GameWorld* world = GameWorld::Instance()) world->currentEnemies.clear();
   enemySpawnRemain = 0;
   for (const SpawnInfo& entry : spawnInfos) enemySpawnRemain += EntryTotal(entry);
+  if (GameWorld* world = GameWorld::Instance()) world->RefreshBattleShopRewardProb(AcceptType::WaveEnemySpawn);
   for (const SpawnInfo& entry : spawnInfos) placeEnemiesSpawner = StartRoutine(SpawnPlaceEnemies(entry));
   while (true) {
     const GameWorld* world = GameWorld::Instance();

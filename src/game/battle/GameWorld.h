@@ -16,11 +16,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "game/battle/GunRewardStatistics.h"
+#include "game/battle/BattleRewardStatistics.h"
 #include "game/battle/TalentInfluenceData.h"
 #include "game/battle/ZoneTemplateInfo.h"
 #include "game/characters/Cover.h"
 #include "game/characters/EffectInfluenceData.h"
+#include "game/data/RescueInfo.h"
 
 namespace dusk {
 class Camera;
@@ -51,10 +52,6 @@ class GameWorld final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> SniperModeBulletCamera;
   /// Thrown grenades in flight.
   std::vector<dusk::Ref<dusk::SceneObject>> FlyingGrenade;
-  /// The battle's weapon reward statistics, one entry per weapon id.
-  dusk::OrderedMap<int, GunRewardStatistics> AllGunRewardStatistics;
-  /// Adds one to the counter of that kind for the weapon (advertised choices are not counted).
-  void StatisticsAllGunReward(StatisticsParmType type, int weaponId);
   /// The living enemy whose direction from `origin` is closest to the world object's forward (the first in table
   /// order on a tie); `withoutOrigin` skips an enemy standing at the origin itself. None when none lives.
   Actor* FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const;
@@ -233,6 +230,24 @@ class GameWorld final : public dusk::Component {
   void UpdateCrossHair(dusk::Vec3 aimPosition, float alpha);
   /// Shows the crosshair template of that id ("1001" when empty); a missing one keeps the current crosshair.
   void ChangeCrossHair(const std::string& id);
+
+  // ---- Intervention rules and reward statistics (battle)
+  /// Rule id -> the times the rule fired in this battle.
+  dusk::OrderedMap<int, int> InterveneTimesDic;
+  /// Per reward id, emptied when a battle is set up.
+  dusk::OrderedMap<int, StatisticsBattleRewardSelectedInfo> LevelUpRewardStatisticsInfoDic;
+  dusk::OrderedMap<int, StatisticsBattleRewardSelectedInfo> AreaClearRewardStatisticsInfoDic;
+  dusk::OrderedMap<int, StatisticsBattleRewardSelectedInfo> AllGunRewardStatisticsInfoDic;
+  /// Evaluates the intervention rules of that moment against the player and counts the ones that fire; nothing
+  /// without a player.
+  void RefreshBattleShopRewardProb(AcceptType acceptType);
+  /// Whether one condition of a rule holds for the player.
+  bool ConditionHolds(const Condition& condition, const Actor& player) const;
+  void StatisticsLevelUpReward(StatisticsParmType parmType, int id);
+  /// Also counts advertised choices.
+  void StatisticsAreaClearReward(StatisticsParmType parmType, int id);
+  /// Also counts replacements.
+  void StatisticsAllGunReward(StatisticsParmType parmType, int id);
 
   static void Describe(dusk::Schema<GameWorld>&) {}
 

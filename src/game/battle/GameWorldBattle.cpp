@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleSnapshot.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/ScenePointHandler.h"
@@ -92,7 +93,10 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   zoneChanging_ = false;
 
   CurrentAreaIndex = ReliveTimes = HitByExplosiveEnemyTimes = DroneCount = 0;
-  AllGunRewardStatistics.clear();
+  InterveneTimesDic.clear();
+  LevelUpRewardStatisticsInfoDic.clear();
+  AreaClearRewardStatisticsInfoDic.clear();
+  AllGunRewardStatisticsInfoDic.clear();
   WaitToSummoned.clear();
   EnemyForceTargets.clear();
   DespawnOnWaveClearProps.clear();
@@ -124,10 +128,12 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   AnchorInfo->GetTransform().SetPosition(dusk::Vec3(0.0f));
   if (!GetTemplateInfos()) return false;
 
-  // No battle snapshot is kept, so a restored battle starts at the menu's sub-level as well.
-  (void)isRestore;
+  // A restored battle starts in its snapshot's zone, when there is a snapshot; others at the menu's sub-level.
   CurrentAreaIndex = 0;
-  if (const GameMenu* menu = GameMenu::Instance()) CurrentAreaIndex = menu->CurrentSubLevel;
+  if (isRestore && UserData::battleSnapshot)
+    CurrentAreaIndex = UserData::battleSnapshot->CurrentAreaIndex;
+  else if (const GameMenu* menu = GameMenu::Instance())
+    CurrentAreaIndex = menu->CurrentSubLevel;
   if (CurrentAreaIndex < 0 || CurrentAreaIndex >= static_cast<int>(zoneTemplateInfos.size())) {
     dusk::log::Error("map {}: zone {} is not among its {} zones", map.Id, CurrentAreaIndex, zoneTemplateInfos.size());
     return false;
@@ -175,6 +181,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
       rig->GetTransform().SetPosition(head);
       rig->GetTransform().LookAt(head + player.GetTransform().Forward());
     }
+  RefreshBattleShopRewardProb(AcceptType::OnStartPlay);
   return true;
 }
 

@@ -77,6 +77,7 @@ void GameWorld::DroneDouble() {
 void GameWorld::ContinueGame() {
   ReliveTimes += 1;
   if (Actor* player = CurrentPlayer.Get()) player->Relive();
+  RefreshBattleShopRewardProb(AcceptType::OnRelive);
   EventDispatcher::TriggerEvent(Texts::EventTouchJoystickRecenter);
   EventDispatcher::TriggerEvent(Texts::EventEquipSuperFire);
 }

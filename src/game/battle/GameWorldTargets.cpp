@@ -1,4 +1,4 @@
-// The battle world's target searches for homing projectiles and its weapon statistics.
+// The battle world's target searches for homing projectiles.
 
 #include <limits>
 
@@ -16,15 +16,6 @@ bool Eligible(const Actor* actor, const dusk::Transform& origin, bool withoutOri
 }
 
 }  // namespace
-
-void GameWorld::StatisticsAllGunReward(StatisticsParmType type, int weaponId) {
-  if (type == StatisticsParmType::ADSelectedTimes) return;
-  GunRewardStatistics& entry = AllGunRewardStatistics[weaponId];
-  entry.Id = weaponId;
-  if (type == StatisticsParmType::ShowTimes) ++entry.ShowTimes;
-  if (type == StatisticsParmType::SelectedTimes) ++entry.ChooseTimes;
-  if (type == StatisticsParmType::ReplaceTimes) ++entry.ReplacedTimes;
-}
 
 Actor* GameWorld::FindAngleClosestEnemy(const dusk::Transform& origin, bool withoutOrigin) const {
   Actor* best = nullptr;

@@ -21,6 +21,7 @@
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/Characters.h"
 #include "game/characters/Cover.h"
 #include "game/characters/Hit.h"
 #include "game/core/EventDispatcher.h"
@@ -407,7 +408,7 @@ void Actor::OnDespawned() {
   if (GameWorld* world = World()) world->ForgetActor(*this);
 }
 
-void Actor::OnEnabled() {}
-void Actor::OnDisabled() {}
+void Actor::OnEnabled() { Actors::Register(this); }
+void Actor::OnDisabled() { Actors::Unregister(this); }
 
 }  // namespace duskline

@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
+#include "game/characters/Characters.h"
+#include "game/characters/Visibility.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline {
@@ -53,6 +55,7 @@ void CharacterMotor::Describe(dusk::Schema<CharacterMotor>& s) {
       .Field("RollSettings", &CharacterMotor::RollSettings)
       .Field("TurnSettings", &CharacterMotor::TurnSettings)
       .Field("AimSettings", &CharacterMotor::AimSettings)
+      .Field("IK", &CharacterMotor::IK)
       .Field("useSphereDetectSlope", &CharacterMotor::useSphereDetectSlope)
       .Field("IsCustomController", &CharacterMotor::IsCustomController)
       .Field("IsIgnoreBodyRotation", &CharacterMotor::IsIgnoreBodyRotation)
@@ -185,10 +188,21 @@ void CharacterMotor::Spawn() {
 void CharacterMotor::OnEnabled() {
   if (!IsAlive) return;
   _immediateIdle = true;
+  Characters::Register(this);
   _hasRegistered = true;
 }
 
-void CharacterMotor::OnDisabled() { _hasRegistered = false; }
+bool CharacterMotor::IsVisible() const {
+  if (_visibility.empty()) return true;
+  for (const dusk::Ref<Visibility>& visibility : _visibility)
+    if (visibility && visibility->IsVisible) return true;
+  return false;
+}
+
+void CharacterMotor::OnDisabled() {
+  Characters::Unregister(this);
+  _hasRegistered = false;
+}
 
 void CharacterMotor::OnDespawned() {
   if (_animator) animatorToMotorMap.erase(&_animator->Runtime());
@@ -199,6 +213,7 @@ void CharacterMotor::OnDespawned() {
 }
 
 void CharacterMotor::OnDestroyed() {
+  Characters::Forget(Owner());
   // Bodies are destroyed far more often than returned to a pool: the hooks must not find a freed motor.
   for (auto it = animatorToMotorMap.begin(); it != animatorToMotorMap.end();)
     it = (it->second.Get() == this || !it->second) ? animatorToMotorMap.erase(it) : std::next(it);
@@ -269,6 +284,7 @@ void CharacterMotor::OnInvisible() {
 
 void CharacterMotor::Init() {
   if (!_actor) _actor = Owner().GetComponent<Actor>();
+  if (IK.Enabled) _ik.Setup(*this);
   if (IsRagdollMotor) {
     if (dusk::Animator* animator = Animator()) animator->EvaluateNow();
   } else if (dusk::CapsuleCollider* capsule = _capsule.Get()) {
@@ -281,8 +297,13 @@ void CharacterMotor::Init() {
           dusk::PhysicsWorld::Get().IgnoreCollision(*capsule, *collider);
   }
   _activeRenderers.clear();
-  for (const dusk::Ref<dusk::Renderer>& renderer : _renderers)
-    if (renderer && renderer->Enabled()) _activeRenderers.push_back(renderer);
+  _visibility.clear();
+  for (const dusk::Ref<dusk::Renderer>& renderer : _renderers) {
+    if (!renderer) continue;
+    if (renderer->Enabled()) _activeRenderers.push_back(renderer);
+    Visibility* visibility = renderer->Owner().GetComponent<Visibility>();
+    _visibility.emplace_back(visibility ? visibility : renderer->Owner().AddComponent<Visibility>());
+  }
 
   const float h = _defaultCapsuleHeight;
   for (ICharacterHeightListener* listener : _heightListeners.Live()) {
@@ -471,7 +492,8 @@ dusk::Vec3 CharacterMotor::AimOrigin() const {
   if (!animator || !animator->IsHumanoid()) return VirtualHead();
   const dusk::Vec3 r = dusk::Normalize(dusk::Cross(dusk::kUp, _bodyTarget - GetTransform().Position()));
   const float radius = _capsule ? _capsule->Radius() : 0.5f;
-  return CoverAimPosition() + r * (radius * 0.75f) + dusk::kUp * (CapsuleHeight() * 0.75f);
+  const float side = _ik.HasSwitchedHands() ? -1.0f : 1.0f;
+  return CoverAimPosition() + r * (side * radius * 0.75f) + dusk::kUp * (CapsuleHeight() * 0.75f);
 }
 
 dusk::Vec3 CharacterMotor::GunOrigin() const {

@@ -23,6 +23,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/Component.h"
+#include "game/characters/CharacterIK.h"
 #include "game/characters/CharacterListeners.h"
 #include "game/characters/Cover.h"
 #include "game/characters/CoverAimState.h"
@@ -32,6 +33,7 @@
 #include "game/characters/GrenadeSettings.h"
 #include "game/characters/Hit.h"
 #include "game/characters/HitResponseSettings.h"
+#include "game/characters/IKSettings.h"
 #include "game/characters/LocomotionMath.h"
 #include "game/characters/MovementSettings.h"
 #include "game/weapons/WeaponDescription.h"
@@ -44,6 +46,7 @@ class BaseGun;
 class BaseMelee;
 class BodyPart;
 class Cover;
+class Visibility;
 class Grenade;
 
 /// Where the body is in changing its weapon slot.
@@ -160,6 +163,7 @@ class CharacterMotor final : public dusk::Component {
   duskline::RollSettings RollSettings;
   duskline::TurnSettings TurnSettings;
   duskline::AimSettings AimSettings;
+  duskline::IKSettings IK;  ///< Enabled: Init sets the IK up and a shown body fires only once its arms aim.
   duskline::ShoulderSettings ShoulderSettings;
   duskline::HitResponseSettings HitResponseSettings;
   bool useSphereDetectSlope = true;
@@ -351,6 +355,19 @@ class CharacterMotor final : public dusk::Component {
   dusk::Transform* GetBone(dusk::HumanBone bone) const;
   dusk::Vec3 GunOrigin() const;
   bool IsHoldAiming() const;
+
+  // ---- What the IK reads (CharacterMotorIK.cpp)
+  const CharacterIK& GetIK() const { return _ik; }
+  /// Where the body aims from: AimOrigin.
+  dusk::Vec3 AccurateAimOrigin() const;
+  /// AimOrigin, which stands on the cover aim position while in cover.
+  dusk::Vec3 AimOriginWithCoverOffset() const;
+  /// The support hand may hold the gun: it is in hand and no reload, throw, melee or tool use busies the hand.
+  bool IsLeftHandAimReady() const;
+  bool WasAimingGun() const { return _wasAimingGun; }
+  bool WantsToFire() const { return _wantsToFire; }
+  bool DontChangeArmAimingJustYet() const { return _dontChangeArmAimingJustYet; }
+  float VerticalMeleeAngle() const { return _verticalMeleeAngle; }
   dusk::Vec3 BodyTarget() const { return _bodyTarget; }
   dusk::Vec3 AimTarget() const { return _aimTarget; }
   bool HasAimTarget() const { return _hasAimTarget; }
@@ -360,6 +377,8 @@ class CharacterMotor final : public dusk::Component {
   float HorizontalRecoil() const { return _horizontalRecoil; }
   const std::vector<dusk::Ref<BodyPart>>& BodyParts() const { return bodyParts; }
   Actor* GetActor() const;
+  /// Some camera sees one of the body's renderers; a body without renderers counts as seen.
+  bool IsVisible() const;
   dusk::CapsuleCollider* Capsule() const { return _capsule.Get(); }
   dusk::RigidBody* Body() const { return _body.Get(); }
 
@@ -766,6 +785,7 @@ class CharacterMotor final : public dusk::Component {
   dusk::Ref<Actor> _actor;
   std::vector<dusk::Ref<dusk::Renderer>> _renderers;
   std::vector<dusk::Ref<dusk::Renderer>> _activeRenderers;
+  std::vector<dusk::Ref<Visibility>> _visibility;  ///< One per renderer, set at Init.
   std::vector<dusk::Ref<BodyPart>> bodyParts;
   dusk::Ref<dusk::Transform> virtualHeadTr;
   dusk::Ref<dusk::Transform> _leftFoot;
@@ -838,6 +858,11 @@ class CharacterMotor final : public dusk::Component {
   bool _immediateAim = false;
   bool _keepUsingWeapon = false;
   bool _wasAimingGun = false;
+  bool _dontChangeArmAimingJustYet = false;  ///< For this frame: the arms may not start aiming.
+
+  // IK (CharacterMotorIK.cpp).
+  CharacterIK _ik;
+  void UpdateIK();
 
   // Weapon.
   WeaponDescription _equippedWeapon;

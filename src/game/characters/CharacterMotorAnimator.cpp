@@ -80,10 +80,13 @@ void CharacterMotor::updateAnimator() {
     if (GameWorld* world = GameWorld::Instance()) aimSpeed += world->BuffProperty.AimSpeed;
   a.SetFloat("AimSpeed", aimSpeed);
 
-  // Across the shorter arc: an aim swinging from +5 to -5 degrees must not sweep through 180.
-  _lastHorizontalAimAngleDiff = LocomotionMath::SmoothAimRotation(_lastHorizontalAimAngleDiff, _horizontalAimAngleDiff,
-                                                                  dt * AimSettings.RotationSpeed);
-  a.SetFloat("AimRotation", LocomotionMath::AimRotationParameter(_lastHorizontalAimAngleDiff));
+  // The IK turns the arms to the aim itself; without it the animator does. Across the shorter arc: an aim swinging
+  // from +5 to -5 degrees must not sweep through 180.
+  if (!IK.Enabled) {
+    _lastHorizontalAimAngleDiff = LocomotionMath::SmoothAimRotation(
+        _lastHorizontalAimAngleDiff, _horizontalAimAngleDiff, dt * AimSettings.RotationSpeed);
+    a.SetFloat("AimRotation", LocomotionMath::AimRotationParameter(_lastHorizontalAimAngleDiff));
+  }
 
   if (dusk::Length(_coverOffset) > dusk::kEpsilon) {
     a.SetFloat("SmoothRotation", 0, 0.05f, dt);
@@ -99,7 +102,8 @@ void CharacterMotor::updateAnimator() {
 
   float magnitude = _currentMovement.Magnitude;
   Vec3 local = magnitude > dusk::kEpsilon ? _localMovement / magnitude : _localMovement;
-  a.SetBool("IsMirrored", false);  // hands are never switched: the body has no hand-switching IK
+  if (_ik.HasSwitchedHands()) local.x = -local.x;
+  a.SetBool("IsMirrored", _ik.HasSwitchedHands());
   float crouchBlend = 1;
   if (_hasCrouchCover && !IsAimingGun() && !IsInTallCover() && !IsHoldAiming()) {
     float d = dusk::Distance(GetTransform().Position(), _crouchCoverPosition);
@@ -188,6 +192,8 @@ void CharacterMotor::writeWeaponUse(dusk::AnimatorRuntime& a) {
     return;
   }
   if (_cover.In() && (_sideOffset == CoverOffsetState::Using || _backOffset == CoverOffsetState::Using)) {
+    _ik.ImmediateArmAim();
+    _dontChangeArmAimingJustYet = true;
     a.SetBool("IsUsingWeapon", true);
     return;
   }

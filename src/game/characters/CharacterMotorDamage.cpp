@@ -96,7 +96,7 @@ void CharacterMotor::OnHit(const Hit& incoming) {
   const bool changingHands = _weaponEquipState == duskline::WeaponEquipState::equipping ||
                              _weaponEquipState == duskline::WeaponEquipState::unequipping;
   if (_getHitWait > 0 || now - _lastHitTime < hit.ReactionDelay || changingHands) {
-    // The IK flinch belongs to the character IK, which this body does not carry.
+    if (!_isPerformingMelee) _ik.Hit(hit.Normal, HitResponseSettings.Strength, HitResponseSettings.Wait);
   } else {
     if (_isPerformingMelee) {
       // The blow under way is cut off; its state hook ends the attack as the animator leaves the state.

@@ -9,6 +9,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/Characters.h"
 #include "game/characters/Cover.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -63,13 +64,20 @@ bool CharacterMotor::IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float di
 void CharacterMotor::OnAfterFrame() {
   GameWorld* world = GameWorld::Instance();
   if (!world || !world->IsRunning) return;
-  if (world->IsSuspended) return;  // Only the IK of living visible bodies would run; these bodies have none.
+  if (world->IsSuspended) {
+    // The animator has put the pose back: the living bodies keep their aim while the battle waits.
+    if (IsAlive) UpdateIK();
+    return;
+  }
   const float dt = dusk::GameTime().deltaTime;
   Actor* actor = _actor.Get();
   const bool showsAvatar = ShowsAvatar();
 
   // 3: the registry follows the alive flag one frame late.
-  _hasRegistered = IsAlive && IsActiveAndEnabled();
+  const bool registers = IsAlive && IsActiveAndEnabled();
+  if (registers && !_hasRegistered) Characters::Register(this);
+  if (!registers && _hasRegistered) Characters::Unregister(this);
+  _hasRegistered = registers;
 
   // 4: helicopters never fall.
   if (IsAlive && actor && actor->Info && actor->Info->IsHelicopter && _ignoreFallTimer <= kHelicopterHoldLimit)
@@ -162,6 +170,7 @@ void CharacterMotor::OnAfterFrame() {
       updateCommon();
     }
     if (!IsCustomController) moveAndRotate();
+    UpdateIK();
   }
 
   if (IsAlive) {
@@ -207,6 +216,7 @@ void CharacterMotor::NotifyCoverChange() {
 
 void CharacterMotor::EndFrame(float dt) {
   _keepUsingWeapon = false;
+  _dontChangeArmAimingJustYet = false;
   const bool zoomWanted = _wantsToZoom;
   _wantedToZoom = _wantsToZoom;
   _wantedToScope = _wantsToScope;

@@ -385,7 +385,10 @@ void CharacterMotor::AllowGunFire(BaseGun& gun, dusk::Vec3 direction) {
   // left it.
   const dusk::Transform* aim = gun.CurrentAim();
   const bool pointing = explosive || (aim && dusk::Dot(direction, aim->Forward()) > kMinAimDot);
-  const bool allowed = IsGunReady() && !_isFalling && (!IsInCover() || _coverAim.Step == AimStep::Aiming) && pointing;
+  // A shown body with IK fires only once its arms have risen to aim.
+  const bool armsReady = !IK.Enabled || !ShowsAvatar() || _ik.IsAimingArms();
+  const bool allowed =
+      IsGunReady() && !_isFalling && (!IsInCover() || _coverAim.Step == AimStep::Aiming) && pointing && armsReady;
   gun.Allow(allowed);
 }
 

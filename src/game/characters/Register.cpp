@@ -4,12 +4,17 @@
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/BodyPartHealth.h"
+#include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/CharacterSounds.h"
+#include "game/characters/CharacterStamina.h"
 #include "game/characters/Cover.h"
 #include "game/characters/EffectHandler.h"
+#include "game/characters/HitReactions.h"
 #include "game/characters/LocomotionHooks.h"
 #include "game/characters/QigongMasterHandler.h"
+#include "game/characters/Visibility.h"
 
 namespace duskline {
 
@@ -23,6 +28,12 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<CharacterHealth>(CharacterHealth::TypeName);
   dusk::ComponentTypes::Add<BodyPart>(BodyPart::TypeName);
   dusk::ComponentTypes::Add<BodyPartHealth>(BodyPartHealth::TypeName);
+  dusk::ComponentTypes::Add<Visibility>("Visibility");
+  dusk::ComponentTypes::Add<CharacterEffects>("CharacterEffects");
+  dusk::ComponentTypes::Add<CharacterSounds>("CharacterSounds");
+  dusk::ComponentTypes::Add<CharacterStamina>("CharacterStamina");
+  dusk::ComponentTypes::Add<HitEffect>("HitEffect");
+  dusk::ComponentTypes::Add<HitSounds>("HitSounds");
 }
 
 }  // namespace duskline

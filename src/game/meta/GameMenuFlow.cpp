@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/battle/BattleSnapshot.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/core/AudioController.h"
@@ -137,7 +138,10 @@ void GameMenu::GoToPlay() {
   WaveCacheCoin = WaveCacheDiamond = WaveCacheExtraCoin = WaveCacheExtraDiamond = 0;
   Initialize();
   dusk::log::Info("Restore snapshot");
-  IsSnapshotRestoring = false;
+  if (IsSnapshotRestoring) {
+    IsSnapshotRestoring = false;
+    UserData::RestoreSnapshot();
+  }
 }
 
 void GameMenu::Initialize() {
@@ -164,6 +168,7 @@ void GameMenu::ToWin() {
   GameOverUpdateLevel();
   IsUpdateUserLevel = true;
   UserData::PassBigMap(CurrentBigMapInfo);
+  UserData::ClearBattleSnapshot();
   UserData::SaveUserData();
   ShowWinPanel();
 }
@@ -182,6 +187,7 @@ void GameMenu::ToLost() {
   state = GameState::Lost;
   if (GameWorld* world = GameWorld::Instance()) world->OnPlayerHurtEnd();
   dusk::World::Get().SetTimeScale(1);
+  UserData::ClearBattleSnapshot();
   UserData::SaveUserData();
 }
 
@@ -230,6 +236,7 @@ void GameMenu::DoBackToMain(const std::string& result) {
   int kills = LevelCacheHeadKillCount + LevelCacheNormalKillCount;
   Restart();
   OnRefreshMainMenu();
+  UserData::ClearBattleSnapshot();
   UserData::SaveUserData();
   const BigMapInfo* map = CurrentBigMapInfo;
   GameHelper::LogEvent("vq_end_play", {{"ectype_type", kCasualMode},
@@ -240,7 +247,7 @@ void GameMenu::DoBackToMain(const std::string& result) {
                                        {"kill_num", kills},
                                        {"passed", "no"},
                                        {"score", CurrentSubLevel + 1}});
-  if (world) world->AllGunRewardStatistics.clear();
+  if (world) world->AllGunRewardStatisticsInfoDic.clear();
 }
 
 void GameMenu::Restart() {

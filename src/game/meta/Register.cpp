@@ -5,6 +5,7 @@
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GroupStarCtrl.h"
+#include "game/meta/GroupWeaponAttr.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/MapItem.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
@@ -13,6 +14,7 @@
 #include "game/meta/PositionController.h"
 #include "game/meta/SlotButtonsGroup.h"
 #include "game/meta/UpgradeWeaponPanel.h"
+#include "game/meta/WeaponInfoPanel.h"
 #include "game/meta/WeaponListItem.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
@@ -37,6 +39,8 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<UpgradeWeaponPanel>("UpgradeWeaponPanel");
   dusk::ComponentTypes::Add<WeaponUpgradeOverPanel>("WeaponUpgradeOverPanel");
   dusk::ComponentTypes::Add<MaxLevelWeaponTrialPanel>("MaxLevelWeaponTrialPanel");
+  dusk::ComponentTypes::Add<GroupWeaponAttr>("GroupWeaponAttr");
+  dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
 }
 
 }  // namespace duskline

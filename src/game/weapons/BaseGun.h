@@ -44,6 +44,21 @@ struct ScopeInfo;
 struct WeaponInfo;
 struct WeaponLevelInfo;
 
+/// Where the support hand holds a gun in a stance; an unset grip falls back to the gun's LeftHandDefault.
+struct GunLeftHandOverwrite {
+  dusk::Ref<dusk::Transform> Aim;
+  dusk::Ref<dusk::Transform> Crouch;
+  dusk::Ref<dusk::Transform> LowCover;
+  dusk::Ref<dusk::Transform> TallCover;
+
+  static void Describe(dusk::Schema<GunLeftHandOverwrite>& s) {
+    s.Field("Aim", &GunLeftHandOverwrite::Aim)
+        .Field("Crouch", &GunLeftHandOverwrite::Crouch)
+        .Field("LowCover", &GunLeftHandOverwrite::LowCover)
+        .Field("TallCover", &GunLeftHandOverwrite::TallCover);
+  }
+};
+
 class BaseGun : public dusk::Component {
  public:
   ~BaseGun() override;
@@ -120,7 +135,7 @@ class BaseGun : public dusk::Component {
   dusk::Ref<dusk::SceneObject> CurrentBullet;
   dusk::Ref<dusk::SceneObject> CurrentMag;
   dusk::Ref<dusk::Transform> LeftHandDefault;
-  dusk::Ref<dusk::Transform> LeftHandOverwrite;
+  GunLeftHandOverwrite LeftHandOverwrite;  ///< Grips that replace LeftHandDefault by stance.
   dusk::Ref<Laser> LaserOverwrite;
   dusk::Ref<GunEffects> Effects;
 

@@ -1,5 +1,6 @@
 #include "game/weapons/CharacterInventory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -24,6 +25,13 @@ void CharacterInventory::Describe(dusk::Schema<CharacterInventory>& s) {
 
 const WeaponDescription* CharacterInventory::GetSlot(int slot) const { return WeaponDic.Find(slot); }
 
+bool CharacterInventory::IsSavedSlotUsable(int slot) {
+  const GameMenu* menu = GameMenu::Instance();
+  if (menu && menu->IsChooseTrialWeapon && menu->ShowingWeaponCanTrialSlotId == slot) return true;
+  return std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), slot) !=
+         UserData::SlotOwnedList.end();
+}
+
 void CharacterInventory::Init(Actor& owner) {
   actor = owner;
   motor = owner.Motor();
@@ -43,6 +51,7 @@ void CharacterInventory::InitPlayer() {
   } else if (!UserData::CharacterInventorys.empty()) {
     bool trial = menu && menu->IsChooseTrialWeapon;
     for (const auto& [slot, saved] : UserData::CharacterInventorys) {
+      if (!IsSavedSlotUsable(slot)) continue;
       int weapon = trial && slot == menu->ShowingWeaponCanTrialSlotId ? menu->ShowingWeaponCanTrialId : saved;
       AddOneWeapon(weapon, slot);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // An actor's weapon slots. The player's are filled at set-up from the map's assigned weapons, else the saved slots
-// (with a weapon on trial in its slot), else the selected weapon alone, then the battle's special slots; an AI
-// actor's are the list on its template. Putting a weapon into a slot makes its object from "Weapons/" + the row's
-// PrefabName on the right-hand point and sets its gun up; the replaced objects go back to the pool.
+// of the slots the profile owns (with a weapon on trial in its slot), else the selected weapon alone, then the battle's
+// special slots; an AI actor's are the list on its template. Putting a weapon into a slot makes its object from
+// "Weapons/" + the row's PrefabName on the right-hand point and sets its gun up; the replaced objects go back to the
+// pool.
 
 #include <vector>
 
@@ -34,6 +35,9 @@ class CharacterInventory final : public dusk::Component {
   void SetCurrentSlotId(int slot) { currentSlotId_ = slot; }
   /// The record of a slot; none for a slot that does not exist.
   const WeaponDescription* GetSlot(int slot) const;
+  /// Whether the battle puts the profile's saved weapon of this slot in the player's hands: the profile owns the
+  /// slot, or the menu lends a weapon on trial in it. A locked slot stays empty, as its button shows a lock.
+  static bool IsSavedSlotUsable(int slot);
 
  protected:
   void OnDestroyed() override;

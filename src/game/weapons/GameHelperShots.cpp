@@ -51,7 +51,11 @@ constexpr float kZombieSoundInterval = 0.1f;  // s of game time
 constexpr float kGroundRaise = 0.05f;         // m
 constexpr int kTempWeaponSlot = 4;
 
-float lastPlayRandomZombieSoundTime = 0;
+float lastPlayRandomZombieSoundTime = 0;  // s of game time
+/// The world whose clock the time above was read on. A new world (the next engine of the process) has its clock at
+/// zero again: the last world's time would hold back its zombie sounds, and the random draws they make, until its
+/// clock caught up.
+dusk::Ref<GameWorld> lastPlayRandomZombieSoundWorld;
 
 /// The actor a collider belongs to: the owner of its hit box, else an actor on it.
 Actor* ActorOf(const dusk::SceneObject& object) {
@@ -263,10 +267,14 @@ dusk::Vec3 AlignToGround(dusk::Vec3 position, float hight) {
 }
 
 void PlayRandomZombieSound(dusk::Vec3 position) {
+  GameWorld* world = GameWorld::Instance();
+  if (lastPlayRandomZombieSoundWorld != world) {
+    lastPlayRandomZombieSoundWorld = world;
+    lastPlayRandomZombieSoundTime = 0;
+  }
   const float now = GameTime();
   if (!(now - lastPlayRandomZombieSoundTime > kZombieSoundInterval)) return;
   lastPlayRandomZombieSoundTime = now;
-  GameWorld* world = GameWorld::Instance();
   if (!world || world->ZombieSounds.empty()) return;
   const auto& clips = world->ZombieSounds;
   const std::string& path = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];

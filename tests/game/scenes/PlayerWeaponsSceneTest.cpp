@@ -6,7 +6,11 @@
 
 #include "SceneFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameHelper.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
@@ -122,6 +126,38 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
     Frames(1);
     UserData::CharacterInventorys.clear();
   }
+}
+
+TEST_F(PlayerWeaponsScene, ANewProfileArmsOnlyTheSlotsItOwns) {
+  // A new profile keeps a default weapon for every slot but owns only the first.
+  const auto spawn = [this] {
+    UserData::CharacterInventorys = StaticDatas::DefaultWeaponIdDic;
+    UserData::SlotOwnedList = {0};
+    const ActorInfo* info = GameDataManager::FindActorInfo(101);
+    std::string error;
+    auto prefab = dusk::Asset<dusk::Template>::Load(std::string("Avatars/") + info->Prefab, &error);
+    EXPECT_TRUE(prefab) << error;
+    Actor& actor = *prefab->Instantiate(dusk::Vec3(0), dusk::kIdentity).GetComponent<Actor>();
+    actor.GroupId = GameHelper::GroupFriendId;
+    world->CurrentPlayer = &actor;
+    actor.Init(info, nullptr);
+    return &actor;
+  };
+  player = spawn();
+  ASSERT_TRUE(GunIn(*player, 0));
+  EXPECT_FALSE(player->Inventory->GetSlot(1)) << "locked slots hold nothing to take up";
+  EXPECT_FALSE(player->Inventory->GetSlot(2));
+  EXPECT_EQ(player->Inventory->CurrentSlotId(), 0);
+
+  // A saved current slot the profile does not own falls back to the first filled one.
+  dusk::Destroy(player->Owner());
+  Frames(1);
+  UserData::CurrentSelectedSlotId = 1;
+  player = spawn();
+  EXPECT_EQ(player->Inventory->CurrentSlotId(), 0);
+  ASSERT_TRUE(RunUntil([&] { return MotorOf(*player).WeaponEquipState() == WeaponEquipState::equipped; }, 3));
+  EXPECT_EQ(MotorOf(*player).Weapon.RightItem, player->Inventory->GetSlot(0)->RightItem);
+  UserData::CurrentSelectedSlotId = 0;
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void SceneFixture::SetUp() {
   ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
   UserData::WeaponLevelDic.clear();
   UserData::CharacterInventorys.clear();
+  UserData::SlotOwnedList.clear();
   UserData::CurrentSelectedSlotId = 0;
   // The battle's special slot holds a weapon of a later step; these scenes carry only the slots they give.
   savedSpecial_ = StaticDatas::DefualtSpecialSlotWeaponDic;
@@ -95,6 +96,7 @@ void SceneFixture::TearDown() {
   CharacterMotor::animatorToGunMap.clear();
   StaticDatas::DefualtSpecialSlotWeaponDic = savedSpecial_;
   UserData::CharacterInventorys.clear();
+  UserData::SlotOwnedList.clear();
   UserData::WeaponLevelDic.clear();
   BattleManager::instance = nullptr;
   battle_.reset();
@@ -103,8 +105,12 @@ void SceneFixture::TearDown() {
 }
 
 Actor& SceneFixture::SpawnPlayer(std::initializer_list<int> weapons, dusk::Vec3 position) {
+  // The profile owns the slots it fills: the battle arms only those.
   int slot = 0;
-  for (int id : weapons) UserData::CharacterInventorys[slot++] = id;
+  for (int id : weapons) {
+    UserData::SlotOwnedList.push_back(slot);
+    UserData::CharacterInventorys[slot++] = id;
+  }
   const ActorInfo* info = GameDataManager::FindActorInfo(101);
   EXPECT_TRUE(info);
   std::string error;

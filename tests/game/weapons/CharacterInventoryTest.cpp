@@ -57,11 +57,13 @@ class CharacterInventoryTest : public test::CoreFixture {
     world->CurrentPlayer = player;
     inventory = body.AddComponent<CharacterInventory>();
     UserData::CharacterInventorys.clear();
+    UserData::SlotOwnedList = {0, 1, 2};  // the profile owns the slots these cases save
     UserData::CurrentSelectedSlotId = 0;
   }
   void TearDown() override {
     StaticDatas::DefualtSpecialSlotWeaponDic = savedSpecial;
     UserData::CharacterInventorys.clear();
+    UserData::SlotOwnedList.clear();
     GameDataManager::Clear();
     BattleManager::instance = nullptr;
     battle.reset();

@@ -1,0 +1,269 @@
+// The real gunner template's upper-body IK: standing, crouching, over a low cover and out of a tall one, its barrel
+// points at the player and its support hand holds the rifle's grip for that stance; its head follows the aim.
+
+#include <algorithm>
+#include <string>
+
+#include "SceneFixture.h"
+#include "engine/behaviour/GraphOwner.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "game/characters/CharacterIK.h"
+#include "game/core/Layers.h"
+#include "game/weapons/BaseGun.h"
+
+namespace duskline::test {
+namespace {
+
+class GunnerAimIKScene : public SceneFixture {
+ protected:
+  Actor& SpawnGunner(dusk::Vec3 position) {
+    target_ = &SpawnPlayer({1023});
+    HealthOf(*target_).MaxHealth = HealthOf(*target_).Health = 100000;
+    Actor& gunner = SpawnEnemy(205, position);
+    CharacterMotor& motor = MotorOf(gunner);
+    // The test is its behaviour: the gunner's own graphs stay off.
+    for (const auto& owner : motor.BTOs)
+      if (dusk::GraphOwner* graph = owner.Get()) graph->SetEnabled(false);
+    for (const auto& owner : motor.FSMOs)
+      if (dusk::GraphOwner* graph = owner.Get()) graph->SetEnabled(false);
+    return gunner;
+  }
+  dusk::Vec3 Chest() const { return target_->GetTransform().Position() + dusk::Vec3(0, 1.4f, 0); }
+  void Look(CharacterMotor& motor) const {
+    motor.SetBodyTarget(Chest(), 8);
+    motor.SetAimTarget(Chest());
+  }
+  static BaseGun& Rifle(CharacterMotor& motor) { return *motor.EquippedWeapon().Gun(); }
+  /// Degrees between the barrel and the line from the muzzle to the player's chest.
+  float BarrelError(CharacterMotor& motor) const {
+    const dusk::Transform& muzzle = *Rifle(motor).Aim;
+    return dusk::Angle(muzzle.Forward(), Chest() - muzzle.Position());
+  }
+  /// Metres between the support hand's wrist and the grip `name` on the rifle.
+  static float HandGap(CharacterMotor& motor, const dusk::Transform* grip) {
+    return dusk::Distance(motor.GetBone(dusk::HumanBone::LeftHand)->Position(), grip->Position());
+  }
+  /// Degrees between the head's sight and the line to the player's chest.
+  float HeadError(CharacterMotor& motor) const {
+    const dusk::Transform& sight = *motor.GetIK().Sight;
+    return dusk::Angle(sight.Forward(), Chest() - sight.Position());
+  }
+  bool Equip(CharacterMotor& motor) {
+    return RunUntil(
+        [&] {
+          Look(motor);
+          return motor.WeaponEquipState() == WeaponEquipState::equipped && motor.EquippedWeapon().Gun();
+        },
+        3);
+  }
+
+  Actor* target_ = nullptr;
+};
+
+TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHandHoldsTheGrip) {
+  Actor& gunner = SpawnGunner({1.5f, 0, 12});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(Equip(motor));
+  const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
+  ASSERT_TRUE(grips.Aim && grips.Crouch && Rifle(motor).LeftHandDefault) << "the rifle carries its grips";
+
+  // The arms come up before the gunner may fire, and then the barrel is on the chest.
+  bool firedBeforeArms = false;
+  const float health = HealthOf(*target_).Health;
+  for (int i = 0; i < 180; ++i) {
+    Look(motor);
+    motor.InputAim();
+    motor.InputFire(WeaponFireSlot::Right);
+    Frames(1, 1.0f / 60);
+    if (!motor.GetIK().IsAimingArms() && HealthOf(*target_).Health < health) firedBeforeArms = true;
+  }
+  EXPECT_FALSE(firedBeforeArms);
+  EXPECT_LT(HealthOf(*target_).Health, health) << "and then it hits";
+  // The recoil of the burst climbs the barrel off the mark; holding fire, it settles back on it.
+  for (int i = 0; i < 60; ++i) {
+    Look(motor);
+    motor.InputAim();
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_TRUE(motor.GetIK().IsAimingArms());
+  EXPECT_LT(BarrelError(motor), 3.0f);
+  EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f) << "the support hand on the aim grip";
+  EXPECT_LT(HeadError(motor), 10.0f) << "the head looks where the gun aims";
+
+  // Crouched, still aiming: the crouch grip.
+  for (int i = 0; i < 120; ++i) {
+    Look(motor);
+    motor.InputAim();
+    motor.InputCrouch();
+    Frames(1, 1.0f / 60);
+  }
+  ASSERT_TRUE(motor.IsCrouching());
+  EXPECT_LT(BarrelError(motor), 3.0f);
+  EXPECT_LT(HandGap(motor, grips.Crouch.Get()), 0.04f) << "the support hand on the crouch grip";
+
+  // A target off to one side: the body turns to it and the barrel follows.
+  target_->GetTransform().SetPosition({-4, 0, 0});
+  for (int i = 0; i < 240; ++i) {
+    Look(motor);
+    motor.InputAim();
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_LT(BarrelError(motor), 3.0f);
+}
+
+TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsTheGrip) {
+  Actor& gunner = SpawnGunner({0.3f, 0, 9});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputMovement(CharacterMovement(dusk::Vec3(0, 0, -1), 0.5f, 0, false));
+        motor.InputTakeCover();
+        return motor.IsInCover();
+      },
+      8));
+  ASSERT_TRUE(motor.IsInLowCover());
+  ASSERT_TRUE(Equip(motor));
+  const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
+
+  // Ducked behind it: the low-cover grip.
+  for (int i = 0; i < 60; ++i) {
+    Look(motor);
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_LT(HandGap(motor, grips.LowCover.Get()), 0.04f) << "the support hand on the low-cover grip";
+
+  // Risen over it, aiming.
+  for (int i = 0; i < 180; ++i) {
+    Look(motor);
+    motor.InputAim();
+    Frames(1, 1.0f / 60);
+  }
+  ASSERT_TRUE(motor.IsAimingGun());
+  EXPECT_LT(BarrelError(motor), 3.0f);
+  EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f);
+}
+
+TEST_F(GunnerAimIKScene, AtATallCoverTheHandHoldsItsGripAndTheBarrelPointsAtTheTargetWhenSteppedOut) {
+  // A tall cover beside the fixture's low one, the gunner behind its right end (its right: -X, facing -Z).
+  dusk::SceneObject& wall = w.Create("TallWall");
+  wall.GetTransform().SetPosition({-4, 1, 6.1f});
+  wall.AddComponent<dusk::BoxCollider>()->SetSize({2, 2, 0.2f});
+  dusk::SceneObject& c = w.Create("TallCover");
+  c.SetLayer(Layers::CoverLayer);
+  c.GetTransform().SetPosition({-4, 0, 6});
+  c.GetTransform().SetRotation(dusk::Euler(0, 180, 0));
+  c.GetTransform().SetLocalScale({2, 2, 0.15f});
+  auto* box = c.AddComponent<dusk::BoxCollider>();
+  box->SetCentre({0, 0.5f, 0});
+  box->SetTrigger(true);
+  Cover* tall = c.AddComponent<Cover>();
+  Frames(1, 1.0f / 60);
+
+  Actor& gunner = SpawnGunner({-4.6f, 0, 9});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputMovement(CharacterMovement(dusk::Vec3(0, 0, -1), 0.5f, 0, false));
+        motor.InputTakeCover();
+        return motor.IsInCover();
+      },
+      8));
+  ASSERT_EQ(motor.CurrentCover(), tall);
+  ASSERT_TRUE(motor.IsInTallCover());
+  ASSERT_TRUE(Equip(motor));
+  const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
+  for (int i = 0; i < 60; ++i) {
+    Look(motor);
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_LT(HandGap(motor, grips.TallCover.Get()), 0.04f) << "the support hand on the tall-cover grip";
+
+  // Stepped out at the corner to aim.
+  float best = 180;
+  for (int i = 0; i < 240; ++i) {
+    Look(motor);
+    motor.InputAim();
+    Frames(1, 1.0f / 60);
+    if (motor.GetIK().IsAimingArms()) best = std::min(best, BarrelError(motor));
+  }
+  EXPECT_TRUE(motor.IsInCover());
+  EXPECT_LT(best, 3.0f) << "at " << gunner.GetTransform().Position().x;
+  EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f);
+
+  // The corner's hold on the arms lasts its frames only: out in the street, lowered and raised again, they aim.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputLeaveCover();
+        motor.InputMovement(CharacterMovement(dusk::Vec3(1, 0, 0), 0.5f, 0, false));
+        return !motor.IsInCover() && motor.GetIK().ArmAimIntensity() == 0;
+      },
+      4));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputAim();
+        return motor.GetIK().IsAimingArms();
+      },
+      2));
+}
+
+}  // namespace
+}  // namespace duskline::test
+
+namespace duskline::test {
+namespace {
+
+using GunnerMirrorScene = GunnerAimIKScene;
+
+TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAwayMeanwhile) {
+  Actor& gunner = SpawnGunner({1.5f, 0, 12});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(Equip(motor));
+  CharacterIK ik;
+  ik.Setup(motor);
+  dusk::SceneObject& rifle = *motor.EquippedWeapon().RightItem;
+  dusk::Transform& t = rifle.GetTransform();
+  dusk::Transform* weaponPoint = t.Parent();
+  const dusk::Vec3 position = t.LocalPosition();
+  const dusk::Quat rotation = t.LocalRotation();
+
+  // Guns hang under the weapon point, which has no mirror: the hand above it does.
+  ik.Mirror(&rifle, nullptr, false);
+  ASSERT_TRUE(ik.HasSwitchedHands());
+  EXPECT_EQ(t.Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+  EXPECT_LT(t.LocalScale().y, 0) << "mirrored";
+  ik.Unmirror();
+  EXPECT_FALSE(ik.HasSwitchedHands());
+  EXPECT_EQ(t.Parent(), weaponPoint);
+  EXPECT_LT(dusk::Distance(t.LocalPosition(), position), 1e-5f);
+  EXPECT_LT(dusk::Angle(t.LocalRotation(), rotation), 0.01f);
+  EXPECT_GT(t.LocalScale().y, 0);
+
+  // Handed elsewhere while switched: restoring leaves it there and clears the record.
+  ik.Mirror(&rifle, nullptr, false);
+  dusk::SceneObject& rack = w.Create("Rack");
+  t.SetParent(&rack.GetTransform(), false);
+  ik.Unmirror();
+  EXPECT_FALSE(ik.HasSwitchedHands());
+  EXPECT_EQ(t.Parent(), &rack.GetTransform());
+
+  // Swapped with an item that is no gun: places exchange, grips stay.
+  t.SetParent(weaponPoint, false);
+  t.SetLocalPose(position, rotation);
+  dusk::SceneObject& knife = w.Create("Knife", motor.GetBone(dusk::HumanBone::LeftHand));
+  const dusk::Vec3 grip = Rifle(motor).LeftHandDefault->LocalPosition();
+  ik.Mirror(&rifle, &knife, true);
+  EXPECT_EQ(t.Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+  EXPECT_EQ(knife.GetTransform().Parent(), weaponPoint);
+  EXPECT_EQ(Rifle(motor).LeftHandDefault->LocalPosition(), grip);
+  ik.Unmirror();
+  EXPECT_EQ(t.Parent(), weaponPoint);
+  EXPECT_EQ(knife.GetTransform().Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+}
+
+}  // namespace
+}  // namespace duskline::test
