@@ -452,9 +452,11 @@ def hud():
         slot(3, 550, super_fire=True, width=168)])
     for s in slots["children"]:
         s["components"][0]["AnchoredPosition"][1] = 30
+    # The temporary slot's group starts shown, so that its ammo bar is set up and hears the pickup; the battle's
+    # start hides it at once.
     temp = node("TempSlots", [stretch(), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])],
-        [slot(4, 16, temp=True, width=346)], active=False)
+        [slot(4, 16, temp=True, width=346)])
     temp["children"][0]["components"][0]["AnchoredPosition"][1] = 30
 
     reload_btn = node("Reload", [rect((1, 0), (1, 0), (-16, 26), (184, 184), (1, 0)),

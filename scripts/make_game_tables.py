@@ -116,7 +116,7 @@ def actors():
                       CantBeTarget=True, UsePlayerAttack=True, AIConfig={"BTNames": ["Friend/Drone"],
                                                                          "FSMNames": []}))
     for sid, actor_id, (cn, en, _tn), *_rest in SURVIVORS:
-        rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 0, WeaponId=2004, UsePlayerTalentHp=True,
+        rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 1.0, WeaponId=2004, UsePlayerTalentHp=True,
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
                           AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
     return {str(r["Id"]): r for r in rows}
@@ -244,7 +244,8 @@ SHOP = [
 HIDDEN = [
     (1053, 5, 3, 4, ("Overdrive", "超级火力", "超級火力"), "Overdrive", {}),
     (1091, 9, 4, 0, ("Frag Grenade", "手雷", "手雷"), "Grenade", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
-    (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600}),
+    (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600,
+                                                  "HitExplodeName": "Effects/Weapons/GrenadeExplosion"}),
     (667, 9, 4, 0, ("Barrel Blast", "油桶爆炸", "油桶爆炸"), "", {"Attack": 200, "ExplodeRadius": 5,
                                                                  "ExplodeForce": 800}),
     (1081, 5, 4, 3, ("Firestorm", "火焰风暴", "火焰風暴"), "Firestorm", {}),
