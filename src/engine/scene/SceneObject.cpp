@@ -89,7 +89,9 @@ bool SceneObject::SendMessageRaw(std::string_view name, const std::type_info* ty
                                  bool required) {
   bool received = false;
   Ref<SceneObject> self(this);
-  // Index walk: a receiver may add components; a destroyed one stays in the list until the end of the frame.
+  // One scope for the whole walk: a receiver that destroys this object outside a frame frees it only once the walk
+  // is over. Index walk: a receiver may add components; a destroyed one stays in the list until then.
+  World::CallScope scope(World::Get());
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     const SchemaBase::Message* m = c->Type().schema ? c->Type().schema->FindMessage(name) : nullptr;
@@ -100,7 +102,6 @@ bool SceneObject::SendMessageRaw(std::string_view name, const std::type_info* ty
       continue;
     }
     Ref<Component> keep(c);
-    World::CallScope scope(World::Get());
     try {
       m->call(c, m->argument ? argument : nullptr);
     } catch (const std::exception& e) {

@@ -116,7 +116,11 @@ TEST_F(QuestScreens, FinishedQuestsComeFirstBothTabsAgreeAndClaimedOnesLeave) {
   EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1, 4}));
   panel->OnClickTab(1);
   EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1, 4}));
-  panel->Rows().front()->OnClickGet();
+  {
+    // As a tap delivers it: the claim rebuilds the rows, and the tapped one goes at the end of the frame.
+    dusk::World::CallScope tap(dusk::World::Get());
+    panel->Rows().front()->OnClickGet();
+  }
   EXPECT_EQ(Listed(), (std::vector<int>{3, 1, 4}));
   EXPECT_TRUE(reward->Owner().ActiveInHierarchy()) << "the popup of the claimed quest";
   EXPECT_TRUE(reward->BtnDouble->ActiveSelf());
@@ -128,7 +132,11 @@ TEST_F(QuestScreens, TheTakeButtonPaysThePlainDiamondsLaterAndOnlyOnce) {
   QuestsManager::Instance().Check(CompleteType::HeadKill, 0, 0, 1);
   panel->OnClickOpen();
   for (QuestsItem* row : panel->Rows())
-    if (row->QuestId() == 2) row->OnClickGet();
+    if (row->QuestId() == 2) {
+      dusk::World::CallScope tap(dusk::World::Get());
+      row->OnClickGet();
+      break;
+    }
   ASSERT_TRUE(reward->Owner().ActiveInHierarchy());
   const int before = UserData::Diamond;
   reward->OnClickBtnGet();

@@ -162,7 +162,10 @@ TEST_F(TalentScreensTest, StudyCardsOrderAndClaimsRebuildTheBattleRecord) {
   EXPECT_EQ(cards[0]->talentStudyInfo->Id, 102) << "finished cards come first";
   EXPECT_TRUE(cards[0]->ImgMaxLevel->ActiveSelf());
   for (TalentStudyItem* card : cards)
-    if (card->talentStudyInfo->Id == 103) card->Owner().SendMessage("OnClickBtnGet");
+    if (card->talentStudyInfo->Id == 103) {
+      card->Owner().SendMessage("OnClickBtnGet");  // the claim rebuilds the cards
+      break;
+    }
   EXPECT_EQ(world->TalentProperty.DefaultDroneCount, 2);
   EXPECT_EQ(world->TalentProperty.DefaultDroneId, StaticDatas::DroneId);
 }
