@@ -493,8 +493,9 @@ def hud():
     warnings = node("EnemyWarnings", [stretch(), {"type": "EnemyInViewWarning", "Placement": ".",
                                                   "TipsPrefab": "UI/Battle/EnemyTip",
                                                   "SniperTipsPrefab": "UI/Battle/EnemySniperTip"}])
-    buffs = node("BuffTimers", [rect((0, 0.5), (0, 0.5), (24, 180), (120, 600), (0, 1)),
-                                {"type": "VerticalLayout", "Spacing": 12, "AlignX": 0, "AlignY": 0}])
+    # The spacing leaves room for each buff's name under its icon.
+    buffs = node("BuffTimers", [rect((0, 0.5), (0, 0.5), (44, 180), (120, 600), (0, 1)),
+                                {"type": "VerticalLayout", "Spacing": 40, "AlignX": 0, "AlignY": 0}])
     effects = [node("BuffEffect0", [stretch(), image(B + "Vignette", color="#ff7a2a"), anim(["BuffGlow"], True)],
                     active=False),
                node("BuffEffect1", [stretch(), image(B + "Vignette", color="#ffd24a"), anim(["BuffGlow"], True)],
