@@ -146,9 +146,9 @@ ZONES = [
     {
         # Out on the pier: water on both sides, bollards along its edges, the ship across its end.
         "name": "Pier",
-        "cover": (0.6, 3.3, 1.0),
-        "pieces": [("Cover Crate", "CargoCrate", -0.5, 0.55, 0.0), ("Cover Crate 2", "CargoCrate", 1.7, 0.55, 0.0)],
-        "extra": [("Drums Left", "OilDrums", -3.4, 0.8, 0.0), ("Pallet Right", "PalletLoad", 4.1, 0.7, 10.0)],
+        "cover": (-2.2, 4.2, 1.0),
+        "pieces": [("Cover Crate", "CargoCrate", -3.3, 0.55, 0.0), ("Cover Crate 2", "CargoCrate", -1.1, 0.55, 0.0)],
+        "extra": [("Drums Right", "OilDrums", 1.3, 0.8, 0.0), ("Pallet Right", "PalletLoad", 4.1, 0.7, 10.0)],
         "dressing": [("Cable Drum", "CableDrum", -3.9, 12.0, 30), ("Crate", "CargoCrate", -3.8, 18.0, 100),
                      ("Pallet", "PalletLoad", -2.8, 23.0, 20), ("Pallets", "Pallets", 4.2, 29.0, 0),
                      ("Crate 2", "CargoCrate", -1.2, 33.0, 5)],
@@ -158,14 +158,14 @@ ZONES = [
     {
         # The pier's head, under the ship's side: where a battle resumed late in the map is fought.
         "name": "Pier Head",
-        "cover": (-0.4, 2.4, 1.0),
-        "pieces": [("Cover Fish Crates", "FishCrates", -0.4, 0.45, 0.0)],
-        "extra": [("Drums Right", "OilDrums", 2.0, 0.7, 10.0), ("Crate Left", "CargoCrate", -3.4, 0.75, -5.0)],
+        "cover": (2.2, 2.4, 1.0),
+        "pieces": [("Cover Fish Crates", "FishCrates", 2.2, 0.45, 0.0)],
+        "extra": [("Drums Right", "OilDrums", 4.5, 0.7, 10.0), ("Crate Left", "CargoCrate", -0.6, 0.75, -5.0)],
         "dressing": [("Fish Crates", "FishCrates", 3.6, 11.0, 70), ("Pallet", "PalletLoad", -3.8, 15.0, 20),
                      ("Cable Drum", "CableDrum", 3.4, 22.0, 90), ("Crates", "FishCrates", -2.2, 27.0, 10),
                      ("Pallets", "Pallets", 4.0, 32.0, 0)],
         "west": -PIER_HALF, "east": PIER_HALF,
-        "points": [(1.5, 12), (-3.5, 15), (4.0, 19), (-1.0, 24), (3.0, 29), (-4.0, 33)],
+        "points": [(1.5, 12), (-3.5, 15), (2.0, 20), (-1.0, 24), (3.0, 29), (-4.0, 33)],
     },
 ]
 # The zone each sub-level's anchor names, "A1" to "A8". A battle from the first sub-level moves on one zone every
@@ -358,7 +358,13 @@ def battle_props():
 def scene(camera_zone):
     # The sun sets over the sea behind the player's left shoulder: the stacks' faces glow, their shadows reach the lane.
     objects = [{"name": "Sun", "rotation": [20, 62, 0],
-                "components": [{"type": "Light", "Type": 0, "Color": "#ffb47a", "Intensity": 1.7, "Shadows": True}]}]
+                "components": [{"type": "Light", "Type": 0, "Color": "#ffb47a", "Intensity": 1.7, "Shadows": True}]},
+               # A cooler dusk than the town's: a rose horizon over a blue-grey sea mist that hides the far water,
+               # a deep blue zenith, the sky's light bluer on the steel.
+               {"name": "Sky", "components": [{"type": "Sky", "Zenith": "#1e2a5c", "Horizon": "#d49a94", "Below": "#34404c",
+                                                "SunGlow": "#ffa66a", "Skyline": "#4a4660", "SkylineHeight": 4,
+                                                "Fog": "#c99891", "FogStart": 22, "FogEnd": 160,
+                                                "SkyLight": "#2e3e6a", "GroundLight": "#1e2224"}]}]
     near, far = ground()
     objects.append({"name": "Ground Near", "comment": "The quay round each cover and the pier, merged by cell when the map starts.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 30}], "children": near})

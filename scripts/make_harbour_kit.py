@@ -288,13 +288,13 @@ def warehouse(door):
             bx("rib", "wallDark", [-0.03, h / 2 + 0.6, -4.5], [0.06, h - 1.2, 0.3], repeat={"count": 2, "step": [0, 0, 1.0]}),
             bx("rib right", "wallDark", [-0.03, h / 2 + 0.6, 3.5], [0.06, h - 1.2, 0.3], repeat={"count": 2, "step": [0, 0, 1.0]}),
             bx("rib above", "wallDark", [-0.03, 8.5, -2.5], [0.06, 4.6, 0.3], repeat={"count": 6, "step": [0, 0, 1.0]}),
-            bx("frame", "paint", [-0.1, 3.0, -3.15], [0.25, 6.0, 0.3], mirror=False, repeat={"count": 2, "step": [0, 0, 6.3]}),
+            bx("frame", "paint", [-0.1, 3.0, -3.15], [0.25, 6.0, 0.3], repeat={"count": 2, "step": [0, 0, 6.3]}),
             bx("frame top", "paint", [-0.1, 6.05, 0], [0.25, 0.3, 6.6]),
             # The shutter is two thirds up: the dark hall shows below it.
             bx("shutter", "shutter", [0.1, 4.9, 0], [0.1, 2.2, 6.0]),
             bx("shutter slat", "wallDark", [0.04, 4.0, 0], [0.04, 0.05, 6.0], repeat={"count": 9, "step": [0, 0.22, 0]}),
             bx("hall", "hall", [2.9, 3.0, 0], [0.2, 6.0, 6.0]),
-            bx("hall side", "hall", [1.5, 3.0, -2.95], [3.0, 6.0, 0.1], mirror=False, repeat={"count": 2, "step": [0, 0, 5.9]}),
+            bx("hall side", "hall", [1.5, 3.0, -2.95], [3.0, 6.0, 0.1], repeat={"count": 2, "step": [0, 0, 5.9]}),
             bx("hall roof", "hall", [1.5, 6.05, 0], [3.0, 0.1, 6.0]),
             bx("hall lamp", "glass", [2.7, 5.6, 0], [0.2, 0.15, 2.0], material="Glow", shade=False),
             bx("plinth", "plinth", [-0.1, 0.6, -4.1], [0.2, 1.2, 1.8]),
@@ -405,6 +405,24 @@ def ship():
         part("limb", "fore mast", "dark", [0, 0, 0], radius=0.2, sides=4, **{"from": [42, 10, 0], "to": [42, 20, 0]}),
         part("sphere", "fore lamp", "lamp", [42, 20.3, 0], radius=0.3, rings=3, sides=6, material="Glow", shade=False),
         bx("forecastle", "hull", [43, 11.2, 0], [8, 2.4, 15.6]),
+        # The broadside's detail, both sides: a white sheer line, the plates' seams, the hawse pipe, draft marks, the
+        # name board, lifeboats on the bridge's flanks.
+        bx("sheer line", "white", [0, 8.9, -8.06], [92, 0.35, 0.04]),
+        bx("sheer line 2", "white", [0, 8.9, 8.06], [92, 0.35, 0.04]),
+        bx("seam", "hullSeam", [-42, 4.2, -8.05], [0.12, 8.6, 0.04], repeat={"count": 14, "step": [6.4, 0, 0]}),
+        bx("seam 2", "hullSeam", [-42, 4.2, 8.05], [0.12, 8.6, 0.04], repeat={"count": 14, "step": [6.4, 0, 0]}),
+        part("cylinder", "hawse", "dark", [44.5, 7.5, -7.4], radius=0.6, height=0.4, sides=8, rotation=[90, 0, 0]),
+        part("cylinder", "hawse 2", "dark", [44.5, 7.5, 7.4], radius=0.6, height=0.4, sides=8, rotation=[90, 0, 0]),
+        bx("draft marks", "white", [46.2, 2.5, -7.9], [0.5, 0.12, 0.04], repeat={"count": 6, "step": [0.2, 0.9, 0]}),
+        bx("name board", "white", [30, 9.6, -8.1], [9, 0.6, 0.05]),
+        bx("name", "hullRed", [30, 9.6, -8.14], [7.6, 0.3, 0.03], shade=False),
+        bx("porthole row", "glass", [-44, 12.0, -7.52], [8, 0.35, 0.04], material="Glow", shade=False),
+        bx("lifeboat", "boat", [-37, 20.5, -8.2], [6, 1.4, 1.8], bevel=0.4),
+        bx("lifeboat 2", "boat", [-37, 20.5, 8.2], [6, 1.4, 1.8], bevel=0.4),
+        part("limb", "davit", "dark", [0, 0, 0], radius=0.12, sides=4, **{"from": [-39.5, 18, -7.5], "to": [-39.5, 22, -8.4]}),
+        part("limb", "davit 2", "dark", [0, 0, 0], radius=0.12, sides=4, **{"from": [-34.5, 18, -7.5], "to": [-34.5, 22, -8.4]}),
+        part("limb", "deck crane", "crane", [0, 0, 0], radius=0.5, sides=6, **{"from": [10.2, 10, 0], "to": [10.2, 21, 0]}),
+        part("limb", "deck crane jib", "crane", [0, 0, 0], radius=0.3, sides=4, **{"from": [10.2, 20, 0], "to": [22, 26, -4]}),
     ]
     colours = ["boxRed", "boxBlue", "boxGreen", "boxOchre", "boxGrey"]
     n = 0
@@ -415,10 +433,12 @@ def ship():
             parts.append(bx("stack %d %d" % (bay, row), colours[n % len(colours)], [x, 11.3 + row * 2.6, 0], [6.1, 2.5, 14.6]))
             n += 2 if bay % 2 else 3
     return {"comment": "A container ship %d m long, broadside along X, its waterline at y = 0 and its bow toward +X: dark "
-                       "hull, white bridge and funnel aft, containers stacked on deck, lit windows and mast lamps." % hull_len,
+                       "hull with its sheer line, seams, name board and hawse pipes, white bridge with lifeboats and funnel aft, a deck "
+                       "crane, containers stacked on deck, lit windows and mast lamps." % hull_len,
             "palette": {"hull": "#2a3038", "hullRed": "#7a2e26", "hullLight": "#8a8e90", "white": "#c8c4ba", "glass": "#ffcf84",
                         "funnel": "#3a3e44", "dark": "#1e2024", "lamp": "#ff5a3a", "boxRed": "#7a4034", "boxBlue": "#3a5868",
-                        "boxGreen": "#526a42", "boxOchre": "#9a7a3c", "boxGrey": "#6e7274"},
+                        "boxGreen": "#526a42", "boxOchre": "#9a7a3c", "boxGrey": "#6e7274", "hullSeam": "#1e232a", "boat": "#d86a2a",
+                        "crane": "#c89a34"},
             "parts": parts}
 
 
