@@ -97,8 +97,9 @@ def footprint(model, position, yaw):
     return (x - hx, x + hx, z - hz, z + hz)
 
 
-# The zones. A survivor's cage stands 20 m ahead of the spawn and 3 m to the right: no zone keeps an enemy point or a
-# prop there. `cover` is the cover volume: x centre, width, height; the obstacle's rear face lies at the zone's
+# The zones. A survivor's cage stands 20 m ahead of the spawn and 3 m to the right; a body that walks into it stays
+# behind its bars, out of the player's shots, so each zone's `spawn` (x, yaw) puts the cage where no enemy point's
+# way to the cover passes it (checked by cage_clearance). `cover` is the cover volume: x centre, width, height; the obstacle's rear face lies at the zone's
 # z. `pieces` make the obstacle; `extra` stand beside it; `dressing` stand up the lane, as (name, model, x, metres
 # ahead, yaw[, height]). `west` and `east` bound the lane for the blocks beside the cover. `points` are the enemy
 # points "1".."6" as (x, metres ahead of the cover).
@@ -113,7 +114,7 @@ ZONES = [
         "dressing": [("Forklift", "Forklift", -3.4, 14.0, 150), ("Pallet Stack", "Pallets", 3.6, 9.0, 20),
                      ("Drums", "OilDrums", 4.4, 21.0, 10), ("Crate", "CargoCrate", -4.2, 26.0, 80),
                      ("Pallet", "PalletLoad", -1.2, 31.0, 30)],
-        "west": QUAY_EDGE, "east": LANE_EAST,
+        "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
         "points": [(-1.5, 13), (5.5, 13.5), (-5.5, 20), (5.5, 24), (-2.0, 30), (2.5, 34)],
     },
     {
@@ -121,12 +122,12 @@ ZONES = [
         "name": "Crane",
         "cover": (-3.5, 3.0, 1.0),
         "pieces": [("Cover Barrier", "Barrier", -3.5, 0.3, 0.0)],
-        "extra": [("Drum Right", "CableDrum", -0.8, 1.0, 0.0), ("Pallets Left", "Pallets", -7.0, 0.9, -20.0),
+        "extra": [("Drum Right", "CableDrum", -0.8, 1.0, 0.0), ("Pallets Left", "Pallets", -8.6, 1.4, -20.0),
                   ("Barrier Right", "Barrier", 3.6, 2.5, -15.0)],
         "dressing": [("Barrier", "Barrier", 2.8, 15.0, 20), ("Barrier 2", "Barrier", -3.2, 22.0, -12),
                      ("Drums", "OilDrums", 5.6, 10.0, 0), ("Crate", "CargoCrate", -5.8, 12.0, 90),
                      ("Pallet", "PalletLoad", 1.0, 29.0, 15), ("Cable Drum", "CableDrum", -6.0, 30.0, 60)],
-        "west": QUAY_EDGE, "east": LANE_EAST,
+        "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
         "points": [(-2.0, 12), (-7.5, 17), (2.5, 19), (-4.5, 24), (5.0, 28), (-7.0, 34)],
     },
     {
@@ -137,11 +138,11 @@ ZONES = [
                    ("Cover Drums 3", "OilDrums", 0.4, 0.5, 0.0)],
         "extra": [("Forklift Left", "Forklift", -4.4, 1.9, 0.0), ("Crate Right", "CargoCrate", 2.6, 0.75, 0.0),
                   ("Pallets Right", "Pallets", 4.8, 0.9, -15.0)],
-        "dressing": [("Pallet", "PalletLoad", 3.2, 11.0, 10), ("Pallet 2", "PalletLoad", 3.9, 12.2, -8),
-                     ("Crate", "CargoCrate", -3.6, 16.0, 70), ("Forklift", "Forklift", 4.6, 33.5, 200),
+        "dressing": [("Pallet", "PalletLoad", 6.6, 5.0, 10), ("Pallet 2", "PalletLoad", 6.7, 6.3, -8),
+                     ("Crate", "CargoCrate", -6.5, 12.5, 70), ("Forklift", "Forklift", 4.6, 33.5, 200),
                      ("Drums", "OilDrums", -5.4, 24.0, 20), ("Pallets", "Pallets", -1.8, 31.0, 40)],
-        "west": QUAY_EDGE, "east": LANE_EAST,
-        "points": [(0.5, 12), (8.6, DOOR_AHEAD), (-5.5, 19), (4.5, 21), (2.0, 29), (-3.0, 33)],
+        "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (-7.4, 0),
+        "points": [(0.5, 12), (8.6, DOOR_AHEAD), (-7.5, 12), (4.5, 21), (2.0, 29), (-1.5, 24)],
     },
     {
         # Out on the pier: water on both sides, bollards along its edges, the ship across its end.
@@ -149,11 +150,11 @@ ZONES = [
         "cover": (-2.2, 4.2, 1.0),
         "pieces": [("Cover Crate", "CargoCrate", -3.3, 0.55, 0.0), ("Cover Crate 2", "CargoCrate", -1.1, 0.55, 0.0)],
         "extra": [("Drums Right", "OilDrums", 1.3, 0.8, 0.0), ("Pallet Right", "PalletLoad", 4.1, 0.7, 10.0)],
-        "dressing": [("Cable Drum", "CableDrum", -3.9, 12.0, 30), ("Crate", "CargoCrate", -3.8, 18.0, 100),
-                     ("Pallet", "PalletLoad", -2.8, 23.0, 20), ("Pallets", "Pallets", 4.2, 29.0, 0),
+        "dressing": [("Cable Drum", "CableDrum", 4.2, 30.0, 90), ("Crate", "CargoCrate", -3.8, 18.0, 100),
+                     ("Pallet", "PalletLoad", -4.5, 26.0, 20), ("Pallets", "Pallets", 4.0, 12.0, 0),
                      ("Crate 2", "CargoCrate", -1.2, 33.0, 5)],
-        "west": -PIER_HALF, "east": PIER_HALF,
-        "points": [(-1.5, 13), (3.0, 15), (-4.0, 20), (4.0, 24), (0.5, 28), (-3.5, 34)],
+        "west": -PIER_HALF, "east": PIER_HALF, "spawn": (1.3, 0),
+        "points": [(-1.5, 13), (2.0, 12.5), (-4.0, 20), (1.5, 24), (0.5, 28), (-3.5, 34)],
     },
     {
         # The pier's head, under the ship's side: where a battle resumed late in the map is fought.
@@ -161,11 +162,11 @@ ZONES = [
         "cover": (2.2, 2.4, 1.0),
         "pieces": [("Cover Fish Crates", "FishCrates", 2.2, 0.45, 0.0)],
         "extra": [("Drums Right", "OilDrums", 4.5, 0.7, 10.0), ("Crate Left", "CargoCrate", -0.6, 0.75, -5.0)],
-        "dressing": [("Fish Crates", "FishCrates", 3.6, 11.0, 70), ("Pallet", "PalletLoad", -3.8, 15.0, 20),
+        "dressing": [("Fish Crates", "FishCrates", 3.6, 11.0, 70), ("Pallet", "PalletLoad", -4.2, 25.0, 20),
                      ("Cable Drum", "CableDrum", 3.4, 22.0, 90), ("Crates", "FishCrates", -2.2, 27.0, 10),
                      ("Pallets", "Pallets", 4.0, 32.0, 0)],
-        "west": -PIER_HALF, "east": PIER_HALF,
-        "points": [(1.5, 12), (-3.5, 15), (2.0, 20), (-1.0, 24), (3.0, 29), (-4.0, 33)],
+        "west": -PIER_HALF, "east": PIER_HALF, "spawn": (-2.3, -10),
+        "points": [(1.5, 12), (-4.0, 12), (2.0, 20), (-1.0, 24), (3.0, 29), (-2.0, 34)],
     },
 ]
 # The zone each sub-level's anchor names, "A1" to "A8". A battle from the first sub-level moves on one zone every
@@ -182,6 +183,36 @@ def zone_z(i):
 def cover_point(i):
     x, _width, _height = ZONES[i]["cover"]
     return [x, 0.0, zone_z(i) - COVER_DEPTH - CAPSULE_RADIUS]
+
+
+SURVIVOR_AHEAD = 20.0  # m ahead of the spawn, where the battle puts a survivor's cage
+SURVIVOR_RIGHT = 3.0  # m to its right
+CAGE_CLEARANCE = 2.4  # m between the cage's middle and any enemy point's straight way to the cover
+
+
+def spawn_point(i):
+    x, yaw = ZONES[i]["spawn"]
+    return [x, 0.0, cover_point(i)[2] - 3.0], yaw
+
+
+def cage(i):
+    (x, _, z), yaw = spawn_point(i)
+    a = math.radians(yaw)
+    return (x + SURVIVOR_AHEAD * math.sin(a) + SURVIVOR_RIGHT * math.cos(a),
+            z + SURVIVOR_AHEAD * math.cos(a) - SURVIVOR_RIGHT * math.sin(a))
+
+
+def cage_clearance(i):
+    """The least distance from zone i's cage to the straight way from one of its enemy points to the cover point."""
+    cx, cz = cage(i)
+    px, _, pz = cover_point(i)
+    least = math.inf
+    for x, ahead in ZONES[i]["points"]:
+        ex, ez = x, zone_z(i) + ahead
+        dx, dz = px - ex, pz - ez
+        t = max(0.0, min(1.0, ((cx - ex) * dx + (cz - ez) * dz) / (dx * dx + dz * dz)))
+        least = min(least, math.hypot(ex + t * dx - cx, ez + t * dz - cz))
+    return least
 
 
 def zone_objects(i, zone):
@@ -429,7 +460,8 @@ def anchors():
         zone = ZONES[i]
         z = zone_z(i)
         cover = cover_point(i)
-        points = [{"name": "100", "position": [r(cover[0]), 0, r(cover[2] - 3.0)]},
+        spawn, yaw = spawn_point(i)
+        points = [{"name": "100", "position": [r(v) for v in spawn], "rotation": [0, yaw, 0]},
                   {"name": "101", "position": [r(x) for x in cover]}]
         points += [{"name": str(n + 1), "position": [r(x), 0, r(z + ahead)], "rotation": [0, 180, 0]}
                    for n, (x, ahead) in enumerate(zone["points"])]
@@ -453,6 +485,9 @@ def main():
     parser.add_argument("--camera-zone", type=int, default=1)
     parser.add_argument("--no-bake", action="store_true")
     args = parser.parse_args()
+    for i in range(len(ZONES)):
+        if cage_clearance(i) < CAGE_CLEARANCE:
+            raise SystemExit("zone %d: an enemy's way to the cover passes %.2f m from the survivor's cage" % (i + 1, cage_clearance(i)))
     kit.write()
     os.makedirs(MAP, exist_ok=True)
     write(os.path.join(MAP, "Harbour.json"), scene(args.camera_zone - 1))
