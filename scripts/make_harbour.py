@@ -111,7 +111,7 @@ ZONES = [
         "pieces": [("Cover Pallet", "PalletLoad", -1.0, 0.5, 0.0), ("Cover Pallet 2", "PalletLoad", 0.2, 0.5, 0.0),
                    ("Cover Pallet 3", "PalletLoad", 1.4, 0.5, 0.0)],
         "extra": [("Pallets Left", "Pallets", -3.4, 0.7, 12.0), ("Crate Right", "CargoCrate", 4.0, 0.8, -8.0)],
-        "dressing": [("Forklift", "Forklift", -3.4, 14.0, 150), ("Pallet Stack", "Pallets", 3.6, 9.0, 20),
+        "dressing": [("Forklift", "Forklift", -3.6, 17.5, 150), ("Pallet Stack", "Pallets", 3.6, 7.5, 20),
                      ("Drums", "OilDrums", 4.4, 21.0, 10), ("Crate", "CargoCrate", -4.2, 26.0, 80),
                      ("Pallet", "PalletLoad", -1.2, 31.0, 30)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
@@ -125,7 +125,7 @@ ZONES = [
         "extra": [("Drum Right", "CableDrum", -0.8, 1.0, 0.0), ("Pallets Left", "Pallets", -8.6, 1.4, -20.0),
                   ("Barrier Right", "Barrier", 3.6, 2.5, -15.0)],
         "dressing": [("Barrier", "Barrier", 2.8, 15.0, 20), ("Barrier 2", "Barrier", -3.2, 22.0, -12),
-                     ("Drums", "OilDrums", 5.6, 10.0, 0), ("Crate", "CargoCrate", -5.8, 12.0, 90),
+                     ("Drums", "OilDrums", 3.0, 4.5, 0), ("Crate", "CargoCrate", -6.2, 20.5, 90),
                      ("Pallet", "PalletLoad", 1.0, 29.0, 15), ("Cable Drum", "CableDrum", -6.0, 30.0, 60)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
         "points": [(-2.0, 12), (-7.5, 17), (2.5, 19), (-4.5, 24), (5.0, 28), (-7.0, 34)],
@@ -138,8 +138,8 @@ ZONES = [
                    ("Cover Drums 3", "OilDrums", 0.4, 0.5, 0.0)],
         "extra": [("Forklift Left", "Forklift", -4.4, 1.9, 0.0), ("Crate Right", "CargoCrate", 2.6, 0.75, 0.0),
                   ("Pallets Right", "Pallets", 4.8, 0.9, -15.0)],
-        "dressing": [("Pallet", "PalletLoad", 6.6, 5.0, 10), ("Pallet 2", "PalletLoad", 6.7, 6.3, -8),
-                     ("Crate", "CargoCrate", -6.5, 12.5, 70), ("Forklift", "Forklift", 4.6, 33.5, 200),
+        "dressing": [("Pallet", "PalletLoad", 6.6, 2.4, 10), ("Pallet 2", "PalletLoad", 6.7, 3.7, -8),
+                     ("Crate", "CargoCrate", -7.0, 21.0, 70), ("Forklift", "Forklift", 4.6, 33.5, 200),
                      ("Drums", "OilDrums", -5.4, 24.0, 20), ("Pallets", "Pallets", -1.8, 31.0, 40)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (-7.4, 0),
         "points": [(0.5, 12), (8.6, DOOR_AHEAD), (-7.5, 12), (4.5, 21), (2.0, 29), (-1.5, 24)],
@@ -151,7 +151,7 @@ ZONES = [
         "pieces": [("Cover Crate", "CargoCrate", -3.3, 0.55, 0.0), ("Cover Crate 2", "CargoCrate", -1.1, 0.55, 0.0)],
         "extra": [("Drums Right", "OilDrums", 1.3, 0.8, 0.0), ("Pallet Right", "PalletLoad", 4.1, 0.7, 10.0)],
         "dressing": [("Cable Drum", "CableDrum", 4.2, 30.0, 90), ("Crate", "CargoCrate", -3.8, 18.0, 100),
-                     ("Pallet", "PalletLoad", -4.5, 26.0, 20), ("Pallets", "Pallets", 4.0, 12.0, 0),
+                     ("Pallet", "PalletLoad", -4.5, 26.0, 20), ("Pallets", "Pallets", 4.0, 5.0, 0),
                      ("Crate 2", "CargoCrate", -1.2, 33.0, 5)],
         "west": -PIER_HALF, "east": PIER_HALF, "spawn": (1.3, 0),
         "points": [(-1.5, 13), (2.0, 12.5), (-4.0, 20), (1.5, 24), (0.5, 28), (-3.5, 34)],
@@ -162,7 +162,7 @@ ZONES = [
         "cover": (2.2, 2.4, 1.0),
         "pieces": [("Cover Fish Crates", "FishCrates", 2.2, 0.45, 0.0)],
         "extra": [("Drums Right", "OilDrums", 4.5, 0.7, 10.0), ("Crate Left", "CargoCrate", -0.6, 0.75, -5.0)],
-        "dressing": [("Fish Crates", "FishCrates", 3.6, 11.0, 70), ("Pallet", "PalletLoad", -4.2, 25.0, 20),
+        "dressing": [("Fish Crates", "FishCrates", 3.8, 7.5, 70), ("Pallet", "PalletLoad", -4.2, 25.0, 20),
                      ("Cable Drum", "CableDrum", 3.4, 22.0, 90), ("Crates", "FishCrates", -2.2, 27.0, 10),
                      ("Pallets", "Pallets", 4.0, 32.0, 0)],
         "west": -PIER_HALF, "east": PIER_HALF, "spawn": (-2.3, -10),
@@ -188,6 +188,9 @@ def cover_point(i):
 SURVIVOR_AHEAD = 20.0  # m ahead of the spawn, where the battle puts a survivor's cage
 SURVIVOR_RIGHT = 3.0  # m to its right
 CAGE_CLEARANCE = 2.4  # m between the cage's middle and any enemy point's straight way to the cover
+# The gunners stop 12 m from the player once they see over what stands between: nothing waist-high stands in this
+# ring round a cover, where a gunner would stop behind it, hidden from the player's shots and its own hidden by it.
+SHOOTER_RING = (10.0, 14.5)  # m from the cover point
 
 
 def spawn_point(i):
@@ -213,6 +216,21 @@ def cage_clearance(i):
         t = max(0.0, min(1.0, ((cx - ex) * dx + (cz - ez) * dz) / (dx * dx + dz * dz)))
         least = min(least, math.hypot(ex + t * dx - cx, ez + t * dz - cz))
     return least
+
+
+def hides_a_shooter(i):
+    """The name of the first piece of zone i's cargo that reaches into the gunners' ring round its cover, or None."""
+    zone, z = ZONES[i], zone_z(i)
+    px, _, pz = cover_point(i)
+    for e in zone["extra"] + zone["dressing"]:
+        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
+        if not f:
+            continue
+        near = math.hypot(max(f[0] - px, 0, px - f[1]), max(f[2] - pz, 0, pz - f[3]))
+        far = max(math.hypot(x - px, fz - pz) for x in f[:2] for fz in f[2:])
+        if near < SHOOTER_RING[1] and far > SHOOTER_RING[0]:
+            return e[0]
+    return None
 
 
 def zone_objects(i, zone):
@@ -486,6 +504,8 @@ def main():
     parser.add_argument("--no-bake", action="store_true")
     args = parser.parse_args()
     for i in range(len(ZONES)):
+        if hides_a_shooter(i):
+            raise SystemExit("zone %d: %s stands where a gunner stops, hiding it" % (i + 1, hides_a_shooter(i)))
         if cage_clearance(i) < CAGE_CLEARANCE:
             raise SystemExit("zone %d: an enemy's way to the cover passes %.2f m from the survivor's cage" % (i + 1, cage_clearance(i)))
     kit.write()
