@@ -69,8 +69,9 @@ CONTAINER_COLOURS = {
 
 
 def quay():
-    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs, painted lines, a drain.",
-            "palette": {"concrete": "#7a756c", "seam": "#5e5a52", "paint": "#d0a640", "iron": "#34342f"},
+    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs, painted lines, a drain, stains, a puddle and tyre tracks.",
+            "palette": {"concrete": "#7a756c", "seam": "#5e5a52", "paint": "#d0a640", "iron": "#34342f", "stain": "#6a655e",
+                        "puddle": "#8a8c9c"},
             "parts": [
                 bx("slab", "concrete", [0, -0.15, 0], [10, 0.3, 10]),
                 bx("seam across", "seam", [0, 0.002, -2.5], [10, 0.004, 0.06], shade=False, repeat={"count": 2, "step": [0, 0, 5]}),
@@ -79,6 +80,10 @@ def quay():
                 bx("hatch", "paint", [3.6, 0.003, -3.6], [1.6, 0.006, 0.14], rotation=[0, 45, 0], shade=False,
                    repeat={"count": 3, "step": [0.5, 0, 0.5]}),
                 bx("drain", "iron", [1.5, 0.004, 2.2], [0.5, 0.008, 1.0], shade=False),
+                # Wear: an oil stain, a puddle holding the sky, tyre tracks of the straddle carriers.
+                part("cylinder", "stain", "stain", [-2.2, 0.002, 1.4], radius=0.9, height=0.004, sides=9, scale=[1.4, 1, 0.8], shade=False),
+                part("cylinder", "puddle", "puddle", [2.8, 0.003, -1.2], radius=0.7, height=0.004, sides=9, scale=[1.8, 1, 0.9], shade=False),
+                bx("track", "stain", [-0.9, 0.002, 0], [0.35, 0.004, 10], shade=False, mirror=True),
             ]}
 
 

@@ -17,9 +17,9 @@ class Sky final : public Component {
   Color Skyline{0.27f, 0.22f, 0.33f, 1.0f};
   float SkylineHeight = 5.0f;  ///< Degrees above the horizon.
   Color Fog{0.86f, 0.6f, 0.48f, 1.0f};
-  float FogStart = 15.0f;  ///< Metres.
-  float FogEnd = 120.0f;   ///< Metres.
-  Color SkyLight{0.2f, 0.25f, 0.4f, 1.0f};     ///< Linear.
+  float FogStart = 15.0f;                       ///< Metres.
+  float FogEnd = 120.0f;                        ///< Metres.
+  Color SkyLight{0.2f, 0.25f, 0.4f, 1.0f};      ///< Linear.
   Color GroundLight{0.15f, 0.1f, 0.09f, 1.0f};  ///< Linear.
 
   static void Describe(Schema<Sky>& s) {
