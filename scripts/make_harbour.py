@@ -248,13 +248,14 @@ def zone_objects(i, zone):
             "children": objects}
 
 
-def stack(name, x, z, levels, first=0, yaw=0.0, shift=0.0):
-    """Containers stacked `levels` high at (x, z), each a colour on from `first`, each tier shifted a little."""
+def stack(name, x, z, levels, first=0, yaw=0.0, shift=0.0, solid=True):
+    """Containers stacked `levels` high at (x, z), each a colour on from `first`, each tier shifted a little; those
+    beyond the lane's walls, where nothing walks or is thrown, without colliders (nor their tops in the navigation)."""
     out = []
     for level in range(levels):
         model = CONTAINERS[(first + level * 2) % len(CONTAINERS)]
         dz = shift * (1 if level % 2 else -1) if level else 0.0
-        out.append(prop("%s %d" % (name, level + 1), model, [x, level * CH, z + dz], yaw + (3 if level == 2 else 0)))
+        out.append(prop("%s %d" % (name, level + 1), model, [x, level * CH, z + dz], yaw + (3 if level == 2 else 0), solid=solid))
     return out
 
 
@@ -300,13 +301,13 @@ def containers():
     for n in range(6):
         for m in range(4):
             x = 14.5 + m * 6.8
-            out += stack("Yard %d %d" % (n + 1, m + 1), x, z0 - 12 + n * 9.5, 2 + (n + m) % 3, first=n + m, yaw=90)
+            out += stack("Yard %d %d" % (n + 1, m + 1), x, z0 - 12 + n * 9.5, 2 + (n + m) % 3, first=n + m, yaw=90, solid=False)
     # By the crane: a few stacks on the east, lower, the boxes the crane unloads.
     z1 = zone_z(1)
     for n, (ahead, levels) in enumerate([(-14, 2), (-7.8, 1), (14, 2), (20.2, 3), (32, 2)]):
         out += stack("Crane Stack %d" % (n + 1), 8.9, z1 + ahead, levels, first=n + 1)
     for n in range(5):
-        out += stack("Crane Yard %d" % (n + 1), 16.0, z1 - 12 + n * 10, 2 + n % 2, first=n + 2, yaw=90)
+        out += stack("Crane Yard %d" % (n + 1), 16.0, z1 - 12 + n * 10, 2 + n % 2, first=n + 2, yaw=90, solid=False)
     return out
 
 
