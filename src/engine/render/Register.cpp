@@ -9,6 +9,7 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/render/components/Sky.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/components/StaticBatchRoot.h"
 #include "engine/render/components/TrailRenderer.h"
@@ -27,6 +28,7 @@ void RegisterRender() {
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Add<StaticBatchRoot>("StaticBatchRoot");
   ComponentTypes::Add<Outline>("Outline");
+  ComponentTypes::Add<Sky>("Sky");
   RegisterMaterialLoader();
   // Late in the layout stage, after the interface has placed itself: trails, particles, poses and visibility.
   World::Get().AddStage(

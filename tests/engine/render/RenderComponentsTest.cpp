@@ -10,6 +10,7 @@
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/render/components/Sky.h"
 #include "engine/render/components/StaticBatchRoot.h"
 #include "engine/render/components/TrailRenderer.h"
 #include "engine/scene/World.h"
@@ -125,6 +126,39 @@ TEST_F(RenderComponentsTest, SwitchingTheSunOffDarkensTheScene) {
   sun->SetEnabled(false);
   Frame();
   EXPECT_LT(Luma(AtWorld({0, 0, -0.5f})), lit * 0.7f);
+}
+
+TEST_F(RenderComponentsTest, ASkyColoursTheSceneUntilItGoes) {
+  lens->Fog = true;
+  const Environment before = RenderSystem::Get().environment;
+  Frame();
+  const Vec3 plain = At(kSize.x / 2, kSize.y / 2);
+
+  SceneObject& owner = World::Get().Create("Sky");
+  owner.SetActive(false);
+  auto* sky = owner.AddComponent<Sky>();
+  sky->Horizon = sky->Zenith = sky->Below = sky->Fog = {0.1f, 0.3f, 0.9f, 1.0f};
+  sky->FogEnd = 60.0f;
+  owner.SetActive(true);
+  EXPECT_EQ(RenderSystem::Get().environment.fog, sky->Fog);
+  EXPECT_EQ(RenderSystem::Get().environment.fogEnd, 60.0f);
+  Frame();
+  const Vec3 blue = At(kSize.x / 2, kSize.y / 2);
+  EXPECT_GT(blue.b - blue.r, plain.b - plain.r + 0.3f) << "the sky behind everything takes its colours";
+
+  // Switched off and on it applies again; once gone it leaves the scene as it found it.
+  sky->SetEnabled(false);
+  EXPECT_EQ(RenderSystem::Get().environment.fog, before.fog);
+  sky->SetEnabled(true);
+  EXPECT_EQ(RenderSystem::Get().environment.fog, sky->Fog);
+  Destroy(owner);
+  Frame();
+  EXPECT_EQ(RenderSystem::Get().environment.fog, before.fog);
+  EXPECT_EQ(RenderSystem::Get().environment.fogEnd, before.fogEnd);
+  EXPECT_EQ(RenderSystem::Get().environment.skyHorizon, before.skyHorizon);
+  const Vec3 after = At(kSize.x / 2, kSize.y / 2);
+  EXPECT_NEAR(after.b, plain.b, 0.02f);
+  EXPECT_NEAR(after.r, plain.r, 0.02f);
 }
 
 TEST_F(RenderComponentsTest, ParticleSystemsRestartWhenShownAndAdvanceWithChildren) {
