@@ -11,6 +11,7 @@ import math
 import os
 
 import make_main_street
+import make_rooftops
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
 
@@ -37,7 +38,8 @@ def maps():
         }
         row.update(modes)
         if modes.get("SniperMode"):
-            row["AssignSlotWeaponDic"] = {"1": 1024}
+            # The sniper rifle in the first slot, whatever the player owns: the zombies come from 40 to 90 m away.
+            row["AssignSlotWeaponDic"] = {"0": 1024}
         rows.append(row)
         unlock += waves
     # The endless map borrows the scene of a map of 8 waves when the menu first shows it.
@@ -54,6 +56,10 @@ def area_units():
         if scene == "MainStreet":
             # Each zone's blocks close the street beside its cover until the zone is cleared.
             units[str(i + 1)] = {str(z): make_main_street.area_units(z) for z in range(len(make_main_street.ZONES))}
+            continue
+        if scene == "Rooftops":
+            # Each zone's blocks close the roof beside its parapet until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_rooftops.area_units(z) for z in range(len(make_rooftops.ZONES))}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

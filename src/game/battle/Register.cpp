@@ -7,6 +7,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/battle/HelicopterController.h"
 #include "game/battle/LevelObjects.h"
+#include "game/battle/MapAtmosphere.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/PropAreas.h"
 #include "game/battle/PropBuffTrigger.h"
@@ -60,6 +61,7 @@ void RegisterBattle() {
   dusk::ComponentTypes::Add<PropellerHandler>("PropellerHandler");
   dusk::ComponentTypes::Add<ZombieBombHandler>("ZombieBombHandler");
   dusk::ComponentTypes::Add<HelicopterController>("HelicopterController");
+  dusk::ComponentTypes::Add<MapAtmosphere>("MapAtmosphere");
 }
 
 }  // namespace duskline

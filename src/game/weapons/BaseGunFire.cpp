@@ -569,7 +569,10 @@ float BaseGun::minimumFixedStep() { return StaticDatas::DefualtFixedDeltaTime * 
 void BaseGun::updateSlowMotion() {
   const GameWorld* world = GameWorld::Instance();
   if (world && world->IsSuspended) return;  // a pause owns the time scale meanwhile
-  if (slowMotionWatchesBullet_ && !slowMotionBullet_) {
+  // A spent round lingers while its trail fades: the ramp ends with its flight, not with the object.
+  const dusk::SceneObject* bullet = slowMotionBullet_.Get();
+  const ProjectileScript* round = bullet ? bullet->GetComponent<ProjectileScript>() : nullptr;
+  if (slowMotionWatchesBullet_ && (!bullet || (round && round->IsDespawned()))) {
     endSlowMotion();
     return;
   }
