@@ -4,9 +4,9 @@ its anchor template assets/Maps/Rooftops/Anchors.json.
 
 Each of the four zones is a different block of the same dusk city, 170 m apart along +Z. The player holds a parapet
 at the front of a roof and looks up an avenue: a near roof on one side, a higher one behind it, a lower one across
-the avenue, and the avenue itself far below. The zombies come 40 to 90 m away: across the roofs and the walkways
-between them, down a stair from the high roof, over a sloping bridge from the low one, and from the avenue up the
-fire escape on the front of the player's own building. Every way ends on the strip of roof in front of the parapet.
+the avenue, and the avenue itself far below. The zombies come in 45 to 85 m away: across the roofs and the walkways
+between them, down a stair from the high roof and over a sloping bridge from the low one; a fire escape climbs the
+front of the player's own building from the avenue. Every way ends on the strip of roof in front of the parapet.
 
 Usage: make_rooftops.py [--camera-zone N] [--no-bake]
   --camera-zone N puts the scene's camera behind zone N's parapet (1..4, default 1) to look at that zone.
@@ -38,8 +38,10 @@ PARAPET_HEIGHT = 1.0  # m: a low cover
 ROOF_FRONT = 5.0  # m: the player's building's front wall
 ROOF_HALF = 9.0  # m: half the player's building's width
 WALK_WIDTH = 3.0  # m: a walkway or stair, wide enough for a boss
-FLIGHT_WIDTH = 1.3  # m: one flight of the fire escape
+FLIGHT_WIDTH = 2.4  # m: one flight of the fire escape, wide enough for a big boss
+FLIGHT_MODEL_WIDTH = 1.3  # m: the kit's stair and landing pieces, stretched to the flight's width
 SLAB = 0.3  # m: the thickness of a walkway's or a flight's walking slab
+STAIR_SLOPE = 24.0  # degrees: a fire escape's flights, below the slope that slows a climber
 
 
 # ---- The kit ---------------------------------------------------------------------------------------------------------
@@ -241,13 +243,14 @@ def kit():
             {"name": "rail", "shape": "box", "size": [0.06, 0.06, 3], "position": [-1.45, 1.05, 1.5], "color": "rail", "mirror": True},
             {"name": "mid rail", "shape": "box", "size": [0.04, 0.04, 3], "position": [-1.45, 0.55, 1.5], "color": "steel", "mirror": True},
         ]})
+    step = math.tan(math.radians(STAIR_SLOPE))  # m risen per metre run
     model("StairFlight", {
-        "comment": "One 1 m run of a steel stair, 1.3 m wide, rising 0.58 m (30 degrees) along +Z from the origin: two treads, stringers and a rail on each side. Rows of it make a flight.",
+        "comment": "One 1 m run of a steel stair, 1.3 m wide, rising %.2f m (%g degrees) along +Z from the origin: two treads, stringers and a rail on each side. Rows of it make a flight." % (step, STAIR_SLOPE),
         "palette": {"steel": "#34383e", "tread": "#5a5e64", "rail": "#8a3a30"},
         "parts": [
-            {"name": "tread", "shape": "box", "size": [1.2, 0.05, 0.36], "position": [0, 0.145, 0.25], "color": "tread", "repeat": {"count": 2, "step": [0, 0.289, 0.5]}},
-            {"name": "stringer", "shape": "limb", "from": [-0.62, 0.0, 0.0], "to": [-0.62, 0.578, 1.0], "radius": 0.06, "sides": 4, "round": 0, "color": "steel", "mirror": True},
-            {"name": "rail", "shape": "limb", "from": [-0.65, 1.0, 0.0], "to": [-0.65, 1.578, 1.0], "radius": 0.03, "sides": 4, "round": 0, "color": "rail", "mirror": True},
+            {"name": "tread", "shape": "box", "size": [1.2, 0.05, 0.36], "position": [0, r(step / 4), 0.25], "color": "tread", "repeat": {"count": 2, "step": [0, r(step / 2), 0.5]}},
+            {"name": "stringer", "shape": "limb", "from": [-0.62, 0.0, 0.0], "to": [-0.62, r(step), 1.0], "radius": 0.06, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "rail", "shape": "limb", "from": [-0.65, 1.0, 0.0], "to": [-0.65, r(1.0 + step), 1.0], "radius": 0.03, "sides": 4, "round": 0, "color": "rail", "mirror": True},
             {"name": "post", "shape": "box", "size": [0.04, 1.0, 0.04], "position": [-0.65, 0.5, 0.0], "color": "steel", "mirror": True},
         ]})
     model("Landing", {
@@ -339,6 +342,18 @@ def piece(zone, name, kit_model, x, y, z, yaw=0.0, glow=False, collider=None, sh
     return obj("%s %s" % (zone.prefix, name), zone.p(x, y, z), components, yaw * zone.m)
 
 
+SINK = 0.8  # m a sloping slab runs on past its lower end, under the floor it starts from
+
+
+def sunk_mid(low, high):
+    """The middle of a sloping slab from its low end to its high end, run on past the low end by SINK: its walking
+    face then passes under the floor there instead of meeting it at an edge, and the navigation mesh joins them."""
+    d = [h - l for l, h in zip(low, high)]
+    length = math.sqrt(sum(v * v for v in d))
+    start = [l - v / length * SINK for l, v in zip(low, d)]
+    return [r((s + h) / 2) for s, h in zip(start, high)]
+
+
 def span(zone, name, start, end, width, static, kit_model, step, visual_step_len):
     """A walking slab from start to end (points of the zone's frame) with its collider, dressed by a row of a kit
     piece laid along it: a walkway or a stair."""
@@ -349,8 +364,13 @@ def span(zone, name, start, end, width, static, kit_model, step, visual_step_len
     length = math.hypot(run, dy)
     yaw = math.degrees(math.atan2(dx, dz))
     pitch = -math.degrees(math.atan2(dy, run))
-    mid = [r((a[0] + b[0]) / 2), r((a[1] + b[1]) / 2), r((a[2] + b[2]) / 2)]
-    static.append(obj("%s %s" % (zone.prefix, name), mid, [box([0, -SLAB / 2, 0], [width, SLAB, length])],
+    if dy < 0:
+        mid, extra = sunk_mid(b, a), SINK
+    elif dy > 0:
+        mid, extra = sunk_mid(a, b), SINK
+    else:
+        mid, extra = [r((a[0] + b[0]) / 2), r((a[1] + b[1]) / 2), r((a[2] + b[2]) / 2)], 0.0
+    static.append(obj("%s %s" % (zone.prefix, name), mid, [box([0, -SLAB / 2, 0], [width, SLAB, r(length + extra)])],
                       rotation=[r(pitch), r(yaw), 0]))
     count = max(1, int(round(length / visual_step_len)))
     unit = [dx / count, dy / count, dz / count]
@@ -365,7 +385,7 @@ def fire_escape(zone, static, dressing):
     h = zone.h
     count = 2 if h <= 14 else 3
     rise = h / count
-    run = rise / math.tan(math.radians(30))
+    run = rise / math.tan(math.radians(STAIR_SLOPE))
     right, left = 6.5, 6.5 - run
     lanes = (ROOF_FRONT + 0.1 + FLIGHT_WIDTH / 2, ROOF_FRONT + 0.1 + FLIGHT_WIDTH * 1.5)
     for k in range(count):
@@ -375,22 +395,22 @@ def fire_escape(zone, static, dressing):
         dx, dy = b[0] - a[0], b[1] - a[1]
         yaw = 90.0 if dx > 0 else -90.0
         pitch = -math.degrees(math.atan2(dy, abs(dx)))
-        mid = [r((a[0] + b[0]) / 2), r((a[1] + b[1]) / 2), r((a[2] + b[2]) / 2)]
-        static.append(obj("%s Fire Escape Flight %d" % (zone.prefix, k + 1), mid,
-                          [box([0, -SLAB / 2, 0], [FLIGHT_WIDTH, SLAB, r(math.hypot(dx, dy))])], rotation=[r(pitch), yaw, 0]))
+        static.append(obj("%s Fire Escape Flight %d" % (zone.prefix, k + 1), sunk_mid(a, b),
+                          [box([0, -SLAB / 2, 0], [FLIGHT_WIDTH, SLAB, r(math.hypot(dx, dy) + SINK)])], rotation=[r(pitch), yaw, 0]))
         steps = int(round(abs(dx)))
         dressing.append(obj("%s Fire Escape Flight %d Steps" % (zone.prefix, k + 1), a,
                             [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/StairFlight", "Materials": [LIT]}], rotation=[0, yaw, 0],
-                            repeat={"count": steps, "step": [r(dx / steps), r(dy / steps), 0]}))
+                            scale=[r(FLIGHT_WIDTH / FLIGHT_MODEL_WIDTH), 1, 1], repeat={"count": steps, "step": [r(dx / steps), r(dy / steps), 0]}))
         # The landing where this flight ends, over both lanes.
         x = x1 - 1.4 if x1 == left else x1 + 1.4
         y = rise * (k + 1)
-        static.append(obj("%s Fire Escape Landing %d" % (zone.prefix, k + 1), zone.p(x, y, ROOF_FRONT + 1.3),
-                          [box([0, -SLAB / 2, 0], [3.0, SLAB, 2.6])]))
+        static.append(obj("%s Fire Escape Landing %d" % (zone.prefix, k + 1), zone.p(x, y, ROOF_FRONT + 0.1 + FLIGHT_WIDTH),
+                          [box([0, -SLAB / 2, 0], [3.0, SLAB, 2 * FLIGHT_WIDTH + 0.2])]))
         dressing.append(obj("%s Fire Escape Landing %d Floor" % (zone.prefix, k + 1), zone.p(x, y, ROOF_FRONT),
-                            [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Landing", "Materials": [LIT]}]))
+                            [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Landing", "Materials": [LIT]}],
+                            scale=[1, 1, r((2 * FLIGHT_WIDTH + 0.2) / 2.6)]))
     # From the top landing onto the roof, over the kerb.
-    static.append(obj("%s Fire Escape Step" % zone.prefix, zone.p(x, h, ROOF_FRONT - 0.6), [box([0, -SLAB / 2, 0], [1.6, SLAB, 1.6])]))
+    static.append(obj("%s Fire Escape Step" % zone.prefix, zone.p(x, h, ROOF_FRONT - 0.6), [box([0, -SLAB / 2, 0], [2.6, SLAB, 1.6])]))
 
 
 DRESSING = {
@@ -501,15 +521,19 @@ def cover_object(zone):
 
 
 def enemy_points(zone):
-    """Where the zone's enemies come in, "1" to "6", 40 to 90 m from the parapet: the near roof, the high roof twice,
-    the low roof, and the avenue twice."""
+    """Where the zone's enemies come in, "1" to "6", 45 to 85 m from the parapet, all on the roofs: the high roof,
+    the near roof, its far corner, the low roof, the high roof again and the low roof's far corner. None comes in
+    down in the avenue: one there stops at the foot of the fire escape, straight below the parapet, where a gunner
+    hits the player and nobody behind the parapet can see it. Most bosses come in at "1", the farthest from the
+    parapet by its way: a sniper has the whole of the high roof, the stair, the near roof and the walkway to bring
+    one down."""
     return [
-        zone.p(-9.0, zone.near_h, 40.0),
         zone.p(-9.0, zone.high_h, 82.0),
-        zone.p(0.5, 0.0, 58.0),
-        zone.p(15.0, zone.low_h, 42.0),
+        zone.p(-9.0, zone.near_h, 52.0),
+        zone.p(-15.0, zone.near_h, 44.0),
+        zone.p(15.0, zone.low_h, 58.0),
         zone.p(-13.0, zone.high_h, 72.0),
-        zone.p(2.0, 0.0, 86.0),
+        zone.p(16.0, zone.low_h, 38.0),
     ]
 
 
@@ -546,8 +570,7 @@ def anchors():
         points += [{"name": str(FIRST_BLOCK_ANCHOR + n), "position": [x, y, z]} for n, (x, y, z) in enumerate(area_blocks(zone))]
         zones.append({"name": "A%d" % (i + 1), "children": points})
     return {"comment": "The points of the Rooftops' four zones, laid over the scene Rooftops: \"100\" the player's spawn, \"101\" the "
-                       "cover point behind the parapet, \"1\" to \"6\" where enemies come in (on the roofs ahead and in the avenue below, "
-                       "40 to 90 m off), \"99\" in front of the parapet, where the ride to the next zone starts, \"111\" on the blocks "
+                       "cover point behind the parapet, \"1\" to \"6\" where enemies come in (on the roofs ahead, 45 to 85 m off), \"99\" in front of the parapet, where the ride to the next zone starts, \"111\" on the blocks "
                        "beside the parapet. Written by scripts/make_rooftops.py.",
             "name": "RooftopsAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 

@@ -19,7 +19,9 @@ class MapAtmosphere final : public dusk::Component {
   float SkylineHeight = 5.0f;                      ///< Degrees above the horizon of its tallest towers.
 
   static void Describe(dusk::Schema<MapAtmosphere>& s) {
-    s.Field("FogStart", &MapAtmosphere::FogStart).Field("FogEnd", &MapAtmosphere::FogEnd).Field("Fog", &MapAtmosphere::Fog);
+    s.Field("FogStart", &MapAtmosphere::FogStart)
+        .Field("FogEnd", &MapAtmosphere::FogEnd)
+        .Field("Fog", &MapAtmosphere::Fog);
     s.Field("SkyZenith", &MapAtmosphere::SkyZenith).Field("SkyHorizon", &MapAtmosphere::SkyHorizon);
     s.Field("Skyline", &MapAtmosphere::Skyline).Field("SkylineHeight", &MapAtmosphere::SkylineHeight);
   }

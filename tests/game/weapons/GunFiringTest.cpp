@@ -324,6 +324,16 @@ TEST_F(GunFiring, SniperSlowMotionRampsAndEndsWithItsBullet) {
   for (int i = 0; i < 50; ++i) Frame(gun, 0.02f, false);  // 3 s
   EXPECT_NEAR(time.timeScale, 0.2f, 0.01f);
 
+  // A round piercing a target past the ramp slows the world to a crawl; it climbs back to the ramp's end within a
+  // second of real time rather than crawling for the rest of the flight.
+  for (int i = 0; i < 5; ++i) Frame(gun, 0.02f, false);
+  world.SetTimeScale(0.01f);
+  for (int i = 0; i < 10; ++i) Frame(gun, 0.02f, false);
+  EXPECT_GT(time.timeScale, 0.01f);
+  EXPECT_LT(time.timeScale, 0.2f);
+  for (int i = 0; i < 50; ++i) Frame(gun, 0.02f, false);
+  EXPECT_FLOAT_EQ(time.timeScale, 0.2f);
+
   dusk::Destroy(*world.Find("sniperBullet"));
   Frames(2);
   EXPECT_EQ(time.timeScale, 1);
