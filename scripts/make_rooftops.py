@@ -317,8 +317,9 @@ class Zone:
         return (min(a, b), max(a, b))
 
 
-def block(zone, name, xs, zs, height, palette, faces, seed, static):
-    """A block and its collider, with a model of its own written into the kit."""
+def block(zone, name, xs, zs, height, palette, faces, seed, static, solid=True):
+    """A block, with a model of its own written into the kit; a solid one has its collider, which the navigation
+    mesh is built over."""
     x0, x1 = zone.xr(*xs)
     width, depth = x1 - x0, zs[1] - zs[0]
     model_name = "Block%d%s" % (zone.i + 1, name.replace(" ", ""))
@@ -327,9 +328,10 @@ def block(zone, name, xs, zs, height, palette, faces, seed, static):
     glow = block_model(model_name, r(width), r(height), r(depth), palette, faces, seed=seed)
     centre = [r((x0 + x1) / 2), 0, r((zs[0] + zs[1]) / 2 + zone.z0)]
     materials = [LIT, GLOW] if glow else [LIT]
-    static.append(obj("%s %s" % (zone.prefix, name), centre,
-                      [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + model_name, "Materials": materials},
-                       box([0, height / 2, 0], [width, height, depth])]))
+    components = [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + model_name, "Materials": materials}]
+    if solid:
+        components.append(box([0, height / 2, 0], [width, height, depth]))
+    static.append(obj("%s %s" % (zone.prefix, name), centre, components))
 
 
 def piece(zone, name, kit_model, x, y, z, yaw=0.0, glow=False, collider=None, shadows=None):
@@ -478,8 +480,10 @@ def zone_objects(zone, static, dressing, props):
     block(zone, "Near Block", NEAR_X, NEAR_Z, zone.near_h, pal[1], ["front", "east"], zone.i + 1, static)
     block(zone, "High Block", HIGH_X, HIGH_Z, zone.high_h, pal[2], ["front", "east"], zone.i + 2, static)
     block(zone, "Low Block", LOW_X, LOW_Z, zone.low_h, pal[3], ["front", "west"], zone.i + 3, static)
+    # Nobody walks on the blocks round the zone and no way passes them: they stand without colliders, which keeps
+    # them out of the navigation mesh the battle builds as it starts.
     for name, xs, zs, height, palette, faces, seed in city(zone):
-        block(zone, name, xs, zs, height, palette, faces, seed, static)
+        block(zone, name, xs, zs, height, palette, faces, seed, static, solid=False)
 
     # The walkway from the player's roof to the near roof, the stair down from the high roof and the bridge up
     # from the low roof.
@@ -591,7 +595,6 @@ def scene(camera_zone):
         for side in (-1, 1):
             ground.append(obj("%s Paving %d" % (zone.prefix, side), zone.p(10.5 * side, 0, -10), [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Ground", "Materials": [LIT], "Shadows": 0}],
                               repeat={"count": 13, "step": [0, 0, 10]}))
-        static.append(obj("%s Floor" % zone.prefix, zone.p(0, 0, 50), [box([0, -0.5, 0], [80, 1, 150])]))
         zone_objects(zone, static, dressing, props)
         objects.append(cover_object(zone))
     objects.append({"name": "Ground", "comment": "The avenues far below, merged by cell when the map starts.",
@@ -604,9 +607,12 @@ def scene(camera_zone):
     objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
                     "components": [{"type": "NavMeshSurface"}]})
     length = ZONE_SPACING * len(ZONES)
-    objects.append(obj("Dead Zone", [0, -6, length / 2 - 20], [box([0, 0, 0], [100, 2, length + 60], trigger=True)], tag="DeadZone"))
+    # The avenue far below has no floor to walk on: a navigation mesh over it cost the load half a second and no
+    # way passes there. What falls off a roof ends in the kill volume along the avenue's face.
+    objects.append(obj("Dead Zone", [0, -0.6, length / 2 - 20], [box([0, 0, 0], [100, 2, length + 60], trigger=True)], tag="DeadZone"))
     p = cover_point(Zone(camera_zone))
-    objects.append({"name": "Camera", "position": [p[0], r(p[1] + 1.5), r(p[2] - 0.9)], "rotation": [6, 0, 0], "tag": "PreviewCamera",
+    # Risen from behind the parapet, as a player taking aim, so that the parapet fills the view's foot only.
+    objects.append({"name": "Camera", "position": [p[0], r(p[1] + 1.85), r(p[2] - 0.5)], "rotation": [9, 0, 0], "tag": "PreviewCamera",
                     "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 160, "CullingMask": 4294966271}]})
     return {"comment": "Rooftops, the sniper map: four zones, each a roof's parapet looking up an avenue at the roofs and the street "
                        "below, 170 m apart along +Z. Written by scripts/make_rooftops.py.",
