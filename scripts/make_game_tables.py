@@ -12,6 +12,7 @@ import os
 
 import make_harbour
 import make_main_street
+import make_rooftops
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
 
@@ -38,7 +39,9 @@ def maps():
         }
         row.update(modes)
         if modes.get("SniperMode"):
-            row["AssignSlotWeaponDic"] = {"1": 1024}
+            # The sniper rifle in the first slot, whatever the player owns, for zombies 50 to 90 m away; the rifle
+            # in the second for what reaches the parapet.
+            row["AssignSlotWeaponDic"] = {"0": 1024, "1": 1023}
         rows.append(row)
         unlock += waves
     # The endless map borrows the scene of a map of 8 waves when the menu first shows it.
@@ -59,6 +62,10 @@ def area_units():
         if scene == "Harbour":
             # As on Main Street: blocks beside each cover until its zone is cleared.
             units[str(i + 1)] = {str(z): make_harbour.area_units(z) for z in range(len(make_harbour.ANCHOR_ZONES))}
+            continue
+        if scene == "Rooftops":
+            # Each zone's blocks close the roof beside its parapet until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_rooftops.area_units(z) for z in range(len(make_rooftops.ZONES))}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

@@ -46,6 +46,7 @@ constexpr float kShotRadius = 0.1f;
 constexpr float kPumpDelay = 0.1f;          // s
 constexpr float kSlowMotionScale1 = 0.01f;  // time scale at the end of the first ramp
 constexpr float kSlowMotionScale2 = 0.2f;   // and of the second
+constexpr float kPierceRecovery = 0.25f;    // time scale regained per real second after a pierce past the ramp
 constexpr float kSniperBulletLead = 0.1f;   // m the sniper bullet starts ahead of the muzzle
 constexpr float kSpawnOffsetSide = 0.001f;  // the pattern's x and z are in thousandths
 constexpr float kSpawnOffsetUp = 0.5f;      // its y in halves
@@ -569,7 +570,10 @@ float BaseGun::minimumFixedStep() { return StaticDatas::DefualtFixedDeltaTime * 
 void BaseGun::updateSlowMotion() {
   const GameWorld* world = GameWorld::Instance();
   if (world && world->IsSuspended) return;  // a pause owns the time scale meanwhile
-  if (slowMotionWatchesBullet_ && !slowMotionBullet_) {
+  // A spent round lingers while its trail fades: the ramp ends with its flight, not with the object.
+  const dusk::SceneObject* bullet = slowMotionBullet_.Get();
+  const ProjectileScript* round = bullet ? bullet->GetComponent<ProjectileScript>() : nullptr;
+  if (slowMotionWatchesBullet_ && (!bullet || (round && round->IsDespawned()))) {
     endSlowMotion();
     return;
   }
@@ -581,6 +585,10 @@ void BaseGun::updateSlowMotion() {
   } else if (totalTime <= unscaleTargetTime2) {
     totalTime += unscaled;
     scale = dusk::Lerp(kSlowMotionScale1, kSlowMotionScale2, totalTime / unscaleTargetTime2);
+  } else if (dusk::GameTime().timeScale < kSlowMotionScale2) {
+    // A round that pierced a target after the ramp slowed the world to a crawl for the rest of its flight, a
+    // minute and more into open sky: the crawl shows the pierce, then climbs back to the ramp's end.
+    scale = std::min(kSlowMotionScale2, dusk::GameTime().timeScale + kPierceRecovery * unscaled);
   }
   if (scale < 0) return;
   dusk::World::Get().SetTimeScale(scale);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "WeaponsFixture.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
@@ -17,6 +18,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Gun.h"
+#include "game/weapons/ProjectileScript.h"
 
 namespace duskline::test {
 namespace {
@@ -322,10 +324,43 @@ TEST_F(GunFiring, SniperSlowMotionRampsAndEndsWithItsBullet) {
   for (int i = 0; i < 50; ++i) Frame(gun, 0.02f, false);  // 3 s
   EXPECT_NEAR(time.timeScale, 0.2f, 0.01f);
 
+  // A round piercing a target past the ramp slows the world to a crawl; it climbs back to the ramp's end within a
+  // second of real time rather than crawling for the rest of the flight.
+  for (int i = 0; i < 5; ++i) Frame(gun, 0.02f, false);
+  world.SetTimeScale(0.01f);
+  for (int i = 0; i < 10; ++i) Frame(gun, 0.02f, false);
+  EXPECT_GT(time.timeScale, 0.01f);
+  EXPECT_LT(time.timeScale, 0.2f);
+  for (int i = 0; i < 50; ++i) Frame(gun, 0.02f, false);
+  EXPECT_FLOAT_EQ(time.timeScale, 0.2f);
+
   dusk::Destroy(*world.Find("sniperBullet"));
   Frames(2);
   EXPECT_EQ(time.timeScale, 1);
   EXPECT_FLOAT_EQ(time.fixedDeltaTime, StaticDatas::DefualtFixedDeltaTime);
+}
+
+TEST_F(GunFiring, SniperSlowMotionEndsWhenItsRoundIsSpentThoughItsTrailLingers) {
+  Make("battle").AddComponent<GameWorld>()->IsSniperMode = true;
+  dusk::SceneObject& roundTemplate = world.CreatePrototype("sniperRound");
+  roundTemplate.AddComponent<dusk::RigidBody>()->SetUseGravity(false);
+  roundTemplate.AddComponent<ProjectileScript>();
+  dusk::SceneObject& effect = world.Create("effect", &roundTemplate.GetTransform());
+  world.Create("bullet", &effect.GetTransform());
+  Gun& gun = MakeGun(1024);
+  gun.Type = WeaponType::Sniper;
+  gun.Bullet = dusk::Asset<dusk::Template>(std::make_shared<dusk::Template>("sniperRound", roundTemplate), "r");
+  Frame(gun);
+  ASSERT_EQ(world.GetTime().timeScale, 0);
+  for (int i = 0; i < 10; ++i) Frame(gun, 0.02f, false);
+  dusk::SceneObject* round = world.Find("sniperRound");
+  ASSERT_NE(round, nullptr);
+  round->GetComponent<ProjectileScript>()->DoDestroy();
+  for (int i = 0; i < 10; ++i) Frame(gun, 0.02f, false);
+  // The spent round still fades out in the world, and the world runs at full speed again.
+  EXPECT_NE(world.Find("sniperRound"), nullptr);
+  EXPECT_EQ(world.GetTime().timeScale, 1);
+  EXPECT_FLOAT_EQ(world.GetTime().fixedDeltaTime, StaticDatas::DefualtFixedDeltaTime);
 }
 
 TEST_F(GunFiring, UnloadingEndsTheSlowMotion) {

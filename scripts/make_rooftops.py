@@ -1,0 +1,636 @@
+#!/usr/bin/env python3
+"""Writes Rooftops, the sniper map: its kit assets/Models/Rooftops/, the scene assets/Maps/Rooftops/Rooftops.json and
+its anchor template assets/Maps/Rooftops/Anchors.json.
+
+Each of the four zones is a different block of the same dusk city, 170 m apart along +Z. The player holds a parapet
+at the front of a roof and looks up an avenue: a near roof on one side, a higher one behind it, a lower one across
+the avenue, and the avenue itself far below. The zombies come in 45 to 85 m away: across the roofs and the walkways
+between them, down a stair from the high roof and over a sloping bridge from the low one; a fire escape climbs the
+front of the player's own building from the avenue. Every way ends on the strip of roof in front of the parapet.
+
+Usage: make_rooftops.py [--camera-zone N] [--no-bake]
+  --camera-zone N puts the scene's camera behind zone N's parapet (1..4, default 1) to look at that zone.
+  The map's static culling is then baked into the scene by `duskline-dev bake-culling` (build/release); --no-bake
+  leaves the scene without it.
+"""
+
+import argparse
+import json
+import math
+import os
+import subprocess
+
+from make_main_street import COVER_DEPTH, COVER_LAYER, CAPSULE_RADIUS, box, obj, r, write
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+KIT = os.path.join(ROOT, "Models", "Rooftops")
+MAP = os.path.join(ROOT, "Maps", "Rooftops")
+LIT = "Materials/Lit"
+GLOW = "Materials/Glow"
+BLOCK = "Prefabs/Street/NavBlock"  # 1 m wide and deep: closes a gap beside the parapet until the zone is cleared
+FIRST_BLOCK_ANCHOR = 111
+
+ZONE_SPACING = 170.0  # m between the zones' parapets along +Z: far enough for each to lie in the other's fog
+PARAPET_Z = 1.07  # m: the parapet's rear face, which is the cover volume's front face
+PARAPET_DEPTH = 0.35  # m
+PARAPET_HEIGHT = 1.0  # m: a low cover
+ROOF_FRONT = 5.0  # m: the player's building's front wall
+ROOF_HALF = 9.0  # m: half the player's building's width
+WALK_WIDTH = 3.0  # m: a walkway or stair, wide enough for a boss
+FLIGHT_WIDTH = 2.4  # m: one flight of the fire escape, wide enough for a big boss
+FLIGHT_MODEL_WIDTH = 1.3  # m: the kit's stair and landing pieces, stretched to the flight's width
+SLAB = 0.3  # m: the thickness of a walkway's or a flight's walking slab
+STAIR_SLOPE = 24.0  # degrees: a fire escape's flights, below the slope that slows a climber
+
+
+# ---- The kit ---------------------------------------------------------------------------------------------------------
+
+PALETTES = {
+    "brick": {"wall": "#7d4a3d", "wallDark": "#5c362d", "trim": "#a7968a", "roof": "#3c3638", "kerb": "#8a7c74"},
+    "concrete": {"wall": "#7b7a80", "wallDark": "#5b5a62", "trim": "#a6a4a6", "roof": "#403d42", "kerb": "#8f8c90"},
+    "sand": {"wall": "#a08468", "wallDark": "#7c6450", "trim": "#c4b29c", "roof": "#4a4040", "kerb": "#9c8e80"},
+    "slate": {"wall": "#4f5a6e", "wallDark": "#3a4354", "trim": "#8690a0", "roof": "#34333c", "kerb": "#6e7484"},
+}
+WINDOW = {"glass": "#27303c", "lit": "#ffcf7a", "litCool": "#b8d8ff", "frame": "#2a2628"}
+FLOOR = 3.2  # m, a storey
+
+
+def model(name, data):
+    with open(os.path.join(KIT, name + ".json"), "w") as f:
+        f.write(json.dumps(data, indent=1) + "\n")
+
+
+def windows_on(face, width, height, depth, lit_every, seed):
+    """Rows of windows on one face of a block centred on the origin: face is "front" (-Z), "back" (+Z), "east" (+X)
+    or "west" (-X). One in `lit_every` is lit, picked by a fixed pattern so that the blocks differ."""
+    parts = []
+    columns = max(1, int(width // 2.6))
+    step = width / columns
+    rows = max(1, int((height - 1.2) // FLOOR))
+    for row in range(rows):
+        y = 1.9 + row * FLOOR
+        for col in range(columns):
+            u = -width / 2 + step * (col + 0.5)
+            lit = (row * 7 + col * 3 + seed) % lit_every == 0
+            colour = ("lit" if (row + col + seed) % 3 else "litCool") if lit else "glass"
+            size = [1.3, 1.6, 0.08]
+            if face in ("front", "back"):
+                z = (-depth / 2 - 0.02) if face == "front" else (depth / 2 + 0.02)
+                pos, rot = [u, y, z], [0, 0, 0]
+            else:
+                x = (width / 2 + 0.02) if face == "east" else (-width / 2 - 0.02)
+                pos, rot = [x, y, u], [0, 90, 0]
+            part = {"shape": "box", "size": size, "position": [r(v) for v in pos], "rotation": rot, "color": colour}
+            if lit:
+                part.update({"material": "Glow", "shade": False})
+            parts.append(part)
+    return parts
+
+
+def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0):
+    """A building standing on the origin: walls, storey bands, windows on the given faces, a cornice and a flat tar
+    roof inside a kerb. Width along X, depth along Z."""
+    parts = [
+        {"name": "walls", "shape": "box", "size": [width, height, depth], "position": [0, height / 2, 0], "color": "wall"},
+        {"name": "base", "shape": "box", "size": [width + 0.1, 0.8, depth + 0.1], "position": [0, 0.4, 0], "color": "wallDark"},
+        {"name": "cornice", "shape": "box", "size": [width + 0.4, 0.35, depth + 0.4], "position": [0, height - 0.2, 0], "color": "trim"},
+        {"name": "roof", "shape": "box", "size": [width - 0.5, 0.04, depth - 0.5], "position": [0, height + 0.02, 0], "color": "roof"},
+        {"name": "kerb front", "shape": "box", "size": [width, 0.3, 0.25], "position": [0, height + 0.15, -depth / 2 + 0.125], "color": "kerb",
+         "repeat": {"count": 2, "step": [0, 0, depth - 0.25]}},
+        {"name": "kerb side", "shape": "box", "size": [0.25, 0.3, depth], "position": [-width / 2 + 0.125, height + 0.15, 0], "color": "kerb",
+         "repeat": {"count": 2, "step": [width - 0.25, 0, 0]}},
+    ]
+    bands = max(0, int((height - 1.2) // FLOOR))
+    if bands > 1:
+        parts.append({"name": "band", "shape": "box", "size": [width + 0.12, 0.16, depth + 0.12], "position": [0, 0.4 + FLOOR, 0],
+                      "color": "wallDark", "repeat": {"count": bands - 1, "step": [0, FLOOR, 0]}})
+    for face in faces:
+        parts += windows_on(face, width if face in ("front", "back") else depth, height, depth if face in ("front", "back") else width, lit_every, seed)
+    palette_colours = dict(PALETTES[palette])
+    palette_colours.update(WINDOW)
+    model(name, {"comment": "A %g x %g m block %g m tall, standing on the origin, its flat roof inside a kerb." % (width, depth, height),
+                 "palette": palette_colours, "parts": parts})
+    return any(p.get("material") == "Glow" for p in parts)
+
+
+def kit():
+    os.makedirs(KIT, exist_ok=True)
+    model("Parapet", {
+        "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
+        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#c2b8aa", "stain": "#7e746c"},
+        "parts": [
+            {"name": "wall", "shape": "box", "size": [6, 0.92, 0.35], "position": [0, 0.46, 0.175], "color": "render"},
+            {"name": "foot", "shape": "box", "size": [6.02, 0.14, 0.39], "position": [0, 0.07, 0.175], "color": "renderDark"},
+            {"name": "coping", "shape": "box", "size": [6.1, 0.1, 0.47], "bevel": 0.02, "position": [0, 0.95, 0.175], "color": "coping"},
+            {"name": "stain", "shape": "box", "size": [0.5, 0.5, 0.02], "position": [-1.7, 0.55, -0.01], "color": "stain"},
+            {"name": "stain 2", "shape": "box", "size": [0.3, 0.35, 0.02], "position": [2.1, 0.35, -0.01], "color": "stain"},
+        ]})
+    model("WaterTank", {
+        "comment": "A wooden water tank 3 m across on a steel stand, with its conical cap and a ladder: 7.5 m tall, on the origin.",
+        "palette": {"wood": "#8a6244", "woodDark": "#654630", "band": "#3e3a3a", "steel": "#4c4848", "cap": "#5a4a44"},
+        "parts": [
+            {"name": "leg", "shape": "limb", "from": [-1.2, 0, -1.2], "to": [-1.05, 3.0, -1.05], "radius": 0.1, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "leg back", "shape": "limb", "from": [-1.2, 0, 1.2], "to": [-1.05, 3.0, 1.05], "radius": 0.1, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "brace", "shape": "limb", "from": [-1.15, 0.3, -1.15], "to": [1.1, 2.8, -1.1], "radius": 0.04, "sides": 4, "round": 0, "color": "steel"},
+            {"name": "brace side", "shape": "limb", "from": [1.15, 0.3, -1.15], "to": [1.1, 2.8, 1.1], "radius": 0.04, "sides": 4, "round": 0, "color": "steel"},
+            {"name": "deck", "shape": "box", "size": [2.9, 0.15, 2.9], "position": [0, 3.05, 0], "color": "band"},
+            {"name": "tank", "shape": "lathe", "profile": [[0, 3.1], [1.5, 3.1], [1.45, 6.2]], "sides": 12, "color": "wood"},
+            {"name": "hoop", "shape": "cylinder", "radius": 1.52, "height": 0.08, "sides": 12, "position": [0, 3.6, 0], "color": "band",
+             "repeat": {"count": 4, "step": [0, 0.75, 0]}},
+            {"name": "cap", "shape": "lathe", "profile": [[1.6, 6.15], [0.15, 7.35], [0, 7.45]], "sides": 12, "color": "cap"},
+            {"name": "ladder", "shape": "box", "size": [0.05, 4.2, 0.05], "position": [-0.2, 5.1, -1.55], "color": "steel", "mirror": True},
+            {"name": "rung", "shape": "box", "size": [0.4, 0.04, 0.04], "position": [0, 3.4, -1.55], "color": "steel", "repeat": {"count": 8, "step": [0, 0.45, 0]}},
+        ]})
+    model("Chimney", {
+        "comment": "A brick chimney stack 1.4 x 0.8 m and 2.6 m tall with a stone cap and two pots, on the origin.",
+        "palette": {"brick": "#7a4536", "brickDark": "#5a3128", "stone": "#a39a8e", "pot": "#8e5a3e"},
+        "parts": [
+            {"name": "stack", "shape": "box", "size": [1.4, 2.4, 0.8], "position": [0, 1.2, 0], "color": "brick"},
+            {"name": "band", "shape": "box", "size": [1.5, 0.14, 0.9], "position": [0, 1.9, 0], "color": "brickDark"},
+            {"name": "cap", "shape": "box", "size": [1.6, 0.14, 1.0], "bevel": 0.02, "position": [0, 2.45, 0], "color": "stone"},
+            {"name": "pot", "shape": "cylinder", "radius": [0.16, 0.12], "height": 0.5, "sides": 8, "position": [-0.35, 2.77, 0], "color": "pot", "mirror": True},
+        ]})
+    model("Vent", {
+        "comment": "A roof ventilator: a steel housing 1.6 x 1.2 m with a round fan hood, 1.4 m tall, on the origin.",
+        "palette": {"steel": "#7d8286", "steelDark": "#555a5e", "hood": "#9aa0a4"},
+        "parts": [
+            {"name": "housing", "shape": "box", "size": [1.6, 0.9, 1.2], "bevel": 0.04, "position": [0, 0.45, 0], "color": "steel"},
+            {"name": "grille", "shape": "box", "size": [1.2, 0.08, 0.02], "position": [0, 0.3, -0.61], "color": "steelDark", "repeat": {"count": 4, "step": [0, 0.14, 0]}},
+            {"name": "hood", "shape": "lathe", "profile": [[0.42, 0.9], [0.46, 1.15], [0.3, 1.4], [0, 1.42]], "sides": 10, "color": "hood"},
+            {"name": "pipe", "shape": "limb", "from": [0.6, 0.6, 0.4], "to": [0.6, 1.7, 0.4], "radius": 0.09, "sides": 6, "round": 0, "color": "steelDark"},
+        ]})
+    model("AcUnit", {
+        "comment": "A rooftop air conditioner: a box 2 x 1.1 m and 1.2 m tall with a fan on top, on the origin; it closes a gap beside the parapet.",
+        "palette": {"case": "#b3b0a8", "caseDark": "#86847e", "fan": "#3e4144"},
+        "parts": [
+            {"name": "case", "shape": "box", "size": [2.0, 1.1, 1.1], "bevel": 0.05, "position": [0, 0.6, 0], "color": "case"},
+            {"name": "skid", "shape": "box", "size": [2.1, 0.1, 0.2], "position": [0, 0.05, -0.4], "color": "caseDark", "repeat": {"count": 2, "step": [0, 0, 0.8]}},
+            {"name": "fan", "shape": "cylinder", "radius": 0.42, "height": 0.06, "sides": 10, "position": [-0.45, 1.17, 0], "color": "fan"},
+            {"name": "louvre", "shape": "box", "size": [0.8, 0.05, 0.02], "position": [0.5, 0.35, -0.56], "color": "caseDark", "repeat": {"count": 5, "step": [0, 0.15, 0]}},
+        ]})
+    model("Antenna", {
+        "comment": "A rooftop mast 9 m tall with cross bars, a dish and a red lamp at its tip, on the origin.",
+        "palette": {"steel": "#5a5c62", "dish": "#b8b8b2", "lamp": "#ff3a2a"},
+        "parts": [
+            {"name": "mast", "shape": "limb", "from": [0, 0, 0], "to": [0, 9, 0], "radius": [0.09, 0.04], "sides": 6, "round": 0, "color": "steel"},
+            {"name": "bar", "shape": "box", "size": [1.6, 0.05, 0.05], "position": [0, 5.5, 0], "color": "steel", "repeat": {"count": 3, "step": [0, 1.0, 0]}},
+            {"name": "stay", "shape": "limb", "from": [0, 6, 0], "to": [1.8, 0, 0.6], "radius": 0.015, "sides": 3, "round": 0, "color": "steel", "mirror": True},
+            {"name": "dish", "shape": "lathe", "profile": [[0, 0], [0.35, 0.08], [0.55, 0.25]], "sides": 10, "position": [0.1, 3.6, -0.2], "rotation": [-75, 0, 0], "color": "dish"},
+            {"name": "lamp", "shape": "sphere", "radius": 0.14, "rings": 3, "sides": 6, "position": [0, 9.1, 0], "color": "lamp", "material": "Glow", "shade": False},
+        ]})
+    model("Sign", {
+        "comment": "A rooftop sign 9 m wide on a steel frame: a dark board with two rows of lit tubes and a border of bulbs, its face toward -Z, on the origin.",
+        "palette": {"steel": "#3e3c40", "board": "#2a2630", "tube": "#ff5fa0", "tube2": "#5fe0ff", "bulb": "#ffd890"},
+        "parts": [
+            {"name": "post", "shape": "box", "size": [0.15, 3.0, 0.15], "position": [-3.6, 1.5, 0.6], "color": "steel", "mirror": True},
+            {"name": "strut", "shape": "limb", "from": [-3.6, 0, -0.4], "to": [-3.6, 2.6, 0.55], "radius": 0.05, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "board", "shape": "box", "size": [9, 2.6, 0.2], "position": [0, 4.3, 0.5], "color": "board"},
+            {"name": "tube", "shape": "box", "size": [1.1, 0.14, 0.06], "position": [-3.5, 4.9, 0.37], "color": "tube", "material": "Glow", "shade": False,
+             "repeat": {"count": 6, "step": [1.4, 0, 0]}},
+            {"name": "tube low", "shape": "box", "size": [0.7, 0.5, 0.06], "position": [-3.0, 3.8, 0.37], "color": "tube2", "material": "Glow", "shade": False,
+             "repeat": {"count": 5, "step": [1.5, 0, 0]}},
+            {"name": "bulb", "shape": "box", "size": [0.1, 0.1, 0.05], "position": [-4.35, 3.1, 0.37], "color": "bulb", "material": "Glow", "shade": False,
+             "repeat": {"count": 12, "step": [0.79, 0, 0]}},
+            {"name": "bulb top", "shape": "box", "size": [0.1, 0.1, 0.05], "position": [-4.35, 5.5, 0.37], "color": "bulb", "material": "Glow", "shade": False,
+             "repeat": {"count": 12, "step": [0.79, 0, 0]}},
+        ]})
+    model("RoofHut", {
+        "comment": "The stair hut on a roof: a block 3 x 3.4 m and 2.8 m tall with a door and a lamp over it, the door toward -Z, on the origin.",
+        "palette": {"wall": "#8c8278", "wallDark": "#6a6058", "door": "#4a3c34", "roof": "#3a3436", "lamp": "#ffd27a"},
+        "parts": [
+            {"name": "walls", "shape": "box", "size": [3, 2.8, 3.4], "position": [0, 1.4, 0], "color": "wall"},
+            {"name": "lid", "shape": "box", "size": [3.3, 0.18, 3.7], "position": [0, 2.88, 0], "color": "roof"},
+            {"name": "door", "shape": "box", "size": [1.0, 2.0, 0.06], "position": [0.5, 1.0, -1.72], "color": "door"},
+            {"name": "step", "shape": "box", "size": [1.4, 0.14, 0.5], "position": [0.5, 0.07, -1.9], "color": "wallDark"},
+            {"name": "lamp", "shape": "box", "size": [0.3, 0.18, 0.12], "position": [0.5, 2.3, -1.78], "color": "lamp", "material": "Glow", "shade": False},
+        ]})
+    model("RadioMast", {
+        "comment": "The landmark at the lane's end: a lattice radio mast 36 m tall on the origin, three legs braced in tiers, lit by red lamps.",
+        "palette": {"steel": "#a04a3c", "steelLight": "#d8d2c8", "lamp": "#ff3020"},
+        "parts": [
+            {"name": "leg", "shape": "limb", "from": [-2.2, 0, -1.3], "to": [-0.3, 36, -0.2], "radius": 0.16, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "leg back", "shape": "limb", "from": [0, 0, 2.5], "to": [0, 36, 0.35], "radius": 0.16, "sides": 4, "round": 0, "color": "steelLight"},
+            {"name": "tier", "shape": "limb", "from": [-2.0, 3, -1.2], "to": [2.0, 3, -1.2], "radius": 0.06, "sides": 4, "round": 0, "color": "steelLight",
+             "repeat": {"count": 6, "step": [0, 5.5, 0]}, "scale": [1, 1, 1]},
+            {"name": "cross", "shape": "limb", "from": [-2.1, 1, -1.25], "to": [1.9, 7, -1.15], "radius": 0.04, "sides": 3, "round": 0, "color": "steel"},
+            {"name": "cross 2", "shape": "limb", "from": [1.7, 9, -1.1], "to": [-1.6, 15, -1.0], "radius": 0.04, "sides": 3, "round": 0, "color": "steel"},
+            {"name": "cross 3", "shape": "limb", "from": [-1.4, 17, -0.95], "to": [1.2, 24, -0.75], "radius": 0.04, "sides": 3, "round": 0, "color": "steel"},
+            {"name": "cross 4", "shape": "limb", "from": [1.0, 25, -0.7], "to": [-0.8, 32, -0.5], "radius": 0.04, "sides": 3, "round": 0, "color": "steel"},
+            {"name": "spire", "shape": "limb", "from": [0, 35.5, 0], "to": [0, 42, 0], "radius": [0.12, 0.03], "sides": 6, "round": 0, "color": "steelLight"},
+            {"name": "lamp", "shape": "sphere", "radius": 0.4, "rings": 3, "sides": 6, "position": [0, 42.2, 0], "color": "lamp", "material": "Glow", "shade": False},
+            {"name": "lamp mid", "shape": "sphere", "radius": 0.3, "rings": 3, "sides": 6, "position": [-1.2, 19, -0.7], "color": "lamp", "material": "Glow", "shade": False, "mirror": True},
+        ]})
+    model("Avenue", {
+        "comment": "A 10 m square of the avenue far below: asphalt, a dashed centre line and a kerb on each side, on the origin.",
+        "palette": {"asphalt": "#3a3a40", "line": "#c8b878", "kerb": "#77726e", "walk": "#5e5a58"},
+        "parts": [
+            {"name": "asphalt", "shape": "box", "size": [10, 0.1, 10], "position": [0, -0.05, 0], "color": "asphalt"},
+            {"name": "dash", "shape": "box", "size": [0.18, 0.02, 2.4], "position": [0, 0.01, -2.5], "color": "line", "repeat": {"count": 2, "step": [0, 0, 5]}},
+        ]})
+    model("Ground", {
+        "comment": "The city's floor between the blocks: a 10 m square of paving, on the origin.",
+        "palette": {"walk": "#4c4846"},
+        "parts": [{"name": "paving", "shape": "box", "size": [10, 0.1, 10], "position": [0, -0.05, 0], "color": "walk"}]})
+    model("WalkwayDeck", {
+        "comment": "One 3 m length of a walkway between roofs, 3 m wide: a plank deck on two steel beams with a rail on each side, along +Z from the origin.",
+        "palette": {"plank": "#8a6a4c", "plankDark": "#6a4e38", "steel": "#4a4a50", "rail": "#b08a3a"},
+        "parts": [
+            {"name": "deck", "shape": "box", "size": [3, 0.12, 3], "position": [0, -0.06, 1.5], "color": "plank"},
+            {"name": "gap", "shape": "box", "size": [3.02, 0.125, 0.05], "position": [0, -0.06, 0.5], "color": "plankDark", "repeat": {"count": 3, "step": [0, 0, 1]}},
+            {"name": "beam", "shape": "box", "size": [0.18, 0.35, 3], "position": [-1.35, -0.3, 1.5], "color": "steel", "mirror": True},
+            {"name": "post", "shape": "box", "size": [0.07, 1.05, 0.07], "position": [-1.45, 0.52, 0.1], "color": "steel", "mirror": True},
+            {"name": "rail", "shape": "box", "size": [0.06, 0.06, 3], "position": [-1.45, 1.05, 1.5], "color": "rail", "mirror": True},
+            {"name": "mid rail", "shape": "box", "size": [0.04, 0.04, 3], "position": [-1.45, 0.55, 1.5], "color": "steel", "mirror": True},
+        ]})
+    step = math.tan(math.radians(STAIR_SLOPE))  # m risen per metre run
+    model("StairFlight", {
+        "comment": "One 1 m run of a steel stair, 1.3 m wide, rising %.2f m (%g degrees) along +Z from the origin: two treads, stringers and a rail on each side. Rows of it make a flight." % (step, STAIR_SLOPE),
+        "palette": {"steel": "#34383e", "tread": "#5a5e64", "rail": "#8a3a30"},
+        "parts": [
+            {"name": "tread", "shape": "box", "size": [1.2, 0.05, 0.36], "position": [0, r(step / 4), 0.25], "color": "tread", "repeat": {"count": 2, "step": [0, r(step / 2), 0.5]}},
+            {"name": "stringer", "shape": "limb", "from": [-0.62, 0.0, 0.0], "to": [-0.62, r(step), 1.0], "radius": 0.06, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "rail", "shape": "limb", "from": [-0.65, 1.0, 0.0], "to": [-0.65, r(1.0 + step), 1.0], "radius": 0.03, "sides": 4, "round": 0, "color": "rail", "mirror": True},
+            {"name": "post", "shape": "box", "size": [0.04, 1.0, 0.04], "position": [-0.65, 0.5, 0.0], "color": "steel", "mirror": True},
+        ]})
+    model("Landing", {
+        "comment": "A fire escape landing 3 m along X and 2.6 m deep: a grated floor on brackets with a rail along its outer edge, its inner edge on the origin, out toward +Z.",
+        "palette": {"steel": "#34383e", "grate": "#4a4e54", "rail": "#8a3a30"},
+        "parts": [
+            {"name": "floor", "shape": "box", "size": [3, 0.08, 2.6], "position": [0, -0.04, 1.3], "color": "grate"},
+            {"name": "bracket", "shape": "limb", "from": [-1.4, -0.05, 2.5], "to": [-1.4, -1.4, 0.05], "radius": 0.05, "sides": 4, "round": 0, "color": "steel", "mirror": True},
+            {"name": "rail", "shape": "box", "size": [3, 0.05, 0.05], "position": [0, 1.0, 2.58], "color": "rail"},
+            {"name": "post", "shape": "box", "size": [0.05, 1.0, 0.05], "position": [-1.48, 0.5, 2.58], "color": "steel", "repeat": {"count": 4, "step": [0.987, 0, 0]}},
+        ]})
+
+
+# ---- The zones ---------------------------------------------------------------------------------------------------------
+
+# Each zone: the player's roof height, the other roofs' heights against it, the mirror (the near roof on the left
+# for 1, on the right for -1), the palettes of its four blocks, its parapet's x and what stands on its roofs.
+ZONES = [
+    {"name": "Water Tanks", "height": 14.0, "near": 0.0, "high": 5.0, "low": -3.0, "mirror": 1, "parapet": 0.0,
+     "palettes": ("concrete", "brick", "sand", "slate"), "dressing": "tanks"},
+    {"name": "Neon", "height": 18.0, "near": -1.0, "high": 4.0, "low": -4.0, "mirror": -1, "parapet": 0.6,
+     "palettes": ("sand", "slate", "brick", "concrete"), "dressing": "signs"},
+    {"name": "Chimneys", "height": 12.0, "near": 1.0, "high": 6.0, "low": -2.0, "mirror": 1, "parapet": -0.5,
+     "palettes": ("brick", "sand", "concrete", "brick"), "dressing": "chimneys"},
+    {"name": "Antennas", "height": 20.0, "near": 0.0, "high": 4.5, "low": -4.5, "mirror": -1, "parapet": 0.3,
+     "palettes": ("slate", "concrete", "slate", "sand"), "dressing": "antennas"},
+]
+
+# The blocks of a zone, before mirroring, in its own frame (the parapet's rear face at z = PARAPET_Z): x range, z
+# range. "player" holds the parapet; "near" lies ahead on the left across the gap, joined to the player's roof by a
+# walkway; "high" stands behind it, a stair down to it; "low" lies across the avenue, a sloping bridge up to "near".
+NEAR_X, NEAR_Z = (-17.0, -5.0), (26.0, 56.0)
+HIGH_X, HIGH_Z = (-17.0, -5.0), (64.0, 94.0)
+LOW_X, LOW_Z = (6.0, 18.0), (34.0, 62.0)
+PLAYER_Z = (-16.0, ROOF_FRONT)
+WALK_X = -7.5  # the walkway's middle, from the player's roof to the near roof
+BRIDGE_Z = 44.0  # the sloping bridge's middle, from the low roof to the near roof
+STAIR_X = -11.0  # the stair's middle, from the high roof down to the near roof
+
+
+def zone_z(i):
+    return ZONE_SPACING * i
+
+
+class Zone:
+    def __init__(self, i):
+        self.i = i
+        self.spec = ZONES[i]
+        self.z0 = zone_z(i)
+        self.m = self.spec["mirror"]
+        self.h = self.spec["height"]
+        self.near_h = self.h + self.spec["near"]
+        self.high_h = self.h + self.spec["high"]
+        self.low_h = self.h + self.spec["low"]
+        self.prefix = "Zone %d" % (i + 1)
+
+    def p(self, x, y, z):
+        """A point of the zone's frame in the scene."""
+        return [r(x * self.m), r(y), r(z + self.z0)]
+
+    def xr(self, lo, hi):
+        """An x range of the zone's frame in the scene, low end first."""
+        a, b = lo * self.m, hi * self.m
+        return (min(a, b), max(a, b))
+
+
+def block(zone, name, xs, zs, height, palette, faces, seed, static, solid=True):
+    """A block, with a model of its own written into the kit; a solid one has its collider, which the navigation
+    mesh is built over."""
+    x0, x1 = zone.xr(*xs)
+    width, depth = x1 - x0, zs[1] - zs[0]
+    model_name = "Block%d%s" % (zone.i + 1, name.replace(" ", ""))
+    # The faces are named in the zone's frame; a mirrored zone swaps east and west.
+    faces = [{"east": "west", "west": "east"}.get(f, f) if zone.m < 0 else f for f in faces]
+    glow = block_model(model_name, r(width), r(height), r(depth), palette, faces, seed=seed)
+    centre = [r((x0 + x1) / 2), 0, r((zs[0] + zs[1]) / 2 + zone.z0)]
+    materials = [LIT, GLOW] if glow else [LIT]
+    components = [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + model_name, "Materials": materials}]
+    if solid:
+        components.append(box([0, height / 2, 0], [width, height, depth]))
+    static.append(obj("%s %s" % (zone.prefix, name), centre, components))
+
+
+def piece(zone, name, kit_model, x, y, z, yaw=0.0, glow=False, collider=None, shadows=None):
+    c = {"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + kit_model, "Materials": [LIT, GLOW] if glow else [LIT]}
+    if shadows is not None:
+        c["Shadows"] = shadows
+    components = [c]
+    if collider:
+        components.append(box(*collider))
+    return obj("%s %s" % (zone.prefix, name), zone.p(x, y, z), components, yaw * zone.m)
+
+
+SINK = 0.8  # m a sloping slab runs on past its lower end, under the floor it starts from
+
+
+def sunk_mid(low, high):
+    """The middle of a sloping slab from its low end to its high end, run on past the low end by SINK: its walking
+    face then passes under the floor there instead of meeting it at an edge, and the navigation mesh joins them."""
+    d = [h - l for l, h in zip(low, high)]
+    length = math.sqrt(sum(v * v for v in d))
+    start = [l - v / length * SINK for l, v in zip(low, d)]
+    return [r((s + h) / 2) for s, h in zip(start, high)]
+
+
+def span(zone, name, start, end, width, static, kit_model, step, visual_step_len):
+    """A walking slab from start to end (points of the zone's frame) with its collider, dressed by a row of a kit
+    piece laid along it: a walkway or a stair."""
+    a = zone.p(*start)
+    b = zone.p(*end)
+    dx, dy, dz = b[0] - a[0], b[1] - a[1], b[2] - a[2]
+    run = math.hypot(dx, dz)
+    length = math.hypot(run, dy)
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, run))
+    if dy < 0:
+        mid, extra = sunk_mid(b, a), SINK
+    elif dy > 0:
+        mid, extra = sunk_mid(a, b), SINK
+    else:
+        mid, extra = [r((a[0] + b[0]) / 2), r((a[1] + b[1]) / 2), r((a[2] + b[2]) / 2)], 0.0
+    static.append(obj("%s %s" % (zone.prefix, name), mid, [box([0, -SLAB / 2, 0], [width, SLAB, r(length + extra)])],
+                      rotation=[r(pitch), r(yaw), 0]))
+    count = max(1, int(round(length / visual_step_len)))
+    unit = [dx / count, dy / count, dz / count]
+    return obj("%s %s Dressing" % (zone.prefix, name), a, [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + kit_model, "Materials": [LIT]}],
+               rotation=[r(pitch) if step == "tilt" else 0, r(yaw), 0], repeat={"count": count, "step": [r(v) for v in unit]})
+
+
+def fire_escape(zone, static, dressing):
+    """Flights up the front wall of the player's building from the avenue to its roof, turning on a landing at each
+    end: two for a low building, three for a tall one, in two lanes against the wall so that a flight never runs
+    into the one above it."""
+    h = zone.h
+    count = 2 if h <= 14 else 3
+    rise = h / count
+    run = rise / math.tan(math.radians(STAIR_SLOPE))
+    right, left = 6.5, 6.5 - run
+    lanes = (ROOF_FRONT + 0.1 + FLIGHT_WIDTH / 2, ROOF_FRONT + 0.1 + FLIGHT_WIDTH * 1.5)
+    for k in range(count):
+        lane = lanes[k % 2]
+        x0, x1 = (right, left) if k % 2 == 0 else (left, right)
+        a, b = zone.p(x0, rise * k, lane), zone.p(x1, rise * (k + 1), lane)
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        yaw = 90.0 if dx > 0 else -90.0
+        pitch = -math.degrees(math.atan2(dy, abs(dx)))
+        static.append(obj("%s Fire Escape Flight %d" % (zone.prefix, k + 1), sunk_mid(a, b),
+                          [box([0, -SLAB / 2, 0], [FLIGHT_WIDTH, SLAB, r(math.hypot(dx, dy) + SINK)])], rotation=[r(pitch), yaw, 0]))
+        steps = int(round(abs(dx)))
+        dressing.append(obj("%s Fire Escape Flight %d Steps" % (zone.prefix, k + 1), a,
+                            [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/StairFlight", "Materials": [LIT]}], rotation=[0, yaw, 0],
+                            scale=[r(FLIGHT_WIDTH / FLIGHT_MODEL_WIDTH), 1, 1], repeat={"count": steps, "step": [r(dx / steps), r(dy / steps), 0]}))
+        # The landing where this flight ends, over both lanes.
+        x = x1 - 1.4 if x1 == left else x1 + 1.4
+        y = rise * (k + 1)
+        static.append(obj("%s Fire Escape Landing %d" % (zone.prefix, k + 1), zone.p(x, y, ROOF_FRONT + 0.1 + FLIGHT_WIDTH),
+                          [box([0, -SLAB / 2, 0], [3.0, SLAB, 2 * FLIGHT_WIDTH + 0.2])]))
+        dressing.append(obj("%s Fire Escape Landing %d Floor" % (zone.prefix, k + 1), zone.p(x, y, ROOF_FRONT),
+                            [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Landing", "Materials": [LIT]}],
+                            scale=[1, 1, r((2 * FLIGHT_WIDTH + 0.2) / 2.6)]))
+    # From the top landing onto the roof, over the kerb.
+    static.append(obj("%s Fire Escape Step" % zone.prefix, zone.p(x, h, ROOF_FRONT - 0.6), [box([0, -SLAB / 2, 0], [2.6, SLAB, 1.6])]))
+
+
+DRESSING = {
+    # (kit model, roof, x across the roof's width 0..1, z along its depth 0..1, yaw, glow)
+    "tanks": [("WaterTank", "near", 0.35, 0.7, 0, False), ("WaterTank", "low", 0.6, 0.4, 20, False), ("WaterTank", "high", 0.7, 0.35, 0, False),
+              ("Vent", "near", 0.75, 0.35, 0, False), ("RoofHut", "low", 0.3, 0.75, 90, True), ("Antenna", "high", 0.3, 0.6, 0, True)],
+    "signs": [("Sign", "high", 0.5, 0.12, 0, True), ("Sign", "low", 0.55, 0.85, 0, True), ("Vent", "near", 0.3, 0.6, 0, False),
+              ("AcUnit", "near", 0.72, 0.75, 90, False), ("RoofHut", "high", 0.25, 0.7, 0, True), ("WaterTank", "low", 0.3, 0.35, 0, False)],
+    "chimneys": [("Chimney", "near", 0.3, 0.45, 0, False), ("Chimney", "near", 0.7, 0.8, 90, False), ("Chimney", "low", 0.5, 0.5, 0, False),
+                 ("Chimney", "high", 0.3, 0.3, 0, False), ("Chimney", "high", 0.7, 0.5, 0, False), ("WaterTank", "high", 0.5, 0.8, 0, False),
+                 ("RoofHut", "low", 0.75, 0.8, 0, True)],
+    "antennas": [("Antenna", "near", 0.3, 0.5, 0, True), ("Antenna", "near", 0.75, 0.85, 0, True), ("Antenna", "low", 0.6, 0.5, 0, True),
+                 ("Antenna", "high", 0.4, 0.3, 0, True), ("Sign", "high", 0.5, 0.9, 0, True), ("Vent", "low", 0.3, 0.7, 0, False),
+                 ("AcUnit", "near", 0.6, 0.3, 0, False)],
+}
+# What each dressing piece blocks on a roof, as collider centre and size: the zombies walk round them.
+DRESSING_COLLIDERS = {
+    "WaterTank": ([0, 3.7, 0], [3.0, 7.4, 3.0]), "Vent": ([0, 0.7, 0], [1.6, 1.4, 1.2]), "AcUnit": ([0, 0.6, 0], [2.0, 1.2, 1.1]),
+    "Chimney": ([0, 1.3, 0], [1.4, 2.6, 0.8]), "RoofHut": ([0, 1.4, 0], [3.0, 2.8, 3.4]), "Antenna": ([0, 2.0, 0], [0.3, 4.0, 0.3]),
+    "Sign": None,
+}
+
+
+def roof_frame(zone, roof):
+    return {"near": (NEAR_X, NEAR_Z, zone.near_h), "high": (HIGH_X, HIGH_Z, zone.high_h), "low": (LOW_X, LOW_Z, zone.low_h)}[roof]
+
+
+def roof_dressing(zone):
+    pieces = []
+    for n, (kit_model, roof, u, v, yaw, glow) in enumerate(DRESSING[zone.spec["dressing"]]):
+        xs, zs, h = roof_frame(zone, roof)
+        # Away from the walkway and stair ends: those lie near the roofs' edges, the pieces keep 1.5 m in.
+        x = xs[0] + 2 + (xs[1] - xs[0] - 4) * u
+        z = zs[0] + 3 + (zs[1] - zs[0] - 6) * v
+        pieces.append(piece(zone, "%s %d" % (kit_model, n + 1), kit_model, x, h, z, yaw, glow, DRESSING_COLLIDERS[kit_model]))
+    return pieces
+
+
+def city(zone):
+    """The blocks round the zone that nobody walks on: beside the player's building, along both sides of the avenue
+    beyond the roofs, and a row of towers closing its end, the middle one under the radio mast."""
+    fillers = []
+    seed = zone.i * 5
+    h = zone.h
+    rows = [
+        ("Beside West", (-30, -9.0), (-16, 4), h - 3, "front"),
+        ("Beside East", (9.0, 24), (-16, 3), h + 2, "front"),
+        ("West Row", (-34, -19), (20, 52), h + 7, "east"),
+        ("West Row 2", (-34, -19), (56, 90), h + 12, "east"),
+        ("East Row", (20, 34), (8, 30), h + 4, "west"),
+        ("East Row 2", (20, 34), (66, 96), h + 10, "west"),
+        ("East Back", (6, 18), (68, 96), h - 1, "front"),
+        ("End West", (-26, -6), (104, 118), h + 18, "front"),
+        ("End East", (4, 26), (100, 116), h + 24, "front"),
+        ("End Tower", (-7, 7), (96, 110), h + 28, "front"),
+    ]
+    palettes = list(PALETTES)
+    return [(name, xs, zs, height, palettes[(n + seed) % len(palettes)], [face], seed + n) for n, (name, xs, zs, height, face) in enumerate(rows)]
+
+
+def zone_objects(zone, static, dressing, props):
+    spec = zone.spec
+    pal = spec["palettes"]
+    block(zone, "Player Block", (-ROOF_HALF, ROOF_HALF), PLAYER_Z, zone.h, pal[0], ["front"], zone.i, static)
+    block(zone, "Near Block", NEAR_X, NEAR_Z, zone.near_h, pal[1], ["front", "east"], zone.i + 1, static)
+    block(zone, "High Block", HIGH_X, HIGH_Z, zone.high_h, pal[2], ["front", "east"], zone.i + 2, static)
+    block(zone, "Low Block", LOW_X, LOW_Z, zone.low_h, pal[3], ["front", "west"], zone.i + 3, static)
+    # Nobody walks on the blocks round the zone and no way passes them: they stand without colliders, which keeps
+    # them out of the navigation mesh the battle builds as it starts.
+    for name, xs, zs, height, palette, faces, seed in city(zone):
+        block(zone, name, xs, zs, height, palette, faces, seed, static, solid=False)
+
+    # The walkway from the player's roof to the near roof, the stair down from the high roof and the bridge up
+    # from the low roof.
+    dressing.append(span(zone, "Walkway", (WALK_X, zone.h, ROOF_FRONT - 0.5), (WALK_X, zone.near_h, NEAR_Z[0] + 0.5), WALK_WIDTH, static,
+                         "WalkwayDeck", "tilt", 3.0))
+    dressing.append(span(zone, "Stair", (STAIR_X, zone.high_h, HIGH_Z[0] + 0.5), (STAIR_X, zone.near_h, HIGH_Z[0] - 2 - (zone.high_h - zone.near_h) / math.tan(math.radians(30))),
+                         WALK_WIDTH, static, "WalkwayDeck", "tilt", 3.0))
+    dressing.append(span(zone, "Bridge", (LOW_X[0] + 0.5, zone.low_h, BRIDGE_Z), (NEAR_X[1] - 0.5, zone.near_h, BRIDGE_Z), WALK_WIDTH, static,
+                         "WalkwayDeck", "tilt", 3.0))
+    fire_escape(zone, static, dressing)
+    dressing.extend(roof_dressing(zone))
+
+    # The parapet, and beside it an air conditioner and a vent: the gaps left between them and the roof's sides
+    # are closed by the area's blocks until the zone is cleared.
+    px = spec["parapet"]
+    dressing.append(piece(zone, "Parapet", "Parapet", px, zone.h, PARAPET_Z, 0, False, ([0, PARAPET_HEIGHT / 2, PARAPET_DEPTH / 2], [6, PARAPET_HEIGHT, PARAPET_DEPTH])))
+    dressing.append(piece(zone, "Ac Unit", "AcUnit", px + 5.0, zone.h, PARAPET_Z + 0.6, 0, False, DRESSING_COLLIDERS["AcUnit"]))
+    dressing.append(piece(zone, "Vent", "Vent", px - 5.2, zone.h, PARAPET_Z + 0.7, 0, False, DRESSING_COLLIDERS["Vent"]))
+    dressing.append(piece(zone, "Roof Hut", "RoofHut", -4.0, zone.h, -9.0, 180, True, DRESSING_COLLIDERS["RoofHut"]))
+    # The landmark closing the avenue.
+    dressing.append(piece(zone, "Radio Mast", "RadioMast", 1.5, zone.h + 28, 103.0, 15 * zone.i, True))
+
+    # Explosive drums on the near roof and the low one: a shot among the pack crossing them.
+    for n, (roof, u, v) in enumerate((("near", 0.55, 0.2), ("low", 0.4, 0.55))):
+        xs, zs, h = roof_frame(zone, roof)
+        props.append({"inherits": "Prefabs/Level/ExplosiveBarrel", "name": "%s Explosive Barrel %d" % (zone.prefix, n + 1),
+                      "position": zone.p(xs[0] + (xs[1] - xs[0]) * u, h, zs[0] + (zs[1] - zs[0]) * v)})
+
+
+def cover_point(zone):
+    return zone.p(zone.spec["parapet"], zone.h, PARAPET_Z - COVER_DEPTH - CAPSULE_RADIUS)
+
+
+def cover_object(zone):
+    x = zone.spec["parapet"]
+    return obj("%s Cover" % zone.prefix, zone.p(x, zone.h, PARAPET_Z - COVER_DEPTH / 2),
+               [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}], scale=[6, PARAPET_HEIGHT, COVER_DEPTH], layer=COVER_LAYER,
+               comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")
+
+
+def enemy_points(zone):
+    """Where the zone's enemies come in, "1" to "6", 45 to 85 m from the parapet, all on the roofs: the high roof,
+    the near roof, its far corner, the low roof, the high roof again and the low roof's far corner. None comes in
+    down in the avenue: one there stops at the foot of the fire escape, straight below the parapet, where a gunner
+    hits the player and nobody behind the parapet can see it. Most bosses come in at "1", the farthest from the
+    parapet by its way: a sniper has the whole of the high roof, the stair, the near roof and the walkway to bring
+    one down."""
+    return [
+        zone.p(-9.0, zone.high_h, 82.0),
+        zone.p(-9.0, zone.near_h, 52.0),
+        zone.p(-15.0, zone.near_h, 44.0),
+        zone.p(15.0, zone.low_h, 58.0),
+        zone.p(-13.0, zone.high_h, 72.0),
+        zone.p(16.0, zone.low_h, 38.0),
+    ]
+
+
+def area_blocks(zone):
+    """The blocks on the row in front of the parapet, across the roof from side to side, leaving out the parapet
+    and the pieces beside it."""
+    px = zone.spec["parapet"]
+    taken = sorted([zone.xr(px - 3.0, px + 3.0), zone.xr(px + 4.0, px + 6.0), zone.xr(px - 6.0, px - 4.4)])
+    blocks, x = [], -ROOF_HALF
+    for lo, hi in taken + [(ROOF_HALF, ROOF_HALF)]:
+        if lo - x > 0.3:
+            count = math.ceil((lo - x) / 1.0)
+            step = (lo - x - 1.0) / (count - 1) if count > 1 else 0
+            first = x + 0.5 if count > 1 else (x + lo) / 2
+            blocks += [(first + n * step, zone.z0 + PARAPET_Z + 0.5) for n in range(count)]
+        x = max(x, hi)
+    return [(r(bx), zone.h, r(bz)) for bx, bz in blocks]
+
+
+def area_units(i):
+    """The rows of the area-unit table for zone i: one block at each of its points, removed when the zone is cleared."""
+    return [{"Id": 100 * (i + 1) + n + 1, "Type": 0, "AnchorId": FIRST_BLOCK_ANCHOR + n, "ObstaclePath": BLOCK,
+             "CloseByTrigger": 0, "CloseByAreaClear": True} for n in range(len(area_blocks(Zone(i))))]
+
+
+def anchors():
+    zones = []
+    for i in range(len(ZONES)):
+        zone = Zone(i)
+        cover = cover_point(zone)
+        points = [{"name": "100", "position": [cover[0], cover[1], r(cover[2] - 3.0)]}, {"name": "101", "position": cover}]
+        points += [{"name": str(n + 1), "position": p, "rotation": [0, 180, 0]} for n, p in enumerate(enemy_points(zone))]
+        points.append({"name": "99", "position": [cover[0], cover[1], r(cover[2] + 3.4)]})
+        points += [{"name": str(FIRST_BLOCK_ANCHOR + n), "position": [x, y, z]} for n, (x, y, z) in enumerate(area_blocks(zone))]
+        zones.append({"name": "A%d" % (i + 1), "children": points})
+    return {"comment": "The points of the Rooftops' four zones, laid over the scene Rooftops: \"100\" the player's spawn, \"101\" the "
+                       "cover point behind the parapet, \"1\" to \"6\" where enemies come in (on the roofs ahead, 45 to 85 m off), \"99\" in front of the parapet, where the ride to the next zone starts, \"111\" on the blocks "
+                       "beside the parapet. Written by scripts/make_rooftops.py.",
+            "name": "RooftopsAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
+
+
+def scene(camera_zone):
+    objects = [{"name": "Sun", "rotation": [14, -62, 0],
+                "components": [{"type": "Light", "Type": 0, "Color": "#ff9a6a", "Intensity": 1.5, "Shadows": True}]},
+               # High fog, later than the street's: the sights run 40 to 90 m. Its violet against the orange horizon
+               # turns the far blocks into a skyline of silhouettes.
+               {"name": "Atmosphere", "components": [{"type": "Sky", "FogStart": 38, "FogEnd": 125, "Fog": "#86708e",
+                                                      "Zenith": "#23265a", "Horizon": "#f29a6e", "Skyline": "#4a3a5c",
+                                                      "SkylineHeight": 7}]}]
+    ground, static, dressing, props = [], [], [], []
+    for i in range(len(ZONES)):
+        zone = Zone(i)
+        ground.append(obj("%s Avenue" % zone.prefix, zone.p(0.5, 0, -10), [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Avenue", "Materials": [LIT], "Shadows": 0}],
+                          repeat={"count": 13, "step": [0, 0, 10]}))
+        for side in (-1, 1):
+            ground.append(obj("%s Paving %d" % (zone.prefix, side), zone.p(10.5 * side, 0, -10), [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/Ground", "Materials": [LIT], "Shadows": 0}],
+                              repeat={"count": 13, "step": [0, 0, 10]}))
+        zone_objects(zone, static, dressing, props)
+        objects.append(cover_object(zone))
+    objects.append({"name": "Ground", "comment": "The avenues far below, merged by cell when the map starts.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": ground})
+    objects.append({"name": "Blocks", "comment": "The buildings, the walkways and the stairs: what stands and is walked on.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": static})
+    objects.append({"name": "Roof Pieces", "comment": "Tanks, chimneys, vents, signs, masts, the parapets and the fire escapes.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 40}], "children": dressing})
+    objects.append({"name": "Battle Props", "comment": "Explosive drums on the roofs the zombies cross.", "children": props})
+    objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
+                    "components": [{"type": "NavMeshSurface"}]})
+    length = ZONE_SPACING * len(ZONES)
+    # The avenue far below has no floor to walk on: a navigation mesh over it cost the load half a second and no
+    # way passes there. What falls off a roof ends in the kill volume along the avenue's face.
+    objects.append(obj("Dead Zone", [0, -0.6, length / 2 - 20], [box([0, 0, 0], [100, 2, length + 60], trigger=True)], tag="DeadZone"))
+    p = cover_point(Zone(camera_zone))
+    # Risen from behind the parapet, as a player taking aim, so that the parapet fills the view's foot only.
+    objects.append({"name": "Camera", "position": [p[0], r(p[1] + 1.85), r(p[2] - 0.5)], "rotation": [9, 0, 0], "tag": "PreviewCamera",
+                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 160, "CullingMask": 4294966271}]})
+    return {"comment": "Rooftops, the sniper map: four zones, each a roof's parapet looking up an avenue at the roofs and the street "
+                       "below, 170 m apart along +Z. Written by scripts/make_rooftops.py.",
+            "objects": objects}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--camera-zone", type=int, default=1)
+    parser.add_argument("--no-bake", action="store_true")
+    args = parser.parse_args()
+    kit()
+    os.makedirs(MAP, exist_ok=True)
+    write(os.path.join(MAP, "Rooftops.json"), scene(args.camera_zone - 1))
+    write(os.path.join(MAP, "Anchors.json"), anchors())
+    if not args.no_bake:
+        subprocess.run([DEV_TOOL, "bake-culling", "Maps/Rooftops/Rooftops"], check=True)
+
+
+if __name__ == "__main__":
+    main()
