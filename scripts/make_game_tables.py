@@ -19,7 +19,7 @@ MAPS = [
     ("MainStreet", "Main Street", "主街", "主街", 5, {}),
     ("Harbour", "Harbour", "港口", "港口", 8, {}),
     ("Rooftops", "Rooftops", "屋顶", "屋頂", 4, {"SniperMode": True}),
-    ("Highway", "Highway", "公路", "公路", 4, {"CarrierMode": True}),
+    ("Highway", "Highway", "公路", "公路", 4, {"CarrierMode": True, "ChangeAreaWaveCount": 0}),
     ("DesertBase", "Desert Base", "沙漠基地", "沙漠基地", 8, {}),
     ("Laboratory", "Laboratory", "实验室", "實驗室", 8, {}),
 ]
@@ -54,6 +54,10 @@ def area_units():
         if scene == "MainStreet":
             # Each zone's blocks close the street beside its cover until the zone is cleared.
             units[str(i + 1)] = {str(z): make_main_street.area_units(z) for z in range(len(make_main_street.ZONES))}
+            continue
+        if scene == "Highway":
+            # The truck is the only cover and nothing closes the road behind it.
+            units[str(i + 1)] = {}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes Highway, the carrier map: the scene assets/Maps/Highway/Highway.json, its anchor template
+assets/Maps/Highway/Anchors.json, its kit assets/Models/Highway/ and the ride's clip assets/Animations/Highway/Ride.json.
+
+The player rides the bed of a pickup truck down a divided highway at dusk, crouched behind the sandbags on the
+tailgate and facing back the way the truck has come (+Z). The truck and the ground it stands on do not move: the
+zombies run at it over a still navigation mesh. What moves is the scenery: the road, its lane marks, the guardrail,
+the median barrier, the lamps, the sign gantries, the bridges, the wrecks and the verges' trees are one strip that a
+looping clip slides toward +Z at the truck's speed. The strip repeats every PERIOD metres and is laid out from
+PERIOD behind the truck to two PERIODs ahead, so the clip's jump back by one PERIOD at the end of each pass shows
+nothing: every piece is then where its twin stood. Only the city's towers, far off in the haze, stand still.
+
+The scenery strip carries no colliders. The ground the zombies walk on is one still box, walled in along the
+guardrail and the median barrier, whose lines run unbroken along the strip, so a zombie never crosses a scenery
+piece that it could not cross.
+
+Usage: make_highway.py
+"""
+
+import json
+import os
+
+import make_highway_kit
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+LIT = "Materials/Lit"
+GLOW = "Materials/Glow"
+KIT = "Models/Highway/"
+
+PERIOD = 120.0  # m: the scenery strip repeats after this many metres
+SPEED = 15.0  # m/s, the truck's: 54 km/h
+TILE = 12.0  # m, one road tile
+COVER_LAYER = 12
+CAPSULE_RADIUS = 0.38  # m, the player's
+COVER_DEPTH = 0.15  # m
+BED = 1.0  # m, the height of the truck's bed floor
+SANDBAGS_BACK = -0.42  # m: the rear face of the sandbag wall on the tailgate, toward the truck's cab
+RAIL_X = 6.9  # m: the guardrail along the right verge
+MEDIAN_X = -7.3  # m: the concrete barrier between the carriageways
+
+
+def r(v):
+    return round(v, 3)
+
+
+def mesh(model, materials=None, shadows=None):
+    c = {"type": "MeshRenderer", "Mesh": KIT + model, "Materials": materials or [LIT]}
+    if shadows is not None:
+        c["Shadows"] = shadows
+    return c
+
+
+def box(centre, size, trigger=False):
+    c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
+    if trigger:
+        c["Trigger"] = True
+    return c
+
+
+def obj(name, position, components, yaw=0.0, **extra):
+    o = {"name": name, "position": [r(x) for x in position]}
+    if yaw:
+        o["rotation"] = [0, r(yaw), 0]
+    o.update(extra)
+    o["components"] = components
+    return o
+
+
+# ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw, glows, shadows) -------------
+# Lamps: the median's every 40 m, the verge's between them. A gantry and a bridge in every period, the billboard
+# between them; wrecks on the other carriageway and off the verge, trees beyond.
+GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "Towers"}
+STRIP = [
+    ("LampDouble", MEDIAN_X, 8.0, 0), ("LampDouble", MEDIAN_X, 48.0, 0), ("LampDouble", MEDIAN_X, 88.0, 0),
+    ("Lamp", 7.9, 28.0, 0), ("Lamp", 7.9, 68.0, 0), ("Lamp", 7.9, 108.0, 0),
+    ("Gantry", 0.0, 36.0, 0),
+    ("Overpass", 0.0, 96.0, 0),
+    ("Billboard", 14.0, 62.0, 20),
+    # The jam on the other carriageway: what the dead left behind.
+    ("Car", -11.8, 14.0, 24), ("Lorry", -14.6, 54.0, -32), ("CarRed", -16.8, 72.0, 160), ("Coach", -13.2, 114.0, 64),
+    ("Car", -10.6, 84.0, 205), ("Cones", -9.6, 100.0, 0),
+    # Off our verge, crashed through the rail's gap before it was mended.
+    ("CarRed", 10.4, 44.0, 62), ("Car", 9.8, 94.0, -110),
+    ("Trees", 19.0, 6.0, 0), ("Trees", 24.0, 31.0, 70), ("Trees", 18.5, 52.0, 140), ("Trees", 26.0, 78.0, 20),
+    ("Trees", 21.0, 112.0, 200), ("Trees", -27.0, 20.0, 0), ("Trees", -31.0, 46.0, 100), ("Trees", -26.0, 66.0, 30),
+    ("Trees", -33.0, 88.0, 250), ("Trees", 34.0, 60.0, 10), ("Trees", -35.0, 110.0, 50),
+]
+# Nothing of the strip stands where a zombie walks, on the carriageway between the rail and the median, but the road
+# itself: the bridge's pillars stand on the median and beyond the verge.
+
+
+def strip():
+    """The scenery strip from one PERIOD behind the truck to two ahead, in three groups merged by cell."""
+    first, last = -PERIOD, 2 * PERIOD
+    ground, roadside, structures = [], [], []
+    tiles = int((last - first) / TILE)
+    ground.append(obj("Road", [0, 0, first + TILE / 2], [mesh("Road", shadows=0)],
+                      repeat={"count": tiles, "step": [0, 0, TILE]}))
+    roadside.append(obj("Guardrail", [RAIL_X, 0, first + TILE / 2], [mesh("Guardrail", [LIT, GLOW])],
+                        repeat={"count": tiles, "step": [0, 0, TILE]}))
+    roadside.append(obj("Median Barrier", [MEDIAN_X, 0, first + TILE / 2], [mesh("Jersey")],
+                        repeat={"count": tiles, "step": [0, 0, TILE]}))
+    periods = int((last - first) / PERIOD)
+    for p in range(periods):
+        base = first + p * PERIOD
+        for n, (model, x, along, yaw) in enumerate(STRIP):
+            materials = [LIT, GLOW] if model in GLOWING else [LIT]
+            group = structures if model in ("Gantry", "Overpass", "Billboard") else roadside
+            # The lamps' and trees' shadows race past on the road; the small wrecks' are not worth their triangles.
+            shadows = 0 if model in ("Cones",) else None
+            group.append(obj("%s %d.%d" % (model, p + 1, n + 1), [x, 0, base + along], [mesh(model, materials, shadows)], yaw))
+    return [
+        {"name": "Ground", "comment": "The road tiles and the verges.",
+         "components": [{"type": "StaticBatchRoot", "CellSize": 48}], "children": ground},
+        {"name": "Roadside", "comment": "Rails, barriers, lamps, wrecks and trees.",
+         "components": [{"type": "StaticBatchRoot", "CellSize": 40}], "children": roadside},
+        {"name": "Structures", "comment": "The gantries, bridges and billboards.",
+         "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": structures},
+    ]
+
+
+def ride_clip():
+    seconds = PERIOD / SPEED
+    return {"comment": "The ride: the scenery strip slides one period toward +Z at the truck's speed, then starts "
+                       "again where its twin stood. Written by scripts/make_highway.py.",
+            "length": r(seconds), "loop": True,
+            "curves": {"Scenery:position.z": [{"t": 0.0, "v": 0.0, "ease": "linear"}, {"t": r(seconds), "v": PERIOD}]}}
+
+
+# ---- What stands still ---------------------------------------------------------------------------------------------
+COVER_Z = SANDBAGS_BACK - COVER_DEPTH / 2
+COVER_POINT = [0.0, BED, SANDBAGS_BACK - COVER_DEPTH - CAPSULE_RADIUS]
+
+
+def truck():
+    """The pickup with its colliders: the body up to the bed floor, the cab, the bed's sides and the sandbag wall
+    on the tailgate, and the cover volume against the wall's rear face."""
+    children = [
+        obj("Cab", [0, 0, 0], [box([0, 1.55, -3.7], [1.9, 1.2, 1.9])]),
+        obj("Bed Sides", [0, 0, 0], [box([-0.95, BED + 0.3, -1.3], [0.1, 0.6, 2.7])]),
+        obj("Bed Side Right", [0, 0, 0], [box([0.95, BED + 0.3, -1.3], [0.1, 0.6, 2.7])]),
+        obj("Sandbag Wall", [0, 0, 0], [box([0, BED + 0.475, (SANDBAGS_BACK + 0.06) / 2], [1.9, 0.95, 0.06 - SANDBAGS_BACK])],
+            comment="The solid wall the cover volume stands against: the sandbags and the tailgate."),
+        obj("Cover", [0, BED, r(COVER_Z)], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
+            scale=[1.6, 1.0, COVER_DEPTH], layer=COVER_LAYER,
+            comment="The cover volume; the battle links it to the truck's spawn point, the nearest."),
+        obj("Player Spawn", COVER_POINT, [], tag="PlayerSpawnPoint",
+            comment="Where the player rides: behind the sandbags, facing back down the road."),
+    ]
+    return obj("Truck", [0, 0, 0], [mesh("Pickup", [LIT, GLOW]), box([0, 0.5, -2.2], [1.95, 1.0, 5.0])],
+               children=children, comment="The player's pickup. It stands still; the road slides past beneath it.")
+
+
+def ground():
+    """The still ground the zombies walk on, walled along the rail and the median barrier."""
+    length, start = 140.0, -40.0
+    centre = start + length / 2
+    return [
+        obj("Road Bed", [0, 0, r(centre)], [box([0, -0.5, 0], [60.0, 1.0, length])],
+            comment="The road's collider: a slab a metre deep under the sliding road tiles."),
+        obj("Rail Wall", [RAIL_X + 0.1, 0, r(centre)], [box([0, 0.45, 0], [0.3, 0.9, length])],
+            comment="Keeps the zombies on the carriageway, along the guardrail's line."),
+        obj("Median Wall", [MEDIAN_X, 0, r(centre)], [box([0, 0.41, 0], [0.6, 0.82, length])],
+            comment="The median barrier's line."),
+    ]
+
+
+# The towers of the city the truck leaves behind, standing in the haze either side of the road's end.
+# The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the trees and the bridges' ends.
+TOWERS = [(-72.0, 86.0, 6), (62.0, 92.0, -8), (-66.0, 104.0, -4)]
+
+
+def scene():
+    objects = [{"name": "Sun", "rotation": [13, -62, 0],
+                "comment": "Low behind the truck's right shoulder: the lamps and the bridges throw long shadows across the lanes.",
+                "components": [{"type": "Light", "Type": 0, "Color": "#ff9a62", "Intensity": 1.75, "Shadows": True}]}]
+    objects.append({"name": "Ride", "comment": "Slides the scenery strip past the truck.",
+                    "components": [{"type": "ClipAnimation", "UnscaledTime": False, "Clips": ["Animations/Highway/Ride"]}],
+                    "children": [{"name": "Scenery", "children": strip()}]})
+    objects.append(truck())
+    objects.extend(ground())
+    objects.append({"name": "City", "comment": "Too far off to seem to move.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 200}],
+                    "children": [obj("Towers %d" % (n + 1), [x, 0, z], [mesh("Towers", [LIT, GLOW], 0)], yaw)
+                                 for n, (x, z, yaw) in enumerate(TOWERS)]})
+    objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
+                    "components": [{"type": "NavMeshSurface"}]})
+    objects.append(obj("Dead Zone", [0, -6, 30], [box([0, 0, 0], [80, 2, 200], trigger=True)], tag="DeadZone"))
+    objects.append({"name": "Camera", "position": [0, r(BED + 1.62), r(SANDBAGS_BACK - CAPSULE_RADIUS)], "rotation": [4, 0, 0],
+                    "tag": "PreviewCamera",
+                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
+    return {"comment": "Highway, the carrier map: the player's pickup stands still at the origin, tailgate toward +Z, "
+                       "while the scenery strip slides past it. Written by scripts/make_highway.py.",
+            "objects": objects}
+
+
+# ---- The zones: the truck is every zone's cover; the zones differ in where the dead come from -------------------
+# Points "1".."6" as (x, metres behind the tailgate): the lanes and the two shoulders, 12 to 36 m back.
+ZONES = [
+    [(-4.8, 14), (4.6, 17), (-1.2, 23), (2.2, 27), (-5.4, 32), (5.2, 35)],  # spread over the three lanes
+    [(5.6, 12), (-5.6, 15), (5.4, 22), (-5.5, 26), (0.5, 30), (-2.5, 36)],  # out of the shoulders first
+    [(0.0, 12), (-3.6, 16), (3.6, 16), (-1.8, 24), (1.8, 28), (0.0, 34)],  # down the middle lane
+    [(-2.8, 18), (4.0, 21), (-5.2, 25), (1.0, 31), (5.5, 33), (-0.8, 36)],  # from further back
+]
+
+
+def anchors():
+    zones = []
+    for i, points in enumerate(ZONES):
+        children = [{"name": "100", "position": [r(x) for x in COVER_POINT]},
+                    {"name": "101", "position": [r(x) for x in COVER_POINT]}]
+        children += [{"name": str(n + 1), "position": [r(x), 0, r(z)], "rotation": [0, 180, 0]}
+                     for n, (x, z) in enumerate(points)]
+        zones.append({"name": "A%d" % (i + 1), "children": children})
+    return {"comment": "The points of Highway's four zones: \"100\" and \"101\" on the truck's bed (a carrier map takes "
+                       "the truck's spawn point as its only cover), \"1\" to \"6\" where the dead come in on the "
+                       "carriageway behind the truck. Written by scripts/make_highway.py.",
+            "name": "HighwayAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    for name, model in make_highway_kit.models().items():
+        write(os.path.join(ROOT, "Models", "Highway", name + ".json"), model)
+    write(os.path.join(ROOT, "Animations", "Highway", "Ride.json"), ride_clip())
+    write(os.path.join(ROOT, "Maps", "Highway", "Highway.json"), scene())
+    write(os.path.join(ROOT, "Maps", "Highway", "Anchors.json"), anchors())
+
+
+if __name__ == "__main__":
+    main()
