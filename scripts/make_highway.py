@@ -34,7 +34,7 @@ COVER_LAYER = 12
 CAPSULE_RADIUS = 0.38  # m, the player's
 COVER_DEPTH = 0.15  # m
 BED = 1.0  # m, the height of the truck's bed floor
-SANDBAGS_BACK = -0.42  # m: the rear face of the sandbag wall on the tailgate, toward the truck's cab
+SANDBAGS_BACK = -0.22  # m: the rear face of the sandbag wall on the tailgate, toward the truck's cab
 RAIL_X = 6.9  # m: the guardrail along the right verge
 MEDIAN_X = -7.3  # m: the concrete barrier between the carriageways
 
@@ -144,6 +144,11 @@ def truck():
         obj("Cover", [0, BED, r(COVER_Z)], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
             scale=[1.6, 1.0, COVER_DEPTH], layer=COVER_LAYER,
             comment="The cover volume; the battle links it to the truck's spawn point, the nearest."),
+        # Without them the ground nearest the player would lie beside the bed, below the sandbags, where a zombie
+        # stands out of the player's sight and out of its own reach; with them the nearest lies behind the tailgate.
+        obj("Flank Left", [-1.725, 0, -2.55], [box([0, 0.5, 0], [1.5, 1.0, 4.9])],
+            comment="Keeps the zombies off the truck's sides: they come at the tailgate."),
+        obj("Flank Right", [1.725, 0, -2.55], [box([0, 0.5, 0], [1.5, 1.0, 4.9])]),
         obj("Player Spawn", COVER_POINT, [], tag="PlayerSpawnPoint",
             comment="Where the player rides: behind the sandbags, facing back down the road."),
     ]
@@ -195,18 +200,22 @@ def scene():
 
 
 # ---- The zones: the truck is every zone's cover; the zones differ in where the dead come from -------------------
-# Points "1".."6" as (x, metres behind the tailgate): the lanes and the two shoulders, 12 to 36 m back.
+# Points "1".."6" as (x, metres behind the tailgate): the lanes and the two shoulders, 12 to 36 m back. A caged
+# survivor stands 20 m back and 3 m right of the player (x 3); no point lies behind it as the player sees it (x 1 to
+# 5 beyond 18 m): a zombie that came at the cage from there would stand in the cage's lee, out of every shot.
 ZONES = [
-    [(-4.8, 14), (4.6, 17), (-1.2, 23), (2.2, 27), (-5.4, 32), (5.2, 35)],  # spread over the three lanes
-    [(5.6, 12), (-5.6, 15), (5.4, 22), (-5.5, 26), (0.5, 30), (-2.5, 36)],  # out of the shoulders first
-    [(0.0, 12), (-3.6, 16), (3.6, 16), (-1.8, 24), (1.8, 28), (0.0, 34)],  # down the middle lane
-    [(-2.8, 18), (4.0, 21), (-5.2, 25), (1.0, 31), (5.5, 33), (-0.8, 36)],  # from further back
+    [(-4.8, 14), (5.6, 13), (-1.2, 23), (-3.8, 28), (0.2, 32), (-5.4, 36)],  # spread over the lanes
+    [(5.6, 12), (-5.6, 15), (5.8, 17), (-5.5, 26), (0.4, 30), (-2.5, 36)],  # out of the shoulders first
+    [(0.0, 12), (-3.6, 16), (3.6, 15), (-1.8, 24), (0.6, 28), (0.0, 35)],  # down the middle lane
+    [(-2.8, 18), (5.4, 16), (-5.2, 25), (0.5, 31), (-4.0, 33), (-0.8, 36)],  # from further back
 ]
+FORBIDDEN = (1.0, 5.0, 18.0)  # x from, x to, beyond: the cage's lee
 
 
 def anchors():
     zones = []
     for i, points in enumerate(ZONES):
+        assert not any(FORBIDDEN[0] < x < FORBIDDEN[1] and z > FORBIDDEN[2] for x, z in points), "a point in the cage's lee"
         children = [{"name": "100", "position": [r(x) for x in COVER_POINT]},
                     {"name": "101", "position": [r(x) for x in COVER_POINT]}]
         children += [{"name": str(n + 1), "position": [r(x), 0, r(z)], "rotation": [0, 180, 0]}

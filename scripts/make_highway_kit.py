@@ -244,9 +244,9 @@ def pickup():
                   repeat={"count": 2, "step": [0, 0, -2.9]}, mirror=True),
              # The parapet on the tailgate's lip, what the player sees over the sights: two rows, the top one
              # staggered, from wall to wall of the bed.
-             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.65, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
-             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.82, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
-             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.65, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.62, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
+             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.79, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.62, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
              box("ammo box", [0.44, 0.3, 0.26], [0.62, 1.15, -1.4], "olive", bevel=0.03),
              box("ammo box 2", [0.44, 0.3, 0.26], [-0.6, 1.15, -1.9], "olive", bevel=0.03, rotation=[0, 20, 0]),
              box("jerrycan", [0.18, 0.45, 0.34], [0.76, 1.22, -2.2], "red", bevel=0.03)]
