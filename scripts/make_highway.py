@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes Highway, the carrier map: the scene assets/Maps/Highway/Highway.json, its anchor template
-assets/Maps/Highway/Anchors.json, its kit assets/Models/Highway/ and the ride's clip assets/Animations/Highway/Ride.json.
+assets/Maps/Highway/Anchors.json, its kit assets/Models/Highway/, the ride's clip assets/Animations/Highway/Ride.json
+and its sound assets/Audio/Highway/Ride.json.
 
 The player rides the bed of a pickup truck down a divided highway at dusk, crouched behind the sandbags on the
 tailgate and facing back the way the truck has come (+Z). The truck and the ground it stands on do not move: the
@@ -69,7 +70,7 @@ def obj(name, position, components, yaw=0.0, **extra):
 # ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw, glows, shadows) -------------
 # Lamps: the median's every 40 m, the verge's between them. A gantry and a bridge in every period, the billboard
 # between them; wrecks on the other carriageway and off the verge, trees beyond.
-GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "Towers"}
+GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "Towers", "Warehouse", "Houses", "Mast"}
 STRIP = [
     ("LampDouble", MEDIAN_X, 8.0, 0), ("LampDouble", MEDIAN_X, 48.0, 0), ("LampDouble", MEDIAN_X, 88.0, 0),
     ("Lamp", 7.9, 28.0, 0), ("Lamp", 7.9, 68.0, 0), ("Lamp", 7.9, 108.0, 0),
@@ -81,9 +82,15 @@ STRIP = [
     ("Car", -10.6, 84.0, 205), ("Cones", -9.6, 100.0, 0),
     # Off our verge, crashed through the rail's gap before it was mended.
     ("CarRed", 10.4, 44.0, 62), ("Car", 9.8, 94.0, -110),
-    ("Trees", 19.0, 6.0, 0), ("Trees", 24.0, 31.0, 70), ("Trees", 18.5, 52.0, 140), ("Trees", 26.0, 78.0, 20),
-    ("Trees", 21.0, 112.0, 200), ("Trees", -27.0, 20.0, 0), ("Trees", -31.0, 46.0, 100), ("Trees", -26.0, 66.0, 30),
-    ("Trees", -33.0, 88.0, 250), ("Trees", 34.0, 60.0, 10), ("Trees", -35.0, 110.0, 50),
+    ("Trees", 16.0, 6.0, 0), ("Trees", 16.5, 31.0, 70), ("Trees", 16.0, 52.0, 140), ("Trees", 17.0, 78.0, 20),
+    ("Trees", 16.0, 112.0, 200), ("Trees", -27.0, 20.0, 0), ("Trees", -31.0, 46.0, 100), ("Trees", -26.0, 66.0, 30),
+    ("Trees", -33.0, 88.0, 250), ("Trees", -35.0, 110.0, 50),
+    # The litter of the flight down our lanes, flat on the road; the hedges along the verge.
+    ("Debris", 0.0, 12.0, 0), ("Debris", 0.0, 72.0, 180),
+    ("Bushes", 11.5, 16.0, 0), ("Bushes", 12.5, 50.0, 180), ("Bushes", 11.0, 82.0, 0), ("Bushes", -22.5, 34.0, 0),
+    # The horizon either side: warehouses beyond our verge, houses beyond the far one.
+    ("Warehouse", 46.0, 20.0, 0), ("Warehouse", 47.0, 80.0, 0), ("Houses", -45.0, 10.0, 0), ("Houses", -46.0, 58.0, 0),
+    ("Houses", -45.0, 100.0, 0),
 ]
 # Nothing of the strip stands where a zombie walks, on the carriageway between the rail and the median, but the road
 # itself: the bridge's pillars stand on the median and beyond the verge.
@@ -105,9 +112,9 @@ def strip():
         base = first + p * PERIOD
         for n, (model, x, along, yaw) in enumerate(STRIP):
             materials = [LIT, GLOW] if model in GLOWING else [LIT]
-            group = structures if model in ("Gantry", "Overpass", "Billboard") else roadside
+            group = structures if model in ("Gantry", "Overpass", "Billboard", "Warehouse", "Houses") else roadside
             # The lamps' and trees' shadows race past on the road; the small wrecks' are not worth their triangles.
-            shadows = 0 if model in ("Cones",) else None
+            shadows = 0 if model in ("Cones", "Debris", "Bushes") else None
             group.append(obj("%s %d.%d" % (model, p + 1, n + 1), [x, 0, base + along], [mesh(model, materials, shadows)], yaw))
     return [
         {"name": "Ground", "comment": "The road tiles and the verges.",
@@ -117,6 +124,20 @@ def strip():
         {"name": "Structures", "comment": "The gantries, bridges and billboards.",
          "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": structures},
     ]
+
+
+def road_sound():
+    """The ride heard from the bed: the tyres' roar on the asphalt and the engine's low drone under it, with the
+    slow swell of the wind. Two seconds that repeat without a seam."""
+    return {"seed": 41, "volume": 0.5, "length": 2.0, "loop": True, "channels": 2,
+            "layers": [
+                {"wave": "brown", "gain": 1.0, "filters": [{"type": "lowpass", "cutoff": 420}, {"type": "highpass", "cutoff": 40}]},
+                {"wave": "pink", "gain": 0.22, "pan": -0.3, "filters": [{"type": "bandpass", "cutoff": 900, "q": 0.7}]},
+                {"wave": "pink", "gain": 0.22, "pan": 0.3, "filters": [{"type": "bandpass", "cutoff": 1300, "q": 0.7}]},
+                {"wave": "saw", "freq": 52, "gain": 0.16, "vibrato": {"rate": 1.0, "depth": 6},
+                 "filters": [{"type": "lowpass", "cutoff": 180}]},
+                {"wave": "square", "freq": 26, "gain": 0.08, "filters": [{"type": "lowpass", "cutoff": 120}]},
+            ]}
 
 
 def ride_clip():
@@ -152,7 +173,8 @@ def truck():
         obj("Player Spawn", COVER_POINT, [], tag="PlayerSpawnPoint",
             comment="Where the player rides: behind the sandbags, facing back down the road."),
     ]
-    return obj("Truck", [0, 0, 0], [mesh("Pickup", [LIT, GLOW]), box([0, 0.5, -2.2], [1.95, 1.0, 5.0])],
+    ride = {"type": "AudioSource", "Clip": "Audio/Highway/Ride", "Loop": True, "PlayOnEnable": True, "Volume": 0.35}
+    return obj("Truck", [0, 0, 0], [mesh("Pickup", [LIT, GLOW]), box([0, 0.5, -2.2], [1.95, 1.0, 5.0]), ride],
                children=children, comment="The player's pickup. It stands still; the road slides past beneath it.")
 
 
@@ -171,12 +193,13 @@ def ground():
 
 
 # The towers of the city the truck leaves behind, standing in the haze either side of the road's end.
-# The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the trees and the bridges' ends.
-TOWERS = [(-72.0, 86.0, 6), (62.0, 92.0, -8), (-66.0, 104.0, -4)]
+# The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the houses and the warehouses
+# that slide past, as is the mast beyond the bridges' ends and the verge's trees.
+TOWERS = [(-74.0, 86.0, 6), (78.0, 96.0, -8), (-76.0, 106.0, -4)]
 
 
 def scene():
-    objects = [{"name": "Sun", "rotation": [13, -62, 0],
+    objects = [{"name": "Sun", "rotation": [19, -58, 0],
                 "comment": "Low behind the truck's right shoulder: the lamps and the bridges throw long shadows across the lanes.",
                 "components": [{"type": "Light", "Type": 0, "Color": "#ff9a62", "Intensity": 1.75, "Shadows": True}]}]
     objects.append({"name": "Ride", "comment": "Slides the scenery strip past the truck.",
@@ -187,11 +210,12 @@ def scene():
     objects.append({"name": "City", "comment": "Too far off to seem to move.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 200}],
                     "children": [obj("Towers %d" % (n + 1), [x, 0, z], [mesh("Towers", [LIT, GLOW], 0)], yaw)
-                                 for n, (x, z, yaw) in enumerate(TOWERS)]})
+                                 for n, (x, z, yaw) in enumerate(TOWERS)]
+                    + [obj("Mast", [25.0, 0, 100.0], [mesh("Mast", [LIT, GLOW], 0)])]})
     objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
                     "components": [{"type": "NavMeshSurface"}]})
     objects.append(obj("Dead Zone", [0, -6, 30], [box([0, 0, 0], [80, 2, 200], trigger=True)], tag="DeadZone"))
-    objects.append({"name": "Camera", "position": [0, r(BED + 1.62), r(SANDBAGS_BACK - CAPSULE_RADIUS)], "rotation": [4, 0, 0],
+    objects.append({"name": "Camera", "position": [0, r(BED + 1.25), r(COVER_POINT[2] - 0.1)], "rotation": [4, 0, 0],
                     "tag": "PreviewCamera",
                     "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
     return {"comment": "Highway, the carrier map: the player's pickup stands still at the origin, tailgate toward +Z, "
@@ -237,6 +261,7 @@ def main():
     for name, model in make_highway_kit.models().items():
         write(os.path.join(ROOT, "Models", "Highway", name + ".json"), model)
     write(os.path.join(ROOT, "Animations", "Highway", "Ride.json"), ride_clip())
+    write(os.path.join(ROOT, "Audio", "Highway", "Ride.json"), road_sound())
     write(os.path.join(ROOT, "Maps", "Highway", "Highway.json"), scene())
     write(os.path.join(ROOT, "Maps", "Highway", "Anchors.json"), anchors())
 

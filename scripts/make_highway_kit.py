@@ -5,7 +5,7 @@ lines it are muted greys, greens and rusts under the dusk; the lamps, the sign f
 "Glow" slot.
 """
 
-ASPHALT = "#3b3d42"
+ASPHALT = "#4b4d53"
 
 
 def part(shape, name, color, position=None, **fields):
@@ -47,7 +47,7 @@ def road():
         box("tufts far", [4.0, 0.14, 3.0], [-26.0, -0.06, 2.0], "grassDry"),
     ]
     return {"comment": "A 12 m tile of the divided highway, our carriageway's middle at x 0, running along Z.",
-            "palette": {"asphalt": ASPHALT, "asphaltOld": "#44454a", "asphaltPatch": "#2f3135", "tar": "#26272a",
+            "palette": {"asphalt": ASPHALT, "asphaltOld": "#54555a", "asphaltPatch": "#3e4044", "tar": "#26272a",
                         "concrete": "#77736c", "paint": "#d8d4c6", "paintYellow": "#c9a544", "paintDim": "#a9a597",
                         "grass": "#4d5a38", "grassDark": "#3c4a30", "grassDry": "#6b6a3e", "gravel": "#6a645a"},
             "parts": parts}
@@ -122,19 +122,19 @@ def gantry():
 
 def overpass():
     """A road bridge across the highway, its deck 7 m up, 10 m wide along Z, on pillars at the verges and the
-    median, with embankments at both ends."""
-    parts = [box("deck", [64.0, 1.1, 10.0], [-6.0, 7.55, 0], "concrete", bevel=0.08),
-             box("deck edge", [64.0, 0.3, 0.3], [-6.0, 6.95, -5.0], "concreteDark"),
-             box("deck edge far", [64.0, 0.3, 0.3], [-6.0, 6.95, 5.0], "concreteDark"),
-             box("parapet", [64.0, 1.0, 0.3], [-6.0, 8.6, -4.85], "concreteLight"),
-             box("parapet far", [64.0, 1.0, 0.3], [-6.0, 8.6, 4.85], "concreteLight"),
-             box("rail", [64.0, 0.08, 0.08], [-6.0, 9.3, -4.85], "steel"),
+    median, with embankments at both ends: ours ends 20 m out."""
+    parts = [box("deck", [58.0, 1.1, 10.0], [-9.0, 7.55, 0], "concrete", bevel=0.08),
+             box("deck edge", [58.0, 0.3, 0.3], [-9.0, 6.95, -5.0], "concreteDark"),
+             box("deck edge far", [58.0, 0.3, 0.3], [-9.0, 6.95, 5.0], "concreteDark"),
+             box("parapet", [58.0, 1.0, 0.3], [-9.0, 8.6, -4.85], "concreteLight"),
+             box("parapet far", [58.0, 1.0, 0.3], [-9.0, 8.6, 4.85], "concreteLight"),
+             box("rail", [58.0, 0.08, 0.08], [-9.0, 9.3, -4.85], "steel"),
              box("beam", [0.8, 0.7, 9.0], [-7.3, 6.65, 0], "concreteDark", repeat={"count": 3, "step": [14.5, 0, 0]}),
              box("pillar", [1.1, 6.4, 1.1], [-7.3, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
              box("pillar verge", [1.1, 6.4, 1.1], [9.0, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
              box("pillar far", [1.1, 6.4, 1.1], [-21.8, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
              box("pillar stain", [1.14, 1.0, 1.14], [-7.3, 0.5, -2.8], "stain", repeat={"count": 2, "step": [0, 0, 5.6]}),
-             box("embankment", [14.0, 7.0, 12.0], [20.0, 3.5, 0], "earth"),
+             box("embankment", [7.0, 7.0, 12.0], [16.5, 3.5, 0], "earth"),
              box("embankment wall", [0.5, 7.2, 12.0], [13.0, 3.6, 0], "concreteLight"),
              box("embankment far", [14.0, 7.0, 12.0], [-31.0, 3.5, 0], "earth"),
              box("embankment far wall", [0.5, 7.2, 12.0], [-24.0, 3.6, 0], "concreteLight"),
@@ -244,9 +244,9 @@ def pickup():
                   repeat={"count": 2, "step": [0, 0, -2.9]}, mirror=True),
              # The parapet on the tailgate's lip, what the player sees over the sights: two rows, the top one
              # staggered, from wall to wall of the bed.
-             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.62, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
-             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.79, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
-             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.62, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.66, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
+             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.83, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.66, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
              box("ammo box", [0.44, 0.3, 0.26], [0.62, 1.15, -1.4], "olive", bevel=0.03),
              box("ammo box 2", [0.44, 0.3, 0.26], [-0.6, 1.15, -1.9], "olive", bevel=0.03, rotation=[0, 20, 0]),
              box("jerrycan", [0.18, 0.45, 0.34], [0.76, 1.22, -2.2], "red", bevel=0.03)]
@@ -280,10 +280,89 @@ def cones():
             "palette": {"orange": "#e0672d", "white": "#e8e2d2"}, "parts": parts}
 
 
+def debris():
+    """What the traffic left on 24 m of our carriageway: skid marks swerving across the lanes, an oil stain, glass,
+    a lost tyre, a suitcase burst open and its clothes. All of it lies flat: the zombies walk over it."""
+    parts = [box("skid", [0.22, 0.008, 3.2], [-0.9 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
+             for n in range(5)]
+    parts += [box("skid twin", [0.22, 0.008, 3.2], [0.7 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
+              for n in range(5)]
+    parts += [
+        part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
+        part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
+        box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 6, "step": [0.31, 0, 0.23]}),
+        box("glass more", [0.08, 0.01, 0.1], [2.2, 0.005, 2.1], "glass", repeat={"count": 5, "step": [-0.27, 0, 0.31]}),
+        part("cylinder", "lost tyre", "tyre", [4.4, 0.12, -4.0], radius=0.36, height=0.24, sides=10),
+        part("cylinder", "lost hub", "hub", [4.4, 0.125, -4.0], radius=0.17, height=0.25, sides=8),
+        box("suitcase", [0.7, 0.22, 0.5], [-4.6, 0.11, 9.0], "case", bevel=0.04, rotation=[0, 25, 0]),
+        box("suitcase lid", [0.7, 0.06, 0.5], [-4.2, 0.03, 9.7], "case", rotation=[0, 70, 0]),
+        box("shirt", [0.5, 0.012, 0.4], [-3.6, 0.006, 10.3], "cloth", rotation=[0, 15, 0]),
+        box("shirt 2", [0.45, 0.012, 0.35], [-3.9, 0.006, 11.0], "cloth2", rotation=[0, -30, 0]),
+        box("paper", [0.3, 0.008, 0.21], [0.8, 0.004, -2.0], "paper", repeat={"count": 4, "step": [0.9, 0, 1.3]}),
+        box("plank", [0.18, 0.05, 2.0], [3.0, 0.025, 7.0], "wood", rotation=[0, 70, 0]),
+    ]
+    return {"comment": "24 m of litter on our carriageway, all of it flat on the road.",
+            "palette": {"rubber": "#202124", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
+                        "case": "#7a3b2b", "cloth": "#3f6a8c", "cloth2": "#a9a25a", "paper": "#d9d3c3", "wood": "#7b5f3e"},
+            "parts": parts}
+
+
+def bushes():
+    parts = [part("sphere", "bush %d" % n, "leaf" if n % 2 else "leafDark", [x, 0.35, z], radius=r, rings=3, sides=7,
+                  scale=[1.3, 0.8, 1.1])
+             for n, (x, z, r) in enumerate([(0, 0, 0.8), (1.1, 1.4, 0.6), (-0.6, 3.1, 0.7), (0.8, 5.0, 0.9), (0.2, 7.2, 0.6)])]
+    return {"comment": "A hedge of five bushes along 8 m of the verge.",
+            "palette": {"leaf": "#4a5c33", "leafDark": "#3a4a2c"}, "parts": parts}
+
+
+def warehouse():
+    parts = [box("hall", [12.0, 7.0, 28.0], [0, 3.5, 0], "wall"),
+             part("extrude", "roof", "roof", [0, 7.0, 0], outline=[[-6.3, 0], [6.3, 0], [0, 1.8]], depth=28.4, bevel=0.05),
+             box("door", [0.1, 4.2, 4.0], [-6.02, 2.1, -6.0], "door", repeat={"count": 3, "step": [0, 0, 6.0]}),
+             box("band", [0.06, 0.6, 28.0], [-6.03, 6.2, 0], "band"),
+             box("sign", [0.08, 1.4, 7.0], [-6.06, 5.0, 8.0], "sign"),
+             box("window", [0.06, 0.5, 1.6], [-6.04, 5.1, -11.0], "lit", material="Glow", shade=False,
+                 repeat={"count": 3, "step": [0, 0, 2.4]})]
+    return {"comment": "A roadside warehouse 28 m long, its doors toward -X, the road.",
+            "palette": {"wall": "#7d7466", "roof": "#5a5550", "door": "#55595e", "band": "#8f3a2e", "sign": "#d6c9a3",
+                        "lit": "#ffcf80"},
+            "parts": parts}
+
+
+def houses():
+    parts = []
+    for n, (z, w, h, c) in enumerate([(-10, 7, 4.5, "wallA"), (0, 8, 5.5, "wallB"), (10, 6.5, 4.0, "wallC")]):
+        parts.append(box("house %d" % n, [8.0, h, w], [0, h / 2, z], c))
+        parts.append(part("extrude", "roof %d" % n, "roof", [0, h, z], outline=[[-4.4, 0], [4.4, 0], [0, 2.4]],
+                          depth=w + 0.4, bevel=0.04))
+        parts.append(box("window %d" % n, [0.06, 0.8, 1.0], [4.03, h * 0.55, z - 1.2], "lit" if n != 1 else "dark",
+                         material="Glow" if n != 1 else None, shade=n == 1))
+    for p in parts:
+        if p.get("material") is None:
+            p.pop("material", None)
+    return {"comment": "Three houses facing the road (+X) across 30 m of the far verge.",
+            "palette": {"wallA": "#8c7b6a", "wallB": "#6f7a80", "wallC": "#9a8a70", "roof": "#4e3f3a",
+                        "lit": "#ffc46e", "dark": "#2b2f36"},
+            "parts": parts}
+
+
+def mast():
+    top = 40.0  # m, where the lattice ends and the aerial begins
+    parts = [part("limb", "leg %d" % n, "steel", **{"from": [x, 0, z], "to": [x * 0.15, top, z * 0.15]}, radius=0.3, sides=5)
+             for n, (x, z) in enumerate([(-3.5, -3.5), (3.5, -3.5), (-3.5, 3.5), (3.5, 3.5)])]
+    parts += [box("brace %d" % n, [7.0 * (1 - 0.85 * y / top), 0.26, 0.26], [0, y, -3.5 * (1 - 0.85 * y / top)], "steel")
+              for n, y in enumerate(range(5, int(top), 5))]
+    parts += [part("cylinder", "aerial", "steel", [0, top + 5, 0], radius=[0.45, 0.18], height=10, sides=6),
+              part("sphere", "beacon", "red", [0, top + 10.5, 0], radius=0.8, rings=3, sides=6, material="Glow", shade=False),
+              part("sphere", "beacon mid", "red", [0, top * 0.6, -1.6], radius=0.6, rings=3, sides=6, material="Glow", shade=False)]
+    return {"comment": "A radio mast 51 m tall with red beacons, the landmark over the road's end.",
+            "palette": {"steel": "#3e3b46", "red": "#ff4a3a"}, "parts": parts}
+
 def models():
     return {
         "Road": road(), "Guardrail": guardrail(), "Jersey": jersey(), "Lamp": lamp(False), "LampDouble": lamp(True),
         "Gantry": gantry(), "Overpass": overpass(), "Billboard": billboard(), "Car": car("#6f7f86", 0.0),
         "CarRed": car("#8a3b31", 0.18), "Lorry": lorry(), "Coach": coach(), "Trees": trees(), "Pickup": pickup(),
-        "Towers": towers(), "Cones": cones(),
+        "Towers": towers(), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
+        "Houses": houses(), "Mast": mast(),
     }
