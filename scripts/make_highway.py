@@ -151,6 +151,8 @@ def ride_clip():
 # ---- What stands still ---------------------------------------------------------------------------------------------
 COVER_Z = SANDBAGS_BACK - COVER_DEPTH / 2
 COVER_POINT = [0.0, BED, SANDBAGS_BACK - COVER_DEPTH - CAPSULE_RADIUS]
+BEHIND = COVER_POINT[2] - CAPSULE_RADIUS - 0.35  # m: where the kill volumes behind the player begin
+BED_END = -2.7  # m: the bed's front wall, behind the cab's rear window
 
 
 def truck():
@@ -165,11 +167,20 @@ def truck():
         obj("Cover", [0, BED, r(COVER_Z)], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
             scale=[1.6, 1.0, COVER_DEPTH], layer=COVER_LAYER,
             comment="The cover volume; the battle links it to the truck's spawn point, the nearest."),
-        # Without them the ground nearest the player would lie beside the bed, below the sandbags, where a zombie
-        # stands out of the player's sight and out of its own reach; with them the nearest lies behind the tailgate.
-        obj("Flank Left", [-1.725, 0, -2.55], [box([0, 0.5, 0], [1.5, 1.0, 4.9])],
+        # Without them the ground nearest the player would lie beside the bed, or at the bumper's corners, below the
+        # sandbags' ends: a zombie there stands out of the player's sight, its own line to the player blocked, waiting
+        # for it to clear. With them, reaching a metre past the bumper, the zombies come into the bay behind the
+        # tailgate or stand back from its corners, in sight either way.
+        obj("Flank Left", [-1.725, 0, -2.0], [box([0, 0.5, 0], [1.5, 1.0, 6.0])],
             comment="Keeps the zombies off the truck's sides: they come at the tailgate."),
-        obj("Flank Right", [1.725, 0, -2.55], [box([0, 0.5, 0], [1.5, 1.0, 4.9])]),
+        obj("Flank Right", [1.725, 0, -2.0], [box([0, 0.5, 0], [1.5, 1.0, 6.0])]),
+        # The player faces back down the road and cannot turn: whatever comes down behind it, a zombie whose balloon
+        # carried it over the truck or that fell off one, would stand on the bed or the cab where no shot reaches.
+        # The kill volumes behind the player take it; the nearest stays a third of a metre off the player's body.
+        obj("Bed Dead Zone", [0, 0, 0], [box([0, BED + 0.7, r((BED_END + BEHIND) / 2)], [1.8, 1.4, r(BEHIND - BED_END)], trigger=True)],
+            tag="DeadZone"),
+        obj("Roof Dead Zone", [0, 0, 0], [box([0, 8.7, r((BEHIND - 8.0) / 2)], [8.0, 10.6, r(BEHIND + 8.0)], trigger=True)],
+            tag="DeadZone"),
         obj("Player Spawn", COVER_POINT, [], tag="PlayerSpawnPoint",
             comment="Where the player rides: behind the sandbags, facing back down the road."),
     ]
@@ -178,11 +189,30 @@ def truck():
                children=children, comment="The player's pickup. It stands still; the road slides past beneath it.")
 
 
+# Where the battle puts a caged survivor: 20 m ahead of the player's spawn point and 3 m to its right.
+CAGE = (COVER_POINT[0] + 3.0, COVER_POINT[2] + 20.0)
+CAGE_HALF = 0.65  # m, half the cage's side
+
+
+def cage_lee():
+    """Blocks behind the cage and on its right, as the player sees it. A zombie that goes for a caged survivor stops
+    where the cage stops it; behind the cage or on its right it would stand where no shot reaches it, swinging at a
+    survivor it never hurts, and the wave would never end. With these it stops in front or on the left, in sight."""
+    x, z = CAGE
+    behind = (x - CAGE_HALF - 0.45, x + CAGE_HALF + 1.55, z + CAGE_HALF + 0.15, z + CAGE_HALF + 1.95)
+    right = (x + CAGE_HALF + 0.15, x + CAGE_HALF + 1.55, z - CAGE_HALF - 0.1, behind[2])
+    return [obj(name, [r((x0 + x1) / 2), 0, r((z0 + z1) / 2)], [box([0, 0.5, 0], [r(x1 - x0), 1.0, r(z1 - z0)])],
+                comment=comment)
+            for name, (x0, x1, z0, z1), comment in (
+                ("Cage Lee Behind", behind, "Nothing stands here: the lee of a caged survivor's cage."),
+                ("Cage Lee Right", right, "Nor here, on its right."))]
+
+
 def ground():
     """The still ground the zombies walk on, walled along the rail and the median barrier."""
     length, start = 140.0, -40.0
     centre = start + length / 2
-    return [
+    return cage_lee() + [
         obj("Road Bed", [0, 0, r(centre)], [box([0, -0.5, 0], [60.0, 1.0, length])],
             comment="The road's collider: a slab a metre deep under the sliding road tiles."),
         obj("Rail Wall", [RAIL_X + 0.1, 0, r(centre)], [box([0, 0.45, 0], [0.3, 0.9, length])],
@@ -224,9 +254,8 @@ def scene():
 
 
 # ---- The zones: the truck is every zone's cover; the zones differ in where the dead come from -------------------
-# Points "1".."6" as (x, metres behind the tailgate): the lanes and the two shoulders, 12 to 36 m back. A caged
-# survivor stands 20 m back and 3 m right of the player (x 3); no point lies behind it as the player sees it (x 1 to
-# 5 beyond 18 m): a zombie that came at the cage from there would stand in the cage's lee, out of every shot.
+# Points "1".."6" as (x, metres behind the tailgate): the lanes and the two shoulders, 12 to 36 m back. None lies in
+# the blocks of the cage's lee, nor right behind them, where a zombie would come at the cage from its hidden side.
 ZONES = [
     [(-4.8, 14), (5.6, 13), (-1.2, 23), (-3.8, 28), (0.2, 32), (-5.4, 36)],  # spread over the lanes
     [(5.6, 12), (-5.6, 15), (5.8, 17), (-5.5, 26), (0.4, 30), (-2.5, 36)],  # out of the shoulders first
