@@ -9,11 +9,14 @@ zombies run at it over a still navigation mesh. What moves is the scenery: the r
 the median barrier, the lamps, the sign gantries, the bridges, the wrecks and the verges' trees are one strip that a
 looping clip slides toward +Z at the truck's speed. The strip repeats every PERIOD metres and is laid out from
 PERIOD behind the truck to two PERIODs ahead, so the clip's jump back by one PERIOD at the end of each pass shows
-nothing: every piece is then where its twin stood. Only the city's towers, far off in the haze, stand still.
+nothing: every piece is then where its twin stood. Only the city's towers and the radio mast, far off in the haze,
+stand still.
 
 The scenery strip carries no colliders. The ground the zombies walk on is one still box, walled in along the
 guardrail and the median barrier, whose lines run unbroken along the strip, so a zombie never crosses a scenery
-piece that it could not cross.
+piece that it could not cross. The player faces back and cannot turn, so nothing may stand where it cannot be shot:
+blocks keep the zombies off the truck's sides and out of a caged survivor's lee, and kill volumes take whatever
+comes down on the bed or the cab behind the player.
 
 Usage: make_highway.py
 """
@@ -67,7 +70,7 @@ def obj(name, position, components, yaw=0.0, **extra):
     return o
 
 
-# ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw, glows, shadows) -------------
+# ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw) ------------------------------
 # Lamps: the median's every 40 m, the verge's between them. A gantry and a bridge in every period, the billboard
 # between them; wrecks on the other carriageway and off the verge, trees beyond.
 GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "Towers", "Warehouse", "Houses", "Mast"}
@@ -262,13 +265,13 @@ ZONES = [
     [(0.0, 12), (-3.6, 16), (3.6, 15), (-1.8, 24), (0.6, 28), (0.0, 35)],  # down the middle lane
     [(-2.8, 18), (5.4, 16), (-5.2, 25), (0.5, 31), (-4.0, 33), (-0.8, 36)],  # from further back
 ]
-FORBIDDEN = (1.0, 5.0, 18.0)  # x from, x to, beyond: the cage's lee
+LEE = (CAGE[0] - 2.0, CAGE[0] + 2.0, CAGE[1] - 1.5)  # x from, x to, z beyond: the cage's lee and the way into it
 
 
 def anchors():
     zones = []
     for i, points in enumerate(ZONES):
-        assert not any(FORBIDDEN[0] < x < FORBIDDEN[1] and z > FORBIDDEN[2] for x, z in points), "a point in the cage's lee"
+        assert not any(LEE[0] < x < LEE[1] and z > LEE[2] for x, z in points), "a point in the cage's lee"
         children = [{"name": "100", "position": [r(x) for x in COVER_POINT]},
                     {"name": "101", "position": [r(x) for x in COVER_POINT]}]
         children += [{"name": str(n + 1), "position": [r(x), 0, r(z)], "rotation": [0, 180, 0]}
