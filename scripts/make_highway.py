@@ -116,8 +116,9 @@ def strip():
         for n, (model, x, along, yaw) in enumerate(STRIP):
             materials = [LIT, GLOW] if model in GLOWING else [LIT]
             group = structures if model in ("Gantry", "Overpass", "Billboard", "Warehouse", "Houses") else roadside
-            # The lamps' and trees' shadows race past on the road; the small wrecks' are not worth their triangles.
-            shadows = 0 if model in ("Cones", "Debris", "Bushes") else None
+            # The lamps', gantries' and bridges' shadows race past on the road; what stands on the verges or lies
+            # flat casts none worth its triangles.
+            shadows = 0 if model in ("Cones", "Debris", "Bushes", "Trees", "Houses", "Warehouse") else None
             group.append(obj("%s %d.%d" % (model, p + 1, n + 1), [x, 0, base + along], [mesh(model, materials, shadows)], yaw))
     return [
         {"name": "Ground", "comment": "The road tiles and the verges.",

@@ -66,10 +66,10 @@ def guardrail():
 
 def jersey():
     outline = [[-0.32, 0], [0.32, 0], [0.26, 0.2], [0.1, 0.32], [0.08, 0.82], [-0.08, 0.82], [-0.1, 0.32], [-0.26, 0.2]]
-    return {"comment": "12 m of concrete median barrier, in four blocks.",
+    return {"comment": "12 m of concrete median barrier, in two blocks.",
             "palette": {"concrete": "#8b877e", "stain": "#6c685f"},
-            "parts": [part("extrude", "block", "concrete", [0, 0, -4.5], outline=outline, depth=2.96, bevel=0.03,
-                           repeat={"count": 4, "step": [0, 0, 3.0]}),
+            "parts": [part("extrude", "block", "concrete", [0, 0, -3.0], outline=outline, depth=5.96,
+                           repeat={"count": 2, "step": [0, 0, 6.0]}),
                       box("stain", [0.5, 0.12, 12.0], [0, 0.06, 0], "stain")]}
 
 
@@ -215,12 +215,11 @@ def coach():
 
 def trees():
     parts = []
-    for n, (x, z, h) in enumerate([(0, 0, 7.0), (2.6, 1.8, 5.5), (-2.2, 2.4, 6.2), (1.2, -2.6, 4.8), (-3.4, -1.4, 5.8)]):
-        parts.append(part("cylinder", "trunk %d" % n, "bark", [x, 0.8, z], radius=[0.2, 0.14], height=1.6, sides=6))
+    for n, (x, z, h) in enumerate([(0, 0, 7.0), (2.6, 1.8, 5.5), (-2.2, 2.4, 6.2), (1.2, -2.6, 4.8)]):
+        parts.append(part("cylinder", "trunk %d" % n, "bark", [x, 0.8, z], radius=[0.2, 0.14], height=1.6, sides=5))
         parts.append(part("lathe", "crown %d" % n, "pine" if n % 2 == 0 else "pineDark", [x, 1.2, z],
-                          profile=[[h * 0.26, 0], [h * 0.2, h * 0.3], [h * 0.16, h * 0.32], [h * 0.1, h * 0.62],
-                                   [h * 0.07, h * 0.64], [0, h * 0.9]], sides=7))
-    return {"comment": "A clump of five pines, 5 to 7 m tall, for the verges.",
+                          profile=[[h * 0.26, 0], [h * 0.17, h * 0.32], [h * 0.12, h * 0.6], [0, h * 0.9]], sides=6))
+    return {"comment": "A clump of four pines, 5 to 7 m tall, for the verges.",
             "palette": {"bark": "#4a3a2c", "pine": "#33492f", "pineDark": "#2a3d2a"}, "parts": parts}
 
 
@@ -290,8 +289,7 @@ def debris():
     parts += [
         part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
         part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
-        box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 6, "step": [0.31, 0, 0.23]}),
-        box("glass more", [0.08, 0.01, 0.1], [2.2, 0.005, 2.1], "glass", repeat={"count": 5, "step": [-0.27, 0, 0.31]}),
+        box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 4, "step": [0.31, 0, 0.23]}),
         part("cylinder", "lost tyre", "tyre", [4.4, 0.12, -4.0], radius=0.36, height=0.24, sides=10),
         part("cylinder", "lost hub", "hub", [4.4, 0.125, -4.0], radius=0.17, height=0.25, sides=8),
         box("suitcase", [0.7, 0.22, 0.5], [-4.6, 0.11, 9.0], "case", bevel=0.04, rotation=[0, 25, 0]),
