@@ -21,7 +21,7 @@ MAPS = [
     ("MainStreet", "Main Street", "主街", "主街", 5, {}),
     ("Harbour", "Harbour", "港口", "港口", 8, {}),
     ("Rooftops", "Rooftops", "屋顶", "屋頂", 4, {"SniperMode": True}),
-    ("Highway", "Highway", "公路", "公路", 4, {"CarrierMode": True}),
+    ("Highway", "Highway", "公路", "公路", 4, {"CarrierMode": True, "ChangeAreaWaveCount": 0}),
     ("DesertBase", "Desert Base", "沙漠基地", "沙漠基地", 8, {}),
     ("Laboratory", "Laboratory", "实验室", "實驗室", 8, {}),
 ]
@@ -66,6 +66,10 @@ def area_units():
         if scene == "Rooftops":
             # Each zone's blocks close the roof beside its parapet until the zone is cleared.
             units[str(i + 1)] = {str(z): make_rooftops.area_units(z) for z in range(len(make_rooftops.ZONES))}
+            continue
+        if scene == "Highway":
+            # The truck is the only cover and nothing closes the road behind it.
+            units[str(i + 1)] = {}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

@@ -1,0 +1,366 @@
+"""The Highway kit: the models of assets/Models/Highway/, written by make_highway.py.
+
+Each model stands on the ground at its origin; a piece that runs along the road runs along Z. The road and all that
+lines it are muted greys, greens and rusts under the dusk; the lamps, the sign faces and the billboard carry the
+"Glow" slot.
+"""
+
+ASPHALT = "#4b4d53"
+
+
+def part(shape, name, color, position=None, **fields):
+    p = {"name": name, "shape": shape, "color": color}
+    if position is not None:
+        p["position"] = position
+    p.update(fields)
+    return p
+
+
+def box(name, size, position, color, bevel=None, **fields):
+    if bevel:
+        fields["bevel"] = bevel
+    return part("box", name, color, position, size=size, **fields)
+
+
+def road():
+    """One 12 m tile of the divided highway: our three lanes (x -5.25..5.25) with their shoulders, the median strip,
+    the other carriageway and the grass verges out to 60 m. A lane dash every tile, 3 m long."""
+    parts = [
+        box("carriageway", [13.0, 0.1, 12.0], [0, -0.05, 0], "asphalt"),
+        box("median strip", [1.6, 0.1, 12.0], [-7.3, -0.04, 0], "concrete"),
+        box("other carriageway", [11.5, 0.1, 12.0], [-13.85, -0.05, 0], "asphaltOld"),
+        box("edge line", [0.15, 0.012, 12.0], [5.35, 0.006, 0], "paint"),
+        box("edge line left", [0.15, 0.012, 12.0], [-5.35, 0.006, 0], "paintYellow"),
+        box("lane dash", [0.14, 0.012, 3.0], [-1.75, 0.006, 0], "paint", mirror=True),
+        box("other edge line", [0.15, 0.012, 12.0], [-8.5, 0.006, 0], "paintYellow"),
+        box("other lane dash", [0.14, 0.012, 3.0], [-12.2, 0.006, 0], "paintDim", repeat={"count": 2, "step": [-3.6, 0, 0]}),
+        box("other far line", [0.15, 0.012, 12.0], [-19.2, 0.006, 0], "paintDim"),
+        # Patches of mended asphalt break the lanes' sameness.
+        box("patch", [2.2, 0.012, 3.4], [3.4, 0.004, 3.1], "asphaltPatch"),
+        box("crack seal", [0.05, 0.012, 4.0], [-3.2, 0.004, -2.0], "tar", rotation=[0, 14, 0]),
+        box("verge", [54.0, 0.1, 12.0], [33.5, -0.09, 0], "grass"),
+        box("verge shoulder", [1.4, 0.1, 12.0], [7.2, -0.07, 0], "gravel"),
+        box("ditch", [2.4, 0.1, 12.0], [10.6, -0.13, 0], "grassDark"),
+        box("far verge", [40.0, 0.1, 12.0], [-39.6, -0.09, 0], "grass"),
+        box("far shoulder", [0.8, 0.1, 12.0], [-20.0, -0.07, 0], "gravel"),
+        box("tufts", [3.0, 0.14, 4.0], [16.0, -0.06, -3.0], "grassDry"),
+        box("tufts far", [4.0, 0.14, 3.0], [-26.0, -0.06, 2.0], "grassDry"),
+    ]
+    return {"comment": "A 12 m tile of the divided highway, our carriageway's middle at x 0, running along Z.",
+            "palette": {"asphalt": ASPHALT, "asphaltOld": "#54555a", "asphaltPatch": "#3e4044", "tar": "#26272a",
+                        "concrete": "#77736c", "paint": "#d8d4c6", "paintYellow": "#c9a544", "paintDim": "#a9a597",
+                        "grass": "#4d5a38", "grassDark": "#3c4a30", "grassDry": "#6b6a3e", "gravel": "#6a645a"},
+            "parts": parts}
+
+
+def guardrail():
+    parts = [box("beam", [0.06, 0.32, 12.0], [0, 0.72, 0], "steel", bevel=0.02),
+             box("beam lip", [0.14, 0.05, 12.0], [0.03, 0.88, 0], "steelLight"),
+             box("post", [0.12, 0.8, 0.12], [0.08, 0.4, -5.0], "steelDark", repeat={"count": 6, "step": [0, 0, 2.0]}),
+             box("reflector", [0.02, 0.08, 0.06], [-0.04, 0.74, -4.0], "amber", repeat={"count": 3, "step": [0, 0, 4.0]},
+                 material="Glow", shade=False)]
+    return {"comment": "12 m of steel guardrail along the verge, facing the road toward -X.",
+            "palette": {"steel": "#8d9296", "steelLight": "#a9aeb1", "steelDark": "#55595c", "amber": "#ffb347"},
+            "parts": parts}
+
+
+def jersey():
+    outline = [[-0.32, 0], [0.32, 0], [0.26, 0.2], [0.1, 0.32], [0.08, 0.82], [-0.08, 0.82], [-0.1, 0.32], [-0.26, 0.2]]
+    return {"comment": "12 m of concrete median barrier, in two blocks.",
+            "palette": {"concrete": "#8b877e", "stain": "#6c685f"},
+            "parts": [part("extrude", "block", "concrete", [0, 0, -3.0], outline=outline, depth=5.96,
+                           repeat={"count": 2, "step": [0, 0, 6.0]}),
+                      box("stain", [0.5, 0.12, 12.0], [0, 0.06, 0], "stain")]}
+
+
+def lamp(double):
+    """A 10 m highway lamp; the median's lights both carriageways, the verge's reaches over the road toward -X."""
+    parts = [part("cylinder", "foot", "steelDark", [0, 0.3, 0], radius=[0.22, 0.18], height=0.6, sides=8),
+             part("cylinder", "pole", "steel", [0, 5.0, 0], radius=[0.11, 0.07], height=9.4, sides=8)]
+    arms = [1, -1] if double else [-1]
+    for side in arms:
+        s = "" if side < 0 else " right"
+        parts += [part("limb", "arm" + s, "steel", **{"from": [0, 9.5, 0], "to": [side * 1.6, 9.95, 0]}, radius=0.05, sides=6),
+                  box("head" + s, [0.9, 0.14, 0.34], [side * 2.0, 9.92, 0], "steelLight", bevel=0.04),
+                  box("light" + s, [0.7, 0.04, 0.24], [side * 2.05, 9.84, 0], "bulb", material="Glow", shade=False)]
+    return {"comment": "A highway lamp 10 m tall" + (" with two arms." if double else ", its arm over the road toward -X."),
+            "palette": {"steel": "#6c7378", "steelDark": "#454a4e", "steelLight": "#80878c", "bulb": "#ffcf7a"},
+            "parts": parts}
+
+
+def gantry():
+    """A sign gantry over both carriageways at 7 m: the faces over the other carriageway look toward -Z, at us; over
+    ours their backs."""
+    parts = [box("post", [0.4, 7.6, 0.4], [6.9, 3.8, 0], "steel"),
+             box("post left", [0.4, 7.6, 0.4], [-20.4, 3.8, 0], "steel"),
+             box("post median", [0.4, 7.6, 0.4], [-7.3, 3.8, 0], "steel"),
+             box("truss top", [28.0, 0.18, 0.18], [-6.75, 7.5, 0.4], "steel"),
+             box("truss bottom", [28.0, 0.18, 0.18], [-6.75, 6.9, 0.4], "steel"),
+             box("truss back", [28.0, 0.14, 0.14], [-6.75, 7.2, -0.3], "steelDark"),
+             box("strut", [0.1, 0.6, 0.1], [-20.0, 7.2, 0.4], "steelDark", repeat={"count": 14, "step": [2.0, 0, 0]}),
+             box("walkway", [28.0, 0.06, 0.8], [-6.75, 6.82, 0.0], "grate"),
+             # Our side: the backs of two signs.
+             box("sign back", [3.6, 2.0, 0.1], [-2.2, 7.9, 0.62], "signBack", bevel=0.03),
+             box("sign back 2", [3.0, 2.0, 0.1], [2.4, 7.9, 0.62], "signBack", bevel=0.03),
+             # The other side: the green faces with their white lines and arrows.
+             box("sign", [4.2, 2.2, 0.1], [-11.8, 7.9, 0.62], "signGreen", bevel=0.03),
+             box("sign 2", [3.4, 2.2, 0.1], [-16.6, 7.9, 0.62], "signGreen", bevel=0.03),
+             box("sign text", [3.0, 0.22, 0.02], [-11.8, 8.45, 0.56], "signWhite", material="Glow", shade=False),
+             box("sign text 2", [2.2, 0.22, 0.02], [-12.4, 7.95, 0.56], "signWhite", material="Glow", shade=False),
+             box("sign text 3", [2.4, 0.22, 0.02], [-16.6, 8.45, 0.56], "signWhite", material="Glow", shade=False),
+             box("sign border", [4.0, 2.0, 0.01], [-11.8, 7.9, 0.565], "signGreenDark"),
+             part("extrude", "arrow", "signWhite", [-10.5, 7.35, 0.56], outline=[[-0.18, -0.35], [0.18, -0.35], [0.18, 0.1],
+                  [0.4, 0.1], [0, 0.5], [-0.4, 0.1], [-0.18, 0.1]], depth=0.02, material="Glow", shade=False),
+             part("extrude", "arrow 2", "signWhite", [-16.6, 7.35, 0.56], outline=[[-0.18, -0.35], [0.18, -0.35], [0.18, 0.1],
+                  [0.4, 0.1], [0, 0.5], [-0.4, 0.1], [-0.18, 0.1]], depth=0.02, rotation=[0, 0, -35], material="Glow", shade=False),
+             box("shield", [0.7, 0.7, 0.04], [-14.0, 7.6, 0.55], "signRed", bevel=0.015)]
+    return {"comment": "A sign gantry spanning both carriageways, posts at the verge, the median and the far side.",
+            "palette": {"steel": "#7c8286", "steelDark": "#5a5f62", "grate": "#4e5255", "signBack": "#6f7478",
+                        "signGreen": "#1f6b45", "signGreenDark": "#185736", "signWhite": "#e9efe6", "signRed": "#a53a30"},
+            "parts": parts}
+
+
+def overpass():
+    """A road bridge across the highway, its deck 7 m up, 10 m wide along Z, on pillars at the verges and the
+    median, with embankments at both ends: ours ends 20 m out."""
+    parts = [box("deck", [58.0, 1.1, 10.0], [-9.0, 7.55, 0], "concrete", bevel=0.08),
+             box("deck edge", [58.0, 0.3, 0.3], [-9.0, 6.95, -5.0], "concreteDark"),
+             box("deck edge far", [58.0, 0.3, 0.3], [-9.0, 6.95, 5.0], "concreteDark"),
+             box("parapet", [58.0, 1.0, 0.3], [-9.0, 8.6, -4.85], "concreteLight"),
+             box("parapet far", [58.0, 1.0, 0.3], [-9.0, 8.6, 4.85], "concreteLight"),
+             box("rail", [58.0, 0.08, 0.08], [-9.0, 9.3, -4.85], "steel"),
+             box("beam", [0.8, 0.7, 9.0], [-7.3, 6.65, 0], "concreteDark", repeat={"count": 3, "step": [14.5, 0, 0]}),
+             box("pillar", [1.1, 6.4, 1.1], [-7.3, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
+             box("pillar verge", [1.1, 6.4, 1.1], [9.0, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
+             box("pillar far", [1.1, 6.4, 1.1], [-21.8, 3.2, -2.8], "concrete", repeat={"count": 2, "step": [0, 0, 5.6]}),
+             box("pillar stain", [1.14, 1.0, 1.14], [-7.3, 0.5, -2.8], "stain", repeat={"count": 2, "step": [0, 0, 5.6]}),
+             box("embankment", [7.0, 7.0, 12.0], [16.5, 3.5, 0], "earth"),
+             box("embankment wall", [0.5, 7.2, 12.0], [13.0, 3.6, 0], "concreteLight"),
+             box("embankment far", [14.0, 7.0, 12.0], [-31.0, 3.5, 0], "earth"),
+             box("embankment far wall", [0.5, 7.2, 12.0], [-24.0, 3.6, 0], "concreteLight"),
+             # Someone's warning, painted on the parapet that faces us.
+             box("graffiti", [5.0, 0.6, 0.02], [1.5, 8.6, -5.01], "graffiti", material="Glow", shade=False),
+             box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
+             box("lamp", [0.5, 0.08, 0.3], [-2.0, 6.98, 0], "bulb", material="Glow", shade=False, repeat={"count": 3, "step": [-6.0, 0, 0]})]
+    return {"comment": "A road bridge across the highway, deck at 7 m, centred on z 0.",
+            "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
+                        "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
+                        "bulb": "#ffd88a"},
+            "parts": parts}
+
+
+def billboard():
+    parts = [part("cylinder", "pole", "steel", [0, 3.5, 0], radius=0.28, height=7.0, sides=8),
+             box("frame", [8.4, 3.4, 0.3], [0, 8.6, 0], "steelDark", bevel=0.05),
+             box("board", [8.0, 3.0, 0.06], [0, 8.6, -0.18], "adBase"),
+             box("ad band", [8.0, 0.9, 0.02], [0, 7.55, -0.22], "adRed"),
+             box("ad text", [4.6, 0.5, 0.02], [-1.2, 9.4, -0.22], "adWhite"),
+             box("ad text 2", [3.0, 0.3, 0.02], [-1.9, 8.75, -0.22], "adWhite"),
+             part("sphere", "ad sun", "adSun", [2.6, 8.9, -0.22], radius=0.9, rings=4, sides=10, scale=[1, 1, 0.05]),
+             box("walk", [8.4, 0.08, 0.8], [0, 6.86, -0.4], "steelDark"),
+             box("light", [0.3, 0.12, 0.3], [-3.0, 7.0, -0.75], "bulb", material="Glow", shade=False, repeat={"count": 3, "step": [3.0, 0, 0]}),
+             box("tear", [1.4, 1.1, 0.03], [3.4, 9.5, -0.23], "adTorn", rotation=[0, 0, 12])]
+    return {"comment": "A roadside billboard 10 m tall, its face toward -Z, lit from below.",
+            "palette": {"steel": "#4d5256", "steelDark": "#3a3e41", "adBase": "#2f6f8f", "adRed": "#c2452f",
+                        "adWhite": "#efe8d6", "adSun": "#f2b64a", "adTorn": "#8d8a7f", "bulb": "#fff0b0"},
+            "parts": parts}
+
+
+def car(paint, crushed):
+    parts = [box("body", [1.8, 0.55, 4.1], [0, 0.55, 0], "paint", bevel=0.1),
+             part("extrude", "cabin", "glass", outline=[[-1.3, 0.8], [0.75, 0.8], [0.3, 1.3 - crushed], [-1.0, 1.32 - crushed],
+                  [-1.35, 0.95]], depth=1.56, bevel=0.04, rotation=[0, -90, 0]),
+             box("roof", [1.6, 0.06, 1.2], [0, 1.33 - crushed, -0.35], "paint", bevel=0.02),
+             part("cylinder", "tyre", "tyre", [-0.8, 0.33, -1.25], radius=0.33, height=0.24, sides=10,
+                  rotation=[0, 0, 90], repeat={"count": 2, "step": [0, 0, 2.5]}, mirror=True),
+             box("bumper", [1.84, 0.16, 0.16], [0, 0.36, 2.02], "trim", bevel=0.04),
+             box("rear bumper", [1.84, 0.16, 0.16], [0, 0.36, -2.02], "trim", bevel=0.04, rotation=[0, 0, 8]),
+             box("lamp", [0.32, 0.12, 0.05], [-0.6, 0.62, 2.05], "lamp", mirror=True),
+             box("tail", [0.32, 0.12, 0.05], [-0.6, 0.64, -2.05], "tail", mirror=True),
+             box("scorch", [1.7, 0.02, 1.6], [0, 0.835, 1.2], "soot"),
+             box("door open", [0.06, 0.5, 1.0], [1.2, 0.7, 0.5], "paint", rotation=[0, 40, 0])]
+    return {"comment": "An abandoned car on the highway, 4.1 m long, nose toward +Z, a door hanging open.",
+            "palette": {"paint": paint, "glass": "#2d3640", "trim": "#242527", "tyre": "#1c1c1e", "lamp": "#d9d3b8",
+                        "tail": "#8e2b24", "soot": "#2a2622"},
+            "parts": parts}
+
+
+def lorry():
+    parts = [box("box", [2.5, 2.7, 7.5], [0, 2.05, -1.2], "box", bevel=0.05),
+             box("box stripe", [2.52, 0.3, 7.5], [0, 1.1, -1.2], "stripe"),
+             box("chassis", [2.2, 0.4, 10.0], [0, 0.7, 0], "dark"),
+             box("cab", [2.5, 2.2, 2.2], [0, 1.75, 3.9], "cab", bevel=0.12),
+             box("windscreen", [2.3, 0.8, 0.06], [0, 2.35, 5.01], "glass"),
+             part("cylinder", "wheel", "tyre", [-1.05, 0.5, -3.5], radius=0.5, height=0.34, sides=10, rotation=[0, 0, 90],
+                  repeat={"count": 3, "step": [0, 0, 3.4]}, mirror=True),
+             box("rust", [2.52, 0.6, 2.0], [0, 3.2, -3.6], "rust")]
+    return {"comment": "A jack-knifed box lorry, 10 m long, cab toward +Z.",
+            "palette": {"box": "#b8b2a2", "stripe": "#a4442f", "dark": "#2a2b2d", "cab": "#3d5f7a", "glass": "#27313a",
+                        "tyre": "#1c1c1e", "rust": "#8a6a4a"},
+            "parts": parts}
+
+
+def coach():
+    parts = [box("body", [2.6, 2.6, 11.5], [0, 1.75, 0], "paint", bevel=0.18),
+             box("windows", [2.64, 0.9, 9.6], [0, 2.35, -0.4], "glass"),
+             box("stripe", [2.64, 0.25, 11.5], [0, 1.35, 0], "stripe"),
+             box("windscreen", [2.4, 1.3, 0.06], [0, 2.2, 5.76], "glass"),
+             part("cylinder", "wheel", "tyre", [-1.15, 0.5, -3.8], radius=0.5, height=0.32, sides=10, rotation=[0, 0, 90],
+                  repeat={"count": 2, "step": [0, 0, 7.0]}, mirror=True),
+             box("roof soot", [2.0, 0.04, 4.0], [0, 3.06, 2.0], "soot")]
+    return {"comment": "A coach on its wheels, 11.5 m long, nose toward +Z, its roof burnt.",
+            "palette": {"paint": "#d2b257", "glass": "#2a333c", "stripe": "#8b3a2a", "tyre": "#1c1c1e", "soot": "#2a2622"},
+            "parts": parts}
+
+
+def trees():
+    parts = []
+    for n, (x, z, h) in enumerate([(0, 0, 7.0), (2.6, 1.8, 5.5), (-2.2, 2.4, 6.2), (1.2, -2.6, 4.8)]):
+        parts.append(part("cylinder", "trunk %d" % n, "bark", [x, 0.8, z], radius=[0.2, 0.14], height=1.6, sides=5))
+        parts.append(part("lathe", "crown %d" % n, "pine" if n % 2 == 0 else "pineDark", [x, 1.2, z],
+                          profile=[[h * 0.26, 0], [h * 0.17, h * 0.32], [h * 0.12, h * 0.6], [0, h * 0.9]], sides=6))
+    return {"comment": "A clump of four pines, 5 to 7 m tall, for the verges.",
+            "palette": {"bark": "#4a3a2c", "pine": "#33492f", "pineDark": "#2a3d2a"}, "parts": parts}
+
+
+def pickup():
+    """The player's truck: nose toward -Z, the bed floor 1 m up from z -2.6 to 0, the tailgate at z 0 with a wall of
+    sandbags laid along it. The player crouches behind the sandbags and fights out over the tailgate."""
+    parts = [box("bed floor", [1.9, 0.12, 2.7], [0, 0.94, -1.3], "bedFloor"),
+             box("bed side", [0.08, 0.55, 2.7], [-0.95, 1.27, -1.3], "paint", bevel=0.02, mirror=True),
+             box("bed liner", [0.02, 0.5, 2.6], [-0.9, 1.25, -1.3], "liner", mirror=True),
+             box("bed rail", [0.12, 0.06, 2.7], [-0.95, 1.57, -1.3], "paintDark", mirror=True),
+             box("tailgate", [1.9, 0.58, 0.08], [0, 1.27, 0.02], "paint", bevel=0.02),
+             box("tailgate lip", [1.94, 0.06, 0.14], [0, 1.58, 0.02], "paintDark"),
+             box("tail light", [0.12, 0.34, 0.05], [-0.9, 1.2, 0.07], "tail", mirror=True, material="Glow", shade=False),
+             box("body", [1.95, 0.5, 4.8], [0, 0.62, -2.2], "paint", bevel=0.08),
+             box("bumper", [2.0, 0.18, 0.22], [0, 0.46, 0.12], "chrome", bevel=0.04),
+             box("cab", [1.9, 1.2, 1.9], [0, 1.55, -3.7], "paint", bevel=0.12),
+             box("rear window", [1.5, 0.5, 0.04], [0, 1.85, -2.74], "glass"),
+             box("roll bar", [1.9, 0.08, 0.08], [0, 2.3, -2.6], "chrome"),
+             box("roll bar post", [0.08, 0.75, 0.08], [-0.9, 1.9, -2.6], "chrome", mirror=True),
+             part("cylinder", "wheel", "tyre", [-0.88, 0.42, -1.0], radius=0.42, height=0.3, sides=10, rotation=[0, 0, 90],
+                  repeat={"count": 2, "step": [0, 0, -2.9]}, mirror=True),
+             # The parapet on the tailgate's lip, what the player sees over the sights: two rows, the top one
+             # staggered, from wall to wall of the bed.
+             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.66, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
+             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.83, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.66, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("ammo box", [0.44, 0.3, 0.26], [0.62, 1.15, -1.4], "olive", bevel=0.03),
+             box("ammo box 2", [0.44, 0.3, 0.26], [-0.6, 1.15, -1.9], "olive", bevel=0.03, rotation=[0, 20, 0]),
+             box("jerrycan", [0.18, 0.45, 0.34], [0.76, 1.22, -2.2], "red", bevel=0.03)]
+    return {"comment": "The player's pickup truck, nose toward -Z, tailgate at z 0, bed floor 1 m up.",
+            "palette": {"paint": "#6d5a3d", "paintDark": "#4c3f2c", "bedFloor": "#3a3631", "liner": "#b9ab8f", "chrome": "#9aa0a4",
+                        "glass": "#2a333b", "tyre": "#1b1b1d", "tail": "#d23a2a", "sack": "#b59a6a",
+                        "sackDark": "#9c8358", "rope": "#5e4b31", "olive": "#4f5a36", "red": "#9c2f25"},
+            "parts": parts}
+
+
+def towers():
+    """The city behind us, a row of towers with lit windows, seen through the haze from 80 m."""
+    palette = {"tower": "#4d4a5c", "towerDark": "#3d3b4b", "window": "#ffc877", "antenna": "#2c2a36"}
+    parts = []
+    for n, (x, z, w, d, h) in enumerate([(0, 0, 8, 8, 34), (10, 6, 7, 7, 24), (-9, 4, 9, 6, 42), (19, -2, 6, 6, 18),
+                                         (-18, 8, 7, 7, 28), (28, 10, 8, 8, 30)]):
+        parts.append(box("tower %d" % n, [w, h, d], [x, h / 2, z], "tower" if n % 2 else "towerDark"))
+        parts.append(box("crown %d" % n, [w * 0.7, 2.0, d * 0.7], [x, h + 1.0, z], "towerDark"))
+        for row in range(3):
+            parts.append(box("windows %d %d" % (n, row), [w * 0.6, 0.5, 0.05], [x - w * 0.1, h * (0.35 + 0.2 * row), z - d / 2 - 0.03],
+                             "window", material="Glow", shade=False))
+    parts.append(part("limb", "antenna", "antenna", **{"from": [-9, 43, 4], "to": [-9, 52, 4]}, radius=0.3, sides=5))
+    return {"comment": "A row of city towers 18 to 42 m tall, faces toward -Z.", "palette": palette, "parts": parts}
+
+
+def cones():
+    parts = [part("lathe", "cone", "orange", [x, 0, z], profile=[[0.2, 0], [0.2, 0.04], [0.14, 0.06], [0.03, 0.7], [0, 0.72]], sides=8)
+             for x, z in [(0, 0), (0.9, 1.6), (1.6, 3.3), (2.1, 5.1)]]
+    parts.append(box("stripe", [0.2, 0.06, 0.2], [0, 0.42, 0], "white"))
+    return {"comment": "A run of traffic cones closing a lane, 5 m long.",
+            "palette": {"orange": "#e0672d", "white": "#e8e2d2"}, "parts": parts}
+
+
+def debris():
+    """What the traffic left on 24 m of our carriageway: skid marks swerving across the lanes, an oil stain, glass,
+    a lost tyre, a suitcase burst open and its clothes. All of it lies flat: the zombies walk over it."""
+    parts = [box("skid", [0.22, 0.008, 3.2], [-0.9 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
+             for n in range(5)]
+    parts += [box("skid twin", [0.22, 0.008, 3.2], [0.7 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
+              for n in range(5)]
+    parts += [
+        part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
+        part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
+        box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 4, "step": [0.31, 0, 0.23]}),
+        part("cylinder", "lost tyre", "tyre", [4.4, 0.12, -4.0], radius=0.36, height=0.24, sides=10),
+        part("cylinder", "lost hub", "hub", [4.4, 0.125, -4.0], radius=0.17, height=0.25, sides=8),
+        box("suitcase", [0.7, 0.22, 0.5], [-4.6, 0.11, 9.0], "case", bevel=0.04, rotation=[0, 25, 0]),
+        box("suitcase lid", [0.7, 0.06, 0.5], [-4.2, 0.03, 9.7], "case", rotation=[0, 70, 0]),
+        box("shirt", [0.5, 0.012, 0.4], [-3.6, 0.006, 10.3], "cloth", rotation=[0, 15, 0]),
+        box("shirt 2", [0.45, 0.012, 0.35], [-3.9, 0.006, 11.0], "cloth2", rotation=[0, -30, 0]),
+        box("paper", [0.3, 0.008, 0.21], [0.8, 0.004, -2.0], "paper", repeat={"count": 4, "step": [0.9, 0, 1.3]}),
+        box("plank", [0.18, 0.05, 2.0], [3.0, 0.025, 7.0], "wood", rotation=[0, 70, 0]),
+    ]
+    return {"comment": "24 m of litter on our carriageway, all of it flat on the road.",
+            "palette": {"rubber": "#202124", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
+                        "case": "#7a3b2b", "cloth": "#3f6a8c", "cloth2": "#a9a25a", "paper": "#d9d3c3", "wood": "#7b5f3e"},
+            "parts": parts}
+
+
+def bushes():
+    parts = [part("sphere", "bush %d" % n, "leaf" if n % 2 else "leafDark", [x, 0.35, z], radius=r, rings=3, sides=7,
+                  scale=[1.3, 0.8, 1.1])
+             for n, (x, z, r) in enumerate([(0, 0, 0.8), (1.1, 1.4, 0.6), (-0.6, 3.1, 0.7), (0.8, 5.0, 0.9), (0.2, 7.2, 0.6)])]
+    return {"comment": "A hedge of five bushes along 8 m of the verge.",
+            "palette": {"leaf": "#4a5c33", "leafDark": "#3a4a2c"}, "parts": parts}
+
+
+def warehouse():
+    parts = [box("hall", [12.0, 7.0, 28.0], [0, 3.5, 0], "wall"),
+             part("extrude", "roof", "roof", [0, 7.0, 0], outline=[[-6.3, 0], [6.3, 0], [0, 1.8]], depth=28.4, bevel=0.05),
+             box("door", [0.1, 4.2, 4.0], [-6.02, 2.1, -6.0], "door", repeat={"count": 3, "step": [0, 0, 6.0]}),
+             box("band", [0.06, 0.6, 28.0], [-6.03, 6.2, 0], "band"),
+             box("sign", [0.08, 1.4, 7.0], [-6.06, 5.0, 8.0], "sign"),
+             box("window", [0.06, 0.5, 1.6], [-6.04, 5.1, -11.0], "lit", material="Glow", shade=False,
+                 repeat={"count": 3, "step": [0, 0, 2.4]})]
+    return {"comment": "A roadside warehouse 28 m long, its doors toward -X, the road.",
+            "palette": {"wall": "#7d7466", "roof": "#5a5550", "door": "#55595e", "band": "#8f3a2e", "sign": "#d6c9a3",
+                        "lit": "#ffcf80"},
+            "parts": parts}
+
+
+def houses():
+    parts = []
+    for n, (z, w, h, c) in enumerate([(-10, 7, 4.5, "wallA"), (0, 8, 5.5, "wallB"), (10, 6.5, 4.0, "wallC")]):
+        parts.append(box("house %d" % n, [8.0, h, w], [0, h / 2, z], c))
+        parts.append(part("extrude", "roof %d" % n, "roof", [0, h, z], outline=[[-4.4, 0], [4.4, 0], [0, 2.4]],
+                          depth=w + 0.4, bevel=0.04))
+        parts.append(box("window %d" % n, [0.06, 0.8, 1.0], [4.03, h * 0.55, z - 1.2], "lit" if n != 1 else "dark",
+                         material="Glow" if n != 1 else None, shade=n == 1))
+    for p in parts:
+        if p.get("material") is None:
+            p.pop("material", None)
+    return {"comment": "Three houses facing the road (+X) across 30 m of the far verge.",
+            "palette": {"wallA": "#8c7b6a", "wallB": "#6f7a80", "wallC": "#9a8a70", "roof": "#4e3f3a",
+                        "lit": "#ffc46e", "dark": "#2b2f36"},
+            "parts": parts}
+
+
+def mast():
+    top = 40.0  # m, where the lattice ends and the aerial begins
+    parts = [part("limb", "leg %d" % n, "steel", **{"from": [x, 0, z], "to": [x * 0.15, top, z * 0.15]}, radius=0.3, sides=5)
+             for n, (x, z) in enumerate([(-3.5, -3.5), (3.5, -3.5), (-3.5, 3.5), (3.5, 3.5)])]
+    parts += [box("brace %d" % n, [7.0 * (1 - 0.85 * y / top), 0.26, 0.26], [0, y, -3.5 * (1 - 0.85 * y / top)], "steel")
+              for n, y in enumerate(range(5, int(top), 5))]
+    parts += [part("cylinder", "aerial", "steel", [0, top + 5, 0], radius=[0.45, 0.18], height=10, sides=6),
+              part("sphere", "beacon", "red", [0, top + 10.5, 0], radius=0.8, rings=3, sides=6, material="Glow", shade=False),
+              part("sphere", "beacon mid", "red", [0, top * 0.6, -1.6], radius=0.6, rings=3, sides=6, material="Glow", shade=False)]
+    return {"comment": "A radio mast 51 m tall with red beacons, the landmark over the road's end.",
+            "palette": {"steel": "#3e3b46", "red": "#ff4a3a"}, "parts": parts}
+
+def models():
+    return {
+        "Road": road(), "Guardrail": guardrail(), "Jersey": jersey(), "Lamp": lamp(False), "LampDouble": lamp(True),
+        "Gantry": gantry(), "Overpass": overpass(), "Billboard": billboard(), "Car": car("#6f7f86", 0.0),
+        "CarRed": car("#8a3b31", 0.18), "Lorry": lorry(), "Coach": coach(), "Trees": trees(), "Pickup": pickup(),
+        "Towers": towers(), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
+        "Houses": houses(), "Mast": mast(),
+    }
