@@ -257,9 +257,9 @@ def hover_clip():
 
 
 def rotor_clip():
-    keys = [{"t": round(i * 0.05, 3), "rot": [0, i * 90, 0], "ease": "linear"} for i in range(5)]
+    # A property curve, as the rotor's ClipAnimation plays it: bone tracks are for an animator.
     return {"comment": "The rotor's spin, five turns a second." + NOTE, "length": 0.2, "loop": True,
-            "bones": {"Rotor": keys}}
+            "curves": {"Rotor:rotation.y": [{"t": 0.0, "v": 0.0, "ease": "linear"}, {"t": 0.2, "v": 360.0}]}}
 
 
 def carried_controller(clip, comment):
@@ -357,9 +357,8 @@ def drop_model(weapon_id, name, model):
 
 
 def drop_turn_clip():
-    keys = [{"t": i * 1.0, "rot": [0, 90 + i * 90, 0], "ease": "linear"} for i in range(5)]
     return {"comment": "A weapon in a crate turning once every four seconds." + NOTE, "length": 4.0, "loop": True,
-            "bones": {"Gun": keys}}
+            "curves": {"Gun:rotation.y": [{"t": 0.0, "v": 90.0, "ease": "linear"}, {"t": 4.0, "v": 450.0}]}}
 
 
 def main():
