@@ -10,6 +10,7 @@ import json
 import math
 import os
 
+import make_desert_base
 import make_main_street
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
@@ -54,6 +55,10 @@ def area_units():
         if scene == "MainStreet":
             # Each zone's blocks close the street beside its cover until the zone is cleared.
             units[str(i + 1)] = {str(z): make_main_street.area_units(z) for z in range(len(make_main_street.ZONES))}
+            continue
+        if scene == "DesertBase":
+            # Each zone's blocks close the road beside its cover until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_desert_base.area_units(z) for z in range(make_desert_base.SUB_LEVELS)}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
