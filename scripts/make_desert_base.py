@@ -450,7 +450,8 @@ GATE_AHEAD = 26.0  # m ahead of the first cover
 CAGE_AHEAD = 16.5  # m ahead of the cover: 20 m ahead of the spawn, which stands 3.5 m behind the cover's front
 CAGE_RIGHT = 3.0  # m right of the cover point
 CAGE_CLEARANCE = 2.5  # m from the cage to every enemy's straight way in
-HELIPAD_AHEAD = 21.0  # m ahead of the fourth cover
+CAGE_POST_BEHIND = 1.6  # m from the cage to the middle of the post behind it: out of a zombie's reach of the captive
+HELIPAD_AHEAD = 38.0  # m ahead of the fourth cover: beyond the enemy points, where the hovering gunship stands in view
 GUNSHIP_ZONE = 3  # the helipad's: the gunship lifts off from it once the zone's wave is under way
 GUNSHIP_ANCHOR = 140  # its point, on the helipad
 GUNSHIP = MAP + "Gunship"  # the area unit that brings it in
@@ -584,7 +585,7 @@ def scenery(end):
     place("Watch Tower Depot", "WatchTower", -10.5, z(2) - 6, 15)
     # Zone 4: the helipad in the lane, the control tower at its end, a hangar across the east.
     place("Helipad", "Helipad", 0, z(3) + HELIPAD_AHEAD, 0, shadows=0)
-    place("Control Tower", "ControlTower", 2.0, z(3) + 47, 0)
+    place("Control Tower", "ControlTower", 3.0, z(3) + 56, 0)
     place("Hangar East", "Hangar", 23.5, z(3) + 14, 90)
     place("Watch Tower Helipad", "WatchTower", -10.5, z(3) + 28, 5)
     # Radio masts over the roofs, one up each lane.
@@ -605,13 +606,18 @@ def scenery(end):
 
 def dressing(i, zone):
     z = zone_z(i)
-    return [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], 0, z + e[3]], e[4]) for e in zone["dressing"]]
+    pieces = [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], 0, z + e[3]], e[4]) for e in zone["dressing"]]
+    # A low Hesco post right behind the survivor's cage: the enemies sent at the captive come round to its sides,
+    # in the player's sight, instead of standing behind the captive, where no shot reaches them past a friend.
+    x = zone["cover"][0] + CAGE_RIGHT
+    pieces.append(prop("Zone %d Cage Post" % (i + 1), "Hesco", [x, 0, z + CAGE_AHEAD + CAGE_POST_BEHIND], 0))
+    return pieces
 
 
 # Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover); a supply crate in the first
 # zone; the turret car of the tents, as (zone, x, metres ahead, yaw toward the cover), by the fence, off every way
 # from an enemy point to the cover: its body is not in the navigation mesh.
-EXPLOSIVE_BARRELS = [(0, -0.4, 17.0), (1, -2.4, 20.0), (2, -2.6, 16.5), (2, 2.4, 23.0), (3, 1.4, 18.5)]
+EXPLOSIVE_BARRELS = [(0, -0.4, 17.0), (1, -2.4, 20.0), (2, -2.6, 16.5), (2, 2.4, 23.0), (3, -1.8, 17.0)]
 SUPPLY_CRATES = [(0, 2.6, 10.0)]
 TURRET_CARS = [(1, 5.5, 25.0, 192)]
 

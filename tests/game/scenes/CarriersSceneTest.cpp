@@ -165,6 +165,25 @@ TEST_F(CarriersScene, ACarriedBodyHoveringOverThePlayerNeitherFallsThroughItNorP
   }
 }
 
+TEST_F(CarriersScene, APropellerRigComesToAHaltInFrontOfThePlayerWhereItCanBeShot) {
+  Actor& player = SpawnPlayer({});
+  Actor& enemy = SpawnCarried(201, dusk::Vec3(1, 3, 14), EnemyType::Propeller);
+  ASSERT_TRUE(enemy.PropellerHandler);
+  // Its approach used to carry it on over the player's head and behind him, where it hung beyond every aim.
+  float nearest = 100, furthestBack = 100;
+  for (int i = 0; i < 60 * 40; ++i) {
+    Frames(1, 1.0f / 60);
+    const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
+    nearest = std::min(nearest, std::hypot(d.x, d.z));
+    furthestBack = std::min(furthestBack, d.z);
+  }
+  EXPECT_TRUE(enemy.IsAlive());
+  EXPECT_GT(nearest, 1.0f) << "it came right over the player's head";
+  EXPECT_GT(furthestBack, 0.5f) << "it went behind the player";
+  const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
+  EXPECT_LT(std::hypot(d.x, d.z), 3.5f) << "it stopped short, out of reach";
+}
+
 TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {
   dusk::SceneObject& heli = w.Create("Helicopter");
   heli.GetTransform().SetPosition({0, 3, 0});
@@ -225,8 +244,8 @@ TEST_F(CarriersScene, TheGunshipFromItsTemplateLiftsOffSettlesAtItsHoverHeightAn
   const float hover = controller->EffectiveHeight * (1 - g / controller->EngineForce());
   EXPECT_NEAR(heli.GetTransform().Position().y, hover, 2.5f);
   EXPECT_LT(std::fabs(controller->HelicopterModel->Velocity().y), 0.5f);
-  // Its chin gun fires from the muzzle its template names: the player below has been hit.
-  EXPECT_LT(player.Health(), full);
+  // Its chin gun fires from the muzzle its template names: its sweeping bursts hit the player below in time.
+  EXPECT_TRUE(RunUntil([&] { return player.Health() < full; }, 60));
   EXPECT_TRUE(heli.IsAlive());
 }
 
