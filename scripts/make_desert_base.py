@@ -638,7 +638,7 @@ def battle_props():
 def scene(camera_zone):
     floor, end = ground()
     walls, hesco, fence = fences(end)
-    objects = [{"name": "Sun", "comment": "A low, hot sun in the west, behind the player's right shoulder.", "rotation": [17, -42, 0],
+    objects = [{"name": "Sun", "comment": "A low, hot sun behind the player's right shoulder.", "rotation": [17, -42, 0],
                 "components": [{"type": "Light", "Type": 0, "Color": "#ffae6a", "Intensity": 1.8, "Shadows": True}]}]
     objects.append({"name": "Ground", "comment": "The road and the sand, merged by cell when the map starts.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": floor})
@@ -747,7 +747,7 @@ def main():
     write(os.path.join(ROOT, MAP + "DesertBase.json"), scene(args.camera_zone - 1))
     write(os.path.join(ROOT, MAP + "Anchors.json"), anchors())
     write(os.path.join(ROOT, GUNSHIP + ".json"), {
-        "comment": "The helipad's gunship: brought into the fight once the zone's wave is under way, and gone with the "
+        "comment": "The helipad's gunship: brought into the fight once the zone's wave is under way; the unit goes with the "
                    "zone. Written by scripts/make_desert_base.py.",
         "name": "Gunship", "components": [{"type": "LevelEnemy", "ActorId": GUNSHIP_ACTOR, "Delay": 6}]})
     if not args.no_bake:
