@@ -102,10 +102,10 @@ def floater():
     return tree(sel(retarget(), seq(find(), sel(strike, face)), wait(0.5), dynamic=True))
 
 
-def carried(approach):
-    """A carried enemy cannot walk: its carrier flies it toward the point above its target (the approach keeps
-    running, so the carrier keeps the velocity it started from), and it claws when the player comes within reach."""
-    fly = forever(sel(retarget(), seq(find(), act(approach, TargetMotor=TARGET, keepDistance=0.3)), wait(0.5),
+def carried(approach, reach=0.3):
+    """A carried enemy cannot walk: its carrier flies it toward the point above its target until it is within `reach`
+    (m, on the horizontal), where the carrier stops, and it claws when the player comes within reach."""
+    fly = forever(sel(retarget(), seq(find(), act(approach, TargetMotor=TARGET, keepDistance=reach)), wait(0.5),
                       dynamic=True))
     strike = forever(sel(seq(cond("CheckOwnedTarget", TargetMotor=TARGET), cond("CheckDistancePlayer", CheckDis=3.6),
                              cond("CheckCooldown", CooldownTime=1.5), act("HitPlayer", TargetMotor=TARGET)),
@@ -192,7 +192,9 @@ def main():
     for name, make in WAVE_GRAPHS.items():
         write(name, make())
         write(name + "_Fly", carried("BalloonCloseToTarget"))
-        write(name + "_Propeller", carried("PropellerCloseToTarget"))
+        # A propeller rig stops short of the player, in front of him and in his sight: right over his head no aim
+        # reaches it.
+        write(name + "_Propeller", carried("PropellerCloseToTarget", reach=2.0))
     for name, make in OTHER_GRAPHS.items():
         write(name, make())
 

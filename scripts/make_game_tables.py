@@ -10,6 +10,7 @@ import json
 import math
 import os
 
+import make_desert_base
 import make_harbour
 import make_main_street
 import make_rooftops
@@ -70,6 +71,10 @@ def area_units():
         if scene == "Highway":
             # The truck is the only cover and nothing closes the road behind it.
             units[str(i + 1)] = {}
+            continue
+        if scene == "DesertBase":
+            # Each zone's blocks close the road beside its cover until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_desert_base.area_units(z) for z in range(make_desert_base.SUB_LEVELS)}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,

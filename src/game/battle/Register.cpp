@@ -6,6 +6,7 @@
 #include "game/battle/ExplosiveBarrelScript.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/HelicopterController.h"
+#include "game/battle/LevelEnemy.h"
 #include "game/battle/LevelObjects.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/PropAreas.h"
@@ -60,6 +61,7 @@ void RegisterBattle() {
   dusk::ComponentTypes::Add<PropellerHandler>("PropellerHandler");
   dusk::ComponentTypes::Add<ZombieBombHandler>("ZombieBombHandler");
   dusk::ComponentTypes::Add<HelicopterController>("HelicopterController");
+  dusk::ComponentTypes::Add<LevelEnemy>("LevelEnemy");
 }
 
 }  // namespace duskline

@@ -133,8 +133,12 @@ void CharacterMotor::OnAfterFrame() {
       } else {
         // The body's own velocity: the walk, the fall and the edge push all read it back from the rigid body.
         const dusk::Vec3 g = dusk::Vec3(0, Gravity, 0) * GameHelper::deltaTime();
+        // A helicopter counts as grounded but carries its weight at all times, against its lift.
+        const bool helicopter = actor && actor->Info && actor->Info->IsHelicopter;
         const bool resting = _isGrounded && !_isOnSlope && _noMovementTimer >= kRestTime && _groundTimer >= kRestTime;
-        if (resting) {
+        if (helicopter) {
+          SetVelocity(currentVelocity() - g);
+        } else if (resting) {
         } else if (_isOnSlope && _noMovementTimer > 0 && !_isJumping) {
           SetVelocity(dusk::Vec3(0));
         } else if (!_isGrounded || _isOnSlope) {

@@ -208,7 +208,10 @@ void CharacterMotor::moveBody(Vec3 root, float speed, float rootYaw) {
     return;
   }
 
-  if (_isJumping || _isIntendingToJump || !_isGrounded) {
+  // A helicopter always counts as grounded (it never falls), but it flies by its own forces: it only turns.
+  const Actor* actor = GetActor();
+  const bool helicopter = actor && actor->Info && actor->Info->IsHelicopter;
+  if (_isJumping || _isIntendingToJump || !_isGrounded || helicopter) {
     turn(JumpSettings.RotationSpeed);
     return;
   }

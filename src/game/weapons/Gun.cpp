@@ -73,7 +73,8 @@ void Gun::Init(CharacterMotor* motor) {
   }
 
   if (!inited) {
-    Aim = FindActiveDescendant(GetTransform(), "Aim");
+    // A body whose muzzle is not on the gun (a gunship's chin, a drone's nose) names it on its template.
+    if (!Aim) Aim = FindActiveDescendant(GetTransform(), "Aim");
     if (record) {
       const int extra = (!record->IgnoreAdditionalAmmo && actor) ? actor->GetAdditionalMagazineSize() : 0;
       MagazineSize = record->MagazineSize + extra;

@@ -165,6 +165,25 @@ TEST_F(CarriersScene, ACarriedBodyHoveringOverThePlayerNeitherFallsThroughItNorP
   }
 }
 
+TEST_F(CarriersScene, APropellerRigComesToAHaltInFrontOfThePlayerWhereItCanBeShot) {
+  Actor& player = SpawnPlayer({});
+  Actor& enemy = SpawnCarried(201, dusk::Vec3(1, 3, 14), EnemyType::Propeller);
+  ASSERT_TRUE(enemy.PropellerHandler);
+  // Its approach used to carry it on over the player's head and behind him, where it hung beyond every aim.
+  float nearest = 100, furthestBack = 100;
+  for (int i = 0; i < 60 * 40; ++i) {
+    Frames(1, 1.0f / 60);
+    const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
+    nearest = std::min(nearest, std::hypot(d.x, d.z));
+    furthestBack = std::min(furthestBack, d.z);
+  }
+  EXPECT_TRUE(enemy.IsAlive());
+  EXPECT_GT(nearest, 1.0f) << "it came right over the player's head";
+  EXPECT_GT(furthestBack, 0.5f) << "it went behind the player";
+  const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
+  EXPECT_LT(std::hypot(d.x, d.z), 3.5f) << "it stopped short, out of reach";
+}
+
 TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {
   dusk::SceneObject& heli = w.Create("Helicopter");
   heli.GetTransform().SetPosition({0, 3, 0});
@@ -201,25 +220,32 @@ TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurn
   EXPECT_EQ(controller.hMove.x, 0);
 }
 
-TEST_F(CarriersScene, TheGunshipFromItsTemplateTakesFlightByItsGraphAndClimbsOnItsOwnLift) {
-  SpawnPlayer({});
+TEST_F(CarriersScene, TheGunshipFromItsTemplateLiftsOffSettlesAtItsHoverHeightAndItsBurstsHurtThePlayer) {
+  Actor& player = SpawnPlayer({});
+  const float full = player.Health();
   Actor& heli = SpawnEnemy(401, {6, 0, -30});
   HelicopterController* controller = heli.GetComponent<HelicopterController>();
   ASSERT_TRUE(controller);
   ASSERT_TRUE(controller->HelicopterModel) << "the body's rigid body carries the forces";
   ASSERT_TRUE(controller->Actor());
-  Seconds(2);
+  // Its own lift against its weight: clear of the street's roofs within seconds, not crawling up for half a minute
+  // as when the body's motor stopped it every frame.
+  float climbedAt = -1;
+  for (int i = 0; i < 8 * 60 && climbedAt < 0; ++i) {
+    Frames(1, 1.0f / 60);
+    if (heli.GetTransform().Position().y > 6) climbedAt = static_cast<float>(i) / 60;
+  }
   EXPECT_GT(controller->EngineForce(), 11.5f) << "its graph took flight";
   EXPECT_TRUE(MotorOf(heli).IsGunReady()) << "its chin gun is in hand";
-  // Lift above its weight near the ground: it climbs, and keeps climbing.
-  float last = heli.GetTransform().Position().y;
-  for (int i = 0; i < 4; ++i) {
-    Seconds(5);
-    const float y = heli.GetTransform().Position().y;
-    EXPECT_GT(y, last + 0.5f) << "climbing after " << (i + 1) * 5 << " s";
-    last = y;
-  }
-  EXPECT_LT(last, controller->EffectiveHeight);
+  EXPECT_GE(climbedAt, 0) << "still under 6 m after 8 s";
+  // Then it stays where its fading lift carries its weight (the solver's damping holds it a little low).
+  Seconds(20);
+  const float g = -dusk::PhysicsWorld::Get().Gravity().y;
+  const float hover = controller->EffectiveHeight * (1 - g / controller->EngineForce());
+  EXPECT_NEAR(heli.GetTransform().Position().y, hover, 2.5f);
+  EXPECT_LT(std::fabs(controller->HelicopterModel->Velocity().y), 0.5f);
+  // Its chin gun fires from the muzzle its template names: its sweeping bursts hit the player below in time.
+  EXPECT_TRUE(RunUntil([&] { return player.Health() < full; }, 60));
   EXPECT_TRUE(heli.IsAlive());
 }
 

@@ -47,6 +47,12 @@ void CarrierCloseToTarget::OnUpdate() {
   if (dusk::Distance(position, level) <= keepDistance.Get(&Vars())) EndAction(true);
 }
 
+void CarrierCloseToTarget::OnStop(bool) {
+  // The carrier goes back to the velocity it had before the approach: kept, the approach's velocity carried it on
+  // past its target, and each new approach added to it, until it hung behind the player, beyond every aim.
+  if (SetRigidbodyVelocity* force = force_.Get()) force->Force = initialForce_;
+}
+
 void BalloonCloseToTarget::Describe(dusk::Schema<BalloonCloseToTarget>& s) {
   s.Field("TargetMotor", &BalloonCloseToTarget::TargetMotor).Field("keepDistance", &BalloonCloseToTarget::keepDistance);
 }

@@ -28,6 +28,7 @@ class CarrierCloseToTarget : public BodyAction {
   virtual SetRigidbodyVelocity* CarrierForce(Actor& actor) const = 0;
   void OnExecute() override;
   void OnUpdate() override;
+  void OnStop(bool interrupted) override;
 
  private:
   float changeInterval_;  ///< s
