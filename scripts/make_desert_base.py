@@ -639,7 +639,12 @@ def scene(camera_zone):
     floor, end = ground()
     walls, hesco, fence = fences(end)
     objects = [{"name": "Sun", "comment": "A low, hot sun behind the player's right shoulder.", "rotation": [17, -42, 0],
-                "components": [{"type": "Light", "Type": 0, "Color": "#ffae6a", "Intensity": 1.8, "Shadows": True}]}]
+                "components": [{"type": "Light", "Type": 0, "Color": "#ffae6a", "Intensity": 1.8, "Shadows": True}]},
+               {"name": "Sky", "comment": "A dusty dusk: an ochre haze that swallows the far desert, a pale gold horizon "
+                                          "under a deep blue zenith.",
+                "components": [{"type": "Sky", "Zenith": "#283463", "Horizon": "#f0ac6c", "Below": "#6e5442",
+                                "SunGlow": "#ffb36e", "Skyline": "#9a6c54", "SkylineHeight": 1.5, "Fog": "#d9a47c",
+                                "FogStart": 25, "FogEnd": 170, "SkyLight": "#3a4264", "GroundLight": "#3c2c1f"}]}]
     objects.append({"name": "Ground", "comment": "The road and the sand, merged by cell when the map starts.",
                     "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": floor})
     objects.append({"name": "Fence Walls", "comment": "What keeps everything on the road: one tall collider a side.", "children": walls})
