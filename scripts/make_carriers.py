@@ -257,9 +257,9 @@ def hover_clip():
 
 
 def rotor_clip():
-    # A property curve, as the rotor's ClipAnimation plays it: bone tracks are for an animator.
+    # A property curve on the rotor itself, as its ClipAnimation plays it: bone tracks are for an animator.
     return {"comment": "The rotor's spin, five turns a second." + NOTE, "length": 0.2, "loop": True,
-            "curves": {"Rotor:rotation.y": [{"t": 0.0, "v": 0.0, "ease": "linear"}, {"t": 0.2, "v": 360.0}]}}
+            "curves": {":rotation.y": [{"t": 0.0, "v": 0.0, "ease": "linear"}, {"t": 0.2, "v": 360.0}]}}
 
 
 def carried_controller(clip, comment):
@@ -358,7 +358,7 @@ def drop_model(weapon_id, name, model):
 
 def drop_turn_clip():
     return {"comment": "A weapon in a crate turning once every four seconds." + NOTE, "length": 4.0, "loop": True,
-            "curves": {"Gun:rotation.y": [{"t": 0.0, "v": 90.0, "ease": "linear"}, {"t": 4.0, "v": 450.0}]}}
+            "curves": {":rotation.y": [{"t": 0.0, "v": 90.0, "ease": "linear"}, {"t": 4.0, "v": 450.0}]}}
 
 
 def main():
