@@ -11,6 +11,7 @@ import math
 import os
 
 import make_main_street
+import make_laboratory
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Datas")
 
@@ -54,6 +55,10 @@ def area_units():
         if scene == "MainStreet":
             # Each zone's blocks close the street beside its cover until the zone is cleared.
             units[str(i + 1)] = {str(z): make_main_street.area_units(z) for z in range(len(make_main_street.ZONES))}
+            continue
+        if scene == "Laboratory":
+            # Each zone's blocks close the hall beside its cover until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_laboratory.area_units(z) for z in range(make_laboratory.SUB_LEVELS)}
             continue
         units[str(i + 1)] = {
             "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
