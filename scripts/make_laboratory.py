@@ -5,7 +5,7 @@ assets/Maps/Laboratory/Laboratory.json and its anchor template assets/Maps/Labor
 An underground research hall runs up +Z, 15 m wide between panelled walls 8 m tall. Its glass roof is broken, so the
 dusk sky shows between the trusses and air drops and balloons come straight down into it. The player holds four
 covers one after another, one per zone, each zone a different wing: the bench lab, the tank hall, the server hall and
-the freight bay with its elevator. A bulkhead frame closes each zone's lane; a round blast door ends the hall.
+the freight bay with its elevator. A bulkhead wall with a doorway closes each zone's lane; a round blast door ends the hall.
 Covers, their points and the blocks beside them follow the same rules as Main Street's.
 
 Usage: make_laboratory.py [--camera-zone N] [--out FOLDER] [--no-bake]
@@ -219,16 +219,26 @@ def models():
                   glow(part("drop", "cylinder", "liquid", [1.1, 0.01, 0.4], radius=0.3, height=0.015, sides=7), "Liquid")],
     }
     m["Bulkhead"] = {
-        "comment": "The frame that closes a wing: two pillars 9 m tall against the walls and a beam across the hall "
-                   "at 7 m with chevrons, a lit sign and amber lamps; its face toward -Z.",
+        "comment": "The bulkhead that closes a wing: a wall across the hall, 15 m wide and 9.5 m tall, its face toward "
+                   "-Z at z = -0.5, with a doorway 6 m wide and 4.5 m tall in the middle framed in chevrons, a lit sign "
+                   "over it and amber lamps either side.",
         "palette": PALETTE,
-        "parts": [part("pillar", "box", "steelDark", [-7.0, 4.5, 0], size=[1.0, 9, 1.2], bevel=0.05, mirror=True),
-                  part("pillar face", "box", "teal", [-7.0, 2.0, -0.61], size=[0.7, 3.0, 0.02], mirror=True),
-                  part("beam", "box", "steelDark", [0, 7.6, 0], size=[15, 1.4, 1.0], bevel=0.05)]
-                 + [dict(p, position=[p["position"][0], p["position"][1], -0.52]) for p in hazard_stripes("chevron", 13, 0.5, 7.2, 0, 16)]
-                 + [part("sign", "box", "black", [0, 8.0, -0.52], size=[4.2, 0.5, 0.03]),
-                    glow(part("sign text", "box", "lampTeal", [0, 8.0, -0.54], size=[3.6, 0.18, 0.02])),
-                    glow(part("lamp", "cylinder", "lampAmber", [-5.5, 6.8, -0.45], radius=0.16, height=0.2, sides=8, mirror=True), "Amber")],
+        "parts": [part("side", "box", "panelDark", [-5.25, 4.75, 0], size=[4.5, 9.5, 1.0], mirror=True),
+                  part("lintel", "box", "panelDark", [0, 7.0, 0], size=[6.0, 5.0, 1.0]),
+                  part("side panel", "box", "panel", [-6.4, 2.0, -0.52], size=[1.9, 2.6, 0.04], bevel=0.02, repeat={"count": 2, "step": [2.1, 0, 0]}, mirror=True),
+                  part("side band", "box", "teal", [-5.25, 3.6, -0.53], size=[4.5, 0.3, 0.04], mirror=True),
+                  part("upper panel", "box", "panelDark", [-6.4, 6.3, -0.52], size=[1.9, 3.0, 0.04], bevel=0.02, repeat={"count": 2, "step": [2.1, 0, 0]}, mirror=True),
+                  part("jamb", "box", "steelDark", [-3.15, 2.25, -0.1], size=[0.3, 4.5, 1.2], mirror=True),
+                  part("head", "box", "steelDark", [0, 4.65, -0.1], size=[6.6, 0.3, 1.2]),
+                  part("jamb stripe", "box", "hazard", [-3.15, 2.25, -0.71], size=[0.3, 4.5, 0.02], mirror=True),
+                  part("jamb chevron", "box", "hazardDark", [-3.15, 0.5, -0.73], size=[0.3, 0.18, 0.02], rotation=[0, 0, 35], repeat={"count": 6, "step": [0, 0.75, 0]}, mirror=True)]
+                 + [dict(p, position=[p["position"][0], p["position"][1], -0.72]) for p in hazard_stripes("chevron", 6.0, 0.3, 4.65, 0, 8)]
+                 + [part("sign", "box", "black", [0, 5.6, -0.52], size=[4.2, 0.8, 0.04]),
+                    glow(part("sign text", "box", "lampTeal", [0, 5.6, -0.55], size=[3.4, 0.3, 0.02])),
+                    glow(part("lamp", "cylinder", "lampAmber", [-3.7, 4.2, -0.6], radius=0.16, height=0.24, sides=8, rotation=[90, 0, 0], mirror=True), "Amber"),
+                    glow(part("light strip", "box", "lampTeal", [-5.25, 8.6, -0.53], size=[4.0, 0.1, 0.04], mirror=True)),
+                    part("stain", "box", "stain", [4.6, 1.4, -0.545], size=[1.2, 1.6, 0.01], rotation=[0, 0, 12]),
+                    part("cap", "box", "steelDark", [0, 9.4, 0], size=[15, 0.25, 1.2])],
     }
     m["BlastDoor"] = {
         "comment": "The hall's end: a round blast door 11 m across, sealed, in a frame that fills the hall; its face "
@@ -328,8 +338,7 @@ ZONES = [
         "cover": (0.5, 3.0, 1.0),
         "pieces": [("Cover Console", "Console", 0.5, 0.45, 0.0)],
         "extra": [("Case Left", "Case", -2.6, 0.6, -10.0), ("Case Right", "Case", 3.6, 0.6, 8.0)],
-        "dressing": [("Rack Row West", "Rack", -6.6, 6, 90), ("Rack Row East", "Rack", 6.6, 9, -90),
-                     ("Console", "Console", -2.5, 17, 170), ("Case 2", "Case", 1.2, 21, 35),
+        "dressing": [("Console", "Console", -2.5, 17, 170), ("Case 2", "Case", 1.2, 21, 35),
                      ("Case", "Case", -4.2, 26, 15), ("Console 2", "Console", 2.0, 31, 185)],
         "points": [(0.0, 12), (-5.9, 16), (3.0, 20), (-2.5, 25), (1.5, 31), (-4.0, 34)],
         "racks": True,
@@ -436,7 +445,8 @@ def zone_dressing(i, zone):
                        "position": [r(side * (WALL_X - 0.12)), 0, r(z + ahead)], "rotation": [0, -90 * side, 0]})
     if zone.get("racks"):
         # Rows of racks along both walls, the server hall's own look.
-        for side, first in ((1, 3.0), (-1, 12.0)):
+        # They begin well up the lane: a body between a rack and the cover's end would stand hidden from the player.
+        for side, first in ((1, 10.0), (-1, 13.0)):
             pieces.append(obj("Zone %d Racks %s" % (i + 1, "East" if side > 0 else "West"), [side * 6.9, 0, z + first],
                               [mesh("Rack"), box(*PROPS["Rack"])], -90 * side, repeat={"count": 6, "step": [0, 0, 0.85]}))
     if zone.get("elevator"):
@@ -468,9 +478,10 @@ def hall():
     for i, zone in enumerate(ZONES):
         props.extend(zone_dressing(i, zone))
         if i < len(ZONES) - 1:
+            # The wing's end: the way on to the next wing is its doorway.
             props.append(obj("Zone %d Bulkhead" % (i + 1), [0, 0, zone_z(i) + 40],
-                             [mesh("Bulkhead"), box([-7.0, 4.5, 0], [0.9, 9, 1.2])],
-                             children=[obj("Pillar East", [0, 0, 0], [box([7.0, 4.5, 0], [0.9, 9, 1.2])])]))
+                             [mesh("Bulkhead"), box([-5.25, 4.75, 0], [4.5, 9.5, 1.0])],
+                             children=[obj("Bulkhead East", [0, 0, 0], [box([5.25, 4.75, 0], [4.5, 9.5, 1.0])])]))
     # Over the walls, through the roof: the complex's containment vessels, one beyond each wing on alternate sides.
     for i in range(len(ZONES)):
         side = 1 if i % 2 == 0 else -1
