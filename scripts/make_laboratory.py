@@ -42,7 +42,7 @@ PALETTE = {
     "panel": "#b9c4c2", "panelDark": "#8d9896", "stain": "#5d6563", "teal": "#2f8f8a", "tealDark": "#1f5f5e",
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
-    "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#56e07a", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
+    "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
     "lampRed": "#ff4a3a", "screen": "#4fd3c4",
 }
 
@@ -63,11 +63,11 @@ def glow(p, material="Teal"):
 # The kit's own materials: cold teal lamps and screens, green liquid, amber and red lamps, and see-through glass.
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
-    "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 1.2, "_EmissionColor": "#3fe060"}},
+    "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
     "Glass": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
-              "Properties": {"_Color": "#c8f0f060"}},
+              "Properties": {"_Color": "#b0f0e830"}},
 }
 
 
