@@ -43,7 +43,7 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#4fd3c4",
+    "lampRed": "#ff4a3a", "screen": "#1d5f5a",
 }
 
 
@@ -60,9 +60,11 @@ def glow(p, material="Teal"):
     return p
 
 
-# The kit's own materials: cold teal lamps and screens, green liquid, amber and red lamps, and see-through glass.
+# The kit's own materials: cold teal lamps, dim screens, green liquid, amber and red lamps, and see-through glass.
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
+    # Screens glow dimly: the player looks down on them across the console.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.45, "_EmissionColor": "#2aa89a"}},
     "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
@@ -161,7 +163,7 @@ def models():
         "palette": PALETTE,
         "parts": [part("body", "box", "steelDark", [0, 0.45, 0.05], size=[3, 0.9, 0.8], bevel=0.03),
                   part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
-                  glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
+                  glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
                   glow(part("button", "box", "lampAmber", [-1.3, 0.92, -0.4], size=[0.06, 0.03, 0.06], repeat={"count": 6, "step": [0.52, 0, 0]}), "Amber")],
     }
