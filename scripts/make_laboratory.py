@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the Laboratory, the sixth map: its kit assets/Models/Laboratory/, the scene
+"""Writes the Laboratory, the sixth map: its kit assets/Models/Laboratory/ and materials assets/Materials/Laboratory/, the scene
 assets/Maps/Laboratory/Laboratory.json and its anchor template assets/Maps/Laboratory/Anchors.json.
 
 An underground research hall runs up +Z, 15 m wide between panelled walls 8 m tall. Its glass roof is broken, so the
 dusk sky shows between the trusses and air drops and balloons come straight down into it. The player holds four
 covers one after another, one per zone, each zone a different wing: the bench lab, the tank hall, the server hall and
-the freight bay with its elevator. A bulkhead wall with a doorway closes each zone's lane; a round blast door ends the hall.
+the freight bay with its elevator; shut containment doors stand in the walls. A bulkhead wall with a doorway closes
+each zone's lane; a round blast door ends the hall.
 Covers, their points and the blocks beside them follow the same rules as Main Street's.
 
 Usage: make_laboratory.py [--camera-zone N] [--out FOLDER] [--no-bake]
