@@ -12,6 +12,7 @@ import os
 
 import make_desert_base
 import make_harbour
+import make_laboratory
 import make_main_street
 import make_rooftops
 
@@ -76,14 +77,11 @@ def area_units():
             # Each zone's blocks close the road beside its cover until the zone is cleared.
             units[str(i + 1)] = {str(z): make_desert_base.area_units(z) for z in range(make_desert_base.SUB_LEVELS)}
             continue
-        units[str(i + 1)] = {
-            "0": [{"Id": 1, "Type": 0, "AnchorId": 11, "ObstaclePath": "Prefabs/Street/Barricade", "CloseByTrigger": 0,
-                   "CloseByAreaClear": True}],
-            "1": [{"Id": 2, "Type": 1, "AnchorId": 12, "ObstaclePath": "Prefabs/Street/Gate", "CloseByTrigger": 3,
-                   "CloseByAreaClear": False},
-                  {"Id": 3, "Type": 2, "AnchorId": 13, "ObstaclePath": "Prefabs/Street/GateSwitch",
-                   "CloseByTrigger": 0, "CloseByAreaClear": False}],
-        }
+        if scene == "Laboratory":
+            # Each zone's blocks close the hall beside its cover until the zone is cleared.
+            units[str(i + 1)] = {str(z): make_laboratory.area_units(z) for z in range(make_laboratory.SUB_LEVELS)}
+            continue
+        raise ValueError("no area units for the scene " + scene)
     return units
 
 

@@ -1,0 +1,616 @@
+#!/usr/bin/env python3
+"""Writes the Laboratory, the sixth map: its kit assets/Models/Laboratory/ and materials assets/Materials/Laboratory/, the scene
+assets/Maps/Laboratory/Laboratory.json and its anchor template assets/Maps/Laboratory/Anchors.json.
+
+An underground research hall runs up +Z, 15 m wide between panelled walls 8 m tall. Its glass roof is broken, so the
+dusk sky shows between the trusses and air drops and balloons come straight down into it. The player holds four
+covers one after another, one per zone, each zone a different wing: the bench lab, the tank hall, the server hall and
+the freight bay with its elevator; shut containment doors stand in the walls. A bulkhead wall with a doorway closes
+each zone's lane; a round blast door ends the hall.
+Covers, their points and the blocks beside them follow the same rules as Main Street's.
+
+Usage: make_laboratory.py [--camera-zone N] [--out FOLDER] [--no-bake]
+  --camera-zone N puts the scene's camera behind zone N's cover (1..4, default 1).
+  The map's static culling is then baked into the scene by `duskline-dev bake-culling` (build/release); --no-bake
+  leaves the scene without it.
+"""
+
+import argparse
+import json
+import math
+import os
+import subprocess
+
+from make_main_street import BLOCK, BLOCK_WIDTH, CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, MIN_GAP, box, obj, r
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+KIT = "Models/Laboratory/"
+
+ZONE_SPACING = 50.0  # m between consecutive covers
+HALL_START = -15.0  # m, the hall's south end
+FLOOR_TILES = 23  # of 10 m
+WALL_X = 7.5  # m from the middle to each wall's face
+WALL_HEIGHT = 8.0  # m, the walls' top, where the roof's trusses rest
+WALL_STEP = 6.0  # m, one wall panel's width
+TRUSS_STEP = 7.5  # m between the roof's trusses
+FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here, as on Main Street
+LIT = "Materials/Lit"
+
+# ---- The kit ------------------------------------------------------------------------------------------------------
+# Clean white and teal panels gone dark and stained; steel, glass, green liquid; teal and amber lamps.
+PALETTE = {
+    "panel": "#b9c4c2", "panelDark": "#8d9896", "stain": "#5d6563", "teal": "#2f8f8a", "tealDark": "#1f5f5e",
+    "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
+    "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
+    "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
+    "lampRed": "#ff4a3a", "screen": "#1d5f5a",
+}
+
+
+def part(name, shape, color, position, **kw):
+    p = {"name": name, "shape": shape, "color": color, "position": [r(x) for x in position]}
+    p.update(kw)
+    return p
+
+
+def glow(p, material="Teal"):
+    """A lit part: one of the kit's own emissive materials (MATERIALS), unshaded."""
+    p["material"] = material
+    p["shade"] = False
+    return p
+
+
+# The kit's own materials: cold teal lamps, dim screens, green liquid, amber and red lamps, and see-through glass.
+MATERIALS = {
+    "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
+    # Screens glow dimly: the player looks down on them across the console.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.45, "_EmissionColor": "#2aa89a"}},
+    "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
+    "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
+    "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
+    "Glass": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
+              "Properties": {"_Color": "#b0f0e830"}},
+}
+
+
+def hazard_stripes(name, width, height, y, z, count):
+    """Amber and black chevrons across a face `width` wide, centred on x = 0, facing +Z at z."""
+    step = width / count
+    return [part(name, "box", "hazard", [-width / 2 + step / 2, y, z], size=[step / 2, height, 0.02],
+                 rotation=[0, 0, 35], repeat={"count": count, "step": [r(step), 0, 0]})]
+
+
+def models():
+    m = {}
+    m["Floor"] = {
+        "comment": "A 10 m floor tile of dark epoxy in 2.5 m plates; its top at y = 0.",
+        "palette": PALETTE,
+        "parts": [part("slab", "box", "floor", [0, -0.05, 0], size=[10, 0.1, 10]),
+                  part("seam x", "box", "floorDark", [0, 0.002, -5], size=[10, 0.004, 0.06], repeat={"count": 4, "step": [0, 0, 2.5]}),
+                  part("seam z", "box", "floorDark", [-5, 0.002, 0], size=[0.06, 0.004, 10], repeat={"count": 4, "step": [2.5, 0, 0]}),
+                  part("wear", "box", "floorDark", [-1.2, 0.003, 1.8], size=[3.1, 0.004, 2.2], rotation=[0, 17, 0]),
+                  part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
+    }
+    m["Wall"] = {
+        "comment": "One 6 m bay of the hall's wall, 8 m tall, facing +Z with its face at z = 0: white panels gone grey "
+                   "and stained above a teal band, a dark observation window, a lit strip and vents under the top.",
+        "palette": PALETTE,
+        "parts": [part("back", "box", "panelDark", [0, 4, -0.3], size=[6, 8, 0.6]),
+                  part("skirting", "box", "tealDark", [0, 0.3, 0.03], size=[6, 0.6, 0.08]),
+                  part("lower panel", "box", "panel", [-2.25, 1.05, 0.02], size=[1.44, 0.86, 0.06], bevel=0.02, repeat={"count": 4, "step": [1.5, 0, 0]}),
+                  part("band", "box", "teal", [0, 1.62, 0.04], size=[6, 0.24, 0.08]),
+                  part("panel", "box", "panel", [-2.25, 2.55, 0.02], size=[1.44, 1.5, 0.06], bevel=0.02, repeat={"count": 4, "step": [1.5, 0, 0]}),
+                  part("window frame", "box", "steelDark", [0, 4.3, 0.03], size=[4.6, 1.5, 0.08]),
+                  part("window", "box", "black", [0, 4.3, 0.06], size=[4.3, 1.2, 0.04]),
+                  part("window bar", "box", "steelDark", [-1.1, 4.3, 0.09], size=[0.08, 1.2, 0.04], repeat={"count": 3, "step": [1.1, 0, 0]}),
+                  part("upper panel", "box", "panelDark", [-2.25, 5.9, 0.02], size=[1.44, 1.5, 0.06], bevel=0.02, repeat={"count": 4, "step": [1.5, 0, 0]}),
+                  glow(part("light strip", "box", "lampTeal", [0, 3.45, 0.07], size=[5.4, 0.08, 0.06])),
+                  part("vent", "box", "steelDark", [-1.5, 7.2, 0.04], size=[1.2, 0.5, 0.08], repeat={"count": 2, "step": [3, 0, 0]}),
+                  part("cap", "box", "steelDark", [0, 7.85, 0.1], size=[6, 0.3, 0.3]),
+                  part("pillar", "box", "steel", [-3, 4, 0.1], size=[0.3, 8, 0.3], bevel=0.03),
+                  part("stain", "box", "stain", [0.9, 2.1, 0.055], size=[1.1, 1.4, 0.01], rotation=[0, 0, 8]),
+                  part("drip", "box", "stain", [-1.8, 5.5, 0.055], size=[0.35, 2.4, 0.01]),
+                  part("scorch", "box", "black", [2.2, 0.9, 0.055], size=[0.9, 0.7, 0.01], rotation=[0, 0, -20])],
+    }
+    m["RoofTruss"] = {
+        "comment": "A steel truss across the hall, 16 m long at the walls' top (y = 8), with the broken glass roof it "
+                   "held: a pane left whole at each end, shards in between; the middle is open to the sky.",
+        "palette": PALETTE,
+        "parts": [part("chord", "box", "steelDark", [0, 8.1, 0], size=[16, 0.25, 0.25]),
+                  part("top chord", "box", "steelDark", [0, 9.3, 0], size=[12, 0.2, 0.2]),
+                  part("rise", "limb", "steelDark", [0, 0, 0], **{"from": [-8, 8.1, 0], "to": [-6, 9.3, 0]}, radius=0.1, sides=4, round=0, mirror=True),
+                  part("web", "limb", "steel", [0, 0, 0], **{"from": [-6, 8.2, 0], "to": [-4.5, 9.25, 0]}, radius=0.06, sides=4, round=0,
+                       repeat={"count": 8, "step": [1.5, 0, 0]}),
+                  part("pane", "box", "glass", [-6.9, 8.8, 1.4], size=[2.2, 0.03, 2.6], rotation=[0, 0, 31], mirror=True, material="Glass"),
+                  part("shard", "box", "glass", [-4.9, 9.35, 0.9], size=[0.8, 0.03, 1.3], rotation=[0, 14, 6], material="Glass"),
+                  part("shard 2", "box", "glass", [3.6, 9.35, -1.1], size=[1.1, 0.03, 0.7], rotation=[0, -22, -4], material="Glass"),
+                  part("purlin", "box", "steel", [-5.2, 9.0, 1.25], size=[0.12, 0.12, 2.5], mirror=True),
+                  glow(part("lamp", "box", "lampTeal", [-6.5, 7.9, 0], size=[1.6, 0.08, 0.25], mirror=True))],
+    }
+    bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
+             part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             part("top", "box", "white", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
+             part("papers", "box", "white", [-0.6, 0.96, -0.1], size=[0.4, 0.02, 0.3], rotation=[0, 12, 0]),
+             part("stain", "box", "stain", [0.4, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0])]
+    m["Bench"] = {
+        "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained white top on teal cabinets, "
+                   "cleared to be held as cover. Its rear face is at z = -0.4.",
+        "palette": PALETTE, "parts": bench,
+    }
+    m["LabBench"] = {
+        "comment": "The lab bench still in use: a rack of glowing flasks along its far edge and a microscope.",
+        "palette": PALETTE,
+        "parts": bench + [
+            part("shelf post", "box", "steel", [-1.4, 1.25, 0.3], size=[0.05, 0.6, 0.05], mirror=True),
+            part("shelf", "box", "steel", [0, 1.3, 0.3], size=[2.9, 0.03, 0.18]),
+            glow(part("flask", "cylinder", "liquid", [-1.1, 1.4, 0.3], radius=[0.07, 0.03], height=0.18, sides=6,
+                      repeat={"count": 5, "step": [0.5, 0, 0]}), "Liquid"),
+            part("scope base", "box", "black", [0.9, 1.0, -0.1], size=[0.22, 0.1, 0.3]),
+            part("scope arm", "box", "black", [0.9, 1.2, 0.0], size=[0.08, 0.35, 0.08], rotation=[-15, 0, 0])],
+    }
+    m["Case"] = {
+        "comment": "A 1 m steel equipment case on the ground, teal with a hazard label.",
+        "palette": PALETTE,
+        "parts": [part("body", "box", "teal", [0, 0.5, 0], size=[1, 1, 1], bevel=0.04),
+                  part("rim", "box", "steelDark", [0, 0.96, 0], size=[1.04, 0.08, 1.04], bevel=0.02),
+                  part("rib", "box", "tealDark", [0, 0.5, 0], size=[1.03, 0.08, 1.03], repeat={"count": 2, "step": [0, 0.3, 0]}),
+                  part("label", "box", "hazard", [0, 0.55, 0.51], size=[0.4, 0.3, 0.02]),
+                  part("label back", "box", "hazard", [0, 0.55, -0.51], size=[0.4, 0.3, 0.02])],
+    }
+    m["Console"] = {
+        "comment": "A control console 3 m wide and 1 m tall, the enemy side +Z, its sloped desk of glowing screens "
+                   "toward the player. Its rear face is at z = -0.45.",
+        "palette": PALETTE,
+        "parts": [part("body", "box", "steelDark", [0, 0.45, 0.05], size=[3, 0.9, 0.8], bevel=0.03),
+                  part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
+                  glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
+                  part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
+                  glow(part("button", "box", "lampAmber", [-1.3, 0.92, -0.4], size=[0.06, 0.03, 0.06], repeat={"count": 6, "step": [0.52, 0, 0]}), "Amber")],
+    }
+    m["Barrier"] = {
+        "comment": "A concrete blast barrier 3.6 m long and 1 m tall with hazard chevrons, the enemy side +Z. Its "
+                   "rear face is at z = -0.3.",
+        "palette": PALETTE,
+        "parts": [part("foot", "box", "concreteDark", [0, 0.15, 0], size=[3.6, 0.3, 0.6], bevel=0.03),
+                  part("wall", "box", "concrete", [0, 0.62, 0], size=[3.5, 0.66, 0.36], bevel=0.04)]
+                 + hazard_stripes("chevron", 3.4, 0.3, 0.62, -0.185, 8)
+                 + [part("chip", "box", "concreteDark", [1.2, 0.9, -0.17], size=[0.3, 0.12, 0.05], rotation=[0, 0, 14])],
+    }
+    m["Tank"] = {
+        "comment": "A specimen tank 3.4 m tall on the ground: a steel base and cap, a glass tube of green liquid "
+                   "with its pipes and bracing bars.",
+        "palette": PALETTE,
+        "parts": [part("base", "cylinder", "steelDark", [0, 0.3, 0], radius=0.95, height=0.6, sides=10),
+                  glow(part("liquid", "cylinder", "liquid", [0, 1.6, 0], radius=0.72, height=2.0, sides=10), "Liquid"),
+                  part("glass", "cylinder", "glass", [0, 1.75, 0], radius=0.8, height=2.3, sides=10, material="Glass"),
+                  part("bar", "box", "steel", [0.8, 1.75, 0], size=[0.08, 2.3, 0.08], repeat={"count": 1, "step": [0, 0, 0]}, mirror=True),
+                  part("bar front", "box", "steel", [0, 1.75, 0.8], size=[0.08, 2.3, 0.08]),
+                  part("cap", "cylinder", "steel", [0, 3.1, 0], radius=[0.95, 0.7], height=0.4, sides=10),
+                  part("pipe", "limb", "steelDark", [0, 0, 0], **{"from": [0, 3.3, 0], "to": [0, 4.4, -0.6]}, radius=0.1, sides=6, round=0),
+                  glow(part("gauge", "box", "lampTeal", [0, 0.35, 0.93], size=[0.3, 0.12, 0.04]))],
+    }
+    m["Rack"] = {
+        "comment": "A server rack 0.8 m wide, 2.2 m tall and 1 m deep, its front +Z dotted with status lights.",
+        "palette": PALETTE,
+        "parts": [part("cabinet", "box", "black", [0, 1.1, 0], size=[0.8, 2.2, 1.0], bevel=0.02),
+                  part("door", "box", "steelDark", [0, 1.1, 0.49], size=[0.7, 2.0, 0.03]),
+                  part("unit", "box", "black", [0, 0.35, 0.51], size=[0.62, 0.1, 0.02], repeat={"count": 10, "step": [0, 0.18, 0]}),
+                  glow(part("led", "box", "lampTeal", [-0.22, 0.35, 0.525], size=[0.05, 0.03, 0.01], repeat={"count": 10, "step": [0, 0.18, 0]})),
+                  glow(part("led amber", "box", "lampAmber", [0.2, 0.53, 0.525], size=[0.05, 0.03, 0.01], repeat={"count": 5, "step": [0, 0.36, 0]}), "Amber")],
+    }
+    m["Pipes"] = {
+        "comment": "A run of three pipes 6 m long along a wall, on brackets, at 5 to 6 m; the wall is at z = 0.",
+        "palette": PALETTE,
+        "parts": [part("pipe", "limb", "steel", [0, 0, 0], **{"from": [-3, 5.2, 0.35], "to": [3, 5.2, 0.35]}, radius=0.18, sides=8, round=0),
+                  part("pipe teal", "limb", "teal", [0, 0, 0], **{"from": [-3, 5.65, 0.3], "to": [3, 5.65, 0.3]}, radius=0.12, sides=8, round=0),
+                  part("pipe thin", "limb", "steelDark", [0, 0, 0], **{"from": [-3, 6.0, 0.25], "to": [3, 6.0, 0.25]}, radius=0.07, sides=6, round=0),
+                  part("bracket", "box", "steelDark", [-2.5, 5.6, 0.2], size=[0.1, 1.1, 0.45], repeat={"count": 3, "step": [2.5, 0, 0]}),
+                  part("valve", "cylinder", "lampRed", [1.2, 5.2, 0.56], radius=0.16, height=0.04, sides=6, rotation=[90, 0, 0])],
+    }
+    m["WarningLight"] = {
+        "comment": "A warning beacon on a wall bracket, its red lamp lit; the wall is at z = 0.",
+        "palette": PALETTE,
+        "parts": [part("bracket", "box", "steelDark", [0, 0, 0.1], size=[0.25, 0.25, 0.2]),
+                  glow(part("lamp", "cylinder", "lampRed", [0, 0.2, 0.14], radius=0.13, height=0.25, sides=8), "Red"),
+                  part("cage", "cylinder", "black", [0, 0.34, 0.14], radius=0.15, height=0.04, sides=8)],
+    }
+    m["Spill"] = {
+        "comment": "A puddle of green liquid on the floor, 2 m across.",
+        "palette": PALETTE,
+        "parts": [glow(part("pool", "cylinder", "liquid", [0, 0.01, 0], radius=1.0, height=0.015, sides=9, scale=[1, 1, 0.7]), "Liquid"),
+                  glow(part("drop", "cylinder", "liquid", [1.1, 0.01, 0.4], radius=0.3, height=0.015, sides=7), "Liquid")],
+    }
+    m["Bulkhead"] = {
+        "comment": "The bulkhead that closes a wing: a wall across the hall, 15 m wide and 9.5 m tall, its face toward "
+                   "-Z at z = -0.5, with a doorway 6 m wide and 4.5 m tall in the middle framed in chevrons, a lit sign "
+                   "over it and amber lamps either side.",
+        "palette": PALETTE,
+        "parts": [part("side", "box", "panelDark", [-5.25, 4.75, 0], size=[4.5, 9.5, 1.0], mirror=True),
+                  part("lintel", "box", "panelDark", [0, 7.0, 0], size=[6.0, 5.0, 1.0]),
+                  part("side panel", "box", "panel", [-6.4, 2.0, -0.52], size=[1.9, 2.6, 0.04], bevel=0.02, repeat={"count": 2, "step": [2.1, 0, 0]}, mirror=True),
+                  part("side band", "box", "teal", [-5.25, 3.6, -0.53], size=[4.5, 0.3, 0.04], mirror=True),
+                  part("upper panel", "box", "panelDark", [-6.4, 6.3, -0.52], size=[1.9, 3.0, 0.04], bevel=0.02, repeat={"count": 2, "step": [2.1, 0, 0]}, mirror=True),
+                  part("jamb", "box", "steelDark", [-3.15, 2.25, -0.1], size=[0.3, 4.5, 1.2], mirror=True),
+                  part("head", "box", "steelDark", [0, 4.65, -0.1], size=[6.6, 0.3, 1.2]),
+                  part("jamb stripe", "box", "hazard", [-3.15, 2.25, -0.71], size=[0.3, 4.5, 0.02], mirror=True),
+                  part("jamb chevron", "box", "hazardDark", [-3.15, 0.5, -0.73], size=[0.3, 0.18, 0.02], rotation=[0, 0, 35], repeat={"count": 6, "step": [0, 0.75, 0]}, mirror=True)]
+                 + [dict(p, position=[p["position"][0], p["position"][1], -0.72]) for p in hazard_stripes("chevron", 6.0, 0.3, 4.65, 0, 8)]
+                 + [part("sign", "box", "black", [0, 5.6, -0.52], size=[4.2, 0.8, 0.04]),
+                    glow(part("sign text", "box", "lampTeal", [0, 5.6, -0.55], size=[3.4, 0.3, 0.02])),
+                    glow(part("lamp", "cylinder", "lampAmber", [-3.7, 4.2, -0.6], radius=0.16, height=0.24, sides=8, rotation=[90, 0, 0], mirror=True), "Amber"),
+                    glow(part("light strip", "box", "lampTeal", [-5.25, 8.6, -0.53], size=[4.0, 0.1, 0.04], mirror=True)),
+                    part("stain", "box", "stain", [4.6, 1.4, -0.545], size=[1.2, 1.6, 0.01], rotation=[0, 0, 12]),
+                    part("cap", "box", "steelDark", [0, 9.4, 0], size=[15, 0.25, 1.2])],
+    }
+    m["BlastDoor"] = {
+        "comment": "The hall's end: a round blast door 11 m across, sealed, in a frame that fills the hall; its face "
+                   "toward -Z, the ground at y = 0.",
+        "palette": PALETTE,
+        "parts": [part("frame", "box", "concreteDark", [0, 5, 0.6], size=[16, 10, 1.2]),
+                  part("door", "cylinder", "steel", [0, 5.5, -0.2], radius=5.3, height=0.6, sides=16, rotation=[90, 0, 0]),
+                  glow(part("ring", "cylinder", "lampTeal", [0, 5.5, -0.3], radius=5.55, height=0.3, sides=16, rotation=[90, 0, 0])),
+                  part("hub", "cylinder", "steelDark", [0, 5.5, -0.6], radius=1.4, height=0.4, sides=12, rotation=[90, 0, 0]),
+                  part("bolt", "box", "steelDark", [-3.8, 5.5, -0.55], size=[1.6, 0.5, 0.3], mirror=True),
+                  part("bolt up", "box", "steelDark", [0, 9.3, -0.55], size=[0.5, 1.6, 0.3]),
+                  part("bolt down", "box", "steelDark", [0, 1.7, -0.55], size=[0.5, 1.6, 0.3])]
+                 + [dict(p, position=[p["position"][0], p["position"][1], -0.02]) for p in hazard_stripes("chevron", 14, 0.5, 0.25, 0, 18)]
+                 + [glow(part("lamp", "cylinder", "lampRed", [-6.5, 8.5, -0.1], radius=0.25, height=0.3, sides=8, rotation=[90, 0, 0], mirror=True), "Red")],
+    }
+    m["Vessel"] = {
+        "comment": "The containment vessel that towers over the freight bay: a ribbed steel drum 16 m tall on its "
+                   "legs beside the roof's opening, its seams lit green.",
+        "palette": PALETTE,
+        "parts": [part("leg", "limb", "steelDark", [0, 0, 0], **{"from": [-3, 0, -3], "to": [-2.4, 6, -2.4]}, radius=0.35, sides=6, round=0, mirror=True),
+                  part("leg back", "limb", "steelDark", [0, 0, 0], **{"from": [-3, 0, 3], "to": [-2.4, 6, 2.4]}, radius=0.35, sides=6, round=0, mirror=True),
+                  part("drum", "cylinder", "steel", [0, 11, 0], radius=3.6, height=10, sides=14),
+                  part("rib", "cylinder", "steelDark", [0, 6.4, 0], radius=3.75, height=0.35, sides=14, repeat={"count": 4, "step": [0, 3.1, 0]}),
+                  glow(part("seam", "cylinder", "liquid", [0, 8.0, 0], radius=3.66, height=0.12, sides=14, repeat={"count": 3, "step": [0, 3.1, 0]}), "Liquid"),
+                  part("dome", "lathe", "steelDark", [0, 16, 0], profile=[[3.6, 0], [3.0, 1.2], [1.6, 2.1], [0.01, 2.4]], sides=14),
+                  glow(part("beacon", "sphere", "lampRed", [0, 18.6, 0], radius=0.35, rings=4, sides=8), "Red")],
+    }
+    return m
+
+
+MODELS = models()
+
+# What each kit piece blocks: collider centre and size in the model's frame.
+PROPS = {
+    "Bench": ([0, 0.475, 0], [3.2, 0.95, 0.8]),
+    "LabBench": ([0, 0.475, 0], [3.2, 0.95, 0.8]),
+    "Case": ([0, 0.5, 0], [1, 1, 1]),
+    "Console": ([0, 0.5, 0], [3, 1.0, 0.9]),
+    "Barrier": ([0, 0.5, 0], [3.6, 1.0, 0.6]),
+    "Tank": ([0, 1.7, 0], [1.9, 3.4, 1.9]),
+    "Rack": ([0, 1.1, 0], [0.8, 2.2, 1.0]),
+    "Spill": None,
+}
+
+
+def slots(model):
+    """The renderer's materials for a kit piece: "Default" first, then each material in the order its parts name it."""
+    names = []
+    for p in MODELS[model]["parts"]:
+        if "material" in p and p["material"] not in names:
+            names.append(p["material"])
+    return [LIT] + ["Materials/Laboratory/" + n for n in names]
+
+
+def mesh(model, shadows=None):
+    c = {"type": "MeshRenderer", "Mesh": KIT + model, "Materials": slots(model)}
+    if shadows is not None:
+        c["Shadows"] = shadows
+    return c
+
+
+def prop(name, model, position, yaw=0.0, shadows=None):
+    components = [mesh(model, shadows=shadows)]
+    if PROPS.get(model):
+        components.append(box(*PROPS[model]))
+    return obj(name, position, components, yaw)
+
+
+# The four zones, as on Main Street: `cover` is x centre, width, height; the obstacle's rear face lies at the zone's
+# z. `pieces` make the obstacle, `extra` stand beside it, `dressing` up the lane as (name, model, x, ahead, yaw).
+# `points` are the enemy points "1".."6" as (x, metres ahead of the cover). `wall` is the zone's wall dressing.
+ZONES = [
+    {
+        "name": "Bench Lab",
+        "cover": (0.0, 3.2, 0.95),
+        "pieces": [("Cover Bench", "Bench", 0.0, 0.4, 0.0)],
+        "extra": [("Case Left", "Case", -3.3, 0.6, 12.0), ("Bench Right", "LabBench", 4.8, 1.6, -8.0)],
+        "dressing": [("Bench", "LabBench", -3.6, 9, 90), ("Bench 2", "LabBench", 3.8, 14, 95), ("Case", "Case", 1.0, 20, 25),
+                     ("Bench Across", "LabBench", -1.6, 27, 172), ("Spill", "Spill", 2.2, 11, 30), ("Case 2", "Case", -5.6, 31, 5)],
+        "points": [(-1.5, 14), (3.0, 16), (-4.6, 20), (-6.2, 24), (-2.0, 30), (2.8, 34)],
+        "doors": [(-1, 18.0), (1, 30.0)],
+    },
+    {
+        "name": "Tank Hall",
+        "cover": (-0.5, 3.0, 1.0),
+        "pieces": [("Cover Case", "Case", -1.5, 0.5, 0.0), ("Cover Case 2", "Case", -0.5, 0.5, 0.0),
+                   ("Cover Case 3", "Case", 0.5, 0.5, 0.0)],
+        "extra": [("Tank Beside", "Tank", -5.8, 2.0, 0.0), ("Case Right", "Case", 3.6, 0.7, -18.0)],
+        "dressing": [("Tank", "Tank", 5.6, 8, 0), ("Tank 2", "Tank", -5.6, 13, 40), ("Tank 3", "Tank", 5.6, 25, 80),
+                     ("Tank 4", "Tank", -5.6, 28, 10), ("Tank 5", "Tank", 5.6, 31, 120), ("Spill", "Spill", -3.4, 14, 0),
+                     ("Spill 2", "Spill", 3.0, 25, 70), ("Case", "Case", -1.8, 22, 30)],
+        "points": [(1.2, 13), (-3.5, 18), (0.0, 22), (-5.6, 25), (-1.8, 29), (2.2, 35)],
+        "doors": [(1, 12.5)],
+    },
+    {
+        "name": "Server Hall",
+        "cover": (0.5, 3.0, 1.0),
+        "pieces": [("Cover Console", "Console", 0.5, 0.45, 0.0)],
+        "extra": [("Case Left", "Case", -2.6, 0.6, -10.0), ("Case Right", "Case", 3.6, 0.6, 8.0)],
+        "dressing": [("Console", "Console", -2.5, 17, 170), ("Case 2", "Case", 1.2, 21, 35),
+                     ("Case", "Case", -4.2, 26, 15), ("Console 2", "Console", 2.0, 31, 185)],
+        "points": [(0.0, 12), (-5.9, 16), (3.0, 20), (-2.5, 25), (1.5, 31), (-4.0, 34)],
+        "racks": True,
+        "doors": [(-1, 22.0)],
+    },
+    {
+        "name": "Freight Bay",
+        "cover": (0.0, 3.6, 1.0),
+        "pieces": [("Cover Barrier", "Barrier", 0.0, 0.3, 0.0)],
+        "extra": [("Barrier Left", "Barrier", -4.6, 0.9, -12.0), ("Case Right", "Case", 4.2, 0.6, 5.0)],
+        "dressing": [("Case", "Case", -3.4, 10, 20), ("Case 2", "Case", -3.9, 11.1, 0), ("Barrier", "Barrier", 2.2, 17, 170),
+                     ("Case 3", "Case", 4.8, 24, 40), ("Spill", "Spill", -1.0, 20, 0)],
+        "points": [(-1.0, 12), (2.4, 15), (-3.5, 17), (-5.9, 23), (3.0, 29), (-0.5, 34)],
+        "elevator": True,
+        "doors": [],
+    },
+]
+
+
+def zone_z(i):
+    """The obstacle's rear face, which is the cover volume's front face."""
+    return 1.07 + ZONE_SPACING * i
+
+
+def cover_objects(i, zone):
+    z = zone_z(i)
+    x, width, height = zone["cover"]
+    objects = [obj("Cover", [x, 0, z - COVER_DEPTH / 2], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
+                   scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
+                   comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
+    for name, model, px, depth, yaw in zone["pieces"] + zone["extra"]:
+        objects.append(prop(name, model, [px, 0, z + depth], yaw))
+    return {"name": "Zone %d %s" % (i + 1, zone["name"]),
+            "comment": "Zone %d's cover and the pieces beside it." % (i + 1), "children": objects}
+
+
+def cover_point(i):
+    x, _width, _height = ZONES[i]["cover"]
+    return [x, 0.0, zone_z(i) - COVER_DEPTH - CAPSULE_RADIUS]
+
+
+SPAWN_X = 3.6  # m: the spawn stands right of the hall's middle, facing up it, so that the battle's survivor cage
+SURVIVOR_AHEAD = 20.0  # m ahead of the spawn, where the battle puts a survivor's cage,
+SURVIVOR_RIGHT = 3.0  # m to its right: against the east wall
+CAGE_CLEARANCE = 2.4  # m between the cage's middle and any enemy point's straight way to the cover: a body that walks
+# into the cage stays behind its bars, out of the player's shots
+
+
+def spawn_point(i):
+    return [SPAWN_X, 0.0, cover_point(i)[2] - 3.0]
+
+
+def cage_clearance(i):
+    """The least distance from zone i's cage to the straight way from one of its enemy points to the cover point."""
+    sx, _, sz = spawn_point(i)
+    cx, cz = sx + SURVIVOR_RIGHT, sz + SURVIVOR_AHEAD
+    px, _, pz = cover_point(i)
+    least = math.inf
+    for x, ahead in ZONES[i]["points"]:
+        ex, ez = x, zone_z(i) + ahead
+        dx, dz = px - ex, pz - ez
+        t = max(0.0, min(1.0, ((cx - ex) * dx + (cz - ez) * dz) / (dx * dx + dz * dz)))
+        least = min(least, math.hypot(ex + t * dx - cx, ez + t * dz - cz))
+    return least
+
+
+def footprint(model, position, yaw):
+    """The ground rectangle a piece's collider covers, as (min x, max x, min z, max z); None for one with none."""
+    shape = PROPS.get(model)
+    if not shape:
+        return None
+    (cx, _, cz), (sx, _, sz) = shape
+    a = math.radians(yaw)
+    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
+    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
+    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
+    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
+    return (x - hx, x + hx, z - hz, z + hz)
+
+
+def walls(end):
+    """Both walls from the hall's south end to its north end, with their pipes and beacons."""
+    count = int((end - HALL_START) // WALL_STEP)
+    rows = []
+    for side, x, yaw, shift in (("East", WALL_X, -90, 0.0), ("West", -WALL_X, 90, 3.0)):
+        first = HALL_START + WALL_STEP / 2 + shift
+        rows.append(obj("Wall %s" % side, [x, 0, first], [mesh("Wall"), box([0, 4, -0.5], [6, 8, 1])], yaw,
+                        repeat={"count": count, "step": [0, 0, WALL_STEP]}))
+        rows.append(obj("Pipes %s" % side, [x, 0, first + 3], [mesh("Pipes", shadows=0)], yaw,
+                        repeat={"count": count // 2, "step": [0, 0, WALL_STEP * 2]}))
+    return rows
+
+
+def zone_dressing(i, zone):
+    z = zone_z(i)
+    pieces = [prop("Zone %d %s" % (i + 1, e[0]), e[1], [e[2], 0, z + e[3]], e[4]) for e in zone["dressing"]]
+    # Beacons on both walls over the lane, staggered.
+    for n, (side, ahead) in enumerate(((1, 6.0), (-1, 15.0), (1, 24.0), (-1, 33.0))):
+        pieces.append(obj("Zone %d Beacon %d" % (i + 1, n + 1), [side * (WALL_X - 0.02), 5.0, z + ahead],
+                          [mesh("WarningLight", shadows=0)], -90 * side))
+    # The containment doors in the walls, shut, each under a red beacon.
+    for n, (side, ahead) in enumerate(zone["doors"]):
+        pieces.append({"inherits": "Prefabs/Level/Door", "name": "Zone %d Containment Door %d" % (i + 1, n + 1),
+                       "position": [r(side * (WALL_X - 0.12)), 0, r(z + ahead)], "rotation": [0, -90 * side, 0]})
+    if zone.get("racks"):
+        # Rows of racks along both walls, the server hall's own look.
+        # They begin well up the lane: a body between a rack and the cover's end would stand hidden from the player.
+        for side, first in ((1, 10.0), (-1, 13.0)):
+            pieces.append(obj("Zone %d Racks %s" % (i + 1, "East" if side > 0 else "West"), [side * 6.9, 0, z + first],
+                              [mesh("Rack"), box(*PROPS["Rack"])], -90 * side, repeat={"count": 6, "step": [0, 0, 0.85]}))
+    if zone.get("elevator"):
+        # The freight elevator at the bay's end, its doors toward the cover.
+        pieces.append({"inherits": "Prefabs/Level/Elevator", "name": "Zone %d Freight Elevator" % (i + 1),
+                       "position": [-4.6, 0, r(z + 38.5)], "rotation": [0, 180, 0]})
+    return pieces
+
+
+def hall():
+    end = HALL_START + FLOOR_TILES * 10
+    last = zone_z(len(ZONES) - 1)
+    # The low sun shines in through the broken roof: its warm light falls on the walls' upper halves and the far
+    # floor, while the cover stands in the cold light of the hall.
+    objects = [{"name": "Sun", "rotation": [34, -28, 0],
+                "components": [{"type": "Light", "Type": 0, "Color": "#ffc090", "Intensity": 1.5, "Shadows": True}]}]
+    ground = [obj("Floor", [0, 0, HALL_START + 5], [mesh("Floor", shadows=0), box([0, -0.5, 0], [15, 1, 10])],
+                  repeat={"count": FLOOR_TILES, "step": [0, 0, 10]})]
+    objects.append({"name": "Ground", "comment": "The hall's floor, merged by cell when the map starts.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 60}], "children": ground})
+    objects.append({"name": "Walls", "comment": "The hall's walls, merged by cell.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 30}], "children": walls(end)})
+    roof = [obj("Roof Truss", [0, 0, HALL_START + 3], [mesh("RoofTruss", shadows=1)],
+                repeat={"count": int((end - HALL_START) // TRUSS_STEP), "step": [0, 0, TRUSS_STEP]})]
+    objects.append({"name": "Roof", "comment": "The trusses of the broken glass roof: no colliders, so that crates and "
+                    "carriers fall through the opening.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 40}], "children": roof})
+    props = []
+    for i, zone in enumerate(ZONES):
+        props.extend(zone_dressing(i, zone))
+        if i < len(ZONES) - 1:
+            # The wing's end: the way on to the next wing is its doorway.
+            props.append(obj("Zone %d Bulkhead" % (i + 1), [0, 0, zone_z(i) + 40],
+                             [mesh("Bulkhead"), box([-5.25, 4.75, 0], [4.5, 9.5, 1.0])],
+                             children=[obj("Bulkhead East", [0, 0, 0], [box([5.25, 4.75, 0], [4.5, 9.5, 1.0])])]))
+    # Over the walls, through the roof: the complex's containment vessels, one beyond each wing on alternate sides.
+    for i in range(len(ZONES)):
+        side = 1 if i % 2 == 0 else -1
+        props.append(obj("Zone %d Vessel Beyond" % (i + 1), [side * 14.0, 0, zone_z(i) + 30], [mesh("Vessel", shadows=0)], 40 * i))
+    props.append(obj("Blast Door", [0, 0, last + 46], [mesh("BlastDoor"), box([0, 5, 0.3], [16, 10, 1.8])]))
+    objects.append({"name": "Lab", "comment": "The zones' furniture, lamps and landmarks, merged by cell when the map starts.",
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 40}], "children": props})
+    return objects
+
+
+# Explosive drums in the lanes, as (zone, x, metres ahead of the cover), and a supply crate beside the first lane.
+EXPLOSIVE_BARRELS = [(0, 0.6, 17.5), (1, -2.2, 19.0), (2, 1.8, 16.0), (3, -2.6, 18.0), (3, 3.4, 26.0)]
+SUPPLY_CRATES = [(0, 3.0, 10.5)]
+
+
+def battle_props():
+    z = zone_z
+    barrels = [{"inherits": "Prefabs/Level/ExplosiveBarrel", "name": "Zone %d Explosive Barrel %d" % (i + 1, n + 1),
+                "position": [x, 0, r(z(i) + ahead)]} for n, (i, x, ahead) in enumerate(EXPLOSIVE_BARRELS)]
+    crates = [{"inherits": "Props/Prop_BuffTrigger", "name": "Zone %d Supply Crate" % (i + 1),
+               "position": [x, 0, r(z(i) + ahead)], "rotation": [0, 200, 0],
+               "components": [{"type": "PropBuffTrigger", "InitWithPlayer": True}]}
+              for i, x, ahead in SUPPLY_CRATES]
+    return {"name": "Battle Props", "comment": "Explosive drums and a supply crate.", "children": barrels + crates}
+
+
+def scene(camera_zone):
+    objects = hall()
+    for i, zone in enumerate(ZONES):
+        objects.append(cover_objects(i, zone))
+    objects.append(battle_props())
+    objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
+                    "components": [{"type": "NavMeshSurface"}]})
+    objects.append(obj("Dead Zone", [0, -6, HALL_START + FLOOR_TILES * 5], [box([0, 0, 0], [60, 2, FLOOR_TILES * 10 + 40], trigger=True)],
+                       tag="DeadZone"))
+    p = cover_point(camera_zone)
+    objects.append({"name": "Camera", "position": [r(p[0]), 1.7, r(p[2] - 0.9)], "rotation": [5, 0, 0], "tag": "PreviewCamera",
+                    "components": [{"type": "Camera", "FieldOfView": 62, "FarClip": 125, "CullingMask": 4294966271}]})
+    return {"comment": "The Laboratory: one research hall up +Z under a broken glass roof, four covers one after another "
+                       "along it. Written by scripts/make_laboratory.py.",
+            "objects": objects}
+
+
+def area_blocks(i):
+    """Where zone i's blocks stand, as (x, z): one row from wall to wall level with the cover, filling every gap
+    that its pieces leave, removed when the zone is cleared."""
+    zone = ZONES[i]
+    z = zone_z(i)
+    spans = []
+    for e in zone["pieces"] + zone["extra"]:
+        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
+        if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
+            spans.append((f[0], f[1]))
+    blocks, x = [], -WALL_X
+    for lo, hi in sorted(spans) + [(WALL_X, WALL_X)]:
+        if lo - x > MIN_GAP:
+            count = math.ceil((lo - x) / BLOCK_WIDTH)
+            step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
+            first = x + BLOCK_WIDTH / 2 if count > 1 else (x + lo) / 2
+            blocks += [(first + n * step, z + BLOCK_WIDTH / 2) for n in range(count)]
+        x = max(x, hi)
+    return blocks
+
+
+SUB_LEVELS = 8
+
+
+def wing(zone):
+    """The wing that anchor zone `zone` (0-based, one per sub-level) stands in: the first four in order, for a
+    battle that starts at the first sub-level and moves on every two; the rest by their sub-levels, for a battle
+    resumed there."""
+    return zone if zone < len(ZONES) else zone // 2
+
+
+def area_units(zone):
+    """The rows of the area-unit table for anchor zone `zone`: one block at each of its wing's block points."""
+    return [{"Id": 100 * (zone + 1) + n + 1, "Type": 0, "AnchorId": FIRST_BLOCK_ANCHOR + n, "ObstaclePath": BLOCK,
+             "CloseByTrigger": 0, "CloseByAreaClear": True} for n in range(len(area_blocks(wing(zone))))]
+
+
+def anchors():
+    """One zone per sub-level, each in its wing."""
+    zones = []
+    for sub in range(SUB_LEVELS):
+        i = wing(sub)
+        z = zone_z(i)
+        cover = cover_point(i)
+        points = [{"name": "100", "position": [r(x) for x in spawn_point(i)]},
+                  {"name": "101", "position": [r(x) for x in cover]}]
+        points += [{"name": str(n + 1), "position": [r(x), 0, r(z + ahead)], "rotation": [0, 180, 0]}
+                   for n, (x, ahead) in enumerate(ZONES[i]["points"])]
+        points.append({"name": "99", "position": [r(cover[0]), 0, r(z + 4.0)]})
+        points += [{"name": str(FIRST_BLOCK_ANCHOR + n), "position": [r(x), 0, r(bz)]} for n, (x, bz) in enumerate(area_blocks(i))]
+        zones.append({"name": "A%d" % (sub + 1), "children": points})
+    return {"comment": "The points of the Laboratory's zones, laid over the scene Laboratory, as on Main Street: \"100\" "
+                       "the spawn, \"101\" the cover point, \"1\" to \"6\" where enemies come in, \"99\" the way on, "
+                       "\"111\" on the blocks beside the cover. Zones A5 to A8 repeat the third and fourth wings, where a battle "
+                       "resumed at those sub-levels is fought. Written by scripts/make_laboratory.py.",
+            "name": "LaboratoryAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--camera-zone", type=int, default=1)
+    parser.add_argument("--out", default=os.path.join(ROOT, "Maps", "Laboratory"))
+    parser.add_argument("--no-bake", action="store_true")
+    args = parser.parse_args()
+    for i in range(len(ZONES)):
+        if cage_clearance(i) < CAGE_CLEARANCE:
+            raise SystemExit("zone %d: an enemy's way to the cover passes %.2f m from the survivor's cage" % (i + 1, cage_clearance(i)))
+    for name, model in MODELS.items():
+        write(os.path.join(ROOT, "Models", "Laboratory", name + ".json"), model)
+    for name, material in MATERIALS.items():
+        write(os.path.join(ROOT, "Materials", "Laboratory", name + ".json"), material)
+    write(os.path.join(args.out, "Laboratory.json"), scene(args.camera_zone - 1))
+    if args.out == os.path.join(ROOT, "Maps", "Laboratory"):
+        write(os.path.join(args.out, "Anchors.json"), anchors())
+        if not args.no_bake:
+            subprocess.run([DEV_TOOL, "bake-culling", "Maps/Laboratory/Laboratory"], check=True)
+
+
+if __name__ == "__main__":
+    main()
