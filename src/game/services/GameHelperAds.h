@@ -26,6 +26,9 @@ inline float lastInsterstitialTime = 0;
 
 void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std::string_view tag, int mapId,
                      dusk::Ref<dusk::Component> owner = {});
+/// A rewarded video was asked for and its outcome (reward, end, failure, or the message that none could be shown) has
+/// not come yet. An offer asks for no second video meanwhile: one video would pay both.
+bool RewardVideoPending();
 /// Shows an interstitial when allowed and ready; `listener` runs when it ends, or at once when none is shown. Inside
 /// the cool-down after a rewarded video nothing happens, not even the listener.
 void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, int level);
