@@ -3,9 +3,10 @@
 // interstitial with its pacing. Main thread only; every callback comes later, on the main thread.
 //
 // A rewarded video calls `end` and then `reward` when it was watched to the end, only `end` when it was closed
-// early, and `fail` when it could not be shown. Without network, or without a video within the bounded wait, none is
-// called and a message box tells the player. With an owner given, the callbacks are skipped once it is destroyed;
-// the rest of the closing work (resume, mask, music) still runs.
+// early, and `fail` when it could not be shown, or when the advertisement services were never installed (logged as an
+// error). Without network, or without a video within the bounded wait, none is called and a message box tells the
+// player. With an owner given, the callbacks are skipped once it is destroyed; the rest of the closing work (resume,
+// mask, music) still runs.
 
 #include <functional>
 #include <string>
