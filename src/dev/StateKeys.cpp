@@ -11,6 +11,7 @@
 #include "dev/Registry.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
@@ -162,6 +163,18 @@ const bool kKeys = [] {
       if (const int* weapon = duskline::UserData::CharacterInventorys.Find(slot))
         sum += duskline::UserData::GetWeaponLevel(*weapon);
     return Json(sum);
+  });
+  // The slots the profile owns and the weapons it has unlocked: a slot or a weapon bought or earned by video counts.
+  r.AddStateKey("slots", [](Driver&) -> std::optional<Json> {
+    return Json(static_cast<int64_t>(duskline::UserData::SlotOwnedList.size()));
+  });
+  r.AddStateKey("weapons", [](Driver&) -> std::optional<Json> {
+    return Json(static_cast<int64_t>(duskline::UserData::UnlockedWeaponIds.size()));
+  });
+  // A stage's result panel is open (the bot stops on it before it answers).
+  r.AddStateKey("winPanel", [](Driver&) -> std::optional<Json> {
+    const SceneObject* panel = World::Get().Find("WinPanel");
+    return Json(panel && panel->ActiveInHierarchy());
   });
 
   r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {

@@ -14,6 +14,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/rewards/RewardFlyTo.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ServiceSink.h"
 
@@ -84,6 +85,7 @@ void CommentPanel::OnClickToComment() {
   currentState = CommentPanelState::One;
   PlaySound(Texts::SoundPathBtnNormal);
   if (GameMenu* menu = GameMenu::Instance()) menu->PayCoin(StaticDatas::RateCoin, "评论奖励");
+  if (dusk::Image* from = ImgDiamond.Get()) RewardFlyTo::Menu(from->Owner(), DiamondSpawnerType::Coin);
   Hide();
   LogCounted(Texts::StatisticsEventRateYesStepTwo);
   const dusk::Settings* settings = Services().settings;

@@ -37,7 +37,6 @@ void LosePanel::Describe(dusk::Schema<LosePanel>& schema) {
 }
 
 void LosePanel::Init() {
-  requesting_ = false;
   int opening = ++opening_;
   GameWorld* world = GameWorld::Instance();
   int relives = world ? world->ReliveTimes : 0;
@@ -64,8 +63,7 @@ void LosePanel::Init() {
 void LosePanel::OnClickContinue() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathBtnNormal);
   // One video per tap; a tap while one is on its way only sounds.
-  if (requesting_) return;
-  requesting_ = true;
+  if (GameHelper::RewardVideoPending()) return;
   EventDispatcher::TriggerEvent(Texts::EventEnemyNormalDamage);
   EventDispatcher::TriggerEvent(Texts::EventCancelLowHpWarning);
   GameHelper::LogEvent(Texts::StatisticsEventContinueGame,
@@ -90,7 +88,6 @@ void LosePanel::OnClickRetry() {
 }
 
 void LosePanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   GameMenu* menu = GameMenu::Instance();
   // The battle was left while the video played: nothing to revive.
@@ -108,13 +105,9 @@ void LosePanel::OnVideoReward(const QuollixPlacement*) {
                        {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});
 }
 
-void LosePanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void LosePanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void LosePanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   MessageBoxModel model;
   model.Content = Texts::String_VideoFailedContent();

@@ -33,8 +33,7 @@ class LosePanel final : public dusk::Component {
   static bool CanRelive(int reliveTimes, int maxTimes) { return maxTimes < 0 || reliveTimes < maxTimes; }
 
  private:
-  bool requesting_ = false;  ///< A revival video is on its way.
-  int opening_ = 0;          ///< Counts the openings, so a late Retry reveal of an old one does nothing.
+  int opening_ = 0;  ///< Counts the openings, so a late Retry reveal of an old one does nothing.
 };
 
 }  // namespace duskline

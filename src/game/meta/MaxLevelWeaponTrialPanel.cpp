@@ -24,7 +24,6 @@ void MaxLevelWeaponTrialPanel::Describe(dusk::Schema<MaxLevelWeaponTrialPanel>& 
 }
 
 void MaxLevelWeaponTrialPanel::Init(int weaponId) {
-  requesting_ = false;
   // The offer is counted first: an id the weapon table lacks must not block every later offer.
   UserData::AddTrialWeaponTimes();
   cacheWeaponInfo = GameDataManager::FindWeaponInfo(weaponId);
@@ -40,8 +39,7 @@ void MaxLevelWeaponTrialPanel::Init(int weaponId) {
 }
 
 void MaxLevelWeaponTrialPanel::OnClickTrial() {
-  if (!cacheWeaponInfo || requesting_) return;
-  requesting_ = true;
+  if (!cacheWeaponInfo || GameHelper::RewardVideoPending()) return;
   GameHelper::LogEvent("TrialWeaponPanelVideo", {{"weapon", cacheWeaponInfo->ID}});
   dusk::Ref<MaxLevelWeaponTrialPanel> self(this);
   GameHelper::PlayRewardVideo(
@@ -58,7 +56,6 @@ void MaxLevelWeaponTrialPanel::OnClickTrial() {
 }
 
 void MaxLevelWeaponTrialPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   GameMenu* menu = GameMenu::Instance();
   if (!cacheWeaponInfo || !menu) return;
@@ -75,13 +72,9 @@ void MaxLevelWeaponTrialPanel::OnVideoReward(const QuollixPlacement*) {
   Owner().SetActive(false);
 }
 
-void MaxLevelWeaponTrialPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void MaxLevelWeaponTrialPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void MaxLevelWeaponTrialPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

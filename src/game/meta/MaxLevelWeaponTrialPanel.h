@@ -38,7 +38,6 @@ class MaxLevelWeaponTrialPanel final : public dusk::Component {
   void OnClickClose();
 
  private:
-  bool requesting_ = false;  ///< A video is on its way.
 };
 
 }  // namespace duskline

@@ -22,14 +22,12 @@ void UpgradeWeaponPanel::Describe(dusk::Schema<UpgradeWeaponPanel>& schema) {
 
 void UpgradeWeaponPanel::Init(int weaponId) {
   cacheWeaponInfo = GameDataManager::FindWeaponInfo(weaponId);
-  requesting_ = false;
   rewarded_ = false;
   WeaponScreens::LogAdButtonShow(Texts::VideoParameterUpgradeWeapon);
 }
 
 void UpgradeWeaponPanel::OnClickUpgrade() {
-  if (!cacheWeaponInfo || requesting_ || rewarded_) return;
-  requesting_ = true;
+  if (!cacheWeaponInfo || GameHelper::RewardVideoPending() || rewarded_) return;
   GameHelper::LogEvent("UpgradeWeaponVideo", {{"weapon", cacheWeaponInfo->ID}});
   dusk::Ref<UpgradeWeaponPanel> self(this);
   GameHelper::PlayRewardVideo(
@@ -46,7 +44,6 @@ void UpgradeWeaponPanel::OnClickUpgrade() {
 }
 
 void UpgradeWeaponPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (!cacheWeaponInfo || rewarded_) return;
   rewarded_ = true;
@@ -68,13 +65,9 @@ void UpgradeWeaponPanel::OnVideoReward(const QuollixPlacement*) {
   EventDispatcher::TriggerEvent(Texts::EventShowWeaponUpgradeOverPanel, id);
 }
 
-void UpgradeWeaponPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void UpgradeWeaponPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void UpgradeWeaponPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

@@ -25,8 +25,7 @@ class UpgradeWeaponPanel final : public dusk::Component {
   void OnClickClose();
 
  private:
-  bool requesting_ = false;  ///< A video is on its way.
-  bool rewarded_ = false;    ///< This opening's video already paid.
+  bool rewarded_ = false;  ///< This opening's video already paid.
 };
 
 }  // namespace duskline

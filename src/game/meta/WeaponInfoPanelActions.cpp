@@ -67,7 +67,7 @@ void WeaponInfoPanel::OnClickUnlockNow() {
 }
 
 void WeaponInfoPanel::OnClickVideoUnlock() {
-  if (!showWeaponInfo) return;
+  if (!showWeaponInfo || GameHelper::RewardVideoPending()) return;
   PlaySound(Texts::SoundPathWeaponLevelUp);
   GameHelper::LogEvent("ClickADUnlockWeapon", {{"level", LevelText()}});
   dusk::Ref<WeaponInfoPanel> self(this);

@@ -206,8 +206,7 @@ void WeaponListItem::OnClickSelect() {
     if (menu && menu->HasSeenWeaopnTrialVideo) {
       OnChooseTrialWeapon();
       EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
-    } else if (!requesting_) {
-      requesting_ = true;
+    } else if (!GameHelper::RewardVideoPending()) {
       GameHelper::LogEvent("ClickTrialWeaponVideo", {{"level", UserData::AdditionalLevel}});
       dusk::Ref<WeaponListItem> self(this);
       GameHelper::PlayRewardVideo(
@@ -270,7 +269,6 @@ void WeaponListItem::OnSelectedWeapon(int id) {
 }
 
 void WeaponListItem::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   GameHelper::LogEvent("ClickTrialWeaponVideoSucceed", {{"level", UserData::AdditionalLevel}});
   if (GameMenu* menu = GameMenu::Instance()) {
@@ -281,13 +279,9 @@ void WeaponListItem::OnVideoReward(const QuollixPlacement*) {
   OnChooseTrialWeapon();
 }
 
-void WeaponListItem::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void WeaponListItem::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void WeaponListItem::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   ShowVideoFailed();
   if (GameMenu* menu = GameMenu::Instance()) menu->IsShowingWeaponCanTrial = false;

@@ -76,7 +76,6 @@ class WeaponListItem final : public dusk::Component {
   void Subscribe(bool add);
   /// The cell's weapon is the one in use in its slot (the trial weapon while the trial is in use there).
   bool IsInUse() const;
-  bool requesting_ = false;  ///< A trial video is on its way.
 };
 
 }  // namespace duskline

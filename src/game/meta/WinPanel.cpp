@@ -97,7 +97,6 @@ void WinPanel::Init(bool isResult) {
   clickedMultiple = false;
   coinChangeOver = false;
   reelStopped = false;
-  requesting_ = false;
   paid_ = false;
   closed_ = false;
   GameMenu* menu = GameMenu::Instance();
@@ -138,8 +137,7 @@ void WinPanel::ShowCoins(int head, int normal) {
 
 void WinPanel::OnClickBtnDouble() {
   ButtonSound();
-  if (clickedMultiple || requesting_ || closed_) return;
-  requesting_ = true;
+  if (clickedMultiple || GameHelper::RewardVideoPending() || closed_) return;
   GameHelper::LogEvent(Texts::StatisticsEventVideoWinDoubleReward);
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
   dusk::Ref<WinPanel> self(this);
@@ -157,7 +155,6 @@ void WinPanel::OnClickBtnDouble() {
 }
 
 void WinPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   if (clickedMultiple || closed_) return;
   GameHelper::LogEvent(Texts::StatisticsEventVideoWinDoubleRewardSucceed);
@@ -180,13 +177,9 @@ void WinPanel::OnVideoReward(const QuollixPlacement*) {
   if (!reel->isMoving) OnMultipleRollEnd(1);
 }
 
-void WinPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void WinPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void WinPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   MessageBoxModel model;
   model.Content = Texts::String_VideoFailedContent();

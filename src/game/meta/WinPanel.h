@@ -70,9 +70,8 @@ class WinPanel final : public dusk::Component {
 
  private:
   void ShowCoins(int head, int normal);
-  bool requesting_ = false;  ///< A multiplier video is on its way.
-  bool paid_ = false;        ///< Get was paid for this opening.
-  bool closed_ = false;      ///< Next or Get closed this opening.
+  bool paid_ = false;    ///< Get was paid for this opening.
+  bool closed_ = false;  ///< Next or Get closed this opening.
 };
 
 }  // namespace duskline

@@ -138,7 +138,10 @@ AdCallbacks AdsWrapper::RewardCallbacks(uint64_t serial) {
       if (serial != w.rewardSerial) return;
       w.rewardedAd.reset();
       w.rewardAdErrorCount = 0;
-      TimerDelay::Schedule(kReloadAfterClose, me, [me] { me->LoadRewardAd(); });
+      // A request in the meantime may have started the load already (or held a new video): then it stands.
+      TimerDelay::Schedule(kReloadAfterClose, me, [me] {
+        if (!me->isRewardLoading && !me->isRewardPlaying && !me->rewardedAd) me->LoadRewardAd();
+      });
     });
   };
   return c;

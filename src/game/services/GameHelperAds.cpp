@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/Liveness.h"
 #include "game/core/VornDispatcher.h"
@@ -56,6 +57,13 @@ struct Request {
 using RequestPtr = std::shared_ptr<Request>;
 
 AdsGame& Game() { return *Services().game; }
+
+/// A video needs the game's host, a provider and the settings naming its ad unit; a run that lacks them (a test, a
+/// start-up whose services failed) gets a failed video instead.
+bool VideoServicesReady() {
+  const ServiceHost& host = Services();
+  return host.game && host.ads && host.settings;
+}
 
 void RestoreMusic() { Game().SetMusicVolume(Game().MusicEnabled() ? 1.0f : 0.0f); }
 
@@ -148,6 +156,9 @@ std::string GetPositionType(std::string_view tag) { return Lookup(Texts::VideoPo
 
 std::string GetPositionScene(std::string_view tag) { return Lookup(Texts::VideoPositionScenes, tag); }
 
+// A request is subscribed to the hub from its start until its outcome is handled (`Finish` clears the hub).
+bool RewardVideoPending() { return QuollixEvents::onRewardedVideoAdClosedEvent.HasSubscribers(); }
+
 bool IsConnectingNetwork() { return Game().NetworkReachable() && Services().ads->Reachable(); }
 
 void ShowBanner() { Quollix::Agent().displayBanner(); }
@@ -155,6 +166,15 @@ void HideBanner() { Quollix::Agent().hideBanner(); }
 
 void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std::string_view tag, int mapId,
                      dusk::Ref<dusk::Component> owner) {
+  if (!VideoServicesReady()) {
+    dusk::log::Error("Rewarded video {}: the advertisement services are not installed; the video fails", tag);
+    if (!fail) return;
+    const bool hasOwner = owner.Key() != 0;
+    VornDispatcher::AddTask([fail = std::move(fail), owner, hasOwner] {
+      if (!hasOwner || IsLive(owner)) fail(QuollixError{"no advertisement service", -1});
+    });
+    return;
+  }
   auto request = std::make_shared<Request>();
   Request& r = *request;
   r.reward = std::move(reward);

@@ -3,9 +3,10 @@
 // interstitial with its pacing. Main thread only; every callback comes later, on the main thread.
 //
 // A rewarded video calls `end` and then `reward` when it was watched to the end, only `end` when it was closed
-// early, and `fail` when it could not be shown. Without network, or without a video within the bounded wait, none is
-// called and a message box tells the player. With an owner given, the callbacks are skipped once it is destroyed;
-// the rest of the closing work (resume, mask, music) still runs.
+// early, and `fail` when it could not be shown, or when the advertisement services were never installed (logged as an
+// error). Without network, or without a video within the bounded wait, none is called and a message box tells the
+// player. With an owner given, the callbacks are skipped once it is destroyed; the rest of the closing work (resume,
+// mask, music) still runs.
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ inline float lastInsterstitialTime = 0;
 
 void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std::string_view tag, int mapId,
                      dusk::Ref<dusk::Component> owner = {});
+/// A rewarded video was asked for and its outcome (reward, end, failure, or the message that none could be shown) has
+/// not come yet. An offer asks for no second video meanwhile: one video would pay both.
+bool RewardVideoPending();
 /// Shows an interstitial when allowed and ready; `listener` runs when it ends, or at once when none is shown. Inside
 /// the cool-down after a rewarded video nothing happens, not even the listener.
 void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, int level);

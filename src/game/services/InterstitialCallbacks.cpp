@@ -4,6 +4,7 @@
 #include "game/core/TimerDelay.h"
 #include "game/core/VornDispatcher.h"
 #include "game/data/StaticDatas.h"
+#include "game/services/AdsWrapper.h"
 #include "game/services/LoadingMask.h"
 #include "game/services/Quollix.h"
 #include "game/services/QuollixEvents.h"
@@ -25,12 +26,18 @@ void CallOnce(Listener& slot) {
 
 void OnMain(VornDispatcher::Task work) { VornDispatcher::AddTask(std::move(work)); }
 
+/// A delayed load finds the state of its time: a load already under way (the preload, an availability check) stands.
+void LoadUnlessLoading() {
+  const AdsWrapper* wrapper = AdsWrapper::Instance();
+  if (!wrapper || !wrapper->isFSVideoLoading) Quollix::Agent().loadInterstitial();
+}
+
 void LoadFailed(const QuollixError& error) {
   dusk::log::Info("onInterstitialAdLoadFailedEvent: {}", error.ToString());
   OnMain([] {
     if (StaticDatas::IsInsterstitial && intersititalRetryCount < kMaxRetries) {
       int n = ++intersititalRetryCount;
-      TimerDelay::Schedule(n * kRetryStep, [] { Quollix::Agent().loadInterstitial(); });
+      TimerDelay::Schedule(n * kRetryStep, &LoadUnlessLoading);
     }
     CallOnce(OnInterstitialEndListener);
     ShowLoadingMask(false);
@@ -47,8 +54,7 @@ void ShowFailed(const QuollixError&) {
 void Closed() {
   dusk::log::Info("onInterstitialAdClosedEvent ");
   OnMain([] {
-    if (StaticDatas::IsInsterstitial)
-      TimerDelay::Schedule(kReloadAfterClose, [] { Quollix::Agent().loadInterstitial(); });
+    if (StaticDatas::IsInsterstitial) TimerDelay::Schedule(kReloadAfterClose, &LoadUnlessLoading);
     CallOnce(OnInterstitialEndListener);
     ShowLoadingMask(false);
   });

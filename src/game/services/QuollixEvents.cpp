@@ -17,6 +17,8 @@ const char* Flag(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 void QuollixEvents::OnCreated() {
+  // Requests of an earlier run (a restart of the engine) are over: their handlers must not hold later offers back.
+  ClearEvents();
   self = this;
   Owner().SetName("VornMessage");
   dusk::World::Get().KeepAcrossLoads(Owner());

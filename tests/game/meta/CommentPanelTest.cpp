@@ -10,11 +10,15 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameLauncher.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/CommentPanel.h"
+#include "game/meta/rewards/EasyDiamondParameter.h"
 
 namespace duskline::test {
 namespace {
@@ -49,10 +53,15 @@ class CommentPanelTest : public MenuFixture {
     panel->GroupOne = &w.Create("One", &root.GetTransform());
     panel->GroupTwo = &w.Create("Two", &root.GetTransform());
     panel->TextDiamondCount = w.Create("Count", &root.GetTransform()).AddComponent<dusk::Text>();
+    panel->ImgDiamond = w.Create("Icon", &root.GetTransform()).AddComponent<dusk::Image>();
     menu->CommentPanel = panel;
+    menu->ImgCoin = w.Create("Coin").AddComponent<dusk::Image>();
+    coinFlights = 0;
+    EventDispatcher::AddEventListener(Texts::EventSpawnUIDiamonds, EventListener(&OnFlight));
     UserData::Coin = 100;
   }
   void TearDown() override {
+    EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, EventListener(&OnFlight));
     GameLauncher::UseMachine(nullptr);
     Services().settings = nullptr;
     MenuFixture::TearDown();
@@ -62,6 +71,9 @@ class CommentPanelTest : public MenuFixture {
     panel->Init();
   }
   bool Shown() const { return panel->Owner().ActiveSelf(); }
+  static void OnFlight(const EasyDiamondParameter& p) { coinFlights += p.Type == DiamondSpawnerType::Coin; }
+
+  static inline int coinFlights = 0;
 
   dusk::Settings settings;
   AddressHost host;
@@ -83,9 +95,11 @@ TEST_F(CommentPanelTest, ClosingAtTheSecondStepPaysOnceAndOpensTheStore) {
   EXPECT_FALSE(menu->IsShowingRate);
   EXPECT_EQ(recorded.Count("RateYesStepTwo1"), 1);
   EXPECT_EQ(host.opened, std::vector<std::string>{settings.storePage});
+  EXPECT_EQ(coinFlights, 1) << "the coins fly from the reward's icon to the counter";
   // A second answer of the same showing pays nothing.
   panel->OnClickToComment();
   EXPECT_EQ(UserData::Coin, 2100);
+  EXPECT_EQ(coinFlights, 1);
 }
 
 TEST_F(CommentPanelTest, ClosingAtTheFirstStepIsANoAndEveryShowingCounts) {

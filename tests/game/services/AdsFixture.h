@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/StaticDatas.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/BuiltinAdProvider.h"
 #include "game/services/GameHelperAds.h"
@@ -33,6 +34,7 @@ class AdsFixture : public ServicesFixture {
  protected:
   void SetUp() override {
     ServicesFixture::SetUp();
+    StaticDatas::IsRewardRetry = true;  // the shipped wait for a video; a test may turn it off
     Services().ads = &provider;
     provider.SetCard(&card);
     provider.Attach(w);

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "game/data/StaticDatas.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/BuiltinAdProvider.h"
@@ -132,6 +133,25 @@ TEST_F(AdsWrapperTest, AvailabilityStartsALoadOnlyWhenIdle) {
   provider.last.loaded();
   Frames(1);
   EXPECT_TRUE(wrapper->isRewardedVideoAvailable());
+}
+
+TEST_F(AdsWrapperTest, TheReloadAfterACloseStandsBackForALoadAlreadyUnderWay) {
+  EXPECT_FALSE(wrapper->isRewardedVideoAvailable());
+  provider.loaded = true;
+  provider.last.loaded();
+  Frames(1);
+  ASSERT_TRUE(wrapper->isRewardedVideoAvailable());
+  provider.last.closed();
+  Frames(1);
+  // The player asks again before the reload after the close is due: that request starts the load.
+  provider.loaded = false;
+  EXPECT_FALSE(wrapper->isRewardedVideoAvailable());
+  ASSERT_EQ(provider.units.size(), 2u);
+  const int errors = dusk::log::ErrorCount();
+  Seconds(1);
+  EXPECT_EQ(provider.units.size(), 2u) << "no second load over the running one";
+  EXPECT_EQ(dusk::log::ErrorCount(), errors);
+  EXPECT_TRUE(wrapper->isRewardedVideoLoading());
 }
 
 TEST_F(AdsWrapperTest, ResumeWithAPlayingVideoNoLongerHeldReportsTheClose) {

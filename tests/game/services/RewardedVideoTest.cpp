@@ -41,6 +41,7 @@ TEST_P(RewardedVideoTest, RequesterHearsItsOutcomeAndTheGameComesBack) {
   if (c.mode != BuiltinAdMode::Offline) {
     EXPECT_TRUE(loading) << "the mask swallows touches while waiting";
   }
+  EXPECT_EQ(GameHelper::RewardVideoPending(), c.mode != BuiltinAdMode::Offline) << "offline ends the request at once";
   Seconds(0.6f);  // the load and the first look after it
   if (c.closeAfter >= 0) {
     ASSERT_TRUE(card.shown);
@@ -59,6 +60,7 @@ TEST_P(RewardedVideoTest, RequesterHearsItsOutcomeAndTheGameComesBack) {
   EXPECT_FALSE(card.shown);
   EXPECT_EQ(game.volume, c.musicOn ? 1 : 0) << "music follows the music switch";
   EXPECT_FALSE(hub->IsRetryRewarding());
+  EXPECT_FALSE(GameHelper::RewardVideoPending()) << "every outcome, a missing video too, lets an offer ask again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +99,7 @@ TEST_F(RewardedVideoTest, TwoRequestsWithinOneWaitShareOneVideo) {
   Seconds(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"end", "reward"}));
   EXPECT_EQ(second, (std::vector<std::string>{"end", "reward"}));
+  EXPECT_FALSE(GameHelper::RewardVideoPending());
 }
 
 TEST_F(RewardedVideoTest, AFailedLoadDoesNotEndVideosWhenTheWaitIsOff) {
@@ -126,6 +129,34 @@ TEST_F(RewardedVideoTest, DestroyedRequesterIsNotCalledButTheGameResumes) {
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(game.paused);
   EXPECT_FALSE(loading);
+}
+
+TEST_F(RewardedVideoTest, WithoutServicesTheVideoFailsLaterAndNothingWaits) {
+  Services().ads = nullptr;
+  dusk::SceneObject& gone = w.Create("Gone");
+  auto* owner = gone.AddComponent<Panel>();
+  std::vector<std::string> late;
+  GameHelper::PlayRewardVideo(
+      nullptr, nullptr, [&](const QuollixError&) { late.push_back("fail"); }, "VideoSuperFire", 3, owner);
+  Request();
+  EXPECT_TRUE(calls.empty()) << "the outcome comes on a later frame, as every outcome does";
+  dusk::Destroy(gone);
+  Frames(2);
+  EXPECT_EQ(calls, std::vector<std::string>{"fail -1"});
+  EXPECT_TRUE(late.empty()) << "a destroyed requester hears nothing";
+  EXPECT_FALSE(loading);
+  EXPECT_FALSE(game.paused);
+  EXPECT_TRUE(game.messages.empty());
+}
+
+TEST_F(RewardedVideoTest, AHubOfANewRunHoldsNoOfferOfTheLastOneBack) {
+  Request();
+  ASSERT_TRUE(GameHelper::RewardVideoPending());
+  // The engine starts again (a restart, erased data) while the request waits: the new run's hub starts empty.
+  dusk::Destroy(hub->Owner());
+  Frames(1);
+  hub = w.Create("Hub").AddComponent<QuollixEvents>();
+  EXPECT_FALSE(GameHelper::RewardVideoPending());
 }
 
 TEST(VideoPositions, EachPlacementHasItsLabelAndSceneAndOthersAreUnknown) {

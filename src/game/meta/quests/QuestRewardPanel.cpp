@@ -76,7 +76,7 @@ int QuestRewardPanel::DiamondCount() const {
 void QuestRewardPanel::Init(int id) {
   for (const auto& slot : QuestRewardItem) Show(slot, false);
   questsStaticData = nullptr;
-  isShowDouble = isDoubleReward = requesting_ = false;
+  isShowDouble = isDoubleReward = false;
   QuestsManager::Instance().SetPopupDiamonds(0);
   QuestsStaticData* const* found = GameDataManager::QuestsStaticDataDic.Find(id);
   if (!found) {
@@ -119,8 +119,7 @@ void QuestRewardPanel::Init(int id) {
 }
 
 void QuestRewardPanel::OnClickBtnDouble() {
-  if (!questsStaticData || requesting_ || isDoubleReward) return;
-  requesting_ = true;
+  if (!questsStaticData || GameHelper::RewardVideoPending() || isDoubleReward) return;
   PlayTap();
   GameHelper::LogEvent(Texts::StatisticsEventVideoQuestsReward);
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
@@ -139,7 +138,6 @@ void QuestRewardPanel::OnClickBtnDouble() {
 }
 
 void QuestRewardPanel::OnVideoReward(const QuollixPlacement*) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   // A popup taken meanwhile has paid already: a late reward doubles nothing.
   if (!questsStaticData || isDoubleReward || !Owner().ActiveInHierarchy()) return;
@@ -153,13 +151,9 @@ void QuestRewardPanel::OnVideoReward(const QuollixPlacement*) {
   QuestsManager::Instance().SetPopupDiamonds(SaturatedMul(2, count));
 }
 
-void QuestRewardPanel::OnVideoEnd() {
-  requesting_ = false;
-  EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-}
+void QuestRewardPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void QuestRewardPanel::OnVideoFailed(const QuollixError&) {
-  requesting_ = false;
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
   WeaponScreens::ShowVideoFailed();
 }

@@ -59,8 +59,6 @@ class QuestRewardPanel final : public dusk::Component {
   void OnVideoFailed(const QuollixError& error);
   int DiamondCount() const;
 
-  bool requesting_ = false;  ///< A video is on its way.
-
  public:
   const QuestsStaticData* questsStaticData = nullptr;  ///< The shown quest; none once taken.
   bool isDoubleReward = false;                         ///< The video was watched.

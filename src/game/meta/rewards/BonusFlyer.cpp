@@ -173,7 +173,7 @@ void UFOBonusPanel::Init() {
 }
 
 void UFOBonusPanel::OnClickGet() {
-  if (paid_) return;
+  if (paid_ || GameHelper::RewardVideoPending()) return;
   GameHelper::LogEvent(Texts::StatisticsEventGetRandomRewardVideo, {{"level", UserData::AdditionalLevel}});
   dusk::Ref<UFOBonusPanel> self(this);
   GameHelper::PlayRewardVideo(

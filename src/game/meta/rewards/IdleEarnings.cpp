@@ -121,6 +121,7 @@ void MultiplicityEarningPanel::OnClickNormalGet() {
 }
 
 void MultiplicityEarningPanel::OnClickVideoGet() {
+  if (GameHelper::RewardVideoPending()) return;
   GameHelper::LogEvent(Texts::StatisticsEventGetMultiplicityEarningVideo, {{"level", UserData::AdditionalLevel}});
   dusk::Ref<MultiplicityEarningPanel> self(this);
   GameHelper::PlayRewardVideo(

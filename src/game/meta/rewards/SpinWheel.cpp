@@ -150,7 +150,7 @@ float SpinWheel::TargetAngle(int slice, int seconds) const {
 }
 
 void SpinWheel::OnClickStartSpin() {
-  if (spinning || rewardOwed_) return;
+  if (spinning || rewardOwed_ || GameHelper::RewardVideoPending()) return;
   if (originFrom != SpinOrigin::LevelWin && originFrom != SpinOrigin::CollectionDiamond) return;
   // A video is never asked for a spin that could not pay.
   if (UsableSlices() == 0) return;
