@@ -1,6 +1,6 @@
 // The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
 // (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, and taps
-// Play at the menu. Each new button waits a person's reaction before it is tapped.
+// Play at the menu, and follows the tutorial. Each new button waits a person's reaction before it is tapped.
 
 #include <array>
 #include <string_view>
@@ -13,8 +13,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GameLauncherHost.h"
+#include "game/data/UserData.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/services/BuiltinAdProvider.h"
 
 namespace dusk::dev {
@@ -51,6 +53,17 @@ bool VideosAvailable() {
 const SceneObject* Bot::ChooseControl() {
   if (VideoPlaying()) return nullptr;
   const std::vector<SceneObject*> controls = UiSystem::Get().TappableControls();
+
+  // A tutorial step is followed: the control it points at, when it can be tapped.
+  const duskline::GuideManager& guide = duskline::GuideManager::Instance();
+  if (guide.IsGuiding) {
+    const int id = guide.GuidingId();
+    const duskline::GuideInfo* info = duskline::UserData::GuideInfoDic.Find(id);
+    const SceneObject* target = info && info->StaticData ? guide.Target(info->StaticData->GuideObject) : nullptr;
+    for (const SceneObject* c : controls)
+      for (const SceneObject* o = c; target && o; o = o->Parent())
+        if (o == target) return c;
+  }
 
   // A message box first: its offers are closed, its notices acknowledged.
   if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;

@@ -37,6 +37,7 @@
 #include "game/hud/GrenadeBar.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/WeaponDescription.h"
@@ -240,6 +241,7 @@ bool GameWorld::SpawnPlayer() {
       ChangeCrossHair(info ? info->CrossHair : std::string());
       if (BattleHUDPanel* hud = BattleHUDPanel::Instance())
         if (dusk::SceneObject* zoom = hud->BtnZoom.Get()) zoom->SetActive(gun->ScopeId() > 0);
+      if (gun->ScopeId() > 0) GuideManager::Instance().OnGuideEvent(GuideEvent::OnBattleZoomBtnShow);
     });
   }
 

@@ -18,6 +18,7 @@
 #include "game/hud/ThirdPersonInput.h"
 #include "game/hud/TouchPads.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/WinPanel.h"
 #include "game/services/GameHelperAnalytics.h"
@@ -136,6 +137,7 @@ void BattleHUDPanel::OnClickBtnReloadWeapon() {
   const GameWorld* world = GameWorld::Instance();
   Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   if (player && !world->IsUsingTempWeapon) player->OnManualWeaponReload();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickReloadBtn);
 }
 
 void BattleHUDPanel::OnClickPauseBattle() {
@@ -179,6 +181,7 @@ void BattleHUDPanel::OnClickZoom() {
   PlaySound(Texts::SoundPathBtnNormal);
   UserData::IsAutoScope = !UserData::IsAutoScope;
   UpdateZoomSprite();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickBattleZoomBtn);
 }
 
 void BattleHUDPanel::OnClickBtnAUTOFire() {

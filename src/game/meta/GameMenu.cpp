@@ -21,6 +21,8 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/GuideManager.h"
+#include "game/meta/GuidePanel.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/UpgradeWeaponPanel.h"
@@ -76,6 +78,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
+      .Field("GuidePanel", &GameMenu::GuidePanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
@@ -126,6 +129,7 @@ void GameMenu::OnCreated() {
     if (dusk::SceneObject* bg = area->FindChild("Bg")) grenadeCancelArea_ = bg->GetComponent<dusk::RectTransform>();
   }
   lastDateCheckTime_ = dusk::GameTime().time;
+  GuideManager::Instance().GuideObjectDic[GuideObject::PlayBtn] = BtnPlay;
   lastDateCheckDay_ = UserData::Clock().Today().DayNumber();
   if (CenterOnChild* list = MapScrollView.Get()) {
     dusk::Ref<GameMenu> self(this);
@@ -162,6 +166,8 @@ void GameMenu::OnCreated() {
 }
 
 void GameMenu::OnStart() {
+  if (BattleHUDPanel* hud = BattleHUD.Get())
+    GuideManager::Instance().GuideObjectDic[GuideObject::PlayCtrlPanel] = hud->Owner().FindChild("AimPad");
   GameHelper::LogEvent("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
   int big = 1;
   int sub = GameDataManager::ExchangeTotalLevelToBigSub(UserData::AdditionalLevel, false, big);
@@ -211,7 +217,10 @@ void GameMenu::OnFrame() {
     GameHelper::LogEvent(Texts::StatisticsEventOnlineTime);
   }
   OnlineDateChecker();
+  GuideManager::Instance().OnUpdate();
 }
+
+void GameMenu::OnAfterFrame() { GuideManager::Instance().OnLateUpdate(); }
 
 void GameMenu::OnlineDateChecker() {
   float now = dusk::GameTime().time;

@@ -34,6 +34,7 @@ namespace duskline {
 struct BigMapInfo;
 class BattleHUDPanel;
 class CenterOnChild;
+class GuidePanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
 class UpgradeWeaponPanel;
@@ -87,6 +88,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
+  dusk::Ref<duskline::GuidePanel> GuidePanel;  ///< Hosts the tutorial overlays.
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -212,6 +214,7 @@ class GameMenu final : public dusk::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override { quitting_ = true; }
   void OnDestroyed() override;

@@ -21,6 +21,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
@@ -65,6 +66,7 @@ void GameMenu::Play() {
   CurrentSubLevel = SubLevelFor(UserData::AdditionalLevel, *CurrentBigMapInfo);
   if (GameWorld* world = GameWorld::Instance()) world->NewPlay();
   LoadSceneBG(IsSnapshotRestoring);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickPlay);
   UserData::SaveUserData();
 }
 
@@ -99,6 +101,7 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
     FailSceneLoad("the battle could not be set up");
     co_return;
   }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::StartPlay);
   if (!map->UnitInfos.empty()) world->LoadObstacles(map->UnitInfos);
   IsSceneLoading = false;
   EventDispatcher::TriggerEvent(Texts::EventCloseChangeScenesLoading);
@@ -158,7 +161,7 @@ void GameMenu::ShowSubLevelResultPanel() {
   if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowSubLevelResultPanel();
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
   IsShowingRate = false;
-  if (!TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
+  if (!GuideManager::Instance().IsGuiding && !TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
 }
 
 void GameMenu::ToWin() {
@@ -273,7 +276,9 @@ void GameMenu::Restart() {
   GameDataManager::IsFromBattleResult = false;
   CheckGDPR();
   OnRefreshMainMenu();
-  if (!IsShowingLoginRewardPanel && !IsShowingRate && !TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
+  if (!GuideManager::Instance().IsGuiding && !IsShowingLoginRewardPanel && !IsShowingRate &&
+      !TriggerQuickUnlockWeapon())
+    TriggerWeaponMaxLevelFreeTrial();
   UpdateRedDot();
 }
 

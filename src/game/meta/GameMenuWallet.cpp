@@ -16,6 +16,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/Saturate.h"
 #include "game/services/GameHelperAnalytics.h"
@@ -132,12 +133,14 @@ void GameMenu::UpdateRescueRedDot() {
 void GameMenu::OnRefreshMainMenu() {
   // The seven-day login panel is not in this menu: the refresh only tells the trial offers to update.
   if (state != GameState::Ready) return;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
 }
 
 void GameMenu::OnStartEnd() {
   OnRefreshMainMenu();
-  if (!IsShowingLoginRewardPanel && !IsShowingRate) TriggerQuickUnlockWeapon();
+  if (!GuideManager::Instance().IsGuiding && !IsShowingLoginRewardPanel && !IsShowingRate) TriggerQuickUnlockWeapon();
 }
 
 bool GameMenu::TriggerQuickUnlockWeapon() {

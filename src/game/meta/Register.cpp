@@ -6,6 +6,8 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/GroupWeaponAttr.h"
+#include "game/meta/GuideOverlay.h"
+#include "game/meta/GuidePanel.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/MapItem.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
@@ -41,6 +43,11 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<MaxLevelWeaponTrialPanel>("MaxLevelWeaponTrialPanel");
   dusk::ComponentTypes::Add<GroupWeaponAttr>("GroupWeaponAttr");
   dusk::ComponentTypes::Add<WeaponInfoPanel>("WeaponInfoPanel");
+  dusk::ComponentTypes::Add<GuidePanel>("GuidePanel");
+  dusk::ComponentTypes::Add<Guide>("Guide");
+  dusk::ComponentTypes::Add<GuideNextStepBtn>("GuideNextStepBtn");
+  dusk::ComponentTypes::Add<OnClickGuideAnywhere>("OnClickGuideAnywhere");
+  dusk::ComponentTypes::Add<GuideStepTwo>("GuideStepTwo");
 }
 
 }  // namespace duskline

@@ -1,0 +1,110 @@
+#include "game/meta/GuideOverlay.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/Texts.h"
+#include "game/meta/GuideManager.h"
+
+namespace duskline {
+
+void Guide::Describe(dusk::Schema<Guide>& schema) {
+  schema.Field("Top", &Guide::Top)
+      .Field("Bottom", &Guide::Bottom)
+      .Field("Left", &Guide::Left)
+      .Field("Right", &Guide::Right);
+}
+
+void Guide::Point(dusk::SceneObject* target) {
+  image_ = Owner().GetComponent<dusk::Image>();
+  dusk::SceneObject* canvasObject = dusk::World::Get().Find("GuideCanvas");
+  dusk::RectTransform* canvas = canvasObject ? canvasObject->GetComponent<dusk::RectTransform>() : nullptr;
+  if (!canvas) return;
+  const dusk::UiRect screen = canvas->Rect();
+  dusk::RectTransform* rect = target ? target->GetComponent<dusk::RectTransform>() : nullptr;
+  if (rect) {
+    dusk::Vec3 corners[4];
+    rect->WorldCorners(corners);
+    const dusk::Vec2 bottomLeft = canvas->WorldToLocal(corners[0]);
+    const dusk::Vec2 topRight = canvas->WorldToLocal(corners[2]);
+    center_ = (bottomLeft + topRight) * 0.5f;
+    targetRadius_ = glm::length(topRight - bottomLeft) * 0.5f;
+    Frame(screen, {glm::min(bottomLeft, topRight), glm::max(bottomLeft, topRight)});
+  } else {
+    center_ = screen.Center();
+    Frame(screen, {center_, center_});
+  }
+  const dusk::Vec2 screenCorners[4] = {
+      screen.min, {screen.min.x, screen.max.y}, screen.max, {screen.max.x, screen.min.y}};
+  float start = 0;
+  for (dusk::Vec2 corner : screenCorners) start = std::max(start, glm::length(corner - center_));
+  radius_ = start;
+  if (!rect) targetRadius_ = 0;
+  velocity_ = 0;
+  Apply();
+}
+
+void Guide::Frame(const dusk::UiRect& screen, const dusk::UiRect& hole) {
+  // Without a hole the bottom blocker covers the whole screen.
+  const bool none = hole.Size().x <= 0 || hole.Size().y <= 0;
+  const dusk::UiRect h = none ? dusk::UiRect{screen.max, screen.max} : hole;
+  auto place = [](const dusk::Ref<dusk::RectTransform>& blocker, dusk::Vec2 min, dusk::Vec2 max) {
+    dusk::RectTransform* rect = blocker.Get();
+    if (!rect) return;
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition(min);
+    rect->SetSize(glm::max(max - min, dusk::Vec2(0)));
+  };
+  place(Bottom, screen.min, {screen.max.x, h.min.y});
+  place(Top, {screen.min.x, h.max.y}, screen.max);
+  place(Left, {screen.min.x, h.min.y}, {h.min.x, h.max.y});
+  place(Right, {h.max.x, h.min.y}, {screen.max.x, h.max.y});
+}
+
+void Guide::OnFrame() {
+  if (radius_ == targetRadius_) return;
+  const float next =
+      dusk::SmoothDamp(radius_, targetRadius_, velocity_, SmoothTime, MaxSpeed, dusk::GameTime().unscaledDeltaTime);
+  if (next == radius_) return;
+  radius_ = next;
+  Apply();
+}
+
+void Guide::Apply() {
+  dusk::Image* image = image_.Get();
+  if (!image) return;
+  image->SetMaterialVector("_Center", dusk::Vec4(center_.x, center_.y, 0, 0));
+  image->SetMaterialFloat("_Silder", radius_);
+}
+
+void GuideNextStepBtn::Describe(dusk::Schema<GuideNextStepBtn>& schema) {
+  schema.Message("OnClickNextStep", &GuideNextStepBtn::OnClickNextStep)
+      .Message("UpdateMainMenu", &GuideNextStepBtn::UpdateMainMenu);
+}
+
+void GuideNextStepBtn::OnClickNextStep() { GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickNextGuideStep); }
+
+void GuideNextStepBtn::UpdateMainMenu() { GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu); }
+
+void OnClickGuideAnywhere::Describe(dusk::Schema<OnClickGuideAnywhere>& schema) {
+  schema.Message("OnClickAnywhere", &OnClickGuideAnywhere::OnClickAnywhere);
+}
+
+void OnClickGuideAnywhere::OnClickAnywhere() { GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickAnywhere); }
+
+void GuideStepTwo::Describe(dusk::Schema<GuideStepTwo>& schema) {
+  schema.Field("Image", &GuideStepTwo::Image).Field("Text", &GuideStepTwo::Text);
+}
+
+void GuideStepTwo::OnStart() {
+  if (dusk::Image* image = Image.Get()) image->SetSprite(Texts::GuideStepTwoImgGotItPath());
+  if (dusk::Text* text = Text.Get()) text->SetText(Texts::String_AimZombieFire());
+}
+
+}  // namespace duskline
