@@ -8,6 +8,7 @@
 
 #include "dev/Bot.h"
 #include "dev/GameParts.h"
+#include "dev/Objects.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiSystem.h"
@@ -60,7 +61,8 @@ const SceneObject* Bot::ChooseControl() {
     const int id = guide.GuidingId();
     const duskline::GuideInfo* info = duskline::UserData::GuideInfoDic.Find(id);
     const SceneObject* target = info && info->StaticData ? guide.Target(info->StaticData->GuideObject) : nullptr;
-    for (const SceneObject* c : controls)
+    // Pressable, not only tappable: the battle's slot buttons and pads answer a press.
+    for (const SceneObject* c : PressableControls())
       for (const SceneObject* o = c; target && o; o = o->Parent())
         if (o == target) return c;
   }

@@ -22,10 +22,19 @@ void Guide::Describe(dusk::Schema<Guide>& schema) {
 
 void Guide::Point(dusk::SceneObject* target) {
   image_ = Owner().GetComponent<dusk::Image>();
+  target_ = target;
+  Place();
+  radius_ = startRadius_;
+  velocity_ = 0;
+  Apply();
+}
+
+void Guide::Place() {
   dusk::SceneObject* canvasObject = dusk::World::Get().Find("GuideCanvas");
   dusk::RectTransform* canvas = canvasObject ? canvasObject->GetComponent<dusk::RectTransform>() : nullptr;
   if (!canvas) return;
   const dusk::UiRect screen = canvas->Rect();
+  dusk::SceneObject* target = target_.Get();
   dusk::RectTransform* rect = target ? target->GetComponent<dusk::RectTransform>() : nullptr;
   if (rect) {
     dusk::Vec3 corners[4];
@@ -37,16 +46,13 @@ void Guide::Point(dusk::SceneObject* target) {
     Frame(screen, {glm::min(bottomLeft, topRight), glm::max(bottomLeft, topRight)});
   } else {
     center_ = screen.Center();
+    targetRadius_ = 0;
     Frame(screen, {center_, center_});
   }
   const dusk::Vec2 screenCorners[4] = {
       screen.min, {screen.min.x, screen.max.y}, screen.max, {screen.max.x, screen.min.y}};
-  float start = 0;
-  for (dusk::Vec2 corner : screenCorners) start = std::max(start, glm::length(corner - center_));
-  radius_ = start;
-  if (!rect) targetRadius_ = 0;
-  velocity_ = 0;
-  Apply();
+  startRadius_ = 0;
+  for (dusk::Vec2 corner : screenCorners) startRadius_ = std::max(startRadius_, glm::length(corner - center_));
 }
 
 void Guide::Frame(const dusk::UiRect& screen, const dusk::UiRect& hole) {
@@ -68,10 +74,13 @@ void Guide::Frame(const dusk::UiRect& screen, const dusk::UiRect& hole) {
 }
 
 void Guide::OnFrame() {
-  if (radius_ == targetRadius_) return;
-  const float next =
-      dusk::SmoothDamp(radius_, targetRadius_, velocity_, SmoothTime, MaxSpeed, dusk::GameTime().unscaledDeltaTime);
-  if (next == radius_) return;
+  // The target may still be laid out, scrolled or moved: the hole and the blockers follow it.
+  const dusk::Vec2 center = center_;
+  Place();
+  const float next = radius_ == targetRadius_ ? radius_
+                                              : dusk::SmoothDamp(radius_, targetRadius_, velocity_, SmoothTime,
+                                                                 MaxSpeed, dusk::GameTime().unscaledDeltaTime);
+  if (next == radius_ && center == center_) return;
   radius_ = next;
   Apply();
 }

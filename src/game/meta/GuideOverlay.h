@@ -29,8 +29,8 @@ class Guide final : public dusk::Component {
 
   static void Describe(dusk::Schema<Guide>& schema);
 
-  /// Centres the hole on the target's rectangle, in the coordinates of the scene object "GuideCanvas"; without a
-  /// target the hole closes to nothing (the whole screen dims).
+  /// Centres the hole on the target's rectangle (and follows it from then on), in the coordinates of the scene object
+  /// "GuideCanvas"; without a target the hole closes to nothing (the whole screen dims).
   void Point(dusk::SceneObject* target);
 
   dusk::Vec2 Center() const { return center_; }
@@ -41,10 +41,14 @@ class Guide final : public dusk::Component {
   void OnFrame() override;
 
  private:
+  /// Reads the target's rectangle: the hole's centre and final radius, the blockers, the starting radius.
+  void Place();
   void Apply();
   void Frame(const dusk::UiRect& screen, const dusk::UiRect& hole);
 
   dusk::Ref<dusk::Image> image_;
+  dusk::Ref<dusk::SceneObject> target_;
+  float startRadius_ = 0;    ///< canvas units
   dusk::Vec2 center_{0, 0};  ///< canvas units from the canvas centre
   float radius_ = 0;         ///< canvas units
   float targetRadius_ = 0;   ///< canvas units
