@@ -113,10 +113,10 @@ TEST(DriverTest, WhatCannotBeDoneOrReadNowFailsSayingSo) {
   EXPECT_EQ(Drive("juggle").err, "t.drive:1: juggle: needs the game\n");
   EXPECT_EQ(Drive("expect map >= 0").err,
             "t.drive:1: expect map >= 0: map cannot be read now: its part of the game is not running\n");
-  // In the menu the battle's keys, and those of parts still to come, are left out rather than made up.
+  // In the menu the battle's keys are left out rather than made up.
   DriveResult r = Drive("state");
   EXPECT_EQ(r.code, 0) << r.err;
-  for (const char* key : {"\"map\"", "\"subLevel\"", "\"enemies\"", "\"health\"", "\"guiding\""})
+  for (const char* key : {"\"map\"", "\"subLevel\"", "\"enemies\"", "\"health\""})
     EXPECT_EQ(r.out.find(key), std::string::npos) << key;
   EXPECT_NE(r.out.find("\"state\":\"Ready\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"coins\":0,"), std::string::npos) << r.out;

@@ -116,6 +116,9 @@ void GameMenu::SubscribeEvents(bool add) {
 
 void GameMenu::OnCreated() {
   instance_ = this;
+  // A new menu (a new process, or the first scene loaded again) starts the tutorial's run state afresh; the screens
+  // it shows from here on register their controls again.
+  GuideManager::Instance().Reset();
   isStarted = false;
   IsSceneLoading = false;
   dusk::AudioListener::SetPaused(!EnableVoice());

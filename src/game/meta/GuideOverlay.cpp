@@ -14,7 +14,8 @@
 namespace duskline {
 
 void Guide::Describe(dusk::Schema<Guide>& schema) {
-  schema.Field("Top", &Guide::Top)
+  schema.Field("Hint", &Guide::Hint)
+      .Field("Top", &Guide::Top)
       .Field("Bottom", &Guide::Bottom)
       .Field("Left", &Guide::Left)
       .Field("Right", &Guide::Right);
@@ -44,6 +45,7 @@ void Guide::Place() {
     center_ = (bottomLeft + topRight) * 0.5f;
     targetRadius_ = glm::length(topRight - bottomLeft) * 0.5f;
     Frame(screen, {glm::min(bottomLeft, topRight), glm::max(bottomLeft, topRight)});
+    PlaceHint(screen);
   } else {
     center_ = screen.Center();
     targetRadius_ = 0;
@@ -53,6 +55,20 @@ void Guide::Place() {
       screen.min, {screen.min.x, screen.max.y}, screen.max, {screen.max.x, screen.min.y}};
   startRadius_ = 0;
   for (dusk::Vec2 corner : screenCorners) startRadius_ = std::max(startRadius_, glm::length(corner - center_));
+}
+
+void Guide::PlaceHint(const dusk::UiRect& screen) {
+  dusk::RectTransform* hint = Hint.Get();
+  if (!hint) return;
+  // Above the hole when the card fits there, else below it; a hole too large for either keeps the card in place.
+  const float half = hint->Size().y * 0.5f;
+  const float above = center_.y + targetRadius_ + HintGap + half;
+  const float below = center_.y - targetRadius_ - HintGap - half;
+  if (above + half <= screen.max.y) {
+    hint->SetAnchoredPosition({0, above});
+  } else if (below - half >= screen.min.y) {
+    hint->SetAnchoredPosition({0, below});
+  }
 }
 
 void Guide::Frame(const dusk::UiRect& screen, const dusk::UiRect& hole) {

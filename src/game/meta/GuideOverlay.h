@@ -22,10 +22,12 @@ namespace duskline {
 /// other touch is stopped (or passed on to it by their pass-through components).
 class Guide final : public dusk::Component {
  public:
+  dusk::Ref<dusk::RectTransform> Hint;  ///< The hint card, kept next to the hole.
   dusk::Ref<dusk::RectTransform> Top, Bottom, Left, Right;
 
   static constexpr float SmoothTime = 0.3f;   ///< s
   static constexpr float MaxSpeed = 4000.0f;  ///< canvas units per second
+  static constexpr float HintGap = 30.0f;     ///< canvas units between the hole and the hint card
 
   static void Describe(dusk::Schema<Guide>& schema);
 
@@ -43,6 +45,7 @@ class Guide final : public dusk::Component {
  private:
   /// Reads the target's rectangle: the hole's centre and final radius, the blockers, the starting radius.
   void Place();
+  void PlaceHint(const dusk::UiRect& screen);
   void Apply();
   void Frame(const dusk::UiRect& screen, const dusk::UiRect& hole);
 
