@@ -61,6 +61,9 @@ const SceneObject* Bot::ChooseControl() {
     const int id = guide.GuidingId();
     const duskline::GuideInfo* info = duskline::UserData::GuideInfoDic.Find(id);
     const SceneObject* target = info && info->StaticData ? guide.Target(info->StaticData->GuideObject) : nullptr;
+    // A step that points at nothing goes on with its own Next button.
+    if (!target)
+      if (const SceneObject* next = Named(controls, "Next", "GuideCanvas")) return next;
     // Pressable, not only tappable: the battle's slot buttons and pads answer a press.
     for (const SceneObject* c : PressableControls())
       for (const SceneObject* o = c; target && o; o = o->Parent())
