@@ -212,12 +212,14 @@ def weapon_icons():
 
 # ---- Clips
 
-def clip(name, length, curves, loop=False, comment=""):
+def clip(name, length, curves, loop=False, comment="", events=None):
     data = {"comment": comment, "length": length}
     if loop:
         data["loop"] = True
     data["curves"] = {k: [{"t": t, "v": v, **({"ease": e} if e else {})} for (t, v, e) in keys]
                       for k, keys in curves.items()}
+    if events:
+        data["events"] = [{"t": t, "function": f} for t, f in events]
     write(f"Animations/UI/Battle/{name}.json", json.dumps(data, ensure_ascii=False, indent=1) + "\n")
 
 
@@ -260,8 +262,45 @@ def clips():
                                  "Kill:scale": [(0, [0.6, 0.6, 1], "out"), (0.35, [1.5, 1.5, 1], None)],
                                  "Kill:color.a": [(0, 1, None), (0.35, 0, None)]},
          comment="A kill: a red ring bursts out of the crosshair.")
+    rescue_level_up_clip()
     clip("BuffGlow", 1.2, {":color.a": [(0, 0.2, "inOut"), (0.6, 0.55, "inOut"), (1.2, 0.2, None)]}, loop=True,
          comment="A running buff glows at the edge of the screen.")
+
+
+def rescue_level_up_clip():
+    clip("RescueLevelUp", 0.4, {":scale": [(0, [0.5, 0.5, 1], "overshoot"), (0.3, [1, 1, 1], None)],
+                                "New:scale": [(0, [1, 1, 1], None), (0.3, [1, 1, 1], "overshoot"),
+                                                     (0.4, [1.25, 1.25, 1], None)]},
+         events=[(0.3, "AnimEventChangeValueStart")],
+         comment="A new total rescue level: the tip pops in, the new level swells and the bonuses start counting up.")
+
+
+def rescue_level_up_tip():
+    """The tip of a new total rescue level: old level, arrow, new level, and the three training bonuses."""
+    def bonus(name, key, x):
+        return node(name, [rect((0.5, 0), (0.5, 0), (x, 30), (220, 130), (0.5, 0)), image(B + "Tip", Type=1)], [
+            {"name": "Label", "inherits": "UI/Label", "components": [
+                rect((0, 1), (1, 1), (0, -6), (-16, 44), (0.5, 1)),
+                {"type": "Text", "Text": key, "FontSize": 30, "Color": "#c9d2de"}, {"type": "TextLanguage"}]},
+            label("Value", "", 54, rect((0, 0), (1, 0), (0, 8), (-16, 66), (0.5, 0)), color="#ffd24a")])
+    return node("RescueLevelUp", [
+        rect((0.5, 0.5), (0.5, 0.5), (0, 160), (740, 470)), anim(["RescueLevelUp"], True),
+        {"type": "RescueLevelUpTip", "TextRescueLastLevel": "Levels/Old", "TextRescueLevel": "Levels/New",
+         "TextRescueHp": "Hp/Value", "TextRescueAttack": "Attack/Value", "TextRescueHeadShotFactor": "HeadShot/Value"}], [
+        node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
+        node("Survivor", [rect((0, 1), (0, 1), (40, -30), (100, 100), (0, 1)), image(B + "Survivor")]),
+        node("Up", [rect((0, 1), (0, 1), (100, -90), (60, 60), (0, 1)), image(B + "LevelUp")]),
+        {"name": "Title", "inherits": "UI/Label", "components": [
+            rect((0, 1), (1, 1), (50, -36), (-220, 70), (0.5, 1)),
+            {"type": "Text", "Text": "营救等级提升", "FontSize": 52, "OutlineColor": OUTLINE, "OutlineWidth": 4},
+            {"type": "TextLanguage"}]},
+        node("Levels", [rect((0.5, 1), (0.5, 1), (0, -120), (460, 120), (0.5, 1))], [
+            label("Old", "", 76, rect((0, 0.5), (0, 0.5), (80, 0), (160, 110)), color="#8a96a8"),
+            node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (90, 90)), image("Sprites/UI/Arrow")],
+                 rotation=[0, 0, -90]),
+            label("New", "", 96, rect((1, 0.5), (1, 0.5), (-80, 0), (160, 120)), color="#ffd24a")]),
+        bonus("Hp", "生命值", -240), bonus("Attack", "攻击力", 0), bonus("HeadShot", "爆头伤害倍率", 240)],
+        active=False)
 
 
 # ---- Screen helpers
@@ -403,10 +442,7 @@ def hud():
         node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
         node("Survivor", [rect(size=(120, 120)), image(B + "Survivor", color="#8a93a3")]),
         node("Cross", [rect((0.5, 0.5), (0.5, 0.5), (50, -40), (80, 80)), image(B + "CrossMark")])], active=False)
-    rescue_up = node("RescueLevelUp", [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (300, 200))], [
-        node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
-        node("Survivor", [rect(size=(120, 120)), image(B + "Survivor")]),
-        node("Up", [rect((0.5, 0.5), (0.5, 0.5), (54, -40), (80, 80)), image(B + "LevelUp")])], active=False)
+    rescue_up = rescue_level_up_tip()
 
     # The slot groups fill the screen, so that their clips move them from where they rest: a clip sets the local
     # position, which for a group as large as its parent is the anchored position. The slots sit at its bottom.
@@ -416,9 +452,11 @@ def hud():
         slot(3, 550, super_fire=True, width=168)])
     for s in slots["children"]:
         s["components"][0]["AnchoredPosition"][1] = 30
+    # The temporary slot's group starts shown, so that its ammo bar is set up and hears the pickup; the battle's
+    # start hides it at once.
     temp = node("TempSlots", [stretch(), anim(
         ["WeaponSlotIn", "WeaponSlotOut", "WeaponSlotStayIn", "WeaponSlotStayOut"])],
-        [slot(4, 16, temp=True, width=346)], active=False)
+        [slot(4, 16, temp=True, width=346)])
     temp["children"][0]["components"][0]["AnchoredPosition"][1] = 30
 
     reload_btn = node("Reload", [rect((1, 0), (1, 0), (-16, 26), (184, 184), (1, 0)),
@@ -536,6 +574,8 @@ REFS = {"AmmoBar": ["GroupLock", "BackgroundRect", "Icon", "TextAmmo", "ImgVideo
         "EnemyInViewPosTips": ["ImgTips", "ImgTipIcon", "ImgTimerProgress", "TextTipTime"],
         "BuffTimerItem": ["ImgIcon", "ImgTimer", "GroupDesc", "TextNameOut", "TextName", "TextDesc"],
         "TipMessageItem": ["TextContent"],
+        "RescueLevelUpTip": ["TextRescueLastLevel", "TextRescueLevel", "TextRescueHp", "TextRescueAttack",
+                             "TextRescueHeadShotFactor"],
         "CrossHairHandler": ["ChangePositionTransforms", "ChangeScaleTransforms", "ImgsOnAim", "ImgLoadBullet",
                              "AnimationKill"]}
 
@@ -625,7 +665,8 @@ def crosshairs():
     root = {"comment": "The crosshair canvas of a battle. The battle world moves and fades CrossHairGroup at the aim "
                        "point and puts the weapon's crosshair under CrossHair.",
             "name": "CrossHair",
-            "components": [stretch(), {"type": "Canvas", "SortingOrder": 4, "MatchWidthOrHeight": 0.5}],
+            "components": [stretch(), {"type": "Canvas", "SortingOrder": 4, "MatchWidthOrHeight": 0.5},
+                           {"type": "UIScaler"}],
             "children": [node("CrossHairGroup", [rect(size=(200, 200)),
                                                  {"type": "CanvasGroup", "Alpha": 1, "BlocksRaycasts": False}],
                               [node("CrossHair", [rect(size=(200, 200))],

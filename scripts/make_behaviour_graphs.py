@@ -102,6 +102,17 @@ def floater():
     return tree(sel(retarget(), seq(find(), sel(strike, face)), wait(0.5), dynamic=True))
 
 
+def carried(approach):
+    """A carried enemy cannot walk: its carrier flies it toward the point above its target (the approach keeps
+    running, so the carrier keeps the velocity it started from), and it claws when the player comes within reach."""
+    fly = forever(sel(retarget(), seq(find(), act(approach, TargetMotor=TARGET, keepDistance=0.3)), wait(0.5),
+                      dynamic=True))
+    strike = forever(sel(seq(cond("CheckOwnedTarget", TargetMotor=TARGET), cond("CheckDistancePlayer", CheckDis=3.6),
+                             cond("CheckCooldown", CooldownTime=1.5), act("HitPlayer", TargetMotor=TARGET)),
+                         wait(0.2)))
+    return tree({"node": "Parallel", "policy": "all", "children": [fly, strike]})
+
+
 def bomber():
     # Runs in and blows up; a body without an explosive gun hits and dies instead.
     blast = sel(act("DoExplode"), seq(act("HitPlayer", TargetMotor=TARGET), act("ForceDead")))
@@ -125,10 +136,13 @@ def boss():
 
 
 def helicopter():
-    strafe = seq(act("Aim", TargetMotor=TARGET, DurationMin=1.2, DurationMax=1.6, FireTipType=CIRCLE, TipType=4),
-                 act("Fire", TargetMotor=TARGET, DurationMin=2, DurationMax=3, PingPongFire=True, AimTarget=False),
+    # Lifts off once, then circles round to face its target and strafes it, a ground marker showing where the
+    # burst will land.
+    strafe = seq(act("AirAim", TargetMotor=TARGET, DurationMin=1.2, DurationMax=1.6, FireTipType=CIRCLE, TipType=4,
+                     TargetPreview="Effects/Temp/HelicopterAimMarker", TargetRadius=1.5),
+                 act("AirFire", TargetMotor=TARGET, DurationMin=2, DurationMax=3, PingPongFire=True, AimTarget=False),
                  act("WaitCD", waitTime=2.5))
-    return tree(sel(seq(find(), strafe), wait(0.5)))
+    return tree(seq(act("TakeFlight", Height=0.5), forever(sel(seq(find(), strafe), wait(0.5)))))
 
 
 def drone():
@@ -177,8 +191,8 @@ def write(name, graph):
 def main():
     for name, make in WAVE_GRAPHS.items():
         write(name, make())
-        for suffix in ("_Fly", "_Propeller"):
-            write(name + suffix, floater())
+        write(name + "_Fly", carried("BalloonCloseToTarget"))
+        write(name + "_Propeller", carried("PropellerCloseToTarget"))
     for name, make in OTHER_GRAPHS.items():
         write(name, make())
 

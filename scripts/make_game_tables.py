@@ -116,7 +116,7 @@ def actors():
                       CantBeTarget=True, UsePlayerAttack=True, AIConfig={"BTNames": ["Friend/Drone"],
                                                                          "FSMNames": []}))
     for sid, actor_id, (cn, en, _tn), *_rest in SURVIVORS:
-        rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 0, WeaponId=2004, UsePlayerTalentHp=True,
+        rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 1.0, WeaponId=2004, UsePlayerTalentHp=True,
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
                           AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
     return {str(r["Id"]): r for r in rows}
@@ -135,9 +135,9 @@ def entry(place, actor_id, total, delay, interval, await_dead=False, max_wait=0)
             "IsAwaitDead": await_dead, "MaxAwaitTime": max_wait}
 
 
-def boss_entry(delay=3):
+def boss_entry(delay=3, place=1):
     # The next enemy of this entry would wait for the boss's death, for at most a minute.
-    return entry(1, BOSS, 1, delay, 0, True, 60)
+    return entry(place, BOSS, 1, delay, 0, True, 60)
 
 
 # Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
@@ -150,13 +150,14 @@ FIRST_MAP_LEVELS = [
      entry(6, GUNNER, 2, 12, 6)],
 ]
 # Their boss waves: a few escorts, then the boss.
+FAR_PLACE = 6  # Main Street's bosses come in at the far end of the street
 FIRST_MAP_BOSSES = [
-    [entry(2, WALKER, 2, 1, 3), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry()],
-    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry()],
+    [entry(2, WALKER, 2, 1, 3), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
-     boss_entry()],
+     boss_entry(place=FAR_PLACE)],
 ]
 BUCKETS = [(1, 5), (6, 8), (9, 12)]  # entries of a small, middle and large wave
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
@@ -243,7 +244,8 @@ SHOP = [
 HIDDEN = [
     (1053, 5, 3, 4, ("Overdrive", "超级火力", "超級火力"), "Overdrive", {}),
     (1091, 9, 4, 0, ("Frag Grenade", "手雷", "手雷"), "Grenade", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
-    (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600}),
+    (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600,
+                                                  "HitExplodeName": "Effects/Weapons/GrenadeExplosion"}),
     (667, 9, 4, 0, ("Barrel Blast", "油桶爆炸", "油桶爆炸"), "", {"Attack": 200, "ExplodeRadius": 5,
                                                                  "ExplodeForce": 800}),
     (1081, 5, 4, 3, ("Firestorm", "火焰风暴", "火焰風暴"), "Firestorm", {}),
@@ -513,53 +515,215 @@ def buffs():
 
 
 # ---- Survivors, talents, quests, interventions --------------------------------------------------------------------
+# What each survivor gives at its rescue level: the buff granted at the start of every battle, the first injection
+# (its value times the level is what the description shows), the texts, and the weapon earned at the top level.
+SURVIVOR_EFFECTS = {
+    111: (10025, {"IsReplaceAffectValue": True, "ReplaceAffectValue": 20}, False,
+          ("最大生命值+{0}", "Max health +{0}", "最大生命值+{0}"), None),
+    112: (10022, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前20秒换弹速度+{0}%", "Reload {0}% faster for the first 20 s of a battle", "戰鬥前20秒換彈速度+{0}%"),
+          1006),
+    113: (10053, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.05}, True,
+          ("战斗前20秒伤害+{0}%", "Damage +{0}% for the first 20 s of a battle", "戰鬥前20秒傷害+{0}%"), 1024),
+    114: (10035, {"IsReplaceAffectValue": True, "ReplaceAffectValue": 3}, False,
+          ("战斗开始后每秒回复{0}点生命，持续10秒", "Heals {0} health a second for the first 10 s of a battle",
+           "戰鬥開始後每秒回復{0}點生命，持續10秒"), None),
+    115: (10080, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前30秒受到的爆炸伤害-{0}%", "Explosion damage taken −{0}% for the first 30 s of a battle",
+           "戰鬥前30秒受到的爆炸傷害-{0}%"), None),
+    116: (10068, {"IsReplaceAffectPercent": True, "ReplaceAffectPercent": 0.1}, True,
+          ("战斗前30秒击杀金币+{0}%", "Kill coins +{0}% for the first 30 s of a battle", "戰鬥前30秒擊殺金幣+{0}%"),
+          1051),
+}
+
+
 def rescues():
     table = {}
     for sid, actor_id, (cn, en, tn), per_level, max_level, buff_id, prob in SURVIVORS:
+        collection, injection, percent, (desc_cn, desc_en, desc_tn), weapon = SURVIVOR_EFFECTS[sid]
         row = {"Id": sid, "ActorId": actor_id, "Name": cn, "ENName": en, "TNName": tn,
-               "Desc": "战斗开始时攻击力+{0}", "ENDesc": "Attack +{0} at the start of a battle",
-               "TNDesc": "戰鬥開始時攻擊力+{0}", "IsDescPercent": False, "IconPath": f"UIAssets/Survivors/{en}",
-               "FightWaveCount": 2, "NumberPerLevel": per_level, "MaxLevel": max_level, "BuffId": buff_id,
-               "Prob": prob, "CollectionBuffId": 10021 if sid == 111 else 0,
-               "BuffInjections": [{"StaticBuffTemplateId": 10021, "IsReplaceAffectValue": True,
-                                   "ReplaceAffectValue": 5}]}
-        if max_level >= 4:
-            row["MaxLevelReward"] = {"Type": 0, "Count": 50}
+               "Desc": desc_cn, "ENDesc": desc_en, "TNDesc": desc_tn, "IsDescPercent": percent,
+               "IconPath": f"UIAssets/Survivors/{en}", "FightWaveCount": 2, "NumberPerLevel": per_level,
+               "MaxLevel": max_level, "BuffId": buff_id, "Prob": prob, "CollectionBuffId": collection,
+               "BuffInjections": [dict({"StaticBuffTemplateId": collection}, **injection)]}
+        if weapon:
+            row["MaxLevelReward"] = {"Type": 5, "WeaponId": weapon}
         table[str(sid)] = row
     return table
 
 
+# Training talents: id, name, the bonus they describe, top level. The bonuses follow the total rescue level, not the
+# purchases, so the texts show the present bonus ({0}, {2} or {4}) and say how it grows.
+TRAINING = [
+    (1, "体能训练", "生命值+{0}\n营救幸存者可提升生命加成", 10),
+    (2, "射击训练", "攻击力+{2}\n营救幸存者可提升攻击加成", 10),
+    (3, "爆头训练", "爆头伤害+{4}%\n营救幸存者可提升爆头加成", 10),
+]
+TRAINING_TOP = {1: "体能训练已完成\n营救幸存者可继续提升生命加成", 2: "射击训练已完成\n营救幸存者可继续提升攻击加成",
+                3: "爆头训练已完成\n营救幸存者可继续提升爆头加成"}
+# Study talents: id, kind, name, description, count, coin share, total rescue level that unlocks it.
+STUDY = [
+    (101, 48, "赏金研究", "战斗中击杀获得的金币+10%", 0, 0.1, 1),
+    (102, 49, "无人机研究", "每场战斗开始时，一架无人机在身旁助战", 0, 0, 3),
+    (103, 52, "弹药研究", "手雷携带上限+1", 1, 0, 6),
+    (104, 53, "补给研究", "每场战斗手雷满额开局，每个小关后补满", 0, 0, 10),
+    (105, 54, "护盾研究", "每场战斗开始时获得8秒无敌护盾", 10029, 0, 14),
+    (106, 55, "火控研究", "瞄准时持续开火，无需准星对准敌人", 0, 0, 18),
+]
+
+
 def talents():
-    training = [(1, "体能训练", "生命+{0}"), (2, "射击训练", "攻击+{0}"), (3, "爆头训练", "爆头伤害+{0}")]
-    rows = [{"TalentType": 0, "Id": i, "Name": n, "Desc": d, "DescNoAdd": d, "Icon": f"UIAssets/Talents/T{i}",
-             "MaxLevel": 100, "UnLockLevel": 0} for i, n, d in training]
-    study = [(101, 48, "金币研究", 0, 0.1, 1), (102, 49, "无人机研究", 0, 0, 5), (103, 52, "手雷研究", 1, 0, 8),
-             (104, 53, "补给研究", 0, 0, 12), (105, 54, "护盾研究", 10029, 0, 16), (106, 55, "自动开火", 0, 0, 0)]
-    rows += [{"TalentType": 1, "Id": i, "Name": n, "Desc": n, "Icon": f"UIAssets/Talents/S{i}", "BuffType": kind,
+    rows = [{"TalentType": 0, "Id": i, "Name": n, "Desc": d, "DescNoAdd": TRAINING_TOP[i],
+             "Icon": f"UIAssets/Talents/T{i}", "MaxLevel": top, "UnLockLevel": 0} for i, n, d, top in TRAINING]
+    rows += [{"TalentType": 1, "Id": i, "Name": n, "Desc": d, "Icon": f"UIAssets/Talents/S{i}", "BuffType": kind,
               "Count": count, "GrowPercent": grow, "MaxLevel": 1, "UnLockLevel": unlock}
-             for i, kind, n, count, grow, unlock in study]
+             for i, kind, n, d, count, grow, unlock in STUDY]
     return rows
 
 
+# The texts of the talent and rescue screens, by their simplified-Chinese key: English, traditional Chinese.
+MENU_TEXTS = {
+    "体能训练": ("Endurance Drill", "體能訓練"),
+    "射击训练": ("Firing Drill", "射擊訓練"),
+    "爆头训练": ("Head-shot Drill", "爆頭訓練"),
+    "生命值+{0}\n营救幸存者可提升生命加成": ("HP +{0}\nRescue survivors to raise it", "生命值+{0}\n營救倖存者可提升生命加成"),
+    "攻击力+{2}\n营救幸存者可提升攻击加成": ("Attack +{2}\nRescue survivors to raise it", "攻擊力+{2}\n營救倖存者可提升攻擊加成"),
+    "爆头伤害+{4}%\n营救幸存者可提升爆头加成": ("Head-shot damage +{4}%\nRescue survivors to raise it",
+                                       "爆頭傷害+{4}%\n營救倖存者可提升爆頭加成"),
+    "体能训练已完成\n营救幸存者可继续提升生命加成": ("Drill complete\nRescues still raise your HP",
+                                        "體能訓練已完成\n營救倖存者可繼續提升生命加成"),
+    "射击训练已完成\n营救幸存者可继续提升攻击加成": ("Drill complete\nRescues still raise your attack",
+                                        "射擊訓練已完成\n營救倖存者可繼續提升攻擊加成"),
+    "爆头训练已完成\n营救幸存者可继续提升爆头加成": ("Drill complete\nRescues still raise head-shot damage",
+                                        "爆頭訓練已完成\n營救倖存者可繼續提升爆頭加成"),
+    "赏金研究": ("Bounty Study", "賞金研究"),
+    "战斗中击杀获得的金币+10%": ("Kills in battle pay 10% more coins", "戰鬥中擊殺獲得的金幣+10%"),
+    "无人机研究": ("Drone Study", "無人機研究"),
+    "每场战斗开始时，一架无人机在身旁助战": ("A drone fights beside you in every battle", "每場戰鬥開始時，一架無人機在身旁助戰"),
+    "弹药研究": ("Ordnance Study", "彈藥研究"),
+    "手雷携带上限+1": ("Carry one more grenade", "手雷攜帶上限+1"),
+    "补给研究": ("Supply Study", "補給研究"),
+    "每场战斗手雷满额开局，每个小关后补满": ("Grenades start full and refill after each stage",
+                                 "每場戰鬥手雷滿額開局，每個小關後補滿"),
+    "护盾研究": ("Shield Study", "護盾研究"),
+    "每场战斗开始时获得8秒无敌护盾": ("Start every battle behind an 8-second shield", "每場戰鬥開始時獲得8秒無敵護盾"),
+    "火控研究": ("Fire Control Study", "火控研究"),
+    "瞄准时持续开火，无需准星对准敌人": ("Keeps firing while you aim, on target or not", "瞄準時持續開火，無需準星對準敵人"),
+    "生命值": ("HP", "生命值"),
+    "攻击力": ("Attack", "攻擊力"),
+    "爆头伤害倍率": ("Head-shot damage", "爆頭傷害倍率"),
+    "获得武器": ("Weapon obtained", "獲得武器"),
+    "天赋": ("Talents", "天賦"),
+    "训练": ("Training", "訓練"),
+    "研究": ("Study", "研究"),
+    "营救": ("Rescue", "營救"),
+    "幸存者": ("Survivors", "倖存者"),
+    "训练等级": ("Training level", "訓練等級"),
+    "营救等级": ("Rescue level", "營救等級"),
+    "当前加成": ("Bonus now", "當前加成"),
+    "训练升级": ("Train", "訓練升級"),
+    "未营救": ("Not yet rescued", "未營救"),
+    "满级奖励": ("Top-level reward", "滿級獎勵"),
+    "满级奖励可领取": ("Top-level reward ready!", "滿級獎勵可領取"),
+    "营救等级提升": ("Rescue level up!", "營救等級提升"),
+    "已完成": ("Done", "已完成"),
+    "营救幸存者可提升加成并解锁研究": ("Rescue survivors in battle to raise these bonuses and unlock studies",
+                         "營救倖存者可提升加成並解鎖研究"),
+}
+
+
 def quests():
-    def quest(id_, desc, complete, count, reward, accept=0, param1=-1, opens=None):
-        row = {"Id": id_, "Desc": desc, "AcceptType": accept, "CompleteType": complete, "CompleteCount": count,
-               "CompleteParam1": param1, "CompleteParam2": -1, "Rewards": [reward]}
+    """Thirty quests in nine chains. The first quest of a chain is an achievement (always open); claiming a quest opens
+    the next one of its chain. DescTip names the chain, Desc the goal; both are keys of the text table."""
+    def quest(id_, chain, desc, complete, count, rewards, accept=2, param1=-1, param2=-1, opens=None, **extra):
+        row = {"Id": id_, "DescTip": chain + "：", "DescTipColor": CHAIN_COLOURS[chain], "Desc": desc, "AcceptType": accept,
+               "CompleteType": complete, "CompleteCount": count, "CompleteParam1": param1, "CompleteParam2": param2,
+               "Rewards": rewards}
         if opens:
             row["OpenOtherIds"] = opens
+        row.update(extra)
         return row
     coin = lambda n: {"Type": 2, "Count": n}  # noqa: E731
     gem = lambda n: {"Type": 0, "Count": n}  # noqa: E731
+    gun = lambda i: {"Type": 5, "Id": i}  # noqa: E731
+    kill, head, diamonds, done, passed, timed = 0, 1, 3, 6, 7, 10
     return [
-        quest(1, "击杀{0}只僵尸", 0, 50, coin(500), opens=[2]),
-        quest(2, "击杀{0}只僵尸", 0, 200, coin(2000), accept=2, opens=[3]),
-        quest(3, "击杀{0}只僵尸", 0, 1000, gem(20), accept=2),
-        quest(4, "爆头击杀{0}只僵尸", 1, 30, coin(800), opens=[5]),
-        quest(5, "爆头击杀{0}只僵尸", 1, 150, gem(10), accept=2),
-        quest(6, "通关主街", 7, 1, coin(1000), param1=0),
-        quest(7, "通关港口", 7, 1, gem(15), param1=1),
-        quest(8, "每日击杀{0}只僵尸", 0, 100, coin(600), accept=1),
+        quest(1, "清道夫", "击杀10只僵尸", kill, 10, [gem(10)], accept=0, opens=[2]),
+        quest(2, "清道夫", "击杀100只僵尸", kill, 100, [coin(1000)], opens=[3]),
+        quest(3, "清道夫", "击杀300只僵尸", kill, 300, [gem(15), coin(1500)], opens=[4]),
+        quest(4, "清道夫", "击杀1000只僵尸", kill, 1000, [gem(30)], opens=[5]),
+        quest(5, "清道夫", "击杀3000只僵尸", kill, 3000, [gem(60), coin(5000)], opens=[30]),
+        quest(30, "清道夫", "击杀10000只僵尸", kill, 10000, [gem(150)]),
+        quest(6, "神射手", "爆头击杀10只僵尸", head, 10, [coin(500)], accept=0, opens=[7]),
+        quest(7, "神射手", "爆头击杀50只僵尸", head, 50, [gem(10)], opens=[8]),
+        quest(8, "神射手", "爆头击杀200只僵尸", head, 200, [gem(20), coin(1500)], opens=[9]),
+        quest(9, "神射手", "爆头击杀600只僵尸", head, 600, [gun(1014)], opens=[10]),
+        quest(10, "神射手", "爆头击杀1500只僵尸", head, 1500, [gem(50)]),
+        quest(11, "开拓者", "通关主街", passed, 1, [coin(800)], accept=0, param1=0, opens=[12, 18]),
+        quest(12, "开拓者", "通关港口", passed, 1, [gem(20)], param1=1, opens=[13, 19]),
+        quest(13, "开拓者", "通关天台", passed, 1, [coin(2000)], param1=2, opens=[14, 20]),
+        quest(14, "开拓者", "通关公路", passed, 1, [gem(30)], param1=3, opens=[15]),
+        quest(15, "开拓者", "通关沙漠基地", passed, 1, [coin(4000)], param1=4, opens=[16]),
+        quest(16, "开拓者", "通关实验室", passed, 1, [gem(50), coin(5000)], param1=5),
+        quest(17, "老兵", "再次通关主街", passed, 1, [coin(600)], accept=0, param1=0, param2=1),
+        quest(18, "急行军", "8分钟内通关主街", timed, 480, [gem(15)], param1=0, opens=[29]),
+        quest(29, "急行军", "5分钟内通关主街", timed, 300, [gem(25)], param1=0),
+        quest(19, "急行军", "12分钟内通关港口", timed, 720, [gem(15), coin(1500)], param1=1),
+        quest(20, "急行军", "8分钟内通关天台", timed, 480, [gem(25)], param1=2),
+        quest(21, "寻宝者", "累计获得20颗钻石", diamonds, 20, [coin(500)], accept=0, opens=[22]),
+        quest(22, "寻宝者", "累计获得100颗钻石", diamonds, 100, [coin(2000)], opens=[23]),
+        quest(23, "寻宝者", "累计获得300颗钻石", diamonds, 300, [gem(40), coin(3000)]),
+        quest(24, "成就达人", "完成3个任务", done, 3, [gem(10)], accept=0, opens=[25]),
+        quest(25, "成就达人", "完成10个任务", done, 10, [gem(25)], opens=[26]),
+        quest(26, "成就达人", "完成20个任务", done, 20, [gem(60)]),
+        quest(27, "全能战士", "完成清道夫、神射手与开拓者的首个任务", done, 3, [gem(20), coin(1000)], accept=0,
+              CompleteParams=[1, 6, 11]),
+        quest(28, "巡逻", "击杀150只僵尸(可重复)", kill, 150, [coin(400)], accept=0, ActiveCount=-1),
     ]
+
+
+# The rich-text colour tag of each chain's name in a quest row.
+CHAIN_COLOURS = {
+    "清道夫": "<color=#FF9A6A>", "神射手": "<color=#FFD25E>", "开拓者": "<color=#7FD8FF>", "老兵": "<color=#C9B8FF>",
+    "急行军": "<color=#A8E05A>", "寻宝者": "<color=#5AE8E0>", "成就达人": "<color=#FFB531>", "全能战士": "<color=#FF7AB8>",
+    "巡逻": "<color=#B0C4DE>",
+}
+
+# The quest chains' names, the goals and the quest screens' labels: keys of the text table (their simplified-Chinese
+# source text) with their English and traditional-Chinese texts, merged into Datas/texts.json by main(). The screens
+# also use the table's own "领取", "钻石" and "金币".
+QUEST_TEXTS = {
+    "清道夫：": ("Cleaner: ", "清道夫："), "神射手：": ("Marksman: ", "神射手："), "开拓者：": ("Pathfinder: ", "開拓者："),
+    "老兵：": ("Veteran: ", "老兵："), "急行军：": ("Forced March: ", "急行軍："), "寻宝者：": ("Treasure Hunter: ", "尋寶者："),
+    "成就达人：": ("Achiever: ", "成就達人："), "全能战士：": ("All-Rounder: ", "全能戰士："), "巡逻：": ("Patrol: ", "巡邏："),
+    "击杀10只僵尸": ("Kill 10 zombies", "擊殺10隻殭屍"), "击杀100只僵尸": ("Kill 100 zombies", "擊殺100隻殭屍"),
+    "击杀300只僵尸": ("Kill 300 zombies", "擊殺300隻殭屍"), "击杀1000只僵尸": ("Kill 1,000 zombies", "擊殺1000隻殭屍"),
+    "击杀3000只僵尸": ("Kill 3,000 zombies", "擊殺3000隻殭屍"),
+    "击杀10000只僵尸": ("Kill 10,000 zombies", "擊殺10000隻殭屍"),
+    "爆头击杀10只僵尸": ("Kill 10 zombies with headshots", "爆頭擊殺10隻殭屍"),
+    "爆头击杀50只僵尸": ("Kill 50 zombies with headshots", "爆頭擊殺50隻殭屍"),
+    "爆头击杀200只僵尸": ("Kill 200 zombies with headshots", "爆頭擊殺200隻殭屍"),
+    "爆头击杀600只僵尸": ("Kill 600 zombies with headshots", "爆頭擊殺600隻殭屍"),
+    "爆头击杀1500只僵尸": ("Kill 1,500 zombies with headshots", "爆頭擊殺1500隻殭屍"),
+    "通关主街": ("Clear Main Street", "通關主街"), "通关港口": ("Clear the Harbour", "通關港口"),
+    "通关天台": ("Clear the Rooftops", "通關天台"), "通关公路": ("Clear the Highway", "通關公路"),
+    "通关沙漠基地": ("Clear the Desert Base", "通關沙漠基地"), "通关实验室": ("Clear the Laboratory", "通關實驗室"),
+    "再次通关主街": ("Clear Main Street a second time", "再次通關主街"),
+    "8分钟内通关主街": ("Clear Main Street within 8 minutes", "8分鐘內通關主街"),
+    "5分钟内通关主街": ("Clear Main Street within 5 minutes", "5分鐘內通關主街"),
+    "12分钟内通关港口": ("Clear the Harbour within 12 minutes", "12分鐘內通關港口"),
+    "8分钟内通关天台": ("Clear the Rooftops within 8 minutes", "8分鐘內通關天台"),
+    "累计获得20颗钻石": ("Collect 20 diamonds in all", "累計獲得20顆鑽石"),
+    "累计获得100颗钻石": ("Collect 100 diamonds in all", "累計獲得100顆鑽石"),
+    "累计获得300颗钻石": ("Collect 300 diamonds in all", "累計獲得300顆鑽石"),
+    "完成3个任务": ("Complete 3 quests", "完成3個任務"), "完成10个任务": ("Complete 10 quests", "完成10個任務"),
+    "完成20个任务": ("Complete 20 quests", "完成20個任務"),
+    "完成清道夫、神射手与开拓者的首个任务": ("Complete the first quest of Cleaner, Marksman and Pathfinder",
+                                "完成清道夫、神射手與開拓者的首個任務"),
+    "击杀150只僵尸(可重复)": ("Kill 150 zombies (repeatable)", "擊殺150隻殭屍(可重複)"),
+    "任务": ("Quests", "任務"), "成就": ("Achievements", "成就"), "挑战": ("Challenges", "挑戰"),
+    "进行中": ("In progress", "進行中"), "任务奖励": ("Quest Reward", "任務獎勵"), "双倍领取": ("Double", "雙倍領取"),
+}
 
 
 def interventions():
@@ -609,6 +773,23 @@ def main():
     write("QuestsStaticData", quests())
     write("BattleInterveneData", interventions())
     merge_texts(buffs())
+    merge_quest_texts()
+
+
+def merge_quest_texts():
+    """Adds or refreshes the rows of the quest chains, goals and screen labels in the text table."""
+    path = os.path.join(OUT, "texts.json")
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    for row in quests():
+        for key in (row["DescTip"], row["Desc"]):
+            if key not in QUEST_TEXTS:
+                raise SystemExit(f"quest {row['Id']}: no English and traditional-Chinese text for {key!r}")
+    for key, (en, ct) in QUEST_TEXTS.items():
+        table[key] = [en, key, ct]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join(f" {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
+                                   for k, v in table.items()) + "\n}\n")
 
 
 def merge_texts(buff_rows):
@@ -622,6 +803,8 @@ def merge_texts(buff_rows):
                 raise SystemExit(f"buff {row['Id']}: no English and traditional-Chinese text for {key!r}")
             en, ct = BUFF_TEXTS[key]
             table[key] = [en, key, ct]
+    for key, (en, ct) in MENU_TEXTS.items():
+        table[key] = [en, key, ct]
     with open(path, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join(f" {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
                                    for k, v in table.items()) + "\n}\n")

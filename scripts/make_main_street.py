@@ -7,16 +7,20 @@ zone's enemies come down the street from 12 to 35 m ahead of its cover. A cover 
 layer whose front face touches the solid obstacle (a separate collider on the default layer); the player's cover
 point lies one capsule radius behind its rear face.
 
-Usage: make_main_street.py [--camera-zone N] [--out FOLDER]
+Usage: make_main_street.py [--camera-zone N] [--out FOLDER] [--no-bake]
   --camera-zone N puts the scene's camera behind zone N's cover (1..5, default 1) to look at that zone.
+  The map's static culling is then baked into the scene by `duskline-dev bake-culling` (build/release); --no-bake
+  leaves the scene without it.
 """
 
 import argparse
 import json
 import math
 import os
+import subprocess
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
 
 CAPSULE_RADIUS = 0.38  # m, the player's
 COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
@@ -67,7 +71,8 @@ def obj(name, position, components, yaw=0.0, **extra):
 
 # What each prop blocks: collider centre and size in the model's frame.
 PROPS = {
-    "Barricade": ([0, 0.5, 0.07], [3.2, 1, 0.6]),
+    # The sandbags' depth at their height; the plank wall in front of them stands higher (PLANKS).
+    "Barricade": ([0, 0.31, 0.07], [3.2, 0.62, 0.6]),
     "Sandbags": ([0, 0.5, 0], [4.1, 1, 0.6]),
     "Crate": ([0, 0.5, 0], [1, 1, 1]),
     # A car's body up to its bonnet and boot; its cabin is a second box above (CABIN).
@@ -89,6 +94,9 @@ PROPS = {
 # model shows, and only the cabin stops a line of sight at eye height.
 CABIN = ([0, 1.12, -0.22], [1.6, 0.56, 1.9])
 CARS = ("Sedan", "SedanBlue", "SedanWreck")
+# The barricade's plank wall on its crossed legs, as thin as the model: what shows over the planks of a body close
+# behind them (a crawler's head, a back bent over) can be seen and shot, as the model shows.
+PLANKS = ([0, 0.5, -0.135], [3.2, 1.0, 0.21])
 
 # The sidewalks' furniture round every cover, as (model, side: 1 east, -1 west, metres ahead of the cover, degrees
 # turned from facing the street). It stands on the outer half of the sidewalk, next to the fronts, so that the
@@ -116,6 +124,8 @@ def prop(name, model, position, yaw=0.0, shadows=None, **extra):
         components.append(box(*shape))
     if model in CARS:
         extra["children"] = [obj("Cabin", [0, 0, 0], [box(*CABIN)])]
+    if model == "Barricade":
+        extra["children"] = [obj("Planks", [0, 0, 0], [box(*PLANKS)])]
     return obj(name, position, components, yaw, **extra)
 
 
@@ -150,8 +160,9 @@ ZONES = [
                    ("Cover Crate 3", "Crate", 1.8, 0.5, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.0, 0.6, -8.0),
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
-        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", 2.9, 15, 40), ("Crates 2", "Crate", 3.5, 16.1, 10),
-                     ("Crates 3", "Crate", 3.2, 15.5, 25, 1.0),
+        # The first survivor's cage stands 20 m ahead and 3 m to the right of the spawn: nothing tall in between.
+        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", -4.7, 12.5, 40), ("Crates 2", "Crate", -5.2, 13.6, 10),
+                     ("Crates 3", "Crate", -4.9, 13.0, 25, 1.0),
                      ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0),
                      ("Barrel", "Barrel", -4.1, 7.5, 0), ("Tyres", "Tyres", 2.4, 6.0, 10)],
         "points": [(0.0, 12), (-6.3, 16), (3.0, 20), (6.3, 24), (1.5, 31), (-4.0, 34)],
@@ -439,10 +450,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--camera-zone", type=int, default=1)
     parser.add_argument("--out", default=os.path.join(ROOT, "Maps", "MainStreet"))
+    parser.add_argument("--no-bake", action="store_true")
     args = parser.parse_args()
     write(os.path.join(args.out, "MainStreet.json"), scene(args.camera_zone - 1))
     if args.out == os.path.join(ROOT, "Maps", "MainStreet"):
         write(os.path.join(args.out, "Anchors.json"), anchors())
+        if not args.no_bake:
+            # Which scenery each cell of the street sees, written into the scene.
+            subprocess.run([DEV_TOOL, "bake-culling", "Maps/MainStreet/MainStreet"], check=True)
 
 
 if __name__ == "__main__":

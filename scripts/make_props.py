@@ -457,12 +457,15 @@ def level_objects():
             {"type": "RigidBody", "Kinematic": True, "UseGravity": False},
             {"type": "CapsuleCollider", "Centre": [0, 0.45, 0], "Radius": 0.3, "Height": 0.9},
             {"type": "ExplosiveBarrelScript", "explosionPrefab": "Prefabs/Level/BarrelBlast",
-             "destroyedBarrelPrefab": "Prefabs/Level/BarrelWreck"}],
+             "destroyedBarrelPrefab": "Prefabs/Level/BarrelWreck"},
+            # Handed to the battle view's distance culling while the camera-cull switch is on.
+            {"type": "CameraCulling", "IsCullDistance": True}],
         "children": [{"name": "Drum", "layer": CHARACTER, "components": [mesh("Models/Props/ExplosiveBarrel")]}]})
     write("Prefabs/Level/BarrelWreck", {
-        "comment": "The torn shell a burst drum leaves, burning for its 3 s.",
+        "comment": "The torn shell a burst drum leaves, burning for its 3 s; the fuel catches a moment after the "
+                   "burst's fireball.",
         "name": "BarrelWreck",
-        "components": [mesh("Models/Props/BarrelWreck")],
+        "components": [mesh("Models/Props/BarrelWreck"), {"type": "DelayActive", "Gos": ["Fire"], "Delays": [0.25]}],
         "children": [{"name": "Fire", "position": [0, 0.3, 0], "rotation": [-90, 0, 0], "components": [particles({
             "Duration": 1, "Looping": True, "Rate": 30, "MaxParticles": 60, "Lifetime": [0.3, 0.7],
             "Speed": [0.8, 2], "Size": [0.25, 0.5], "ConeAngle": 15, "Radius": 0.25, "EndSize": 0.1,
@@ -557,10 +560,12 @@ def level_objects():
              "children": [
                  {"name": "Muzzle0", "position": [0.12, 0, 1.35]}, {"name": "Muzzle1", "position": [-0.12, 0, 1.35]},
                  {"name": "Muzzle2", "position": [0, 0.1, 1.35]},
+                 # One flash a volley: replayed on the turret's own 2 s clock of game time.
                  {"name": "Flash", "position": [0, 0, 1.4], "components": [particles({
-                     "Duration": 2, "Looping": True, "Rate": 0, "Bursts": [{"Time": 0, "Count": 3}],
+                     "Duration": 0.2, "Looping": False, "Rate": 0, "Bursts": [{"Time": 0, "Count": 3}],
                      "MaxParticles": 6, "Lifetime": [0.06, 0.1], "Speed": [0, 0.2], "Size": [0.3, 0.4],
-                     "EndSize": 0.1, "StartColor": "#fff2c0", "EndColor": "#ffb04a00"})]}]},
+                     "EndSize": 0.1, "StartColor": "#fff2c0", "EndColor": "#ffb04a00"}),
+                     {"type": "FireEffect", "Interval": 2, "Particle": ["Turret/Flash"]}]}]},
             {"name": "AimTarget", "position": [0, 1.5, 20]},
             {"name": "Smoke", "active": False, "position": [0, 1.6, 0.9], "rotation": [-90, 0, 0],
              "components": [particles({

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the two rotary guns: the Thresher, a six-barrel minigun fed from a drum, and the Overdrive, the heavier
-super-fire cannon with four barrels turning inside an armoured, glowing shroud and an energy cell for a magazine.
+"""Writes the rotary guns: the Thresher, a six-barrel minigun fed from a drum; the Overdrive, the heavier super-fire
+cannon with four barrels turning inside an armoured, glowing shroud and an energy cell for a magazine; and the
+Firestorm, the air-drop crate's temporary minigun, the Thresher's build in fire colours.
 
 For each: its skeleton, first-person model, third-person model, the animator controller with its clips, the
 first-person template on the automatic gun's view, the item template, its sounds and its muzzle flash. The hands,
@@ -130,6 +131,16 @@ def thresher():
         "scopes": {1: cy + 0.076}, "scopeEye": {1: 0.049},
         "rate": 15.0, "barrels": 6, "flashPetals": 6,
     }
+
+
+# ---- The Firestorm: the air-drop crate's minigun -------------------------------------------------------------------
+def firestorm():
+    """The Thresher's build in fire colours, so that the crate's gun reads at a glance as not the shop's."""
+    w = thresher()
+    w["name"] = "Firestorm"
+    w["palette"] = {"gunmetalLight": "#8a2a16", "hazard": "#ffb020", "drum": "#b8401c", "drumDark": "#6e2410",
+                    "body": "#4a1e14", "polymer": "#3a1a12"}
+    return w
 
 
 # ---- The Overdrive --------------------------------------------------------------------------------------------------
@@ -390,7 +401,7 @@ def write_flash(w):
              "Intensity": 2.5 * size, "Range": 7}]}]})
 
 
-IDS = {"Thresher": 1012, "Overdrive": 1053}
+IDS = {"Thresher": 1012, "Overdrive": 1053, "Firestorm": 1081}
 
 
 def item_template(w, model):
@@ -423,7 +434,7 @@ def view_template(w, piece_materials):
 
 
 def main():
-    for w in (thresher(), overdrive()):
+    for w in (thresher(), overdrive(), firestorm()):
         names = write_clips(w)
         views.write("Animations/Weapons/%s/Controller" % w["name"], rotary_controller(w, names))
         model, piece_materials = views.view_model(w)

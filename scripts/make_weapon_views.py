@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seven player weapons: for each, its skeleton, the first-person model (gloved arms and the weapon with
+"""Writes the seven player weapons and the air-drop crate's rocket launcher: for each, its skeleton, the first-person model (gloved arms and the weapon with
 its attachments as separate pieces), the third-person model, the animator controller with its clips, the
 first-person template, the third-person item template, its sounds, and the shared muzzle and casing effects.
 
@@ -482,6 +482,16 @@ def rocket_launcher():
     }
 
 
+def skybreaker():
+    """The Skybreaker, a temporary weapon from an air-drop crate: the rocket launcher's build in red and white, so
+    that it reads at a glance as the crate's gun and not the one from the shop."""
+    w = rocket_launcher()
+    w["name"] = "Skybreaker"
+    w["palette"] = {"olive": "#b0262a", "oliveDark": "#6e1518", "stripe": "#f2efe6", "warhead": "#e8e4da",
+                    "rocket": "#8a1c20"}
+    return w
+
+
 def grenade_launcher():
     muzzle = [0.0, 0.055, 0.46]
     g = {
@@ -521,7 +531,8 @@ def grenade_launcher():
     }
 
 
-WEAPONS = [handgun(), rifle(), shotgun(), sniper(), bolt_sniper(), rocket_launcher(), grenade_launcher()]
+WEAPONS = [handgun(), rifle(), shotgun(), sniper(), bolt_sniper(), rocket_launcher(), grenade_launcher(),
+           skybreaker()]
 
 
 # ---- Poses and clips ----------------------------------------------------------------------------------------------
@@ -913,6 +924,7 @@ def view_model(w):
         materials_in(piece_parts, seen)
         piece_materials[piece] = seen
     palette = dict(BASE_PALETTE)
+    palette.update(w.get("palette", {}))
     palette.update(GLOVE)
     model = {"comment": "The first-person %s in gloved hands, in the rest pose of its skeleton; attachments are "
                         "pieces of their own, which the view shows by star level." % name,
@@ -930,7 +942,7 @@ def item_model(w):
             parts.append({"use": "piece" + piece})
     return {"comment": "The %s as carried by a body in the third person: the whole weapon in one mesh, origin at "
                        "the top of the grip's back, +Z along the barrel." % w["name"],
-            "palette": BASE_PALETTE, "groups": groups, "parts": parts}
+            "palette": dict(BASE_PALETTE, **w.get("palette", {})), "groups": groups, "parts": parts}
 
 
 MATERIALS = {"Glow": "Materials/Glow", "Trim": "Weapons/Materials/Trim"}
@@ -1179,7 +1191,7 @@ def write_sounds(w):
         if "Silencer" in w["pieces"]:
             write(sound("ShootSilenced", w), shot(seed + 1, crack, body, boom, tail, silenced=True))
     else:
-        write(sound("Shoot", w), launcher_shot(seed, n == "Mule"))
+        write(sound("Shoot", w), launcher_shot(seed, n in ("Mule", "Skybreaker")))
     if w["reload"] == "magazine":
         write(sound("ReloadAmmoLeft", w), magazine_reload(seed + 2, False, 0))
         write(sound("ReloadOutOfAmmo", w), magazine_reload(seed + 3, True, 1.5))
@@ -1287,7 +1299,7 @@ def write_sprites():
 
 
 IDS = {"Pistol": 1001, "Ranger": 1023, "Breaker": 1011, "Magnet": 1072, "Stork": 1024, "Mule": 1013,
-       "Hailstorm": 1071}
+       "Hailstorm": 1071, "Skybreaker": 1082}
 
 
 def flatten_materials(model_groups, parts, seen):
@@ -1307,7 +1319,7 @@ def item_template(w, model):
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w.get("gun", {}))
     flash = {"Pistol": "Small", "Ranger": "Medium", "Magnet": "Large", "Stork": "Large", "Breaker": "Large",
-             "Mule": "Large", "Hailstorm": "Medium"}[name]
+             "Mule": "Large", "Hailstorm": "Medium", "Skybreaker": "Large"}[name]
     effects = {"type": "GunEffects", "Fire": "Effects/Weapons/MuzzleFlash" + flash}
     children = [{"name": "Aim", "position": w["muzzle"]}, {"name": "Shell", "position": w["port"] or [0, 0.03, 0]}]
     return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrel) "
@@ -1328,6 +1340,7 @@ GUNS = {
     "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
+    "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
 }
 
 

@@ -62,8 +62,14 @@ BenchGame::BenchGame(IVec2 size) : spread_(kSpreadSeed) {
 
 BenchGame::~BenchGame() { driver_.reset(); }
 
-bool BenchGame::Start(std::string& error) {
-  if (!driver_->Start(error)) return false;
+bool BenchGame::Start(std::string& error, bool newPlayer) {
+  const Command* tutorial = Registry::Get().FindCommand("tutorial");
+  if (!newPlayer && !tutorial) {
+    error = "the tool has no tutorial command";
+    return false;
+  }
+  auto pastTutorial = [&](std::string& e) { return newPlayer || tutorial->run(*driver_, {"done"}, e); };
+  if (!driver_->Start(error, pastTutorial)) return false;
   // The driver keeps its own record of errors for scripts; a bench keeps this one.
   log::SetObserver([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error || level == LogLevel::Exception) errors_.emplace_back(message);
@@ -110,13 +116,15 @@ bool BenchGame::ShowMenu(std::string& error, int& frames) {
 }
 
 bool BenchGame::ReachMenu(std::string& error) {
-  // A new profile is offered a weapon a frame after the menu comes up; the offer's box covers Play until closed.
+  // A new profile is greeted by the day's sign-in reward and offered a weapon a frame after the menu comes up; each
+  // covers Play until taken or closed.
   const int limit = static_cast<int>(std::ceil(kMenuWithin * kFps));
   int settled = 0;
   for (int frame = 0; frame < limit; ++frame) {
     driver_->Frame({}, false);
+    if (CanTap("Claim") && !Tap("Claim", error)) return false;
     if (CanTap("Close") && !Tap("Close", error)) return false;
-    settled = CanTap("Play") && !CanTap("Close") ? settled + 1 : 0;
+    settled = CanTap("Play") && !CanTap("Close") && !CanTap("Claim") ? settled + 1 : 0;
     if (settled >= kSettleFrames) return true;
   }
   error = "the menu's Play never came up";

@@ -57,10 +57,13 @@ class Bot {
   static constexpr float kCrowdRadius = 3.0f;    ///< m around the target.
   /// With no enemy in sight, a magazine below this share of full is reloaded.
   static constexpr float kLullReload = 0.5f;
+  /// s the finger stays up after the gun was found lowered, for the player to take its cover again.
+  static constexpr float kBlockedPause = 1.5f;
   static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
   static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
-  static constexpr Vec2 kScrollFrom{0.45f, 0.35f};  ///< Where a drag of the map list starts, 0..1 from the top left.
-  static constexpr Vec2 kScrollTo{0.45f, 0.65f};
+  static constexpr float kSightTop = 0.75f;         ///< Share of a hit box's half height above its centre sighted too.
+  static constexpr Vec2 kScrollFrom{0.45f, 0.42f};  ///< Where a drag of the map list starts, 0..1 from the top left.
+  static constexpr Vec2 kScrollTo{0.45f, 0.70f};
   static constexpr int kDragFrames = 8;         ///< Frames of a drag.
   static constexpr float kScrollSettle = 1.0f;  ///< s for the list to snap before the next look.
 
@@ -99,6 +102,11 @@ class Bot {
                       FrameInput& input);
   /// The finger off the aim pad, then a tap of Reload; the frame's input. Always true: the frame is the battle's.
   bool TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input);
+  /// The finger toward `aim` (a viewport point): put down on the aim pad at `padPoint`, then dragged so that the
+  /// crosshair closes on it at a person's speed; the frame's input. Always true: the frame is the battle's.
+  bool Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input);
+  /// The nearest unclaimed supply crate in sight on screen, as a viewport point; false when there is none.
+  bool CrateInSight(Vec2& viewport) const;
   /// Living enemies within `kCrowdRadius` of that one, itself included.
   int CrowdAround(const duskline::GameWorld& world, const duskline::Actor& enemy) const;
 

@@ -2,7 +2,7 @@
 // (which fires) and drags so that the crosshair closes on the enemy's head or chest, whichever shows, no faster than
 // a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
 // button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
-// thrown by lifting the finger once the crosshair is on it.
+// thrown by lifting the finger once the crosshair is on it. With no enemy in sight, a supply crate in sight is shot.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ai/Util.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropBuffTrigger.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
@@ -89,7 +90,7 @@ bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const
   if (!camera || !player) return false;
   const Vec3 eye = camera->GetTransform().Position();
   // The wanted part first, then the other, then the rest of the trunk and arms: a body bent over a cover or lying
-  // behind it shows its back above the bones, so each bone is also sighted a hand's width above.
+  // behind it shows its back above the bones, so each bone is also sighted above its middle.
   const duskline::CharacterMotor* motor = enemy.Motor();
   const HumanBone wanted = head ? HumanBone::Head : HumanBone::Chest;
   const HumanBone bones[] = {wanted,
@@ -101,8 +102,12 @@ bool Bot::SightPoint(const duskline::Actor& enemy, bool head, Vec3& point) const
   for (const HumanBone bone : bones) {
     const Transform* transform = motor ? motor->GetBone(bone) : nullptr;
     const Vec3 base = transform ? transform->Position() : PartPoint(enemy, bone == HumanBone::Head);
-    for (const float lift : {0.0f, kSightLift}) {
-      const Vec3 p = base + Vec3(0, lift, 0);
+    // A bone with a hit box of its own is sighted at the box, whose top is what shows first over a cover: a head
+    // bone sits at the neck, below the skull the box wraps.
+    const Collider* box = transform ? transform->Owner().GetComponent<Collider>() : nullptr;
+    const Bounds bounds = box ? box->WorldBounds() : Bounds{base, Vec3(0.0f)};
+    const Vec3 top = box ? bounds.center + Vec3(0, bounds.extents.y * kSightTop, 0) : base + Vec3(0, kSightLift, 0);
+    for (const Vec3& p : {bounds.center, top}) {
       // The sight line runs a little past its point, which may lie inside the body's boxes.
       const RaycastHit hit = duskline::Util::GetClosestRaycastHit(
           eye, p + Normalize(p - eye) * kSightOvershoot, 0, duskline::Layers::InputAimLayerMasks, &player->Owner());
@@ -200,6 +205,9 @@ bool Bot::Fight(FrameInput& input) {
     if (!seen && canReload &&
         static_cast<float>(gun->LoadedBulletsLeft()) < kLullReload * static_cast<float>(gun->MagazineSize))
       return TapReload(controls(), input);
+    // With no enemy to shoot, a person shoots the supply crate in sight for what it holds.
+    if (Vec2 crate; !seen && !motor->HasGrenadeInHand() && CrateInSight(crate))
+      return Steer(crate, *padPoint, dt, input);
     if (!chosen) return false;
     if (chosen != target) {
       target_ = target = chosen;
@@ -211,6 +219,13 @@ bool Bot::Fight(FrameInput& input) {
     if (!Project(point, aim)) return false;
   }
   if (targetReactionLeft_ > 0) return true;
+  // A gun lowered against what stands in front (the player out of its cover behind a low wall) cannot fire: a
+  // person lifts the finger and lets the player settle before trying again.
+  if (fingerDown_ && motor->IsWeaponBlocked()) {
+    targetReactionLeft_ = kBlockedPause;
+    input = Lift();
+    return true;
+  }
 
   // A crowd or a boss is worth a grenade: it is taken out with the finger off the pad, then thrown like a shot.
   const duskline::CharacterGrenade* grenades = player->GrenadeController.Get();
@@ -227,8 +242,17 @@ bool Bot::Fight(FrameInput& input) {
       return true;
     }
 
+  return Steer(aim, *padPoint, dt, input);
+}
+
+bool Bot::Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input) {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const Camera* camera = world ? world->MainCamera() : nullptr;
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
+  if (!camera || !motor) return false;
   if (!fingerDown_) {
-    input = Press(driver_.GetInput().UvOf(*padPoint));
+    input = Press(driver_.GetInput().UvOf(padPoint));
     return true;
   }
 
@@ -252,6 +276,32 @@ bool Bot::Fight(FrameInput& input) {
   }
   input = Move(uv);
   return true;
+}
+
+bool Bot::CrateInSight(Vec2& viewport) const {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const Camera* camera = world ? world->MainCamera() : nullptr;
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  if (!camera || !player) return false;
+  const Vec3 eye = camera->GetTransform().Position();
+  float nearest = 0;
+  bool found = false;
+  ForEachLiveObject([&](const SceneObject& object) {
+    const auto* crate = object.GetComponent<duskline::PropBuffTrigger>();
+    const Collider* box = crate ? object.GetComponent<Collider>() : nullptr;
+    if (!box || crate->isHitted || !object.ActiveInHierarchy()) return;
+    const Vec3 p = box->WorldBounds().center;
+    const RaycastHit hit = duskline::Util::GetClosestRaycastHit(eye, p + Normalize(p - eye) * kSightOvershoot, 0,
+                                                                duskline::Layers::InputAimLayerMasks, &player->Owner());
+    Vec2 at;
+    if (!hit.collider || &hit.collider->Owner() != &object || !Project(hit.point, at) || !OnScreen(at)) return;
+    const float distance = Length(p - eye);
+    if (found && distance >= nearest) return;
+    found = true;
+    nearest = distance;
+    viewport = at;
+  });
+  return found;
 }
 
 bool Bot::SwitchToLoaded(const duskline::Actor& player, const std::vector<const SceneObject*>& controls,

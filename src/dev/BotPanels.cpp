@@ -1,8 +1,11 @@
 // The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
-// (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, and taps
-// Play at the menu, and follows the tutorial. Each new button waits a person's reaction before it is tapped.
+// (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, follows the
+// tutorial, and at the menu first raises the level of each weapon it carries while it can pay for that (through the
+// slot's list and the weapon's detail, as a person does), then taps Play. Each new button waits a person's reaction
+// before it is tapped.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/WeaponInfoPanel.h"
 #include "game/services/BuiltinAdProvider.h"
 
 namespace dusk::dev {
@@ -49,6 +53,38 @@ bool VideosAvailable() {
   return ads && ads->Mode() == duskline::BuiltinAdMode::Ok;
 }
 
+/// A weapon the profile carries into battle in an owned slot that it can pay the next level of now; 0: none.
+/// `slot` is that slot.
+int UpgradableWeapon(int& slot) {
+  for (const int owned : duskline::UserData::SlotOwnedList) {
+    const int* weapon = duskline::UserData::CharacterInventorys.Find(owned);
+    if (weapon && *weapon != 0 && duskline::UserData::CheckWeaponCanUpgrade(*weapon)) {
+      slot = owned;
+      return *weapon;
+    }
+  }
+  return 0;
+}
+
+/// The step toward the next upgrade on the weapon screens in view: the upgrade (or star-up) of a carried weapon
+/// shown in its detail, that weapon in its slot's list, or the slot in the menu; none when nothing carried can be
+/// paid for, or when the detail shows another weapon.
+const SceneObject* UpgradeStep(const std::vector<SceneObject*>& controls) {
+  int slot = 0;
+  const int weapon = UpgradableWeapon(slot);
+  if (weapon == 0) return nullptr;
+  for (std::string_view button : {"BtnUpgrade", "BtnStarUp"})
+    if (const SceneObject* up = Named(controls, button, "WeaponInfoPanel")) {
+      const auto* detail = up->GetComponentInParent<duskline::WeaponInfoPanel>();
+      return detail && detail->showWeaponId == weapon ? up : nullptr;
+    }
+  if (const SceneObject* item = Named(controls, "WeaponItem" + std::to_string(weapon), "WeaponListPanel")) return item;
+  if (Named(controls, "Close", "WeaponListPanel")) return nullptr;  // another slot's list: it is closed first
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  if (!menu || menu->state != duskline::GameState::Ready || menu->IsSceneLoading) return nullptr;
+  return Named(controls, "WeaponSlot" + std::to_string(slot));
+}
+
 }  // namespace
 
 const SceneObject* Bot::ChooseControl() {
@@ -73,6 +109,13 @@ const SceneObject* Bot::ChooseControl() {
   // A message box first: its offers are closed, its notices acknowledged.
   if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;
   if (const SceneObject* ok = Named(controls, "OK", "MessageBox")) return ok;
+  // The menu's own offers: today's sign-in reward and the idle earnings are taken, the rate request is closed.
+  if (const SceneObject* claim = Named(controls, "Claim", "LoginRewardPanel")) return claim;
+  if (const SceneObject* collect = Named(controls, "CollectPlain", "MultiplicityEarningPanel")) return collect;
+  for (std::string_view panel : {"CommentPanel", "UFOBonusPanel", "SpinWheelPanel"})
+    if (const SceneObject* close = Named(controls, "Close", panel)) return close;
+  // Money for a level of a carried weapon is spent before the next battle.
+  if (const SceneObject* upgrade = UpgradeStep(controls)) return upgrade;
   // The weapon screens' lists and video offers are closed: the bot plays with what it carries.
   for (std::string_view panel :
        {"MaxLevelWeaponTrialPanel", "UpgradeWeaponPanel", "WeaponUpgradeOverPanel", "WeaponListPanel"})
@@ -94,8 +137,11 @@ const SceneObject* Bot::ChooseControl() {
 
   if (const SceneObject* resume = Named(controls, "Resume", "PausePanel")) return resume;
   const duskline::GameMenu* menu = duskline::GameMenu::Instance();
-  if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading)
+  if (menu && menu->state == duskline::GameState::Ready && !menu->IsSceneLoading) {
+    // Any other screen over the menu (talents, quests, settings...) is left by its close button.
+    if (const SceneObject* close = Named(controls, "Close")) return close;
     if (const SceneObject* play = Named(controls, "Play")) return play;
+  }
   return nullptr;
 }
 

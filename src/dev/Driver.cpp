@@ -87,7 +87,7 @@ bool Driver::Validate(const Script& script, std::ostream& err) const {
 }
 
 bool Driver::StartEngine(std::string& error) {
-  if (options_.dataDir.empty()) {
+  if (options_.dataDir.empty() && !temporary_) {
     temporary_ = std::make_unique<TemporaryFolder>();
     if (temporary_->Path().empty()) {
       error = "no temporary folder";
@@ -110,7 +110,15 @@ bool Driver::StartEngine(std::string& error) {
   return true;
 }
 
-bool Driver::Start(std::string& error) { return StartEngine(error) && StartGame(error); }
+bool Driver::Start(std::string& error, const std::function<bool(std::string&)>& beforeGame) {
+  return StartEngine(error) && (!beforeGame || beforeGame(error)) && StartGame(error);
+}
+
+bool Driver::Relaunch(std::string& error) {
+  engine_.reset();
+  gameStarted_ = false;
+  return StartEngine(error) && StartGame(error);
+}
 
 bool Driver::StartGame(std::string& error) {
   gameStarted_ = true;

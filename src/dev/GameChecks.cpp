@@ -97,11 +97,19 @@ void CheckIds(std::vector<std::string>& errors) {
     if (map.UnitsId > 0 && !GameDataManager::AreaUnits.Find(map.UnitsId))
       errors.push_back("Datas/BigMapData " + std::to_string(map.Id) + " names units " + std::to_string(map.UnitsId) +
                        ", which Datas/AreaUnits lacks");
-  for (const duskline::QuestsStaticData& q : GameDataManager::QuestsStaticDatas)
+  // A follow-up the quest table lacks, or one that is always open, is skipped at the claim: a chain would stop there.
+  const auto followUp = [](int id) {
+    duskline::QuestsStaticData* const* q = GameDataManager::QuestsStaticDataDic.Find(id);
+    return q && (*q)->AcceptType == duskline::AcceptType::OtherComplete;
+  };
+  for (const duskline::QuestsStaticData& q : GameDataManager::QuestsStaticDatas) {
+    const std::string who = "Datas/QuestsStaticData " + std::to_string(q.Id);
     for (const duskline::QuestRewardInfo& reward : q.Rewards)
       if (reward.Type == duskline::RewardType::Weapon)
-        Expect("Datas/QuestsStaticData " + std::to_string(q.Id) + " reward", std::vector<int>{reward.Id},
-               "Datas/Weapons", weapon, errors);
+        Expect(who + " reward", std::vector<int>{reward.Id}, "Datas/Weapons", weapon, errors);
+    if (q.OpenOtherIds)
+      Expect(who + " OpenOtherIds", *q.OpenOtherIds, "Datas/QuestsStaticData (AcceptType 2)", followUp, errors);
+  }
 }
 
 /// The placeholders of a text ("{0}", "{1:0.0}"), by their number, sorted.

@@ -2,7 +2,10 @@
 // loader (a start hook of `drive`, so before the first command that needs the game); then the commands and keys that
 // reach into its advertisement services: `ads ok|none|fail|offline` sets the built-in provider's behaviour; `video TAG`
 // asks for a rewarded video as a panel does, and the keys `videoCalls` (its callbacks so far, in order), `paused`,
-// `mask` and `messageBox` show what came of it.
+// `mask` and `messageBox` show what came of it. The game runs on a machine of the tool's: a restart the game asks for
+// relaunches the engine on the same data folder after the frame, as a new process would, and opened addresses and
+// haptic pulses are counted instead of reaching the desktop (keys `restarts`, `opened`, `pulses`); the keys `music`,
+// `voice`, `vibration` and `language` read the player's settings.
 
 #include "dev/GameParts.h"
 
@@ -12,9 +15,11 @@
 #include <vector>
 
 #include "app/demo/Register.h"
+#include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +31,7 @@
 #include "game/core/GameLauncherHost.h"
 #include "game/core/GameLoader.h"
 #include "game/data/Texts.h"
+#include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBox.h"
 #include "game/services/BuiltinAdProvider.h"
@@ -42,6 +48,38 @@ int deaths = 0;                       ///< Of this run.
 bool lostLastFrame = false;           ///< The game state was Lost after the last frame.
 
 void OnShowLoading(bool show) { maskShown = show; }
+
+/// The machine the game runs on in the tool. Its restart is taken for after the frame; the rest is counted.
+class ToolMachine final : public Host {
+ public:
+  bool Restart(const std::function<void()>& beforeExec, std::string*) override {
+    if (beforeExec) beforeExec();
+    restartPending = true;
+    return true;
+  }
+  bool OpenAddress(const std::string& url) override {
+    opened = url;
+    return true;
+  }
+  void KeepAwake(bool) override {}
+  void Vibrate(Haptic) override { ++pulses; }
+  Language DeviceLanguage() const override { return Real().DeviceLanguage(); }
+  bool NetworkReachable() const override { return true; }
+
+  bool restartPending = false;
+  int restarts = 0;
+  int pulses = 0;
+  std::string opened;
+
+ private:
+  Host& Real() const {
+    if (!real_) real_ = Host::Create();
+    return *real_;
+  }
+  mutable std::unique_ptr<Host> real_;
+};
+
+ToolMachine machine;
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string text;
@@ -80,6 +118,21 @@ const bool kRegistered = [] {
   };
   r.AddCommand("video", std::move(video));
   r.AddStartHook([](Driver&, std::string& error) { return LaunchGameParts(error); });
+  r.AddFrameHook([](Driver& d) {
+    if (!machine.restartPending) return;
+    machine.restartPending = false;
+    ++machine.restarts;
+    log::Info("The game restarts");
+    std::string error;
+    if (!d.Relaunch(error)) log::Error("the game did not start again: {}", error);
+  });
+  r.AddStateKey("restarts", [](Driver&) -> std::optional<Json> { return Json(machine.restarts); });
+  r.AddStateKey("pulses", [](Driver&) -> std::optional<Json> { return Json(machine.pulses); });
+  r.AddStateKey("opened", [](Driver&) -> std::optional<Json> { return Json(machine.opened); });
+  r.AddStateKey("music", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::EnableSound); });
+  r.AddStateKey("voice", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::EnableVoice); });
+  r.AddStateKey("vibration", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::EnableShake); });
+  r.AddStateKey("language", [](Driver&) -> std::optional<Json> { return Json(duskline::UserData::CurrentLanguage); });
   r.AddFrameHook([](Driver&) {
     const duskline::GameMenu* menu = duskline::GameMenu::Instance();
     const bool lost = menu && menu->state == duskline::GameState::Lost;
@@ -120,6 +173,7 @@ void StartGameParts(uint64_t seed) {
   // engine quit. Its services are there for any scene that is loaded, the first one or another.
   launch.reset();
   duskline::GameLauncher::Instance().EndRun();
+  duskline::GameLauncher::UseMachine(&machine);
   videoCalls.clear();
   maskShown = false;
   deaths = 0;

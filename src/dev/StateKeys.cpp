@@ -15,10 +15,13 @@
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/ActorBuffManager.h"
+#include "game/characters/CharacterMotor.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 
@@ -31,6 +34,39 @@ constexpr float kPositionQuantum = 1000.0f;  ///< Steps per metre: positions has
 const duskline::GameWorld* Battle() {
   const duskline::GameWorld* world = duskline::GameWorld::Instance();
   return world && world->PlayStarted() ? world : nullptr;
+}
+
+const duskline::BaseGun* GunInHand() {
+  const duskline::GameWorld* world = Battle();
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
+  return motor ? motor->ActiveWeapon().Gun() : nullptr;
+}
+
+std::optional<Json> CountEnemies(duskline::EnemyType type) {
+  const duskline::GameWorld* world = Battle();
+  if (!world) return std::nullopt;
+  int64_t count = 0;
+  for (const auto& [id, ref] : world->currentEnemies)
+    if (const duskline::Actor* enemy = ref.Get(); enemy && enemy->IsAlive() && enemy->EnemyType == type) ++count;
+  return Json(count);
+}
+
+enum class Survivor { Caged, Fighting, Leaving };
+
+std::optional<Json> CountSurvivors(Survivor stage) {
+  const duskline::GameWorld* world = Battle();
+  if (!world) return std::nullopt;
+  int64_t count = 0;
+  for (const auto& [id, ref] : world->currentFriends) {
+    const duskline::Actor* friendly = ref.Get();
+    if (!friendly || !friendly->IsAlive() || !friendly->IsSurvival) continue;
+    const Survivor at = !friendly->IsRescued                    ? Survivor::Caged
+                        : friendly->SurvivalFightRemainWave > 0 ? Survivor::Fighting
+                                                                : Survivor::Leaving;
+    if (at == stage) ++count;
+  }
+  return Json(count);
 }
 
 const bool kKeys = [] {
@@ -73,6 +109,36 @@ const bool kKeys = [] {
     if (!inventory) return std::nullopt;
     return Json(inventory->CurrentSlotId());
   });
+  // The weapon id of the gun in the player's hand and the rounds left in its magazine.
+  r.AddStateKey("weapon", [](Driver&) -> std::optional<Json> {
+    const duskline::BaseGun* gun = GunInHand();
+    if (!gun) return std::nullopt;
+    return Json(gun->WeaponId);
+  });
+  r.AddStateKey("ammo", [](Driver&) -> std::optional<Json> {
+    const duskline::BaseGun* gun = GunInHand();
+    if (!gun) return std::nullopt;
+    return Json(gun->LoadedBulletsLeft());
+  });
+  // The specials of the battle in view: living bomb carriers and balloon-borne enemies; survivors caged, freed and
+  // fighting, or sent away once their waves are fought; and, from the profile, the survivors freed so far.
+  r.AddStateKey("bombers", [](Driver&) -> std::optional<Json> { return CountEnemies(duskline::EnemyType::Bomb); });
+  r.AddStateKey("balloons", [](Driver&) -> std::optional<Json> { return CountEnemies(duskline::EnemyType::Fly); });
+  r.AddStateKey("caged", [](Driver&) -> std::optional<Json> { return CountSurvivors(Survivor::Caged); });
+  r.AddStateKey("freed", [](Driver&) -> std::optional<Json> { return CountSurvivors(Survivor::Fighting); });
+  r.AddStateKey("leaving", [](Driver&) -> std::optional<Json> { return CountSurvivors(Survivor::Leaving); });
+  r.AddStateKey("rescues", [](Driver&) -> std::optional<Json> {
+    int64_t total = 0;
+    for (const auto& [id, count] : duskline::UserData::RescueIdCountDic) total += count;
+    return Json(total);
+  });
+  // Buffs running on the player: a claimed crate's buff shows here.
+  r.AddStateKey("buffs", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+    if (!player || !player->ActorBuffManager) return std::nullopt;
+    return Json(static_cast<int64_t>(player->ActorBuffManager->runningBuffs.size()));
+  });
   r.AddStateKey("grenades", [](Driver&) -> std::optional<Json> {
     const duskline::GameWorld* world = Battle();
     const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
@@ -93,6 +159,14 @@ const bool kKeys = [] {
     std::optional<int> watched = RunVideosWatched();
     if (!watched) return std::nullopt;
     return Json(*watched);
+  });
+  // The levels (from 0) of the weapons the profile carries in its owned slots, added up: upgrades raise it.
+  r.AddStateKey("weaponLevels", [](Driver&) -> std::optional<Json> {
+    int64_t sum = 0;
+    for (const int slot : duskline::UserData::SlotOwnedList)
+      if (const int* weapon = duskline::UserData::CharacterInventorys.Find(slot))
+        sum += duskline::UserData::GetWeaponLevel(*weapon);
+    return Json(sum);
   });
 
   r.AddStateKey("seconds", [](Driver& d) -> std::optional<Json> {

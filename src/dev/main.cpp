@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "dev/CullingBake.h"
 #include "dev/Tool.h"
 #include "engine/base/Log.h"
 
@@ -53,6 +54,16 @@ int main(int argc, char** argv) {
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
   bench->add_option("NAME", benches, "Benches to run (default: all)");
 
+  std::string bakeMap;
+  dusk::dev::CullingBakeOptions bakeOptions;
+  std::vector<float> bakeCell;
+  CLI::App* bake = app.add_subcommand("bake-culling", "Bake a map scene's static culling into the scene file");
+  bake->add_option("MAP", bakeMap, "Resource path of the scene, such as Maps/MainStreet/MainStreet")->required();
+  bake->add_option("--cell", bakeCell, "Largest cell, X Y Z metres")->expected(3);
+  CLI::Option* reach = bake->add_option("--reach", bakeOptions.reach, "Metres a camera sees (default: its far clip)");
+  bake->add_option("--height", bakeOptions.areaHeight, "Metres above the lowest scenery that cameras stand in");
+  bake->add_option("--samples", bakeOptions.samples, "Sample points along each axis")->check(CLI::Range(1, 6));
+
   // The `start` bench's child process; not for people.
   CLI::App* firstFrame = app.add_subcommand("first-frame")->group("");
 
@@ -75,5 +86,9 @@ int main(int argc, char** argv) {
     return dusk::dev::RunView(viewOptions);
   }
   if (firstFrame->parsed()) return dusk::dev::RunFirstFrame();
+  if (bake->parsed()) {
+    if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
+    return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
+  }
   return dusk::dev::RunBench(benches);
 }

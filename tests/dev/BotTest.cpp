@@ -41,9 +41,9 @@ TEST(BotTest, AGoalNotReachedInTimeFailsWithWhatItReached) {
 }
 
 TEST(BotTest, TheBotClosesTheOfferAndTapsPlay) {
-  // A new profile's menu opens with an offer in a message box; the bot closes it, taps Play and is in the battle
-  // within a few seconds of a person's reactions.
-  const DriveResult r = Drive("play until state == Playing within 6\nexpect messageBox == \"\"\nstate");
+  // A new profile's menu opens with the day's sign-in reward and an offer in a message box; the bot takes the reward,
+  // closes the offer, spends the coins on its pistol, taps Play and is in the battle within a person's reactions.
+  const DriveResult r = Drive("play until state == Playing within 45\nexpect messageBox == \"\"\nstate");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.LastState("map"), "1");
   EXPECT_EQ(r.LastState("deaths"), "0");

@@ -178,9 +178,10 @@ TEST(DriverTest, TheGeneratorIsPartOfTheHash) {
 TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
   // Menus, the map's load, the bot's aim and fire, zombies, physics and the HUD all run in these frames.
   const std::string picture = TempPicture("duskline-drive-battle");
-  const std::string script = "play until enemies > 0\nplay until seconds >= 8\nstate\n";
-  const std::string drawn =
-      "play until enemies > 0\nshot " + picture + "\nplay until seconds >= 8\nshot " + picture + "\nstate\n";
+  // Past the tutorial, so that each run meets the same menus a player who knows the game does.
+  const std::string script = "tutorial done\nplay until enemies > 0\nplay until seconds >= 8\nstate\n";
+  const std::string drawn = "tutorial done\nplay until enemies > 0\nshot " + picture +
+                            "\nplay until seconds >= 8\nshot " + picture + "\nstate\n";
   DriveResult plain = Drive(script), pictured = Drive(drawn), other = Drive(script, 2);
   for (const DriveResult* r : {&plain, &pictured, &other}) ASSERT_EQ(r->code, 0) << r->err;
   EXPECT_EQ(plain.LastState("state"), "\"Playing\"");
@@ -194,7 +195,7 @@ TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
 
 TEST(DriverTest, ABattleRunTwiceInOneProcessGivesTheSameHash) {
   // Each engine is a run of its own: nothing the first battle left in the process may steer the second.
-  const std::string script = "play until enemies > 0\nplay until seconds >= 8\nstate\n";
+  const std::string script = "tutorial done\nplay until enemies > 0\nplay until seconds >= 8\nstate\n";
   DriveResult first = Drive(script), second = Drive(script);
   EXPECT_EQ(first.LastState("hash"), second.LastState("hash"));
   EXPECT_EQ(first.LastState("objects"), second.LastState("objects"));

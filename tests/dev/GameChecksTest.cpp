@@ -26,7 +26,7 @@ class GameChecksTest : public ::testing::Test {
         {"TalentInfo", "[]"},
         {"AreaUnits", "{}"},
         {"BattleInterveneData", "[]"},
-        {"QuestsStaticData", "[]"},
+        {"QuestsStaticData", R"([{"Id": 1, "OpenOtherIds": [2, 3, 4]}, {"Id": 2}, {"Id": 4, "AcceptType": 2}])"},
         {"BuffData", "[]"},
         {"RescueInfo", "{}"},
         {"images", "{}"},
@@ -62,6 +62,11 @@ TEST_F(GameChecksTest, IdsNamedByTablesAndConstantsMustExist) {
   EXPECT_TRUE(Has(errors, "Datas/BigMapData 1 names units 7, which Datas/AreaUnits lacks"));
   EXPECT_TRUE(Has(errors, "StaticDatas.DefaultActorId names 101, which Datas/Actors lacks"));
   EXPECT_TRUE(Has(errors, "StaticDatas.FirstLevelRescueId names 111, which Datas/RescueInfo lacks"));
+  // A quest can open only quests that wait to be opened.
+  EXPECT_TRUE(
+      Has(errors, "Datas/QuestsStaticData 1 OpenOtherIds names 2, which Datas/QuestsStaticData (AcceptType 2)"));
+  EXPECT_TRUE(Has(errors, "Datas/QuestsStaticData 1 OpenOtherIds names 3, which"));
+  EXPECT_FALSE(Has(errors, "OpenOtherIds names 4"));
   EXPECT_FALSE(Has(errors, "texts"));
 }
 

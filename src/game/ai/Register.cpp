@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/AITools.h"
+#include "game/ai/FlockEntity.h"
 #include "game/ai/VisibilityZones.h"
 
 namespace duskline {
@@ -15,6 +16,7 @@ void RegisterAI() {
   dusk::ComponentTypes::Add<DarkZone>("DarkZone");
   dusk::ComponentTypes::Add<LightZone>("LightZone");
   dusk::ComponentTypes::Add<GrassZone>("GrassZone");
+  dusk::ComponentTypes::Add<FlockEntity>("FlockEntity");
 }
 
 }  // namespace duskline

@@ -98,6 +98,7 @@ void EnemySpawner::Init() {
   waitToSpawned.clear();
   levelInfoLists.clear();
   survival.Reset();
+  InitRollTables();
 }
 
 int EnemySpawner::PlanMapIndex() const {
@@ -166,7 +167,9 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   const dusk::Vec3 at = GameHelper::AlignToGround(position + dusk::kUp * info->FlightHeight, 1.0f);
   const dusk::Quat facing = info->UsePointAngle ? pointRot : rotation;
   GameHelper::FreeActorSpawnRadius(at, facing, 0.5f);
-  const std::string path = std::string(Texts::AvatarPath) + info->Prefab;
+  std::string prefabName;
+  const EnemyType variant = ChooseModelAndVariant(actorName, anchorId, *info, prefabName);
+  const std::string path = std::string(Texts::AvatarPath) + prefabName;
   dusk::Asset<dusk::Template> prefab = dusk::Template::Load(path);
   if (!prefab) {
     dusk::log::Error("enemy {}: template \"{}\" is missing; it is not spawned", actorName, path);
@@ -184,6 +187,7 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   actor->SpawnPresetPointId = presetAnchorId;
   actor->GroupId = GameHelper::GroupEnemyId;
   if (GameWorld* world = GameWorld::Instance()) world->currentEnemies[actor->UniqueId] = actor;
+  AttachCarrier(*actor, variant);
   actor->Init(info, aiConfig);
   return actor;
 }

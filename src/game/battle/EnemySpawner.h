@@ -49,6 +49,14 @@ class EnemySpawner : public dusk::Component {
   int airDropIndex = -1;
   dusk::Ref<Actor> survival;  ///< The captive survivor of the running sub-level.
 
+  // Special variants, rebuilt by `Init` at every battle start from the roll rules and the player level.
+  std::vector<EnemyType> SpecialEnemyTypes;
+  std::vector<float> SpecialEnemyProb;
+  std::vector<EnemyType> SpecialBossTypes;
+  std::vector<float> SpecialBossProb;
+  /// The variants already given in this battle; never cleared while the battle runs.
+  std::vector<EnemyType> specialEnemyTypeTempList;
+
   /// Resets the spawner; each variant then builds the level plan and starts the sub-level routine.
   virtual void Init();
   /// Stops the routines and empties the queue; the battle world destroys the object next.
@@ -66,6 +74,14 @@ class EnemySpawner : public dusk::Component {
   /// An element of `list`, redrawn at most `maxLastCount` times while it is one of `lastIds`; the result joins
   /// `lastIds`, which keeps at most `maxLastCount` elements. -1 for an empty list.
   static int GetRandomId(const std::vector<int>& list, std::vector<int>& lastIds, int maxLastCount);
+
+  /// The data-driven variant roll of an enemy of record `actorInfo` spawned at anchor `anchorId`; a rolled
+  /// variant whose models do not include `actorId` replaces `prefab` by one of its own.
+  EnemyType DoRollActorType(int actorId, const std::string& anchorId, const ActorInfo& actorInfo, std::string& prefab);
+  /// Creates the carrier of `type` for `actor` and binds it, before the actor's own `Init`; Normal adds nothing.
+  static void AttachCarrier(Actor& actor, EnemyType type);
+  /// At a sub-level start: may bring in a caged survivor; true when a survivor area was set up.
+  bool SpawnSurvival(Actor* player);
 
   /// Enemies of the running sub-level still to come or alive, for the developers' tool.
   int RemainingEnemies() const;
@@ -89,6 +105,16 @@ class EnemySpawner : public dusk::Component {
   WaveInfo BossWave(int mapIndex, int position);
   /// Starts the sub-level routine over `levelInfoLists`.
   void StartSpawning();
+  /// Rebuilds the variant roll tables for the player level.
+  void InitRollTables();
+  /// The template an enemy of record `info` wears and the variant it becomes at anchor `anchorId`.
+  EnemyType ChooseModelAndVariant(int actorId, const std::string& anchorId, const ActorInfo& info, std::string& prefab);
+  /// After the wave is cleared: frees the survivor, and on a new rescue level rebuilds the player's bonuses.
+  dusk::Routine RescueSurvival();
+  /// At a sub-level start: whether, and after which spawn, the crate falls.
+  void DrawAirDrop();
+  /// Drops the crate over a random enemy point of the zone.
+  void DropAirCrate();
 
  private:
   void OnDestroyed() override;

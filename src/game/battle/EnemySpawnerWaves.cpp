@@ -116,6 +116,8 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
 
     currentEnemySpawnInfos = waveInfoLists[i];
     ResetSubLevelCounts();
+    DrawAirDrop();
+    if (SpawnSurvival(player.Get())) co_await dusk::Seconds(2.0f);
 
     for (size_t j = 0; j < currentEnemySpawnInfos.size(); ++j) {
       if (j > 0) EventDispatcher::TriggerEvent(Texts::EventShowBossWarning);
@@ -163,6 +165,7 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     }
 
     EventDispatcher::TriggerEvent(Texts::EventOnWaveClear);
+    for (dusk::Routine rescue = RescueSurvival(); rescue.Step();) co_await rescue.CurrentWait();
     survival.Reset();
 
     if (!finished) {
@@ -262,6 +265,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
       --sublevelSpawnRemain;
       if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
     }
+    if (sublevelSpawnRemain == airDropIndex) DropAirCrate();
 
     if (enemy && MenuState() != GameState::Ready && spawnInfo.IsAwaitDead) {
       float counted = 0.0f;

@@ -269,6 +269,12 @@ class GameWorld final : public dusk::Component {
   /// Every listed prop is force-despawned; the list is emptied.
   void ForceDespawnWaveClearProps();
 
+  // ---- Visual helpers (hud)
+  /// Euler degrees the camera shaker adds up (roll) and eases back to zero.
+  dusk::Vec3 CurrentShakeAngles{0.0f};
+  /// The template of the floating damage number, spawned from the pool for each hit on an actor not the player.
+  std::string HitEnemyNumberPrefab = "UIPrefab/HitEnemyNumber";
+
  protected:
   void OnCreated() override;
   /// Creates the shared pool (the battle world's first frame).

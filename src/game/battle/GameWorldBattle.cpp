@@ -35,9 +35,12 @@
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/GrenadeBar.h"
+#include "game/hud/StaticCulling.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/Saturate.h"
+#include "game/meta/quests/QuestsManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/WeaponDescription.h"
@@ -182,6 +185,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
       rig->GetTransform().SetPosition(head);
       rig->GetTransform().LookAt(head + player.GetTransform().Forward());
     }
+  if (StaticCulling* culling = StaticCulling::Instance()) culling->AddCamera(MainCamera());
   RefreshBattleShopRewardProb(AcceptType::OnStartPlay);
   return true;
 }
@@ -286,11 +290,16 @@ void GameWorld::OnExitBattle() {
   GamePoolManager& pool = GamePoolManager::Instance();
   if (pool.IsStarted()) pool.RecyleDespawnedObjects();
   AudioManager::CleanupAudioSources();
-  // The last sub-level's kills join the run's totals, which the kill quests count.
+  // The last sub-level's kills join the run's totals, which the kill quests count (the menu's caches hold only the
+  // last sub-level's).
   if (const GameMenu* menu = GameMenu::Instance()) {
     RunHeadKillCount += menu->LevelCacheHeadKillCount;
     RunNormalKillCount += menu->LevelCacheNormalKillCount;
   }
+  QuestsManager& quests = QuestsManager::Instance();
+  quests.Check(CompleteType::HeadKill, 0, 0, RunHeadKillCount);
+  quests.Check(CompleteType::NormalKill, 0, 0, SaturatedAdd(RunHeadKillCount, RunNormalKillCount));
+  RunHeadKillCount = RunNormalKillCount = 0;
 
   // What the map scene held goes with it; none of it is read again.
   BigMapInfo = nullptr;
@@ -348,6 +357,7 @@ void GameWorld::OnFrame() {
     if (ThirdPersonCamera* camera = CurrentCamera.Get(); camera && PlayerSpawnAnchor)
       camera->HorizontalTarget = PlayerSpawnAnchor->EulerAnglesWorld().y;
   UpdateShadowCulling();
+  if (StaticCulling* culling = StaticCulling::Instance()) culling->DoUpdate();
 }
 
 void GameWorld::OnPlayerHurt(bool /*isArmorBroken*/) {

@@ -26,6 +26,20 @@ void DropOntoScene(dusk::Transform& transform) {
     transform.SetPosition(hit.point + dusk::kUp * kGroundRaise);
 }
 
+// Both pulls strike the living only, search the dead-body layer too and carry no weapon power.
+AreaTick PullTick(float radius, float damage, float damageRadius, float force, bool ignoreYForce) {
+  AreaTick tick;
+  tick.radius = radius;
+  tick.withDead = true;
+  tick.damage = damage;
+  tick.damageRadius = damageRadius;
+  tick.onlyAlive = true;
+  tick.powerType = WeaponPowerType::None;
+  tick.force = force;
+  tick.ignoreYForce = ignoreYForce;
+  return tick;
+}
+
 }  // namespace
 
 // ---- Black hole
@@ -64,16 +78,8 @@ void PropAdsorption::OnUpdate() {
   const float now = GameHelper::GameTime();
   if (now - lastDamageTime < DamageInterval) return;
   lastDamageTime = now;
-  AreaTick tick;
-  tick.radius = Radius;
-  tick.withDead = true;
-  tick.damage = damage;
-  tick.damageRadius = DamageRadius;
-  tick.onlyAlive = true;
-  tick.powerType = WeaponPowerType::None;
+  AreaTick tick = PullTick(Radius, damage, DamageRadius, force_, IsIgnoreYForce);
   tick.ignoreHitAnim = IgnoreHitAnim;
-  tick.force = force_;
-  tick.ignoreYForce = IsIgnoreYForce;
   RunAreaTick(*this, owner.Get(), tick, actorIds);
 }
 
@@ -104,16 +110,9 @@ void PropWormhole::OnUpdate() {
   const float now = GameHelper::GameTime();
   if (now - lastDamageTime >= WormholeDamageInterval) {
     lastDamageTime = now;
-    AreaTick tick;
-    tick.radius = WormholeRadius;
-    tick.withDead = true;
-    tick.damage = WormholeDamage;
-    tick.damageRadius = WormholeDamageRadius;
-    tick.onlyAlive = true;
-    tick.powerType = WeaponPowerType::None;
-    tick.force = WormholeForce;
-    tick.ignoreYForce = IsIgnoreYForce;
-    RunAreaTick(*this, owner.Get(), tick, actorIds);
+    RunAreaTick(*this, owner.Get(),
+                PullTick(WormholeRadius, WormholeDamage, WormholeDamageRadius, WormholeForce, IsIgnoreYForce),
+                actorIds);
   }
   if (!Owner().IsDestroying() && now - initTime >= duration_) Despawn();
 }

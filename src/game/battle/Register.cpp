@@ -1,9 +1,11 @@
 #include "game/battle/Register.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/battle/BalloonHandler.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ExplosiveBarrelScript.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/HelicopterController.h"
 #include "game/battle/LevelObjects.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/PropAreas.h"
@@ -11,8 +13,12 @@
 #include "game/battle/PropFollowers.h"
 #include "game/battle/PropForceFieldEmitter.h"
 #include "game/battle/PropLandmine.h"
+#include "game/battle/PropellerHandler.h"
 #include "game/battle/ScenePointHandler.h"
+#include "game/battle/SetRigidbodyVelocity.h"
 #include "game/battle/VideoPropCar.h"
+#include "game/battle/ZombieBombHandler.h"
+#include "game/characters/Actor.h"
 
 namespace duskline {
 
@@ -47,6 +53,13 @@ void RegisterBattle() {
   dusk::ComponentTypes::Add<VideoPropCarHandler>("VideoPropCarHandler");
   dusk::ComponentTypes::Add<FireBullet>("FireBullet");
   dusk::ComponentTypes::Add<RotateToTarget>("RotateToTarget");
+  dusk::ComponentTypes::Add<SetRigidbodyVelocity>("SetRigidbodyVelocity");
+  dusk::ComponentTypes::Add<AddsustainingForce>("AddsustainingForce");
+  dusk::ComponentTypes::Add<CarrierHandIK>("CarrierHandIK");
+  dusk::ComponentTypes::Add<BalloonHandler>("BalloonHandler");
+  dusk::ComponentTypes::Add<PropellerHandler>("PropellerHandler");
+  dusk::ComponentTypes::Add<ZombieBombHandler>("ZombieBombHandler");
+  dusk::ComponentTypes::Add<HelicopterController>("HelicopterController");
 }
 
 }  // namespace duskline

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/ai/FlockEntity.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/ActorBuffManager.h"
@@ -192,6 +193,7 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
     }
   }
   if (!again) InitGraphs(*info, aiConfig);
+  if (FlockEntity* flock = GetComponent<FlockEntity>()) flock->Init(*this);
 
   DropInfo.reset();
   if (info->Type == ActorType::Drone)

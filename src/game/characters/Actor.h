@@ -42,6 +42,8 @@ class Transform;
 namespace duskline {
 
 class ActorBuffManager;
+class BalloonHandler;
+class PropellerHandler;
 class CharacterGrenade;
 class CharacterHealth;
 class CharacterInventory;
@@ -116,6 +118,8 @@ class Actor final : public dusk::Component,
   /// This actor's overrides of buff templates, by template id.
   std::vector<std::pair<int, BuffParameterInjectionInfo>> BuffParameterInjectionInfoDic;
   duskline::EnemyType EnemyType = duskline::EnemyType::Normal;
+  dusk::Ref<duskline::BalloonHandler> BalloonHandler;      ///< The balloon carrying this actor, if any.
+  dusk::Ref<duskline::PropellerHandler> PropellerHandler;  ///< The propeller rig carrying this actor, if any.
   bool isDropped = false;
   float lastProtectedTime = 0.0f;  ///< Game time the shield was last raised.
   dusk::Vec3 cachedExitPointPos{};

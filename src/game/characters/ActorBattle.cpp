@@ -11,9 +11,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/ai/AIMovement.h"
+#include "game/battle/BalloonHandler.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Pickups.h"
+#include "game/battle/PropellerHandler.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
@@ -307,6 +309,8 @@ void Actor::OnEnterBeBigHead() {
   if (dusk::Transform* head = HeadBone()) {
     head->SetLocalScale(head->LocalScale() * 2.0f);
     if (CharacterMotor* motor = _motor.Get()) motor->EnterBigHeadChangeHeight();
+    if (duskline::BalloonHandler* balloon = BalloonHandler.Get()) balloon->UpdateAvatar();
+    if (duskline::PropellerHandler* propeller = PropellerHandler.Get()) propeller->UpdateAvatar();
   }
 }
 

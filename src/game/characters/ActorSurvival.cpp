@@ -1,10 +1,14 @@
 // The caged survivor: spawned as an ally, freed when a wave it survived ends, fights on for some waves and leaves.
 
+#include <vector>
+
 #include "engine/animation/ClipAnimation.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/GraphOwner.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -67,7 +71,16 @@ void Actor::OnSurvivalSpawn(const RescueInfo* rescueInfo) {
   IsRescued = false;
 
   DestroyIfAny(SurvivalCage);
+  std::vector<dusk::Collider*> own;
+  Owner().GetComponentsInChildren(own, true);
   SurvivalCage = Decorate(Texts::SurvivalCagePath, GetTransform(), dusk::kZero3);
+  // The cage stands round the body: its solid bars must not push the body out of it (nor it the cage).
+  if (dusk::SceneObject* cage = SurvivalCage.Get()) {
+    std::vector<dusk::Collider*> bars;
+    cage->GetComponentsInChildren(bars, true);
+    for (dusk::Collider* bar : bars)
+      for (dusk::Collider* part : own) dusk::PhysicsWorld::Get().IgnoreCollision(*bar, *part);
+  }
 
   DestroyIfAny(SurvivalHpBar);
   SurvivalHpBar = Decorate(Texts::SurvivalHpPath, GetTransform(), dusk::Vec3(0.0f, 2.6f, 0.0f));

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
+#include "game/hud/HitEnemyNumberHandler.h"
 
 namespace duskline {
 
@@ -71,6 +73,11 @@ void CharacterHealth::Deal(Hit hit) {
   if (isPlayer) {
     EventDispatcher::TriggerEvent(Texts::EventOnHPLost);
     EventDispatcher::TriggerEvent(Texts::EventUpdateHP, dusk::CeilToInt(Health), dusk::CeilToInt(MaxHealth));
+  } else if (dealt >= 1 && world && !world->IsSniperMode) {
+    const CharacterMotor* motor = motor_.Get();
+    const bool headShot = motor && motor->IsHeadShot(hit);
+    if (dusk::SceneObject* number = world->SpawnEffect(world->HitEnemyNumberPrefab, hit.Position, dusk::kIdentity, 0))
+      if (auto* handler = number->GetComponent<HitEnemyNumberHandler>()) handler->Init(headShot, dealt);
   }
 }
 

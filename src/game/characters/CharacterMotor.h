@@ -383,9 +383,10 @@ class CharacterMotor final : public dusk::Component {
   dusk::RigidBody* Body() const { return _body.Get(); }
 
   // ---- Cover and aiming (locomotion)
-  float maxSideOffset = 1.0f;    ///< Metres stepped out at an open corner.
-  float sideBackOffset = 0;      ///< Metres of the back offset at a corner.
-  float CurrentAimDuration = 0;  ///< Seconds the "Gun" layer has been in an aiming state.
+  float maxSideOffset = 1.0f;         ///< Metres stepped out at an open corner.
+  float sideBackOffset = 0;           ///< Metres of the back offset at a corner.
+  float hiddenOffsetDuration = 0.3f;  ///< Seconds a body without a shown avatar takes to step out or back.
+  float CurrentAimDuration = 0;       ///< Seconds the "Gun" layer has been in an aiming state.
 
   void InputTakeCover();
   void InputLeaveCover();
@@ -452,6 +453,9 @@ class CharacterMotor final : public dusk::Component {
   void correctCoverTurn();
   void updateCoverPlane();
   void setCoverOffsets(bool side, bool back, dusk::Vec3 sideOffset, dusk::Vec3 backOffset);
+  /// A hidden body has no corner animation to carry its step-out: the motor runs the offset progress on its own
+  /// clock instead.
+  void updateHiddenCoverOffset(float dt);
   /// The AI's free-move test for a step of the body; the player always moves.
   bool isFreeMove(dusk::Vec3 origin, dusk::Vec3 delta) const;
 
@@ -472,6 +476,7 @@ class CharacterMotor final : public dusk::Component {
   bool _coverOffsetSideIsRight = false;
   bool _canAimInThisOffsetAnimationOrIsAtTheEndOfIt = false;
   float lastCoverOffsetTime = -1000;  ///< Game time the last side offset ended.
+  float _hiddenOffsetTime = 0;        ///< Seconds into the current offset transition of a hidden body.
   bool _isAimingThroughCoverPlane = false;
   bool _hasCoverPlaneAngle = false;
   float _coverPlaneAngle = 0;

@@ -1,6 +1,8 @@
 // The motor's step-out at cover corners: aiming through the cover plane, the side and back offsets and their
 // animation.
 
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/CharacterMotor.h"
@@ -128,7 +130,9 @@ void CharacterMotor::setCoverOffsets(bool side, bool back, Vec3 sideOffset, Vec3
     return;
   }
 
-  if (!internalIsWalkingAnimation && !internalIsCoverAnimation) return;
+  // A shown body waits for an animation that can carry the step; a hidden one steps on the motor's clock.
+  const bool animated = ShowsAvatar();
+  if (animated && !internalIsWalkingAnimation && !internalIsCoverAnimation) return;
 
   if (_currentMovement.IsMoving()) {
     _sideOffset = side ? CoverOffsetState::Using : CoverOffsetState::None;
@@ -142,8 +146,8 @@ void CharacterMotor::setCoverOffsets(bool side, bool back, Vec3 sideOffset, Vec3
   }
 
   bool begin = false;
-  auto cornerAim = [this](float direction) {
-    if (dusk::Animator* animator = Animator()) {
+  auto cornerAim = [this, animated](float direction) {
+    if (dusk::Animator* animator = animated ? Animator() : nullptr) {
       animator->Runtime().SetFloat("CoverOffsetDirection", direction);
       animator->Runtime().SetTrigger("CornerAim");
     }
@@ -171,6 +175,7 @@ void CharacterMotor::setCoverOffsets(bool side, bool back, Vec3 sideOffset, Vec3
   if (back && _backOffset == CoverOffsetState::Using) _coverOffsetBack = _coverOffsetBackTarget = backOffset;
 
   if (!begin) return;
+  _hiddenOffsetTime = 0;
   _coverOffsetSideIsRight = _cover.IsStandingRight();
   _initialOffsetPosition = GetTransform().Position();
   if (side && _sideOffset == CoverOffsetState::None) {
@@ -185,6 +190,14 @@ void CharacterMotor::setCoverOffsets(bool side, bool back, Vec3 sideOffset, Vec3
   } else if (!back && _backOffset == CoverOffsetState::Using) {
     _backOffset = CoverOffsetState::Exiting;
   }
+}
+
+void CharacterMotor::updateHiddenCoverOffset(float dt) {
+  const bool entering = IsEnterCoverOffset();
+  if (!entering && !IsLeaveCoverOffset()) return;
+  _hiddenOffsetTime += dt;
+  const float t = hiddenOffsetDuration > 0 ? std::min(1.0f, _hiddenOffsetTime / hiddenOffsetDuration) : 1.0f;
+  InputMidCoverOffset(t, t < 1, entering ? CoverOffsetState::Entering : CoverOffsetState::Exiting);
 }
 
 void CharacterMotor::InputMidCoverOffset(float normalizedTime, bool update, CoverOffsetState state) {

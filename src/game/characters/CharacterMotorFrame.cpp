@@ -49,12 +49,14 @@ void CharacterMotor::OnFrame() {
 }
 
 bool CharacterMotor::IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
-  // Solid colliders of the body's own hierarchy (its hit boxes, its weapons) never block it.
+  // Solid colliders of the body's own hierarchy (its hit boxes, its weapons) never block it, nor does another
+  // actor's body: a zombie up against the gun is what it fires at, not a wall to lower it for.
   const size_t count = dusk::PhysicsWorld::Get().RaycastAll(dusk::Ray{origin, direction}, distance, _wayHits,
                                                             dusk::kAllLayers, dusk::QueryTriggers::Ignore);
   for (size_t i = 0; i < count; ++i)
-    if (const dusk::Collider* collider = _wayHits[i].collider;
-        collider && !IsInside(&collider->GetTransform(), GetTransform()))
+    if (const dusk::Collider* collider = _wayHits[i].collider; collider &&
+                                                               !IsInside(&collider->GetTransform(), GetTransform()) &&
+                                                               !collider->Owner().GetComponentInParent<Actor>())
       return false;
   return true;
 }
@@ -156,11 +158,11 @@ void CharacterMotor::OnAfterFrame() {
     UpdateWeapons();
     UpdateGrenade();
 
-    // 12: body actions.
-    if (showsAvatar) {
-      updateCoverPlane();
-      if (_isInProcess && _process.LeaveCover) _potentialCover = nullptr;
-    }
+    // 12: body actions. The first-person player steps out at corners too: it has no other way to aim round a
+    // cover taller than its eyes.
+    updateCoverPlane();
+    if (!showsAvatar) updateHiddenCoverOffset(dt);
+    if (showsAvatar && _isInProcess && _process.LeaveCover) _potentialCover = nullptr;
     if (_isClimbing) {
       _potentialCover = nullptr;
       updateClimb();

@@ -59,7 +59,11 @@ bool CharacterMotor::IsChangingWeaponOrHasJustChanged() const {
   return IsChangingWeapon();
 }
 
-bool CharacterMotor::IsGrenadeBusy() const { return _isGrenadeTakenOut || _hasThrown || internalIsGrenadeAnimation; }
+// A grenade on its way out of the hand counts too: a first-person body has no grenade animation to cover the
+// throw, and showing its weapon again then would cancel the throw with its fire.
+bool CharacterMotor::IsGrenadeBusy() const {
+  return _isGrenadeTakenOut || _isThrowing || _hasThrown || internalIsGrenadeAnimation;
+}
 
 bool CharacterMotor::IsInCameraAimableState() const {
   if (Weapon.IsNull() || !IsEquipped || IsGrenadeBusy()) return false;

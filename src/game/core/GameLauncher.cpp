@@ -20,6 +20,7 @@
 #include "game/services/InterstitialCallbacks.h"
 #include "game/services/LocalNotifications.h"
 #include "game/services/Quollix.h"
+#include "game/services/ShakeManager.h"
 
 namespace duskline {
 namespace {
@@ -87,6 +88,7 @@ bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templat
       dusk::World::Get().KeepAcrossLoads(made);
     }
   Machine().KeepAwake(true);
+  ShakeManager::SetPulse([](dusk::Haptic strength) { Machine().Vibrate(strength); });
   UserData::Start();
   return true;
 }

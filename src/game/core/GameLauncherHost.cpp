@@ -9,6 +9,7 @@
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/services/AdCardView.h"
 #include "game/services/AdsGameHost.h"
 #include "game/services/PlatformServices.h"
@@ -45,6 +46,7 @@ void GameLauncherHost::Close() {
   // The provider stops stepping with the world; it stays until the world's objects that hold its videos are gone.
   platform_->Ads().Detach();
   GameLauncher::Instance().UseNotificationCenter(nullptr);
+  if (UserData::links.PayOwedRewards) UserData::links.PayOwedRewards();
   UserData::CloseStore();
 }
 

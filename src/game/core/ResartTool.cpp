@@ -9,6 +9,7 @@
 #include "engine/platform/Host.h"
 #include "game/core/GameLauncher.h"
 #include "game/data/UserData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline::ResartTool {
@@ -35,7 +36,14 @@ void ResartApp() {
   }
   dusk::log::Info("Restarting the application");
   std::string error;
-  GameLauncher::Machine().Restart([] { UserData::CloseStore(); }, &error);
+  // A machine that takes the restart for later (a tool that runs the game in its own process) answers true.
+  if (GameLauncher::Machine().Restart(
+          [] {
+            if (UserData::links.PayOwedRewards) UserData::links.PayOwedRewards();
+            UserData::CloseStore();
+          },
+          &error))
+    return;
   throw std::runtime_error("the application could not restart: " + error);
 }
 

@@ -4,7 +4,8 @@
 
 namespace duskline::ResartTool {
 
-/// Returns only when the restart failed; throws std::runtime_error with the reason.
+/// Throws std::runtime_error with the reason when the restart failed; returns when the machine takes the restart for
+/// after this frame.
 void ResartApp();
 
 }  // namespace duskline::ResartTool

@@ -23,10 +23,13 @@ struct GuideInfo {
   }
 };
 
+/// Where a quest's progress stands: Unaccept (not yet opened), Doing, Finished (claimable), Rewarded (claimed).
+enum class QuestsState { Unaccept = 0, Doing = 1, Finished = 2, Rewarded = 3 };
+
 /// One quest's progress.
 struct QuestsDynamicInfo {
   int Id = 0;
-  int QuestsState = 0;
+  duskline::QuestsState QuestsState = duskline::QuestsState::Unaccept;
   int Progress = 0;
   std::vector<int> ParamsCompletedList;
   const QuestsStaticData* StaticData = nullptr;  ///< The table's definition, bound at load.

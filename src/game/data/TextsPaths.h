@@ -178,4 +178,14 @@ inline constexpr std::string_view StatisticsEventShowTrialWeapon = "ShowTrialWea
 inline constexpr std::string_view StatisticsEventTrialWeaponPanelVideo = "TrialWeaponPanelVideo";
 inline constexpr std::string_view StatisticsEventTrialWeaponPanelVideoSucceed = "TrialWeaponPanelVideoSucceed";
 
+// Carriers, special enemies and air drops.
+inline constexpr std::string_view BalloonAnimatorPath = "Avatars/Animator/Zombies_fly_5.0";
+inline constexpr std::string_view PropellerAnimatorPath = "Avatars/Animator/Zombies_propeller_5.0";
+inline constexpr std::string_view BalloonBurstEffectPath = "Effects/VurEzaz/common/effects_balloon_01";
+inline constexpr std::string_view BalloonUnitPath = "Units/10001/10001";
+inline constexpr std::string_view PropellerUnitPath = "Units/10006/10006";
+inline constexpr std::string_view ZombieBombUnitPath = "Units/10002/10002";
+inline constexpr std::string_view ZombieBombUnitPathOther = "Units/10002/10002_1";
+inline constexpr std::string_view BuffTriggerPropPath = "Props/Prop_BuffTrigger";
+
 }  // namespace duskline::Texts

@@ -26,6 +26,8 @@ struct Links {
   std::function<int()> LevelPlaySeconds;  ///< Whole seconds of the run just won.
   std::function<std::vector<int>()> LevelUseWeaponIds;
   std::function<int()> CurrentMapId;
+  /// At quit, before the store closes: rewards claimed and not yet paid are paid and saved.
+  std::function<void()> PayOwedRewards;
 };
 
 inline Links links;

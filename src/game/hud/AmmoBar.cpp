@@ -197,6 +197,10 @@ void AmmoBar::EquipWeapon() {
   UserData::SetCurrentUsedSlotId(SlotId);
   inventory->SetCurrentSlotId(SlotId);
   motor->SetEquipWeapon(*weapon);
+  // The slot shows the weapon the crate gave, whichever it is this time.
+  if (dusk::Image* icon = Icon.Get())
+    if (const BaseGun* gun = weapon->Gun())
+      icon->SetSprite(std::string(Texts::WeaponIconDirPath) + std::to_string(gun->WeaponId));
 }
 
 void AmmoBar::EquipSuperFire() {

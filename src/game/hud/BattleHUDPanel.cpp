@@ -53,6 +53,15 @@ void Play(const dusk::Ref<dusk::ClipAnimation>& animation, std::string_view clip
   }
 }
 
+/// A slot group's clip: its clips show and hide the group itself, and an animation on a hidden object never runs,
+/// so the group is shown first and the clip decides whether it stays.
+void PlaySlots(const dusk::Ref<dusk::ClipAnimation>& animation, std::string_view clip) {
+  if (dusk::ClipAnimation* a = animation.Get()) {
+    a->Owner().SetActive(true);
+    a->Player().Play(clip);
+  }
+}
+
 void PlaySound(std::string_view path, float volume = 1, int times = 1) {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(path, volume, times);
 }
@@ -259,6 +268,7 @@ void BattleHUDPanel::OnRescueFailed() {
 
 void BattleHUDPanel::OnRescueLevelUp() {
   SetShown(RescueLevelUpTip, true);
+  if (dusk::SceneObject* tip = RescueLevelUpTip.Get()) tip->SendMessage("Init");
   HideLater(RescueLevelUpTip, kRescueLevelUpSeconds);
 }
 
@@ -334,13 +344,13 @@ void BattleHUDPanel::OnShowBuffUIEffect(int index, bool open) {
 }
 
 void BattleHUDPanel::OnEquipTempWeapon() {
-  Play(NormalSlotAnim, "WeaponSlotOut");
-  Play(TempWeaponSlotAnim, "WeaponSlotIn");
+  PlaySlots(NormalSlotAnim, "WeaponSlotOut");
+  PlaySlots(TempWeaponSlotAnim, "WeaponSlotIn");
 }
 
 void BattleHUDPanel::OnRecoverTempWeapon() {
-  Play(NormalSlotAnim, "WeaponSlotIn");
-  Play(TempWeaponSlotAnim, "WeaponSlotOut");
+  PlaySlots(NormalSlotAnim, "WeaponSlotIn");
+  PlaySlots(TempWeaponSlotAnim, "WeaponSlotOut");
 }
 
 void BattleHUDPanel::OnChangeSuperFireADIcon() {

@@ -54,8 +54,12 @@ std::string WaveText() {
   return std::to_string((menu ? menu->CurrentSubLevel : 0) + 1);
 }
 
+/// A slot group's clip, on the group shown first: the group's clips hide it, and a hidden object's clip never runs.
 void PlayClip(const dusk::Ref<dusk::ClipAnimation>& animation, std::string_view clip) {
-  if (dusk::ClipAnimation* a = animation.Get()) a->Player().Play(clip);
+  if (dusk::ClipAnimation* a = animation.Get()) {
+    a->Owner().SetActive(true);
+    a->Player().Play(clip);
+  }
 }
 
 }  // namespace

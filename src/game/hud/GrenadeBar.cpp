@@ -11,6 +11,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
 #include "game/data/WeaponInfo.h"
+#include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GuideManager.h"
 #include "game/weapons/CharacterGrenade.h"
 
@@ -76,7 +77,17 @@ void GrenadeBar::OnPress() {
 void GrenadeBar::OnRelease() {
   PlaySelectSound();
   CharacterMotor* motor = Motor.Get();
-  if (motor && motor->HasGrenadeInHand() && !isTakePress_) motor->InputCancelGrenade();
+  if (!motor || !motor->HasGrenadeInHand()) return;
+  if (!isTakePress_) {
+    motor->InputCancelGrenade();
+    return;
+  }
+  // The grenade taken out by this press, dragged off the button and let go over the battle, flies at the
+  // crosshair; let go on the button, it stays in hand for the aim pad.
+  if (IsHighlighted()) return;
+  const Actor* actor = motor->GetActor();
+  if (ThirdPersonInput* input = actor ? actor->GetComponent<ThirdPersonInput>() : nullptr)
+    input->ThrowGrenadeOnRelease();
 }
 
 void GrenadeBar::OnAfterFrame() {

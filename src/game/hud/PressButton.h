@@ -45,6 +45,8 @@ class PressButton : public dusk::Component,
   virtual void OnExit() {}
 
   bool IsPressed() const { return isPressed_; }
+  /// The pointer is over the button.
+  bool IsHighlighted() const { return isHighlighted_; }
 
   static void Describe(dusk::Schema<PressButton>& s);
 

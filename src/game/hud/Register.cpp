@@ -3,15 +3,24 @@
 #include "engine/scene/ComponentType.h"
 #include "game/hud/AmmoBar.h"
 #include "game/hud/BattleHUDPanel.h"
+#include "game/hud/CameraCulling.h"
+#include "game/hud/CameraFacing.h"
 #include "game/hud/CrossHairHandler.h"
+#include "game/hud/DebrisHelpers.h"
+#include "game/hud/EffectHelpers.h"
 #include "game/hud/EnemyWarnings.h"
 #include "game/hud/GrenadeBar.h"
+#include "game/hud/HitEnemyNumberHandler.h"
 #include "game/hud/HudWidgets.h"
+#include "game/hud/MaterialUV.h"
 #include "game/hud/PressButton.h"
+#include "game/hud/Shakers.h"
+#include "game/hud/StaticCulling.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/hud/ThirdPersonController.h"
 #include "game/hud/ThirdPersonInput.h"
 #include "game/hud/TouchPads.h"
+#include "game/hud/UIScaling.h"
 
 namespace duskline {
 
@@ -39,6 +48,28 @@ void RegisterHud() {
   dusk::ComponentTypes::Add<EnemyPosTipsManager>("EnemyPosTipsManager");
   dusk::ComponentTypes::Add<EnemyHpHandler>("EnemyHpHandler");
   dusk::ComponentTypes::Add<CrossHairHandler>("CrossHairHandler");
+  dusk::ComponentTypes::Add<StaticCulling>("StaticCulling");
+  dusk::ComponentTypes::Add<CameraBase>("CameraBase");
+  dusk::ComponentTypes::Add<CameraCulling>("CameraCulling");
+  dusk::ComponentTypes::Add<ChangeSortingLayerAndOrder>("ChangeSortingLayerAndOrder");
+  dusk::ComponentTypes::Add<ClearTrailRenderOnDisable>("ClearTrailRenderOnDisable");
+  dusk::ComponentTypes::Add<DelayActive>("DelayActive");
+  dusk::ComponentTypes::Add<LookAtCamera>("LookAtCamera");
+  dusk::ComponentTypes::Add<FaceToBattleCamera>("FaceToBattleCamera");
+  dusk::ComponentTypes::Add<FaceToMoveDir>("FaceToMoveDir");
+  dusk::ComponentTypes::Add<FireEffect>("FireEffect");
+  dusk::ComponentTypes::Add<GlassPieceShrink>("GlassPieceShrink");
+  dusk::ComponentTypes::Add<HeadShotEffectHandler>("HeadShotEffectHandler");
+  dusk::ComponentTypes::Add<HitEnemyNumberHandler>("HitEnemyNumberHandler");
+  dusk::ComponentTypes::Add<IgnoreTimeScaleOnlyOne>("IgnoreTimeScaleOnlyOne");
+  dusk::ComponentTypes::Add<MovementScript>("MovementScript");
+  dusk::ComponentTypes::Add<RandomMaterialUV>("RandomMaterialUV");
+  dusk::ComponentTypes::Add<ScrollUV>("ScrollUV");
+  dusk::ComponentTypes::Add<SpriteFull>("SpriteFull");
+  dusk::ComponentTypes::Add<EasyCameraShaker>("EasyCameraShaker");
+  dusk::ComponentTypes::Add<EasyUIShaker>("EasyUIShaker");
+  dusk::ComponentTypes::Add<UIScaler>("UIScaler");
+  dusk::ComponentTypes::Add<UIParticleScale>("UIParticleScale");
 }
 
 }  // namespace duskline

@@ -75,6 +75,11 @@ BaseGun* ThirdPersonController::ActiveGun() const {
   return motor ? motor->ActiveWeapon().Gun() : nullptr;
 }
 
+bool ThirdPersonController::AutoFireOn() {
+  const GameWorld* world = GameWorld::Instance();
+  return UserData::IsAUTOFire || (world && world->TalentProperty.AUTOFire);
+}
+
 bool ThirdPersonController::FireOnKeyUp() const {
   const BaseGun* gun = ActiveGun();
   return gun && gun->FireOnKeyUp;
@@ -233,7 +238,7 @@ void ThirdPersonController::UpdateAimMode() {
   const bool aimFire = !gun || !record || record->IsAimFire;
   if (motor->IsWeaponReady()) {
     const bool allowed =
-        !aimFire || CurrentAimMotor() != nullptr || CurrentAimSceneObject.Get() != nullptr || UserData::IsAUTOFire;
+        !aimFire || CurrentAimMotor() != nullptr || CurrentAimSceneObject.Get() != nullptr || AutoFireOn();
     const bool keyUp = FireOnKeyUp();
     if (allowed && ((FireInput && !keyUp) || (keyUp && FireUpInput))) {
       FireUpInput = false;

@@ -68,6 +68,8 @@ class ThirdPersonController : public dusk::Component {
 
   // ---- Derived flags
   bool FireOnKeyUp() const;
+  /// Aim-fire weapons fire without a target under the crosshair: the player's switch or the auto-fire study talent.
+  static bool AutoFireOn();
   bool IsZooming() const;
   bool CouldScope() const;
   bool IsScoping() const;

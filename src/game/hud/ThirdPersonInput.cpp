@@ -1,6 +1,7 @@
 #include "game/hud/ThirdPersonInput.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
@@ -59,6 +60,8 @@ ThirdPersonCamera* ThirdPersonInput::Camera() const {
 
 void ThirdPersonInput::OnFrame() {
   CharacterMotor* motor = motor_.Get();
+  // A release on the grenade button counts in this frame only, whatever the steps below do with it.
+  const bool throwOnRelease = std::exchange(throwOnRelease_, false);
   if (!motor || !motor->IsAlive) return;
   if (const dusk::SceneObject* disabler = Disabler.Get(); disabler && disabler->ActiveInHierarchy()) return;
   GameWorld* world = GameWorld::Instance();
@@ -68,7 +71,7 @@ void ThirdPersonInput::OnFrame() {
   UpdateTarget();
   dusk::Engine* engine = dusk::Engine::Current();
   UpdateReload(engine ? &engine->GetInput() : nullptr);
-  UpdateAttack();
+  UpdateAttack(throwOnRelease);
   UpdateCover();
   ThirdPersonController* controller = controller_.Get();
   if (controller && motor->IsMoving()) controller->FireInput = false;
@@ -151,7 +154,7 @@ void ThirdPersonInput::UpdateTarget() {
     controller->FireInput = true;
     return;
   }
-  if (UserData::IsAUTOFire) {
+  if (ThirdPersonController::AutoFireOn()) {
     controller->FireInput = true;
     return;
   }
@@ -167,7 +170,7 @@ void ThirdPersonInput::UpdateReload(const dusk::Input* input) {
   controller->isScopeClose = true;
 }
 
-void ThirdPersonInput::UpdateAttack() {
+void ThirdPersonInput::UpdateAttack(bool throwOnRelease) {
   ThirdPersonController* controller = controller_.Get();
   CharacterMotor* motor = motor_.Get();
   if (!controller) return;
@@ -185,7 +188,7 @@ void ThirdPersonInput::UpdateAttack() {
   const bool lifted = lastFireReady && !IsFireReady;
   if (!controller->FireUpInput) controller->FireUpInput = lifted;
   if (controller->FireOnKeyUp() && IsFireReady) motor->InputCanceFire();
-  if (lifted && motor->HasGrenadeInHand()) controller->RequestThrowGrenade();
+  if ((lifted || throwOnRelease) && motor->HasGrenadeInHand()) controller->RequestThrowGrenade();
 }
 
 void ThirdPersonInput::UpdateCover() {

@@ -41,6 +41,9 @@ class ThirdPersonInput : public dusk::Component, public ICharacterCoverListener 
   /// Cancels fire and sprints to the battle's player cover of that index; an index outside the covers is ignored.
   void SwitchCover(int index);
   void CancelFire();
+  /// The finger that took a grenade out on its button was lifted over the battle: the grenade in hand is thrown
+  /// this frame, as when the finger leaves an aim pad.
+  void ThrowGrenadeOnRelease() { throwOnRelease_ = true; }
   void InputReload();
   void OnResurrect();
   /// Puts a grenade away and asks for the next weapon of the inventory.
@@ -65,9 +68,12 @@ class ThirdPersonInput : public dusk::Component, public ICharacterCoverListener 
   void OnFrame() override;
 
  private:
+  bool throwOnRelease_ = false;  ///< Set by the grenade button, read by the next frame step.
+
   void UpdateCamera();
   void UpdateTarget();
-  void UpdateAttack();
+  /// `throwOnRelease`: the grenade button asked for a throw this frame.
+  void UpdateAttack(bool throwOnRelease);
   void UpdateCover();
   /// Clears the aimed enemy and raises the exit event.
   void ExitAim();

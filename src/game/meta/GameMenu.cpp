@@ -21,6 +21,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
+#include "game/meta/CommentPanel.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/GuidePanel.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
@@ -28,7 +29,15 @@
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponUpgradeOverPanel.h"
+#include "game/meta/quests/QuestsPanel.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/rewards/IdleEarnings.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
+#include "game/meta/rewards/SpinWheel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
+#include "game/services/ShakeManager.h"
 
 namespace duskline {
 
@@ -68,6 +77,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("LoadingMask", &GameMenu::LoadingMask)
       .Field("ChangeScenesLoading", &GameMenu::ChangeScenesLoading)
       .Field("SlotButtons", &GameMenu::SlotButtons)
+      .Field("BtnTalent", &GameMenu::BtnTalent)
       .Field("BtnPlay", &GameMenu::BtnPlay)
       .Field("BtnClearData", &GameMenu::BtnClearData)
       .Field("GroupTextFps", &GameMenu::GroupTextFps)
@@ -79,12 +89,26 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
       .Field("GuidePanel", &GameMenu::GuidePanel)
+      .Field("QuestsPanel", &GameMenu::QuestsPanel)
+      .Field("LoginRewardPanel", &GameMenu::LoginRewardPanel)
+      .Field("MultiplicityEarningPanel", &GameMenu::MultiplicityEarningPanel)
+      .Field("GroupUFO", &GameMenu::GroupUFO)
+      .Field("UFOBonusPanel", &GameMenu::UFOBonusPanel)
+      .Field("SpinWheelPanel", &GameMenu::SpinWheelPanel)
       .Field("ColorCoinEnough", &GameMenu::ColorCoinEnough)
       .Field("ColorCoinNotEnough", &GameMenu::ColorCoinNotEnough)
       .Field("ShadowColorCoinEnough", &GameMenu::ShadowColorCoinEnough)
       .Field("ShadowColorCoinNotEnough", &GameMenu::ShadowColorCoinNotEnough)
+      .Field("SettingPanel", &GameMenu::SettingPanel)
+      .Field("CommentPanel", &GameMenu::CommentPanel)
       .Message("Play", &GameMenu::Play)
-      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain);
+      .Message("OnClickBackToMain", &GameMenu::OnClickBackToMain)
+      .Message("OnClickBtnSetting", &GameMenu::OnClickBtnSetting)
+      .Field("PassiveTalentPanel", &GameMenu::PassiveTalentPanel)
+      .Field("RescuePanel", &GameMenu::RescuePanel)
+      .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
+      .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
+      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }
@@ -112,6 +136,8 @@ void GameMenu::SubscribeEvents(bool add) {
   hook(Texts::EventOnUserLevelUp, EventListener(*this, &GameMenu::UpdateUserLevel));
   hook(Texts::EventShowUpgradeWeaponPanel, EventListener(*this, &GameMenu::ShowUpgradeWeaponPanel));
   hook(Texts::EventShowWeaponUpgradeOverPanel, EventListener(*this, &GameMenu::ShowWeaponUpgradeOverPanel));
+  hook(Texts::EventShowCollectDailyEarnings, EventListener(*this, &GameMenu::ShowCollectDailyEarnings));
+  hook(Texts::EventOnClickUFO, EventListener(*this, &GameMenu::ShowUFOBonusPanel));
 }
 
 void GameMenu::OnCreated() {
@@ -171,6 +197,7 @@ void GameMenu::OnCreated() {
 void GameMenu::OnStart() {
   if (BattleHUDPanel* hud = BattleHUD.Get())
     GuideManager::Instance().GuideObjectDic[GuideObject::PlayCtrlPanel] = hud->Owner().FindChild("AimPad");
+  GuideManager::Instance().GuideObjectDic[GuideObject::TalentBtn] = BtnTalent;
   GameHelper::LogEvent("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
   int big = 1;
   int sub = GameDataManager::ExchangeTotalLevelToBigSub(UserData::AdditionalLevel, false, big);
@@ -218,6 +245,10 @@ void GameMenu::OnFrame() {
   if (now - lastSendOnlineEventTime_ >= 60.0f) {
     lastSendOnlineEventTime_ = now;
     GameHelper::LogEvent(Texts::StatisticsEventOnlineTime);
+  }
+  if (now - lastShakeTime >= ShakeMinInterval) {
+    lastShakeTime = now;
+    ShakeManager::DoShake();
   }
   OnlineDateChecker();
   GuideManager::Instance().OnUpdate();

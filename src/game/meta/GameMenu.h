@@ -7,9 +7,11 @@
 //
 // The code is split by concern: GameMenu.cpp (life cycle, frame), GameMenuFlow.cpp (the battle road),
 // GameMenuWallet.cpp (wallet, red dots, prompts), GameMenuMapList.cpp (map list, panels, small handlers),
-// GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial).
+// GameMenuWeapons.cpp (the weapon panels it shows, the end of the max-level trial), GameMenuRewards.cpp (the time
+// rewards, the bonus flyer and the wheel).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +37,20 @@ struct BigMapInfo;
 class BattleHUDPanel;
 class CenterOnChild;
 class GuidePanel;
+class CommentPanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
+class QuestsPanel;
+class PassiveTalentPanel;
+class RescuePanel;
 class UpgradeWeaponPanel;
 class WeaponListPanel;
 class WeaponUpgradeOverPanel;
+class LoginRewardPanel;
+class MultiplicityEarningPanel;
+class GroupUFO;
+class UFOBonusPanel;
+class SpinWheel;
 
 /// There is no 3 or 4.
 enum class GameState { Ready = 0, Playing = 1, LevelUp = 2, Lost = 5 };
@@ -78,6 +89,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> LoadingMask;
   dusk::Ref<dusk::SceneObject> ChangeScenesLoading;
   dusk::Ref<dusk::SceneObject> SlotButtons;
+  dusk::Ref<dusk::SceneObject> BtnTalent;
   dusk::Ref<dusk::SceneObject> BtnPlay;
   dusk::Ref<dusk::SceneObject> BtnClearData;
   dusk::Ref<dusk::SceneObject> GroupTextFps;
@@ -89,6 +101,16 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
   dusk::Ref<duskline::GuidePanel> GuidePanel;  ///< Hosts the tutorial overlays.
+  dusk::Ref<dusk::SceneObject> SettingPanel;
+  dusk::Ref<duskline::CommentPanel> CommentPanel;
+  dusk::Ref<duskline::QuestsPanel> QuestsPanel;
+  dusk::Ref<duskline::PassiveTalentPanel> PassiveTalentPanel;
+  dusk::Ref<duskline::RescuePanel> RescuePanel;
+  dusk::Ref<duskline::LoginRewardPanel> LoginRewardPanel;
+  dusk::Ref<duskline::MultiplicityEarningPanel> MultiplicityEarningPanel;
+  dusk::Ref<duskline::GroupUFO> GroupUFO;
+  dusk::Ref<duskline::UFOBonusPanel> UFOBonusPanel;
+  dusk::Ref<duskline::SpinWheel> SpinWheelPanel;  ///< Opened by its menu button.
 
   // ---- Game state and run caches (32-bit, reset at every battle start)
   GameState state = GameState::Ready;
@@ -109,7 +131,9 @@ class GameMenu final : public dusk::Component {
   bool IsUpdateUserLevel = false;  ///< The end-of-run bookkeeping already ran.
   /// A saved battle is being restored: no analytics meanwhile. Nothing sets it.
   bool IsSnapshotRestoring = false;
-  float PlayStartTime = 0;  ///< Game-time seconds at battle start.
+  float PlayStartTime = 0;        ///< Game-time seconds at battle start.
+  float ShakeMinInterval = 0.2f;  ///< s between two haptic pulses.
+  float lastShakeTime = 0;        ///< Scaled s of the last pulse.
   /// The chosen map; its slot weapons replace the saved slots in a battle.
   const BigMapInfo* CurrentBigMapInfo = nullptr;
   bool isStarted = false;
@@ -204,6 +228,26 @@ class GameMenu final : public dusk::Component {
   void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
+  void OnClickShowPassiveTalent();
+  void OnClickShowRescue();
+
+  // ---- Settings, the rate panel and the privacy agreement (GameMenuSettings.cpp)
+  void OnClickBtnSetting();
+  /// On the return to the menu: opens the rate panel once for each level of `OpenCommentGuidePassedLevel` the
+  /// player has reached, and only when the settings name a store page.
+  void CheckRateShown();
+  /// The player accepted the user agreement and privacy policy: stored and saved, then `success`.
+  void StartPrivateAgree(std::function<void()> success, std::function<void()> close);
+  /// Asks whether the player really refuses the agreement: cancel runs `cancelHandler`, the other button quits.
+  void PrivateQuitTip(std::function<void()> cancelHandler);
+
+  // ---- Time rewards, the bonus flyer and the wheel (GameMenuRewards.cpp)
+  void OpenLoginRewardPanel();
+  void CloseLoginRewardPanel();
+  void ShowCollectDailyEarnings();
+  void ShowUFOBonusPanel();
+  /// The wheel's menu button: a spin for a video, its ratio slices based on a level's kill coins.
+  void OnClickShowSpinWheel();
 
   /// The map index in view that the start button belongs to: the current map's.
   int CurrentMapIndex() const;

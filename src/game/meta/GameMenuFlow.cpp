@@ -22,6 +22,9 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/quests/QuestsPanel.h"
+#include "game/meta/rewards/BonusFlyer.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
@@ -70,7 +73,11 @@ void GameMenu::Play() {
   UserData::SaveUserData();
 }
 
-void GameMenu::ReleaseMainUI() { ReleaseMapItem(); }
+void GameMenu::ReleaseMainUI() {
+  ReleaseMapItem();
+  if (duskline::QuestsPanel* quests = QuestsPanel.Get()) quests->Release();
+  if (duskline::PassiveTalentPanel* talents = PassiveTalentPanel.Get()) talents->Release();
+}
 
 void GameMenu::LoadSceneBG(bool isRestore) {
   const BigMapInfo* map = CurrentBigMapInfo;
@@ -135,6 +142,7 @@ void GameMenu::GoToPlay() {
   }
   if (dusk::SceneObject* panel = menuPanel.Get()) panel->SetActive(false);
   if (dusk::SceneObject* slots = SlotButtons.Get()) slots->SetActive(false);
+  if (duskline::GroupUFO* flyer = GroupUFO.Get()) flyer->DestroyUFO();
   LevelCacheNormalKillCount = LevelCacheHeadKillCount = 0;
   LevelCacheNormalKillCoin = LevelCacheHeadKillCoin = LevelCacheDiamond = 0;
   LevelPlaySeconds = 0;
@@ -276,6 +284,7 @@ void GameMenu::Restart() {
   GameDataManager::IsFromBattleResult = false;
   CheckGDPR();
   OnRefreshMainMenu();
+  CheckRateShown();
   if (!GuideManager::Instance().IsGuiding && !IsShowingLoginRewardPanel && !IsShowingRate &&
       !TriggerQuickUnlockWeapon())
     TriggerWeaponMaxLevelFreeTrial();

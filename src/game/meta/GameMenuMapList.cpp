@@ -24,7 +24,10 @@
 #include "game/data/UserData.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MapItem.h"
+#include "game/meta/rescue/RescuePanel.h"
+#include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -191,6 +194,22 @@ void GameMenu::CheckCancelGrenade(dusk::Vec2 screenPoint) {
     view = canvas->View();
   }
   if (view && area->ContainsScreenPoint(screenPoint, *view)) motor->InputCancelGrenade();
+}
+
+void GameMenu::OnClickShowPassiveTalent() {
+  GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanel);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanelForStudy);
+  duskline::PassiveTalentPanel* panel = PassiveTalentPanel.Get();
+  if (!panel) return;
+  panel->Owner().SetActive(true);
+  panel->Init();
+}
+
+void GameMenu::OnClickShowRescue() {
+  duskline::RescuePanel* panel = RescuePanel.Get();
+  if (!panel) return;
+  panel->Owner().SetActive(true);
+  panel->Init();
 }
 
 }  // namespace duskline

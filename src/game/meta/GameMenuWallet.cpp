@@ -19,12 +19,11 @@
 #include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/Saturate.h"
+#include "game/meta/rewards/LoginRewardPanel.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
 namespace {
-
-constexpr int kQuestFinished = 2;
 
 void LogWallet(int amount, const char* coinType, const std::string& method, int left) {
   GameHelper::LogEvent(
@@ -102,7 +101,8 @@ dusk::Routine GameMenu::DelayedSpinCredit(int count, std::string method, bool co
 void GameMenu::UpdateRedDot() {
   AchieveFinished.clear();
   for (const auto& [id, quest] : UserData::QuestsDynamicInfoDic) {
-    if (quest.StaticData && quest.StaticData->AcceptType == AcceptType::Default && quest.QuestsState == kQuestFinished)
+    if (quest.StaticData && quest.StaticData->AcceptType == AcceptType::Default &&
+        quest.QuestsState == QuestsState::Finished)
       AchieveFinished.push_back(id);
   }
   if (dusk::SceneObject* dot = MainAchieveRedDot.Get()) dot->SetActive(!AchieveFinished.empty());
@@ -131,11 +131,11 @@ void GameMenu::UpdateRescueRedDot() {
 }
 
 void GameMenu::OnRefreshMainMenu() {
-  // The seven-day login panel is not in this menu: the refresh only tells the trial offers to update.
   if (state != GameState::Ready) return;
   GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
   GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
+  if (!GuideManager::Instance().IsGuiding && LoginRewardPanel::CanClaimToday()) OpenLoginRewardPanel();
 }
 
 void GameMenu::OnStartEnd() {

@@ -11,6 +11,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/talents/TalentRules.h"
 #include "game/weapons/CharacterInventory.h"
 
 namespace duskline {
@@ -36,16 +37,15 @@ int PlayerSlot() {
   return inventory ? inventory->CurrentSlotId() : -1;
 }
 
-/// The first study card of the talent panel (the lowest unlock level first, table order on ties, maxed ones left
-/// out) can be claimed: the study chain leads to its claim button.
+/// The first study card the talent panel shows can be claimed: the study chain leads to its claim button.
 bool FirstStudyClaimable() {
-  const TalentInfo* first = nullptr;
-  for (const auto& [id, level] : UserData::TalentStudyDic) {
-    const TalentInfo* info = GameDataManager::GetTalentStudyInfoById(id);
-    if (!info || level >= info->MaxLevel) continue;
-    if (!first || info->UnLockLevel < first->UnLockLevel) first = info;
-  }
-  return first && first->UnLockLevel <= UserData::RescueTotalLevel;
+  std::vector<const TalentInfo*> over;
+  std::vector<const TalentInfo*> others;
+  const std::vector<const TalentInfo*> order = TalentRules::StudyOrder(over, others);
+  if (order.empty()) return false;
+  const TalentInfo& first = *order.front();
+  const int* level = UserData::TalentStudyDic.Find(first.Id);
+  return first.UnLockLevel <= UserData::RescueTotalLevel && (level ? *level : 0) < first.MaxLevel;
 }
 
 void AddCoins(int amount) {

@@ -58,6 +58,13 @@ class Guide final : public dusk::Component {
   float velocity_ = 0;       ///< canvas units per second
 };
 
+/// Marks an overlay's dark image as a mask drawn inside out: the screen darkens and the guided control stays clear.
+/// The drawing is the spotlight shader's, so the type has no behaviour of its own.
+class InvertedMaskImage final : public dusk::Component {
+ public:
+  static void Describe(dusk::Schema<InvertedMaskImage>&) {}
+};
+
 /// The overlay's buttons that move the tutorial on.
 class GuideNextStepBtn final : public dusk::Component {
  public:

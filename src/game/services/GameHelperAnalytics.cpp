@@ -41,9 +41,10 @@ int _score = 0;
 int _max_score_id = 0;
 
 void ToServices(std::string_view eventName, const dusk::Json& params) {
-  ServiceSink& sink = *Services().sink;
-  sink.Send(ServiceSink::kGameAnalytics, eventName, params);
-  sink.Send(ServiceSink::kAnalytics, eventName, params);
+  ServiceSink* sink = Services().sink;
+  if (!sink) return;  // before start-up installs one, events are dropped
+  sink->Send(ServiceSink::kGameAnalytics, eventName, params);
+  sink->Send(ServiceSink::kAnalytics, eventName, params);
 }
 
 }  // namespace

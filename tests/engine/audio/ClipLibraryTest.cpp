@@ -4,6 +4,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 using namespace dusk;
@@ -26,6 +27,17 @@ float Peak(const AudioClip& clip, size_t fromFrame, size_t toFrame) {
   for (size_t i = fromFrame * channels; i < std::min(toFrame, clip.Frames()) * channels; ++i)
     peak = std::max(peak, std::abs(static_cast<int>(clip.Samples()[i])));
   return static_cast<float>(peak) / 32768.0f;
+}
+
+// The largest step, on any channel, from the clip's last frame back round to its first: a seamless loop has none
+// larger than its waveform takes between neighbouring frames.
+float WrapStep(const AudioClip& clip) {
+  const size_t channels = static_cast<size_t>(clip.Channels());
+  const size_t last = (clip.Frames() - 1) * channels;
+  int step = 0;
+  for (size_t c = 0; c < channels; ++c)
+    step = std::max(step, std::abs(static_cast<int>(clip.Samples()[c]) - static_cast<int>(clip.Samples()[last + c])));
+  return static_cast<float>(step) / 32768.0f;
 }
 
 }  // namespace
@@ -65,9 +77,15 @@ TEST_F(ClipLibrary, EveryShippedSoundIsClean) {
     const size_t ms = static_cast<size_t>(clip->SampleRate() / 1000);
     EXPECT_LT(Peak(*clip, 0, clip->Frames()), 0.99f);
     EXPECT_GT(Peak(*clip, 0, clip->Frames()), 0.3f);
+    Json recipe;
+    ASSERT_TRUE(Json::Parse(ReadFile(entry.path().string()).value_or(""), recipe));
+    bool loop = false;
+    if (const Json* flag = recipe.Find("loop")) flag->Get(loop);
     if (path.find("Music/") != std::string::npos) {
       EXPECT_GE(clip->Length(), 8.0f);
       EXPECT_LE(clip->Length(), 16.0f);
+    } else if (loop) {
+      EXPECT_LT(WrapStep(*clip), 0.1f);
     } else {
       EXPECT_LT(Peak(*clip, 0, ms), 0.3f);
       EXPECT_LT(Peak(*clip, clip->Frames() - ms, clip->Frames()), 0.01f);

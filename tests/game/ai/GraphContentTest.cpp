@@ -7,11 +7,16 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/ModelLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/Register.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/Register.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/World.h"
 #include "game/ai/tasks/RegisterTasks.h"
 #include "game/data/StaticDatas.h"
@@ -31,8 +36,20 @@ class GraphContentTest : public ::testing::Test {
   void SetUp() override {
     dusk::RegisterBehaviour();
     RegisterAITasks();
+    // Tasks may name templates (a helicopter's aim marker): they load from the shipped assets.
+    previousRoot_ = dusk::AssetRoot();
+    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::Template::RegisterLoader();
+    dusk::ModelLoader::RegisterAssetLoaders();
+    dusk::RegisterMaterialLoader();
+    dusk::RegisterRender();
   }
-  void TearDown() override { dusk::World::Reset(); }
+  void TearDown() override {
+    dusk::World::Reset();
+    dusk::AssetCache::Clear();
+    dusk::SetAssetRoot(previousRoot_);
+  }
+  std::string previousRoot_;
 
   /// Builds the graph file; the errors name the file and the place.
   std::vector<std::string> Build(const std::string& name, std::string* kind) {

@@ -34,6 +34,7 @@
 #include "game/characters/Register.h"
 #include "game/core/Layers.h"
 #include "game/core/Register.h"
+#include "game/hud/Register.h"
 #include "game/weapons/Register.h"
 
 namespace duskline::test {
@@ -75,6 +76,7 @@ class MainStreetWalk : public ::testing::Test {
     dusk::RegisterAudio(dusk::AudioOutput::None);
     RegisterCore();
     RegisterBattle();
+    RegisterHud();  // the scene's culling and the helpers on its props
     for (const char* name : {"MapNavigation", "RootMotionWalker"})
       if (!dusk::ComponentTypes::Find(name)) dusk::ComponentTypes::Add<MapStandIn>(name);
   }

@@ -31,6 +31,7 @@
 #include "game/characters/Register.h"
 #include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/Register.h"
 #include "game/data/UserData.h"
 #include "game/hud/Register.h"
 #include "game/meta/GameMenu.h"
@@ -60,6 +61,7 @@ class BattleFixture : public CoreFixture {
     dusk::RegisterBehaviour();
     dusk::RegisterAudio(dusk::AudioOutput::None);
     RegisterCore();
+    RegisterData();
     RegisterAI();
     RegisterAITasks();
     RegisterCharacters();

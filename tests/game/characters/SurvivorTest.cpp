@@ -7,6 +7,7 @@
 #include "game/core/GameLoader.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/Register.h"
 
 namespace duskline::test {
 namespace {
@@ -16,6 +17,7 @@ class Survivors : public ActorFixture {
   void SetUp() override {
     ActorFixture::SetUp();
     w.Create("Loader").AddComponent<GameLoader>();  // hosts the cage's timer
+    RegisterHud();                                  // the health bar turns to the battle camera
     rescuedBuff = -1;
     EventDispatcher::AddEventListener(Texts::EventOnRescueSucceed, EventListener(&OnRescued));
   }

@@ -15,7 +15,8 @@ using ProfileSaveCost = ProfileFixture;
 
 TEST_F(ProfileSaveCost, SavesAfterCoinChangesAreMeasured) {
   UserData::LoadUserData();
-  for (int id = 0; id < 40; ++id) UserData::QuestsDynamicInfoDic.Set(id, QuestsDynamicInfo{id, 1, id * 3, {1, 2, 3}});
+  for (int id = 0; id < 40; ++id)
+    UserData::QuestsDynamicInfoDic.Set(id, QuestsDynamicInfo{id, QuestsState::Doing, id * 3, {1, 2, 3}});
   for (int id = 1000; id < 1040; ++id) {
     UserData::UnlockedWeaponIds.push_back(id);
     UserData::WeaponLevelDic.Set(id, id % 60);

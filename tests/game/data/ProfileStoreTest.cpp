@@ -49,7 +49,7 @@ TEST_F(Profile, ASavedProfileSurvivesARestart) {
   UserData::UnlockedWeaponIds.push_back(1002);
   UserData::RescueIdCountDic.Set(111, 4);
   UserData::LastEarningCycleTime = 63917001234.125;
-  UserData::QuestsDynamicInfoDic.Set(2, QuestsDynamicInfo{2, 1, 5, {3, 4}});
+  UserData::QuestsDynamicInfoDic.Set(2, QuestsDynamicInfo{2, QuestsState::Doing, 5, {3, 4}});
   UserData::GuideInfoDic.Find(StaticDatas::GuideStaticDatas.front().Id)->GuideState = GuideState::Finished;
   UserData::SaveUserData();
 

@@ -10,6 +10,7 @@
 #include "game/characters/MotorFixture.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/Register.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/hud/Register.h"
@@ -56,7 +57,10 @@ class HudFixture : public MotorFixture {
 
   void SetUp() override {
     MotorFixture::SetUp();
+    RegisterData();  // The HUD's fixed labels translate themselves.
     RegisterHud();
+    // No templates load here: hits raise no floating damage number.
+    world->HitEnemyNumberPrefab.clear();
     dusk::ComponentTypes::Add<AimEventProbe>("AimEventProbe");
     menu = w.Create("Menu").AddComponent<GameMenu>();
     Frames(1);  // the menu's own start, which finds no map table here

@@ -209,20 +209,40 @@ TEST_F(GuideManagerTest, UpgradeChainStartRule) {
   }
 }
 
-TEST_F(GuideManagerTest, StudyChainNeedsATrainedTalentAndAClaimableCard) {
-  Set(101, S::Finished);
-  UserData::TalentBuyTimes = 0;
-  Event(E::UpdateMainMenu);
-  EXPECT_EQ(State(1112), S::Active);
-  EndFrame();
-  UserData::TalentBuyTimes = 1;
-  UserData::TalentStudyDic.Set(10, 3);  // at its top level: nothing to claim
-  Event(E::UpdateMainMenu);
-  EXPECT_EQ(State(1112), S::Active);
-  EndFrame();
-  UserData::TalentStudyDic.Set(10, 0);
-  Event(E::UpdateMainMenu);
-  EXPECT_EQ(State(1112), S::Guiding);
+TEST_F(GuideManagerTest, StudyChainStartsOnlyWhenTheFirstCardShownCanBeClaimed) {
+  // The study cards show those at their top level first, then the others by unlock level: 10 (unlocked from rescue
+  // level 1) before 11 (from 4). The chain leads to the first card's claim button.
+  tables["TalentInfo"] = R"([{"TalentType": 0, "Id": 1, "MaxLevel": 5},
+                             {"TalentType": 1, "Id": 11, "MaxLevel": 2, "UnLockLevel": 4},
+                             {"TalentType": 1, "Id": 10, "MaxLevel": 3, "UnLockLevel": 1}])";
+  GameDataManager::Clear();
+  ASSERT_TRUE(Load()) << error;
+  struct Case {
+    const char* what;
+    int trained;  // TalentBuyTimes
+    int rescue;   // RescueTotalLevel
+    int level10, level11;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"a claimable first card", 1, 1, 0, 0, true},
+      {"no talent trained yet", 0, 9, 0, 0, false},
+      {"the first card still locked by the rescue level", 1, 0, 0, 0, false},
+      {"trained often, but the rescue level decides", 9, 0, 0, 0, false},
+      {"the first card shown is at its top though the next can be claimed", 1, 4, 3, 0, false},
+      {"every card at its top", 1, 9, 3, 2, false},
+  };
+  for (const Case& c : cases) {
+    Set(101, S::Finished);
+    Set(1112, S::Active);
+    UserData::TalentBuyTimes = c.trained;
+    UserData::RescueTotalLevel = c.rescue;
+    UserData::TalentStudyDic.Set(10, c.level10);
+    UserData::TalentStudyDic.Set(11, c.level11);
+    Event(E::UpdateMainMenu);
+    EXPECT_EQ(State(1112) == S::Guiding, c.starts) << c.what;
+    GuideManager::Instance().Reset();
+  }
 }
 
 TEST_F(GuideManagerTest, UnlockChainClosesTheSuperFireStepAndComesBackAfterARestart) {

@@ -13,6 +13,7 @@
 #include "game/data/ProfileFixture.h"
 #include "game/data/Texts.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/MessageBoxModel.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline::test {
@@ -65,6 +66,21 @@ class MenuFixture : public ProfileFixture {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) w.Step(1.0f / 60.0f);
   }
+  /// The message boxes asked for while `action` runs; the last one is kept in `lastBox`.
+  template <typename F>
+  int CountMessageBoxes(F action) {
+    boxes = 0;
+    EventListener keep(+[](bool, const MessageBoxModel& m) {
+      ++boxes;
+      lastBox = m;
+    });
+    EventDispatcher::AddEventListener(Texts::EventShowMessageBox, keep);
+    action();
+    EventDispatcher::RemoveEventListener(Texts::EventShowMessageBox, keep);
+    return boxes;
+  }
+  static inline int boxes = 0;
+  static inline MessageBoxModel lastBox;
 
   dusk::World& w = dusk::World::Get();
   GameMenu* menu = nullptr;

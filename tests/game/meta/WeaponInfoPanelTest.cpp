@@ -20,7 +20,6 @@
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
 #include "game/meta/GroupWeaponAttr.h"
-#include "game/meta/MessageBoxModel.h"
 #include "game/meta/Register.h"
 #include "game/meta/WeaponInfoPanel.h"
 #include "game/meta/WeaponScreens.h"
@@ -179,20 +178,6 @@ class WeaponInfoPanelTest : public MenuFixture {
     if (On(panel->TextADUnlockLevel)) shown.insert("VideoLevel");
     return shown;
   }
-  template <typename F>
-  int CountMessageBoxes(F action) {
-    boxes = 0;
-    EventListener keep(+[](bool, const MessageBoxModel& m) {
-      ++boxes;
-      lastBox = m;
-    });
-    EventDispatcher::AddEventListener(Texts::EventShowMessageBox, keep);
-    action();
-    EventDispatcher::RemoveEventListener(Texts::EventShowMessageBox, keep);
-    return boxes;
-  }
-  static inline int boxes = 0;
-  static inline MessageBoxModel lastBox;
   static inline int offeredId = 0;
 
   WeaponInfoPanel* panel = nullptr;

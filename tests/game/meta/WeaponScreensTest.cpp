@@ -21,7 +21,6 @@
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
-#include "game/meta/MessageBoxModel.h"
 #include "game/meta/Register.h"
 #include "game/meta/SlotButtonsGroup.h"
 #include "game/meta/UpgradeWeaponPanel.h"
@@ -96,21 +95,6 @@ class WeaponScreensTest : public MenuFixture {
       if (cell.Get() && cell->WeaponId() == weaponId) return cell.Get();
     return nullptr;
   }
-  /// Catches the message box requests made while `action` runs.
-  template <typename F>
-  int CountMessageBoxes(F action) {
-    boxes = 0;
-    EventListener keep(+[](bool, const MessageBoxModel& m) {
-      ++boxes;
-      lastBox = m;
-    });
-    EventDispatcher::AddEventListener(Texts::EventShowMessageBox, keep);
-    action();
-    EventDispatcher::RemoveEventListener(Texts::EventShowMessageBox, keep);
-    return boxes;
-  }
-  static inline int boxes = 0;
-  static inline MessageBoxModel lastBox;
 
   WeaponListPanel* list = nullptr;
   SlotButtonsGroup* bar = nullptr;

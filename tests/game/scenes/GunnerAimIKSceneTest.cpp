@@ -57,6 +57,17 @@ class GunnerAimIKScene : public SceneFixture {
         },
         3);
   }
+  /// Walks ahead (-Z), looking at the target, until the motor takes the cover in front.
+  bool WalkIntoCover(CharacterMotor& motor) {
+    return RunUntil(
+        [&] {
+          Look(motor);
+          motor.InputMovement(CharacterMovement(dusk::Vec3(0, 0, -1), 0.5f, 0, false));
+          motor.InputTakeCover();
+          return motor.IsInCover();
+        },
+        8);
+  }
 
   Actor* target_ = nullptr;
 };
@@ -115,14 +126,7 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
 TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsTheGrip) {
   Actor& gunner = SpawnGunner({0.3f, 0, 9});
   CharacterMotor& motor = MotorOf(gunner);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        Look(motor);
-        motor.InputMovement(CharacterMovement(dusk::Vec3(0, 0, -1), 0.5f, 0, false));
-        motor.InputTakeCover();
-        return motor.IsInCover();
-      },
-      8));
+  ASSERT_TRUE(WalkIntoCover(motor));
   ASSERT_TRUE(motor.IsInLowCover());
   ASSERT_TRUE(Equip(motor));
   const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
@@ -163,14 +167,7 @@ TEST_F(GunnerAimIKScene, AtATallCoverTheHandHoldsItsGripAndTheBarrelPointsAtTheT
 
   Actor& gunner = SpawnGunner({-4.6f, 0, 9});
   CharacterMotor& motor = MotorOf(gunner);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        Look(motor);
-        motor.InputMovement(CharacterMovement(dusk::Vec3(0, 0, -1), 0.5f, 0, false));
-        motor.InputTakeCover();
-        return motor.IsInCover();
-      },
-      8));
+  ASSERT_TRUE(WalkIntoCover(motor));
   ASSERT_EQ(motor.CurrentCover(), tall);
   ASSERT_TRUE(motor.IsInTallCover());
   ASSERT_TRUE(Equip(motor));

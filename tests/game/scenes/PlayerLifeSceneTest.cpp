@@ -3,6 +3,7 @@
 // its cover with its gun ready and fires again.
 
 #include "SceneFixture.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Layers.h"
@@ -92,6 +93,29 @@ TEST_F(PlayerLifeScene, ThePlayerDiesStaysDownAndIsRevivedAtItsCoverReadyToFire)
     Frames(1);
     UserData::CharacterInventorys.clear();
   }
+}
+
+TEST_F(PlayerLifeScene, AZombieUpAgainstTheGunIsShotWhileAWallThereLowersIt) {
+  Actor& player = SpawnPlayer({1001});
+  BaseGun* gun = GunIn(player, 0);
+  ASSERT_NE(gun, nullptr);
+  gun->GunAction->OnEnterArmsViewing();
+  ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun); }));
+  // A zombie pressed against the player, well inside the free way a gun needs.
+  Actor& zombie = SpawnEnemy(201, {0, 0, 0.7f});
+  HealthOf(zombie).MaxHealth = HealthOf(zombie).Health = 100000;
+  EXPECT_TRUE(Fire(player, *gun)) << "the gun fires at the body in front of it";
+  EXPECT_FALSE(MotorOf(player).IsWeaponBlocked());
+  dusk::Destroy(zombie.Owner());
+  Frames(2, 1.0f / 60);
+
+  dusk::SceneObject& wall = w.Create("Wall");
+  wall.GetTransform().SetPosition({0, 1.5f, 0.7f});
+  wall.AddComponent<dusk::BoxCollider>()->SetSize({4, 3, 0.2f});
+  EXPECT_TRUE(RunUntil([&] {
+    Fire(player, *gun, 1.0f / 60);
+    return MotorOf(player).IsWeaponBlocked();
+  })) << "a wall there lowers it";
 }
 
 }  // namespace

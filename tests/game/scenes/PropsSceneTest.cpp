@@ -19,6 +19,8 @@
 #include "game/data/BuffData.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/IGunAction.h"
 
 namespace duskline::test {
 namespace {
@@ -88,6 +90,36 @@ TEST_F(PropsScene, ACrateShowsATemporaryWeaponInsteadOfAnIcon) {
   crate.Init(&player, 0, 1);
   EXPECT_FALSE(crate.GroupBuff->ActiveSelf());
   EXPECT_TRUE(crate.GroupWeapon->ActiveSelf());
+}
+
+TEST_F(PropsScene, ACratesTemporaryWeaponGoesIntoTheTemporarySlotAndFiresFromThePlayersHands) {
+  for (int buffId : {40001, 40002}) {
+    SCOPED_TRACE(buffId);
+    Actor& player = SpawnPlayer({});
+    Frames(2, 1.0f / 60);
+    const auto it = std::find(StaticDatas::AssignDropPropIds.begin(), StaticDatas::AssignDropPropIds.end(), buffId);
+    ASSERT_NE(it, StaticDatas::AssignDropPropIds.end());
+    UserData::ShowDropItemTimes = static_cast<int>(it - StaticDatas::AssignDropPropIds.begin());
+    auto& crate = Spawn<PropBuffTrigger>("Props/Prop_BuffTrigger", {2, 0, 6});
+    crate.Init(&player, 0, 1);
+    crate.Owner().SendMessage("OnHit", HitBy(player));
+    Frames(1, 1.0f / 60);
+
+    const BuffData* buff = *GameDataManager::BuffDataDic.Find(buffId);
+    BaseGun* gun = GunIn(player, 4);
+    ASSERT_NE(gun, nullptr) << "the temporary weapon is in slot 4";
+    EXPECT_EQ(gun->WeaponId, static_cast<int>(buff->AffectValue));
+    // The battle's ammo bar takes slot 4 in hand at the pickup; here the body is told to.
+    MotorOf(player).InputTakeWeapon(4);
+    ASSERT_TRUE(RunUntil([&] { return MotorOf(player).ActiveWeapon().Gun() == gun; }, 4));
+    if (IGunAction* view = gun->GunAction.Get(); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
+    ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun); }, 6));
+    const int loaded = gun->LoadedBulletsLeft();
+    EXPECT_TRUE(Fire(player, *gun)) << "and it fires";
+    EXPECT_LT(gun->LoadedBulletsLeft(), loaded);
+    dusk::Destroy(player.Owner());
+    Frames(2, 1.0f / 60);
+  }
 }
 
 TEST_F(PropsScene, AMineGoesOffOnceForAnEnemysStepAShotOrTheZoneEnd) {

@@ -16,9 +16,8 @@ namespace duskline {
 
 using TaskRules::Now;
 
-namespace {
+namespace AimRules {
 
-/// A random aim duration, lengthened for enemies while the run's time-slow bonus is on.
 float AimDuration(float min, float max, bool useFireDelay, const Actor* self) {
   float duration = TaskRules::RandomDuration(min, max);
   const GameWorld* world = GameWorld::Instance();
@@ -35,13 +34,11 @@ void RaiseAimWarnings(Actor* self, EnemyFireTipType kind, EnemyHighTipType icon,
     EventDispatcher::TriggerEvent(Texts::EventHighDamageEnemyAimTarget, EnemyHighTipParm(self, duration, icon));
 }
 
-/// An aborted aim takes its exclamation mark down at once; a finished one lets it run out.
 void WithdrawAimWarning(Actor* self, EnemyFireTipType kind, bool interrupted) {
   if (interrupted && kind == EnemyFireTipType::ExclamationMark && TaskRules::IsEnemySide(self))
     EventDispatcher::TriggerEvent(Texts::EventCloseNormalEnemyAimTarget, self);
 }
 
-/// The aim point turned from the body toward the target's head.
 dusk::Vec3 TurnAimPoint(const CharacterMotor& body, dusk::Vec3 aimPoint, dusk::Vec3 head, float rotateSpeed) {
   if (body.IsInCover() && !body.IsAimingGun() && !body.IsAimingTool()) return head;
   const dusk::Vec3 p = body.GetTransform().Position();
@@ -54,7 +51,9 @@ dusk::Vec3 TurnAimPoint(const CharacterMotor& body, dusk::Vec3 aimPoint, dusk::V
   return p + v;
 }
 
-}  // namespace
+}  // namespace AimRules
+
+using namespace AimRules;
 
 // ---- Aim
 

@@ -11,7 +11,7 @@ namespace duskline {
 
 using TaskRules::Now;
 
-namespace {
+namespace AimRules {
 
 int SideOf(const Actor* actor) { return actor ? actor->Side : 0; }
 
@@ -20,7 +20,9 @@ void AnnounceBurst(Actor* self, EnemyFireTipType kind, float seconds) {
     EventDispatcher::TriggerEvent(Texts::EventNormalEnemyAimTarget, self, seconds);
 }
 
-}  // namespace
+}  // namespace AimRules
+
+using namespace AimRules;
 
 // ---- Fire
 

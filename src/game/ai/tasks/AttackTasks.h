@@ -10,6 +10,20 @@
 
 namespace duskline {
 
+/// What the ground and the air variants of aiming and firing share.
+namespace AimRules {
+/// A random aim duration, lengthened for enemies while the run's time-slow bonus is on.
+float AimDuration(float min, float max, bool useFireDelay, const Actor* self);
+void RaiseAimWarnings(Actor* self, EnemyFireTipType kind, EnemyHighTipType icon, float duration);
+/// An aborted aim takes its exclamation mark down at once; a finished one lets it run out.
+void WithdrawAimWarning(Actor* self, EnemyFireTipType kind, bool interrupted);
+/// The aim point turned from the body toward the target's head.
+dusk::Vec3 TurnAimPoint(const CharacterMotor& body, dusk::Vec3 aimPoint, dusk::Vec3 head, float rotateSpeed);
+/// The burst's exclamation mark, shown for `seconds` (enemy side only).
+void AnnounceBurst(Actor* self, EnemyFireTipType kind, float seconds);
+int SideOf(const Actor* actor);
+}  // namespace AimRules
+
 /// Turns the aim point toward the target's head over a random duration; fails when a friend is in the line of
 /// fire or the body reloads.
 class Aim final : public BodyAction {

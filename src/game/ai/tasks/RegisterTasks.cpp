@@ -1,6 +1,7 @@
 #include "game/ai/tasks/RegisterTasks.h"
 
 #include "engine/behaviour/Task.h"
+#include "game/ai/tasks/AirTasks.h"
 #include "game/ai/tasks/AttackTasks.h"
 #include "game/ai/tasks/ConditionTasks.h"
 #include "game/ai/tasks/FlowTasks.h"
@@ -75,6 +76,11 @@ void RegisterAITasks() {
   dusk::TaskTypes::Add<CheckNextAreaTargetUsed>("CheckNextAreaTargetUsed");
   dusk::TaskTypes::Add<CheckBossShowing>("CheckBossShowing");
   dusk::TaskTypes::Add<CheckInPlayerFoundMode>("CheckInPlayerFoundMode");
+  dusk::TaskTypes::Add<BalloonCloseToTarget>("BalloonCloseToTarget");
+  dusk::TaskTypes::Add<PropellerCloseToTarget>("PropellerCloseToTarget");
+  dusk::TaskTypes::Add<TakeFlight>("TakeFlight");
+  dusk::TaskTypes::Add<AirAim>("AirAim");
+  dusk::TaskTypes::Add<AirFire>("AirFire");
 }
 
 }  // namespace duskline

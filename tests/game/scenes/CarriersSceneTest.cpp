@@ -1,0 +1,227 @@
+// The carriers on the real templates: balloons and propeller rigs that lift an enemy, the chest bomb, and the
+// helicopter body. Carried enemies are made as the spawner makes them: the carrier is bound before the actor's own
+// set-up, so the actor runs its carried graphs.
+
+#include <algorithm>
+#include <cmath>
+
+#include "SceneFixture.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/BalloonHandler.h"
+#include "game/battle/CarrierHandler.h"
+#include "game/battle/EnemySpawner.h"
+#include "game/battle/HelicopterController.h"
+#include "game/battle/PropellerHandler.h"
+#include "game/battle/SetRigidbodyVelocity.h"
+#include "game/battle/ZombieBombHandler.h"
+#include "game/characters/Hit.h"
+#include "game/core/GameHelper.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
+#include "game/weapons/BaseGun.h"
+
+namespace duskline::test {
+namespace {
+
+class CarriersScene : public SceneFixture {
+ protected:
+  /// An enemy of record `actorId` carried by `type`, made as the spawner makes a special enemy.
+  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type) {
+    const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
+    EXPECT_TRUE(info) << actorId;
+    auto prefab = dusk::Template::Load(std::string("Avatars/") + info->Prefab);
+    EXPECT_TRUE(prefab) << info->Prefab;
+    dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
+    Actor& actor = *body.GetComponent<Actor>();
+    actor.GroupId = GameHelper::GroupEnemyId;
+    actor.Info = info;
+    EnemySpawner::AttachCarrier(actor, type);
+    actor.Init(info, nullptr);
+    return actor;
+  }
+  Hit PlayerShot(Actor& player, float damage = 1) {
+    Hit hit;
+    hit.Attacker = player.Owner();
+    hit.Damage = damage;
+    return hit;
+  }
+};
+
+TEST_F(CarriersScene, ABalloonLiftsItsEnemyAndShootingItKillsItAtOnceABossOnABalloonTwiceAsLarge) {
+  Actor& player = SpawnPlayer({});
+  for (int id : {201, 301}) {
+    SCOPED_TRACE(id);
+    Actor& enemy = SpawnCarried(id, dusk::Vec3(0, 0, 14), EnemyType::Fly);
+    BalloonHandler* balloon = enemy.BalloonHandler.Get();
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(enemy.EnemyType, EnemyType::Fly);
+    // It drops in from above and then flies, the actor hanging where the balloon is.
+    EXPECT_FALSE(balloon->inited);
+    ASSERT_TRUE(RunUntil([&] { return balloon->inited; }, 1));
+    Seconds(0.5f);
+    const dusk::Vec3 feet = enemy.GetTransform().Position();
+    EXPECT_GT(feet.y, 2.5f);
+    EXPECT_LT(dusk::Distance(feet, balloon->GetTransform().Position()), 0.01f);
+    const float scale = enemy.Info->IsBoss ? 2.0f : 1.0f;
+    EXPECT_NEAR(balloon->GetTransform().LossyScale().x, scale, 1e-4f);
+
+    const dusk::Ref<BalloonHandler> ref(balloon);
+    balloon->Owner().SendMessage("OnHit", PlayerShot(player));
+    EXPECT_FALSE(enemy.IsAlive()) << "one shot on the balloon kills whatever its health";
+    Frames(1, 1.0f / 60);
+    EXPECT_FALSE(ref) << "the balloon bursts";
+  }
+}
+
+TEST_F(CarriersScene, ABalloonWhoseEnemyDiesOtherwiseFloatsUpForASecondAndAPropellerRigGoesAtOnce) {
+  SpawnPlayer({});
+  Actor& hanging = SpawnCarried(201, dusk::Vec3(-3, 0, 14), EnemyType::Fly);
+  Actor& flying = SpawnCarried(201, dusk::Vec3(3, 0, 14), EnemyType::Propeller);
+  const dusk::Ref<BalloonHandler> balloon(hanging.BalloonHandler.Get());
+  const dusk::Ref<PropellerHandler> rig(flying.PropellerHandler.Get());
+  ASSERT_TRUE(balloon && rig);
+  ASSERT_TRUE(RunUntil([&] { return balloon->inited && rig->inited; }, 1));
+  Seconds(0.3f);
+  EXPECT_GT(flying.GetTransform().Position().y, 2.5f);
+
+  const float height = balloon->GetTransform().Position().y;
+  MotorOf(hanging).ForceDead();
+  MotorOf(flying).ForceDead();
+  Frames(2, 1.0f / 60);
+  EXPECT_FALSE(rig);
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(balloon->Owner().GetComponentInChildren<dusk::Collider>()->IsTrigger());
+  Seconds(0.5f);
+  ASSERT_TRUE(balloon);
+  EXPECT_GT(balloon->GetTransform().Position().y, height + 1.0f);
+  Seconds(0.6f);
+  EXPECT_FALSE(balloon);
+}
+
+TEST_F(CarriersScene, ABombCarriersDeathBlastsItsNeighboursAsThePlayersBlastWithTheLevelGrowth) {
+  SpawnPlayer({});
+  UserData::AdditionalLevel = 25;
+  Actor& bomber = SpawnCarried(201, dusk::Vec3(0, 0, 12), EnemyType::Bomb);
+  ZombieBombHandler* bomb = bomber.Owner().GetComponentInChildren<ZombieBombHandler>();
+  ASSERT_TRUE(bomb) << "the bomb rides on the carrier's chest";
+  EXPECT_TRUE(bomb->GetTransform().IsChildOf(bomber.GetTransform()));
+  // Two brutes, tough enough to live through it, so that the damage shows.
+  Actor& left = SpawnEnemy(208, dusk::Vec3(-1.5f, 0, 12));
+  Actor& right = SpawnEnemy(208, dusk::Vec3(1.5f, 0, 12));
+  HealthOf(left).MaxHealth = HealthOf(left).Health = 10000;
+  HealthOf(right).MaxHealth = HealthOf(right).Health = 10000;
+  Frames(2, 1.0f / 60);
+
+  const WeaponInfo* boom = GameDataManager::FindWeaponInfo(StaticDatas::BoomWeaponInfoId);
+  ASSERT_TRUE(boom);
+  // Level 25: ceil(26 / 20) x 26 x growth on top of the record's attack.
+  const float expected = static_cast<float>(boom->Attack) + 2.0f * 26.0f * static_cast<float>(boom->LevelAttackGrow);
+  EXPECT_FLOAT_EQ(ZombieBombHandler::BlastDamage(boom->Attack, boom->LevelAttackGrow, 25), expected);
+  // Killed by a shot, the body stays a while: the bomb goes off on the next frame and is put away.
+  MotorOf(bomber).Die(Hit{});
+  Frames(2, 1.0f / 60);
+  EXPECT_FALSE(bomb->Owner().ActiveSelf());
+  EXPECT_NEAR(10000 - HealthOf(left).Health, expected, 1.0f);
+  EXPECT_NEAR(10000 - HealthOf(right).Health, expected, 1.0f);
+
+  // A forced death removes the body at once, the bomb with it: it still goes off, for the same damage.
+  Actor& second = SpawnCarried(201, dusk::Vec3(0, 0, 12), EnemyType::Bomb);
+  const float before = HealthOf(left).Health;
+  Frames(1, 1.0f / 60);
+  MotorOf(second).ForceDead();
+  Frames(1, 1.0f / 60);
+  EXPECT_NEAR(before - HealthOf(left).Health, expected, 1.0f);
+  EXPECT_EQ(boom->Attack, GameDataManager::FindWeaponInfo(StaticDatas::BoomWeaponInfoId)->Attack);
+  UserData::AdditionalLevel = 0;
+}
+
+TEST_F(CarriersScene, ACarriedBodyHoveringOverThePlayerNeitherFallsThroughItNorPushesItIntoTheStreet) {
+  Actor& player = SpawnPlayer({});
+  for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 1), type);
+    CarrierHandler* carrier = type == EnemyType::Fly ? static_cast<CarrierHandler*>(enemy.BalloonHandler.Get())
+                                                     : enemy.PropellerHandler.Get();
+    ASSERT_TRUE(carrier);
+    ASSERT_TRUE(RunUntil([&] { return carrier->inited; }, 1));
+    // Held where the approach brings it, 3 m over the player's feet, long enough for an unchecked fall to build up.
+    const dusk::RigidBody* body = enemy.GetComponent<dusk::RigidBody>();
+    ASSERT_TRUE(body);
+    float fastest = 0;
+    for (int i = 0; i < 60 * 20; ++i) {
+      carrier->GetTransform().SetPosition(player.GetTransform().Position() + dusk::Vec3(0.2f, 3.0f, 0));
+      Frames(1, 1.0f / 60);
+      fastest = std::max(fastest, dusk::Length(body->Velocity()));
+    }
+    EXPECT_LT(fastest, 1.0f) << "the carrier holds the body; it does not fall on its own";
+    EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 0.05f) << "the player stays on the street";
+    EXPECT_GT(enemy.GetTransform().Position().y, 2.9f);
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
+  }
+}
+
+TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {
+  dusk::SceneObject& heli = w.Create("Helicopter");
+  heli.GetTransform().SetPosition({0, 3, 0});
+  auto* body = heli.AddComponent<dusk::RigidBody>();
+  body->SetMass(200);
+  body->SetDrag(0.5f);
+  body->SetAngularDrag(2);
+  heli.AddComponent<dusk::SphereCollider>()->SetRadius(1);
+  HelicopterController& controller = *heli.AddComponent<HelicopterController>();
+  ASSERT_TRUE(controller.HelicopterModel);
+  EXPECT_FLOAT_EQ(controller.EngineForce(), 11.5f);
+
+  const float g = -dusk::PhysicsWorld::Get().Gravity().y;
+  const float hover = controller.EffectiveHeight * (1 - g / controller.EngineForce());
+  // It climbs, slows and stays: settled within a metre of that height (the solver's damping holds it a little low).
+  EXPECT_TRUE(RunUntil([&] { return heli.GetTransform().Position().y > hover - 1.0f; }, 60));
+  Seconds(20);
+  EXPECT_LT(std::fabs(body->Velocity().y), 0.05f);
+  EXPECT_NEAR(heli.GetTransform().Position().y, hover, 1.0f);
+  EXPECT_NEAR(controller.DistanceToGround(), heli.GetTransform().Position().y, 0.01f)
+      << "the ground ray measures down to the street";
+  EXPECT_FALSE(controller.IsOnGround);
+
+  // A target to its right: it yaws round to face it.
+  const dusk::Vec3 target = heli.GetTransform().Position() + dusk::Vec3(30, 0, 0);
+  for (int i = 0; i < 60 * 6; ++i) {
+    controller.AimTarget(target, 15, 20);
+    Frames(1, 1.0f / 60);
+  }
+  dusk::Vec3 forward = heli.GetTransform().Forward();
+  forward.y = 0;
+  EXPECT_GT(dusk::Normalize(forward).x, 0.9f);
+  controller.AimStop();
+  EXPECT_EQ(controller.hMove.x, 0);
+}
+
+TEST_F(CarriersScene, TheGunshipFromItsTemplateTakesFlightByItsGraphAndClimbsOnItsOwnLift) {
+  SpawnPlayer({});
+  Actor& heli = SpawnEnemy(401, {6, 0, -30});
+  HelicopterController* controller = heli.GetComponent<HelicopterController>();
+  ASSERT_TRUE(controller);
+  ASSERT_TRUE(controller->HelicopterModel) << "the body's rigid body carries the forces";
+  ASSERT_TRUE(controller->Actor());
+  Seconds(2);
+  EXPECT_GT(controller->EngineForce(), 11.5f) << "its graph took flight";
+  EXPECT_TRUE(MotorOf(heli).IsGunReady()) << "its chin gun is in hand";
+  // Lift above its weight near the ground: it climbs, and keeps climbing.
+  float last = heli.GetTransform().Position().y;
+  for (int i = 0; i < 4; ++i) {
+    Seconds(5);
+    const float y = heli.GetTransform().Position().y;
+    EXPECT_GT(y, last + 0.5f) << "climbing after " << (i + 1) * 5 << " s";
+    last = y;
+  }
+  EXPECT_LT(last, controller->EffectiveHeight);
+  EXPECT_TRUE(heli.IsAlive());
+}
+
+}  // namespace
+}  // namespace duskline::test
