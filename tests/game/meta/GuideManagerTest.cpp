@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "MenuFixture.h"
@@ -315,16 +316,47 @@ TEST_F(GuideManagerTest, AFinishingStepRemovesOnlyItsOwnOverlay) {
   EXPECT_NE(panel->Overlay(), nullptr);
 }
 
-TEST_F(GuideManagerTest, RestartInTheMiddleOfAChainOffersItsFirstStepAgain) {
-  ReadyForUpgradeChain();
-  Event(E::OnMainSlotShown);
-  Event(E::OpenWeaponListToUpgrade);
-  EndFrame();
-  ASSERT_EQ(State(104), S::Guiding);
-  Restart();
-  EXPECT_EQ(State(103), S::Active);
-  EXPECT_EQ(State(104), S::Deactive);
-  EXPECT_EQ(State(105), S::Deactive);
+TEST_F(GuideManagerTest, RestartInTheMiddleOfEachChainOffersItsFirstStepAgain) {
+  Register(GuideObject::TalentStudyBtn);
+  struct Chain {
+    int first, second, third;
+    E show, open;                 // the first step's trigger and completion
+    std::function<void()> ready;  // a profile on which the first step may start (the process' own values too)
+  };
+  const Chain chains[] = {
+      {103, 104, 105, E::OnMainSlotShown, E::OpenWeaponListToUpgrade, [this] { ReadyForUpgradeChain(); }},
+      {130, 131, 132, E::OnMainSlotShown, E::OpenWeaponListToUnlock,
+       [this] {
+         ReadyForUpgradeChain();
+         Set(103, S::Finished);
+         Set(120, S::Finished);
+         UserData::AdditionalLevel = 1;
+         UserData::UnlockedWeaponIds = {1001};
+       }},
+      {1112, 1113, 1114, E::UpdateMainMenu, E::ShowTalentPanelForStudy,
+       [] {
+         UserData::TalentBuyTimes = 1;
+         UserData::RescueTotalLevel = 1;
+       }},
+  };
+  for (const Chain& c : chains) {
+    Set(101, S::Finished);
+    Set(102, S::Finished);
+    c.ready();
+    Event(c.show);
+    Event(c.open);
+    EndFrame();
+    ASSERT_EQ(State(c.second), S::Guiding) << c.first;
+    Restart();
+    GuideManager::Instance().Reset();  // a new process
+    EXPECT_EQ(State(c.first), S::Active) << c.first;
+    EXPECT_EQ(State(c.second), S::Deactive) << c.first;
+    EXPECT_EQ(State(c.third), S::Deactive) << c.first;
+    c.ready();
+    Event(c.show);
+    EXPECT_EQ(State(c.first), S::Guiding) << c.first << " comes back";
+    GuideManager::Instance().Reset();
+  }
 }
 
 TEST_F(GuideManagerTest, AnOldProfileLosesUnknownStepsAndGainsNewOnes) {
