@@ -43,7 +43,7 @@ TEST(GameDataTutorial, TheSixteenStepsStandInTheirOrder) {
   EXPECT_EQ(steps[3].ClosedByIdOnInit, 103);
   EXPECT_EQ(steps[7].GuideObject, GuideObject::None);
   EXPECT_EQ(steps[13].PreId, 0);
-  EXPECT_EQ(steps[15].GuidePrefabPath, "UI/Guide/GuideStep10");
+  EXPECT_EQ(steps[15].GuidePrefabPath, "UIPrefab/Guide/GuideStep10");
 }
 
 TEST(GameDataRecords, ACrossHairDefaultsTo1001) {
