@@ -178,7 +178,8 @@ TEST(DriverTest, TheGeneratorIsPartOfTheHash) {
 TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
   // Menus, the map's load, the bot's aim and fire, zombies, physics and the HUD all run in these frames.
   const std::string picture = TempPicture("duskline-drive-battle");
-  // Past the tutorial, so that each run meets the same menus a player who knows the game does.
+  // Past the tutorial: a guided first battle still leaves something in the process that steers the next battle
+  // fought in it (an open fault), so both runs here start as a player who knows the game.
   const std::string script = "tutorial done\nplay until enemies > 0\nplay until seconds >= 8\nstate\n";
   const std::string drawn = "tutorial done\nplay until enemies > 0\nshot " + picture +
                             "\nplay until seconds >= 8\nshot " + picture + "\nstate\n";
@@ -194,7 +195,8 @@ TEST(DriverTest, ABattleThePlayerBotFightsGivesTheSameHashDrawnOrNot) {
 }
 
 TEST(DriverTest, ABattleRunTwiceInOneProcessGivesTheSameHash) {
-  // Each engine is a run of its own: nothing the first battle left in the process may steer the second.
+  // Each engine is a run of its own: nothing the first battle left in the process may steer the second. Past the
+  // tutorial, as above: after a guided battle this still fails.
   const std::string script = "tutorial done\nplay until enemies > 0\nplay until seconds >= 8\nstate\n";
   DriveResult first = Drive(script), second = Drive(script);
   EXPECT_EQ(first.LastState("hash"), second.LastState("hash"));
