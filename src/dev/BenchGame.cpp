@@ -62,8 +62,14 @@ BenchGame::BenchGame(IVec2 size) : spread_(kSpreadSeed) {
 
 BenchGame::~BenchGame() { driver_.reset(); }
 
-bool BenchGame::Start(std::string& error) {
-  if (!driver_->Start(error)) return false;
+bool BenchGame::Start(std::string& error, bool newPlayer) {
+  const Command* tutorial = Registry::Get().FindCommand("tutorial");
+  if (!newPlayer && !tutorial) {
+    error = "the tool has no tutorial command";
+    return false;
+  }
+  auto pastTutorial = [&](std::string& e) { return newPlayer || tutorial->run(*driver_, {"done"}, e); };
+  if (!driver_->Start(error, pastTutorial)) return false;
   // The driver keeps its own record of errors for scripts; a bench keeps this one.
   log::SetObserver([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error || level == LogLevel::Exception) errors_.emplace_back(message);

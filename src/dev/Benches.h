@@ -64,8 +64,9 @@ class BenchGame {
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;
 
-  /// Starts the engine and the game as `drive` does; false with a reason.
-  bool Start(std::string& error);
+  /// Starts the engine and the game as `drive` does, on a profile that has been through the tutorial unless
+  /// `newPlayer` (whose first menu and battle are guided); false with a reason.
+  bool Start(std::string& error, bool newPlayer = false);
   /// Runs frames, each drawn as the game draws them, until one has shown the menu's Play (an offer may cover it);
   /// `frames` gets their count.
   bool ShowMenu(std::string& error, int& frames);

@@ -1,8 +1,8 @@
 // The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
-// (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, and at
-// the menu first raises the level of each weapon it carries while it can pay for that (through the slot's list and
-// the weapon's detail, as a person does), then taps Play. Each new button waits a person's reaction before it is
-// tapped.
+// (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, follows the
+// tutorial, and at the menu first raises the level of each weapon it carries while it can pay for that (through the
+// slot's list and the weapon's detail, as a person does), then taps Play. Each new button waits a person's reaction
+// before it is tapped.
 
 #include <array>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "dev/Bot.h"
 #include "dev/GameParts.h"
+#include "dev/Objects.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiSystem.h"
@@ -19,6 +20,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponInfoPanel.h"
 #include "game/services/BuiltinAdProvider.h"
 
@@ -88,6 +90,21 @@ const SceneObject* UpgradeStep(const std::vector<SceneObject*>& controls) {
 const SceneObject* Bot::ChooseControl() {
   if (VideoPlaying()) return nullptr;
   const std::vector<SceneObject*> controls = UiSystem::Get().TappableControls();
+
+  // A tutorial step is followed: the control it points at, when it can be tapped.
+  const duskline::GuideManager& guide = duskline::GuideManager::Instance();
+  if (guide.IsGuiding) {
+    const int id = guide.GuidingId();
+    const duskline::GuideInfo* info = duskline::UserData::GuideInfoDic.Find(id);
+    const SceneObject* target = info && info->StaticData ? guide.Target(info->StaticData->GuideObject) : nullptr;
+    // A step that points at nothing goes on with its own Next button.
+    if (!target)
+      if (const SceneObject* next = Named(controls, "Next", "GuideCanvas")) return next;
+    // Pressable, not only tappable: the battle's slot buttons and pads answer a press.
+    for (const SceneObject* c : PressableControls())
+      for (const SceneObject* o = c; target && o; o = o->Parent())
+        if (o == target) return c;
+  }
 
   // A message box first: its offers are closed, its notices acknowledged.
   if (const SceneObject* close = Named(controls, "Close", "MessageBox")) return close;

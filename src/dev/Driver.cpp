@@ -110,7 +110,9 @@ bool Driver::StartEngine(std::string& error) {
   return true;
 }
 
-bool Driver::Start(std::string& error) { return StartEngine(error) && StartGame(error); }
+bool Driver::Start(std::string& error, const std::function<bool(std::string&)>& beforeGame) {
+  return StartEngine(error) && (!beforeGame || beforeGame(error)) && StartGame(error);
+}
 
 bool Driver::Relaunch(std::string& error) {
   engine_.reset();

@@ -5,6 +5,7 @@
 // Any error logged during a command fails that command.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -52,8 +53,9 @@ class Driver {
   /// naming the line; what `state` prints goes to `out`.
   int Run(const Script& script, std::ostream& out, std::ostream& err);
 
-  /// Starts the engine and the game as a script's first lines would (benches); false with a reason.
-  bool Start(std::string& error);
+  /// Starts the engine and the game as a script's first lines would (benches); `beforeGame`, when given, runs between
+  /// the two as a script's commands before the game do. False with a reason.
+  bool Start(std::string& error, const std::function<bool(std::string&)>& beforeGame = {});
 
   // ---- For commands
   Engine& GetEngine() { return *engine_; }

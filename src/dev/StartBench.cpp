@@ -66,7 +66,7 @@ int RunFirstFrame() {
   BenchGame game;
   std::string error;
   int frames = 0;
-  if (!game.Start(error) || !game.ShowMenu(error, frames)) {
+  if (!game.Start(error, true) || !game.ShowMenu(error, frames)) {
     std::cerr << "the menu was not drawn: " << error << '\n';
     return 1;
   }

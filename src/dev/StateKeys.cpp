@@ -21,6 +21,7 @@
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -146,7 +147,11 @@ const bool kKeys = [] {
     if (!grenades) return std::nullopt;
     return Json(grenades->RemainCount);
   });
-  r.AddGameStateKey("guiding");
+  // The id of the tutorial step whose overlay is up, 0 when none.
+  r.AddStateKey("guiding", [](Driver&) -> std::optional<Json> {
+    if (!duskline::GameMenu::Instance()) return std::nullopt;
+    return Json(duskline::GuideManager::Instance().GuidingId());
+  });
   r.AddStateKey("deaths", [](Driver&) -> std::optional<Json> {
     if (!duskline::GameMenu::Instance()) return std::nullopt;
     return Json(RunDeaths());

@@ -21,6 +21,7 @@
 #include "game/data/UserData.h"
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 
@@ -109,6 +110,8 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     // A zone change may still be carrying the player to the next zone: its points are set up when it arrives.
     while (GameWorld::Instance() && GameWorld::Instance()->IsZoneChanging()) co_await dusk::Seconds(kPoll);
     GameWorld* world = GameWorld::Instance();
+    if (UserData::AdditionalLevel == 4) GuideManager::Instance().OnGuideEvent(GuideEvent::EnterLevel5);
+    GuideManager::Instance().OnGuideEvent(GuideEvent::OnWaveEnter);
     dusk::Ref<Actor> player = world ? world->CurrentPlayer : dusk::Ref<Actor>{};
 
     currentEnemySpawnInfos = waveInfoLists[i];
@@ -189,6 +192,7 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
           p->AddOneWeapon(weapon, slot, false);
       }
     }
+    while (GuideManager::Instance().IsGuiding) co_await dusk::Seconds(kPoll);
 
     if (!finished) {
       Actor* p = player.Get();
@@ -242,7 +246,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
   if (MenuState() == GameState::Ready) co_return;
   const bool countedNonBoss = IsCountedNonBoss(spawnInfo.Actor);
   while (true) {
-    while (MenuState() == GameState::Lost) co_await dusk::Seconds(kPoll);
+    while (MenuState() == GameState::Lost || GuideManager::Instance().IsGuiding) co_await dusk::Seconds(kPoll);
 
     // An anchor name the zone lacks spawns at the battle world's own place.
     dusk::Vec3 position = GetTransform().Position();

@@ -38,6 +38,7 @@
 #include "game/hud/StaticCulling.h"
 #include "game/hud/ThirdPersonCamera.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/Saturate.h"
 #include "game/meta/quests/QuestsManager.h"
 #include "game/weapons/BaseGun.h"
@@ -244,6 +245,7 @@ bool GameWorld::SpawnPlayer() {
       ChangeCrossHair(info ? info->CrossHair : std::string());
       if (BattleHUDPanel* hud = BattleHUDPanel::Instance())
         if (dusk::SceneObject* zoom = hud->BtnZoom.Get()) zoom->SetActive(gun->ScopeId() > 0);
+      if (gun->ScopeId() > 0) GuideManager::Instance().OnGuideEvent(GuideEvent::OnBattleZoomBtnShow);
     });
   }
 

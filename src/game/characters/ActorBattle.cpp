@@ -35,6 +35,7 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -193,6 +194,7 @@ BaseGun* Actor::AddOneWeapon(int weaponId, int replaceSlot, bool trial) {
       if (const WeaponDescription* weapon = inventory->WeaponDic.Find(trial || owned ? replaceSlot : 0))
         motor->SetEquipWeapon(*weapon);
     }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnBattleGetWeapon);
   return gun;
 }
 

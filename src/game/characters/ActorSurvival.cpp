@@ -29,6 +29,7 @@
 #include "game/data/Texts.h"
 #include "game/data/TextsPaths.h"
 #include "game/data/UserData.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/GameHelperShots.h"
 
 namespace duskline {
@@ -113,6 +114,7 @@ void Actor::OnSurvivalHpChanged(float /*health*/) {
 
 void Actor::ShowSurvivalFeature() {
   if (!IsSurvival || IsRescued) return;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnSurvivalSpawn);
   if (Info && !Info->SurvivalSoundPath.empty()) {
     SurvivalSound = dusk::Asset<dusk::AudioClip>::Load(Info->SurvivalSoundPath);
     if (SurvivalSound) AudioManager::PlayClipAtPoint(SurvivalSound, GetTransform().Position(), 1.0f);

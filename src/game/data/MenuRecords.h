@@ -90,7 +90,7 @@ struct QuestsStaticData {
   }
 };
 
-/// Tutorial triggers and completions. The values the compiled-in steps use; the tutorial adds its others.
+/// Tutorial triggers and completions, reported to the tutorial by the screens, the HUD and the battle.
 enum class GuideEvent {
   AtOnce = 0,
   UpdateMainMenu = 1,
@@ -98,10 +98,19 @@ enum class GuideEvent {
   StartPlay = 3,
   EnterFire = 4,
   EnemyWarning = 5,
+  ShowTalentPanel = 6,
   ShowTalentPanelForStudy = 7,
   OnClickSuperFire = 8,
+  OnShopInit = 9,
+  OnClickAnywhere = 10,
   OnBattleGetWeapon = 11,
+  OnClickBattleWeaponSlot = 12,
+  OnBattleZoomBtnShow = 13,
+  OnClickBattleZoomBtn = 14,
   OnClickNextGuideStep = 15,
+  OnClickReloadBtn = 16,
+  OnClickFirstLevelUpRewardResumeGame = 17,
+  OnClickGrenadeBtn = 18,
   OnClickStudyTab = 19,
   OnClickStudyGet = 20,
   OpenWeaponListToUpgrade = 21,
@@ -113,6 +122,7 @@ enum class GuideEvent {
   EnterLevel5 = 27,
   UnlockWeapon = 28,
   ClickSlot1 = 29,
+  OnBuyTalent = 30,
   OnWaveEnter = 31,
   OnSurvivalSpawn = 32
 };
@@ -123,7 +133,13 @@ enum class GuideObject {
   PlayBtn = 1,
   PlayCtrlPanel = 2,
   TalentBtn = 3,
+  BuyTalentBtn = 4,
   SuperFireBtn = 5,
+  SecondWeaponSlot = 6,
+  BattleZoomBtn = 7,
+  FirstWeaponSlot = 8,
+  ThirdWeaponSlot = 9,
+  GrenadeBtn = 10,
   TalentStudyBtn = 11,
   StudyGetBtn = 12,
   MainWeaponSlot0 = 13,
@@ -133,6 +149,7 @@ enum class GuideObject {
   SecondWeaponItem = 17,
   UpgradeWeaponBtn = 18,
   UnlockWeaponBtn = 19,
+  WeaponSlot0 = 20,
   WeaponSlot1 = 21
 };
 

@@ -16,6 +16,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
@@ -76,6 +77,10 @@ std::string AmmoBar::AmmoText(int loaded, int magazine) {
 }
 
 void AmmoBar::OnCreated() {
+  auto& targets = GuideManager::Instance().GuideObjectDic;
+  if (IsSuperFire) targets[GuideObject::SuperFireBtn] = &Owner();
+  if (!IsSuperFire && !IsTempWeapon && SlotId == 0) targets[GuideObject::WeaponSlot0] = &Owner();
+  if (!IsSuperFire && !IsTempWeapon && SlotId == 1) targets[GuideObject::WeaponSlot1] = &Owner();
   EventDispatcher::AddEventListener(Texts::EventOnExitBattle, EventListener(*this, &AmmoBar::OnExitBattle));
   EventDispatcher::AddEventListener(Texts::EventRecoverSuperFireVideo,
                                     EventListener(*this, &AmmoBar::OnRecoverSuperFireVideo));
@@ -136,16 +141,29 @@ void AmmoBar::OnPress() {
   }
   CharacterMotor* motor = Motor.Get();
   const CharacterInventory* inventory = InventoryOf(motor);
-  if (!IsUsable() || !motor || motor->IsChangingWeapon() || !inventory || inventory->CurrentSlotId() == SlotId) return;
+  if (IsUsable() && motor && !motor->IsChangingWeapon() && inventory && inventory->CurrentSlotId() != SlotId)
+    PressUsable();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickBattleWeaponSlot);
+}
+
+void AmmoBar::PressUsable() {
   PlaySound(Texts::SoundPathOptionsSelect);
+  if (SlotId == 1) GuideManager::Instance().OnGuideEvent(GuideEvent::ClickSlot1);
   if (!IsSuperFire) {
     EquipWeapon();
     return;
   }
   if (hasSeenVideo_) {
     EquipWeapon();
-    return;
+  } else if (GuideManager::Instance().IsGuiding) {
+    EquipSuperFire();
+  } else {
+    RequestSuperFireVideo();
   }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickSuperFire);
+}
+
+void AmmoBar::RequestSuperFireVideo() {
   GameHelper::LogEvent(Texts::StatisticsEventSuperFireVideo,
                        {{"level", UserData::AdditionalLevel}, {"MapId", CurrentMapId()}});
   dusk::Ref<AmmoBar> self(this);

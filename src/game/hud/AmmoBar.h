@@ -60,6 +60,9 @@ class AmmoBar : public PressButton {
   void OnAfterFrame() override;
 
  private:
+  /// A press on a slot that can be equipped now.
+  void PressUsable();
+  void RequestSuperFireVideo();
   bool IsUsable() const { return !locked_ || isTrial_; }
   /// Gives the super-fire or temporary slot back and returns to the slot used before it.
   void Recover(bool superFire);

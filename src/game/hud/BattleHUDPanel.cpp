@@ -23,6 +23,7 @@
 #include "game/hud/GrenadeBar.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/TouchPads.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline {
 
@@ -140,6 +141,14 @@ void BattleHUDPanel::OnCreated() {
   if (dusk::SceneObject* hurt = GroupHurtEffect.Get())
     HurtAnim = hurt->GetComponentInChildren<dusk::ClipAnimation>(true);
   Subscribe(true);
+  auto& targets = GuideManager::Instance().GuideObjectDic;
+  const GuideObject slots[] = {GuideObject::FirstWeaponSlot, GuideObject::SecondWeaponSlot,
+                               GuideObject::ThirdWeaponSlot};
+  for (size_t i = 0; i < WeaponAmmoBars.size() && i < 3; ++i) {
+    if (AmmoBar* bar = WeaponAmmoBars[i].Get()) targets[slots[i]] = &bar->Owner();
+  }
+  targets[GuideObject::BattleZoomBtn] = BtnZoom;
+  if (duskline::GrenadeBar* grenade = GrenadeBar.Get()) targets[GuideObject::GrenadeBtn] = &grenade->Owner();
 }
 
 void BattleHUDPanel::OnDestroyed() {

@@ -18,6 +18,7 @@
 #include "game/hud/ThirdPersonInput.h"
 #include "game/hud/TouchPads.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/WinPanel.h"
 #include "game/services/GameHelperAnalytics.h"
@@ -140,6 +141,7 @@ void BattleHUDPanel::OnClickBtnReloadWeapon() {
   const GameWorld* world = GameWorld::Instance();
   Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   if (player && !world->IsUsingTempWeapon) player->OnManualWeaponReload();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickReloadBtn);
 }
 
 void BattleHUDPanel::OnClickPauseBattle() {
@@ -183,6 +185,7 @@ void BattleHUDPanel::OnClickZoom() {
   PlaySound(Texts::SoundPathBtnNormal);
   UserData::IsAutoScope = !UserData::IsAutoScope;
   UpdateZoomSprite();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickBattleZoomBtn);
 }
 
 void BattleHUDPanel::OnClickBtnAUTOFire() {

@@ -12,6 +12,7 @@
 #include "game/data/Texts.h"
 #include "game/data/WeaponInfo.h"
 #include "game/hud/ThirdPersonInput.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/CharacterGrenade.h"
 
 namespace duskline {
@@ -65,11 +66,12 @@ void GrenadeBar::OnPress() {
   if (!motor) return;
   if (motor->HasGrenadeInHand()) {
     isTakePress_ = false;
-    return;
+  } else {
+    isTakePress_ = true;
+    const CharacterGrenade* grenades = cacheGrenadeController_.Get();
+    if (grenades && grenades->RemainCount > 0) motor->InputTakeGrenade();
   }
-  isTakePress_ = true;
-  const CharacterGrenade* grenades = cacheGrenadeController_.Get();
-  if (grenades && grenades->RemainCount > 0) motor->InputTakeGrenade();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickGrenadeBtn);
 }
 
 void GrenadeBar::OnRelease() {

@@ -12,6 +12,7 @@
 #include "game/hud/HudGeometry.h"
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline {
 
@@ -43,6 +44,7 @@ void TouchAim::OnPointerDown(dusk::PointerEvent& event) {
   isPressed = previousMouseDown_ = true;
   if (ThirdPersonInput* input = CurrentPlayerInput()) input->IsFireReady = true;
   previousMousePosition_ = event.position;
+  if (GuideManager::Instance().IsGuiding) GuideManager::Instance().OnGuideEvent(GuideEvent::EnterFire);
 }
 
 void TouchAim::OnFrame() {

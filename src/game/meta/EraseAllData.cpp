@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/GameLauncherHost.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline {
 
@@ -15,6 +17,9 @@ bool EraseAllData() {
   // A battle that is loading or running keeps its objects in the map scene: only the idle menu erases.
   if (GameMenu* menu = GameMenu::Instance(); menu && !menu->IsIdle()) return false;
   UserData::ClearUserData();
+  // The tutorial's process-wide state follows the fresh profile: no overlay up, no controls of the old scene.
+  GuideManager::Instance().Reset();
+  GameDataManager::CloseGuide = false;
   // The quest records of the fresh profile, as at the start of the process.
   UserData::Start();
   dusk::log::Info("All data erased; reloading {}", GameLauncherHost::FirstScene);

@@ -22,6 +22,8 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/CommentPanel.h"
+#include "game/meta/GuideManager.h"
+#include "game/meta/GuidePanel.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/UpgradeWeaponPanel.h"
@@ -75,6 +77,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("LoadingMask", &GameMenu::LoadingMask)
       .Field("ChangeScenesLoading", &GameMenu::ChangeScenesLoading)
       .Field("SlotButtons", &GameMenu::SlotButtons)
+      .Field("BtnTalent", &GameMenu::BtnTalent)
       .Field("BtnPlay", &GameMenu::BtnPlay)
       .Field("BtnClearData", &GameMenu::BtnClearData)
       .Field("GroupTextFps", &GameMenu::GroupTextFps)
@@ -85,6 +88,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("UpgradeWeaponPanel", &GameMenu::UpgradeWeaponPanel)
       .Field("WeaponUpgradeOverPanel", &GameMenu::WeaponUpgradeOverPanel)
       .Field("MaxLevelWeaponTrialPanel", &GameMenu::MaxLevelWeaponTrialPanel)
+      .Field("GuidePanel", &GameMenu::GuidePanel)
       .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("LoginRewardPanel", &GameMenu::LoginRewardPanel)
       .Field("MultiplicityEarningPanel", &GameMenu::MultiplicityEarningPanel)
@@ -138,6 +142,9 @@ void GameMenu::SubscribeEvents(bool add) {
 
 void GameMenu::OnCreated() {
   instance_ = this;
+  // A new menu (a new process, or the first scene loaded again) starts the tutorial's run state afresh; the screens
+  // it shows from here on register their controls again.
+  GuideManager::Instance().Reset();
   isStarted = false;
   IsSceneLoading = false;
   dusk::AudioListener::SetPaused(!EnableVoice());
@@ -151,6 +158,7 @@ void GameMenu::OnCreated() {
     if (dusk::SceneObject* bg = area->FindChild("Bg")) grenadeCancelArea_ = bg->GetComponent<dusk::RectTransform>();
   }
   lastDateCheckTime_ = dusk::GameTime().time;
+  GuideManager::Instance().GuideObjectDic[GuideObject::PlayBtn] = BtnPlay;
   lastDateCheckDay_ = UserData::Clock().Today().DayNumber();
   if (CenterOnChild* list = MapScrollView.Get()) {
     dusk::Ref<GameMenu> self(this);
@@ -187,6 +195,9 @@ void GameMenu::OnCreated() {
 }
 
 void GameMenu::OnStart() {
+  if (BattleHUDPanel* hud = BattleHUD.Get())
+    GuideManager::Instance().GuideObjectDic[GuideObject::PlayCtrlPanel] = hud->Owner().FindChild("AimPad");
+  GuideManager::Instance().GuideObjectDic[GuideObject::TalentBtn] = BtnTalent;
   GameHelper::LogEvent("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
   int big = 1;
   int sub = GameDataManager::ExchangeTotalLevelToBigSub(UserData::AdditionalLevel, false, big);
@@ -240,7 +251,10 @@ void GameMenu::OnFrame() {
     ShakeManager::DoShake();
   }
   OnlineDateChecker();
+  GuideManager::Instance().OnUpdate();
 }
+
+void GameMenu::OnAfterFrame() { GuideManager::Instance().OnLateUpdate(); }
 
 void GameMenu::OnlineDateChecker() {
   float now = dusk::GameTime().time;

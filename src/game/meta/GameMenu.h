@@ -36,6 +36,7 @@ namespace duskline {
 struct BigMapInfo;
 class BattleHUDPanel;
 class CenterOnChild;
+class GuidePanel;
 class CommentPanel;
 class MapItem;
 class MaxLevelWeaponTrialPanel;
@@ -88,6 +89,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> LoadingMask;
   dusk::Ref<dusk::SceneObject> ChangeScenesLoading;
   dusk::Ref<dusk::SceneObject> SlotButtons;
+  dusk::Ref<dusk::SceneObject> BtnTalent;
   dusk::Ref<dusk::SceneObject> BtnPlay;
   dusk::Ref<dusk::SceneObject> BtnClearData;
   dusk::Ref<dusk::SceneObject> GroupTextFps;
@@ -98,6 +100,7 @@ class GameMenu final : public dusk::Component {
   dusk::Ref<duskline::UpgradeWeaponPanel> UpgradeWeaponPanel;
   dusk::Ref<duskline::WeaponUpgradeOverPanel> WeaponUpgradeOverPanel;
   dusk::Ref<duskline::MaxLevelWeaponTrialPanel> MaxLevelWeaponTrialPanel;
+  dusk::Ref<duskline::GuidePanel> GuidePanel;  ///< Hosts the tutorial overlays.
   dusk::Ref<dusk::SceneObject> SettingPanel;
   dusk::Ref<duskline::CommentPanel> CommentPanel;
   dusk::Ref<duskline::QuestsPanel> QuestsPanel;
@@ -255,6 +258,7 @@ class GameMenu final : public dusk::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override { quitting_ = true; }
   void OnDestroyed() override;

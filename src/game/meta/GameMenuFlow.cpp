@@ -21,6 +21,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/quests/QuestsPanel.h"
 #include "game/meta/rewards/BonusFlyer.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
@@ -68,6 +69,7 @@ void GameMenu::Play() {
   CurrentSubLevel = SubLevelFor(UserData::AdditionalLevel, *CurrentBigMapInfo);
   if (GameWorld* world = GameWorld::Instance()) world->NewPlay();
   LoadSceneBG(IsSnapshotRestoring);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickPlay);
   UserData::SaveUserData();
 }
 
@@ -106,6 +108,7 @@ dusk::Routine GameMenu::SetSceneActive(std::shared_ptr<dusk::SceneLoad> operatio
     FailSceneLoad("the battle could not be set up");
     co_return;
   }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::StartPlay);
   if (!map->UnitInfos.empty()) world->LoadObstacles(map->UnitInfos);
   IsSceneLoading = false;
   EventDispatcher::TriggerEvent(Texts::EventCloseChangeScenesLoading);
@@ -166,7 +169,7 @@ void GameMenu::ShowSubLevelResultPanel() {
   if (BattleHUDPanel* hud = BattleHUD.Get()) hud->ShowSubLevelResultPanel();
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
   IsShowingRate = false;
-  if (!TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
+  if (!GuideManager::Instance().IsGuiding && !TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
 }
 
 void GameMenu::ToWin() {
@@ -282,7 +285,9 @@ void GameMenu::Restart() {
   CheckGDPR();
   OnRefreshMainMenu();
   CheckRateShown();
-  if (!IsShowingLoginRewardPanel && !IsShowingRate && !TriggerQuickUnlockWeapon()) TriggerWeaponMaxLevelFreeTrial();
+  if (!GuideManager::Instance().IsGuiding && !IsShowingLoginRewardPanel && !IsShowingRate &&
+      !TriggerQuickUnlockWeapon())
+    TriggerWeaponMaxLevelFreeTrial();
   UpdateRedDot();
 }
 

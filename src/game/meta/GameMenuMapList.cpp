@@ -24,6 +24,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MapItem.h"
 #include "game/meta/rescue/RescuePanel.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
@@ -196,6 +197,8 @@ void GameMenu::CheckCancelGrenade(dusk::Vec2 screenPoint) {
 }
 
 void GameMenu::OnClickShowPassiveTalent() {
+  GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanel);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanelForStudy);
   duskline::PassiveTalentPanel* panel = PassiveTalentPanel.Get();
   if (!panel) return;
   panel->Owner().SetActive(true);

@@ -16,6 +16,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/Saturate.h"
 #include "game/meta/rewards/LoginRewardPanel.h"
@@ -131,13 +132,15 @@ void GameMenu::UpdateRescueRedDot() {
 
 void GameMenu::OnRefreshMainMenu() {
   if (state != GameState::Ready) return;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
-  if (LoginRewardPanel::CanClaimToday()) OpenLoginRewardPanel();
+  if (!GuideManager::Instance().IsGuiding && LoginRewardPanel::CanClaimToday()) OpenLoginRewardPanel();
 }
 
 void GameMenu::OnStartEnd() {
   OnRefreshMainMenu();
-  if (!IsShowingLoginRewardPanel && !IsShowingRate) TriggerQuickUnlockWeapon();
+  if (!GuideManager::Instance().IsGuiding && !IsShowingLoginRewardPanel && !IsShowingRate) TriggerQuickUnlockWeapon();
 }
 
 bool GameMenu::TriggerQuickUnlockWeapon() {

@@ -7,6 +7,8 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/GroupWeaponAttr.h"
+#include "game/meta/GuideOverlay.h"
+#include "game/meta/GuidePanel.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/MapItem.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
@@ -89,6 +91,12 @@ void RegisterMeta() {
   dusk::ComponentTypes::Add<ChunkSlice>("ChunkSlice");
   dusk::ComponentTypes::Add<SpinWheel>("SpinWheel");
   dusk::ComponentTypes::Add<SpinWheelSimple>("SpinWheelSimple");
+  dusk::ComponentTypes::Add<GuidePanel>("GuidePanel");
+  dusk::ComponentTypes::Add<Guide>("Guide");
+  dusk::ComponentTypes::Add<GuideNextStepBtn>("GuideNextStepBtn");
+  dusk::ComponentTypes::Add<OnClickGuideAnywhere>("OnClickGuideAnywhere");
+  dusk::ComponentTypes::Add<GuideStepTwo>("GuideStepTwo");
+  dusk::ComponentTypes::Add<InvertedMaskImage>("InvertedMaskImage");
 }
 
 }  // namespace duskline

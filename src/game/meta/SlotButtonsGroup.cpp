@@ -6,6 +6,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponScreens.h"
 
@@ -28,7 +29,15 @@ void SlotButtonsGroup::Subscribe(bool add) {
   hook(Texts::EventShowGroupWeaponList, EventListener(*this, &SlotButtonsGroup::ShowGroupWeaponList));
 }
 
-void SlotButtonsGroup::OnCreated() { Subscribe(true); }
+void SlotButtonsGroup::OnCreated() {
+  Subscribe(true);
+  const GuideObject targets[] = {GuideObject::MainWeaponSlot0, GuideObject::MainWeaponSlot1,
+                                 GuideObject::MainWeaponSlot2};
+  for (size_t i = 0; i < BtnWeaponSlots.size() && i < 3; ++i) {
+    if (BtnWeaponSlot* button = BtnWeaponSlots[i].Get())
+      GuideManager::Instance().GuideObjectDic[targets[i]] = &button->Owner();
+  }
+}
 void SlotButtonsGroup::OnDestroyed() { Subscribe(false); }
 
 // The buttons are otherwise first filled by a coin change, a wave result or a return to the menu, and the first
@@ -61,6 +70,7 @@ void SlotButtonsGroup::OnClickBtnSwitchWeapon(int slotId) {
   if (!UserData::CheckSlotCanUnlock(slotId)) return;
   dusk::Ref<SlotButtonsGroup> self(this);
   UserData::UnlockSlot(slotId, [self, slotId] {
+    if (slotId == 2) GuideManager::Instance().OnGuideEvent(GuideEvent::UnlockSlot2);
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, slotId);
     if (SlotButtonsGroup* group = self.Get()) group->ShowGroupWeaponList(slotId);
     UserData::SetCurrentUsedSlotId(slotId);

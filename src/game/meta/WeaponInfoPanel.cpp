@@ -16,6 +16,7 @@
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
 #include "game/meta/GroupWeaponAttr.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponScreens.h"
 
@@ -108,7 +109,11 @@ void WeaponInfoPanel::Subscribe(bool add) {
   hook(Texts::EventUpdateVideoUnlockWeaponCount, EventListener(*this, &WeaponInfoPanel::OnWeaponEvent));
 }
 
-void WeaponInfoPanel::OnCreated() { Subscribe(true); }
+void WeaponInfoPanel::OnCreated() {
+  Subscribe(true);
+  GuideManager::Instance().GuideObjectDic[GuideObject::UpgradeWeaponBtn] = BtnUpgrade;
+  GuideManager::Instance().GuideObjectDic[GuideObject::UnlockWeaponBtn] = BtnUnlock;
+}
 void WeaponInfoPanel::OnDestroyed() { Subscribe(false); }
 
 bool WeaponInfoPanel::ShownAsTrial(int weaponId) { return TrialLive() && TrialWeaponId() == weaponId; }

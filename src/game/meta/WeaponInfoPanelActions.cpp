@@ -10,6 +10,7 @@
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/WeaponInfoPanel.h"
 #include "game/meta/WeaponScreens.h"
@@ -50,6 +51,7 @@ void WeaponInfoPanel::OnClickUnlock() {
   if (UserData::CheckWeaponCanUnlock(showWeaponId)) {
     PlaySound(Texts::SoundPathWeaponLevelUp);
     DoUnlock(true);
+    GuideManager::Instance().OnGuideEvent(GuideEvent::UnlockWeapon);
     return;
   }
   if (showWeaponInfo->UnlockType == WeaponUnlockType::LevelAndMoney &&
@@ -102,6 +104,7 @@ void WeaponInfoPanel::OnVideoFailed(const QuollixError&) {
 }
 
 void WeaponInfoPanel::OnClickUpgrade() {
+  GuideManager::Instance().OnGuideEvent(GuideEvent::UpgradeWeapon);
   if (!showWeaponInfo || !IsUnlocked(showWeaponId) || ShownAsTrial(showWeaponId)) return;
   int id = showWeaponId;
   if (!UserData::CheckWeaponCanUpgrade(id)) {

@@ -12,6 +12,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GroupStarCtrl.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/WeaponListPanel.h"
 #include "game/meta/WeaponScreens.h"
@@ -199,6 +200,7 @@ void WeaponListItem::UpdateWeaponTrial() {
 }
 
 void WeaponListItem::OnClickSelect() {
+  GuideManager::Instance().OnGuideEvent(GuideEvent::SelectWeapon);
   if (!cacheWeaponInfo) return;
   int id = cacheWeaponInfo->ID;
   GameMenu* menu = GameMenu::Instance();

@@ -11,6 +11,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponListItem.h"
 #include "game/meta/WeaponScreens.h"
 
@@ -73,6 +74,13 @@ void WeaponListPanel::Init(int slotId) {
       }
     }
   }
+  const GuideObject cellTargets[] = {GuideObject::FirstWeaponItem, GuideObject::SecondWeaponItem};
+  for (size_t i = 0; i < cachedItems.size() && i < 2; ++i) {
+    if (duskline::WeaponListItem* cell = cachedItems[i].Get())
+      GuideManager::Instance().GuideObjectDic[cellTargets[i]] = &cell->Owner();
+  }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OpenWeaponListToUpgrade);
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OpenWeaponListToUnlock);
   int equipped =
       WeaponScreens::TrialShownIn(slotId) ? WeaponScreens::TrialWeaponId() : WeaponScreens::EquippedWeapon(slotId);
   int at = 0;

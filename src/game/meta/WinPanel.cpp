@@ -14,6 +14,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/Saturate.h"
@@ -110,6 +111,7 @@ void WinPanel::Init(bool isResult) {
     if (dusk::Text* ratio = TextRatio.Get()) ratio->SetText(StaticDatas::WaveCoinMultipleText);
     if (menu) SetActive(menu->SlotButtons, true);
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
+    GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   }
   if (dusk::Text* caption = TextCurrentLevel.Get()) caption->SetText(LevelCaption(UserData::AdditionalLevel));
   if (reel) {

@@ -9,6 +9,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline {
@@ -91,6 +92,10 @@ void Aim::OnUpdate() {
     if (!OnlyFireAim) body->SetBodyTarget(head, RotateSpeed);
     body->SetAimTarget(aimPoint_);
     firstAimDone_ = true;
+  }
+  if (SendEnemyWarningGuide && !guideSent_ && Now() - startTime_ >= WarningGuideDelay) {
+    guideSent_ = true;
+    GuideManager::Instance().OnGuideEvent(GuideEvent::EnemyWarning);
   }
   BaseGun* gun = body->EquippedWeapon().Gun();
   if ((gun && gun->CheckHitFriend()) || body->IsReloading()) return EndAction(false);

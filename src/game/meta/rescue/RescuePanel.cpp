@@ -11,6 +11,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/rescue/RescueInfoPanel.h"
 #include "game/meta/rescue/RescueItem.h"
@@ -55,6 +56,7 @@ void RescuePanel::OnDestroyed() { Subscribe(false); }
 
 void RescuePanel::Init() {
   if (dusk::Text* text = TextTotalRescueLevel.Get()) text->SetText(std::to_string(UserData::RescueTotalLevel));
+  if (BtnTabs.size() > 1) GuideManager::Instance().GuideObjectDic[GuideObject::TalentStudyBtn] = BtnTabs[1];
   OnClickBtnTab(0);
   ClearTalentProperty();
   CreateTalentProperty();
@@ -70,6 +72,7 @@ void RescuePanel::OnClickBtnTab(int index) {
     InitRescues();
   } else {
     CreateStudyItem();
+    GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickStudyTab);
   }
 }
 

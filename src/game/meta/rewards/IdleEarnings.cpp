@@ -13,6 +13,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/Saturate.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/rewards/RewardFlyTo.h"
@@ -85,6 +86,7 @@ void EarningHandler::OnClickGetEarning() {
   if (!menu) return;
   menu->PayCoin(pot, "自动收益");
   UserData::GrandTotalEarning = 0;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
   RewardFlyTo::Menu(Owner(), DiamondSpawnerType::Coin);
   UserData::SaveUserData();
   ShowCount(TextCoinCount, 0);
@@ -110,6 +112,7 @@ void MultiplicityEarningPanel::Init() {
 void MultiplicityEarningPanel::DoAddEarning(int power) {
   int pot = UserData::GrandTotalEarning;
   UserData::GrandTotalEarning = 0;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
   if (GameMenu* menu = GameMenu::Instance()) menu->PayCoin(SaturatedMul(power, pot), "自动收益");
   UserData::SaveUserData();
 }

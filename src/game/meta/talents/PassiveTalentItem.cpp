@@ -13,6 +13,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
 #include "game/meta/talents/TalentRules.h"
@@ -37,9 +38,11 @@ void PassiveTalentItem::Describe(dusk::Schema<PassiveTalentItem>& schema) {
       .Message("OnClickBtnGrow", &PassiveTalentItem::OnClickBtnGrow);
 }
 
-void PassiveTalentItem::InitItem(const TalentInfo* talent, dusk::Ref<PassiveTalentPanel> parent, int /*index*/) {
+void PassiveTalentItem::InitItem(const TalentInfo* talent, dusk::Ref<PassiveTalentPanel> parent, int index) {
   talentInfo = talent;
   talentParent = std::move(parent);
+  if (dusk::Button* button = BtnGrow.Get(); button && index == 0)
+    GuideManager::Instance().GuideObjectDic[GuideObject::BuyTalentBtn] = &button->Owner();
   if (!talent) return;
   const int* stored = UserData::TalentLevelDic.Find(talent->Id);
   tempTalentLevel = stored ? *stored : 0;
@@ -102,6 +105,7 @@ void PassiveTalentItem::OnClickBtnGrow() {
     // The refresh may have given this row another talent: its description follows the talent it holds now.
     if (talentInfo) UpdateTalentBasicCount(GameDataManager::GetTalentTrainingInfoById(talentInfo->Id));
   }
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnBuyTalent);
 }
 
 }  // namespace duskline

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/talents/PassiveTalentItem.h"
 #include "game/meta/talents/TalentRules.h"
@@ -39,6 +40,7 @@ void PassiveTalentPanel::Describe(dusk::Schema<PassiveTalentPanel>& schema) {
 
 void PassiveTalentPanel::Init() {
   if (!initOver) CreatePassiveItem();
+  if (BtnTabs.size() > 1) GuideManager::Instance().GuideObjectDic[GuideObject::TalentStudyBtn] = BtnTabs[1];
   UpdateTalentTrainingLevel();
   OnClickBtnTab(0);
 }
@@ -83,6 +85,7 @@ void PassiveTalentPanel::OnClickBtnTab(int index) {
   if (index == 1) {
     ShowTab(1);
     CreateTalentStudyItem();
+    GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickStudyTab);
   } else if (index == 0) {
     SortTalentItems(true);
     if (dusk::RectTransform* rect = TalentParentRect.Get())
@@ -104,8 +107,10 @@ void PassiveTalentPanel::CreateTalentStudyItem() {
     object.SetName("Study" + std::to_string(i));
     object.SetActive(true);
     // Filled as the rescue screen fills its cards, so that a claim here works the same way.
-    if (duskline::TalentStudyItem* item = object.GetComponent<duskline::TalentStudyItem>())
-      item->Init(talentStudyInfos[i], dusk::Ref<PassiveTalentPanel>(this), static_cast<int>(i));
+    duskline::TalentStudyItem* item = object.GetComponent<duskline::TalentStudyItem>();
+    if (!item) continue;
+    item->Init(talentStudyInfos[i], dusk::Ref<PassiveTalentPanel>(this), static_cast<int>(i));
+    if (i == 0) GuideManager::Instance().GuideObjectDic[GuideObject::StudyGetBtn] = item->BtnGet;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/rescue/RescuePanel.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
@@ -79,6 +80,7 @@ void TalentStudyItem::OnClickBtnGet() {
   SetActive(BtnGet, false);
   if (RescuePanel* panel = parentPanel.Get()) panel->CreateStudyItem();
   if (PassiveTalentPanel* panel = talentPanel.Get()) panel->CreateTalentStudyItem();
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickStudyGet);
   if (GameMenu* menu = GameMenu::Instance()) menu->UpdateRedDot();
 }
 
