@@ -10,8 +10,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -92,6 +94,9 @@ void Actor::OnSurvivalSpawn(const RescueInfo* rescueInfo) {
       if (!grandChildren.empty()) ImgSurvivalHpProgress = grandChildren.front()->Owner().GetComponent<dusk::Image>();
     }
     if (dusk::Image* image = ImgSurvivalHpProgress.Get()) image->SetFillAmount(1.0f);
+    // A world-space canvas is drawn only through the camera given to it.
+    if (dusk::Canvas* canvas = bar->GetComponentInChildren<dusk::Canvas>(); canvas && !canvas->WorldCamera)
+      if (GameWorld* world = GameWorld::Instance()) canvas->WorldCamera = world->MainCamera();
   }
 
   if (duskline::CharacterHealth* health = _health.Get()) {
