@@ -308,6 +308,15 @@ bool Bot::SwitchToLoaded(const duskline::Actor& player, const std::vector<const 
                          FrameInput& input) {
   const duskline::CharacterInventory* inventory = player.Inventory.Get();
   if (!inventory || cooldownLeft_ > 0) return false;
+  // An empty temporary weapon is given up by tapping its own button, as a person does: the battle then hands back
+  // the gun held before it.
+  constexpr int kTemporarySlot = 4;
+  if (inventory->CurrentSlotId() == kTemporarySlot) {
+    const SceneObject* button = Control(controls, "TempSlot");
+    if (!button) return false;
+    input = fingerDown_ ? Lift() : Tap(*button);
+    return true;
+  }
   for (const auto& [slot, weapon] : inventory->WeaponDic) {
     const duskline::BaseGun* gun = weapon.Gun();
     if (slot == inventory->CurrentSlotId() || !gun || gun->LoadedBulletsLeft() <= 0) continue;
