@@ -1,9 +1,12 @@
 #include "game/characters/CharacterName.h"
 
 #include "engine/assets/Template.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/battle/GameWorld.h"
 
 namespace duskline {
 
@@ -16,8 +19,11 @@ void CharacterName::OnStart() {
   dusk::SceneObject& label = Label->Instantiate(&Owner().GetTransform());
   label.GetTransform().SetLocalPosition({0, Height, 0});
   label_ = &label;
-  if (dusk::SceneObject* text = label.FindChild("Canvas/Text"))
+  if (dusk::SceneObject* text = label.FindChild("Face/Canvas/Text"))
     if (dusk::Text* shown = text->GetComponent<dusk::Text>()) shown->SetText(Name);
+  // A world-space canvas is drawn only through the camera given to it.
+  if (dusk::Canvas* canvas = label.GetComponentInChildren<dusk::Canvas>(); canvas && !canvas->WorldCamera)
+    if (GameWorld* world = GameWorld::Instance()) canvas->WorldCamera = world->MainCamera();
 }
 
 void CharacterName::ShowLabel(bool shown) {

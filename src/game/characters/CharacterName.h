@@ -19,8 +19,8 @@ namespace duskline {
 class CharacterName final : public dusk::Component, public ICharacterHealthListener {
  public:
   std::string Name;
-  dusk::Asset<dusk::Template> Label;  ///< With a Text at "Canvas/Text"; none: the name is not shown.
-  float Height = 2.95f;               ///< m above the body's root.
+  dusk::Asset<dusk::Template> Label;  ///< With a Text at "Face/Canvas/Text"; none: the name is not shown.
+  float Height = 3.0f;                ///< m above the body's root.
 
   static void Describe(dusk::Schema<CharacterName>& s);
 

@@ -22,8 +22,10 @@ void CharacterSleep::OnFrame() {
   const dusk::SceneObject* player = Characters::MainPlayer.Object.Get();
   if (player == nullptr || player == &Owner()) return;
   const float distance = dusk::Length(player->GetTransform().Position() - Owner().GetTransform().Position());
-  if (!asleep_ && distance > Off) SetAsleep(true);
-  else if (asleep_ && distance < On) SetAsleep(false);
+  if (!asleep_ && distance > Off)
+    SetAsleep(true);
+  else if (asleep_ && distance < On)
+    SetAsleep(false);
 }
 
 void CharacterSleep::SetAsleep(bool asleep) {

@@ -78,11 +78,13 @@ void DamageBuff::Describe(dusk::Schema<DamageBuff>& s) {
 }
 
 void DamageBuff::Begin() {
-  if (CharacterMotor* motor = Owner().GetComponent<CharacterMotor>()) Scale(motor->DamageMultiplier, Multiplier, saved_);
+  if (CharacterMotor* motor = Owner().GetComponent<CharacterMotor>())
+    Scale(motor->DamageMultiplier, Multiplier, saved_);
 }
 
 void DamageBuff::End() {
-  if (CharacterMotor* motor = Owner().GetComponent<CharacterMotor>()) Unscale(motor->DamageMultiplier, Multiplier, saved_);
+  if (CharacterMotor* motor = Owner().GetComponent<CharacterMotor>())
+    Unscale(motor->DamageMultiplier, Multiplier, saved_);
 }
 
 void TempOutline::End() { dusk::Destroy(*this); }

@@ -10,7 +10,7 @@ namespace duskline {
 
 class BaseBuff : public dusk::Component {
  public:
-  float Duration = 1;  ///< s
+  float Duration = 1;    ///< s
   bool Outline = false;  ///< Mark the body with OutlineColor while running.
   dusk::Color OutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
   bool AutoLaunch = false;  ///< Launch as soon as enabled.

@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "engine/assets/Template.h"
 #include "game/ai/Alerts.h"
 #include "game/characters/BodyStateHooks.h"
 #include "game/characters/CharacterAlerts.h"
@@ -265,7 +265,7 @@ TEST_F(CharacterSide, ASurvivorShowsItsNameOverItsHeadWhileItLives) {
   Frames(1);
   dusk::SceneObject* label = name->LabelObject();
   ASSERT_NE(label, nullptr);
-  dusk::SceneObject* text = label->FindChild("Canvas/Text");
+  dusk::SceneObject* text = label->FindChild("Face/Canvas/Text");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetComponent<dusk::Text>()->GetText(), "Nurse");
   EXPECT_NEAR(label->GetTransform().Position().y, name->Height, 1e-4f);
