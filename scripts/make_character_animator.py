@@ -189,14 +189,14 @@ base_states = [
     state("StepBack", STEP_BACK, tag="MoveCoverOffset", hooks=["CoverOffsetAnimation"], transitions=[
         to("StepOut", ["CornerAim", "CoverOffsetDirection > 0"], duration=0.05),
         to("Walking", ["!IsInCover"], exit_time=1, duration=0.1), to("Cover", exit_time=1, duration=0.1)]),
-    state("GetHit", GET_HIT, tag="GetHit", transitions=[
+    state("GetHit", GET_HIT, tag="GetHit", hooks=["GetHitAnimation"], transitions=[
         to("Walking", ["CancelGetHit"], duration=0.15), to("Cover", ["IsInCover"], exit_time=0.9, duration=0.15),
         to("Walking", exit_time=0.9, duration=0.15)]),
     state("Death", DEATH, tag="Dead", transitions=[to("GetUp.GetUpFromBack", ["Resurrect"], duration=0.2)]),
     {"group": "GetUp", "states": [
-        state("GetUpFromBack", c("GetUpFromBack"), tag="GetUp",
+        state("GetUpFromBack", c("GetUpFromBack"), tag="GetUp", hooks=["GetUpAnimation"],
               transitions=[to("Walking", exit_time=0.95, duration=0.1)]),
-        state("GetUpFromBelly", c("GetUpFromBelly"), tag="GetUp",
+        state("GetUpFromBelly", c("GetUpFromBelly"), tag="GetUp", hooks=["GetUpAnimation"],
               transitions=[to("Walking", exit_time=0.95, duration=0.1)])]},
     state("Roll", c("Roll"), tag="Roll", hooks=["RollAnimation"],
           transitions=[to("Cover", ["IsInCover"], exit_time=0.95, duration=0.1),

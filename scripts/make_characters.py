@@ -227,6 +227,8 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
             # The player looks where it aims; every other body faces along its walk.
             *([] if name == "Player" else [{"type": "AIWalkDirection"}]),
             *components,
+            # Noises of the body (steps, landings, hits, death) for the AI's hearing.
+            {"type": "CharacterAlerts"},
         ],
         "children": tree,
     }
@@ -329,7 +331,9 @@ def survivor(name, who):
     tree, path = pistol()
     return look("Survivor_" + name, who + ": a survivor held in a cage; freed, fights beside the player with a "
                 "handgun, then leaves.", "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",),
-                components=[{"type": "Actor", "Side": 1}, inventory(path)], children=[tree], motor=wields(path))
+                components=[{"type": "Actor", "Side": 1}, inventory(path),
+                            {"type": "CharacterName", "Name": name, "Label": "UIPrefab/CharacterName"}],
+                children=[tree], motor=wields(path))
 
 
 def main():
@@ -369,7 +373,11 @@ def main():
         write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", 1.6))
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
-                                "rifle.", "Models/Zombies/Gunner", radius=0.35, components=[inventory(rifle_path)],
+                                "rifle.", "Models/Zombies/Gunner", radius=0.35,
+                                # Outlined, so that the one enemy that shoots back stands out from the crowd.
+                                components=[inventory(rifle_path),
+                                            {"type": "CharacterOutline", "DisplayDefault": True,
+                                             "DefaultColor": "#ffd21f", "Width": 0.03}],
                                 children=[rifle_tree],
                                 # The rig has no finger bones: the wrist is the hand that holds the grip.
                                 motor=wields(rifle_path, IK={"Enabled": True, "LeftHandOverride": HAND["Left"]})))

@@ -39,7 +39,7 @@ std::vector<Declaration> Declarations(ShaderId shader) {
       return {
           {"_Color", Type::Vector, kIce}, {"_Glow", Type::Float, Vec4(1.0f)}, {"_RimPower", Type::Float, Vec4(2.0f)}};
     case ShaderId::Outline:
-      return {{"_Color", Type::Vector, Vec4(0.05f, 0.05f, 0.06f, 1.0f)}, {"_OutlineWidth", Type::Float, Vec4(0.02f)}};
+      return {{"_Color", Type::Vector, Vec4(0.05f, 0.05f, 0.06f, 1.0f)}, {"_Width", Type::Float, Vec4(0.02f)}};
     case ShaderId::SeeThrough:
       return {{"_Color", Type::Vector, Vec4(0.6f, 0.9f, 0.7f, 0.25f)},
               {"_RimColor", Type::Vector, Vec4(0.5f, 1.0f, 0.7f, 1.0f)},

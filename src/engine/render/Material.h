@@ -22,7 +22,7 @@ enum class ShaderId : uint8_t {
   Overlay,  ///< A rim glow and tint drawn over a mesh again (frozen, glowing).
   SeeThrough,  ///< Lit, its alpha rising toward the silhouette.
   Billboard,   ///< Particles, lines and trails: camera-facing, vertex colour x "_Color" x "_MainTex".
-  Outline,     ///< The mesh grown by "_OutlineWidth" metres along its normals, inside out, in "_Color".
+  Outline,     ///< The mesh grown by "_Width" metres along its normals, inside out, in "_Color".
 };
 
 /// Parses a shader's name ("Lit", "Unlit", ...); nothing for an unknown one.

@@ -19,7 +19,7 @@ uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 _MainTex_ST;
 #ifdef OUTLINE
-uniform float _OutlineWidth;
+uniform float _Width;
 #endif
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -38,7 +38,7 @@ void main() {
   vec3 normal = uNormalMatrix * aNormal;
 #endif
 #ifdef OUTLINE
-  world.xyz += normalize(normal) * _OutlineWidth;
+  world.xyz += normalize(normal) * _Width;
 #endif
   vWorldPos = world.xyz;
   vNormal = normal;

@@ -4,9 +4,14 @@
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/BodyPartHealth.h"
+#include "game/characters/BodyStateHooks.h"
+#include "game/characters/CharacterAlerts.h"
 #include "game/characters/CharacterEffects.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/CharacterName.h"
+#include "game/characters/CharacterOutline.h"
+#include "game/characters/CharacterSleep.h"
 #include "game/characters/CharacterSounds.h"
 #include "game/characters/CharacterStamina.h"
 #include "game/characters/Cover.h"
@@ -14,6 +19,7 @@
 #include "game/characters/HitReactions.h"
 #include "game/characters/LocomotionHooks.h"
 #include "game/characters/QigongMasterHandler.h"
+#include "game/characters/SideBuffs.h"
 #include "game/characters/Visibility.h"
 
 namespace duskline {
@@ -34,6 +40,15 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<CharacterStamina>("CharacterStamina");
   dusk::ComponentTypes::Add<HitEffect>("HitEffect");
   dusk::ComponentTypes::Add<HitSounds>("HitSounds");
+  RegisterBodyStateHooks();
+  dusk::ComponentTypes::Add<CharacterAlerts>("CharacterAlerts");
+  dusk::ComponentTypes::Add<HitAlerts>("HitAlerts");
+  dusk::ComponentTypes::Add<CharacterOutline>("CharacterOutline");
+  dusk::ComponentTypes::Add<ArmorBuff>("ArmorBuff");
+  dusk::ComponentTypes::Add<DamageBuff>("DamageBuff");
+  dusk::ComponentTypes::Add<TempOutline>("TempOutline");
+  dusk::ComponentTypes::Add<CharacterSleep>("CharacterSleep");
+  dusk::ComponentTypes::Add<CharacterName>("CharacterName");
 }
 
 }  // namespace duskline

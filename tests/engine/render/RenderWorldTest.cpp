@@ -153,7 +153,7 @@ TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
   const Mesh* box = AddMesh(MakeBox(Vec3(2.0f)));
   auto outline = std::make_shared<Material>(ShaderId::Outline);
   outline->SetColor("_Color", {1, 0, 1, 1});
-  outline->SetFloat("_OutlineWidth", 0.15f);
+  outline->SetFloat("_Width", 0.15f);
   Materials materials{UnlitColor({0, 1, 0, 1}), outline};
   LookAt(camera, {0, 0, -6}, kZero3);
   camera.clear = ClearFlags::Color;

@@ -20,12 +20,12 @@ void Outline::SetTint(Color tint) {
 
 void Outline::SetWidth(float width) {
   Width = width;
-  material_->SetFloat("_OutlineWidth", Width);
+  material_->SetFloat("_Width", Width);
 }
 
 void Outline::OnEnabled() {
   material_->SetColor("_Color", Tint);
-  material_->SetFloat("_OutlineWidth", Width);
+  material_->SetFloat("_Width", Width);
   std::vector<SkinnedMeshRenderer*> renderers;
   Owner().GetComponentsInChildren(renderers);
   for (SkinnedMeshRenderer* renderer : renderers) {
