@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/Register.h"
 #include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "engine/base/Files.h"
@@ -168,7 +167,6 @@ std::string SettingsFile() {
 
 void StartGameParts(uint64_t seed) {
   duskline::StartGame(seed);
-  RegisterDemo();  // Stands in for the battle until the game's own code arrives.
   // Each engine of the tool is a run of its own, as a new process would be; the last run's host closed when its
   // engine quit. Its services are there for any scene that is loaded, the first one or another.
   launch.reset();

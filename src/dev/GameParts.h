@@ -25,7 +25,5 @@ duskline::GameLauncherHost* GameLaunch();
 int RunDeaths();
 /// Rewarded videos watched to the end in this run; nothing without the game's provider.
 std::optional<int> RunVideosWatched();
-/// The stand-in's zombies still standing; nothing when it is not running.
-std::optional<int64_t> DemoZombiesStanding();
 
 }  // namespace dusk::dev

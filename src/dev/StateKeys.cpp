@@ -93,7 +93,6 @@ const bool kKeys = [] {
   });
   r.AddStateKey("enemies", [](Driver&) -> std::optional<Json> {
     if (const duskline::GameWorld* world = Battle()) return Json(world->LivingEnemyCount());
-    if (std::optional<int64_t> standing = DemoZombiesStanding()) return Json(*standing);
     return std::nullopt;
   });
   r.AddStateKey("health", [](Driver&) -> std::optional<Json> {

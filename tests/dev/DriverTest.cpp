@@ -159,16 +159,6 @@ TEST(DriverTest, TheSameSeedAndScriptGiveTheSameHashDrawnOrNot) {
   std::filesystem::remove(picture);
 }
 
-TEST(DriverTest, ThePlayablePieceGivesTheSameHashDrawnOrNot) {
-  // Physics, animation, navigation and the renderer's visibility all run in these frames.
-  const std::string picture = TempPicture("duskline-drive-demo");
-  DriveResult plain = Drive("demo\nwait 2\nstate\n"), pictured = Drive("demo\nwait 2\nshot " + picture + "\nstate\n");
-  ASSERT_EQ(plain.code, 0) << plain.err;
-  ASSERT_EQ(pictured.code, 0) << pictured.err;
-  EXPECT_EQ(plain.LastState("hash"), pictured.LastState("hash"));
-  std::filesystem::remove(picture);
-}
-
 TEST(DriverTest, TheGeneratorIsPartOfTheHash) {
   // Nothing in the world: only the generator's state tells the seeds apart.
   EXPECT_NE(Drive("state", 1).LastState("hash"), Drive("state", 2).LastState("hash"));

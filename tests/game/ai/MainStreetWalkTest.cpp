@@ -43,11 +43,6 @@ namespace {
 using dusk::Vec3;
 
 /// The map's stand-ins for the battle that are not part of the game: here they only need to load.
-class MapStandIn final : public dusk::Component {
- public:
-  static void Describe(dusk::Schema<MapStandIn>&) {}
-};
-
 Vec3 PointOf(const dusk::Json& zone, const char* name) {
   for (const dusk::Json& point : zone.Find("children")->Items())
     if (point.Find("name")->AsString() == name) {
@@ -77,8 +72,6 @@ class MainStreetWalk : public ::testing::Test {
     RegisterCore();
     RegisterBattle();
     RegisterHud();  // the scene's culling and the helpers on its props
-    for (const char* name : {"MapNavigation", "RootMotionWalker"})
-      if (!dusk::ComponentTypes::Find(name)) dusk::ComponentTypes::Add<MapStandIn>(name);
   }
   void TearDown() override {
     dusk::World::Reset();

@@ -1,5 +1,7 @@
 // The covers of the maps keep the rules bodies rely on: thin volumes behind their obstacles, stand points that fit.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "CoverFixture.h"
@@ -11,6 +13,8 @@ namespace duskline::test {
 namespace {
 
 using dusk::Vec3;
+
+constexpr float kNoObstacle = 1e9f;
 
 Vec3 ReadVec(const dusk::Json& object, const char* key, Vec3 fallback) {
   const dusk::Json* v = object.Find(key);
@@ -38,10 +42,10 @@ struct MapCover {
   float volumeFrontZ = 0;   ///< The cover volume's front face, in the same frame.
 };
 
-using MapCovers = CoverFixture;
+class MapCovers : public CoverFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_F(MapCovers, MainStreetCoversAreThinStandableAndSitBehindTheirObstacles) {
-  std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Maps/MainStreet/Zone1.json");
+TEST_P(MapCovers, AreThinStandableAndSitBehindTheirObstacles) {
+  std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Maps/" + GetParam() + ".json");
   ASSERT_TRUE(text);
   dusk::Json map;
   ASSERT_TRUE(dusk::Json::Parse(*text, map));
@@ -71,13 +75,25 @@ TEST_F(MapCovers, MainStreetCoversAreThinStandableAndSitBehindTheirObstacles) {
       entry.obstacle = At(object, "name").AsString();
       entry.cover = &MakeCover(entry.obstacle.c_str(), ReadVec(object, "position", Vec3(0)) + yaw * local, rotation.y,
                                scale.x, scale.y, scale.z);
-      if (const dusk::Json* solid = FindComponent(object, "BoxCollider"))
-        entry.obstacleRearZ = ReadVec(*solid, "Centre", Vec3(0)).z - ReadVec(*solid, "Size", Vec3(1)).z / 2;
       entry.volumeFrontZ = local.z + scale.z / 2;
+      // The obstacle is the nearest solid box of the zone straight ahead of the volume.
+      entry.obstacleRearZ = kNoObstacle;
+      for (const dusk::Json& sibling : children->Items()) {
+        const dusk::Json* solid = FindComponent(sibling, "BoxCollider");
+        if (!solid || At(*solid, "Trigger").AsBool()) continue;
+        Vec3 at = ReadVec(sibling, "position", Vec3(0)), size = ReadVec(*solid, "Size", Vec3(1));
+        float turn = ReadVec(sibling, "rotation", Vec3(0)).y * 3.14159265f / 180;
+        float c = std::abs(std::cos(turn)), n = std::abs(std::sin(turn));
+        float halfWide = (c * size.x + n * size.z) / 2, halfDeep = (c * size.z + n * size.x) / 2;
+        bool across =
+            at.x + halfWide > local.x - scale.x / 2 + 0.01f && at.x - halfWide < local.x + scale.x / 2 - 0.01f;
+        if (!across || at.z <= local.z) continue;
+        entry.obstacleRearZ = std::min(entry.obstacleRearZ, at.z + ReadVec(*solid, "Centre", Vec3(0)).z - halfDeep);
+      }
       covers.push_back(entry);
     }
   }
-  ASSERT_GE(covers.size(), 3u);
+  ASSERT_GE(covers.size(), 4u);
   Frame();
 
   constexpr float kRadius = 0.35f;
@@ -104,6 +120,15 @@ TEST_F(MapCovers, MainStreetCoversAreThinStandableAndSitBehindTheirObstacles) {
     EXPECT_EQ(search.FindClosest(), &cover);
   }
 }
+
+// Every map that moves the player from cover to cover; the carrier map rides behind one cover, the sniper map none.
+INSTANTIATE_TEST_SUITE_P(Maps, MapCovers,
+                         ::testing::Values("MainStreet/MainStreet", "Harbour/Harbour", "DesertBase/DesertBase",
+                                           "Laboratory/Laboratory"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('/'));
+                         });
 
 }  // namespace
 }  // namespace duskline::test
