@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,16 @@ bool ParseSize(const std::string& text, dusk::IVec2& size) {
   if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
   size = {w, h};
   return true;
+}
+
+/// The assets of an installed game: PREFIX/bin/duskline reads PREFIX/share/duskline/assets. Empty in a build
+/// folder, where the engine takes the assets the build was made from.
+std::string InstalledAssets() {
+  std::error_code failed;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+  if (failed) return {};
+  const std::filesystem::path assets = program.parent_path().parent_path() / "share" / "duskline" / "assets";
+  return std::filesystem::is_directory(assets, failed) ? assets.string() : std::string();
 }
 
 /// F12 writes what the frame drew to duskline-N.png in the working folder.
@@ -55,6 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.dataFolder = dataDir;
+  options.assetRoot = InstalledAssets();
   // Outlives the engine: the world's last objects still hold the advertisement provider's videos.
   duskline::GameLauncherHost launch;
   dusk::Engine engine(options);

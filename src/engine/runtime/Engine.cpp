@@ -56,6 +56,7 @@ bool Engine::Start(std::string& error) {
   if (!folder) return false;
   dataFolder_ = *folder;
   log::OpenFile(dataFolder_ + "/duskline.log");
+  log::Info("assets: {}, data: {}", AssetRoot(), dataFolder_);
   platform::WindowOptions wo;
   wo.title = options_.title;
   wo.size = options_.size;
