@@ -526,7 +526,8 @@ def buffs():
     ]
     rows = [r for r in rows if r["Id"] not in {d[0] for d in prop_drops}]
     for drop, carrier, helper, name, desc, path, life, chance, cooldown, radius in prop_drops:
-        rows.append(buff(drop, name, desc, 0, TriggerEvents=at_once, AttachBuffIds=[carrier], Duration=20))
+        # Kind 25 attaches: a drop of another kind would leave its carrier unattached.
+        rows.append(buff(drop, name, desc, 25, TriggerEvents=at_once, AttachBuffIds=[carrier], Duration=20))
         rows.append(buff(carrier, name, desc, 0, TriggerEvents=[1], AdditionalBuffIds=[helper], Duration=20))
         rows.append(buff(helper, name, desc, 61, TriggerEvents=on_hit_other, Prob=chance, Interval=cooldown, Duration=0,
                          SummonType=1, SummonPropPath=path, AffectPercent=life, SummonRadius=radius,
