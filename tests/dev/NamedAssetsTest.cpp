@@ -61,17 +61,17 @@ TEST(NamedAssetsTest, RemovingANamedAssetFailsAndNamesIt) {
       {"a sound", "Audio/Weapons/Breaker/Rack.json", "Animations/Weapons/Breaker/"},
       {"a sprite", "UIAssets/WeaponIcons/1005.svg", "Datas/Weapons 1005 icon"},
   };
+  // One copy loses them all, and the check names each.
+  test::TempAssets assets;
+  fs::copy(DUSK_ASSETS_DIR, assets.path(), fs::copy_options::recursive);
+  for (const Removal& c : cases) ASSERT_TRUE(fs::remove(fs::path(assets.path()) / c.file)) << c.file;
+  const std::vector<std::string> errors = CheckCopy(assets);
   for (const Removal& c : cases) {
-    SCOPED_TRACE(c.kind);
-    test::TempAssets assets;
-    fs::copy(DUSK_ASSETS_DIR, assets.path(), fs::copy_options::recursive);
-    ASSERT_TRUE(fs::remove(fs::path(assets.path()) / c.file)) << c.file;
-    const std::vector<std::string> errors = CheckCopy(assets);
     const std::string name = fs::path(c.file).replace_extension().generic_string();
     const bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
       return e.find(c.who) != std::string::npos && e.find("\"" + name + "\"") != std::string::npos;
     });
-    EXPECT_TRUE(named) << "no error from " << c.who << " naming " << name << ":\n" << Joined(errors);
+    EXPECT_TRUE(named) << c.kind << ": no error from " << c.who << " naming " << name << ":\n" << Joined(errors);
   }
 }
 
