@@ -269,10 +269,11 @@ HIDDEN = [
                                                                  "ExplodeForce": 800}),
     (1081, 5, 4, 3, ("Firestorm", "火焰风暴", "火焰風暴"), "Firestorm", {}),
     (1082, 4, 4, 3, ("Skybreaker", "破天者", "破天者"), "Skybreaker", {"ExplodeOnHit": True}),
-    (2001, 1, 1, 0, ("Zombie Rifle", "僵尸步枪", "殭屍步槍"), "ZombieRifle", {}),
-    (2002, 6, 0, 0, ("Drone Gun", "无人机机枪", "無人機機槍"), "DroneGun", {}),
-    (2003, 5, 2, 0, ("Rotor Gun", "直升机机炮", "直升機機炮"), "RotorGun", {}),
-    (2004, 0, 0, 0, ("Survivor Pistol", "幸存者手枪", "倖存者手槍"), "SurvivorPistol", {}),
+    # The non-player guns are part of their bodies' templates: no weapon template of their own.
+    (2001, 1, 1, 0, ("Zombie Rifle", "僵尸步枪", "殭屍步槍"), "", {}),
+    (2002, 6, 0, 0, ("Drone Gun", "无人机机枪", "無人機機槍"), "", {}),
+    (2003, 5, 2, 0, ("Rotor Gun", "直升机机炮", "直升機機炮"), "", {}),
+    (2004, 0, 0, 0, ("Survivor Pistol", "幸存者手枪", "倖存者手槍"), "", {}),
     (669, 9, 4, 0, ("Landmine", "地雷", "地雷"), "", {"Attack": 150, "ExplodeRadius": 3.5, "ExplodeForce": 700}),
 ]
 ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈"), 3: ("Freeze", "冰冻", "冰凍"),
@@ -295,7 +296,7 @@ def weapon(id_, type_, slot, grade, names, prefab, extra):
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
            "Attack": BASE_ATTACK[type_], "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
-           "ReloadDuration": BASE_RELOAD[type_], "MuzzleName": "Effects/Muzzle/Flash", "SlotLimit": slot,
+           "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
            "Grade": grade, "LevelAttackGrow": 1, "BallisticOffset": BASE_SPREAD[type_]}
     if extra.get("ExplodeOnHit"):
         row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
@@ -525,7 +526,8 @@ def buffs():
     ]
     rows = [r for r in rows if r["Id"] not in {d[0] for d in prop_drops}]
     for drop, carrier, helper, name, desc, path, life, chance, cooldown, radius in prop_drops:
-        rows.append(buff(drop, name, desc, 0, TriggerEvents=at_once, AttachBuffIds=[carrier], Duration=20))
+        # Kind 25 attaches: a drop of another kind would leave its carrier unattached.
+        rows.append(buff(drop, name, desc, 25, TriggerEvents=at_once, AttachBuffIds=[carrier], Duration=20))
         rows.append(buff(carrier, name, desc, 0, TriggerEvents=[1], AdditionalBuffIds=[helper], Duration=20))
         rows.append(buff(helper, name, desc, 61, TriggerEvents=on_hit_other, Prob=chance, Interval=cooldown, Duration=0,
                          SummonType=1, SummonPropPath=path, AffectPercent=life, SummonRadius=radius,

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the tutorial's got-it button: an amber button with its word drawn in strokes (sprites carry no text), one
-in Latin letters and one in Chinese characters. Writes assets/UIAssets/Guide_btn01.svg and Guide_btn01_CN.svg."""
+in Latin letters and one in Chinese characters, which traditional Chinese writes the same. Writes
+assets/UIAssets/Guide_btn01.svg, Guide_btn01_CN.svg and Guide_btn01_CT.svg."""
 
 import os
 
@@ -85,8 +86,9 @@ def main():
     os.makedirs(ROOT, exist_ok=True)
     with open(os.path.join(ROOT, "Guide_btn01.svg"), "w") as f:
         f.write(svg(strokes(LATIN, 9)))
-    with open(os.path.join(ROOT, "Guide_btn01_CN.svg"), "w") as f:
-        f.write(svg(chinese()))
+    for name in ("Guide_btn01_CN.svg", "Guide_btn01_CT.svg"):
+        with open(os.path.join(ROOT, name), "w") as f:
+            f.write(svg(chinese()))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/AssetNames.h"
 #include "dev/Checks.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/Unicode.h"
@@ -165,10 +166,12 @@ const bool kRegistered = [] {
                if (!HasTables(all)) return;
                GameDataManager::Clear();
                std::string error;
-               if (!GameDataManager::LoadStaticDatas(error))
+               if (!GameDataManager::LoadStaticDatas(error)) {
                  errors.push_back(error);
-               else
+               } else {
                  CheckIds(errors);
+                 CheckTableNames(AssetIndex(all), all, errors);
+               }
                GameDataManager::Clear();
              }});
   c.AddRule({"texts", [](const std::vector<AssetEntry>& all, std::vector<std::string>& errors) {

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Draws the sheets of the enemies and the weapons, docs/pictures/enemies.png and docs/pictures/weapons.png.
+
+Each enemy (every actor a wave, a carrier or a boss fight brings, and the helicopter) and each weapon a player can
+hold (the ownable ones, the super-fire minigun, the grenade and the two temporary weapons of the drops) is drawn by
+`duskline-dev view` on its own, then the pictures are put on a grid with their names by ImageMagick's `montage`.
+Run after a release build: scripts/make_sheets.py [--tool build/release/duskline-dev].
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+DATAS = os.path.join(ROOT, "assets", "Datas")
+PICTURES = os.path.join(ROOT, "docs", "pictures")
+CELL = (300, 400)  # Pixels of one picture on the sheet: the portrait the view draws without side bars.
+ASSETS = os.path.join(ROOT, "assets")
+# Bodies on the humanoid rig stand in their idle pose, not the rig's rest pose; a crawler idles on the ground.
+IDLE = "Animations/Characters/ZombieIdle"
+IDLE_BY_PREFAB = {"Zombie_Crawler": "Animations/Characters/ZombieCrawlIdle"}
+
+# Temporary weapons come from the drops' buffs of this kind.
+TEMP_WEAPON_BUFF = 88
+SUPER_FIRE_WEAPON = 1053
+GRENADE_WEAPON = 1091
+
+
+def load(name):
+    with open(os.path.join(DATAS, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def humanoid(path):
+    """True when the template inherits, at some remove, the shared character of the humanoid rig."""
+    while path:
+        if path == "Avatars/Character":
+            return True
+        with open(os.path.join(ASSETS, path + ".json"), encoding="utf-8") as f:
+            path = json.load(f).get("inherits")
+    return False
+
+
+def enemies():
+    """(template, caption, clip) of every enemy, in the table's order: the zombies, the carried ones, the bosses."""
+    out = []
+    for row in load("Actors").values():
+        graphs = (row.get("AIConfig") or {}).get("BTNames", [])
+        if any(g.startswith(("Zombie/", "Boss/", "Air/")) for g in graphs):
+            path = "Avatars/" + row["Prefab"]
+            clip = IDLE_BY_PREFAB.get(row["Prefab"], IDLE) if humanoid(path) else None
+            out.append((path, row["Name"] + (" (boss)" if row.get("IsBoss") else ""), clip))
+    return out
+
+
+def weapons():
+    """(template, caption, clip) of every weapon a player can hold."""
+    rows = load("Weapons")
+    temporary = {b["AffectValue"] for b in load("BuffData") if b.get("AffectType") == TEMP_WEAPON_BUFF}
+    out = []
+    for w in rows:
+        held = w.get("UnlockType") or w["ID"] in temporary or w["ID"] in (SUPER_FIRE_WEAPON, GRENADE_WEAPON)
+        if held and w.get("PrefabName"):
+            out.append(("Weapons/" + w["PrefabName"], w["Name"], None))
+    return out
+
+
+def draw(tool, things, out, columns):
+    with tempfile.TemporaryDirectory() as folder:
+        args = ["montage"]
+        for i, (path, caption, clip) in enumerate(things):
+            picture = os.path.join(folder, "%02d.png" % i)
+            view = [tool, "view", path, picture, "--size", "%dx%d" % CELL, "--frames", "1"]
+            subprocess.run(view + (["--clip", clip] if clip else []), check=True, stdout=subprocess.DEVNULL)
+            args += ["-label", caption, picture]
+        args += ["-tile", "%dx" % columns, "-geometry", "+6+6", "-background", "#1d1f26", "-fill", "#e8e2d4",
+                 "-font", "DejaVu-Sans", "-pointsize", "22", out]
+        subprocess.run(args, check=True)
+    print(out, len(things), "pictures")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build", "release", "duskline-dev"))
+    args = parser.parse_args()
+    if not os.path.exists(args.tool):
+        sys.exit(args.tool + ": build the release preset first")
+    os.makedirs(PICTURES, exist_ok=True)
+    draw(args.tool, enemies(), os.path.join(PICTURES, "enemies.png"), 6)
+    draw(args.tool, weapons(), os.path.join(PICTURES, "weapons.png"), 6)
+
+
+if __name__ == "__main__":
+    main()
