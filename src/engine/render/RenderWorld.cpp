@@ -24,6 +24,18 @@ Bounds SkinnedBounds(const Bounds& rest, std::span<const Mat4> bones) {
   return b;
 }
 
+/// Neither textured nor dissolving.
+bool Plain(const Material& material) {
+  for (const MaterialProperty& property : material.Properties()) {
+    if (property.type == MaterialProperty::Type::Texture && property.name == "_MainTex" &&
+        (property.texture != nullptr || !property.texturePath.empty()))
+      return false;
+    if (property.type == MaterialProperty::Type::Float && property.name == "_Dissolve" && property.value.x > 0.0f)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
@@ -37,6 +49,7 @@ void RenderWorld::Submit(const RenderItem& in) {
   if (in.mesh == nullptr || in.mesh->Empty() || in.materials.empty()) return;
   Item item;
   item.mesh = in.mesh;
+  item.coarseMesh = in.coarseMesh != nullptr && !in.coarseMesh->Empty() ? in.coarseMesh : nullptr;
   item.firstMaterial = static_cast<uint32_t>(materials_.size());
   item.materialCount = static_cast<uint32_t>(in.materials.size());
   materials_.insert(materials_.end(), in.materials.begin(), in.materials.end());
@@ -136,6 +149,12 @@ bool RenderWorld::HiddenByFog(const CameraView& camera, const Bounds& bounds) co
   return glm::distance(nearest, camera.position) >= environment.fogEnd;
 }
 
+const Mesh* RenderWorld::MeshFor(const CameraView& camera, const Item& item) const {
+  if (item.coarseMesh == nullptr || camera.orthographic) return item.mesh;
+  const Vec3 nearest = glm::clamp(camera.position, item.bounds.Min(), item.bounds.Max());
+  return glm::distance(nearest, camera.position) >= coarseDistance ? item.coarseMesh : item.mesh;
+}
+
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
   opaque.clear();
   transparent.clear();
@@ -149,7 +168,8 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       continue;
     }
     const float distance = Dot(item.bounds.center - camera.position, forward);
-    const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
+    const Mesh* mesh = MeshFor(camera, item);
+    const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
     bool drawn = false;
     for (uint32_t slot = 0; slot < item.materialCount; ++slot) {
       const Material* material = materials_[item.firstMaterial + slot].get();
@@ -157,8 +177,8 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       const ShaderProgram* program = ProgramFor(item, *material);
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
-      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, item.mesh->IndexCount()};
-      Draw draw{&item, material, program, range.firstIndex, range.indexCount, distance};
+      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, mesh->IndexCount()};
+      Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
       (material->IsTransparent() ? transparent : opaque).push_back(draw);
       drawn = true;
     }
@@ -187,7 +207,7 @@ const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& m
   } else if (item.boneCount > 0) {
     vertex = ProgramCache::Vertex::Skinned;
   }
-  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex));
+  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex, Plain(material)));
 }
 
 }  // namespace dusk

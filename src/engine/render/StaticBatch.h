@@ -24,7 +24,8 @@ struct StaticBatch {
   std::vector<std::shared_ptr<const Material>> materials;
 };
 
-/// Merges the parts' sub-meshes by material, in order of each material's first use.
+/// Merges the parts' sub-meshes by material, in order of each material's first use; their far forms likewise into
+/// the batch's coarse mesh.
 StaticBatch BuildStaticBatch(std::span<const BatchPart> parts);
 
 }  // namespace dusk
