@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,9 +37,16 @@ bool Plain(const Material& material) {
   return true;
 }
 
+constexpr int kMmapThreshold = 1 << 20;  // Bytes: blocks this large come from the system and go back to it when freed.
+constexpr int kTrimThreshold = 4 << 20;  // Bytes free at the top of the heap before it is trimmed.
+
 }  // namespace
 
 RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
+  // Meshes, pictures and textures pass through blocks of megabytes on their way to the GPU. With fixed thresholds the
+  // allocator hands such blocks back as they are freed, instead of raising its thresholds to keep tens of megabytes.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
 }

@@ -57,7 +57,7 @@ StaticBatch BuildStaticBatch(std::span<const BatchPart> parts) {
   batch.mesh = Merge(parts, false, batch.materials);
   const bool simpler = std::any_of(parts.begin(), parts.end(),
                                    [](const BatchPart& p) { return p.mesh != nullptr && p.mesh->coarse != nullptr; });
-  if (simpler) batch.mesh.coarse = std::make_shared<const MeshData>(Merge(parts, true, batch.materials));
+  if (simpler) batch.coarse = std::make_shared<MeshData>(Merge(parts, true, batch.materials));
   return batch;
 }
 

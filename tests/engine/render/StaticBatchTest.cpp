@@ -34,13 +34,13 @@ TEST(StaticBatchTest, FarFormsMergeIntoTheBatchsCoarseMeshSlotForSlot) {
   const BatchPart parts[] = {{&square, TRS({4, 0, 0}, kIdentity, kOne3), {wood}},
                              {&round, TRS({0, 0, 4}, kIdentity, kOne3), {stone}}};
   const StaticBatch batch = BuildStaticBatch(parts);
-  ASSERT_TRUE(batch.mesh.coarse);
-  const MeshData& coarse = *batch.mesh.coarse;
+  ASSERT_TRUE(batch.coarse);
+  const MeshData& coarse = *batch.coarse;
   ASSERT_EQ(coarse.subMeshes.size(), batch.mesh.subMeshes.size());
   EXPECT_EQ(coarse.subMeshes[0].indexCount, 36u);  // The wooden box has no far form: itself.
   EXPECT_EQ(coarse.subMeshes[1].indexCount, 6u);
   EXPECT_EQ(coarse.vertices[coarse.indices[36]].position.z, batch.mesh.vertices[batch.mesh.indices[36]].position.z);
-  EXPECT_FALSE(BuildStaticBatch(std::span(parts, 1)).mesh.coarse);
+  EXPECT_FALSE(BuildStaticBatch(std::span(parts, 1)).coarse);
 }
 
 TEST(StaticBatchTest, MirroredPartsKeepTheirFacesOutward) {
