@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -37,6 +38,7 @@ bool Plain(const Material& material) {
   return true;
 }
 
+constexpr float kCoarseFieldOfView = 60.0f;  // Degrees of the view that coarseDistance is given for.
 constexpr int kMmapThreshold = 1 << 20;  // Bytes: blocks this large come from the system and go back to it when freed.
 constexpr int kTrimThreshold = 4 << 20;  // Bytes free at the top of the heap before it is trimmed.
 
@@ -159,8 +161,11 @@ bool RenderWorld::HiddenByFog(const CameraView& camera, const Bounds& bounds) co
 
 const Mesh* RenderWorld::MeshFor(const CameraView& camera, const Item& item) const {
   if (item.coarseMesh == nullptr || camera.orthographic) return item.mesh;
+  // A narrower view magnifies: through a scope the far form starts as much farther off.
+  const float halfView = glm::radians(Clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f);
+  const float reach = coarseDistance * std::tan(glm::radians(kCoarseFieldOfView * 0.5f)) / std::tan(halfView);
   const Vec3 nearest = glm::clamp(camera.position, item.bounds.Min(), item.bounds.Max());
-  return glm::distance(nearest, camera.position) >= coarseDistance ? item.coarseMesh : item.mesh;
+  return glm::distance(nearest, camera.position) >= reach ? item.coarseMesh : item.mesh;
 }
 
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {

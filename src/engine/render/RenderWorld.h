@@ -52,8 +52,9 @@ class RenderWorld {
   /// Metres from the centre to a corner of bounds small enough to leave out once wholly in the fog, where they
   /// would be drawn in the fog's colour alone.
   float smallPropSize = 2.0f;
-  /// Metres from a perspective camera to the nearest point of its bounds beyond which a renderer with a coarse mesh
-  /// draws that instead: bevels and rounded ends are a pixel or less there.
+  /// Metres from a perspective camera of a 60° view to the nearest point of its bounds beyond which a renderer with a
+  /// coarse mesh draws that instead, bevels and rounded ends being a few pixels there; a narrower view (a scope)
+  /// pushes it out by as much as it magnifies.
   float coarseDistance = 16.0f;
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
