@@ -1,4 +1,5 @@
-// The battle's benches: `map-load`, from the tap on Play to the battle's first frame; `crowd-50` and `crowd-200`,
+// The battle's benches: `map-load`, from the tap on Play to the battle's first frame, on every map of the campaign
+// (the slowest is the figure); `crowd-50` and `crowd-200`,
 // that many live zombies of the map's own waves closing in on the player on the first zone while the player fires,
 // 30 s of frames with everything but the drawing, each frame timed with the spawns that keep the crowd whole.
 
@@ -9,6 +10,7 @@
 
 #include "dev/Benches.h"
 #include "game/data/BigMapInfo.h"
+#include "game/data/GameDataManager.h"
 #include "game/meta/GameMenu.h"
 
 namespace dusk::dev {
@@ -83,16 +85,41 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
 
 }  // namespace
 
-bool MapLoadBench(const BenchOptions&, Json& figures, std::string& error) {
-  BenchGame game;
-  double ms = 0;
-  int frames = 0;
-  if (!game.Start(error) || !game.EnterBattle(error, &ms, &frames)) return false;
-  figures["ms"] = std::round(ms * 100.0) / 100.0;
-  figures["frames"] = frames;
-  figures["map"] = MapName();
+bool MapLoadBench(const BenchOptions& options, Json& figures, std::string& error) {
+  // Each map of the campaign is entered from the menu of a player who has just unlocked it, in a game of its own.
+  std::vector<int> levels{0};
+  Json maps = Json::MakeObject();
+  double slowest = -1;
+  int64_t loggedErrors = 0;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    BenchGame game;
+    double ms = 0;
+    int frames = 0;
+    if (!game.Start(error, false, levels[i]) || !game.EnterBattle(error, &ms, &frames)) {
+      error = "level " + std::to_string(levels[i]) + ": " + error;
+      return false;
+    }
+    if (i == 0 && !options.brief) {
+      for (const duskline::BigMapInfo& map : duskline::GameDataManager::BigMapInfos)
+        if (!map.Infinity && map.UnlockLevel > 0) levels.push_back(map.UnlockLevel);
+    }
+    const std::string name = MapName();
+    maps[name] = std::round(ms * 100.0) / 100.0;
+    if (ms > slowest) {
+      slowest = ms;
+      figures["ms"] = std::round(ms * 100.0) / 100.0;
+      figures["frames"] = frames;
+      figures["map"] = name;
+    }
+    Json errors = Json::MakeObject();
+    game.ReportErrors(errors);
+    loggedErrors += errors["logged_errors"].AsInt();
+    if (const Json* first = errors.Find("first_logged_error"); first && !figures.Find("first_logged_error"))
+      figures["first_logged_error"] = *first;
+  }
+  figures["maps"] = std::move(maps);
   figures["budget_ms"] = kMapLoadBudgetMs;
-  game.ReportErrors(figures);
+  figures["logged_errors"] = loggedErrors;
   return true;
 }
 

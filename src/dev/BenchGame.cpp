@@ -62,14 +62,18 @@ BenchGame::BenchGame(IVec2 size) : spread_(kSpreadSeed) {
 
 BenchGame::~BenchGame() { driver_.reset(); }
 
-bool BenchGame::Start(std::string& error, bool newPlayer) {
+bool BenchGame::Start(std::string& error, bool newPlayer, int playerLevel) {
   const Command* tutorial = Registry::Get().FindCommand("tutorial");
-  if (!newPlayer && !tutorial) {
-    error = "the tool has no tutorial command";
+  const Command* pref = Registry::Get().FindCommand("pref");
+  if ((!newPlayer && !tutorial) || (playerLevel > 0 && !pref)) {
+    error = "the tool has no tutorial or pref command";
     return false;
   }
-  auto pastTutorial = [&](std::string& e) { return newPlayer || tutorial->run(*driver_, {"done"}, e); };
-  if (!driver_->Start(error, pastTutorial)) return false;
+  auto profile = [&](std::string& e) {
+    return (newPlayer || tutorial->run(*driver_, {"done"}, e)) &&
+           (playerLevel <= 0 || pref->run(*driver_, {"AdditionalLevel", std::to_string(playerLevel)}, e));
+  };
+  if (!driver_->Start(error, profile)) return false;
   // The driver keeps its own record of errors for scripts; a bench keeps this one.
   log::SetObserver([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error || level == LogLevel::Exception) errors_.emplace_back(message);

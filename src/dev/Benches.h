@@ -65,8 +65,9 @@ class BenchGame {
   BenchGame& operator=(const BenchGame&) = delete;
 
   /// Starts the engine and the game as `drive` does, on a profile that has been through the tutorial unless
-  /// `newPlayer` (whose first menu and battle are guided); false with a reason.
-  bool Start(std::string& error, bool newPlayer = false);
+  /// `newPlayer` (whose first menu and battle are guided) and has cleared `playerLevel` sub-levels, so that Play
+  /// leads to the map that level unlocks; false with a reason.
+  bool Start(std::string& error, bool newPlayer = false, int playerLevel = 0);
   /// Runs frames, each drawn as the game draws them, until one has shown the menu's Play (an offer may cover it);
   /// `frames` gets their count.
   bool ShowMenu(std::string& error, int& frames);

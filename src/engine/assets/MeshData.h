@@ -2,6 +2,7 @@
 // A mesh on the CPU side: what model files build and what the renderer uploads.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct MeshData {
   /// Inverse bind matrices, by the index of boneNames (model space to bone space at rest).
   std::vector<Mat4> bindPoses;
   Bounds bounds;
+  /// The same mesh for the distance: bevels, rounded ends and half the sides left out, with the same sub-meshes and
+  /// bones; none when nothing in it has a simpler form.
+  std::shared_ptr<const MeshData> coarse;
 
   bool IsSkinned() const { return !boneNames.empty(); }
   size_t TriangleCount() const { return indices.size() / 3; }

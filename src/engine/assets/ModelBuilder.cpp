@@ -148,17 +148,17 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
     }
   }
 
+  // Each piece is built twice over the same bones and slots: as modelled, and in its far form.
   std::vector<Vec3> face;
-  for (const Placed& p : placed) {
+  auto emit = [&](const Placed& p, const ShapeFaces& faces, PieceBuilder& b, MeshData& mesh,
+                  std::vector<std::vector<uint32_t>>& slots) {
     const ModelPart& part = *p.part;
-    PieceBuilder& b = builderFor(part.piece);
-    MeshData& mesh = b.piece.mesh;
-    if (b.slots.size() <= static_cast<size_t>(part.material)) b.slots.resize(static_cast<size_t>(part.material) + 1);
-    std::vector<uint32_t>& indices = b.slots[static_cast<size_t>(part.material)];
+    if (slots.size() <= static_cast<size_t>(part.material)) slots.resize(static_cast<size_t>(part.material) + 1);
+    std::vector<uint32_t>& indices = slots[static_cast<size_t>(part.material)];
     size_t first = 0;
-    for (uint32_t count : part.faces.counts) {
+    for (uint32_t count : faces.counts) {
       face.clear();
-      for (uint32_t i = 0; i < count; ++i) face.push_back(Vec3(p.toModel * Vec4(part.faces.points[first + i], 1.0f)));
+      for (uint32_t i = 0; i < count; ++i) face.push_back(Vec3(p.toModel * Vec4(faces.points[first + i], 1.0f)));
       first += count;
       if (p.flip) std::reverse(face.begin(), face.end());
       Vec3 normal(0.0f);  // Twice the area, along the front.
@@ -177,16 +177,38 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
       }
       for (uint32_t i : FaceTriangles(face, normal)) indices.push_back(base + i);
     }
-  }
-
-  for (PieceBuilder& b : builders) {
-    MeshData& mesh = b.piece.mesh;
-    if (b.slots.empty()) b.slots.resize(1);
-    for (const std::vector<uint32_t>& slot : b.slots) {
+  };
+  auto finish = [](MeshData& mesh, std::vector<std::vector<uint32_t>>& slots, size_t slotCount) {
+    slots.resize(std::max<size_t>(slotCount, 1));
+    for (const std::vector<uint32_t>& slot : slots) {
       mesh.subMeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(slot.size())});
       mesh.indices.insert(mesh.indices.end(), slot.begin(), slot.end());
     }
     mesh.RecomputeBounds();
+  };
+  std::vector<MeshData> coarse(builders.size());
+  std::vector<std::vector<std::vector<uint32_t>>> coarseSlots(builders.size());
+  std::vector<bool> simpler(builders.size(), false);
+  for (const Placed& p : placed) {
+    PieceBuilder& b = builderFor(p.part->piece);
+    const size_t at = static_cast<size_t>(&b - builders.data());
+    emit(p, p.part->faces, b, b.piece.mesh, b.slots);
+    const bool hasCoarse = !p.part->coarse.counts.empty();
+    simpler[at] = simpler[at] || hasCoarse;
+    emit(p, hasCoarse ? p.part->coarse : p.part->faces, b, coarse[at], coarseSlots[at]);
+  }
+
+  for (size_t at = 0; at < builders.size(); ++at) {
+    PieceBuilder& b = builders[at];
+    MeshData& mesh = b.piece.mesh;
+    finish(mesh, b.slots, b.slots.size());
+    if (simpler[at]) {
+      MeshData& far = coarse[at];
+      finish(far, coarseSlots[at], b.slots.size());
+      far.boneNames = mesh.boneNames;
+      far.bindPoses = mesh.bindPoses;
+      mesh.coarse = std::make_shared<const MeshData>(std::move(far));
+    }
     bool isMain = b.piece.name.empty();
     if (!isMain || !mesh.indices.empty()) model.pieces.push_back(std::move(b.piece));
   }

@@ -13,6 +13,7 @@ namespace dusk {
 /// One shape placed in model space (authored in the skeleton's rest pose).
 struct ModelPart {
   ShapeFaces faces;      ///< In the shape's own space.
+  ShapeFaces coarse;     ///< Its far form, in the same space; empty when the shape has none simpler.
   Mat4 transform{1.0f};  ///< Shape space to model space; a negative determinant mirrors.
   Color color;
   int bone = -1;      ///< Index into the skeleton, or -1 for a static part.

@@ -307,7 +307,7 @@ bool ModelLoader::EmitPart(JsonPlace& p, const Context& context, Build& build) {
   if (!ReadShape(p,
                  {"comment", "name", "shape", "position", "rotation", "scale", "mirror", "repeat", "color", "material",
                   "bone", "piece", "shade"},
-                 part.faces)) {
+                 part.faces, &part.coarse)) {
     return false;
   }
   std::string colour, material, bone;

@@ -7,11 +7,11 @@
 
 namespace dusk {
 
-ProgramCache::Fragment ProgramCache::FragmentFor(ShaderId shader, Vertex vertex) {
+ProgramCache::Fragment ProgramCache::FragmentFor(ShaderId shader, Vertex vertex, bool plain) {
   // Camera-facing geometry has no normals, so it is always drawn unlit.
   if (vertex == Vertex::Billboard) return Fragment::Unlit;
   switch (shader) {
-    case ShaderId::Lit: return Fragment::Lit;
+    case ShaderId::Lit: return plain ? Fragment::LitPlain : Fragment::Lit;
     case ShaderId::SeeThrough: return Fragment::SeeThrough;
     case ShaderId::Overlay: return Fragment::Overlay;
     case ShaderId::Outline: return Fragment::Outline;
@@ -34,6 +34,10 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
   std::string_view fragmentSource = shaders::kUnlitFragment;
   switch (fragment) {
     case Fragment::Lit: fragmentSource = shaders::kLitFragment; break;
+    case Fragment::LitPlain:
+      fragmentSource = shaders::kLitFragment;
+      defines += "#define PLAIN\n";
+      break;
     case Fragment::SeeThrough:
       fragmentSource = shaders::kLitFragment;
       defines += "#define SEE_THROUGH\n";
@@ -62,6 +66,8 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
     return nullptr;
   }
   programs_[v][f] = std::move(program);
+  // A material that starts dissolving turns to the full stage mid-battle: it is built with the plain one.
+  if (fragment == Fragment::LitPlain) Get(vertex, Fragment::Lit);
   return programs_[v][f].get();
 }
 

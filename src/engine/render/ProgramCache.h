@@ -12,10 +12,13 @@ namespace dusk {
 class ProgramCache {
  public:
   enum class Vertex : uint8_t { Mesh, Skinned, Billboard, Sky, Count };
-  enum class Fragment : uint8_t { Lit, SeeThrough, Unlit, Overlay, Outline, Shadow, Sky, Fxaa, Count };
+  /// LitPlain is Lit without a texture or dissolving: with nothing to discard, hidden fragments are dropped before
+  /// they are shaded.
+  enum class Fragment : uint8_t { Lit, LitPlain, SeeThrough, Unlit, Overlay, Outline, Shadow, Sky, Fxaa, Count };
 
-  /// The fragment stage that draws a material's shader on that kind of vertices.
-  static Fragment FragmentFor(ShaderId shader, Vertex vertex);
+  /// The fragment stage that draws a material's shader on that kind of vertices; `plain` for a material that has
+  /// no texture and is not dissolving.
+  static Fragment FragmentFor(ShaderId shader, Vertex vertex, bool plain = false);
   /// Nullptr, after logging why, when the pair does not compile.
   const ShaderProgram* Get(Vertex vertex, Fragment fragment);
 

@@ -21,6 +21,8 @@ enum class ShadowMode : uint8_t {
 
 struct RenderItem {
   const Mesh* mesh = nullptr;
+  /// Drawn instead of mesh far from the camera, by every pass (same sub-meshes and bones); none: mesh everywhere.
+  const Mesh* coarseMesh = nullptr;
   /// Slot i draws sub-mesh i; a slot past the last sub-mesh draws the whole mesh again over it.
   std::span<const std::shared_ptr<const Material>> materials = {};
   Mat4 matrix{1.0f};  ///< Model to world.

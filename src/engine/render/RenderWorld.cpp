@@ -1,8 +1,10 @@
 #include "engine/render/RenderWorld.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -24,9 +26,29 @@ Bounds SkinnedBounds(const Bounds& rest, std::span<const Mat4> bones) {
   return b;
 }
 
+/// Neither textured nor dissolving.
+bool Plain(const Material& material) {
+  for (const MaterialProperty& property : material.Properties()) {
+    if (property.type == MaterialProperty::Type::Texture && property.name == "_MainTex" &&
+        (property.texture != nullptr || !property.texturePath.empty()))
+      return false;
+    if (property.type == MaterialProperty::Type::Float && property.name == "_Dissolve" && property.value.x > 0.0f)
+      return false;
+  }
+  return true;
+}
+
+constexpr float kCoarseFieldOfView = 60.0f;  // Degrees of the view that coarseDistance is given for.
+constexpr int kMmapThreshold = 1 << 20;  // Bytes: blocks this large come from the system and go back to it when freed.
+constexpr int kTrimThreshold = 4 << 20;  // Bytes free at the top of the heap before it is trimmed.
+
 }  // namespace
 
 RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
+  // Meshes, pictures and textures pass through blocks of megabytes on their way to the GPU. With fixed thresholds the
+  // allocator hands such blocks back as they are freed, instead of raising its thresholds to keep tens of megabytes.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
 }
@@ -37,6 +59,7 @@ void RenderWorld::Submit(const RenderItem& in) {
   if (in.mesh == nullptr || in.mesh->Empty() || in.materials.empty()) return;
   Item item;
   item.mesh = in.mesh;
+  item.coarseMesh = in.coarseMesh != nullptr && !in.coarseMesh->Empty() ? in.coarseMesh : nullptr;
   item.firstMaterial = static_cast<uint32_t>(materials_.size());
   item.materialCount = static_cast<uint32_t>(in.materials.size());
   materials_.insert(materials_.end(), in.materials.begin(), in.materials.end());
@@ -136,6 +159,15 @@ bool RenderWorld::HiddenByFog(const CameraView& camera, const Bounds& bounds) co
   return glm::distance(nearest, camera.position) >= environment.fogEnd;
 }
 
+const Mesh* RenderWorld::MeshFor(const CameraView& camera, const Item& item) const {
+  if (item.coarseMesh == nullptr || camera.orthographic) return item.mesh;
+  // A narrower view magnifies: through a scope the far form starts as much farther off.
+  const float halfView = glm::radians(Clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f);
+  const float reach = coarseDistance * std::tan(glm::radians(kCoarseFieldOfView * 0.5f)) / std::tan(halfView);
+  const Vec3 nearest = glm::clamp(camera.position, item.bounds.Min(), item.bounds.Max());
+  return glm::distance(nearest, camera.position) >= reach ? item.coarseMesh : item.mesh;
+}
+
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
   opaque.clear();
   transparent.clear();
@@ -149,7 +181,8 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       continue;
     }
     const float distance = Dot(item.bounds.center - camera.position, forward);
-    const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
+    const Mesh* mesh = MeshFor(camera, item);
+    const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
     bool drawn = false;
     for (uint32_t slot = 0; slot < item.materialCount; ++slot) {
       const Material* material = materials_[item.firstMaterial + slot].get();
@@ -157,8 +190,8 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       const ShaderProgram* program = ProgramFor(item, *material);
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
-      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, item.mesh->IndexCount()};
-      Draw draw{&item, material, program, range.firstIndex, range.indexCount, distance};
+      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, mesh->IndexCount()};
+      Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
       (material->IsTransparent() ? transparent : opaque).push_back(draw);
       drawn = true;
     }
@@ -187,7 +220,7 @@ const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& m
   } else if (item.boneCount > 0) {
     vertex = ProgramCache::Vertex::Skinned;
   }
-  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex));
+  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex, Plain(material)));
 }
 
 }  // namespace dusk

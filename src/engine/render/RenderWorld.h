@@ -52,6 +52,10 @@ class RenderWorld {
   /// Metres from the centre to a corner of bounds small enough to leave out once wholly in the fog, where they
   /// would be drawn in the fog's colour alone.
   float smallPropSize = 2.0f;
+  /// Metres from a perspective camera of a 60° view to the nearest point of its bounds beyond which a renderer with a
+  /// coarse mesh draws that instead, bevels and rounded ends being a few pixels there; a narrower view (a scope)
+  /// pushes it out by as much as it magnifies.
+  float coarseDistance = 16.0f;
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
   void Submit(const RenderItem& item);
@@ -72,6 +76,7 @@ class RenderWorld {
   /// A submission with its copies and world bounds.
   struct Item {
     const Mesh* mesh = nullptr;
+    const Mesh* coarseMesh = nullptr;
     uint32_t firstMaterial = 0, materialCount = 0;  // Into materials_.
     uint32_t firstBone = 0, boneCount = 0;          // Into bones_.
     Mat4 matrix{1.0f};
@@ -86,6 +91,7 @@ class RenderWorld {
   /// One draw call: a range of an item's mesh with one material.
   struct Draw {
     const Item* item = nullptr;
+    const Mesh* mesh = nullptr;  // The item's own or its coarse one.
     const Material* material = nullptr;
     const ShaderProgram* program = nullptr;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -99,6 +105,8 @@ class RenderWorld {
   /// Clears the whole window dark, for the bars beside a screen that does not fill it.
   void ClearBars();
   bool HiddenByFog(const CameraView& camera, const Bounds& bounds) const;
+  /// The mesh an item is drawn with through a camera.
+  const Mesh* MeshFor(const CameraView& camera, const Item& item) const;
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);

@@ -100,13 +100,15 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
     } else {
       program->Set(program->Uniform("uModel"), item.matrix);
     }
-    const std::vector<SubMesh>& subMeshes = item.mesh->SubMeshes();
+    // What the fitted camera sees of the caster casts its shadow.
+    const Mesh* mesh = MeshFor(fitted, item);
+    const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
     const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
     // Depth alone does not care for materials: casting sub-meshes that follow one another go in one call.
     SubMesh run{0, 0};
     auto flush = [&] {
       if (run.indexCount == 0) return;
-      item.mesh->DrawRange(run.firstIndex, run.indexCount);
+      mesh->DrawRange(run.firstIndex, run.indexCount);
       ++stats_.shadowDrawCalls;
       stats_.shadowTriangles += static_cast<int>(run.indexCount / 3);
       run = {0, 0};
@@ -268,7 +270,7 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   const float receive = shadowsDrawn_ && item.receiveShadows ? environment.shadowStrength : 0.0f;
   program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
                                                std::max(environment.shadowDistance, 1e-3f)));
-  item.mesh->DrawRange(draw.firstIndex, draw.indexCount);
+  draw.mesh->DrawRange(draw.firstIndex, draw.indexCount);
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(draw.indexCount / 3);
 }

@@ -158,8 +158,13 @@ uniform vec4 _RimColor;
 out vec4 fragColor;
 #pragma lighting
 void main() {
+#ifdef PLAIN
+  float edge = 0.0;
+  vec4 albedo = vColor * _Color;
+#else
   float edge = DissolveEdge(vWorldPos);
   vec4 albedo = vColor * _Color * texture(_MainTex, vUv);
+#endif
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 c = Light(albedo.rgb, n, v, vWorldPos, vShadowPos);

@@ -21,10 +21,12 @@ struct BatchPart {
 
 struct StaticBatch {
   MeshData mesh;  ///< World space; sub-mesh i draws with materials[i].
+  /// The parts' far forms merged alike, slot for slot (for mesh.coarse); none when no part has one.
+  std::shared_ptr<MeshData> coarse;
   std::vector<std::shared_ptr<const Material>> materials;
 };
 
-/// Merges the parts' sub-meshes by material, in order of each material's first use.
+/// Merges the parts' sub-meshes by material, in order of each material's first use; their far forms likewise.
 StaticBatch BuildStaticBatch(std::span<const BatchPart> parts);
 
 }  // namespace dusk

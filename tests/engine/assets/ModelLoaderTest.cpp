@@ -179,6 +179,38 @@ TEST(ModelLoaderTest, MaterialsAndPiecesSplitTheMesh) {
   EXPECT_EQ(model->TriangleCount(), 12u + 3 * 36u);
 }
 
+TEST(ModelLoaderTest, PiecesHaveAFarFormWithTheSameSlotsAndBones) {
+  Files files;
+  files.text["Models/Far"] = R"({"skeleton": "Skeletons/Test", "parts": [
+    {"shape": "box", "size": [0.4, 0.4, 0.4], "bevel": 0.05, "position": [0, 1, 0], "color": "#808080", "bone": "Hips"},
+    {"shape": "limb", "from": [0, 1, 0], "to": [-0.5, 1.3, 0], "radius": 0.05, "sides": 5, "round": 2,
+     "color": "#808080", "bone": "LeftHand"},
+    {"shape": "cylinder", "radius": 0.1, "height": 0.2, "sides": 16, "position": [0, 1.3, 0], "color": "#808080",
+     "bone": "Hips", "material": "Glow"},
+    {"shape": "sphere", "radius": 0.2, "position": [0, 1.6, 0], "color": "#808080", "bone": "Head", "piece": "Head"}]})";
+  files.text["Models/Plain"] = R"({"parts": [{"shape": "box", "size": 1, "color": "#808080"}]})";
+  auto model = files.Load("Models/Far");
+  ASSERT_TRUE(model);
+  const MeshData* body = model->Find();
+  ASSERT_TRUE(body && body->coarse);
+  const MeshData& far = *body->coarse;
+  // A plain box, a flat-ended limb and an 8-sided cylinder instead of a bevelled box, rounded ends and 16 sides.
+  EXPECT_EQ(far.TriangleCount(), 12u + (2 * 5 + 2 * 3) + (2 * 8 + 2 * 6));
+  EXPECT_LT(far.TriangleCount(), body->TriangleCount());
+  EXPECT_EQ(far.boneNames, body->boneNames);
+  EXPECT_EQ(far.bindPoses.size(), body->bindPoses.size());
+  ASSERT_EQ(far.subMeshes.size(), body->subMeshes.size());
+  EXPECT_EQ(far.subMeshes[1].indexCount, (2u * 8 + 2 * 6) * 3);
+  // Its extent stays that of the modelled piece, within the bevels and rounded ends left out.
+  EXPECT_LE(Length(far.bounds.Max() - body->bounds.Max()), 0.06f);
+  for (const MeshVertex& v : far.vertices) EXPECT_LT(v.bones[0], far.boneNames.size());
+  // A sphere of 4 rings and 6 sides has no simpler form; a plain box neither.
+  EXPECT_FALSE(model->Find("Head")->coarse);
+  auto plain = files.Load("Models/Plain");
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->Find()->coarse);
+}
+
 TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
   struct Case {
     const char* text;

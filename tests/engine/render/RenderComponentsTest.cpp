@@ -278,6 +278,22 @@ TEST_F(RenderComponentsTest, StaticBatchRootMergesItsSceneryByCell) {
   EXPECT_TRUE(pieces[1]->Enabled());
   EXPECT_NEAR(AtWorld({0.5f, 0, -0.5f}).r, 1.0f, 0.02f) << "drawn by the batch";
   EXPECT_NEAR(AtWorld({3.0f, 0, -0.5f}).r, 1.0f, 0.02f);
+  // Once drawn, a batch keeps its vertices on the GPU alone, and goes on drawing from there.
+  std::vector<MeshRenderer*> batches;
+  street.GetComponentsInChildren(batches);
+  size_t emptied = 0;
+  for (const MeshRenderer* batch : batches) {
+    if (batch->Owner().Name() != "Static Batch") continue;
+    EXPECT_FALSE(batch->GetMesh()->indices.empty());
+    emptied += batch->GetMesh()->vertices.empty() ? 1 : 0;
+  }
+  EXPECT_EQ(emptied, 2u);
+  Frame();
+  EXPECT_NEAR(AtWorld({0.5f, 0, -0.5f}).r, 1.0f, 0.02f) << "still drawn";
+  // With its GPU copy gone as well, it draws nothing rather than read past its vertices.
+  RenderSystem::Get().ReleaseGpu();
+  Frame();
+  EXPECT_LT(AtWorld({0.5f, 0, -0.5f}).r, 0.5f);
 }
 
 TEST(MaterialFileTest, ReadsShaderStateAndProperties) {

@@ -184,6 +184,35 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().triangles, 12);
 }
 
+TEST_F(RenderWorldTest, CoarseMeshDrawsFarOffUnlessAScopeMagnifiesIt) {
+  MeshData far = MakeBox(Vec3(1.0f));
+  far.indices.resize(6);  // Two triangles stand for the far form.
+  far.subMeshes = {{0, 6}};
+  const Mesh* fine = AddMesh(MakeBox(Vec3(1.0f)));
+  const Mesh* coarse = AddMesh(far);
+  Materials lit{std::make_shared<Material>()};
+  camera.clear = ClearFlags::Color;
+  world->antialiasing = false;
+  world->environment.sunDirection = Normalize(Vec3(0.2f, 1.0f, -0.3f));
+  struct Case {
+    float metres, fieldOfView;
+    int triangles;
+  };
+  for (const Case& c : {Case{10, 60, 12}, Case{20, 60, 2}, Case{20, 15, 12}, Case{80, 15, 2}}) {
+    camera.fieldOfView = c.fieldOfView;
+    LookAt(camera, kZero3, {0, 0, 10});
+    world->Submit(
+        {.mesh = fine, .coarseMesh = coarse, .materials = lit, .matrix = TRS({0, 0, c.metres}, kIdentity, kOne3)});
+    Render();
+    EXPECT_EQ(world->Stats().triangles - world->Stats().shadowTriangles, c.triangles)
+        << c.metres << " m, " << c.fieldOfView;
+    // Its shadow is cast by the form the camera sees, when it falls within the shadowed distance.
+    if (c.metres < world->environment.shadowDistance) {
+      EXPECT_EQ(world->Stats().shadowTriangles, c.triangles) << c.metres << " m, " << c.fieldOfView;
+    }
+  }
+}
+
 TEST_F(RenderWorldTest, SmallPropsWhollyInTheFogAreLeftOut) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};

@@ -24,6 +24,25 @@ TEST(StaticBatchTest, MergesByMaterialInWorldSpace) {
   EXPECT_EQ(batch.mesh.bounds.Max(), Vec3(10.5f, 1, 10.5f));
 }
 
+TEST(StaticBatchTest, FarFormsMergeIntoTheBatchsCoarseMeshSlotForSlot) {
+  MeshData round = MakeBox(Vec3(1.0f)), square = MakeBox(Vec3(1.0f));
+  MeshData far = MakeBox(Vec3(1.0f));
+  far.indices.resize(6);  // Stands for a simpler form: one face.
+  far.subMeshes = {{0, 6}};
+  round.coarse = std::make_shared<const MeshData>(far);
+  auto stone = std::make_shared<Material>(), wood = std::make_shared<Material>();
+  const BatchPart parts[] = {{&square, TRS({4, 0, 0}, kIdentity, kOne3), {wood}},
+                             {&round, TRS({0, 0, 4}, kIdentity, kOne3), {stone}}};
+  const StaticBatch batch = BuildStaticBatch(parts);
+  ASSERT_TRUE(batch.coarse);
+  const MeshData& coarse = *batch.coarse;
+  ASSERT_EQ(coarse.subMeshes.size(), batch.mesh.subMeshes.size());
+  EXPECT_EQ(coarse.subMeshes[0].indexCount, 36u);  // The wooden box has no far form: itself.
+  EXPECT_EQ(coarse.subMeshes[1].indexCount, 6u);
+  EXPECT_EQ(coarse.vertices[coarse.indices[36]].position.z, batch.mesh.vertices[batch.mesh.indices[36]].position.z);
+  EXPECT_FALSE(BuildStaticBatch(std::span(parts, 1)).coarse);
+}
+
 TEST(StaticBatchTest, MirroredPartsKeepTheirFacesOutward) {
   const MeshData box = MakeBox(Vec3(1.0f));
   auto stone = std::make_shared<Material>();

@@ -26,6 +26,7 @@ void MeshRenderer::Submit(RenderWorld& world, RenderSystem& system) {
   if (mesh_ == nullptr) return;
   RenderItem item = BaseItem();
   item.mesh = system.GpuMesh(mesh_, version_);
+  if (mesh_->coarse != nullptr) item.coarseMesh = system.GpuMesh(mesh_->coarse, version_);
   item.matrix = GetTransform().LocalToWorld();
   world.Submit(item);
 }

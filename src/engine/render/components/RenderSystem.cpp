@@ -1,5 +1,7 @@
 #include "engine/render/components/RenderSystem.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/Mesh.h"
@@ -108,6 +110,10 @@ void RenderSystem::Draw() {
   world_->Render(ordered, area_.size);
   // Meshes no renderer holds any more are let go.
   std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
+  std::erase_if(dropOnUpload_, [](const auto& entry) { return entry.second.expired(); });
+  // Freed blocks amid the heap stay with the process until it is trimmed.
+  if (droppedVertices_) malloc_trim(0);
+  droppedVertices_ = false;
 }
 
 void RenderSystem::ReleaseGpu() {
@@ -119,13 +125,29 @@ const RenderStats& RenderSystem::Stats() const { return world_ != nullptr ? worl
 
 const Mesh* RenderSystem::GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version) {
   GpuEntry& entry = gpuMeshes_[data.get()];
+  const bool stale = entry.mesh == nullptr || entry.data.expired() || entry.version < version;
+  if (stale && data->vertices.empty() && !data->indices.empty()) {
+    gpuMeshes_.erase(data.get());
+    return nullptr;  // Its vertices are gone: what is left would draw out of range.
+  }
   if (entry.mesh == nullptr || entry.data.expired()) {
     entry = {data, std::make_unique<Mesh>(*data), version};
   } else if (entry.version < version) {
     entry.mesh->Upload(*data);
     entry.version = version;
   }
+  if (auto drop = dropOnUpload_.find(data.get()); drop != dropOnUpload_.end()) {
+    if (std::shared_ptr<MeshData> owned = drop->second.lock()) {
+      std::vector<MeshVertex>().swap(owned->vertices);
+      droppedVertices_ = true;
+    }
+    dropOnUpload_.erase(drop);
+  }
   return entry.mesh.get();
+}
+
+void RenderSystem::DropVerticesOnUpload(const std::shared_ptr<MeshData>& data) {
+  if (data != nullptr) dropOnUpload_[data.get()] = data;
 }
 
 }  // namespace dusk

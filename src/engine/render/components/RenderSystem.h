@@ -51,8 +51,12 @@ class RenderSystem {
   int AddSubmitter(std::function<void(RenderWorld&)> submit);
   void RemoveSubmitter(int id);
 
-  /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer.
+  /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer; none for a mesh whose vertices
+  /// went at an earlier upload.
   const Mesh* GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version);
+  /// Frees the vertices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose copy is then
+  /// the only one; its bounds, sub-meshes and indices stay. It is not uploaded again after ReleaseGpu.
+  void DropVerticesOnUpload(const std::shared_ptr<MeshData>& data);
   /// A counter for mesh versions: every change of a mesh takes the next one.
   static uint64_t NextMeshVersion() { return ++meshVersions_; }
 
@@ -82,6 +86,8 @@ class RenderSystem {
   std::vector<Light*> lights_;
   std::unique_ptr<RenderWorld> world_;
   std::unordered_map<const MeshData*, GpuEntry> gpuMeshes_;
+  std::unordered_map<const MeshData*, std::weak_ptr<MeshData>> dropOnUpload_;
+  bool droppedVertices_ = false;  // This frame.
   VisibilityTracker visibility_;
   std::vector<VisibilityTracker::Entry> entries_;
   std::vector<std::pair<int, std::function<void(RenderWorld&)>>> submitters_;

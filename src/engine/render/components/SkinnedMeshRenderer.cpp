@@ -53,6 +53,7 @@ void SkinnedMeshRenderer::Submit(RenderWorld& world, RenderSystem& system) {
   if (mesh_ == nullptr) return;
   RenderItem item = BaseItem();
   item.mesh = system.GpuMesh(mesh_, version_);
+  if (mesh_->coarse != nullptr) item.coarseMesh = system.GpuMesh(mesh_->coarse, version_);
   item.matrix = GetTransform().LocalToWorld();
   item.bones = palette_;
   item.worldBounds = bounds_;

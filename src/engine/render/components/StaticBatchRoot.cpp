@@ -5,6 +5,7 @@
 
 #include "engine/render/StaticBatch.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/scene/World.h"
 
 namespace dusk {
@@ -39,7 +40,12 @@ void StaticBatchRoot::OnStart() {
     drawn->Shadows = static_cast<ShadowMode>(std::get<2>(key));
     drawn->ReceiveShadows = std::get<3>(key);
     drawn->SetSharedMaterials(std::move(batch.materials));
-    drawn->SetMesh(std::make_shared<MeshData>(std::move(batch.mesh)));
+    auto merged = std::make_shared<MeshData>(std::move(batch.mesh));
+    merged->coarse = batch.coarse;
+    // Drawn alone, never read: the GPU's copy of the vertices is the only one kept.
+    RenderSystem::Get().DropVerticesOnUpload(merged);
+    if (batch.coarse != nullptr) RenderSystem::Get().DropVerticesOnUpload(batch.coarse);
+    drawn->SetMesh(std::move(merged));
     for (MeshRenderer* renderer : members) renderer->SetEnabled(false);
     merged_ += members.size();
     ++batches_;
