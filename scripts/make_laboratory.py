@@ -37,6 +37,7 @@ WALL_STEP = 6.0  # m, one wall panel's width
 TRUSS_STEP = 7.5  # m between the roof's trusses
 FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here, as on Main Street
 LIT = "Materials/Lit"
+FORCE_FIELD_LAYER = 14  # the layer of shields that stop shots
 
 # ---- The kit ------------------------------------------------------------------------------------------------------
 # Clean white and teal panels gone dark and stained; steel, glass, green liquid; teal and amber lamps.
@@ -298,6 +299,14 @@ def models():
                   part("drain", "box", "black", [0, 0.004, -3.4], size=[1.2, 0.006, 1.2]),
                   glow(part("lamp", "box", "lampRed", [0, 3.7, -4.4], size=[1.2, 0.1, 0.2]), "Red")],
     }
+    m["ShieldCore"] = {
+        "comment": "The shield's core, worn on a boss's chest: a glowing green sphere 0.5 m across in a steel collar, "
+                   "the one place shots wear the shield down.",
+        "palette": {"core": "#7dff8a", "collar": "#454c50", "bolt": "#d9a63a"},
+        "parts": [part("core", "sphere", "core", [0, 0, 0], radius=0.25, rings=6, sides=10, shade=False),
+                  part("collar", "cylinder", "collar", [0, 0, -0.06], radius=0.32, height=0.1, sides=10, rotation=[90, 0, 0]),
+                  part("bolt", "box", "bolt", [0.3, 0, -0.06], size=[0.08, 0.08, 0.12], mirror=True)],
+    }
     return m
 
 
@@ -343,7 +352,7 @@ def prop(name, model, position, yaw=0.0, shadows=None):
 # z. `pieces` make the obstacle, `extra` stand beside it, `dressing` up the lane as (name, model, x, ahead, yaw).
 # `points` are the enemy points "1".."6" as (x, metres ahead of the cover). `doors` are its containment doors as (wall
 # side, metres ahead, s after the fight begins when the door opens, [(actor, s after the fight begins when it comes
-# through)]).
+# through)]); the freight bay's first door holds the shielded boss (SHIELDED_BOSS).
 ZONES = [
     {
         "name": "Bench Lab",
@@ -387,7 +396,7 @@ ZONES = [
                      ("Case 3", "Case", 4.8, 24, 40), ("Spill", "Spill", -1.0, 20, 0)],
         "points": [(-1.0, 12), (2.4, 15), (-3.5, 17), (-5.9, 23), (3.0, 29), (-0.5, 34)],
         "elevator": True,
-        "doors": [(-1, 25.0, 9.0, [(208, 10.5), (202, 12.0)]), (1, 34.0, 16.0, [(211, 17.2), (201, 19.0)])],
+        "doors": [(-1, 25.0, 9.0, [(309, 10.5)]), (1, 34.0, 16.0, [(211, 17.2), (201, 19.0)])],
     },
 ]
 
@@ -648,6 +657,8 @@ def wing(zone):
 FIRST_DOOR_ANCHOR = 131  # the doors' points are named from here: three figures from "1", so not enemy points
 FIRST_DOOR_UNIT = 51  # a door's unit id within its zone's hundred
 DOOR_KIT = "Maps/Laboratory/Doors/"
+SHIELDED_BOSS = 309  # the actor the freight bay's first door holds: a boss behind a shield
+SHIELD_HEALTH = 1200  # of the shots into its core that break the shield
 COMER_SPOTS = [(0.7, -2.6), (-0.7, -3.6), (0.0, -4.4)]  # m in the door's frame: where its comers wait in the cell
 
 
@@ -678,6 +689,57 @@ def area_units(zone):
               "ObstaclePath": DOOR_KIT + "Zone%dDoor%d" % (i + 1, n + 1), "CloseByTrigger": 0,
               "CloseByAreaClear": False} for n in range(len(ZONES[i]["doors"]))]
     return blocks + doors
+
+
+def shielded_boss():
+    """The shielded boss's template: the warden's body wearing the shield emitter, its core on the chest, the one
+    place shots wear the shield down and the collider that stands for the shield (gone when it breaks, so that shots
+    reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a slower beat."""
+    core = [0, 1.45, 0.4]  # m from the feet: in front of the chest
+    body = [0, 1.15, 0]  # the body's middle, where the dome is centred
+    offset = [b - c for b, c in zip(body, core)]
+    emitter = {
+        "name": "Shield", "layer": FORCE_FIELD_LAYER, "position": core,
+        "components": [
+            {"type": "SphereCollider", "Radius": 0.3},
+            {"type": "ClipAnimation", "PlayAutomatically": False, "UnscaledTime": False,
+             "Clips": ["Animations/Props/effects_403_100_01_Born", "Animations/Props/effects_403_100_01_Idle",
+                       "Animations/Props/effects_403_100_01_Dead"]},
+            {"type": "PropForceFieldEmitter", "Owner": ".", "MaxHealth": SHIELD_HEALTH, "Health": SHIELD_HEALTH,
+             "Emitter": "Shield", "EmitterHole": "Shield", "EmitterShield": "Shield", "EmitterFX": "Shield/FX",
+             "EmitterHP": "Shield/HP"}],
+        "children": [
+            {"name": "Core", "components": [{"type": "MeshRenderer", "Mesh": KIT + "ShieldCore", "Materials": [LIT],
+                                             "Shadows": 0}]},
+            # Only drawn: the body inside it is what the standing shield keeps from harm.
+            {"name": "Dome", "position": offset,
+             "children": [{"name": "Field", "layer": 0, "scale": [1.15, 1.15, 1.15],
+                           "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
+                                           "Materials": ["Materials/Props/ShieldField"], "Shadows": 0}]}]},
+            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                "Settings": {"Duration": 1, "Looping": True, "Rate": 14, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
+                             "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.3, "EndSize": 0.02,
+                             "StartColor": "#8affb0", "EndColor": "#2aff6a00"}}]},
+            {"name": "HP", "position": [0, 0.02 - core[1], -core[2]], "scale": [1.6, 1, 1.6],
+             "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/DamageRing",
+                             "Materials": ["Materials/Props/ShieldHealth"], "Shadows": 0}]}]}
+    avatar = {"comment": "The Laboratory's shielded boss: the warden under a shield dome that its chest core keeps up; "
+                         "shots into the core wear the shield down. Written by scripts/make_laboratory.py.",
+              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel", "children": [emitter]}
+    graph = json.load(open(os.path.join(ROOT, "Graphs", "Boss", "Fight.json")))
+    for node in walk(graph["root"]):
+        task = node.get("task", {})
+        if task.get("type") == "WaitCD":
+            task["waitTime"] = 1.8
+        if task.get("type") == "CloseToTarget":
+            task["RotateSpeed"] = 3
+    return avatar, graph
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
 
 
 def anchors():
@@ -726,6 +788,9 @@ def main():
     for i, zone in enumerate(ZONES):
         for n in range(len(zone["doors"])):
             write(os.path.join(ROOT, DOOR_KIT, "Zone%dDoor%d.json" % (i + 1, n + 1)), door_template(i, n))
+    avatar, graph = shielded_boss()
+    write(os.path.join(ROOT, "Avatars", "Boss_Sentinel.json"), avatar)
+    write(os.path.join(ROOT, "Graphs", "Boss", "Shielded.json"), graph)
     for name, material in MATERIALS.items():
         write(os.path.join(ROOT, "Materials", "Laboratory", name + ".json"), material)
     write(os.path.join(args.out, "Laboratory.json"), scene(args.camera_zone - 1))
