@@ -73,6 +73,9 @@ MATERIALS = {
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
     "Glass": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
               "Properties": {"_Color": "#b0f0e830"}},
+    # The shielded boss's dome: a green film, seen through.
+    "ShieldDome": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
+                   "Properties": {"_Color": "#6affb060"}},
 }
 
 
@@ -658,7 +661,7 @@ FIRST_DOOR_ANCHOR = 131  # the doors' points are named from here: three figures 
 FIRST_DOOR_UNIT = 51  # a door's unit id within its zone's hundred
 DOOR_KIT = "Maps/Laboratory/Doors/"
 SHIELDED_BOSS = 309  # the actor the freight bay's first door holds: a boss behind a shield
-SHIELD_HEALTH = 1200  # of the shots into its core that break the shield
+SHIELD_HEALTH = 2000  # of the shots into its core that break the shield
 COMER_SPOTS = [(0.7, -2.6), (-0.7, -3.6), (0.0, -4.4)]  # m in the door's frame: where its comers wait in the cell
 
 
@@ -713,9 +716,8 @@ def shielded_boss():
                                              "Shadows": 0}]},
             # Only drawn: the body inside it is what the standing shield keeps from harm.
             {"name": "Dome", "position": offset,
-             "children": [{"name": "Field", "layer": 0, "scale": [1.15, 1.15, 1.15],
-                           "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
-                                           "Materials": ["Materials/Props/ShieldField"], "Shadows": 0}]}]},
+             "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
+                             "Materials": ["Materials/Laboratory/ShieldDome"], "Shadows": 0}]},
             {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
                 "Settings": {"Duration": 1, "Looping": True, "Rate": 14, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
                              "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.3, "EndSize": 0.02,

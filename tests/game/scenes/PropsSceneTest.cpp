@@ -15,6 +15,7 @@
 #include "game/battle/PropLandmine.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
+#include "game/core/GameHelper.h"
 #include "game/core/GamePoolManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/GameDataManager.h"
@@ -350,6 +351,14 @@ TEST_F(ShieldedBossScene, ShotsIntoTheCoreBreakTheShieldShotsAtTheBodyDoNothingU
   auto* emitter = boss.Owner().GetComponentInChildren<PropForceFieldEmitter>();
   ASSERT_TRUE(emitter) << "the boss wears its shield";
   ASSERT_TRUE(RunUntil([&] { return emitter->IsStanding() && MotorOf(boss).IsInvincible; }, 3));
+  emitter->Health = emitter->MaxHealth = 200;  // a few of the test rifle's shots
+  Seconds(1);
+  // Its dome stands round the body, as tall as it is wide.
+  const dusk::SceneObject* dome = GameHelper::FindChildByRecursion(&boss.Owner(), "Dome");
+  ASSERT_TRUE(dome);
+  const dusk::Vec3 domeScale = dome->GetTransform().LossyScale();
+  EXPECT_GT(domeScale.y, 1.0f);
+  EXPECT_NEAR(domeScale.y, domeScale.x, 0.05f);
   BaseGun* gun = GunIn(player, 0);
   ASSERT_TRUE(gun);
   if (IGunAction* view = gun->GunAction.Get(); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
@@ -372,6 +381,8 @@ TEST_F(ShieldedBossScene, ShotsIntoTheCoreBreakTheShieldShotsAtTheBodyDoNothingU
     ASSERT_TRUE(ShootAt(player, *gun, core));
     if (i == 0) {
       EXPECT_LT(emitter->Health, emitter->MaxHealth) << "a shot into the core wears the shield";
+      const dusk::SceneObject* number = w.Find("HitEnemyNumber");
+      EXPECT_TRUE(number && number->ActiveInHierarchy()) << "and shows the damage it took";
     }
   }
   EXPECT_FLOAT_EQ(emitter->Health, 0);
