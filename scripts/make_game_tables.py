@@ -139,7 +139,7 @@ def actors():
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
                           AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
     # The Laboratory's shielded boss, brought in by a door of its freight bay: its own graph keeps its own look.
-    rows.append(actor(make_laboratory.SHIELDED_BOSS, "Sentinel", "Boss_Sentinel", 2000, 30, 0.8, IsBoss=True,
+    rows.append(actor(make_laboratory.SHIELDED_BOSS, "Sentinel", "Boss_Sentinel", 2000, 12, 0.6, IsBoss=True,
                       ForceScale=0.3, AIConfig={"BTNames": ["Boss/Shielded"], "FSMNames": []}))
     return {str(r["Id"]): r for r in rows}
 

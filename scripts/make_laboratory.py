@@ -661,7 +661,7 @@ FIRST_DOOR_ANCHOR = 131  # the doors' points are named from here: three figures 
 FIRST_DOOR_UNIT = 51  # a door's unit id within its zone's hundred
 DOOR_KIT = "Maps/Laboratory/Doors/"
 SHIELDED_BOSS = 309  # the actor the freight bay's first door holds: a boss behind a shield
-SHIELD_HEALTH = 2000  # of the shots into its core that break the shield
+SHIELD_HEALTH = 1500  # of the shots into its core that break the shield
 COMER_SPOTS = [(0.7, -2.6), (-0.7, -3.6), (0.0, -4.4)]  # m in the door's frame: where its comers wait in the cell
 
 
