@@ -138,6 +138,9 @@ def actors():
         rows.append(actor(actor_id, en, f"Survivor_{en}", 500, 12, 1.0, WeaponId=2004, UsePlayerTalentHp=True,
                           SurvivalSoundPath=f"Audio/Survivor/{en}",
                           AIConfig={"BTNames": [], "FSMNames": ["Friend/Survivor"]}))
+    # The Laboratory's shielded boss, brought in by a door of its freight bay: its own graph keeps its own look.
+    rows.append(actor(make_laboratory.SHIELDED_BOSS, "Sentinel", "Boss_Sentinel", 2000, 12, 0.6, IsBoss=True,
+                      ForceScale=0.3, AIConfig={"BTNames": ["Boss/Shielded"], "FSMNames": []}))
     return {str(r["Id"]): r for r in rows}
 
 

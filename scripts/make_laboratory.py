@@ -37,6 +37,7 @@ WALL_STEP = 6.0  # m, one wall panel's width
 TRUSS_STEP = 7.5  # m between the roof's trusses
 FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here, as on Main Street
 LIT = "Materials/Lit"
+FORCE_FIELD_LAYER = 14  # the layer of shields that stop shots
 
 # ---- The kit ------------------------------------------------------------------------------------------------------
 # Clean white and teal panels gone dark and stained; steel, glass, green liquid; teal and amber lamps.
@@ -72,6 +73,9 @@ MATERIALS = {
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
     "Glass": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
               "Properties": {"_Color": "#b0f0e830"}},
+    # The shielded boss's dome: a green film, seen through.
+    "ShieldDome": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
+                   "Properties": {"_Color": "#6affb060"}},
 }
 
 
@@ -270,6 +274,42 @@ def models():
                   part("dome", "lathe", "steelDark", [0, 16, 0], profile=[[3.6, 0], [3.0, 1.2], [1.6, 2.1], [0.01, 2.4]], sides=14),
                   glow(part("beacon", "sphere", "lampRed", [0, 18.6, 0], radius=0.35, rings=4, sides=8), "Red")],
     }
+    m["WallDoorway"] = {
+        "comment": "A bay of the hall's wall with a containment doorway 4.4 m wide and 3.4 m high in its middle: the "
+                   "wall's panels above the door, hazard posts either side, the lit strip over the lintel.",
+        "palette": PALETTE,
+        "parts": [part("back above", "box", "panelDark", [0, 5.7, -0.3], size=[6, 4.6, 0.6]),
+                  part("jamb", "box", "panelDark", [-2.6, 1.7, -0.3], size=[0.8, 3.4, 0.6], mirror=True),
+                  part("post", "box", "hazard", [-2.3, 1.7, 0.02], size=[0.2, 3.4, 0.1], mirror=True),
+                  part("post stripe", "box", "hazardDark", [-2.3, 0.5, 0.075], size=[0.21, 0.25, 0.02], rotation=[0, 0, 35],
+                       mirror=True, repeat={"count": 4, "step": [0, 0.8, 0]}),
+                  part("lintel", "box", "steelDark", [0, 3.55, 0.03], size=[5.0, 0.3, 0.12]),
+                  glow(part("lintel lamp", "box", "lampRed", [0, 3.8, 0.08], size=[1.4, 0.1, 0.06]), "Red"),
+                  part("window frame", "box", "steelDark", [0, 5.2, 0.03], size=[4.6, 1.0, 0.08]),
+                  part("window", "box", "black", [0, 5.2, 0.06], size=[4.3, 0.8, 0.04]),
+                  part("upper panel", "box", "panelDark", [-2.25, 6.4, 0.02], size=[1.44, 0.7, 0.06], bevel=0.02, repeat={"count": 4, "step": [1.5, 0, 0]}),
+                  part("cap", "box", "steelDark", [0, 7.85, 0.1], size=[6, 0.3, 0.3]),
+                  part("pillar", "box", "steel", [-3, 4, 0.1], size=[0.3, 8, 0.3], bevel=0.03)],
+    }
+    m["Airlock"] = {
+        "comment": "The dark containment cell behind a doorway, 4.4 m wide and 4.2 m deep behind the wall's metre "
+                   "(-Z), its floor running out under the door, lit red: where what was kept there waits for the door.",
+        "palette": PALETTE,
+        "parts": [part("floor", "box", "floorDark", [0, -0.05, -2.6], size=[4.6, 0.1, 5.2]),
+                  part("side", "box", "stain", [-2.35, 1.9, -3.1], size=[0.3, 3.8, 4.2], mirror=True),
+                  part("back", "box", "stain", [0, 1.9, -5.35], size=[4.9, 3.8, 0.3]),
+                  part("ceiling", "box", "black", [0, 3.85, -3.1], size=[4.9, 0.2, 4.2]),
+                  part("drain", "box", "black", [0, 0.004, -3.4], size=[1.2, 0.006, 1.2]),
+                  glow(part("lamp", "box", "lampRed", [0, 3.7, -4.4], size=[1.2, 0.1, 0.2]), "Red")],
+    }
+    m["ShieldCore"] = {
+        "comment": "The shield's core, worn on a boss's chest: a glowing green sphere 0.5 m across in a steel collar, "
+                   "the one place shots wear the shield down.",
+        "palette": {"core": "#7dff8a", "collar": "#454c50", "bolt": "#d9a63a"},
+        "parts": [part("core", "sphere", "core", [0, 0, 0], radius=0.25, rings=6, sides=10, shade=False),
+                  part("collar", "cylinder", "collar", [0, 0, -0.06], radius=0.32, height=0.1, sides=10, rotation=[90, 0, 0]),
+                  part("bolt", "box", "bolt", [0.3, 0, -0.06], size=[0.08, 0.08, 0.12], mirror=True)],
+    }
     return m
 
 
@@ -313,7 +353,9 @@ def prop(name, model, position, yaw=0.0, shadows=None):
 
 # The four zones, as on Main Street: `cover` is x centre, width, height; the obstacle's rear face lies at the zone's
 # z. `pieces` make the obstacle, `extra` stand beside it, `dressing` up the lane as (name, model, x, ahead, yaw).
-# `points` are the enemy points "1".."6" as (x, metres ahead of the cover). `wall` is the zone's wall dressing.
+# `points` are the enemy points "1".."6" as (x, metres ahead of the cover). `doors` are its containment doors as (wall
+# side, metres ahead, s after the fight begins when the door opens, [(actor, s after the fight begins when it comes
+# through)]); the freight bay's first door holds the shielded boss (SHIELDED_BOSS).
 ZONES = [
     {
         "name": "Bench Lab",
@@ -323,7 +365,7 @@ ZONES = [
         "dressing": [("Bench", "LabBench", -3.6, 9, 90), ("Bench 2", "LabBench", 3.8, 14, 95), ("Case", "Case", 1.0, 20, 25),
                      ("Bench Across", "LabBench", -1.6, 27, 172), ("Spill", "Spill", 2.2, 11, 30), ("Case 2", "Case", -5.6, 31, 5)],
         "points": [(-1.5, 14), (3.0, 16), (-4.6, 20), (-6.2, 24), (-2.0, 30), (2.8, 34)],
-        "doors": [(-1, 18.0), (1, 30.0)],
+        "doors": [(-1, 16.0, 7.0, [(201, 8.2), (209, 10.5)]), (1, 34.0, 15.0, [(202, 16.2), (201, 18.0)])],
     },
     {
         "name": "Tank Hall",
@@ -335,7 +377,7 @@ ZONES = [
                      ("Tank 4", "Tank", -5.6, 28, 10), ("Tank 5", "Tank", 5.6, 31, 120), ("Spill", "Spill", -3.4, 14, 0),
                      ("Spill 2", "Spill", 3.0, 25, 70), ("Case", "Case", -1.8, 22, 30)],
         "points": [(1.2, 13), (-3.5, 18), (0.0, 22), (-5.6, 25), (-1.8, 29), (2.2, 35)],
-        "doors": [(1, 12.5)],
+        "doors": [(-1, 12.5, 6.0, [(210, 7.2), (202, 9.0)]), (1, 33.0, 13.0, [(211, 14.2), (209, 16.5)])],
     },
     {
         "name": "Server Hall",
@@ -346,7 +388,7 @@ ZONES = [
                      ("Case", "Case", -4.2, 26, 15), ("Console 2", "Console", 2.0, 31, 185)],
         "points": [(0.0, 12), (-5.9, 16), (3.0, 20), (-2.5, 25), (1.5, 31), (-4.0, 34)],
         "racks": True,
-        "doors": [(-1, 22.0)],
+        "doors": [(-1, 22.0, 8.0, [(202, 9.2), (202, 10.4), (210, 12.5)])],
     },
     {
         "name": "Freight Bay",
@@ -357,7 +399,7 @@ ZONES = [
                      ("Case 3", "Case", 4.8, 24, 40), ("Spill", "Spill", -1.0, 20, 0)],
         "points": [(-1.0, 12), (2.4, 15), (-3.5, 17), (-5.9, 23), (3.0, 29), (-0.5, 34)],
         "elevator": True,
-        "doors": [],
+        "doors": [(-1, 25.0, 9.0, [(309, 10.5)]), (1, 34.0, 16.0, [(211, 17.2), (201, 19.0)])],
     },
 ]
 
@@ -401,8 +443,9 @@ def cage_clearance(i):
     cx, cz = sx + SURVIVOR_RIGHT, sz + SURVIVOR_AHEAD
     px, _, pz = cover_point(i)
     least = math.inf
-    for x, ahead in ZONES[i]["points"]:
-        ex, ez = x, zone_z(i) + ahead
+    starts = [(x, zone_z(i) + ahead) for x, ahead in ZONES[i]["points"]]
+    starts += [(door_position(i, n)[0], door_position(i, n)[2]) for n in range(len(ZONES[i]["doors"]))]
+    for ex, ez in starts:
         dx, dz = px - ex, pz - ez
         t = max(0.0, min(1.0, ((cx - ex) * dx + (cz - ez) * dz) / (dx * dx + dz * dz)))
         least = min(least, math.hypot(ex + t * dx - cx, ez + t * dz - cz))
@@ -423,15 +466,63 @@ def footprint(model, position, yaw):
     return (x - hx, x + hx, z - hz, z + hz)
 
 
+WALL_SHIFT = {1: 0.0, -1: 3.0}  # m: where each wall's first bay begins past the hall's south end
+
+
+def bay_z(side, n):
+    """The middle of bay n of the wall on `side` (1 east, -1 west)."""
+    return HALL_START + WALL_STEP / 2 + WALL_SHIFT[side] + n * WALL_STEP
+
+
+def door_bays():
+    """{(side, bay): (zone, door)} for every containment door: each stands in the middle of its own bay."""
+    bays = {}
+    for i, zone in enumerate(ZONES):
+        for n, door in enumerate(zone["doors"]):
+            side, ahead = door[0], door[1]
+            bay = round((zone_z(i) + ahead - bay_z(side, 0)) / WALL_STEP)
+            if (side, bay) in bays:
+                raise SystemExit("zone %d: door %d shares a wall bay with another door" % (i + 1, n + 1))
+            bays[(side, bay)] = (i, n)
+    return bays
+
+
+def door_position(i, n):
+    """Where zone i's door n stands: in its bay's doorway, in the middle of the wall's thickness."""
+    side = ZONES[i]["doors"][n][0]
+    bay = round((zone_z(i) + ZONES[i]["doors"][n][1] - bay_z(side, 0)) / WALL_STEP)
+    return [side * (WALL_X + 0.3), 0.0, bay_z(side, bay)]
+
+
 def walls(end):
-    """Both walls from the hall's south end to its north end, with their pipes and beacons."""
+    """Both walls from the hall's south end to its north end, with their pipes; the bays that hold a containment
+    door are doorways with a dark cell behind."""
     count = int((end - HALL_START) // WALL_STEP)
+    doors = door_bays()
     rows = []
-    for side, x, yaw, shift in (("East", WALL_X, -90, 0.0), ("West", -WALL_X, 90, 3.0)):
-        first = HALL_START + WALL_STEP / 2 + shift
-        rows.append(obj("Wall %s" % side, [x, 0, first], [mesh("Wall"), box([0, 4, -0.5], [6, 8, 1])], yaw,
-                        repeat={"count": count, "step": [0, 0, WALL_STEP]}))
-        rows.append(obj("Pipes %s" % side, [x, 0, first + 3], [mesh("Pipes", shadows=0)], yaw,
+    for side, name, yaw in ((1, "East", -90), (-1, "West", 90)):
+        x = side * WALL_X
+        run = 0
+        for n in range(count + 1):
+            if n < count and (side, n) not in doors:
+                continue
+            if n > run:
+                rows.append(obj("Wall %s %d" % (name, run + 1), [x, 0, r(bay_z(side, run))],
+                                [mesh("Wall"), box([0, 4, -0.5], [6, 8, 1])], yaw,
+                                repeat={"count": n - run, "step": [0, 0, WALL_STEP]}))
+            if n < count:
+                z = r(bay_z(side, n))
+                rows.append(obj("Doorway %s %d" % (name, n + 1), [x, 0, z],
+                                [mesh("WallDoorway"), box([0, 5.8, -0.5], [6, 4.4, 1])], yaw,
+                                children=[obj("Jamb Left", [0, 0, 0], [box([-2.6, 1.7, -0.5], [0.8, 3.4, 1])]),
+                                          obj("Jamb Right", [0, 0, 0], [box([2.6, 1.7, -0.5], [0.8, 3.4, 1])]),
+                                          obj("Cell", [0, 0, 0], [mesh("Airlock", shadows=0), box([0, -0.5, -2.6], [4.6, 1, 5.2])],
+                                              children=[obj("Cell Back", [0, 0, 0], [box([0, 1.9, -5.35], [4.9, 3.8, 0.3])])] +
+                                              [obj("Cell Side %d" % k, [0, 0, 0], [box([k * 2.35, 1.9, -3.1], [0.3, 3.8, 4.2])])
+                                               for k in (-1, 1)])]))
+            run = n + 1
+        first = bay_z(side, 0)
+        rows.append(obj("Pipes %s" % name, [x, 0, first + 3], [mesh("Pipes", shadows=0)], yaw,
                         repeat={"count": count // 2, "step": [0, 0, WALL_STEP * 2]}))
     return rows
 
@@ -443,10 +534,6 @@ def zone_dressing(i, zone):
     for n, (side, ahead) in enumerate(((1, 6.0), (-1, 15.0), (1, 24.0), (-1, 33.0))):
         pieces.append(obj("Zone %d Beacon %d" % (i + 1, n + 1), [side * (WALL_X - 0.02), 5.0, z + ahead],
                           [mesh("WarningLight", shadows=0)], -90 * side))
-    # The containment doors in the walls, shut, each under a red beacon.
-    for n, (side, ahead) in enumerate(zone["doors"]):
-        pieces.append({"inherits": "Prefabs/Level/Door", "name": "Zone %d Containment Door %d" % (i + 1, n + 1),
-                       "position": [r(side * (WALL_X - 0.12)), 0, r(z + ahead)], "rotation": [0, -90 * side, 0]})
     if zone.get("racks"):
         # Rows of racks along both walls, the server hall's own look.
         # They begin well up the lane: a body between a rack and the cover's end would stand hidden from the player.
@@ -458,6 +545,28 @@ def zone_dressing(i, zone):
         pieces.append({"inherits": "Prefabs/Level/Elevator", "name": "Zone %d Freight Elevator" % (i + 1),
                        "position": [-4.6, 0, r(z + 38.5)], "rotation": [0, 180, 0]})
     return pieces
+
+
+# The lifts between the wings. Each wing but the last has a lift beside its cover that takes the player on when the
+# wing is cleared (the zone's way on, "99", stands in it); each wing's spawn ("100") stands in the lift the player
+# arrives by, whose doors open when it comes in.
+DEPARTURE = (5.9, 6.0)  # m: the leaving lift's middle, x and metres ahead of the cover, its doors toward the lane
+
+
+def departure_point(i):
+    return [DEPARTURE[0], 0.0, zone_z(i) + DEPARTURE[1]]
+
+
+def lifts():
+    pieces = []
+    for i in range(len(ZONES)):
+        pieces.append({"inherits": "Prefabs/Level/Elevator", "name": "Zone %d Arrival Lift" % (i + 1),
+                       "position": [r(x) for x in spawn_point(i)]})
+        if i < len(ZONES) - 1:
+            pieces.append({"inherits": "Prefabs/Level/Elevator", "name": "Zone %d Departure Lift" % (i + 1),
+                           "position": [r(x) for x in departure_point(i)], "rotation": [0, -90, 0]})
+    return {"name": "Lifts", "comment": "The lifts between the wings: the player arrives in one and leaves by another.",
+            "children": pieces}
 
 
 def hall():
@@ -517,6 +626,7 @@ def scene(camera_zone):
     for i, zone in enumerate(ZONES):
         objects.append(cover_objects(i, zone))
     objects.append(battle_props())
+    objects.append(lifts())
     objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
                     "components": [{"type": "NavMeshSurface"}]})
     objects.append(obj("Dead Zone", [0, -6, HALL_START + FLOOR_TILES * 5], [box([0, 0, 0], [60, 2, FLOOR_TILES * 10 + 40], trigger=True)],
@@ -547,10 +657,91 @@ def wing(zone):
     return zone if zone < len(ZONES) else zone // 2
 
 
+FIRST_DOOR_ANCHOR = 131  # the doors' points are named from here: three figures from "1", so not enemy points
+FIRST_DOOR_UNIT = 51  # a door's unit id within its zone's hundred
+DOOR_KIT = "Maps/Laboratory/Doors/"
+SHIELDED_BOSS = 309  # the actor the freight bay's first door holds: a boss behind a shield
+SHIELD_HEALTH = 1500  # of the shots into its core that break the shield
+COMER_SPOTS = [(0.7, -2.6), (-0.7, -3.6), (0.0, -4.4)]  # m in the door's frame: where its comers wait in the cell
+
+
+def door_template(i, n):
+    """Zone i's door n: the level door, its opener and what waits behind it."""
+    _side, _ahead, opens, comers = ZONES[i]["doors"][n]
+    # The shutter only shows the door shut: a solid one, rolled up by its clip, would keep what comes through inside.
+    children = [{"name": "Shutter", "components": [{"type": "BoxCollider", "Trigger": True}]}]
+    for k, (actor, at) in enumerate(comers):
+        if at <= opens:
+            raise SystemExit("zone %d: door %d lets actor %d through before it opens" % (i + 1, n + 1, actor))
+        x, z = COMER_SPOTS[k]
+        children.append({"name": "Comer %d" % (k + 1), "position": [x, 0, z],
+                         "components": [{"type": "LevelEnemy", "ActorId": actor, "Delay": r(at)}]})
+    return {"comment": "Containment door %d of the Laboratory's zone %d: it opens %g s into the zone's fight and lets "
+                       "out what waits in its cell. Written by scripts/make_laboratory.py." % (n + 1, i + 1, opens),
+            "inherits": "Prefabs/Level/Door", "name": "Zone %d Door %d" % (i + 1, n + 1),
+            "components": [{"type": "DoorOpener", "Delay": r(opens)}], "children": children}
+
+
 def area_units(zone):
-    """The rows of the area-unit table for anchor zone `zone`: one block at each of its wing's block points."""
-    return [{"Id": 100 * (zone + 1) + n + 1, "Type": 0, "AnchorId": FIRST_BLOCK_ANCHOR + n, "ObstaclePath": BLOCK,
-             "CloseByTrigger": 0, "CloseByAreaClear": True} for n in range(len(area_blocks(wing(zone))))]
+    """The rows of the area-unit table for anchor zone `zone`: one block at each of its wing's block points, gone
+    when the zone is cleared, and its wing's doors, which stay (open) when the wing is left."""
+    i = wing(zone)
+    blocks = [{"Id": 100 * (zone + 1) + n + 1, "Type": 0, "AnchorId": FIRST_BLOCK_ANCHOR + n, "ObstaclePath": BLOCK,
+               "CloseByTrigger": 0, "CloseByAreaClear": True} for n in range(len(area_blocks(i)))]
+    doors = [{"Id": 100 * (zone + 1) + FIRST_DOOR_UNIT + n, "Type": 1, "AnchorId": FIRST_DOOR_ANCHOR + n,
+              "ObstaclePath": DOOR_KIT + "Zone%dDoor%d" % (i + 1, n + 1), "CloseByTrigger": 0,
+              "CloseByAreaClear": False} for n in range(len(ZONES[i]["doors"]))]
+    return blocks + doors
+
+
+def shielded_boss():
+    """The shielded boss's template: the warden's body wearing the shield emitter, its core on the chest, the one
+    place shots wear the shield down and the collider that stands for the shield (gone when it breaks, so that shots
+    reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a slower beat."""
+    core = [0, 1.45, 0.4]  # m from the feet: in front of the chest
+    body = [0, 1.15, 0]  # the body's middle, where the dome is centred
+    offset = [b - c for b, c in zip(body, core)]
+    emitter = {
+        "name": "Shield", "layer": FORCE_FIELD_LAYER, "position": core,
+        "components": [
+            {"type": "SphereCollider", "Radius": 0.3},
+            {"type": "ClipAnimation", "PlayAutomatically": False, "UnscaledTime": False,
+             "Clips": ["Animations/Props/effects_403_100_01_Born", "Animations/Props/effects_403_100_01_Idle",
+                       "Animations/Props/effects_403_100_01_Dead"]},
+            {"type": "PropForceFieldEmitter", "Owner": ".", "MaxHealth": SHIELD_HEALTH, "Health": SHIELD_HEALTH,
+             "Emitter": "Shield", "EmitterHole": "Shield", "EmitterShield": "Shield", "EmitterFX": "Shield/FX",
+             "EmitterHP": "Shield/HP"}],
+        "children": [
+            {"name": "Core", "components": [{"type": "MeshRenderer", "Mesh": KIT + "ShieldCore", "Materials": [LIT],
+                                             "Shadows": 0}]},
+            # Only drawn: the body inside it is what the standing shield keeps from harm.
+            {"name": "Dome", "position": offset,
+             "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
+                             "Materials": ["Materials/Laboratory/ShieldDome"], "Shadows": 0}]},
+            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                "Settings": {"Duration": 1, "Looping": True, "Rate": 14, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
+                             "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.3, "EndSize": 0.02,
+                             "StartColor": "#8affb0", "EndColor": "#2aff6a00"}}]},
+            {"name": "HP", "position": [0, 0.02 - core[1], -core[2]], "scale": [1.6, 1, 1.6],
+             "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/DamageRing",
+                             "Materials": ["Materials/Props/ShieldHealth"], "Shadows": 0}]}]}
+    avatar = {"comment": "The Laboratory's shielded boss: the warden under a shield dome that its chest core keeps up; "
+                         "shots into the core wear the shield down. Written by scripts/make_laboratory.py.",
+              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel", "children": [emitter]}
+    graph = json.load(open(os.path.join(ROOT, "Graphs", "Boss", "Fight.json")))
+    for node in walk(graph["root"]):
+        task = node.get("task", {})
+        if task.get("type") == "WaitCD":
+            task["waitTime"] = 1.8
+        if task.get("type") == "CloseToTarget":
+            task["RotateSpeed"] = 3
+    return avatar, graph
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
 
 
 def anchors():
@@ -564,12 +755,16 @@ def anchors():
                   {"name": "101", "position": [r(x) for x in cover]}]
         points += [{"name": str(n + 1), "position": [r(x), 0, r(z + ahead)], "rotation": [0, 180, 0]}
                    for n, (x, ahead) in enumerate(ZONES[i]["points"])]
-        points.append({"name": "99", "position": [r(cover[0]), 0, r(z + 4.0)]})
+        if i < len(ZONES) - 1:
+            points.append({"name": "99", "position": [r(x) for x in departure_point(i)]})
         points += [{"name": str(FIRST_BLOCK_ANCHOR + n), "position": [r(x), 0, r(bz)]} for n, (x, bz) in enumerate(area_blocks(i))]
+        points += [{"name": str(FIRST_DOOR_ANCHOR + n), "position": [r(x) for x in door_position(i, n)],
+                    "rotation": [0, -90 * ZONES[i]["doors"][n][0], 0]} for n in range(len(ZONES[i]["doors"]))]
         zones.append({"name": "A%d" % (sub + 1), "children": points})
     return {"comment": "The points of the Laboratory's zones, laid over the scene Laboratory, as on Main Street: \"100\" "
                        "the spawn, \"101\" the cover point, \"1\" to \"6\" where enemies come in, \"99\" the way on, "
-                       "\"111\" on the blocks beside the cover. Zones A5 to A8 repeat the third and fourth wings, where a battle "
+                       "\"111\" on the blocks beside the cover, \"131\" on its doors; \"99\" stands in the lift the wing is left by. Zones A5 to A8 "
+                       "repeat the third and fourth wings, where a battle "
                        "resumed at those sub-levels is fought. Written by scripts/make_laboratory.py.",
             "name": "LaboratoryAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
@@ -589,8 +784,15 @@ def main():
     for i in range(len(ZONES)):
         if cage_clearance(i) < CAGE_CLEARANCE:
             raise SystemExit("zone %d: an enemy's way to the cover passes %.2f m from the survivor's cage" % (i + 1, cage_clearance(i)))
+    door_bays()
     for name, model in MODELS.items():
         write(os.path.join(ROOT, "Models", "Laboratory", name + ".json"), model)
+    for i, zone in enumerate(ZONES):
+        for n in range(len(zone["doors"])):
+            write(os.path.join(ROOT, DOOR_KIT, "Zone%dDoor%d.json" % (i + 1, n + 1)), door_template(i, n))
+    avatar, graph = shielded_boss()
+    write(os.path.join(ROOT, "Avatars", "Boss_Sentinel.json"), avatar)
+    write(os.path.join(ROOT, "Graphs", "Boss", "Shielded.json"), graph)
     for name, material in MATERIALS.items():
         write(os.path.join(ROOT, "Materials", "Laboratory", name + ".json"), material)
     write(os.path.join(args.out, "Laboratory.json"), scene(args.camera_zone - 1))

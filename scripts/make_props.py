@@ -301,9 +301,10 @@ def effects():
     clip("Elevator_Doors_Close", 1.2, {"LeafL:position.x": [(0, -2.1), (1.2, -0.73)],
                                        "LeafR:position.x": [(0, 2.1), (1.2, 0.73)]})
     clip("OpenDoor", 2.0, {"Shutter:position.y": [(0, 0), (2.0, 2.8)], "Shutter:scale.y": [(0, 1), (2.0, 0.1)]})
-    clip("effects_403_100_01_Born", 0.8, {"Dome:scale": [(0, 0.05), (0.8, 1.0)]})
-    clip("effects_403_100_01_Idle", 2.0, {"Dome:scale": [(0, 1.0), (1.0, 1.03), (2.0, 1.0)]}, loop=True)
-    clip("effects_403_100_01_Dead", 0.6, {"Dome:scale": [(0, 1.0), (0.6, 0.05)]})
+    # A scale is three numbers: one alone would be the x scale with y and z at 0, a flat dome nobody sees.
+    clip("effects_403_100_01_Born", 0.8, {"Dome:scale": [(0, [0.05] * 3), (0.8, [1.0] * 3)]})
+    clip("effects_403_100_01_Idle", 2.0, {"Dome:scale": [(0, [1.0] * 3), (1.0, [1.03] * 3), (2.0, [1.0] * 3)]}, loop=True)
+    clip("effects_403_100_01_Dead", 0.6, {"Dome:scale": [(0, [1.0] * 3), (0.6, [0.05] * 3)]})
 
 
 # ---- Props ---------------------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/hud/HitEnemyNumberHandler.h"
 
 namespace duskline {
 
@@ -107,6 +108,11 @@ void PropForceFieldEmitter::ApplyHit(const Hit& hit) {
   Health = std::clamp(Health - damage, 0.0f, MaxHealth);
   RefreshDisplay();
   if (Health <= 0) StartRoutine(Fall(dusk::Ref<PropForceFieldEmitter>(this)));
+  GameWorld* world = GameWorld::Instance();
+  if (!world || world->IsSniperMode) return;
+  const dusk::Vec3 above = GetTransform().Position() + dusk::Vec3(0, 2, 0);
+  if (dusk::SceneObject* number = world->SpawnEffect(world->HitEnemyNumberPrefab, above, dusk::kIdentity, 0))
+    if (auto* handler = number->GetComponent<HitEnemyNumberHandler>()) handler->Init(false, damage);
 }
 
 void PropForceFieldEmitter::RefreshDisplay() {

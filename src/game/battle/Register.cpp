@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "game/battle/BalloonHandler.h"
+#include "game/battle/DoorOpener.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ExplosiveBarrelScript.h"
 #include "game/battle/GameWorld.h"
@@ -62,6 +63,7 @@ void RegisterBattle() {
   dusk::ComponentTypes::Add<ZombieBombHandler>("ZombieBombHandler");
   dusk::ComponentTypes::Add<HelicopterController>("HelicopterController");
   dusk::ComponentTypes::Add<LevelEnemy>("LevelEnemy");
+  dusk::ComponentTypes::Add<DoorOpener>("DoorOpener");
 }
 
 }  // namespace duskline

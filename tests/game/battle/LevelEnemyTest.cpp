@@ -2,7 +2,11 @@
 // its death as for any of its own.
 
 #include "SpawnerFixture.h"
+#include "game/battle/DoorOpener.h"
 #include "game/battle/LevelEnemy.h"
+#include "game/battle/LevelObjects.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/Texts.h"
 
 namespace duskline::test {
 namespace {
@@ -52,6 +56,50 @@ TEST_F(LevelEnemyArrival, ItComesInAfterTheWavesFirstEnemyAndItsDelayAndTheWaveW
   // It comes once: the next wave brings only its own.
   Seconds(4.0f);
   EXPECT_EQ(Enemies().size(), 1u);
+  EXPECT_EQ(Unexpected(), "");
+}
+
+std::vector<int> openedDoors;
+void HearDoor(int unitId) { openedDoors.push_back(unitId); }
+
+TEST_F(LevelEnemyArrival, ADoorOpensOnceAfterTheWavesFirstEnemyAndItsDelayAndItsOwnEnemiesComeThrough) {
+  WaveInfo wave;
+  wave.SpawnInfos = {Entry(1, kZombie, 1, 1.0f)};
+  GameDataManager::LevelInfos = {wave};
+  GameDataManager::BossInfos = {wave};
+  MakePlayer();
+  openedDoors.clear();
+  EventDispatcher::AddEventListener(Texts::EventOpenDoor, EventListener(&HearDoor));
+
+  dusk::SceneObject& unit = w.Create("Door");
+  unit.GetTransform().SetPosition({6, 0, 24});
+  unit.AddComponent<Door>()->unitInfo.Id = 305;
+  DoorOpener& opener = *unit.AddComponent<DoorOpener>();
+  opener.Delay = 2;
+  dusk::SceneObject& behind = w.Create("Through");
+  behind.GetTransform().SetParent(&unit.GetTransform(), false);
+  LevelEnemy& comer = *behind.AddComponent<LevelEnemy>();
+  comer.ActorId = kZombie;
+  comer.Delay = 3;
+  Seconds(3);
+  EXPECT_TRUE(openedDoors.empty()) << "no door opens before the battle is fought";
+
+  menu->state = GameState::Playing;
+  StartSpawner<EnemySpawnerSubLevelOneBoss>();
+  Seconds(2.5f);  // the wave's first enemy came in at 1 s
+  EXPECT_TRUE(openedDoors.empty());
+  Seconds(1.0f);
+  EXPECT_EQ(openedDoors, std::vector<int>{305});
+  EXPECT_TRUE(opener.Opened);
+  EXPECT_FALSE(comer.Spawned) << "the door's enemy comes after the door has begun to open";
+  Seconds(1.0f);
+  ASSERT_TRUE(comer.Spawned);
+  EXPECT_EQ(comer.Spawned->GetTransform().Position(), dusk::Vec3(6, 0, 24));
+  Kill(*Enemies()[0]);
+  Kill(*comer.Spawned);
+  Seconds(6.0f);
+  EXPECT_EQ(openedDoors, std::vector<int>{305}) << "it opens once";
+  EventDispatcher::RemoveEventListener(Texts::EventOpenDoor, EventListener(&HearDoor));
   EXPECT_EQ(Unexpected(), "");
 }
 

@@ -15,6 +15,7 @@
 #include "game/battle/PropLandmine.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/BodyPart.h"
+#include "game/core/GameHelper.h"
 #include "game/core/GamePoolManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/GameDataManager.h"
@@ -315,6 +316,83 @@ TEST_F(PropsScene, ASummonBuffSetsItsPropDownAtTheHitForTheSender) {
   ASSERT_TRUE(mine);
   EXPECT_EQ(mine->owner.Get(), &player);
   EXPECT_NEAR(mine->GetTransform().Position().y, 0, 0.01f) << "laid on the ground under the hit";
+}
+
+// The shielded boss of the Laboratory on its real template, struck by the player's rifle through the real ray path.
+class ShieldedBossScene : public PropsScene {
+ protected:
+  /// Fires `gun` along the line from the player's eye to `target` until a shot leaves it.
+  bool ShootAt(Actor& player, BaseGun& gun, dusk::Vec3 target) {
+    CharacterMotor& motor = MotorOf(player);
+    int shots = 0;
+    gun.Fired = [&shots] { ++shots; };
+    const dusk::Vec3 eye = player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0);
+    const bool fired = RunUntil(
+        [&] {
+          motor.SetBodyTarget(target, 8);
+          motor.SetAimTarget(target);
+          gun.SetupRaycastThisFrame(eye, eye + dusk::Normalize(target - eye) * 40.0f);
+          motor.InputAim();
+          motor.InputFire(WeaponFireSlot::Right);
+          return shots > 0;
+        },
+        3);
+    gun.Fired = nullptr;
+    motor.InputCanceFire();
+    Frames(20, 1.0f / 60);
+    return fired;
+  }
+};
+
+TEST_F(ShieldedBossScene, ShotsIntoTheCoreBreakTheShieldShotsAtTheBodyDoNothingUntilThen) {
+  // Clear of the scene's cover.
+  Actor& player = SpawnPlayer({1023}, {5, 0, 0});
+  Actor& boss = SpawnEnemy(309, {5, 0, 8});
+  auto* emitter = boss.Owner().GetComponentInChildren<PropForceFieldEmitter>();
+  ASSERT_TRUE(emitter) << "the boss wears its shield";
+  ASSERT_TRUE(RunUntil([&] { return emitter->IsStanding() && MotorOf(boss).IsInvincible; }, 3));
+  emitter->Health = emitter->MaxHealth = 200;  // a few of the test rifle's shots
+  Seconds(1);
+  // Its dome stands round the body, as tall as it is wide.
+  const dusk::SceneObject* dome = GameHelper::FindChildByRecursion(&boss.Owner(), "Dome");
+  ASSERT_TRUE(dome);
+  const dusk::Vec3 domeScale = dome->GetTransform().LossyScale();
+  EXPECT_GT(domeScale.y, 1.0f);
+  EXPECT_NEAR(domeScale.y, domeScale.x, 0.05f);
+  BaseGun* gun = GunIn(player, 0);
+  ASSERT_TRUE(gun);
+  if (IGunAction* view = gun->GunAction.Get(); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
+  ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun); }, 6));
+  CharacterHealth& health = HealthOf(boss);
+  const float full = health.Health;
+
+  // The legs, below the core: the body is kept from harm and the shield does not wear.
+  const dusk::Vec3 legs = boss.GetTransform().Position() + dusk::Vec3(0, 0.9f, 0);
+  ASSERT_TRUE(ShootAt(player, *gun, legs));
+  EXPECT_FLOAT_EQ(health.Health, full);
+  EXPECT_FLOAT_EQ(emitter->Health, emitter->MaxHealth)
+      << "the core stands at " << emitter->EmitterHole->GetTransform().Position().y << " m";
+
+  // The core.
+  for (int i = 0; i < 80 && emitter->Health > 0; ++i) {
+    if (gun->LoadedBulletsLeft() == 0) MotorOf(player).InputReload();
+    ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun) && gun->LoadedBulletsLeft() > 0; }, 6));
+    const dusk::Vec3 core = emitter->EmitterHole->GetTransform().Position();
+    ASSERT_TRUE(ShootAt(player, *gun, core));
+    if (i == 0) {
+      EXPECT_LT(emitter->Health, emitter->MaxHealth) << "a shot into the core wears the shield";
+      const dusk::SceneObject* number = w.Find("HitEnemyNumber");
+      EXPECT_TRUE(number && number->ActiveInHierarchy()) << "and shows the damage it took";
+    }
+  }
+  EXPECT_FLOAT_EQ(emitter->Health, 0);
+  ASSERT_TRUE(RunUntil([&] { return !emitter->IsStanding() && !MotorOf(boss).IsInvincible; }, 2));
+  EXPECT_TRUE(MotorOf(boss).IsShutdown()) << "a boss whose shield broke stands still";
+  if (gun->LoadedBulletsLeft() == 0) MotorOf(player).InputReload();
+  ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun) && gun->LoadedBulletsLeft() > 0; }, 6));
+  // The broken core no longer stands in the way: a shot where it was reaches the body behind.
+  ASSERT_TRUE(ShootAt(player, *gun, emitter->EmitterHole->GetTransform().Position()));
+  EXPECT_LT(health.Health, full) << "and can be hurt";
 }
 
 }  // namespace
