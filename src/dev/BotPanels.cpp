@@ -112,13 +112,13 @@ const SceneObject* Bot::ChooseControl() {
   // The menu's own offers: today's sign-in reward and the idle earnings are taken, the rate request is closed.
   if (const SceneObject* claim = Named(controls, "Claim", "LoginRewardPanel")) return claim;
   if (const SceneObject* collect = Named(controls, "CollectPlain", "MultiplicityEarningPanel")) return collect;
-  for (std::string_view panel : {"CommentPanel", "UFOBonusPanel", "SpinWheelPanel"})
+  // The max-level trial is declined: it covers the slot buttons that an upgrade goes through.
+  for (std::string_view panel : {"CommentPanel", "UFOBonusPanel", "SpinWheelPanel", "MaxLevelWeaponTrialPanel"})
     if (const SceneObject* close = Named(controls, "Close", panel)) return close;
   // Money for a level of a carried weapon is spent before the next battle.
   if (const SceneObject* upgrade = UpgradeStep(controls)) return upgrade;
   // The weapon screens' lists and video offers are closed: the bot plays with what it carries.
-  for (std::string_view panel :
-       {"MaxLevelWeaponTrialPanel", "UpgradeWeaponPanel", "WeaponUpgradeOverPanel", "WeaponListPanel"})
+  for (std::string_view panel : {"UpgradeWeaponPanel", "WeaponUpgradeOverPanel", "WeaponListPanel"})
     if (const SceneObject* close = Named(controls, "Close", panel)) return close;
 
   const SceneObject* multiple = Named(controls, "BtnMultiple", "WinPanel");
