@@ -33,23 +33,5 @@ TEST_F(SurvivorScene, ACagedSurvivorStaysInItsCageIsFreedAndLeaves) {
   EXPECT_FALSE(ref) << "a survivor sent away leaves the battle";
 }
 
-TEST_F(SurvivorScene, AClawZombieThatReachesTheCageHurtsTheSurvivorInside) {
-  Actor& player = SpawnPlayer({});
-  const RescueInfo* record = GameDataManager::RescueInfoDic.Find(StaticDatas::FirstLevelRescueId);
-  ASSERT_TRUE(record);
-  Actor* survivor = world->SpawnActor(&player, record->ActorId, dusk::Vec3(3, 0, 14), dusk::kIdentity, false);
-  ASSERT_TRUE(survivor);
-  survivor->SetForceEnemyTarget();
-  survivor->OnSurvivalSpawn(record);
-  CharacterHealth& health = HealthOf(*survivor);
-  Seconds(0.5f);
-  const float full = health.Health;
-  ASSERT_GT(full, 0);
-  Actor& zombie = SpawnEnemy(201, {3, 0, 20});
-  EXPECT_TRUE(RunUntil([&] { return health.Health < full; }, 20))
-      << "the zombie stands " << dusk::Distance(zombie.GetTransform().Position(), survivor->GetTransform().Position())
-      << " m from the survivor and has not hurt it";
-}
-
 }  // namespace
 }  // namespace duskline::test

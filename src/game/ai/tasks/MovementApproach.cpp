@@ -1,9 +1,7 @@
 // The approach tasks: CloseToTarget, SurvivalMove, DroneMove.
 
 #include <algorithm>
-#include <limits>
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -24,15 +22,6 @@ using TaskRules::Now;
 namespace {
 
 dusk::Vec3 PositionOf(const CharacterMotor& body) { return body.GetTransform().Position(); }
-
-/// m from `from` to the cage of a caged survivor, or infinity for any other target: the cage's bars hold an
-/// attacker farther from the body inside than a blow reaches, so a caged body is reached at its bars.
-float DistanceToCage(const CharacterMotor& target, dusk::Vec3 from) {
-  const Actor* actor = target.GetActor();
-  const dusk::SceneObject* cage = actor && actor->IsSurvival && !actor->IsRescued ? actor->SurvivalCage.Get() : nullptr;
-  const dusk::Collider* bars = cage ? cage->GetComponent<dusk::Collider>() : nullptr;
-  return bars ? dusk::Distance(from, bars->ClosestPointOnBounds(from)) : std::numeric_limits<float>::infinity();
-}
 
 /// A blocked line of sight from one head to the other, at most `distance` long.
 bool IsLineBlocked(dusk::Vec3 from, dusk::Vec3 to, float distance) {
@@ -93,7 +82,6 @@ void CloseToTarget::OnUpdate() {
     if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
       distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
   }
-  distance = std::min(distance, DistanceToCage(*target, PositionOf(*body)));
   const float keep = keepDistance.Get(&Vars());
   if (distance <= keep) {
     // Behind a wall the last request stays in force until the line clears.
