@@ -1,5 +1,6 @@
 #include "dev/Driver.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "dev/GameParts.h"
@@ -147,7 +148,9 @@ void Driver::Frame(const FrameInput& input, bool draw) {
   if (!input.keyDown.empty()) in.KeyDown(input.keyDown);
   if (!input.keyUp.empty()) in.KeyUp(input.keyUp);
   World::Get().SetDrawEnabled(draw);
+  const auto start = std::chrono::steady_clock::now();
   engine_->Step(FrameSeconds());
+  lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   World::Get().SetDrawEnabled(false);
   lastFrameDrawn_ = draw;
   for (const FrameHook& hook : Registry::Get().FrameHooks()) hook(*this);

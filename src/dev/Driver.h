@@ -66,6 +66,8 @@ class Driver {
   bool PictureWanted() const { return pictureWanted_; }
   /// Whether the last frame run was drawn (a shot with none before it draws one of its own).
   bool LastFrameDrawn() const { return lastFrameDrawn_; }
+  /// Wall-clock milliseconds the last frame took, drawing included when it was drawn.
+  double LastFrameMs() const { return lastFrameMs_; }
   /// One frame; drawn when `draw`.
   void Frame(const FrameInput& input, bool draw);
   /// Frames in order; the last is drawn when a picture is wanted.
@@ -98,6 +100,7 @@ class Driver {
   bool gameStarted_ = false;
   bool pictureWanted_ = false;
   bool lastFrameDrawn_ = false;
+  double lastFrameMs_ = 0;
   std::ostream* out_ = nullptr;
   std::vector<std::string> errors_;  ///< Logged errors and exceptions, in order.
 };

@@ -87,6 +87,18 @@ struct CastQuery {
   bool nearestOnly = true;
   std::vector<RaycastHit> hits;
 
+  /// Whether the narrow phase may find something of use in this object: a collider the query sees, or a body with
+  /// one. What it cannot see is left out before the shapes are tested, which is most of a sweep's cost.
+  bool Admits(const btBroadphaseProxy* proxy) const {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!CanHit(o)) return false;
+    if (o->getUserIndex() == kColliderObject)
+      return sim->Visible(*static_cast<const ColliderRecord*>(o->getUserPointer()), mask, triggers);
+    const auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
+    return std::any_of(b->children.begin(), b->children.end(),
+                       [&](const ColliderRecord* c) { return sim->Visible(*c, mask, triggers); });
+  }
+
   void Aim(const Simulation* simulation, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers,
            bool withTriggers, bool nearest) {
     sim = simulation;
@@ -100,9 +112,7 @@ struct CastQuery {
 };
 
 struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return CanHit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Admits(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderRecord* c = sim->ColliderOf(r.m_collisionObject, child);
@@ -124,9 +134,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback, CastQuery 
   float radius = 0;
   std::vector<const ColliderRecord*> startingInside;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return CanHit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Admits(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderRecord* c = sim->ColliderOf(r.m_hitCollisionObject, child);

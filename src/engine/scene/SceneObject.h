@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -61,8 +62,16 @@ class SceneObject final : public Object {
   /// The first component that is a T (a class or an interface), in component order.
   template <typename T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    if constexpr (std::is_final_v<T>) {
+      // A final class is its components' exact type: one record of it stands for the class, so a pointer compare
+      // replaces the cast, which is the most frequent search of a frame.
+      const ComponentType* type = &ComponentTypes::Of<T>();
+      for (const auto& c : components_)
+        if (c->type_ == type && !c->destroying_) return static_cast<T*>(c.get());
+    } else {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    }
     return nullptr;
   }
   template <typename T>

@@ -65,12 +65,15 @@ void Canvas::Fit(IVec2 screen) {
   // Set only on change: this runs every frame and a transform's change reaches its whole subtree.
   if (t.LocalRotation() != kIdentity) t.SetLocalRotation(kIdentity);
   if (t.LocalScale() != Vec3(scale, scale, 1)) t.SetLocalScale({scale, scale, 1});
+  // The rectangle too: each of its setters lays out the whole tree below it again.
   RectTransform& rect = Rect();
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta(pixels / scale);
+  const Vec2 centre{0.5f, 0.5f};
+  if (rect.AnchorMin() != centre || rect.AnchorMax() != centre) rect.SetAnchors(centre, centre);
+  if (rect.Pivot() != centre) rect.SetPivot(centre);
+  if (rect.SizeDelta() != pixels / scale) rect.SetSizeDelta(pixels / scale);
   // The canvas's centre sits on the screen's centre, one world unit to a pixel.
-  rect.SetAnchoredPosition({pixels.x * 0.5f, pixels.y * 0.5f});
+  const Vec2 middle{pixels.x * 0.5f, pixels.y * 0.5f};
+  if (rect.AnchoredPosition() != middle) rect.SetAnchoredPosition(middle);
 }
 
 void Canvas::OnCreated() { Rect(); }

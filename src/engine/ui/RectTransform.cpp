@@ -86,12 +86,17 @@ UiRect RectTransform::Rect() const {
 Vec2 RectTransform::Reference() const {
   const RectTransform* parent = ParentRect();
   if (!parent) return {0, 0};
-  const UiRect p = parent->Rect();
-  return p.min + p.Size() * glm::mix(anchorMin_, anchorMax_, pivot_);
+  return ReferenceIn(parent->Rect());
 }
 
-void RectTransform::ApplySelf() {
-  reference_ = Reference();
+Vec2 RectTransform::ReferenceIn(const UiRect& parent) const {
+  return parent.min + parent.Size() * glm::mix(anchorMin_, anchorMax_, pivot_);
+}
+
+void RectTransform::ApplySelf() { Place(Reference()); }
+
+void RectTransform::Place(Vec2 reference) {
+  reference_ = reference;
   written_ = reference_ + anchoredPosition_;
   applied_ = true;
   Transform& t = GetTransform();
@@ -99,15 +104,24 @@ void RectTransform::ApplySelf() {
   if (local.x != written_.x || local.y != written_.y) t.SetLocalPosition({written_.x, written_.y, local.z});
 }
 
-void RectTransform::ApplyChildren() {
+void RectTransform::ApplyChildren(Vec2 size) {
+  // The walk goes down with each rectangle's size, so that no child climbs back to the root for its parent's.
+  const Vec2 min = -pivot_ * size;
+  const UiRect own{min, min + size};
   for (Transform* child : GetTransform().Children())
-    if (auto* rect = child->Owner().GetComponent<RectTransform>()) rect->Apply();
+    if (auto* rect = child->Owner().GetComponent<RectTransform>()) rect->ApplyIn(own);
+}
+
+void RectTransform::ApplyIn(const UiRect& parent) {
+  ReadBack();
+  Place(ReferenceIn(parent));
+  ApplyChildren(parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_);
 }
 
 void RectTransform::Apply() {
   ReadBack();
   ApplySelf();
-  ApplyChildren();
+  ApplyChildren(Size());
 }
 
 void RectTransform::WorldCorners(Vec3 out[4]) const {

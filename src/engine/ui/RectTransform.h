@@ -79,8 +79,14 @@ class RectTransform final : public Component {
 
  private:
   void ApplySelf();
-  void ApplyChildren();
+  /// Writes the local position from the anchors' reference point in the parent's rectangle.
+  void Place(Vec2 reference);
+  /// Applies the children within this rectangle, of this size.
+  void ApplyChildren(Vec2 size);
+  /// Apply, within the parent's rectangle as given.
+  void ApplyIn(const UiRect& parent);
   Vec2 Reference() const;
+  Vec2 ReferenceIn(const UiRect& parent) const;
   /// Takes a move of the Transform made behind this component's back as a new anchored position.
   void ReadBack() const;
 

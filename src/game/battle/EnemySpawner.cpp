@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/Template.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -133,7 +134,13 @@ WaveInfo EnemySpawner::BossWave(int mapIndex, int position) {
                   world ? world->LastBossIds : scratch, StaticDatas::MaxLastBossCount, "boss");
 }
 
-void EnemySpawner::StartSpawning() { enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists)); }
+void EnemySpawner::StartSpawning() {
+  // The zombies' voices are rendered on other threads while the battle starts, so that the first zombie to groan
+  // does not hold up its frame for the rendering.
+  if (const GameWorld* world = GameWorld::Instance())
+    for (const std::string& path : world->ZombieSounds) dusk::LoadClipAsync(path);
+  enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists));
+}
 
 void EnemySpawnerSubLevelOneBoss::Init() {
   EnemySpawner::Init();
