@@ -271,6 +271,7 @@ TEST_F(WeaponScreensTest, TheVideoUpgradeStopsAtTheLastLevelAndPaysOnce) {
   dusk::Json levelUp = recorded.Last("vq_play_levup");
   EXPECT_EQ(levelUp["play_lev"].AsString(), "97");
   EXPECT_EQ(levelUp["play_aflev"].AsString(), "99");
+  EXPECT_TRUE(levelUp.Find("lev") && levelUp.Find("scene_id")) << "every vq_ event carries the fixed header";
   EXPECT_FALSE(panel.Owner().ActiveSelf());
   ASSERT_TRUE(over.Owner().ActiveSelf());
   EXPECT_EQ(over.TextLevelUpTo->GetText(), Texts::String_LevelUpTo() + "100");
