@@ -31,6 +31,7 @@ void GameMenu::OnClickBtnSetting() {
 }
 
 void GameMenu::CheckRateShown() {
+  rateWaiting_ = false;
   duskline::CommentPanel* panel = CommentPanel.Get();
   const dusk::Settings* settings = Services().settings;
   if (!panel || !settings || settings->storePage.empty()) return;
