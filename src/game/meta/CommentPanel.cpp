@@ -110,6 +110,10 @@ void CommentPanel::OnClickClose() {
   if (GameMenu* menu = GameMenu::Instance()) menu->IsShowingRate = false;
 }
 
-void CommentPanel::Hide() { Owner().SetActive(false); }
+// Every way out of the panel frees the prompts it holds back (the quick unlock, the trial offer).
+void CommentPanel::Hide() {
+  Owner().SetActive(false);
+  if (GameMenu* menu = GameMenu::Instance()) menu->IsShowingRate = false;
+}
 
 }  // namespace duskline

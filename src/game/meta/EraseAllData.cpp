@@ -10,12 +10,23 @@
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/quests/QuestsManager.h"
 
 namespace duskline {
+namespace {
+
+int erasedProfiles = 0;
+
+}  // namespace
+
+int ErasedProfiles() { return erasedProfiles; }
 
 bool EraseAllData() {
   // A battle that is loading or running keeps its objects in the map scene: only the idle menu erases.
   if (GameMenu* menu = GameMenu::Instance(); menu && !menu->IsIdle()) return false;
+  // Rewards claimed from the old profile and not yet paid (quest payments, the wheel's credit) are dropped with it.
+  ++erasedProfiles;
+  QuestsManager::Instance().DropOwed();
   UserData::ClearUserData();
   // The tutorial's process-wide state follows the fresh profile: no overlay up, no controls of the old scene.
   GuideManager::Instance().Reset();

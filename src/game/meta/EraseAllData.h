@@ -8,5 +8,8 @@ namespace duskline {
 /// back at the next save), sets the quests up for it and reloads the first scene. Only from the idle menu: false, with
 /// nothing changed, while a battle loads or runs.
 bool EraseAllData();
+/// How many times the profile was erased in this process: a reward still in flight pays only into the profile that
+/// earned it.
+int ErasedProfiles();
 
 }  // namespace duskline

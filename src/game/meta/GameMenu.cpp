@@ -252,6 +252,7 @@ void GameMenu::OnFrame() {
   }
   OnlineDateChecker();
   GuideManager::Instance().OnUpdate();
+  if (rateWaiting_ && IsIdle()) CheckRateShown();
 }
 
 void GameMenu::OnAfterFrame() { GuideManager::Instance().OnLateUpdate(); }

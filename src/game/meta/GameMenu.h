@@ -283,6 +283,7 @@ class GameMenu final : public dusk::Component {
   std::string loadedSceneName_;  ///< The map scene this battle loaded; empty when none.
   /// The application is quitting: the host has flushed and closed the store, which a save would open again.
   bool quitting_ = false;
+  bool rateWaiting_ = false;  ///< The rate panel is due and waits for a tutorial step or the login panel to end.
 
   static inline dusk::Ref<GameMenu> instance_;
 };

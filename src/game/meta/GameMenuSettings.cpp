@@ -15,6 +15,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/CommentPanel.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ServiceSink.h"
@@ -30,6 +31,7 @@ void GameMenu::OnClickBtnSetting() {
 }
 
 void GameMenu::CheckRateShown() {
+  rateWaiting_ = false;
   duskline::CommentPanel* panel = CommentPanel.Get();
   const dusk::Settings* settings = Services().settings;
   if (!panel || !settings || settings->storePage.empty()) return;
@@ -37,6 +39,9 @@ void GameMenu::CheckRateShown() {
   const std::vector<int>& levels = StaticDatas::OpenCommentGuidePassedLevel;
   const int shown = std::max(0, UserData::NewRatePanelShowTimes);
   if (shown >= static_cast<int>(levels.size()) || UserData::AdditionalLevel < levels[shown]) return;
+  // Never under a tutorial overlay or beside the login panel: it waits until both are gone (OnFrame).
+  rateWaiting_ = GuideManager::Instance().IsGuiding || IsShowingLoginRewardPanel;
+  if (rateWaiting_ || IsShowingRate) return;
   IsShowingRate = true;
   panel->Owner().SetActive(true);
   panel->Init();

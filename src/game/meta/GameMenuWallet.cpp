@@ -15,6 +15,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/data/UserDataLinks.h"
+#include "game/meta/EraseAllData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
@@ -88,7 +89,9 @@ void GameMenu::OnSpinRewardDiamond(int count, const std::string& method) {
 }
 
 dusk::Routine GameMenu::DelayedSpinCredit(int count, std::string method, bool coins) {
+  const int profile = ErasedProfiles();
   co_await dusk::Seconds(1.4f);
+  if (ErasedProfiles() != profile) co_return;
   if (coins) {
     PayCoin(count, method);
     if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathCoin);

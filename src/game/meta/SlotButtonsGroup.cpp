@@ -68,9 +68,11 @@ void SlotButtonsGroup::OnClickBtnSwitchWeapon(int slotId) {
     return;
   }
   if (!UserData::CheckSlotCanUnlock(slotId)) return;
+  // The tap itself ends the tutorial step: a price still to settle (a video, a declined box, a failed video, or a rule
+  // that takes no callback) must not keep the step's overlay up.
+  if (slotId == 2) GuideManager::Instance().OnGuideEvent(GuideEvent::UnlockSlot2);
   dusk::Ref<SlotButtonsGroup> self(this);
   UserData::UnlockSlot(slotId, [self, slotId] {
-    if (slotId == 2) GuideManager::Instance().OnGuideEvent(GuideEvent::UnlockSlot2);
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, slotId);
     if (SlotButtonsGroup* group = self.Get()) group->ShowGroupWeaponList(slotId);
     UserData::SetCurrentUsedSlotId(slotId);

@@ -54,7 +54,7 @@ void UpgradeWeaponPanel::OnVideoReward(const QuollixPlacement*) {
   int raised = std::min(old + levelsPerVideo, last);
   if (raised > old) {
     UserData::WeaponLevelUp(id, raised - old);
-    GameHelper::LogEvent("vq_play_levup", {{"play_id", id}, {"play_lev", old}, {"play_aflev", raised}});
+    GameHelper::LogEventWithHeader("vq_play_levup", {{"play_id", id}, {"play_lev", old}, {"play_aflev", raised}});
   }
   EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
   EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, id);

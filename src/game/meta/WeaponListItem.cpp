@@ -200,7 +200,6 @@ void WeaponListItem::UpdateWeaponTrial() {
 }
 
 void WeaponListItem::OnClickSelect() {
-  GuideManager::Instance().OnGuideEvent(GuideEvent::SelectWeapon);
   if (!cacheWeaponInfo) return;
   int id = cacheWeaponInfo->ID;
   GameMenu* menu = GameMenu::Instance();
@@ -259,6 +258,8 @@ void WeaponListItem::DoSelectedWeapon() {
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, slot);
   }
   EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
+  // Only a selection that goes through counts for the tutorial: a declined unequip box leaves its step up.
+  GuideManager::Instance().OnGuideEvent(GuideEvent::SelectWeapon);
   EventDispatcher::TriggerEvent(Texts::EventShowWeaponInfo, id);
   EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
   EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);

@@ -18,6 +18,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/CommentPanel.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/rewards/EasyDiamondParameter.h"
 
 namespace duskline::test {
@@ -139,6 +140,46 @@ TEST_F(CommentPanelTest, WithoutAStorePageItNeverOpens) {
   menu->CheckRateShown();
   EXPECT_FALSE(Shown());
   EXPECT_EQ(UserData::NewRatePanelShowTimes, 0);
+}
+
+TEST_F(CommentPanelTest, ItWaitsForATutorialStepAndTheLoginPanel) {
+  UserData::AdditionalLevel = 5;
+  bool& guiding = GuideManager::Instance().IsGuiding;
+  guiding = true;
+  menu->CheckRateShown();
+  Frames(2);
+  EXPECT_FALSE(Shown()) << "not under a tutorial overlay";
+  guiding = false;
+  menu->IsShowingLoginRewardPanel = true;
+  Frames(2);
+  EXPECT_FALSE(Shown()) << "not beside the login panel";
+  EXPECT_EQ(UserData::NewRatePanelShowTimes, 0);
+  menu->IsShowingLoginRewardPanel = false;
+  Frames(1);
+  EXPECT_TRUE(Shown()) << "once both are gone";
+  EXPECT_TRUE(menu->IsShowingRate);
+  Frames(2);
+  EXPECT_EQ(UserData::NewRatePanelShowTimes, 1) << "opened once";
+}
+
+TEST_F(CommentPanelTest, EveryWayOutFreesThePromptsItHoldsBack) {
+  struct Way {
+    const char* name;
+    bool secondStep;
+    void (CommentPanel::*tap)();
+  };
+  const Way ways[] = {{"no", false, &CommentPanel::OnClickNo},
+                      {"close at the first step", false, &CommentPanel::OnClickClose},
+                      {"review", true, &CommentPanel::OnClickToComment},
+                      {"close at the second step", true, &CommentPanel::OnClickClose}};
+  for (const Way& way : ways) {
+    Show();
+    menu->IsShowingRate = true;
+    if (way.secondStep) panel->OnClickToTwo();
+    (panel->*way.tap)();
+    EXPECT_FALSE(Shown()) << way.name;
+    EXPECT_FALSE(menu->IsShowingRate) << way.name;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameLoader.h"
 #include "game/data/UserData.h"
+#include "game/meta/EraseAllData.h"
+#include "game/meta/GameMenu.h"
 #include "game/meta/quests/QuestsManager.h"
 #include "game/meta/rewards/EasyDiamondParameter.h"
 
@@ -168,6 +170,25 @@ TEST_F(QuestsEngine, ARepeatableDiamondAchievementStartsAgainAndFinishesAtTheNex
   menu->AddDiamond(1);
   EXPECT_EQ(Record(1).QuestsState, QuestsState::Finished);
   EXPECT_EQ(Record(1).Progress, 52);
+}
+
+// Erasing the profile within the payment delays: the fresh profile gets nothing the old one was still owed.
+TEST_F(QuestsEngine, AnErasedProfileGetsNothingOfWhatTheOldOneWasOwed) {
+  LoadQuests(R"([{"Id": 1, "CompleteType": 0, "CompleteCount": 1, "CompleteParam1": -1, "CompleteParam2": -1,
+                  "Rewards": [{"Type": 2, "Count": 70}, {"Type": 0, "Count": 30}]}])");
+  MakeMenuAndLoader();
+  Quests().Check(CompleteType::NormalKill, 0, 0, 1);
+  Quests().Reward(1, dusk::Vec3(0));
+  Quests().SetPopupDiamonds(30);
+  menu->OnSpinRewardCoin(500, "wheel");
+  ASSERT_TRUE(EraseAllData());
+  EXPECT_EQ(Quests().OwedCoins() + Quests().OwedDiamonds(), 0);
+  for (int i = 0; i < 120; ++i) w.Step(1.0f / 40.0f);
+  EXPECT_EQ(UserData::Coin, 0);
+  EXPECT_EQ(UserData::Diamond, 0);
+  UserData::links.PayOwedRewards();  // and the quit pays nothing of it either
+  EXPECT_EQ(UserData::Coin, 0);
+  EXPECT_EQ(UserData::Diamond, 0);
 }
 
 TEST_F(QuestsEngine, WhatIsOwedAtQuitIsPaidOnceBeforeTheStoreCloses) {

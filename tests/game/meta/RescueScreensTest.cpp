@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "TalentFixture.h"
@@ -11,6 +12,7 @@
 #include "engine/animation/ClipAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataEnums.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/RescueInfo.h"
 #include "game/meta/MessageBoxModel.h"
 #include "game/meta/WeaponScreens.h"
@@ -107,6 +109,15 @@ TEST_F(RescueScreensTest, RowsShowLevelAndProgressByRescueCount) {
   EXPECT_EQ(never.TextProgress->GetText(), "0/1");
   EXPECT_EQ(never.ImgProgress->FillAmount(), 0.0f);
   EXPECT_EQ(never.ImgIcon->GetColor(), dusk::Color(0, 0, 0, 1)) << "a survivor never freed is a silhouette";
+}
+
+TEST_F(RescueScreensTest, ALevelOfNoRescuesShowsAFullBar) {
+  GameDataManager::RescueInfoDic.Find(111)->NumberPerLevel = 0;  // a table that sets no rescues a level
+  Rescued(111, 2);
+  RescuePanel& panel = OpenPanel();
+  const float fill = Row(panel, 111)->ImgProgress->FillAmount();
+  EXPECT_FALSE(std::isnan(fill));
+  EXPECT_EQ(fill, 1.0f);
 }
 
 TEST_F(RescueScreensTest, DetailShowsTheEffectInTheGameLanguage) {

@@ -8,10 +8,13 @@
 
 #include "TalentFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/data/MenuRecords.h"
+#include "game/data/StaticDatas.h"
 #include "game/meta/talents/PassiveTalentItem.h"
 #include "game/meta/talents/PassiveTalentPanel.h"
+#include "game/meta/talents/TalentPropertyItem.h"
 #include "game/meta/talents/TalentRules.h"
 #include "game/meta/talents/TalentStudyItem.h"
 
@@ -125,6 +128,15 @@ TEST_F(TalentScreensTest, DescriptionsShowTheGainsOfTheRescueLevel) {
   // At the top: the gain over its ten levels from its unlock level 0.
   EXPECT_EQ(TalentRules::TrainingDescription(info, 10, false), "50 20 2");
   EXPECT_EQ(TalentRules::NearestPercent(0.025f), 2) << "halves go to even";
+}
+
+// The head-shot bonus is a float product; its row shows the whole percent of every rescue level (5 levels a percent).
+TEST_F(TalentScreensTest, TheHeadShotRowShowsWholePercents) {
+  TalentPropertyItem& row = Instantiate<TalentPropertyItem>("UI/Menu/TalentPropertyItem");
+  for (int rescue = 0; rescue <= 100; ++rescue) {
+    row.Init(0, StaticDatas::CalculateTalentTrainingHeadShotFactor(rescue), "HeadShotFactor");
+    EXPECT_EQ(row.TextAdd->GetText(), "+" + std::to_string((rescue + 4) / 5) + "%") << rescue;
+  }
 }
 
 TEST_F(TalentScreensTest, StudyCardsOrderAndClaimsRebuildTheBattleRecord) {

@@ -20,6 +20,7 @@
 #include "game/data/UserData.h"
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/GroupStarCtrl.h"
+#include "game/meta/GuideManager.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
 #include "game/meta/Register.h"
 #include "game/meta/SlotButtonsGroup.h"
@@ -270,6 +271,7 @@ TEST_F(WeaponScreensTest, TheVideoUpgradeStopsAtTheLastLevelAndPaysOnce) {
   dusk::Json levelUp = recorded.Last("vq_play_levup");
   EXPECT_EQ(levelUp["play_lev"].AsString(), "97");
   EXPECT_EQ(levelUp["play_aflev"].AsString(), "99");
+  EXPECT_TRUE(levelUp.Find("lev") && levelUp.Find("scene_id")) << "every vq_ event carries the fixed header";
   EXPECT_FALSE(panel.Owner().ActiveSelf());
   ASSERT_TRUE(over.Owner().ActiveSelf());
   EXPECT_EQ(over.TextLevelUpTo->GetText(), Texts::String_LevelUpTo() + "100");
@@ -331,6 +333,36 @@ TEST_F(WeaponScreensTest, AFailedTrialVideoWithdrawsTheOfferFromTheCell) {
   EXPECT_FALSE(menu->IsShowingWeaponCanTrial);
   EXPECT_FALSE(menu->IsChooseTrialWeapon);
   EXPECT_FALSE(trial.ImgTrialNow->ActiveSelf());
+}
+
+// A tutorial step that waits on a tap must end with the tap, whatever comes after it: a price the player cannot pay
+// yet (the video box may be declined) must not leave the overlay up, and a declined unequip box is no selection.
+TEST_F(WeaponScreensTest, TheTutorialCountsTheSlotTwoTapAndOnlySelectionsThatGoThrough) {
+  GuideManager& guide = GuideManager::Instance();
+  guide.Reset();
+  auto state = [](int id) { return UserData::GuideInfoDic.Find(id)->GuideState; };
+  UserData::GuideInfoDic.Find(120)->GuideState = GuideState::Guiding;
+  UserData::AdditionalLevel = 10;
+  UserData::Coin = 999;
+  EXPECT_EQ(CountMessageBoxes([&] { bar->OnClickBtnSwitchWeapon(2); }), 1);
+  EXPECT_EQ(lastBox.Content, Texts::String_VideoInsteadOfCoin());
+  EXPECT_FALSE(WeaponScreens::IsSlotOwned(2));
+  EXPECT_EQ(state(120), GuideState::Finished) << "the tap ends the step before the price is settled";
+
+  guide.OnLateUpdate();
+  UserData::UnlockedWeaponIds.push_back(1002);
+  menu->ShowingWeaponCanTrialId = 1003;
+  menu->ShowingWeaponCanTrialSlotId = 0;
+  menu->HasSeenWeaopnTrialVideo = true;
+  menu->IsChooseTrialWeapon = true;
+  bar->OnClickBtnSwitchWeapon(0);
+  UserData::GuideInfoDic.Find(104)->GuideState = GuideState::Guiding;
+  EXPECT_EQ(CountMessageBoxes([&] { Cell(1002)->OnClickSelect(); }), 1);
+  EXPECT_EQ(state(104), GuideState::Guiding) << "the unequip box is not answered yet";
+  ASSERT_TRUE(lastBox.OKCallback);
+  lastBox.OKCallback();
+  EXPECT_EQ(state(104), GuideState::WaitFinished);
+  guide.Reset();
 }
 
 }  // namespace

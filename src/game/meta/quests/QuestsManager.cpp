@@ -305,6 +305,14 @@ void QuestsManager::PayOwed() {
   }
 }
 
+void QuestsManager::DropOwed() {
+  GameLoader* loader = GameLoader::Instance();
+  for (const Payment& payment : pending_)
+    if (loader && payment.timer) loader->StopRoutine(payment.timer);
+  pending_.clear();
+  popupDiamonds_ = 0;
+}
+
 int QuestsManager::OwedCoins() const {
   int owed = 0;
   for (const Payment& p : pending_)

@@ -58,6 +58,8 @@ class QuestsManager {
   void SchedulePopupDiamonds(int count);
   /// Pays at once everything scheduled and the open popup's diamonds; saves through the wallet.
   void PayOwed();
+  /// Forgets everything scheduled and the open popup's diamonds, unpaid (the profile that earned them was erased).
+  void DropOwed();
   /// Coins and diamonds scheduled or shown in the popup and not yet paid.
   int OwedCoins() const;
   int OwedDiamonds() const;

@@ -77,7 +77,9 @@ void RescueItem::Init(const RescueInfo* info, dusk::Ref<RescuePanel> parent) {
     if (!waiting) {
       SetText(TextProgress, std::to_string(progress) + "/" + std::to_string(info->NumberPerLevel));
       if (dusk::Image* bar = ImgProgress.Get())
-        bar->SetFillAmount(static_cast<float>(progress) / static_cast<float>(info->NumberPerLevel));
+        // A level that needs no rescue (a table value of 0) is full, not a division by zero.
+        bar->SetFillAmount(
+            info->NumberPerLevel > 0 ? static_cast<float>(progress) / static_cast<float>(info->NumberPerLevel) : 1.0f);
     }
   }
   SetActive(ImgNew, false);

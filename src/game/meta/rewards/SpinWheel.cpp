@@ -121,6 +121,7 @@ void SpinWheel::Init(int baseCoin, int baseDiamond, std::function<void()> onClos
 }
 
 void SpinWheel::OnEnabled() {
+  closing_ = false;
   WheelAnimation(true);
   WeaponScreens::SetActive(BtnBack, true);
   WeaponScreens::SetActive(TextTrialCannon, false);
@@ -150,7 +151,7 @@ float SpinWheel::TargetAngle(int slice, int seconds) const {
 }
 
 void SpinWheel::OnClickStartSpin() {
-  if (spinning || rewardOwed_ || GameHelper::RewardVideoPending()) return;
+  if (spinning || rewardOwed_ || closing_ || GameHelper::RewardVideoPending()) return;
   if (originFrom != SpinOrigin::LevelWin && originFrom != SpinOrigin::CollectionDiamond) return;
   // A video is never asked for a spin that could not pay.
   if (UsableSlices() == 0) return;
@@ -266,7 +267,10 @@ void SpinWheel::OnClickGetReward() {
 }
 
 void SpinWheel::OnClickBack() {
-  if (spinning) return;
+  // The close waits for the video that pays for a spin, as the other screens' buttons do: a wheel closed under it
+  // would lose the spin the player watched for. A closing wheel asks for no further video.
+  if (spinning || closing_ || GameHelper::RewardVideoPending()) return;
+  closing_ = true;
   if (auto* clip = Owner().GetComponent<dusk::ClipAnimation>()) clip->Player().Play("PanelClose");
   StartRoutine(HideLater());
   if (OnClose) {

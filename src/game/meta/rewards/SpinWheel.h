@@ -90,6 +90,7 @@ class SpinWheel final : public WheelBody {
   void UpdateContacts();
 
   bool rewardOwed_ = false;  ///< The drawn slice has not paid yet.
+  bool closing_ = false;     ///< Back was tapped; the wheel hides shortly.
   float spinTarget_ = 0;     ///< Degrees the running spin ends at.
   std::vector<dusk::Ref<dusk::Image>> touchedPegs_;
   dusk::Ref<ChunkSlice> sliceUnderPointer_;

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
+#include "game/meta/talents/TalentRules.h"
 
 namespace duskline {
 
@@ -21,7 +22,8 @@ void TalentPropertyItem::Init(int iNum, float fNum, const std::string& strType) 
     value = "+" + std::to_string(iNum);
   } else if (strType == "HeadShotFactor") {
     label = "爆头伤害倍率";
-    value = dusk::Format("+{0}%", fNum * 100.0f);
+    // Whole percents, as the training description shows them: fNum × 100 in single precision is not whole.
+    value = dusk::Format("+{0}%", TalentRules::NearestPercent(fNum));
   } else {
     return;
   }

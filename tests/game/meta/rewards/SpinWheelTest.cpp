@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/meta/rewards/SpinWheel.h"
+#include "game/services/QuollixEvents.h"
 
 namespace duskline::test {
 namespace {
@@ -205,6 +206,27 @@ TEST_F(SpinWheelTest, ClosingCallsBackAtOnceAndHidesHalfASecondLater) {
   EXPECT_TRUE(wheel.Owner().ActiveSelf());
   Frames(20);
   EXPECT_FALSE(wheel.Owner().ActiveSelf());
+}
+
+TEST_F(SpinWheelTest, TheCloseWaitsForTheVideoThatPaysForASpin) {
+  SpinWheel& wheel = MakeWheel();
+  int closed = 0;
+  wheel.Init(
+      0, 0, [&closed] { ++closed; }, SpinOrigin::LevelWin);
+  const int request = 0;  // the video flow is subscribed to the hub while its request runs
+  QuollixEvents::onRewardedVideoAdClosedEvent.Add(&request, [] {});
+  wheel.OnClickBack();
+  EXPECT_EQ(closed, 0) << "refused while the video runs";
+  wheel.OnVideoReward(nullptr);
+  QuollixEvents::onRewardedVideoAdClosedEvent.Remove(&request);
+  EXPECT_TRUE(wheel.spinning) << "the watched video turns the wheel";
+  Frames(60 * 6);
+  EXPECT_EQ(paid.size(), 1u);
+  Frames(60 * 2);
+  wheel.OnClickBack();
+  EXPECT_EQ(closed, 1);
+  wheel.OnClickStartSpin();  // a closing wheel asks for no video
+  EXPECT_EQ(recorded.Count("StartSpinVideo"), 0);
 }
 
 TEST_F(SpinWheelTest, TheDisplayWheelTurnsItsSlicesAndRunsTheLightsWhileShown) {
