@@ -95,8 +95,16 @@ bool ReadAll(sqlite3* db, ValueMap& values) {
   return rc == SQLITE_DONE;
 }
 
-/// Opens a store file and proves it sound: readable, checked, with its table. Nothing, and why, otherwise.
-Database OpenChecked(const std::string& path, ValueMap& values, std::string& reason) {
+/// Whether the file holds the store's table already.
+bool HasTable(sqlite3* db) {
+  Statement s = Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
+  return s && sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
+/// Opens a store file and proves it sound: readable, checked, with its table. A file that was there must hold the
+/// table already: SQLite takes an empty or cut-short file for a new database, which would silently be an empty
+/// store. Nothing, and why, otherwise.
+Database OpenChecked(const std::string& path, bool existed, ValueMap& values, std::string& reason) {
   values.clear();
   sqlite3* raw = nullptr;
   int rc =
@@ -104,6 +112,11 @@ Database OpenChecked(const std::string& path, ValueMap& values, std::string& rea
   Database db(raw);
   if (rc != SQLITE_OK) {
     reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  // Before anything writes to it, so that a file set aside stays as it was found.
+  if (existed && !HasTable(db.get())) {
+    reason = "it holds no preferences";
     return nullptr;
   }
   // WAL with NORMAL sync: a commit appends to the log without waiting for the disk. A crash of the game loses no
@@ -285,10 +298,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
   if (!lock) return nullptr;
 
   std::string path = folder + "/" + kFileName;
-  bool existed = FileExists(path);
+  // An empty file with neither log nor good copy beside it is one SQLite created and nothing ever wrote (a first
+  // start cut short): there is nothing to lose, so it is no damage.
+  std::error_code sizeError;
+  const bool existed = FileExists(path) && (std::filesystem::file_size(path, sizeError) > 0 ||
+                                            FileExists(path + "-wal") || FileExists(folder + "/" + kGoodCopyName));
   ValueMap values;
   std::string reason;
-  Database db = OpenChecked(path, values, reason);
+  Database db = OpenChecked(path, existed, values, reason);
   if (!db && !existed) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
   if (!db) {
     std::string damage = reason, aside;
@@ -297,7 +314,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
     std::string good = folder + "/" + kGoodCopyName;
     std::error_code ec;
     if (FileExists(good) && std::filesystem::copy_file(good, path, ec)) {
-      db = OpenChecked(path, values, reason);
+      db = OpenChecked(path, true, values, reason);
       if (db) {
         log::Warning("the last good copy of the preference store is used");
       } else {
@@ -308,7 +325,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
     }
     if (!db) {
       log::Warning("the preference store starts empty");
-      db = OpenChecked(path, values, reason);
+      db = OpenChecked(path, false, values, reason);
       if (!db) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
     }
   }

@@ -150,6 +150,9 @@ TEST(PreferenceStore, DamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
       {"scrambled after the header", sound.substr(0, 100) + std::string(sound.size() - 100, '\xab')},
       {"table page zeroed", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')},
       {"cut short", sound.substr(0, sound.size() / 2 + 10)},
+      // SQLite reads these as a new, empty database.
+      {"emptied", ""},
+      {"cut to a byte", sound.substr(0, 1)},
   };
   int n = 0;
   for (const Damage& damage : damages) {
