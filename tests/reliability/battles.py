@@ -32,8 +32,10 @@ end
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("tool", help="duskline-dev")
-    parser.add_argument("--count", type=int, default=30, help="battles")
-    parser.add_argument("--from", dest="start", type=int, default=10, help="first battle of the level stretch")
+    parser.add_argument("--count", type=int, default=45, help="battles")
+    # The menu builds some lists only when the bot first opens them with coins to spend (the weapon list grows by
+    # five cards in the twenty-second battle): the stretch starts after that.
+    parser.add_argument("--from", dest="start", type=int, default=30, help="first battle of the level stretch")
     parser.add_argument("--fight", type=float, default=8, help="seconds the bot fights in each battle")
     parser.add_argument("--tolerance", type=float, default=0.05)
     parser.add_argument("--show", default="1,10,20,30,50,100,200", help="battles whose figures are printed")

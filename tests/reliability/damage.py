@@ -3,8 +3,8 @@
 
 A profile is played and saved, then its store file is cut to many lengths and overwritten with random bytes in
 many places (and, in some cases, its good copy too), and the game is started on each damaged copy. The start must
-succeed with no logged error and hold either exactly the saved profile or a fresh one, and a fresh one only with a
-warning. The store's write-ahead log, left by a killed run, is damaged in the same ways: the profile is then the
+succeed with no logged error and hold either exactly the saved profile (every stored value the same as after a
+start on the undamaged copy) or a fresh one, and a fresh one only with a warning. The store's write-ahead log, left by a killed run, is damaged in the same ways: the profile is then the
 saved one or an earlier whole save.
 """
 
@@ -13,6 +13,7 @@ import json
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -38,6 +39,12 @@ KEYS = ("saves", "coins", "diamonds", "level")
 
 def profile(state):
     return {key: state.get(key) for key in KEYS}
+
+
+def stored(data):
+    """Every stored value of a closed store, by key."""
+    with sqlite3.connect(f"file:{data / 'preferences.db'}?mode=ro", uri=True) as db:
+        return dict(db.execute("SELECT key, value FROM preferences"))
 
 
 def drive(tool, data, script, timeout=120):
@@ -88,6 +95,14 @@ def main():
             print(f"the profile could not be set up:\n{run.stderr}", file=sys.stderr)
             return 1
         saved = profile(states[-1])
+        # What a start on the undamaged profile leaves in the store: a start on a restored one must leave the same.
+        intact = root / "intact"
+        shutil.copytree(saved_folder, intact)
+        run, states = drive(args.tool, intact, root / "check.drive")
+        if run.returncode != 0:
+            print(f"the undamaged profile does not start:\n{run.stderr}", file=sys.stderr)
+            return 1
+        intact_values = stored(intact)
 
         # A run killed after its saves leaves the write-ahead log beside the file.
         killed_folder = root / "killed"
@@ -134,7 +149,7 @@ def main():
                 got = profile(states[-1])
                 warned = "damaged" in run.stderr or "starts empty" in run.stderr
                 expected = last if what == "log" else saved
-                if got == expected:
+                if got == expected and (what == "log" or stored(data) == intact_values):
                     kept += 1
                 elif not got["saves"]:
                     fresh += 1
@@ -142,6 +157,10 @@ def main():
                         faults.append(f"{where}: a fresh profile without a warning")
                 elif what == "log" and got["saves"] < expected["saves"]:
                     older += 1
+                elif got == expected:
+                    changed = sorted(k for k in set(intact_values) | set(stored(data))
+                                     if intact_values.get(k) != stored(data).get(k))
+                    faults.append(f"{where}: the saved profile with other values in {changed}")
                 else:
                     faults.append(f"{where}: neither the saved profile {expected} nor a fresh one: {got}")
     finally:
