@@ -3,11 +3,9 @@
 // A value set is readable at once and becomes durable at the next Flush, which writes only the keys that changed,
 // in one transaction. Booleans are integers (any non-zero is true). Main thread only.
 //
-// The file is checked when it is opened: its structure by SQLite, its values against the checksum that every flush
-// writes with them (SQLite alone would read a value overwritten in place as another value). A damaged one is set aside
-// under a new name (never overwritten nor deleted) and the last good copy, taken at every open and close, is used
-// instead. A failed flush is logged and its keys are written again by the next one. One process at a time: a second one
-// on the same folder is refused.
+// The file is checked when it is opened. A damaged one is set aside under a new name (never overwritten nor
+// deleted) and the last good copy, taken at every open and close, is used instead. A failed flush is logged and its
+// keys are written again by the next one. One process at a time: a second one on the same folder is refused.
 
 #include <cstdint>
 #include <memory>

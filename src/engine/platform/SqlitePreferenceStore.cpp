@@ -1,3 +1,7 @@
+// The preference store on SQLite. Opening proves the file twice: its structure by SQLite's own check, its values
+// against the checksum that every flush writes beside them (SQLite alone reads a value overwritten in place as
+// another value). A file that fails either is damage, as the interface describes.
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
