@@ -1,5 +1,6 @@
 // `play until KEY OP VALUE [within SECONDS]`: the bot plays, one decision a frame, until the condition holds, and
 // fails at `within` seconds of unscaled time. A goal on `deaths` makes it play to be beaten: it holds its fire.
+// `play for SECONDS` plays that long, whatever happens, so that a `repeat` can give each pass the same share.
 
 #include "dev/Bot.h"
 
@@ -77,7 +78,12 @@ struct Goal {
 };
 
 std::string CheckPlay(const Args& args) {
-  if (args.size() != 4 && args.size() != 6) return "takes until KEY OP VALUE and, after it, within SECONDS";
+  if (args.size() == 2 && args[0] == "for") {
+    std::optional<double> s = ParseNumber(args[1]);
+    return s && *s > 0 ? std::string() : "\"" + args[1] + "\" is no number of seconds";
+  }
+  if (args.size() != 4 && args.size() != 6)
+    return "takes until KEY OP VALUE and, after it, within SECONDS; or for SECONDS";
   if (args[0] != "until") return "starts with until";
   if (!Registry::Get().StateKeys().Contains(args[1])) return "no state key " + args[1];
   if (!ParseCompareOp(args[2])) return "\"" + args[2] + "\" is no comparison";
@@ -105,10 +111,17 @@ bool Reached(Driver& d, const Goal& goal, std::string& error) {
 
 const bool kRegistered = [] {
   Command play;
-  play.usage = "play until KEY OP VALUE [within SECONDS]";
+  play.usage = "play until KEY OP VALUE [within SECONDS] | play for SECONDS";
   play.stepsFrames = true;
   play.check = CheckPlay;
   play.run = [](Driver& d, const Args& args, std::string& error) {
+    if (args[0] == "for") {
+      Bot bot(d, {});
+      const auto frames = static_cast<int64_t>(std::ceil(*ParseNumber(args[1]) * d.Options().fps - 1e-6));
+      for (int64_t i = 1; i < frames; ++i) d.Frame(bot.Next(), false);
+      d.Frames({bot.Lift()});
+      return true;
+    }
     const Goal goal = ParseGoal(args);
     Bot bot(d, {.holdFire = goal.key == "deaths"});
     const auto frames = static_cast<int64_t>(std::ceil(*ParseNumber(goal.within) * d.Options().fps - 1e-6));

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace dusk::dev {
 namespace {
 
@@ -38,9 +41,54 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, std::str
   return true;
 }
 
+/// Copies lines from `next` to `out` until the `end` of the block at `depth` (consumed) or the last line, unrolling
+/// the blocks inside; true when the block's `end` was found.
+bool Unroll(const std::string& name, std::vector<ScriptLine>& lines, size_t& next, int depth,
+            std::vector<ScriptLine>& out, std::vector<std::string>& errors) {
+  while (next < lines.size()) {
+    ScriptLine& line = lines[next++];
+    if (line.command == "end") {
+      if (depth > 0) return true;
+      errors.push_back(fmt::format("{}:{}: end without a repeat", name, line.number));
+      continue;
+    }
+    if (line.command != "repeat") {
+      out.push_back(std::move(line));
+      continue;
+    }
+    const int number = line.number;
+    int count = 0;
+    if (line.args.size() == 1) {
+      const std::string& word = line.args[0];
+      auto result = std::from_chars(word.data(), word.data() + word.size(), count);
+      if (result.ec != std::errc() || result.ptr != word.data() + word.size()) count = 0;
+    }
+    if (count < 1)
+      errors.push_back(fmt::format("{}:{}: repeat takes a count of 1 or more (repeat COUNT)", name, number));
+    std::vector<ScriptLine> body;
+    if (!Unroll(name, lines, next, depth + 1, body, errors)) {
+      errors.push_back(fmt::format("{}:{}: repeat without an end", name, number));
+      return false;
+    }
+    if (body.size() * static_cast<size_t>(std::max(count, 0)) + out.size() > kMaxScriptLines) {
+      errors.push_back(fmt::format("{}:{}: the script unrolls to more than {} lines", name, number, kMaxScriptLines));
+      continue;
+    }
+    for (int pass = 1; pass <= count; ++pass)
+      for (const ScriptLine& inner : body) {
+        out.push_back(inner);
+        if (out.back().pass == 0) out.back().pass = pass;
+      }
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string Script::Where(const ScriptLine& line) const { return fmt::format("{}:{}: ", name, line.number); }
+std::string Script::Where(const ScriptLine& line) const {
+  if (line.pass > 0) return fmt::format("{}:{} (pass {}): ", name, line.number, line.pass);
+  return fmt::format("{}:{}: ", name, line.number);
+}
 
 bool ParseScript(std::string name, std::string_view text, Script& out, std::vector<std::string>& errors) {
   out.name = std::move(name);
@@ -64,6 +112,10 @@ bool ParseScript(std::string name, std::string_view text, Script& out, std::vect
     }
     start = stop + 1;
   }
+  std::vector<ScriptLine> read = std::move(out.lines);
+  out.lines.clear();
+  size_t next = 0;
+  Unroll(out.name, read, next, 0, out.lines, errors);
   return errors.size() == errorsBefore;
 }
 

@@ -13,17 +13,17 @@ namespace {
 TEST(BotTest, PlayNamesWhatIsWrongWithItsWords) {
   const DriveResult r = Drive(
       "play\nplay while level >= 1\nplay until height >= 1\nplay until level ~ 1\n"
-      "play until level >= 1 within\nplay until level >= 1 by 5\nplay until level >= 1 within -2");
+      "play until level >= 1 within\nplay until level >= 1 by 5\nplay until level >= 1 within -2\nplay for 0");
   EXPECT_EQ(r.code, 1);
-  const std::string usage = " (play until KEY OP VALUE [within SECONDS])\n";
-  EXPECT_EQ(r.err,
-            "t.drive:1: play: takes until KEY OP VALUE and, after it, within SECONDS" + usage +
-                "t.drive:2: play while level >= 1: starts with until" + usage +
-                "t.drive:3: play until height >= 1: no state key height" + usage +
-                "t.drive:4: play until level ~ 1: \"~\" is no comparison" + usage +
-                "t.drive:5: play until level >= 1 within: takes until KEY OP VALUE and, after it, within SECONDS" +
-                usage + "t.drive:6: play until level >= 1 by 5: \"by\" is not within" + usage +
-                "t.drive:7: play until level >= 1 within -2: \"-2\" is no number of seconds" + usage);
+  const std::string usage = " (play until KEY OP VALUE [within SECONDS] | play for SECONDS)\n";
+  const std::string words = "takes until KEY OP VALUE and, after it, within SECONDS; or for SECONDS";
+  EXPECT_EQ(r.err, "t.drive:1: play: " + words + usage + "t.drive:2: play while level >= 1: starts with until" + usage +
+                       "t.drive:3: play until height >= 1: no state key height" + usage +
+                       "t.drive:4: play until level ~ 1: \"~\" is no comparison" + usage +
+                       "t.drive:5: play until level >= 1 within: " + words + usage +
+                       "t.drive:6: play until level >= 1 by 5: \"by\" is not within" + usage +
+                       "t.drive:7: play until level >= 1 within -2: \"-2\" is no number of seconds" + usage +
+                       "t.drive:8: play for 0: \"0\" is no number of seconds" + usage);
 }
 
 TEST(BotTest, AGoalNotReachedInTimeFailsWithWhatItReached) {
@@ -38,6 +38,12 @@ TEST(BotTest, AGoalNotReachedInTimeFailsWithWhatItReached) {
   const DriveResult wrong = Drive("play until state >= 2");
   EXPECT_EQ(wrong.code, 1);
   EXPECT_NE(wrong.err.find("play until state >= 2: "), std::string::npos) << wrong.err;
+}
+
+TEST(BotTest, PlayForLetsExactlyThatTimePass) {
+  const DriveResult r = Drive("play for 2\nstate\nplay for 0.5\nstate");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.LastState("seconds"), "2.5");
 }
 
 TEST(BotTest, TheBotClosesTheOfferAndTapsPlay) {

@@ -35,6 +35,40 @@ TEST(ScriptTest, AnUnclosedQuoteNamesItsLine) {
   EXPECT_EQ(errors, (std::vector<std::string>{"s.drive:2: a quote is not closed"}));
 }
 
+TEST(ScriptTest, RepeatUnrollsNestedBlocksKeepingLinesAndPasses) {
+  Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(
+      ParseScript("s.drive", "wait 1\nrepeat 2\n tap Play\n repeat 3\n  key A\n end\nend\nstate", script, errors));
+  std::vector<std::string> commands;
+  for (const ScriptLine& line : script.lines) commands.push_back(line.command);
+  EXPECT_EQ(commands,
+            (std::vector<std::string>{"wait", "tap", "key", "key", "key", "tap", "key", "key", "key", "state"}));
+  EXPECT_EQ(script.Where(script.lines[0]), "s.drive:1: ");
+  EXPECT_EQ(script.Where(script.lines[5]), "s.drive:3 (pass 2): ");
+  EXPECT_EQ(script.Where(script.lines[8]), "s.drive:5 (pass 3): ");
+  EXPECT_EQ(script.Where(script.lines[9]), "s.drive:8: ");
+}
+
+TEST(ScriptTest, FaultyRepeatsNameTheirLines) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> errors;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"repeat 2\nwait 1", {"s.drive:1: repeat without an end"}},
+           {"wait 1\nend", {"s.drive:2: end without a repeat"}},
+           {"repeat 0\nend", {"s.drive:1: repeat takes a count of 1 or more (repeat COUNT)"}},
+           {"repeat two\nend", {"s.drive:1: repeat takes a count of 1 or more (repeat COUNT)"}},
+           {"repeat 1000\nrepeat 1001\nwait 1\nend\nend", {"s.drive:1: the script unrolls to more than 1000000 lines"}},
+       }) {
+    Script script;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ParseScript("s.drive", c.text, script, errors)) << c.text;
+    EXPECT_EQ(errors, c.errors) << c.text;
+  }
+}
+
 TEST(CompareTest, OperatorsOnNumbersTextAndFlags) {
   struct Case {
     Json actual;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 namespace dusk {
 namespace {
@@ -11,6 +13,10 @@ using nj = nlohmann::ordered_json;
 const std::string kEmptyString;
 const Json::Array kEmptyArray;
 const Json::Object kEmptyObject;
+
+/// Deepest nesting of arrays and objects a text may have: deeper than any of ours, shallow enough that the
+/// conversions below, which recurse, never exhaust the stack. Deeper texts fail to parse.
+constexpr int kMaxDepth = 512;
 
 Json FromNlohmann(const nj& j) {
   switch (j.type()) {
@@ -207,9 +213,24 @@ Json& Json::operator[](std::string_view key) {
 
 bool Json::Parse(std::string_view text, Json& out, std::string* error) {
   try {
-    nj parsed = nj::parse(text.begin(), text.end());
+    // Nesting deeper than any of our texts would only serve to exhaust the stack of the conversions below.
+    nj parsed = nj::parse(text.begin(), text.end(), [](int depth, nj::parse_event_t, nj&) {
+      if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      return true;
+    });
     out = FromNlohmann(parsed);
     return true;
+  } catch (const std::length_error& e) {
+    if (error) *error = e.what();
+    return false;
+  } catch (const nj::out_of_range& e) {
+    // A number too large for a double ("1E400"): the text is not one we can read.
+    if (error) {
+      std::string what = e.what();
+      auto colon = what.rfind("] ");
+      *error = colon == std::string::npos ? what : what.substr(colon + 2);
+    }
+    return false;
   } catch (const nj::parse_error& e) {
     if (error) {
       // Work out line and column from the byte offset.

@@ -1,10 +1,16 @@
+// The preference store on SQLite. Opening proves the file twice: its structure by SQLite's own check, its values
+// against the checksum that every flush writes beside them (SQLite alone reads a value overwritten in place as
+// another value). A file that fails either is damage, as the interface describes.
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -38,6 +44,37 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
+/// The row that holds the checksum of all the others; never one of the values.
+constexpr std::string_view kChecksumKey = "preferences.checksum";
+
+/// One value's share of the checksum: a 64-bit hash of its key, its type and its value, well mixed, so that the
+/// checksum of a store is the sum of the shares of its values, in any order, kept up as values change.
+uint64_t Share(std::string_view key, const Value& value) {
+  uint64_t h = 14695981039346656037ull;
+  auto feed = [&h](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      h ^= static_cast<const unsigned char*>(data)[i];
+      h *= 1099511628211ull;
+    }
+  };
+  feed(key.data(), key.size());
+  const unsigned char tag = static_cast<unsigned char>(value.index());
+  feed(&tag, 1);
+  if (const auto* i = std::get_if<int32_t>(&value)) feed(i, sizeof *i);
+  if (const auto* f = std::get_if<float>(&value)) feed(f, sizeof *f);
+  if (const auto* t = std::get_if<std::string>(&value)) feed(t->data(), t->size());
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return h;
+}
+
+uint64_t Checksum(const ValueMap& values) {
+  uint64_t sum = 0;
+  for (const auto& [key, value] : values) sum += Share(key, value);
+  return sum;
+}
+
 Statement Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
@@ -70,13 +107,21 @@ bool Check(sqlite3* db, std::string& reason) {
   return false;
 }
 
-bool ReadAll(sqlite3* db, ValueMap& values) {
+/// Every value, and apart from them the stored checksum when there is one.
+bool ReadAll(sqlite3* db, ValueMap& values, std::optional<uint64_t>& checksum) {
   Statement s = Prepare(db, "SELECT key, value FROM preferences");
   if (!s) return false;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
                     static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
+    if (key == kChecksumKey) {
+      if (sqlite3_column_type(s.get(), 1) == SQLITE_INTEGER)
+        checksum = static_cast<uint64_t>(sqlite3_column_int64(s.get(), 1));
+      else
+        checksum = 0;  // no sum is stored as anything else: this cannot match
+      continue;
+    }
     switch (sqlite3_column_type(s.get(), 1)) {
       case SQLITE_INTEGER: {
         sqlite3_int64 v = sqlite3_column_int64(s.get(), 1);
@@ -95,8 +140,24 @@ bool ReadAll(sqlite3* db, ValueMap& values) {
   return rc == SQLITE_DONE;
 }
 
-/// Opens a store file and proves it sound: readable, checked, with its table. Nothing, and why, otherwise.
-Database OpenChecked(const std::string& path, ValueMap& values, std::string& reason) {
+/// Whether the file holds the store's table already.
+bool HasTable(sqlite3* db) {
+  Statement s = Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
+  return s && sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
+bool WriteChecksum(sqlite3* db, uint64_t checksum) {
+  Statement s = Prepare(db, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+  if (!s) return false;
+  sqlite3_bind_text(s.get(), 1, kChecksumKey.data(), static_cast<int>(kChecksumKey.size()), SQLITE_STATIC);
+  sqlite3_bind_int64(s.get(), 2, static_cast<sqlite3_int64>(checksum));
+  return Run(s.get());
+}
+
+/// Opens a store file and proves it sound: readable, checked, with its table. A file that was there must hold the
+/// table already: SQLite takes an empty or cut-short file for a new database, which would silently be an empty
+/// store. Nothing, and why, otherwise.
+Database OpenChecked(const std::string& path, bool existed, ValueMap& values, std::string& reason) {
   values.clear();
   sqlite3* raw = nullptr;
   int rc =
@@ -104,6 +165,11 @@ Database OpenChecked(const std::string& path, ValueMap& values, std::string& rea
   Database db(raw);
   if (rc != SQLITE_OK) {
     reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  // Before anything writes to it, so that a file set aside stays as it was found.
+  if (existed && !HasTable(db.get())) {
+    reason = "it holds no preferences";
     return nullptr;
   }
   // WAL with NORMAL sync: a commit appends to the log without waiting for the disk. A crash of the game loses no
@@ -119,7 +185,20 @@ Database OpenChecked(const std::string& path, ValueMap& values, std::string& rea
     if (reason.empty()) reason = sqlite3_errmsg(db.get());
     return nullptr;
   }
-  if (sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !ReadAll(db.get(), values)) {
+  std::optional<uint64_t> checksum;
+  if (sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !ReadAll(db.get(), values, checksum)) {
+    reason = sqlite3_errmsg(db.get());
+    return nullptr;
+  }
+  // SQLite proves the file's structure only: a value overwritten in place reads back as another value. The sum of
+  // the values, written with them in every flush, proves them too. A file with values and no sum was written before
+  // sums were kept; it gets one at once.
+  if (checksum && *checksum != Checksum(values)) {
+    reason = "its values do not match their checksum";
+    return nullptr;
+  }
+  if (!checksum && !values.empty() && !WriteChecksum(db.get(), Checksum(values))) {
     reason = sqlite3_errmsg(db.get());
     return nullptr;
   }
@@ -170,7 +249,11 @@ void SaveGoodCopy(sqlite3* db, const std::string& folder) {
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   SqlitePreferenceStore(std::unique_ptr<FolderLock> lock, std::string folder, Database db, ValueMap values)
-      : lock_(std::move(lock)), folder_(std::move(folder)), db_(std::move(db)), values_(std::move(values)) {
+      : lock_(std::move(lock)),
+        folder_(std::move(folder)),
+        db_(std::move(db)),
+        values_(std::move(values)),
+        checksum_(Checksum(values_)) {
     begin_ = Prepare(db_.get(), "BEGIN IMMEDIATE");
     commit_ = Prepare(db_.get(), "COMMIT");
     upsert_ = Prepare(db_.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
@@ -199,12 +282,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override {
     auto it = values_.find(key);
     if (it == values_.end()) return;
+    checksum_ -= Share(it->first, it->second);
     values_.erase(it);
     dirty_.emplace(key);
   }
 
   void DeleteAll() override {
     values_.clear();
+    checksum_ = 0;
     dirty_.clear();
     clearPending_ = true;
   }
@@ -216,6 +301,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool ok = Run(begin_.get());
     if (ok && clearPending_) ok = Run(eraseAll_.get());
     for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) ok = Write(*key);
+    if (ok) {
+      sqlite3_bind_text(upsert_.get(), 1, kChecksumKey.data(), static_cast<int>(kChecksumKey.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert_.get(), 2, static_cast<sqlite3_int64>(checksum_));
+      ok = Run(upsert_.get());
+    }
     ok = ok && Run(commit_.get());
     if (!ok) {
       log::Error("could not write the preference store in {}: {}; the changes wait for the next flush", folder_,
@@ -238,13 +328,20 @@ class SqlitePreferenceStore final : public PreferenceStore {
   }
 
   void Set(std::string_view key, Value value) {
+    // The checksum's own row is not a value: a key of that name would be lost at the next open.
+    if (key == kChecksumKey) {
+      log::Error("the preference key {} is the store's own", key);
+      return;
+    }
     auto it = values_.find(key);
     if (it != values_.end()) {
       if (it->second == value) return;
+      checksum_ -= Share(key, it->second);
       it->second = std::move(value);
     } else {
-      values_.emplace(key, std::move(value));
+      it = values_.emplace(key, std::move(value)).first;
     }
+    checksum_ += Share(key, it->second);
     dirty_.emplace(key);
   }
 
@@ -271,6 +368,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   ValueMap values_;
   KeySet dirty_;               ///< Keys set or deleted since the last successful flush.
   bool clearPending_ = false;  ///< DeleteAll waits for the next flush.
+  uint64_t checksum_ = 0;      ///< Of `values_`, written by every flush.
 };
 
 }  // namespace
@@ -285,10 +383,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
   if (!lock) return nullptr;
 
   std::string path = folder + "/" + kFileName;
-  bool existed = FileExists(path);
+  // An empty file with neither log nor good copy beside it is one SQLite created and nothing ever wrote (a first
+  // start cut short): there is nothing to lose, so it is no damage.
+  std::error_code sizeError;
+  const bool existed = FileExists(path) && (std::filesystem::file_size(path, sizeError) > 0 ||
+                                            FileExists(path + "-wal") || FileExists(folder + "/" + kGoodCopyName));
   ValueMap values;
   std::string reason;
-  Database db = OpenChecked(path, values, reason);
+  Database db = OpenChecked(path, existed, values, reason);
   if (!db && !existed) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
   if (!db) {
     std::string damage = reason, aside;
@@ -297,7 +399,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
     std::string good = folder + "/" + kGoodCopyName;
     std::error_code ec;
     if (FileExists(good) && std::filesystem::copy_file(good, path, ec)) {
-      db = OpenChecked(path, values, reason);
+      db = OpenChecked(path, true, values, reason);
       if (db) {
         log::Warning("the last good copy of the preference store is used");
       } else {
@@ -308,7 +410,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& folder
     }
     if (!db) {
       log::Warning("the preference store starts empty");
-      db = OpenChecked(path, values, reason);
+      db = OpenChecked(path, false, values, reason);
       if (!db) return fail(fmt::format("cannot create the preference store {}: {}", path, reason));
     }
   }

@@ -1,5 +1,9 @@
 #include "game/data/StaticDatas.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/math/Math.h"
 #include "game/core/GameRandom.h"
 
@@ -111,9 +115,16 @@ std::vector<GuideStaticData> DefaultGuideStaticDatas() {
 
 namespace {
 
+/// a x b, held at the ends of int: the factors come from the remote configuration, whose values are not bounded.
+int SaturatingProduct(int a, int b) {
+  const int64_t product = static_cast<int64_t>(a) * b;
+  return static_cast<int>(
+      std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int TrainingBonus(float factor, int level) {
   int sections = dusk::CeilToInt(static_cast<float>(level) / static_cast<float>(GeneralFormulaGrowDan));
-  return dusk::FloorToInt(factor * static_cast<float>(level * sections));
+  return dusk::FloorToInt(factor * static_cast<float>(SaturatingProduct(level, sections)));
 }
 
 }  // namespace
@@ -133,7 +144,7 @@ int CalculaeTalentTrainingBuyPrice(int rescueTotalLevel) {
   float headShot = CalculateTalentTrainingHeadShotFactor(level);
   int price = dusk::CeilToInt(TalentTrainingPriceHpFactor * hp + TalentTrainingPriceAttackFactor * attack +
                               headShot * TalentTrainingPriceHeadShotFactor);
-  return price * dusk::CeilToInt(static_cast<float>(level) / TalentTrainingPriceBuyTimesDan);
+  return SaturatingProduct(price, dusk::CeilToInt(static_cast<float>(level) / TalentTrainingPriceBuyTimesDan));
 }
 
 float GetSurvivalSubWaveProb(int mapIndex, int waveCount, int subLevel) {

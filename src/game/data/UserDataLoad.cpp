@@ -1,6 +1,7 @@
 // The profile load: every field from the store with its default, stored values checked against the tables.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -204,7 +205,8 @@ void LoadUserData() {
 
   LoadLanguage(store);
 
-  LoginTimes = store.GetInt(Texts::PPKey_LoginTimes, 0) + 1;
+  // Counted on from the stored count, which stays at the top of int rather than wrap.
+  LoginTimes = std::min(store.GetInt(Texts::PPKey_LoginTimes, 0), std::numeric_limits<int32_t>::max() - 1) + 1;
   store.SetInt(Texts::PPKey_LoginTimes, LoginTimes);
 
   LastLoginDate = GetDate(store, Texts::PPKey_LastLoginDate, yesterday);

@@ -150,6 +150,9 @@ TEST(PreferenceStore, DamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
       {"scrambled after the header", sound.substr(0, 100) + std::string(sound.size() - 100, '\xab')},
       {"table page zeroed", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')},
       {"cut short", sound.substr(0, sound.size() / 2 + 10)},
+      // SQLite reads these as a new, empty database.
+      {"emptied", ""},
+      {"cut to a byte", sound.substr(0, 1)},
   };
   int n = 0;
   for (const Damage& damage : damages) {
@@ -167,6 +170,60 @@ TEST(PreferenceStore, DamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(OpenOk(folder.path())->GetInt("coins"), 130) << "the restored store is written normally";
     OpenOk(folder.path())->SetInt("coins", 120);
   }
+}
+
+/// Runs SQL on a store file through a connection of its own, as damage that leaves SQLite's structure sound would.
+void Tamper(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(PreferenceStore, AValueChangedBehindTheStoreIsDamage) {
+  TempFolder folder;
+  {
+    auto store = OpenOk(folder.path());
+    store->SetInt("coins", 120);
+    store->SetString("quests", R"({"1":{"Progress":4}})");
+  }
+  const std::string path = folder / PreferenceStore::kFileName;
+  const char* tampering[] = {
+      "UPDATE preferences SET value = 999 WHERE key = 'coins'",
+      "UPDATE preferences SET value = '{\"1\":{\"Progress\":0}}' WHERE key = 'quests'",
+      "DELETE FROM preferences WHERE key = 'quests'",
+      "INSERT INTO preferences VALUES('stray', 1)",
+      "UPDATE preferences SET value = 'x' WHERE key = 'preferences.checksum'",
+  };
+  for (const char* sql : tampering) {
+    SCOPED_TRACE(sql);
+    Tamper(path, sql);
+    LogCapture log;
+    auto store = OpenOk(folder.path());
+    EXPECT_EQ(store->GetInt("coins"), 120) << "the last good copy";
+    EXPECT_EQ(store->GetString("quests"), R"({"1":{"Progress":4}})");
+    EXPECT_FALSE(store->HasKey("stray"));
+    EXPECT_TRUE(log.Contains("do not match their checksum"));
+  }
+}
+
+TEST(PreferenceStore, AFileWithoutAChecksumKeepsItsValuesAndGetsOne) {
+  TempFolder folder;
+  const std::string path = folder / PreferenceStore::kFileName;
+  Tamper(path,
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES('coins', 75), ('name', 'Ada'), ('volume', 0.5)");
+  {
+    auto store = OpenOk(folder.path());
+    EXPECT_EQ(store->GetInt("coins"), 75);
+    EXPECT_EQ(store->GetString("name"), "Ada");
+    EXPECT_FLOAT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store->HasKey("preferences.checksum"));
+  }
+  Tamper(path, "UPDATE preferences SET value = 76 WHERE key = 'coins'");
+  LogCapture log;
+  EXPECT_EQ(OpenOk(folder.path())->GetInt("coins"), 75) << "the sum written at the first open finds the change";
+  EXPECT_TRUE(log.Contains("do not match their checksum"));
 }
 
 TEST(PreferenceStore, DamagedWithoutAGoodCopyStartsEmpty) {
@@ -257,7 +314,7 @@ TEST(PreferenceStore, FailedFlushIsLoggedAndTriedAgain) {
   ASSERT_EQ(sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
   std::string seen;
   sqlite3_exec(
-      other, "SELECT key || '=' || value FROM preferences ORDER BY key",
+      other, "SELECT key || '=' || value FROM preferences WHERE key != 'preferences.checksum' ORDER BY key",
       [](void* out, int, char** columns, char**) {
         *static_cast<std::string*>(out) += std::string(columns[0]) + ";";
         return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DataFixture.h"
 #include "game/core/GameRandom.h"
 #include "game/data/BattleEventRecords.h"
@@ -71,6 +73,18 @@ TEST(GameDataFormulas, TalentTraining) {
     EXPECT_FLOAT_EQ(StaticDatas::CalculateTalentTrainingHeadShotFactor(c.level), c.headShot) << c.level;
     EXPECT_EQ(StaticDatas::CalculaeTalentTrainingBuyPrice(c.level - 1), c.price) << c.level;
   }
+}
+
+TEST(GameDataFormulas, TalentTrainingPriceHoldsAtTheTopForAnyConfiguredFactor) {
+  // The factors come from the remote configuration: a huge one gives the dearest price, never a wrapped one.
+  const float factor = StaticDatas::TalentTrainingPriceHpFactor;
+  const int dan = StaticDatas::GeneralFormulaGrowDan;
+  StaticDatas::TalentTrainingPriceHpFactor = 1e30f;
+  StaticDatas::GeneralFormulaGrowDan = 1;
+  EXPECT_EQ(StaticDatas::CalculaeTalentTrainingBuyPrice(5), std::numeric_limits<int>::max());
+  EXPECT_EQ(StaticDatas::CalculateTalentTrainingHp(60000), std::numeric_limits<int>::max()) << "60000 x 60000 levels";
+  StaticDatas::TalentTrainingPriceHpFactor = factor;
+  StaticDatas::GeneralFormulaGrowDan = dan;
 }
 
 TEST(GameDataFormulas, EarningsAndKillCoins) {

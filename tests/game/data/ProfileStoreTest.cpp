@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProfileFixture.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/TextsKeys.h"
@@ -126,6 +128,13 @@ TEST_F(Profile, UnreadableOrUnknownStoredValuesTakeTheirDefaults) {
   UserData::SaveUserData();
   EXPECT_EQ(store->GetString(Texts::PPKey_WeaponLevelDic), "{}");
   EXPECT_EQ(store->GetString(Texts::PPKey_RegisterTime), "2026-06-15 10:30:00");
+}
+
+TEST_F(Profile, TheLoginCountStaysAtTheTopOfItsRange) {
+  store->SetInt(Texts::PPKey_LoginTimes, std::numeric_limits<int32_t>::max());
+  UserData::LoadUserData();
+  EXPECT_EQ(UserData::LoginTimes, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store->GetInt(Texts::PPKey_LoginTimes), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Profile, LoadRulesOfSlotsSettingsAndAutomaticFire) {
