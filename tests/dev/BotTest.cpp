@@ -15,15 +15,15 @@ TEST(BotTest, PlayNamesWhatIsWrongWithItsWords) {
       "play\nplay while level >= 1\nplay until height >= 1\nplay until level ~ 1\n"
       "play until level >= 1 within\nplay until level >= 1 by 5\nplay until level >= 1 within -2");
   EXPECT_EQ(r.code, 1);
-  const std::string usage = " (play until KEY OP VALUE [within SECONDS])\n";
-  EXPECT_EQ(r.err,
-            "t.drive:1: play: takes until KEY OP VALUE and, after it, within SECONDS" + usage +
-                "t.drive:2: play while level >= 1: starts with until" + usage +
-                "t.drive:3: play until height >= 1: no state key height" + usage +
-                "t.drive:4: play until level ~ 1: \"~\" is no comparison" + usage +
-                "t.drive:5: play until level >= 1 within: takes until KEY OP VALUE and, after it, within SECONDS" +
-                usage + "t.drive:6: play until level >= 1 by 5: \"by\" is not within" + usage +
-                "t.drive:7: play until level >= 1 within -2: \"-2\" is no number of seconds" + usage);
+  const std::string usage = " (play until KEY OP VALUE [within SECONDS] [without upgrades])\n";
+  EXPECT_EQ(r.err, "t.drive:1: play: takes until KEY OP VALUE and, after it, within SECONDS and without upgrades" +
+                       usage + "t.drive:2: play while level >= 1: starts with until" + usage +
+                       "t.drive:3: play until height >= 1: no state key height" + usage +
+                       "t.drive:4: play until level ~ 1: \"~\" is no comparison" + usage +
+                       "t.drive:5: play until level >= 1 within: takes until KEY OP VALUE and, after it, within "
+                       "SECONDS and without upgrades" +
+                       usage + "t.drive:6: play until level >= 1 by 5: \"by\" is not within" + usage +
+                       "t.drive:7: play until level >= 1 within -2: \"-2\" is no number of seconds" + usage);
 }
 
 TEST(BotTest, AGoalNotReachedInTimeFailsWithWhatItReached) {
@@ -47,6 +47,16 @@ TEST(BotTest, TheBotClosesTheOfferAndTapsPlay) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.LastState("map"), "1");
   EXPECT_EQ(r.LastState("deaths"), "0");
+}
+
+TEST(BotTest, WithoutUpgradesTheBotKeepsItsCoinsForTheBattle) {
+  // The same menu as a player at level 1 with coins for three levels of the pistol: the bot raises none of them.
+  const DriveResult r = Drive(
+      "tutorial done\npref PPKey_LoginRewardTimes 7\npref CoinCount 500\npref AdditionalLevel 1\n"
+      "play until state == Playing within 30 without upgrades\nstate");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.LastState("weaponLevels"), "0");
+  EXPECT_EQ(r.LastState("coins"), "500");
 }
 
 }  // namespace
