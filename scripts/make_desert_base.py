@@ -25,6 +25,7 @@ import math
 import os
 import subprocess
 
+import make_main_street
 from make_main_street import box, obj, r, write
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -680,22 +681,9 @@ def area_blocks(i):
     that its pieces leave. Once the zone is cleared the blocks go and the way on to the next zone is open."""
     zone = ZONES[i]
     z = zone_z(i)
-    spans = []
-    for e in zone["pieces"] + zone["extra"]:
-        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
-        if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
-            spans.append((f[0], f[1]))
     # The row reaches half a block into each fence: no sliver is left open along it.
     edge = FENCE_X + BLOCK_WIDTH / 2
-    blocks, x = [], -edge
-    for lo, hi in sorted(spans) + [(edge, edge)]:
-        if lo - x > MIN_GAP:
-            count = math.ceil((lo - x) / BLOCK_WIDTH)
-            step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
-            first = x + BLOCK_WIDTH / 2 if count > 1 else (x + lo) / 2
-            blocks += [(first + n * step, z + BLOCK_WIDTH / 2) for n in range(count)]
-        x = max(x, hi)
-    return blocks
+    return make_main_street.gap_blocks(zone, z, footprint, -edge, edge)
 
 
 def physical_zone(zone):

@@ -22,6 +22,7 @@ import os
 import subprocess
 
 import make_harbour_kit as kit
+import make_main_street
 from make_main_street import CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, FIRST_BLOCK_ANCHOR, MIN_GAP, box, obj, r
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -450,20 +451,7 @@ def area_blocks(i):
     its pieces and the props beside it leave, so that the dead come over the cover. They go when the zone is cleared."""
     zone = ZONES[i]
     z = zone_z(i)
-    spans = []
-    for e in zone["pieces"] + zone["extra"]:
-        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
-        if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
-            spans.append((f[0], f[1]))
-    blocks, x = [], zone["west"]
-    for lo, hi in sorted(spans) + [(zone["east"], zone["east"])]:
-        if lo - x > MIN_GAP:
-            count = math.ceil((lo - x) / BLOCK_WIDTH)
-            step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
-            first = x + BLOCK_WIDTH / 2 if count > 1 else (x + lo) / 2
-            blocks += [(first + n * step, z + BLOCK_WIDTH / 2) for n in range(count)]
-        x = max(x, hi)
-    return blocks
+    return make_main_street.gap_blocks(zone, z, footprint, zone["west"], zone["east"])
 
 
 def area_units(anchor):

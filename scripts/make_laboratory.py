@@ -21,6 +21,7 @@ import math
 import os
 import subprocess
 
+import make_main_street
 from make_main_street import BLOCK, BLOCK_WIDTH, CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, MIN_GAP, box, obj, r
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -533,20 +534,7 @@ def area_blocks(i):
     that its pieces leave, removed when the zone is cleared."""
     zone = ZONES[i]
     z = zone_z(i)
-    spans = []
-    for e in zone["pieces"] + zone["extra"]:
-        f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
-        if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
-            spans.append((f[0], f[1]))
-    blocks, x = [], -WALL_X
-    for lo, hi in sorted(spans) + [(WALL_X, WALL_X)]:
-        if lo - x > MIN_GAP:
-            count = math.ceil((lo - x) / BLOCK_WIDTH)
-            step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
-            first = x + BLOCK_WIDTH / 2 if count > 1 else (x + lo) / 2
-            blocks += [(first + n * step, z + BLOCK_WIDTH / 2) for n in range(count)]
-        x = max(x, hi)
-    return blocks
+    return make_main_street.gap_blocks(zone, z, footprint, -WALL_X, WALL_X)
 
 
 SUB_LEVELS = 8

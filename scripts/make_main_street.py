@@ -398,15 +398,20 @@ def area_blocks(i):
     """Where zone i's blocks stand, as (x, z): one row from front to front across the street, level with the cover,
     filling every gap that its pieces and the props beside them leave. The zombies come at the player over the
     cover; once the zone is cleared the blocks go and the way on to the next zone is open."""
-    zone = ZONES[i]
-    z = zone_z(i)
+    return gap_blocks(ZONES[i], zone_z(i), footprint, -BUILDING_X, BUILDING_X)
+
+
+def gap_blocks(zone, z, footprint, west, east):
+    """The centres of the blocks that close every gap wider than a zombie between `west`, the zone's pieces that
+    reach into the row one block deep from `z`, and `east`; `footprint(model, position, rotation)` gives a piece's
+    (x from, x to, z from, z to) or None. Shared by every map's generator."""
     spans = []
     for e in zone["pieces"] + zone["extra"]:
         f = footprint(e[1], [e[2], 0, z + e[3]], e[4])
         if f and f[2] < z + BLOCK_WIDTH and f[3] > z:
             spans.append((f[0], f[1]))
-    blocks, x = [], -BUILDING_X
-    for lo, hi in sorted(spans) + [(BUILDING_X, BUILDING_X)]:
+    blocks, x = [], west
+    for lo, hi in sorted(spans) + [(east, east)]:
         if lo - x > MIN_GAP:
             count = math.ceil((lo - x) / BLOCK_WIDTH)
             step = (lo - x - BLOCK_WIDTH) / (count - 1) if count > 1 else 0
