@@ -1,5 +1,6 @@
-// `play until KEY OP VALUE [within SECONDS]`: the bot plays, one decision a frame, until the condition holds, and
-// fails at `within` seconds of unscaled time. A goal on `deaths` makes it play to be beaten: it holds its fire.
+// `play until KEY OP VALUE [within SECONDS] [without upgrades]`: the bot plays, one decision a frame, until the
+// condition holds, and fails at `within` seconds of unscaled time. A goal on `deaths` makes it play to be beaten: it
+// holds its fire. `without upgrades` plays a player who keeps the coins: it raises no weapon level of its own accord.
 // `play for SECONDS` plays that long, whatever happens, so that a `repeat` can give each pass the same share.
 
 #include "dev/Bot.h"
@@ -75,19 +76,26 @@ struct Goal {
   CompareOp op = CompareOp::Equal;
   std::string value;
   std::string within{kDefaultWithin};  ///< Seconds, as written.
+  bool upgrades = true;                ///< Coins go to the levels of the weapons carried.
 };
+
+/// Whether the arguments end in `without upgrades`.
+bool WithoutUpgrades(const Args& args) {
+  return args.size() >= 6 && args[args.size() - 2] == "without" && args.back() == "upgrades";
+}
 
 std::string CheckPlay(const Args& args) {
   if (args.size() == 2 && args[0] == "for") {
     std::optional<double> s = ParseNumber(args[1]);
     return s && *s > 0 ? std::string() : "\"" + args[1] + "\" is no number of seconds";
   }
-  if (args.size() != 4 && args.size() != 6)
-    return "takes until KEY OP VALUE and, after it, within SECONDS; or for SECONDS";
+  const size_t count = args.size() - (WithoutUpgrades(args) ? 2 : 0);
+  if (count != 4 && count != 6)
+    return "takes until KEY OP VALUE and, after it, within SECONDS and without upgrades; or for SECONDS";
   if (args[0] != "until") return "starts with until";
   if (!Registry::Get().StateKeys().Contains(args[1])) return "no state key " + args[1];
   if (!ParseCompareOp(args[2])) return "\"" + args[2] + "\" is no comparison";
-  if (args.size() == 6) {
+  if (count == 6) {
     if (args[4] != "within") return "\"" + args[4] + "\" is not within";
     std::optional<double> s = ParseNumber(args[5]);
     if (!s || *s <= 0) return "\"" + args[5] + "\" is no number of seconds";
@@ -97,7 +105,8 @@ std::string CheckPlay(const Args& args) {
 
 Goal ParseGoal(const Args& args) {
   Goal goal{args[1], *ParseCompareOp(args[2]), args[3]};
-  if (args.size() == 6) goal.within = args[5];
+  goal.upgrades = !WithoutUpgrades(args);
+  if (args.size() - (goal.upgrades ? 0 : 2) == 6) goal.within = args[5];
   return goal;
 }
 
@@ -111,7 +120,7 @@ bool Reached(Driver& d, const Goal& goal, std::string& error) {
 
 const bool kRegistered = [] {
   Command play;
-  play.usage = "play until KEY OP VALUE [within SECONDS] | play for SECONDS";
+  play.usage = "play until KEY OP VALUE [within SECONDS] [without upgrades] | play for SECONDS";
   play.stepsFrames = true;
   play.check = CheckPlay;
   play.run = [](Driver& d, const Args& args, std::string& error) {
@@ -123,7 +132,7 @@ const bool kRegistered = [] {
       return true;
     }
     const Goal goal = ParseGoal(args);
-    Bot bot(d, {.holdFire = goal.key == "deaths"});
+    Bot bot(d, {.holdFire = goal.key == "deaths", .upgrades = goal.upgrades});
     const auto frames = static_cast<int64_t>(std::ceil(*ParseNumber(goal.within) * d.Options().fps - 1e-6));
     for (int64_t i = 0; i <= frames; ++i) {
       if (Reached(d, goal, error)) {

@@ -30,6 +30,9 @@ namespace dusk::dev {
 struct BotOptions {
   /// Plays to be beaten: never fires, still revives once and answers the panels.
   bool holdFire = false;
+  /// Raises the levels of the weapons it carries while the coins pay for them; the tutorial's steps are followed
+  /// either way.
+  bool upgrades = true;
 };
 
 class Bot {

@@ -116,7 +116,8 @@ const SceneObject* Bot::ChooseControl() {
   for (std::string_view panel : {"CommentPanel", "UFOBonusPanel", "SpinWheelPanel", "MaxLevelWeaponTrialPanel"})
     if (const SceneObject* close = Named(controls, "Close", panel)) return close;
   // Money for a level of a carried weapon is spent before the next battle.
-  if (const SceneObject* upgrade = UpgradeStep(controls)) return upgrade;
+  if (options_.upgrades)
+    if (const SceneObject* upgrade = UpgradeStep(controls)) return upgrade;
   // The weapon screens' lists and video offers are closed: the bot plays with what it carries.
   for (std::string_view panel : {"UpgradeWeaponPanel", "WeaponUpgradeOverPanel", "WeaponListPanel"})
     if (const SceneObject* close = Named(controls, "Close", panel)) return close;

@@ -15,8 +15,9 @@ TEST(BotTest, PlayNamesWhatIsWrongWithItsWords) {
       "play\nplay while level >= 1\nplay until height >= 1\nplay until level ~ 1\n"
       "play until level >= 1 within\nplay until level >= 1 by 5\nplay until level >= 1 within -2\nplay for 0");
   EXPECT_EQ(r.code, 1);
-  const std::string usage = " (play until KEY OP VALUE [within SECONDS] | play for SECONDS)\n";
-  const std::string words = "takes until KEY OP VALUE and, after it, within SECONDS; or for SECONDS";
+  const std::string usage = " (play until KEY OP VALUE [within SECONDS] [without upgrades] | play for SECONDS)\n";
+  const std::string words =
+      "takes until KEY OP VALUE and, after it, within SECONDS and without upgrades; or for SECONDS";
   EXPECT_EQ(r.err, "t.drive:1: play: " + words + usage + "t.drive:2: play while level >= 1: starts with until" + usage +
                        "t.drive:3: play until height >= 1: no state key height" + usage +
                        "t.drive:4: play until level ~ 1: \"~\" is no comparison" + usage +
@@ -53,6 +54,16 @@ TEST(BotTest, TheBotClosesTheOfferAndTapsPlay) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.LastState("map"), "1");
   EXPECT_EQ(r.LastState("deaths"), "0");
+}
+
+TEST(BotTest, WithoutUpgradesTheBotKeepsItsCoinsForTheBattle) {
+  // The same menu as a player at level 1 with coins for three levels of the pistol: the bot raises none of them.
+  const DriveResult r = Drive(
+      "tutorial done\npref PPKey_LoginRewardTimes 7\npref CoinCount 500\npref AdditionalLevel 1\n"
+      "play until state == Playing within 30 without upgrades\nstate");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.LastState("weaponLevels"), "0");
+  EXPECT_EQ(r.LastState("coins"), "500");
 }
 
 }  // namespace
