@@ -88,15 +88,7 @@ bool GuideManager::CanStart(GuideInfo& info, std::vector<GuideInfo*>& finish) {
       const int second0 = SlotWeapon(0, 1);
       return second0 && !Contains(UserData::UnlockedWeaponIds, second0) && UserData::CheckWeaponCanUnlock(second0);
     }
-    case GuideEvent::UnlockSlot2: {
-      // Offered only when the coins pay for the slot: the step covers every other control, and the video offered
-      // instead of coins may not play, which would leave the player with nothing to tap.
-      const SlotUnlockInfo* rule = StaticDatas::SlotUnlockInfoDic.Find(2);
-      const bool costsCoins =
-          rule && (rule->UnlockType == UnlockType::Coin || rule->UnlockType == UnlockType::LevelAndCoin);
-      return !Contains(UserData::SlotOwnedList, 2) && UserData::CheckSlotCanUnlock(2) &&
-             (!costsCoins || UserData::Coin >= rule->UnlockCoin);
-    }
+    case GuideEvent::UnlockSlot2: return !Contains(UserData::SlotOwnedList, 2) && UserData::CheckSlotCanUnlock(2);
     case GuideEvent::ClickSlot1:
       if (!Contains(UserData::SlotOwnedList, 1)) return false;
       if (UserData::CurrentSelectedSlotId == 1) {

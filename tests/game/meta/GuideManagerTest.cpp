@@ -210,26 +210,6 @@ TEST_F(GuideManagerTest, UpgradeChainStartRule) {
   }
 }
 
-// The slot step covers every other control, so it waits until the coins pay for the slot: with too few coins and
-// no video to watch instead, a player would be left with nothing to tap.
-TEST_F(GuideManagerTest, SlotStepStartsOnlyWhenTheCoinsPayForTheSlot) {
-  Register(GuideObject::MainWeaponSlot2);
-  const struct {
-    int level, coins;
-    bool starts;
-  } cases[] = {{10, 1000, true}, {10, 999, false}, {9, 5000, false}};
-  for (const auto& c : cases) {
-    ReadyForUpgradeChain();
-    Set(103, S::Finished);
-    Set(130, S::Finished);
-    UserData::AdditionalLevel = c.level;
-    UserData::Coin = c.coins;
-    Event(E::OnMainSlotShown);
-    EXPECT_EQ(State(120) == S::Guiding, c.starts) << "level " << c.level << ", coins " << c.coins;
-    GuideManager::Instance().Reset();
-  }
-}
-
 TEST_F(GuideManagerTest, StudyChainStartsOnlyWhenTheFirstCardShownCanBeClaimed) {
   // The study cards show those at their top level first, then the others by unlock level: 10 (unlocked from rescue
   // level 1) before 11 (from 4). The chain leads to the first card's claim button.
