@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,17 +167,17 @@ TEST_F(CommentPanelTest, EveryWayOutFreesThePromptsItHoldsBack) {
   struct Way {
     const char* name;
     bool secondStep;
-    void (CommentPanel::*tap)();
+    std::function<void(CommentPanel&)> tap;
   };
-  const Way ways[] = {{"no", false, &CommentPanel::OnClickNo},
-                      {"close at the first step", false, &CommentPanel::OnClickClose},
-                      {"review", true, &CommentPanel::OnClickToComment},
-                      {"close at the second step", true, &CommentPanel::OnClickClose}};
+  const Way ways[] = {{"no", false, [](CommentPanel& p) { p.OnClickNo(); }},
+                      {"close at the first step", false, [](CommentPanel& p) { p.OnClickClose(); }},
+                      {"review", true, [](CommentPanel& p) { p.OnClickToComment(); }},
+                      {"close at the second step", true, [](CommentPanel& p) { p.OnClickClose(); }}};
   for (const Way& way : ways) {
     Show();
     menu->IsShowingRate = true;
     if (way.secondStep) panel->OnClickToTwo();
-    (panel->*way.tap)();
+    way.tap(*panel);
     EXPECT_FALSE(Shown()) << way.name;
     EXPECT_FALSE(menu->IsShowingRate) << way.name;
   }
