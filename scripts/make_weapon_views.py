@@ -1336,8 +1336,11 @@ GUNS = {
     "Ranger": {"Type": 1, "Rate": 9, "ShootType": 1},
     "Breaker": {"Type": 2, "Rate": 1.3, "ShootType": 0, "BulletsPerShot": 6, "Scattering": True,
                 "ScatteringAngle": 8, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
-    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0},
-    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
+    # The snipers fire a physical round: in a sniper battle the bullet camera rides it, and its flight ends the
+    # slow motion of the shot.
+    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0, "Bullet": "Weapons/Projectiles/Bullet"},
+    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True,
+              "Bullet": "Weapons/Projectiles/Bullet"},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
     "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
