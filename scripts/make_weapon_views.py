@@ -1000,6 +1000,11 @@ def view_template(w, piece_materials):
     spawn = {"casingSpawnPoint": "View/Arms/Weapon/Port" if w.get("port") else None,
              "casingDelayTimer": w.get("casingDelay", 0)}
     spawn["baseSpawnPoint" if pump else "bulletSpawnPoint"] = "View/Arms/Weapon/Muzzle"
+    if w.get("scoped") and "Bullet" in GUNS[name]:
+        # A scoped rifle's round leaves on the sight line, at the muzzle's reach: looking through the scope from
+        # behind a parapet, the barrel below the eye would put it into the wall the crosshair clears.
+        extras["Weapon"].append({"name": "Round", "position": [0, w["sight"], w["muzzle"][2]]})
+        spawn["bulletSpawnPoint"] = "View/Arms/Weapon/Round"
     fields["Spawnpoints"] = {k: v for k, v in spawn.items() if v is not None}
     clips = {"shootSound": sound("Shoot", w), "takeOutSound": "Audio/Weapons/Common/TakeOut",
              "holsterSound": "Audio/Weapons/Common/Holster", "aimSound": "Audio/Weapons/Common/Aim"}
@@ -1338,9 +1343,9 @@ GUNS = {
                 "ScatteringAngle": 8, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
     # The snipers fire a physical round: in a sniper battle the bullet camera rides it, and its flight ends the
     # slow motion of the shot.
-    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0, "Bullet": "Weapons/Projectiles/Bullet"},
+    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0, "Bullet": "Weapons/Projectiles/SniperRound"},
     "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True,
-              "Bullet": "Weapons/Projectiles/Bullet"},
+              "Bullet": "Weapons/Projectiles/SniperRound"},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
     "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
