@@ -141,14 +141,12 @@ def boss():
 
 
 def brawler():
-    # The heavy bosses: a long, plain wind-up, then two blows in a row; a long breath after.
+    # The heavy bosses: a long, plain wind-up that gives the player time to shoot, a blow, and a long breath after.
     pound = seq(close_in(2.2, 4),
                 act("StopMove"),
-                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.4, DurationMax=1.6, FireTipType=CIRCLE),
+                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.6, DurationMax=1.8, FireTipType=CIRCLE),
                 act("HitPlayer", TargetMotor=TARGET),
-                act("JustShowWarning", TargetMotor=TARGET, DurationMin=0.5, DurationMax=0.5, FireTipType=CIRCLE),
-                act("HitPlayer", TargetMotor=TARGET),
-                act("WaitCD", waitTime=2.0, RandomOffsetMin=0, RandomOffsetMax=0.6))
+                act("WaitCD", waitTime=2.2, RandomOffsetMin=0, RandomOffsetMax=0.6))
     return tree(sel(retarget(), seq(find(), pound), wait(0.5), dynamic=True))
 
 
@@ -158,7 +156,7 @@ def spitter():
               act("StopMove"),
               act("Aim", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.3, FireTipType=MARK),
               act("ThrowGrenade", TargetMotor=TARGET),
-              act("WaitCD", waitTime=3.5, RandomOffsetMin=-0.5, RandomOffsetMax=0.5))
+              act("WaitCD", waitTime=6, RandomOffsetMin=-0.5, RandomOffsetMax=0.5))
     close = seq(cond("CheckDistancePlayer", CheckDis=3), melee(2.0, 1.0))
     return tree(sel(retarget(), seq(find(), sel(close, lob)), wait(0.5), dynamic=True))
 
@@ -181,7 +179,7 @@ BROOD = 201  # the walkers the mother calls up; they fall with her
 
 def mother():
     # Calls up a pair of walkers now and then, and slams whoever she reaches.
-    brood = seq(cond("CheckCooldown", CooldownTime=14),
+    brood = seq(cond("CheckCooldown", CooldownTime=20),
                 act("StopMove"),
                 act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.0, FireTipType=MARK),
                 act("SummonActor", ActorId=BROOD, ActorCount=2))
