@@ -1002,11 +1002,6 @@ def view_template(w, piece_materials):
     spawn = {"casingSpawnPoint": "View/Arms/Weapon/Port" if w.get("port") else None,
              "casingDelayTimer": w.get("casingDelay", 0)}
     spawn["baseSpawnPoint" if pump else "bulletSpawnPoint"] = "View/Arms/Weapon/Muzzle"
-    if w.get("scoped") and "Bullet" in GUNS[name]:
-        # A scoped rifle's round leaves on the sight line, at the muzzle's reach: looking through the scope from
-        # behind a parapet, the barrel below the eye would put it into the wall the crosshair clears.
-        extras["Weapon"].append({"name": "Round", "position": [0, w["sight"], w["muzzle"][2]]})
-        spawn["bulletSpawnPoint"] = "View/Arms/Weapon/Round"
     fields["Spawnpoints"] = {k: v for k, v in spawn.items() if v is not None}
     clips = {"shootSound": sound("Shoot", w), "takeOutSound": "Audio/Weapons/Common/TakeOut",
              "holsterSound": "Audio/Weapons/Common/Holster", "aimSound": "Audio/Weapons/Common/Aim"}
@@ -1343,11 +1338,8 @@ GUNS = {
     "Ranger": {"Type": 1, "Rate": 9, "ShootType": 1},
     "Breaker": {"Type": 2, "Rate": 1.3, "ShootType": 0, "BulletsPerShot": 6, "Scattering": True,
                 "ScatteringAngle": 8, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
-    # The snipers fire a physical round: in a sniper battle the bullet camera rides it, and its flight ends the
-    # slow motion of the shot.
-    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0, "Bullet": "Weapons/Projectiles/SniperRound"},
-    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True,
-              "Bullet": "Weapons/Projectiles/SniperRound"},
+    "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0},
+    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
     "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
