@@ -123,7 +123,8 @@ def bomber():
                     wait(0.5), dynamic=True))
 
 
-def boss():
+def slam_or_rage():
+    """The plain boss fight: a telegraphed slam, and a blow of rage each time a quarter of its health is lost."""
     slam = seq(close_in(2.0, 5),
                act("StopMove"),
                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.2, FireTipType=CIRCLE),
@@ -132,7 +133,58 @@ def boss():
     enraged = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.25, CompareType=1),
                   act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.5, DurationMax=1.5, FireTipType=CIRCLE),
                   act("HitPlayer", TargetMotor=TARGET))
-    return tree(sel(retarget(), seq(find(), sel(enraged, slam)), wait(0.5), dynamic=True))
+    return sel(enraged, slam)
+
+
+def boss():
+    return tree(sel(retarget(), seq(find(), slam_or_rage()), wait(0.5), dynamic=True))
+
+
+def brawler():
+    # The heavy bosses: a long, plain wind-up that gives the player time to shoot, a blow, and a long breath after.
+    pound = seq(close_in(2.2, 4),
+                act("StopMove"),
+                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.6, DurationMax=1.8, FireTipType=CIRCLE),
+                act("HitPlayer", TargetMotor=TARGET),
+                act("WaitCD", waitTime=2.2, RandomOffsetMin=0, RandomOffsetMax=0.6))
+    return tree(sel(retarget(), seq(find(), pound), wait(0.5), dynamic=True))
+
+
+def spitter():
+    # The bloated bosses keep their distance and lob what grows on them, and claw whoever comes close.
+    lob = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=8, RotateSpeed=5, UntileRaycast=True),
+              act("StopMove"),
+              act("Aim", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.3, FireTipType=MARK),
+              act("ThrowGrenade", TargetMotor=TARGET),
+              act("WaitCD", waitTime=6, RandomOffsetMin=-0.5, RandomOffsetMax=0.5))
+    close = seq(cond("CheckDistancePlayer", CheckDis=3), melee(2.0, 1.0))
+    return tree(sel(retarget(), seq(find(), sel(close, lob)), wait(0.5), dynamic=True))
+
+
+def stalker():
+    # Comes in see-through, rolling aside now and then, and shows itself only for the strike.
+    approach = act("CloseToTarget", TargetMotor=TARGET, keepDistance=2.0, RotateSpeed=9, UseTargetCoverPos=True,
+                   RandomRoll=True, RollProb=0.35, RollCD=2.5, RollRandomAngle=70)
+    strike = seq(act("EnterTransparent"), approach,
+                 act("StopMove"),
+                 act("ExitTransparent"),
+                 act("JustShowWarning", TargetMotor=TARGET, DurationMin=0.7, DurationMax=0.9, FireTipType=CIRCLE),
+                 act("HitPlayer", TargetMotor=TARGET),
+                 act("WaitCD", waitTime=1.0, RandomOffsetMin=0, RandomOffsetMax=0.4))
+    return tree(sel(retarget(), seq(find(), strike), seq(act("ExitTransparent"), wait(0.5)), dynamic=True))
+
+
+BROOD = 201  # the walkers the mother calls up; they fall with her
+
+
+def mother():
+    # Calls up a pair of walkers now and then, and slams whoever she reaches.
+    brood = seq(cond("CheckCooldown", CooldownTime=20),
+                act("StopMove"),
+                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.0, FireTipType=MARK),
+                act("SummonActor", ActorId=BROOD, ActorCount=2))
+    return tree(sel(retarget(), seq(find(), sel(brood, slam_or_rage())), wait(0.5),
+                    dynamic=True))
 
 
 def helicopter():
@@ -178,7 +230,8 @@ def survivor():
 
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
 WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Thrower": thrower, "Zombie/CoverShooter": shooter,
-               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss}
+               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss, "Boss/Brawl": brawler,
+               "Boss/Spit": spitter, "Boss/Stalk": stalker, "Boss/Brood": mother}
 OTHER_GRAPHS = {"Air/Helicopter": helicopter, "Friend/Drone": drone, "Friend/Survivor": survivor}
 
 

@@ -90,6 +90,11 @@ ZOMBIE_LOOKS = ["Walker", "Runner", "Crawler", "Thrower", "Gunner", "ShieldBeare
                 "Worker", "Cop", "Firefighter", "Soldier", "Chef", "Docker", "Biker", "Clerk", "Jogger", "Ghost",
                 "Rotter"]
 BOSS_LOOKS = ["Butcher", "Tank", "Abomination", "Warden", "Stalker", "Hive", "Juggernaut", "Mother"]
+# Each boss fights in its own way, by its graph. A boss's look is drawn at spawn among the bosses of its graph, so the
+# pairs that share one trade looks. All keep the first boss's health and pace: a slower one falls behind the
+# Highway's truck and is never met, a tougher one stalls the later maps' boss stages.
+BOSS_GRAPHS = {"Butcher": "Boss/Fight", "Tank": "Boss/Brawl", "Abomination": "Boss/Spit", "Warden": "Boss/Fight",
+               "Stalker": "Boss/Stalk", "Hive": "Boss/Spit", "Juggernaut": "Boss/Brawl", "Mother": "Boss/Brood"}
 SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff, prob
     (111, 601, ("小护士", "Nurse", "小護士"), 1, 5, 10025, 1.0),
     (112, 602, ("机修工", "Mechanic", "機修工"), 2, 4, -1, 1.0),
@@ -126,8 +131,8 @@ def actors():
     rows.append(actor(223, "Propeller", "Zombie_Propeller", 45, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
     for i, look in enumerate(BOSS_LOOKS):
-        rows.append(actor(301 + i, look, f"Boss_{look}", 600 + 250 * i, 30, 0.9, IsBoss=True, ForceScale=0.3,
-                          AIConfig={"BTNames": ["Boss/Fight"], "FSMNames": []}))
+        rows.append(actor(301 + i, look, f"Boss_{look}", 600, 30, 0.9, IsBoss=True, ForceScale=0.3,
+                          AIConfig={"BTNames": [BOSS_GRAPHS[look]], "FSMNames": []}))
     rows.append(actor(401, "Helicopter", "Helicopter", 3000, 25, 3.0, IsHelicopter=True, IsBoss=True, Type=2,
                       FlightHeight=12, SpawnIgnoreNav=True, WeaponId=2003,
                       AIConfig={"BTNames": ["Air/Helicopter"], "FSMNames": []}))
@@ -148,7 +153,8 @@ def actors():
 # Every zone of every map offers the enemy points "1" to "6"; a wave names only those, and only actors with a template.
 PLACES = [1, 2, 3, 4, 5, 6]
 WALKER, RUNNER, CRAWLER, THROWER, GUNNER, BRUTE, NURSE, WORKER, COP = 201, 202, 203, 204, 205, 208, 209, 210, 211
-BOSS = 301  # the Butcher, the boss with a template (and its big twin)
+BOSS = 301  # the Butcher, Main Street's boss
+BOSS_IDS = list(range(301, 309))  # the later maps' boss waves take them in turn
 CROWD = list(range(201, 221))
 
 
@@ -157,9 +163,9 @@ def entry(place, actor_id, total, delay, interval, await_dead=False, max_wait=0)
             "IsAwaitDead": await_dead, "MaxAwaitTime": max_wait}
 
 
-def boss_entry(delay=3, place=1):
+def boss_entry(delay=3, place=1, boss=BOSS):
     # The next enemy of this entry would wait for the boss's death, for at most a minute.
-    return entry(place, BOSS, 1, delay, 0, True, 60)
+    return entry(place, boss, 1, delay, 0, True, 60)
 
 
 # Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
@@ -215,7 +221,7 @@ def filled_buckets(first, per_bucket, seed, boss):
             bosses = 1 + (size >= 9) if boss else 0
             wave = random_wave(len(rows), size - bosses, seed)
             for b in range(bosses):
-                wave.append(boss_entry(3 + 12 * b))
+                wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)
     return [{"SpawnInfos": w} for w in rows]
 

@@ -14,6 +14,8 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 WEAPON_LAYER = 10
+# Degrees of the weapon camera's view, upright: on a tall screen the gun in hand takes the lower right quarter.
+GUN_FOV = 58
 
 
 def write(path, data):
@@ -994,7 +996,7 @@ def view_template(w, piece_materials):
               "mainAudioSource": "View/MainAudio", "shootAudioSource": "View/ShootAudio",
               "casingPrefab": "Effects/Weapons/Casing" + ("Shell" if pump else "Rifle" if w["name"] in (
                   "Ranger", "Magnet", "Stork") else "Pistol") if w.get("port") else None,
-              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": 50,
+              "grenadeSpawnDelay": 0.58, "throwGrenadeLeft": True, "defaultFov": GUN_FOV,
               # The weapon camera narrows a little while aiming; the battle camera does the zooming.
               "ironSightsAimFOV": 38, "scope1AimFOV": 32, "scope2AimFOV": 34, "scope3AimFOV": 32}
     spawn = {"casingSpawnPoint": "View/Arms/Weapon/Port" if w.get("port") else None,
@@ -1090,7 +1092,7 @@ def view_template(w, piece_materials):
             {"type": "Animator", "Controller": "Animations/Weapons/%s/Controller" % name,
              "Avatar": "Animations/Weapons/%s/Skeleton" % name}],
             "children": [
-                {"name": "GunCamera", "components": [{"type": "Camera", "FieldOfView": 50, "NearClip": 0.02,
+                {"name": "GunCamera", "components": [{"type": "Camera", "FieldOfView": GUN_FOV, "NearClip": 0.02,
                                                       "FarClip": 6, "Clear": 2, "CullingMask": 1 << WEAPON_LAYER,
                                                       "Depth": 1, "Fog": False}]},
                 {"name": "CameraBase", "position": [0, 0, 0.02] if w.get("scoped") else [0, 0, 0]},

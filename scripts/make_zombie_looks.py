@@ -123,7 +123,52 @@ LOOKS = {
                      repeat={"count": 3, "step": [0, 0.04, 0]})], []),
 }
 
-# boss look: (comment, palette, proportions, groups replaced, parts added)
+def limb(name, bone, color, start, end, radius, sides=5, **extra):
+    out = {"name": name, "shape": "limb", "from": start, "to": end, "radius": radius, "sides": sides}
+    out.update(extra)
+    out.update({"color": color, "bone": bone})
+    return out
+
+
+def ball(name, bone, color, position, radius, rings=3, sides=6, **extra):
+    return part(name, "sphere", bone, color, position, radius=radius, rings=rings, sides=sides, **extra)
+
+
+def block(name, bone, color, position, size, **extra):
+    return part(name, "box", bone, color, position, size=size, **extra)
+
+
+def arms(upper, lower, hand):
+    """Proportions of both arms: the upper and lower arm across their length, and the hand."""
+    out = {}
+    for side in ("Left", "Right"):
+        out.update({side + "UpperArm": [1.0, upper, upper], side + "LowerArm": [1.0, lower, lower], side + "Hand": hand})
+    return out
+
+
+def legs(upper, lower=None):
+    out = {}
+    for side in ("Left", "Right"):
+        out.update({side + "UpperLeg": [upper, 1.0, upper], side + "LowerLeg": [lower or upper, 1.0, lower or upper]})
+    return out
+
+
+def trousers(color, torn=True):
+    """Trousers for a boss's thick legs; `torn` rips the right leg at the knee."""
+    return [block("seat", "Hips", color, [0, 0.99, 0], [0.36, 0.18, 0.24]),
+            limb("thigh", "LeftUpperLeg", color, [-0.1, 0.94, 0], [-0.1, 0.54, 0], [0.12, 0.095], mirror=True),
+            limb("left shin", "LeftLowerLeg", color, [-0.1, 0.54, 0], [-0.1, 0.16, 0], [0.09, 0.075]),
+            limb("right shin", "RightLowerLeg", color, [0.1, 0.54, 0], [0.1, 0.38 if torn else 0.16, 0], [0.09, 0.085])]
+
+
+def bare_chest(skin="skin"):
+    return block("bare chest", "Chest", skin, [0, 1.41, 0], [0.4, 0.3, 0.24], bevel=0.05)
+
+
+# boss look: (comment, palette, proportions, groups replaced, parts added). Each boss has a build and an outline of
+# its own, readable as a shape against the sky: a cleaver and a hump, fists like boulders with a slab on the back, a
+# belly and a swollen arm, a riot shield, bone blades and a spiked spine, a hive on the back, a helmet and a hammer
+# that drags on the ground, a long skirt and a hood.
 BOSS_LOOKS = {
     "Butcher": ("The butcher: hunched under huge shoulders, a small head in a leather hood, a stained apron to the "
                 "knees and a cleaver as long as its forearm in the right fist.",
@@ -131,82 +176,197 @@ BOSS_LOOKS = {
                  "apron": "#c9c2a8", "stain": "#5f8a2c", "leather": "#3a2a20", "steel": "#aab3b8",
                  "wood": "#6b4a2b", "eyes": "#ff6a2a", "trousers": "#3b3530"},
                 {"Chest": [1.55, 1.15, 1.35], "Spine": [1.45, 1.05, 1.45], "Hips": [1.25, 1.0, 1.2],
-                 "Neck": [1.6, 1.0, 1.6], "Head": 0.9, "Jaw": 1.35, "LeftHand": 1.45, "RightHand": 1.45,
-                 "LeftUpperArm": [1.0, 1.6, 1.6], "RightUpperArm": [1.0, 1.6, 1.6], "LeftLowerArm": [1.0, 1.45, 1.45],
-                 "RightLowerArm": [1.0, 1.45, 1.45], "LeftUpperLeg": [1.3, 1.0, 1.3], "RightUpperLeg": [1.3, 1.0, 1.3]},
-                {"hair": [part("hood", "box", "Head", "leather", [0, 1.93, -0.01], size=[0.37, 0.13, 0.35], bevel=0.04),
-                          part("hood back", "box", "Head", "leather", [0, 1.8, -0.15], size=[0.37, 0.26, 0.06])],
-                 "shirt": [part("bare chest", "box", "Chest", "skin", [0, 1.41, 0], size=[0.4, 0.3, 0.24], bevel=0.05),
-                           part("hump", "sphere", "Chest", "skinDark", [0, 1.5, -0.12], radius=0.17, rings=3,
-                                sides=6),
-                           part("shoulder", "sphere", "Chest", "skin", [-0.2, 1.52, -0.02], radius=0.13, rings=3,
-                                sides=6, mirror=True),
-                           part("apron bib", "box", "Chest", "apron", [0, 1.38, 0.125], size=[0.3, 0.26, 0.02]),
-                           part("apron strap", "box", "Chest", "leather", [-0.12, 1.46, 0.0], size=[0.04, 0.03, 0.27],
-                                mirror=True),
-                           part("stain", "box", "Chest", "stain", [0.05, 1.35, 0.137], size=[0.12, 0.1, 0.01],
-                                rotation=[0, 0, 25])],
-                 "trousers": [part("seat", "box", "Hips", "trousers", [0, 0.99, 0], size=[0.36, 0.18, 0.24]),
-                              part("apron skirt", "box", "Hips", "apron", [0, 0.83, 0.135], size=[0.4, 0.46, 0.02]),
-                              part("apron splash", "box", "Hips", "stain", [-0.08, 0.72, 0.147], size=[0.14, 0.12, 0.01],
-                                   rotation=[0, 0, -15]),
-                              part("thigh", "limb", "LeftUpperLeg", "trousers", [0, 0, 0], mirror=True),
-                              part("shin", "limb", "LeftLowerLeg", "trousers", [0, 0, 0], mirror=True)]},
-                [part("cleaver handle", "box", "RightHand", "wood", [0.84, 1.465, 0.04], size=[0.05, 0.05, 0.22]),
-                 part("cleaver blade", "box", "RightHand", "steel", [0.84, 1.39, 0.3], size=[0.022, 0.19, 0.3]),
-                 part("cleaver edge", "box", "RightHand", "skinDark", [0.84, 1.29, 0.3], size=[0.024, 0.016, 0.3]),
-                 part("meat hook", "limb", "Chest", "steel", [0, 0, 0], mirror=True)]),
+                 "Neck": [1.6, 1.0, 1.6], "Head": 0.9, "Jaw": 1.35, **arms(1.6, 1.45, 1.45),
+                 "LeftUpperLeg": [1.3, 1.0, 1.3], "RightUpperLeg": [1.3, 1.0, 1.3]},
+                {"hair": [block("hood", "Head", "leather", [0, 1.93, -0.01], [0.37, 0.13, 0.35], bevel=0.04),
+                          block("hood back", "Head", "leather", [0, 1.8, -0.15], [0.37, 0.26, 0.06])],
+                 "shirt": [bare_chest(),
+                           ball("hump", "Chest", "skinDark", [0, 1.5, -0.12], 0.17),
+                           ball("shoulder", "Chest", "skin", [-0.2, 1.52, -0.02], 0.13, mirror=True),
+                           block("apron bib", "Chest", "apron", [0, 1.38, 0.125], [0.3, 0.26, 0.02]),
+                           block("apron strap", "Chest", "leather", [-0.12, 1.46, 0.0], [0.04, 0.03, 0.27],
+                                 mirror=True),
+                           block("stain", "Chest", "stain", [0.05, 1.35, 0.137], [0.12, 0.1, 0.01],
+                                 rotation=[0, 0, 25])],
+                 "trousers": trousers("trousers", torn=False) + [
+                     block("apron skirt", "Hips", "apron", [0, 0.83, 0.135], [0.4, 0.46, 0.02]),
+                     block("apron splash", "Hips", "stain", [-0.08, 0.72, 0.147], [0.14, 0.12, 0.01],
+                           rotation=[0, 0, -15])]},
+                [block("cleaver handle", "RightHand", "wood", [0.84, 1.465, 0.04], [0.05, 0.05, 0.22]),
+                 block("cleaver blade", "RightHand", "steel", [0.84, 1.39, 0.3], [0.022, 0.19, 0.3]),
+                 block("cleaver edge", "RightHand", "skinDark", [0.84, 1.29, 0.3], [0.024, 0.016, 0.3]),
+                 limb("meat hook", "Chest", "steel", [-0.2, 1.52, -0.1], [-0.24, 1.72, -0.16], 0.02, 4,
+                      mirror=True)]),
+    "Tank": ("The tank: a wall of grey-green muscle, a tiny head sunk between its shoulders, fists like boulders and "
+             "a slab of kerb concrete chained to its back.",
+             {"skin": "#6f8a5a", "skinDark": "#465a36", "shirt": "#4a4f55", "trousers": "#2f3338",
+              "concrete": "#9a968c", "rebar": "#7a4a30", "chain": "#8a8f94", "eyes": "#ffcf30"},
+             {"Chest": [1.75, 1.2, 1.5], "Spine": [1.35, 1.0, 1.3], "Hips": [1.2, 1.0, 1.15], "Neck": [2.0, 0.6, 2.0],
+              "Head": 0.72, "Jaw": 1.4, **arms(1.75, 2.3, 2.2), **legs(1.35, 1.25)},
+             {"hair": [block("brow ridge", "Head", "skinDark", [0, 1.89, 0.12], [0.36, 0.08, 0.12])],
+              "shirt": [bare_chest(),
+                        ball("trapezius", "Chest", "skin", [-0.13, 1.6, -0.03], 0.14, mirror=True),
+                        block("vest rag", "Chest", "shirt", [0.05, 1.36, 0.115], [0.26, 0.2, 0.03],
+                              rotation=[0, 0, 12]),
+                        block("slab", "Chest", "concrete", [0, 1.5, -0.24], [0.4, 0.44, 0.12], bevel=0.02,
+                              rotation=[8, 0, 6]),
+                        limb("rebar", "Chest", "rebar", [-0.08, 1.62, -0.27], [-0.16, 1.98, -0.34], 0.016, 4),
+                        limb("rebar bent", "Chest", "rebar", [0.1, 1.66, -0.27], [0.24, 1.9, -0.3], 0.016, 4),
+                        limb("chain", "Chest", "chain", [-0.2, 1.6, -0.2], [0.2, 1.3, 0.13], 0.025, 4),
+                        limb("chain back", "Chest", "chain", [0.2, 1.6, -0.2], [-0.2, 1.3, 0.13], 0.025, 4)],
+              "trousers": trousers("trousers")},
+             [block("knuckles", "LeftHand", "skinDark", [-0.9, 1.49, 0.01], [0.05, 0.06, 0.16], mirror=True)]),
+    "Abomination": ("The abomination: bloated and blotched purple, a belly stitched shut, a right arm swollen to "
+                    "twice the left and a second, smaller head growing out of its shoulder.",
+                    {"skin": "#8a6a8e", "skinDark": "#5a3d60", "growth": "#b0506a", "stitch": "#2a1a2a",
+                     "trousers": "#4a4036", "eyes": "#f0ff40"},
+                    {"Chest": [1.4, 1.05, 1.4], "Spine": [1.5, 1.05, 1.5], "Hips": [1.5, 1.0, 1.4], "Head": 0.95,
+                     "LeftUpperArm": [1.0, 0.9, 0.9], "LeftLowerArm": [1.0, 0.9, 0.9], "LeftHand": 1.1,
+                     "RightUpperArm": [1.0, 2.1, 2.1], "RightLowerArm": [1.0, 2.3, 2.3], "RightHand": 2.0,
+                     **legs(1.45, 1.35)},
+                    {"hair": [block("scalp scar", "Head", "stitch", [0.03, 1.975, 0.0], [0.03, 0.02, 0.26])],
+                     "shirt": [bare_chest(),
+                               ball("belly", "Spine", "skin", [0, 1.12, 0.09], 0.23, rings=4, sides=8),
+                               block("stitches", "Spine", "stitch", [0, 1.12, 0.31], [0.012, 0.24, 0.012]),
+                               block("stitch", "Spine", "stitch", [0, 1.04, 0.305], [0.07, 0.012, 0.012],
+                                     repeat={"count": 4, "step": [0, 0.05, 0.004]}),
+                               ball("shoulder head", "Chest", "growth", [0.2, 1.7, -0.04], 0.11, rings=3, sides=6),
+                               ball("shoulder head eye", "Chest", "eyes", [0.17, 1.72, 0.065], 0.022, rings=2,
+                                    sides=4, shade=False),
+                               ball("shoulder head eye", "Chest", "eyes", [0.235, 1.73, 0.06], 0.022, rings=2,
+                                    sides=4, shade=False),
+                               ball("blister", "Chest", "growth", [-0.12, 1.5, -0.13], 0.09),
+                               ball("blister", "Spine", "growth", [0.14, 1.2, -0.1], 0.07)],
+                     "trousers": trousers("trousers")},
+                    [ball("growth", "RightUpperArm", "growth", [0.33, 1.52, -0.02], 0.085),
+                     ball("growth", "RightLowerArm", "growth", [0.58, 1.42, 0.03], 0.075),
+                     ball("growth", "RightLowerArm", "skinDark", [0.66, 1.5, -0.03], 0.06)]),
+    "Warden": ("The warden: a prison guard grown huge in riot gear, a helmet with its visor down, a riot shield on "
+               "the left arm and a baton in the right fist.",
+               {"skin": "#8fa070", "shirt": "#28324a", "shirtDark": "#1a2132", "armour": "#2e3850",
+                "helmet": "#15171c", "visor": "#6f9fb8", "shield": "#8aa4b4", "shieldRim": "#3a4450",
+                "trousers": "#1e2436", "eyes": "#ff3030", "baton": "#111111"},
+               {"Chest": [1.45, 1.1, 1.3], "Spine": [1.3, 1.0, 1.25], "Hips": [1.2, 1.0, 1.15], "Neck": [1.5, 1.0, 1.5],
+                **arms(1.35, 1.35, 1.3), **legs(1.25)},
+               {"hair": cap("helmet", top=1.95, height=0.16, radius=0.21) +
+                        [block("visor", "Head", "visor", [0, 1.86, 0.19], [0.32, 0.12, 0.02], rotation=[-12, 0, 0]),
+                         block("neck guard", "Head", "helmet", [0, 1.8, -0.18], [0.34, 0.14, 0.04])],
+                "shirt": [block("chest", "Chest", "shirt", [0, 1.41, 0], [0.4, 0.3, 0.24], bevel=0.04),
+                          block("tunic", "Spine", "shirtDark", [0, 1.18, 0], [0.35, 0.22, 0.23]),
+                          block("vest", "Chest", "armour", [0, 1.4, 0.03], [0.43, 0.28, 0.26], bevel=0.03),
+                          block("collar", "Chest", "armour", [0, 1.57, 0], [0.3, 0.06, 0.22]),
+                          block("pauldron", "LeftUpperArm", "armour", [-0.27, 1.52, 0], [0.2, 0.08, 0.22],
+                                bevel=0.02, rotation=[0, 0, -12], mirror=True),
+                          limb("sleeve", "LeftUpperArm", "shirt", [-0.17, 1.47, 0], [-0.44, 1.465, 0],
+                               [0.085, 0.072], mirror=True)],
+                "trousers": trousers("trousers", torn=False) +
+                            [block("knee pad", "LeftLowerLeg", "armour", [-0.1, 0.5, 0.08], [0.12, 0.12, 0.05],
+                                   mirror=True)]},
+               # The shield lies along the forearm, its face turned the way the palm faces.
+               [block("riot shield", "LeftLowerArm", "shield", [-0.62, 1.6, 0.0], [0.78, 0.03, 0.46]),
+                block("shield rim", "LeftLowerArm", "shieldRim", [-0.62, 1.585, 0.0], [0.82, 0.012, 0.5]),
+                block("shield window", "LeftLowerArm", "visor", [-0.44, 1.618, 0.0], [0.2, 0.01, 0.3]),
+                limb("baton", "RightHand", "baton", [0.84, 1.465, -0.06], [0.84, 1.465, 0.55], 0.028, 6)]),
+    "Stalker": ("The stalker: lean and hunched, bald and long-skulled, bone spikes along its spine and a long bone "
+                "blade out of each hand.",
+                {"skin": "#b8c4a0", "skinDark": "#7d8a68", "rag": "#6a6458", "bone": "#e8e0c4",
+                 "trousers": "#4a463e", "eyes": "#80f0ff"},
+                {"Chest": [1.25, 1.05, 1.05], "Spine": [0.85, 1.0, 0.85], "Head": [0.9, 1.2, 1.15], "Jaw": 1.5,
+                 **arms(0.85, 0.8, [1.5, 0.8, 1.0]), **legs(0.9, 0.85)},
+                {"hair": [block("crest", "Head", "skinDark", [0, 1.99, -0.02], [0.04, 0.05, 0.3]),
+                          block("temple", "Head", "skinDark", [-0.14, 1.9, 0.03], [0.03, 0.1, 0.18],
+                                mirror=True)],
+                 "shirt": [bare_chest(),
+                           block("rag", "Chest", "rag", [-0.06, 1.34, 0.05], [0.34, 0.16, 0.26],
+                                 rotation=[0, 0, -18]),
+                           limb("spine spike", "Chest", "bone", [0, 1.5, -0.1], [0, 1.64, -0.34], [0.04, 0.004], 4,
+                                repeat={"count": 3, "step": [0, -0.1, 0.01]}),
+                           limb("shoulder spike", "Chest", "bone", [-0.14, 1.56, -0.08], [-0.22, 1.78, -0.22],
+                                [0.03, 0.003], 4, mirror=True)],
+                 "trousers": trousers("trousers")},
+                [limb("blade", "LeftHand", "bone", [-0.86, 1.465, 0.03], [-1.38, 1.44, 0.06], [0.032, 0.003], 4,
+                      mirror=True)]),
+    "Hive": ("The hive: crusted yellow-brown, a wax comb grown over its skull and a swarming hive that humps up "
+             "over its head from its back.",
+             {"skin": "#a08a40", "skinDark": "#6a5a28", "wax": "#d8b048", "comb": "#b8902c", "hole": "#2a1c08",
+              "shirt": "#5a4a30", "trousers": "#4a3c24", "eyes": "#ffb020"},
+             {"Chest": [1.45, 1.1, 1.35], "Spine": [1.35, 1.0, 1.35], "Hips": [1.2, 1.0, 1.15], "Head": 0.95,
+              **arms(1.35, 1.3, 1.3), **legs(1.25)},
+             {"hair": [part("comb", "cylinder", "Head", "comb", [-0.06, 1.98, 0.0], radius=0.07, height=0.06, sides=6),
+                       part("comb", "cylinder", "Head", "wax", [0.07, 1.985, -0.05], radius=0.07, height=0.08,
+                            sides=6),
+                       part("comb", "cylinder", "Head", "comb", [0.03, 1.97, 0.09], radius=0.06, height=0.05,
+                            sides=6)],
+              "shirt": [bare_chest(),
+                        block("shirt rag", "Chest", "shirt", [0, 1.32, 0.02], [0.42, 0.12, 0.26]),
+                        ball("hive", "Chest", "wax", [0, 1.62, -0.22], 0.22, rings=4, sides=7),
+                        ball("hive top", "Chest", "comb", [0.05, 1.86, -0.2], 0.15, rings=3, sides=6),
+                        ball("hive lobe", "Chest", "wax", [-0.16, 1.74, -0.2], 0.12, rings=3, sides=6),
+                        ball("entrance", "Chest", "hole", [0.02, 1.6, -0.42], 0.045, rings=2, sides=5),
+                        ball("entrance", "Chest", "hole", [0.1, 1.86, -0.33], 0.035, rings=2, sides=5),
+                        ball("entrance", "Chest", "hole", [-0.2, 1.74, -0.3], 0.03, rings=2, sides=5),
+                        ball("crust", "Chest", "comb", [0.2, 1.52, 0.0], 0.09, mirror=True)],
+              "trousers": trousers("trousers")},
+             [ball("crust", "LeftUpperArm", "comb", [-0.34, 1.51, 0.0], 0.06, mirror=True),
+              ball("crust", "LeftLowerArm", "wax", [-0.6, 1.49, 0.02], 0.05, mirror=True)]),
+    "Juggernaut": ("The juggernaut: the broadest of them, cased in welded plate, a bucket helmet with a slit for its "
+                   "eyes and a sledgehammer it drags along the ground.",
+                   {"skin": "#728a62", "skinDark": "#4a5e3e", "steel": "#7a8088", "plate": "#5a6068",
+                    "rust": "#8a4a28", "wood": "#5a3a20", "slit": "#0a0a0a", "trousers": "#2a2824",
+                    "eyes": "#ff8020"},
+                   {"Chest": [1.8, 1.2, 1.55], "Spine": [1.5, 1.0, 1.4], "Hips": [1.4, 1.0, 1.3], "Neck": [1.8, 1.0, 1.8],
+                    **arms(1.5, 1.55, 1.5), **legs(1.45, 1.4)},
+                   {"hair": [part("helmet", "cylinder", "Head", "steel", [0, 1.83, 0.01], radius=[0.215, 0.2],
+                                  height=0.36, sides=8),
+                             block("eye slit", "Head", "slit", [0, 1.84, 0.205], [0.26, 0.035, 0.02]),
+                             block("glow", "Head", "eyes", [-0.06, 1.84, 0.214], [0.05, 0.02, 0.01],
+                                   material="Glow", shade=False, mirror=True),
+                             block("crest", "Head", "rust", [0, 2.03, 0.0], [0.05, 0.05, 0.36])],
+                    "shirt": [block("breastplate", "Chest", "plate", [0, 1.41, 0.01], [0.42, 0.32, 0.27], bevel=0.04),
+                              block("rivets", "Chest", "rust", [-0.15, 1.52, 0.145], [0.02, 0.02, 0.01],
+                                    repeat={"count": 4, "step": [0.1, 0, 0]}),
+                              block("shoulder plate", "LeftUpperArm", "steel", [-0.27, 1.55, 0], [0.26, 0.1, 0.3],
+                                    bevel=0.02, rotation=[0, 0, -16], mirror=True),
+                              block("shoulder plate lower", "LeftUpperArm", "plate", [-0.3, 1.49, 0],
+                                    [0.22, 0.06, 0.27], rotation=[0, 0, -22], mirror=True),
+                              block("belt", "Spine", "rust", [0, 1.1, 0], [0.36, 0.06, 0.24])],
+                    "trousers": trousers("trousers", torn=False) +
+                                [block("greave", "LeftLowerLeg", "plate", [-0.1, 0.36, 0.06], [0.14, 0.3, 0.06],
+                                       mirror=True)]},
+                   [limb("hammer handle", "RightHand", "wood", [0.8, 1.465, 0.02], [1.52, 1.465, 0.02], 0.03, 6),
+                    block("hammer head", "RightHand", "steel", [1.56, 1.465, 0.02], [0.16, 0.22, 0.36], bevel=0.02),
+                    block("hammer band", "RightHand", "rust", [1.56, 1.465, 0.02], [0.17, 0.23, 0.06])]),
+    "Mother": ("The mother: tall and swollen under a long dark hood and a skirt to the ground, pale egg sacs "
+               "clinging to her back and long hands that end in hooks.",
+               {"skin": "#9aa878", "skinDark": "#6a7850", "hood": "#3a2028", "dress": "#7a4a58",
+                "dressDark": "#5a3040", "egg": "#e0d8b0", "eggDark": "#b8a878", "trousers": "#5a3040",
+                "eyes": "#ff60c0"},
+               {"Chest": [1.3, 1.1, 1.3], "Spine": [1.5, 1.15, 1.6], "Hips": [1.3, 1.0, 1.3], "Neck": [1.2, 1.3, 1.2],
+                "Head": 1.05, **arms(1.1, 1.1, [1.6, 1.0, 1.2]), **legs(1.0)},
+               {"hair": [block("hood", "Head", "hood", [0, 1.9, -0.02], [0.39, 0.18, 0.38], bevel=0.04),
+                         block("hood drape", "Head", "hood", [0, 1.72, -0.19], [0.4, 0.42, 0.06]),
+                         block("hood side", "Head", "hood", [-0.19, 1.78, 0.0], [0.035, 0.3, 0.32], mirror=True)],
+                "shirt": [block("chest", "Chest", "dress", [0, 1.41, 0], [0.4, 0.3, 0.24], bevel=0.04),
+                          ball("swollen belly", "Spine", "skin", [0, 1.14, 0.08], 0.19, rings=4, sides=8),
+                          limb("sleeve", "LeftUpperArm", "dress", [-0.17, 1.47, 0], [-0.42, 1.465, 0],
+                               [0.09, 0.1], mirror=True),
+                          ball("egg sac", "Chest", "egg", [0.08, 1.44, -0.2], 0.11, rings=3, sides=6),
+                          ball("egg sac", "Chest", "eggDark", [-0.11, 1.52, -0.18], 0.09, rings=3, sides=6),
+                          ball("egg sac", "Spine", "egg", [-0.02, 1.2, -0.2], 0.1, rings=3, sides=6)],
+                "trousers": [part("skirt", "cylinder", "Hips", "dress", [0, 0.6, 0], radius=[0.4, 0.2], height=0.84,
+                                  sides=8),
+                             part("skirt hem", "cylinder", "Hips", "dressDark", [0, 0.2, 0], radius=[0.42, 0.4],
+                                  height=0.06, sides=8)]},
+               [limb("hook", "LeftHand", "skinDark", [-0.9, 1.465, 0.02], [-1.08, 1.38, 0.08], [0.03, 0.006], 4,
+                     mirror=True)]),
 }
 
 
 def boss_model(look):
     comment, palette, proportions, groups, parts = BOSS_LOOKS[look]
-    # Limbs carry their own ends rather than a position.
-    for group in groups.values():
-        for p in group:
-            if p["name"] == "thigh":
-                p.update({"from": [-0.1, 0.94, 0], "to": [-0.1, 0.54, 0], "radius": [0.12, 0.095], "sides": 5})
-                del p["position"]
-            if p["name"] == "shin":
-                p.update({"from": [-0.1, 0.54, 0], "to": [-0.1, 0.16, 0], "radius": [0.09, 0.075], "sides": 5})
-                del p["position"]
-    for p in parts:
-        if p["name"] == "meat hook":
-            p.update({"from": [-0.2, 1.52, -0.1], "to": [-0.24, 1.72, -0.16], "radius": 0.02, "sides": 4})
-            del p["position"]
     return {"comment": comment + " Generated by scripts/make_zombie_looks.py.",
             "inherit": "Models/Zombies/ZombieBase", "palette": palette, "proportions": proportions,
             "groups": groups, "parts": parts}
-
-
-# The other bosses are the butcher's frame in their own colours and build: each a model that inherits the butcher.
-BOSS_VARIANTS = {
-    "Tank": ("The tank: a wall of grey-green muscle in a torn vest, barely a neck.",
-             {"skin": "#6f8a5a", "skinDark": "#465a36", "apron": "#4a4f55", "stain": "#2f3a22", "leather": "#24282c"},
-             {"Chest": [1.75, 1.2, 1.5], "Neck": [1.9, 0.8, 1.9], "Head": 0.8}),
-    "Abomination": ("The abomination: bloated and blotched purple, its apron long split by its belly.",
-                    {"skin": "#8a6a8e", "skinDark": "#5a3d60", "apron": "#a89a80", "stain": "#7a2a4a",
-                     "eyes": "#f0ff40"},
-                    {"Spine": [1.8, 1.05, 1.8], "Hips": [1.5, 1.0, 1.4]}),
-    "Warden": ("The warden: a prison guard grown huge, dark blue shirt and a black hood.",
-               {"skin": "#8fa070", "shirt": "#28324a", "shirtDark": "#1a2132", "apron": "#2e3850",
-                "leather": "#15171c", "eyes": "#ff3030"}, {}),
-    "Stalker": ("The stalker: long-limbed and lean, pale skin and a rag of a hood.",
-                {"skin": "#b8c4a0", "skinDark": "#7d8a68", "apron": "#6a6458", "leather": "#3a3630",
-                 "eyes": "#80f0ff"},
-                {"LeftUpperArm": [1.0, 1.8, 1.3], "RightUpperArm": [1.0, 1.8, 1.3], "LeftUpperLeg": [1.1, 1.2, 1.1],
-                 "RightUpperLeg": [1.1, 1.2, 1.1], "Chest": [1.3, 1.1, 1.1]}),
-    "Hive": ("The hive: crusted yellow-brown, its apron a mat of wax and grime.",
-             {"skin": "#a08a40", "skinDark": "#6a5a28", "apron": "#c8a850", "stain": "#5a4018", "eyes": "#ffb020"}, {}),
-    "Juggernaut": ("The juggernaut: the broadest of them, in a steel-grey smock and a heavy leather hood.",
-                   {"skin": "#728a62", "apron": "#7a8088", "stain": "#3a4048", "leather": "#2a2018",
-                    "eyes": "#ff8020"},
-                   {"Chest": [1.8, 1.2, 1.55], "Hips": [1.4, 1.0, 1.3], "LeftUpperLeg": [1.45, 1.0, 1.45],
-                    "RightUpperLeg": [1.45, 1.0, 1.45]}),
-    "Mother": ("The mother: tall and swollen, in a faded rose apron, a long dark hood.",
-               {"skin": "#9aa878", "apron": "#c89098", "stain": "#6a3040", "leather": "#3a2028", "eyes": "#ff60c0"},
-               {"Spine": [1.5, 1.15, 1.5], "Neck": [1.4, 1.2, 1.4]}),
-}
 
 
 def write_model(name, model):
@@ -229,12 +389,6 @@ def main():
         write_model(look, model)
     for look in BOSS_LOOKS:
         write_model("Boss_" + look, boss_model(look))
-    for look, (comment, palette, proportions) in BOSS_VARIANTS.items():
-        model = {"comment": comment + " Generated by scripts/make_zombie_looks.py.",
-                 "inherit": "Models/Zombies/Boss_Butcher", "palette": palette}
-        if proportions:
-            model["proportions"] = proportions
-        write_model("Boss_" + look, model)
     print(f"{len(LOOKS)} looks and {len(BOSS_LOOKS)} boss looks in {OUT}")
 
 
