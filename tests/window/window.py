@@ -32,6 +32,7 @@ GEAR = (327, 33)
 SIMPLIFIED = (95, 425)
 OK = (180, 388)
 SCREEN = (1080, 1920)  # the virtual display; the window sits in its middle, with room around it
+PATIENCE = 1.0  # times every time limit: a build under the sanitizers runs many times slower
 
 PROFILE = """tutorial done
 pref PPKey_LoginRewardTimes 7
@@ -103,7 +104,9 @@ class Game:
             return len(self.lines)
 
     def wait_for(self, pattern, since=0, limit=30.0, what=None):
-        """The first line from `since` on that matches; fails after `limit` seconds or when the game ends."""
+        """The first line from `since` on that matches; fails after `limit` seconds (times PATIENCE) or when the game
+        ends."""
+        limit *= PATIENCE
         deadline = time.monotonic() + limit
         expression = re.compile(pattern)
         with self.changed:
@@ -127,7 +130,7 @@ class Game:
             return "\n".join(self.lines[-count:])
 
     def xdo(self, *args):
-        run = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30)
+        run = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30 * PATIENCE)
         if run.returncode != 0:
             raise Failed(f"xdotool {' '.join(args)}: {run.stderr.strip()}")
         return run.stdout
@@ -141,7 +144,7 @@ class Game:
     def tap_until(self, points, pattern, what, limit=15.0):
         """Clicks at the points in turn until the line comes: for controls that take clicks only once a panel has
         opened, and where a click before, or again after, does nothing."""
-        deadline, since = time.monotonic() + limit, self.mark()
+        deadline, since = time.monotonic() + limit * PATIENCE, self.mark()
         while True:
             for point in points:
                 self.xdo("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "1")
@@ -163,6 +166,7 @@ class Game:
         return self.ended()
 
     def ended(self, limit=30):
+        limit *= PATIENCE
         try:
             code = self.process.wait(limit)
         except subprocess.TimeoutExpired:
@@ -401,7 +405,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", help="the build folder, with duskline and duskline-dev")
     parser.add_argument("check", choices=sorted(CHECKS))
+    parser.add_argument("--patience", type=float, default=1.0, help="times every time limit")
     args = parser.parse_args()
+    global PATIENCE
+    PATIENCE = args.patience
     build = Path(args.build).resolve()
     binary, tool = build / "duskline", build / "duskline-dev"
     for program in ("Xvfb", "xdotool"):
@@ -411,7 +418,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix=f"duskline-window-{args.check}-") as scratch:
         folder = Path(scratch)
         prepared = subprocess.run([str(tool), "drive", "--data-dir", str(folder / "data"), "-"], input=PROFILE,
-                                  capture_output=True, text=True, errors="replace", timeout=120)
+                                  capture_output=True, text=True, errors="replace", timeout=120 * PATIENCE)
         if prepared.returncode != 0:
             print(f"the profile could not be prepared:\n{prepared.stderr}", file=sys.stderr)
             return 1
