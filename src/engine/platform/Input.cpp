@@ -24,7 +24,7 @@ Input::Input() {
 }
 
 void Input::BeginFrame() {
-  pressed_ = released_ = false;
+  pressed_ = released_ = cancelled_ = false;
   frameStartUv_ = uv_;
   keysPressed_.clear();
   events_.clear();
@@ -33,6 +33,7 @@ void Input::BeginFrame() {
 void Input::PointerDown(Vec2 uv) {
   uv_ = uv;
   if (held_) return;
+  cancelled_ = false;
   // A press moves the pointer there first: it is no drag.
   if (!pressed_) frameStartUv_ = uv;
   pressed_ = held_ = true;
@@ -61,7 +62,10 @@ void Input::SetFocus(bool focused) {
   focused_ = focused;
   events_.push_back({AppEvent::Kind::Focus, focused});
   if (!focused) {
-    PointerUp();
+    if (held_) {
+      PointerUp();
+      cancelled_ = true;
+    }
     keysHeld_.clear();
   }
 }

@@ -45,7 +45,7 @@ class Input {
   /// Key names are those of the keyboard's legends ("T", "Escape", "Left Shift"), matched without case.
   void KeyDown(std::string_view name);
   void KeyUp(std::string_view name);
-  /// Losing focus releases the pointer and every key.
+  /// Losing focus releases the pointer, as a cancelled press (see PointerCancelled), and every key.
   void SetFocus(bool focused);
   /// Minimised (true) or restored.
   void SetPaused(bool paused);
@@ -55,6 +55,9 @@ class Input {
   bool PointerPressed() const { return pressed_; }
   bool PointerHeld() const { return held_; }
   bool PointerReleased() const { return released_; }
+  /// The release of this frame ended the press without the finger lifting (the window lost the focus): what
+  /// the press was on is let go, and clicks nothing.
+  bool PointerCancelled() const { return cancelled_; }
   /// Pixels of the game's area with y up, the origin at its bottom left; outside it over the side bars.
   Vec2 PointerPosition() const;
   /// 0..1 from the top left, as fed.
@@ -90,7 +93,7 @@ class Input {
   ScreenArea area_ = ScreenArea::Whole({1, 1});
   Vec2 uv_{0, 0};
   Vec2 frameStartUv_{0, 0};
-  bool pressed_ = false, held_ = false, released_ = false;
+  bool pressed_ = false, held_ = false, released_ = false, cancelled_ = false;
   std::vector<std::string> keysPressed_;  ///< This frame.
   std::vector<std::string> keysHeld_;
   std::vector<std::pair<std::string, std::string>> buttons_;  ///< Button name, key name.

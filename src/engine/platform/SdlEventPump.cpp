@@ -19,6 +19,7 @@ class SdlEventPump final : public EventPump {
   void Pump(Input& input) override {
     input.SetScreenSize(window_.DrawableSize());
     for (SDL_Event e; SDL_PollEvent(&e);) Handle(e, input);
+    if (watching_) Resync(input);
   }
 
  private:
@@ -26,12 +27,15 @@ class SdlEventPump final : public EventPump {
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) return;
+        watching_ = owed_ = false;
         input.PointerDown(Uv(e.button.x, e.button.y));
         Capture(true);
         return;
       case SDL_MOUSEMOTION: input.PointerMove(Uv(e.motion.x, e.motion.y)); return;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) return;
+        if (owed_) input.PointerDown(Uv(e.button.x, e.button.y));
+        watching_ = owed_ = false;
         input.PointerMove(Uv(e.button.x, e.button.y));
         input.PointerUp();
         Capture(false);
@@ -54,6 +58,8 @@ class SdlEventPump final : public EventPump {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         input.SetFocus(false);
         Capture(false);
+        watching_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        owed_ = false;
         return;
       case SDL_WINDOWEVENT_MINIMIZED: input.SetPaused(true); return;
       case SDL_WINDOWEVENT_RESTORED: input.SetPaused(false); return;
@@ -68,6 +74,25 @@ class SdlEventPump final : public EventPump {
     return {static_cast<float>(x) / static_cast<float>(size.x), static_cast<float>(y) / static_cast<float>(size.y)};
   }
 
+  /// With the focus gone and the pointer no longer captured, the button may come up over another window: SDL then
+  /// never hears of it, takes the next press in this window for the same one still held, and drops it. Until SDL
+  /// has seen a release, the pointer's real state is read each frame, and a press SDL drops is fed from it (or,
+  /// when it went down and up between two frames, from the release that follows).
+  void Resync(Input& input) {
+    int x = 0, y = 0;
+    const bool heldForSdl = (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
+    const bool held = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    if (!heldForSdl) {
+      watching_ = owed_ = false;
+    } else if (!held) {
+      owed_ = true;
+    } else if (owed_) {
+      owed_ = false;
+      input.PointerDown(Uv(x, y));
+      Capture(true);
+    }
+  }
+
   void Capture(bool on) {
     if (on == captured_) return;
     captured_ = on;
@@ -77,6 +102,8 @@ class SdlEventPump final : public EventPump {
 
   const platform::Window& window_;
   bool captured_ = false;
+  bool watching_ = false;  ///< The button was down when the focus went: SDL may go on taking it for held.
+  bool owed_ = false;      ///< It came up unseen by SDL: SDL drops the next press.
 };
 
 }  // namespace

@@ -112,16 +112,34 @@ void Engine::HandleAppEvents() {
   World& w = World::Get();
   for (const AppEvent& e : input_.AppEvents()) {
     switch (e.kind) {
-      case AppEvent::Kind::Focus: w.SendApplicationFocus(e.on); break;
-      case AppEvent::Kind::Pause: w.SendApplicationPause(e.on); break;
+      case AppEvent::Kind::Focus:
+        log::Info("{}", e.on ? "the window has the focus" : "the window lost the focus");
+        w.SendApplicationFocus(e.on);
+        break;
+      case AppEvent::Kind::Pause:
+        log::Info("{}", e.on ? "the window is minimised: the game waits" : "the window is restored");
+        w.SendApplicationPause(e.on);
+        break;
       case AppEvent::Kind::Quit: break;
     }
   }
 }
 
+void Engine::WaitMinimised() {
+  input_.BeginFrame();
+  if (pump_) pump_->Pump(input_);
+  HandleAppEvents();
+  std::this_thread::sleep_for(std::chrono::duration<double>(kMinimisedPoll));
+}
+
 int Engine::Run() {
   double last = clock_->Monotonic();
   while (!input_.QuitRequested()) {
+    if (input_.Paused()) {
+      WaitMinimised();
+      last = clock_->Monotonic();
+      continue;
+    }
     double now = clock_->Monotonic();
     float dt = static_cast<float>(now - last);
     last = now;

@@ -41,7 +41,9 @@ class Engine {
   bool Start(std::string& error);
   /// One frame of `seconds`: input (pumped from the window unless fed from code), the world's frame, the swap.
   void Step(float seconds);
-  /// Frames on the system clock until the window closes; returns the exit code.
+  /// Frames on the system clock until the window closes; returns the exit code. While the window is minimised
+  /// the game stands still and draws nothing, as a phone game does in the background, and only the window's events
+  /// are read.
   int Run();
   /// Frames a second Run aims at, at most (0: as fast as the display allows).
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(0, framesPerSecond); }
@@ -65,8 +67,12 @@ class Engine {
 
  private:
   void HandleAppEvents();
+  /// One look at the window's events while minimised, then a pause of kMinimisedPoll.
+  void WaitMinimised();
   void UpdateScreenArea();
   void SendQuitOnce();
+
+  static constexpr double kMinimisedPoll = 0.05;  // seconds between looks at the events while minimised
 
   EngineOptions options_;
   Input input_;

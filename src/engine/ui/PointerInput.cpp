@@ -6,7 +6,8 @@
 namespace dusk {
 
 PointerState PointerState::From(const Input& input) {
-  return {input.PointerPosition(), input.PointerPressed(), input.PointerHeld(), input.PointerReleased()};
+  return {input.PointerPosition(), input.PointerPressed(), input.PointerHeld(), input.PointerReleased(),
+          input.PointerCancelled()};
 }
 
 void PointerInput::Process(const PointerState& state, UiSystem& ui) {
@@ -17,7 +18,7 @@ void PointerInput::Process(const PointerState& state, UiSystem& ui) {
   Hover(hit);
   if (state.pressed) Press(hit);
   if (pressing_) Move(kDragThreshold * static_cast<float>(ui.ScreenSize().y));
-  if (state.released && pressing_) Release(hit);
+  if (state.released && pressing_) Release(hit, state.cancelled);
 }
 
 void PointerInput::Hover(SceneObject* hit) {
@@ -60,14 +61,14 @@ void PointerInput::Move(float threshold) {
   if (event_.delta != Vec2(0, 0)) SendPointerEvent(*drag, PointerEventKind::Drag, event_);
 }
 
-void PointerInput::Release(SceneObject* hit) {
+void PointerInput::Release(SceneObject* hit, bool cancelled) {
   pressing_ = false;
   SceneObject* up = down_             ? down_.Get()
                     : event_.dragging ? nullptr
                                       : FindPointerHandler(event_.pressed.Get(), PointerEventKind::Up);
   if (up) SendPointerEvent(*up, PointerEventKind::Up, event_);
   if (SceneObject* click = click_.Get();
-      click && clickable_ && FindPointerHandler(hit, PointerEventKind::Click) == click)
+      click && clickable_ && !cancelled && FindPointerHandler(hit, PointerEventKind::Click) == click)
     SendPointerEvent(*click, PointerEventKind::Click, event_);
   if (event_.dragging)
     if (SceneObject* drag = drag_.Get()) SendPointerEvent(*drag, PointerEventKind::EndDrag, event_);

@@ -3,7 +3,7 @@
 // handler; up, drag and the end of a drag go to the objects that took the press and the drag wherever the pointer
 // is. Once the pointer has moved a drag threshold from where it went down, the nearest drag handler takes over and
 // the click is off; when that is another object, the pressed one gets its up at once. A click needs the release
-// over the object that would take it.
+// over the object that would take it, and a release that lifted the finger: a cancelled press only ends.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
@@ -19,7 +19,8 @@ struct PointerState {
   Vec2 position{0, 0};   ///< Screen pixels, y up.
   bool pressed = false;  ///< Went down this frame.
   bool held = false;
-  bool released = false;  ///< Went up this frame.
+  bool released = false;   ///< Went up this frame.
+  bool cancelled = false;  ///< The release ended the press without lifting the finger: no click.
 
   static PointerState From(const Input& input);
 };
@@ -42,7 +43,7 @@ class PointerInput {
   void Hover(SceneObject* hit);
   void Press(SceneObject* hit);
   void Move(float threshold);
-  void Release(SceneObject* hit);
+  void Release(SceneObject* hit, bool cancelled);
 
   PointerEvent event_;
   bool pressing_ = false;

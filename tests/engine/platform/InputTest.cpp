@@ -82,6 +82,7 @@ TEST(Input, LosingFocusReleasesThePointerAndKeys) {
   input.SetFocus(false);
   input.SetFocus(false);
   ExpectPointer(input, {false, false, true});
+  EXPECT_TRUE(input.PointerCancelled()) << "the finger never lifted: the press is cancelled";
   EXPECT_FALSE(input.KeyHeld("T"));
   EXPECT_EQ(input.AppEvents(), (std::vector<AppEvent>{{AppEvent::Kind::Focus, false}}));
   EXPECT_FALSE(input.Focused());
@@ -89,8 +90,15 @@ TEST(Input, LosingFocusReleasesThePointerAndKeys) {
   input.BeginFrame();
   input.PointerUp();  // the window system's late release
   ExpectPointer(input, {false, false, false});
+  EXPECT_FALSE(input.PointerCancelled());
   input.SetFocus(true);
   EXPECT_EQ(input.AppEvents(), (std::vector<AppEvent>{{AppEvent::Kind::Focus, true}}));
+
+  input.BeginFrame();
+  input.PointerDown({0.5f, 0.5f});
+  input.PointerUp();
+  input.SetFocus(false);
+  EXPECT_FALSE(input.PointerCancelled()) << "a press that ended before the focus went is a tap";
 }
 
 TEST(Input, KeysAndButtonsByNameAndUnboundAxes) {

@@ -134,6 +134,10 @@ TEST_F(PointerTest, ClickNeedsTheReleaseOverTheSameTarget) {
   Press(Screen({90, 95}));
   Release(Screen({95, 105}));  // moved less than the drag threshold, but off the pad
   EXPECT_EQ(g_log, (std::vector<std::string>{"Pad down", "Pad exit", "Pad up"}));
+  g_log.clear();
+  Press(Screen({10, 10}));
+  Pointer(Screen({10, 10}), false, false, true, true);  // the window lost the focus
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Pad enter", "Pad down", "Pad up"})) << "a cancelled press clicks nothing";
 }
 
 TEST_F(PointerTest, DragThatStartsOnAButtonScrollsAndCancelsTheClick) {

@@ -52,8 +52,8 @@ class UiTest : public ::testing::Test {
   /// Screen pixels, y up, of a point in canvas units from the centre of a 1080 × 1920 screen.
   static Vec2 Screen(Vec2 canvasPoint) { return canvasPoint + Vec2(540, 960); }
 
-  static void Pointer(Vec2 screen, bool pressed, bool held, bool released) {
-    UiSystem::Get().ProcessPointer({screen, pressed, held, released});
+  static void Pointer(Vec2 screen, bool pressed, bool held, bool released, bool cancelled = false) {
+    UiSystem::Get().ProcessPointer({screen, pressed, held, released, cancelled});
   }
   static void Press(Vec2 screen) { Pointer(screen, true, true, false); }
   static void MoveTo(Vec2 screen) { Pointer(screen, false, true, false); }
