@@ -617,7 +617,7 @@ def dressing(i, zone):
 
 # Explosive drums in the lanes the zombies walk, as (zone, x, metres ahead of the cover); a supply crate in the first
 # zone; the turret car of the tents, as (zone, x, metres ahead, yaw toward the cover), by the fence, off every way
-# from an enemy point to the cover: its body is not in the navigation mesh.
+# from an enemy point to the cover; its body carves its own footprint out of the navigation mesh.
 EXPLOSIVE_BARRELS = [(0, -0.4, 17.0), (1, -2.4, 20.0), (2, -2.6, 16.5), (2, 2.4, 23.0), (3, -1.8, 17.0)]
 SUPPLY_CRATES = [(0, 2.6, 10.0)]
 TURRET_CARS = [(1, 5.5, 25.0, 192)]

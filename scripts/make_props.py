@@ -545,11 +545,14 @@ def level_objects():
                        mesh("Models/Props/TurretBullet", [GLOW], 0)]})
     write("Prefabs/Level/TurretCar", {
         "comment": "A pickup with a turret: it turns to its target and fires three rounds every 2 s; ten hits "
-                   "wreck it, leaving it smoking.",
+                   "wreck it, leaving it smoking. Its body is no part of the map's static mesh, so it carves its "
+                   "footprint out of the navigation mesh itself: a zombie's path round it, not into it.",
         "name": "TurretCar", "layer": CHARACTER,
         "components": [
             {"type": "RigidBody", "Kinematic": True, "UseGravity": False},
             {"type": "BoxCollider", "Centre": [0, 0.9, 0], "Size": [1.9, 1.8, 4.4]},
+            {"type": "NavMeshObstacle", "Shape": 1, "Center": [0, 0.9, 0], "Size": [1.9, 1.8, 4.4],
+             "CarveOnlyStationary": False},
             {"type": "VideoPropCarHandler", "DestroyOnDead": False, "FireEffectScript": "Turret/Flash",
              "RotateToTargetScript": ".", "FireBulletScript": ".", "DeadEffects": ["Smoke"]},
             {"type": "RotateToTarget", "FireBase": "Turret", "Target": "AimTarget"},

@@ -22,6 +22,7 @@
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/WeaponInfoPanel.h"
+#include "game/meta/WeaponScreens.h"
 #include "game/services/BuiltinAdProvider.h"
 
 namespace dusk::dev {
@@ -54,11 +55,14 @@ bool VideosAvailable() {
 }
 
 /// A weapon the profile carries into battle in an owned slot that it can pay the next level of now; 0: none.
-/// `slot` is that slot.
+/// `slot` is that slot. The weapon of a max-level trial on offer is not one: its screens show it at its last level
+/// with no upgrade, and its list cell is the offer, whose tap asks for a video.
 int UpgradableWeapon(int& slot) {
   for (const int owned : duskline::UserData::SlotOwnedList) {
     const int* weapon = duskline::UserData::CharacterInventorys.Find(owned);
-    if (weapon && *weapon != 0 && duskline::UserData::CheckWeaponCanUpgrade(*weapon)) {
+    if (!weapon || *weapon == 0) continue;
+    if (duskline::WeaponScreens::TrialLive() && duskline::WeaponScreens::TrialWeaponId() == *weapon) continue;
+    if (duskline::UserData::CheckWeaponCanUpgrade(*weapon)) {
       slot = owned;
       return *weapon;
     }
