@@ -868,6 +868,12 @@ class CharacterMotor final : public dusk::Component {
   // IK (CharacterMotorIK.cpp).
   CharacterIK _ik;
   void UpdateIK();
+  /// Whether the weapon goes to the other hand this frame: aiming from the left of a tall cover, or on request.
+  void updateMirroring();
+  void mirror();
+  void unmirror();
+  bool _keepZoomingAndPotentiallyReloading = false;  ///< A reload began mirrored: the hands stay switched for it.
+  bool _wasZoomingAndPotentiallyReloading = false;
 
   // Weapon.
   WeaponDescription _equippedWeapon;

@@ -134,7 +134,8 @@ void CharacterMotor::updateAnimator() {
   a.SetBool("IsInTallLeftCover", animated && tall && !_isCrouching && _cover.IsStandingLeft());
   a.SetBool("IsInTallCoverBack", animated && tall && cover->IsFrontField(throwAngle(), 180));
   if (cover) {
-    a.SetFloat("CoverDirection", static_cast<float>(_cover.Direction), 0.2f, dt);
+    const float direction = static_cast<float>(_cover.Direction);
+    a.SetFloat("CoverDirection", _ik.HasSwitchedHands() ? -direction : direction, 0.2f, dt);
     a.SetFloat("CoverHeight", tall && !_isCrouching ? 1.0f : 0.0f, 0.1f, dt);
     float h = isThrowing() ? throwAngle() : _horizontalAngle;
     a.SetFloat("ThrowAngle", cover->IsFrontField(h, 180) ? dusk::DeltaAngle(_cover.ForwardAngle(), h)

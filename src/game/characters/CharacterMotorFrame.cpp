@@ -173,7 +173,10 @@ void CharacterMotor::OnAfterFrame() {
     } else {
       updateCommon();
     }
-    if (!IsCustomController) moveAndRotate();
+    if (!IsCustomController) {
+      moveAndRotate();
+      updateMirroring();
+    }
     UpdateIK();
   }
 

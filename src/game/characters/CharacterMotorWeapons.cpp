@@ -304,6 +304,7 @@ void CharacterMotor::UpdateWeapons() {
   if (canChange && differs && !delayed) {
     bool started = false;
     if (_weaponEquipState == EquipState::equipped) {
+      unmirror();
       _weaponEquipState = _equippedWeapon.IsNull() ? EquipState::unequipped : EquipState::unequipping;
       if (animator) {
         animator->Runtime().ResetTrigger("Hit");
@@ -317,6 +318,7 @@ void CharacterMotor::UpdateWeapons() {
       if (BaseGun* left = _equippedWeapon.LeftGun()) left->CancelFire();
       started = true;
     } else if (!_isUnequippedButGoingToGrab) {
+      unmirror();
       _isUnequippedButGoingToGrab = true;
       _equippingWeapon = Weapon;
       if (animator) {

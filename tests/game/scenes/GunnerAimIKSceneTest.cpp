@@ -69,6 +69,25 @@ class GunnerAimIKScene : public SceneFixture {
         8);
   }
 
+  /// A tall cover beside the fixture's low one, 2 m wide at x = -4 and facing -Z: its right end is at -5, its left
+  /// at -3.
+  Cover* BuildTallCover() {
+    dusk::SceneObject& wall = w.Create("TallWall");
+    wall.GetTransform().SetPosition({-4, 1, 6.1f});
+    wall.AddComponent<dusk::BoxCollider>()->SetSize({2, 2, 0.2f});
+    dusk::SceneObject& c = w.Create("TallCover");
+    c.SetLayer(Layers::CoverLayer);
+    c.GetTransform().SetPosition({-4, 0, 6});
+    c.GetTransform().SetRotation(dusk::Euler(0, 180, 0));
+    c.GetTransform().SetLocalScale({2, 2, 0.15f});
+    auto* box = c.AddComponent<dusk::BoxCollider>();
+    box->SetCentre({0, 0.5f, 0});
+    box->SetTrigger(true);
+    Cover* tall = c.AddComponent<Cover>();
+    Frames(1, 1.0f / 60);
+    return tall;
+  }
+
   Actor* target_ = nullptr;
 };
 
@@ -150,21 +169,8 @@ TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsT
 }
 
 TEST_F(GunnerAimIKScene, AtATallCoverTheHandHoldsItsGripAndTheBarrelPointsAtTheTargetWhenSteppedOut) {
-  // A tall cover beside the fixture's low one, the gunner behind its right end (its right: -X, facing -Z).
-  dusk::SceneObject& wall = w.Create("TallWall");
-  wall.GetTransform().SetPosition({-4, 1, 6.1f});
-  wall.AddComponent<dusk::BoxCollider>()->SetSize({2, 2, 0.2f});
-  dusk::SceneObject& c = w.Create("TallCover");
-  c.SetLayer(Layers::CoverLayer);
-  c.GetTransform().SetPosition({-4, 0, 6});
-  c.GetTransform().SetRotation(dusk::Euler(0, 180, 0));
-  c.GetTransform().SetLocalScale({2, 2, 0.15f});
-  auto* box = c.AddComponent<dusk::BoxCollider>();
-  box->SetCentre({0, 0.5f, 0});
-  box->SetTrigger(true);
-  Cover* tall = c.AddComponent<Cover>();
-  Frames(1, 1.0f / 60);
-
+  // The gunner behind the tall cover's right end.
+  Cover* tall = BuildTallCover();
   Actor& gunner = SpawnGunner({-4.6f, 0, 9});
   CharacterMotor& motor = MotorOf(gunner);
   ASSERT_TRUE(WalkIntoCover(motor));
@@ -260,6 +266,61 @@ TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAway
   ik.Unmirror();
   EXPECT_EQ(t.Parent(), weaponPoint);
   EXPECT_EQ(knife.GetTransform().Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+}
+
+TEST_F(GunnerMirrorScene, AimingFromTheLeftEndOfATallCoverTheRifleIsInTheLeftHandUntilTheGunnerLeaves) {
+  Cover* tall = BuildTallCover();
+  Actor& gunner = SpawnGunner({-3.4f, 0, 9});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(WalkIntoCover(motor));
+  ASSERT_EQ(motor.CurrentCover(), tall);
+  ASSERT_TRUE(motor.IsInTallCover());
+  ASSERT_TRUE(Equip(motor));
+  const dusk::Transform& rifle = motor.EquippedWeapon().RightItem->GetTransform();
+  const dusk::Transform* leftHand = motor.GetBone(dusk::HumanBone::LeftHand);
+  const auto inLeftHand = [&] {
+    for (const dusk::Transform* t = rifle.Parent(); t; t = t->Parent())
+      if (t == leftHand) return true;
+    return false;
+  };
+
+  // Lowered behind the cover, standing by its left end: the rifle stays in the right hand.
+  for (int i = 0; i < 60; ++i) {
+    Look(motor);
+    Frames(1, 1.0f / 60);
+  }
+  ASSERT_TRUE(motor.IsStandingLeftInCover());
+  EXPECT_FALSE(motor.GetIK().HasSwitchedHands());
+  EXPECT_FALSE(inLeftHand());
+
+  // Aiming round the left end: the left hand holds it and the barrel is on the target.
+  float best = 180;
+  for (int i = 0; i < 240; ++i) {
+    Look(motor);
+    motor.InputAim();
+    Frames(1, 1.0f / 60);
+    if (motor.GetIK().IsAimingArms()) best = std::min(best, BarrelError(motor));
+  }
+  ASSERT_TRUE(motor.IsInTallCover());
+  EXPECT_TRUE(motor.GetIK().HasSwitchedHands());
+  EXPECT_TRUE(inLeftHand());
+  EXPECT_LT(best, 3.0f);
+
+  // Lowered again it stays in that hand while the gunner holds the cover, and goes back once it leaves.
+  for (int i = 0; i < 30; ++i) {
+    Look(motor);
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_TRUE(inLeftHand());
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        Look(motor);
+        motor.InputLeaveCover();
+        motor.InputMovement(CharacterMovement(dusk::Vec3(1, 0, 0), 0.5f, 0, false));
+        return !motor.IsInCover() && !motor.GetIK().HasSwitchedHands();
+      },
+      2));
+  EXPECT_FALSE(inLeftHand());
 }
 
 }  // namespace
