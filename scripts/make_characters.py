@@ -210,9 +210,9 @@ def wields(path, **motor):
 def look(name, comment, model, radius=0.32, height=2.0, components=(), children=(), head_materials=EYES, motor=None):
     """A character on the base. A capsule body counts a hit at 0.7 of its height or more as a head shot, so bodies
     that never crouch in cover are made taller, to put that line at the neck rather than the shoulders."""
-    tree = nest([], path_to("Head"), {"components": [
-        {"type": "SkinnedMeshRenderer", "Mesh": model + "#Head", "RootBone": ".", "Materials": list(head_materials)}
-    ]})
+    # The head is a part of the body's mesh, drawn with it and hidden alone by a head shot; its slots follow the body's.
+    assert head_materials[0] == "Materials/Lit"
+    tree = []
     for child in children:
         merge_into(tree, child)
     return {
@@ -221,7 +221,7 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
         "name": name,
         "components": [
             {"type": "CapsuleCollider", "Radius": radius, "Height": height, "Centre": [0, height / 2, 0]},
-            {"type": "SkinnedMeshRenderer", "Mesh": model, "Materials": ["Materials/Lit"]},
+            {"type": "SkinnedMeshRenderer", "Mesh": model + "#+Head", "Materials": list(head_materials)},
             {"type": "CharacterMotor", "DefaultCapsuleHeightBeforeBigHead": height,
              "DefaultCapsuleCenterBeforeBigHead": height / 2, **(motor or {})},
             # The player looks where it aims; every other body faces along its walk.

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -25,6 +27,13 @@ struct SubMesh {
   uint32_t indexCount = 0;
 };
 
+/// A piece merged into a mesh that can be left out on its own ("Head"): by sub-mesh, the range its triangles take.
+/// Parts close each sub-mesh's range, in the order of MeshData::parts.
+struct MeshPart {
+  std::string name;
+  std::vector<SubMesh> ranges;
+};
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;   ///< Triangles, clockwise seen from the front (left-handed).
@@ -37,10 +46,23 @@ struct MeshData {
   /// The same mesh for the distance: bevels, rounded ends and half the sides left out, with the same sub-meshes and
   /// bones; none when nothing in it has a simpler form.
   std::shared_ptr<const MeshData> coarse;
+  std::vector<MeshPart> parts;
 
   bool IsSkinned() const { return !boneNames.empty(); }
   size_t TriangleCount() const { return indices.size() / 3; }
   void RecomputeBounds();
+  /// The part's index in parts, or -1.
+  int FindPart(std::string_view name) const;
 };
+
+/// `base` with `pieces` merged in, one draw for each sub-mesh: every sub-mesh is the base's followed by the pieces'
+/// in turn, each piece a part named by `names`, and the bones are the union of theirs. Far forms are merged alike,
+/// a mesh with none lending its own. The pieces must be of the base's skeleton.
+MeshData MergePieces(const MeshData& base, std::span<const MeshData* const> pieces, std::span<const std::string> names);
+
+/// The ranges of a sub-mesh (of the whole mesh for a slot past them) that remain with the parts of `hidden` (bit i:
+/// part i) left out, merged where they meet.
+void VisibleRanges(std::span<const SubMesh> subMeshes, std::span<const MeshPart> parts, uint32_t hidden, size_t slot,
+                   uint32_t indexCount, std::vector<SubMesh>& out);
 
 }  // namespace dusk

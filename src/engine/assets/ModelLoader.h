@@ -31,7 +31,8 @@ class ModelLoader {
   std::optional<Model> Load(std::string_view resourcePath, std::string& error);
 
   /// Registers Model and MeshData with the asset cache: "Models/Crate" is a model and its main piece's mesh,
-  /// "Models/Zombies/Walker#Head" the mesh of its piece "Head".
+  /// "Models/Zombies/Walker#Head" the mesh of its piece "Head", and "Models/Zombies/Walker#+Head" the main piece
+  /// with the piece "Head" merged in as a part that can be hidden (drawn with the main piece in one call).
   static void RegisterAssetLoaders();
 
  private:

@@ -61,6 +61,7 @@ void Mesh::Upload(const MeshData& data) {
 
   bounds_ = data.bounds;
   subMeshes_ = data.subMeshes;
+  parts_ = data.parts;
   indexCount_ = static_cast<uint32_t>(data.indices.size());
   vertexCount_ = static_cast<uint32_t>(data.vertices.size());
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
@@ -101,6 +102,7 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   indexCount_ = static_cast<uint32_t>(indices.size());
   vertexCount_ = static_cast<uint32_t>(vertices.size());
   subMeshes_.assign(1, SubMesh{0, indexCount_});
+  parts_.clear();
   boneCount_ = 0;
 }
 

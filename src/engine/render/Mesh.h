@@ -38,6 +38,7 @@ class Mesh {
   Layout GetLayout() const { return layout_; }
   const Bounds& LocalBounds() const { return bounds_; }
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes_; }
+  const std::vector<MeshPart>& Parts() const { return parts_; }
   uint32_t IndexCount() const { return indexCount_; }
   uint32_t VertexCount() const { return vertexCount_; }
   size_t TriangleCount() const { return indexCount_ / 3; }
@@ -57,6 +58,7 @@ class Mesh {
   Layout layout_ = Layout::Standard;
   Bounds bounds_;
   std::vector<SubMesh> subMeshes_;
+  std::vector<MeshPart> parts_;
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
 };
 

@@ -21,7 +21,8 @@ enum class ShadowMode : uint8_t {
 
 struct RenderItem {
   const Mesh* mesh = nullptr;
-  /// Drawn instead of mesh far from the camera, by every pass (same sub-meshes and bones); none: mesh everywhere.
+  /// Drawn instead of mesh far from the camera, and by the shadow pass at every distance (same sub-meshes, parts and
+  /// bones); none: mesh everywhere.
   const Mesh* coarseMesh = nullptr;
   /// Slot i draws sub-mesh i; a slot past the last sub-mesh draws the whole mesh again over it.
   std::span<const std::shared_ptr<const Material>> materials = {};
@@ -31,7 +32,8 @@ struct RenderItem {
   uint32_t layer = 0;  ///< 0..31, against each camera's culling mask.
   ShadowMode shadows = ShadowMode::On;
   bool receiveShadows = true;
-  int sortingOrder = 0;  ///< Among transparent draws of one queue, higher draws later.
+  int sortingOrder = 0;      ///< Among transparent draws of one queue, higher draws later.
+  uint32_t hiddenParts = 0;  ///< Bit i leaves out part i of the mesh (and of its far form).
   /// World bounds for culling; by default the mesh's bounds through the matrix (a skinned mesh should give its own).
   std::optional<Bounds> worldBounds = std::nullopt;
 };

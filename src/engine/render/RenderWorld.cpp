@@ -82,6 +82,7 @@ void RenderWorld::Submit(const RenderItem& in) {
   item.shadows = in.shadows;
   item.receiveShadows = in.receiveShadows;
   item.sortingOrder = in.sortingOrder;
+  item.hiddenParts = in.hiddenParts;
   items_.push_back(item);
 }
 
@@ -190,10 +191,12 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       const ShaderProgram* program = ProgramFor(item, *material);
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
-      const SubMesh range = slot < subMeshes.size() ? subMeshes[slot] : SubMesh{0, mesh->IndexCount()};
-      Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
-      (material->IsTransparent() ? transparent : opaque).push_back(draw);
-      drawn = true;
+      VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      for (const SubMesh& range : ranges_) {
+        Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
+        (material->IsTransparent() ? transparent : opaque).push_back(draw);
+        drawn = true;
+      }
     }
     if (drawn && !item.seen) {
       item.seen = true;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/MeshData.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Environment.h"
 #include "engine/render/RenderItem.h"
@@ -86,6 +87,7 @@ class RenderWorld {
     ShadowMode shadows = ShadowMode::On;
     bool receiveShadows = true;
     int sortingOrder = 0;
+    uint32_t hiddenParts = 0;
     bool seen = false;  // By some camera this frame.
   };
   /// One draw call: a range of an item's mesh with one material.
@@ -130,6 +132,7 @@ class RenderWorld {
   const ShaderProgram* lastProgram_ = nullptr;  // What the last draw of the pass left bound.
   const Material* lastMaterial_ = nullptr;      // Counts camera passes, so programs get their pass uniforms once each.
   std::vector<Draw> opaque_, transparent_;
+  std::vector<SubMesh> ranges_;  // Scratch: the visible ranges of one slot.
   RenderStats stats_;
 };
 

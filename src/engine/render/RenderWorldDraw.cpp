@@ -100,8 +100,9 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
     } else {
       program->Set(program->Uniform("uModel"), item.matrix);
     }
-    // What the fitted camera sees of the caster casts its shadow.
-    const Mesh* mesh = MeshFor(fitted, item);
+    // A texel of the shadow map is centimetres wide, wider than a bevel or the corners of a round part: casters
+    // cast in their far form at every distance.
+    const Mesh* mesh = item.coarseMesh != nullptr ? item.coarseMesh : item.mesh;
     const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
     const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
     // Depth alone does not care for materials: casting sub-meshes that follow one another go in one call.
@@ -119,10 +120,12 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
         flush();
         continue;
       }
-      const SubMesh& part = subMeshes[slot];
-      if (run.indexCount > 0 && run.firstIndex + run.indexCount != part.firstIndex) flush();
-      if (run.indexCount == 0) run.firstIndex = part.firstIndex;
-      run.indexCount += part.indexCount;
+      VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      for (const SubMesh& part : ranges_) {
+        if (run.indexCount > 0 && run.firstIndex + run.indexCount != part.firstIndex) flush();
+        if (run.indexCount == 0) run.firstIndex = part.firstIndex;
+        run.indexCount += part.indexCount;
+      }
     }
     flush();
   }

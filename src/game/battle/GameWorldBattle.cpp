@@ -3,6 +3,7 @@
 // tears everything down; what lived in the map scene reads as none afterwards.
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,7 @@
 #include "game/core/GamePoolManager.h"
 #include "game/core/SoundFxManager.h"
 #include "game/data/BigMapInfo.h"
+#include "game/data/BuffData.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
@@ -66,6 +68,20 @@ void BuildNavigation() {
   }
 }
 
+/// Loads the templates of the temporary weapons a supply crate may hold: their views and sounds take tens of
+/// milliseconds to build, which the map's load can spend and a frame in the middle of a fight cannot. The asset cache
+/// keeps them for the battles after.
+void LoadTemporaryWeapons() {
+  std::vector<int> drops = StaticDatas::AssignDropPropIds;
+  drops.insert(drops.end(), StaticDatas::DropPropBuffIds.begin(), StaticDatas::DropPropBuffIds.end());
+  for (int id : drops) {
+    BuffData* const* buff = GameDataManager::BuffDataDic.Find(id);
+    if (!buff || !*buff || (*buff)->AffectType != BuffType::TempWeapon) continue;
+    if (const WeaponInfo* info = GameDataManager::FindWeaponInfo((*buff)->AffectValue))
+      dusk::Template::Load(std::string(Texts::WeaponPath) + info->PrefabName);
+  }
+}
+
 }  // namespace
 
 void GameWorld::NewPlay() {
@@ -92,6 +108,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   if (GameMenu* menu = GameMenu::Instance()) menu->state = GameState::Playing;
   IsRunning = true;
   LoadActorMaterials();
+  LoadTemporaryWeapons();
   BigMapInfo = &map;
   IsZoneCompleted = false;
   zoneChanging_ = false;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/components/Renderer.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -134,8 +134,8 @@ void CharacterMotor::SpawnHeadShotEffects(Actor& actor, const Hit& hit) {
       part->effects.emplace_back(effect);
     }
   }
-  if (dusk::SceneObject* head = GameHelper::FindChildByRecursion(&Owner(), "Head"))
-    if (auto* renderer = head->GetComponent<dusk::Renderer>()) renderer->SetEnabled(false);
+  // The head is a part of the body's mesh.
+  if (auto* body = Owner().GetComponent<dusk::SkinnedMeshRenderer>()) body->ShowPart("Head", false);
 }
 
 void CharacterMotor::ExplodeBody(Actor& actor) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
@@ -227,6 +228,37 @@ TEST_F(ModelAssetsTest, TheAssetCacheServesModelsAndTheirPieces) {
   EXPECT_EQ(error, "Models/Zombies/ZombieBase.json: has no piece \"Tail\"");
   EXPECT_FALSE(Asset<MeshData>::Load("Models/Nothing", &error));
   EXPECT_EQ(error, AssetFile("Models/Nothing", ".json") + ": missing");
+}
+
+TEST_F(ModelAssetsTest, APieceMergedIntoTheMainOneClosesEachOfItsSubMeshes) {
+  ModelLoader::RegisterAssetLoaders();
+  std::string error;
+  Asset<MeshData> whole = Asset<MeshData>::Load("Models/Zombies/ZombieBase#+Head", &error);
+  ASSERT_TRUE(whole) << error;
+  const MeshData& body = *Asset<MeshData>::Load("Models/Zombies/ZombieBase");
+  const MeshData& head = *Asset<MeshData>::Load("Models/Zombies/ZombieBase#Head");
+  for (const auto& [merged, own, piece] :
+       {std::tuple{whole.Get(), &body, &head}, std::tuple{whole->coarse.get(), body.coarse.get(), head.coarse.get()}}) {
+    ASSERT_TRUE(merged && own && piece);
+    EXPECT_EQ(merged->TriangleCount(), own->TriangleCount() + piece->TriangleCount());
+    ASSERT_EQ(merged->subMeshes.size(), std::max(own->subMeshes.size(), piece->subMeshes.size()));
+    ASSERT_EQ(merged->parts.size(), 1u);
+    EXPECT_EQ(merged->parts[0].name, "Head");
+    ASSERT_EQ(merged->parts[0].ranges.size(), merged->subMeshes.size());
+    for (size_t slot = 0; slot < merged->subMeshes.size(); ++slot) {
+      const SubMesh& all = merged->subMeshes[slot];
+      const SubMesh& part = merged->parts[0].ranges[slot];
+      const uint32_t pieceCount = slot < piece->subMeshes.size() ? piece->subMeshes[slot].indexCount : 0;
+      EXPECT_EQ(part.indexCount, pieceCount);
+      EXPECT_EQ(part.firstIndex + part.indexCount, all.firstIndex + all.indexCount) << "the part closes the slot";
+    }
+    // The head's vertices keep their bones by name in the union of both palettes.
+    const MeshVertex& first = merged->vertices[own->vertices.size()];
+    EXPECT_EQ(merged->boneNames[first.bones[0]], piece->boneNames[piece->vertices[0].bones[0]]);
+    EXPECT_TRUE(std::find(merged->boneNames.begin(), merged->boneNames.end(), "Head") != merged->boneNames.end());
+  }
+  EXPECT_FALSE(Asset<MeshData>::Load("Models/Zombies/ZombieBase#+Hat", &error));
+  EXPECT_EQ(error, "Models/Zombies/ZombieBase.json: has no piece \"Hat\"");
 }
 
 }  // namespace

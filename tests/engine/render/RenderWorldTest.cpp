@@ -149,6 +149,37 @@ TEST_F(RenderWorldTest, SlotBeyondTheSubMeshesDrawsTheMeshAgainOver) {
   EXPECT_NEAR(c.g, 0.2f, 0.02f);
 }
 
+TEST_F(RenderWorldTest, AHiddenPartIsLeftOutOfItsSlotsAndOfTheOverlay) {
+  // A quad on the left with one on the right merged in as the part "Right".
+  MeshData left = MakeQuad({1.0f, 1.0f}), right = MakeQuad({1.0f, 1.0f});
+  for (MeshVertex& v : left.vertices) v.position.x -= 1.0f;
+  for (MeshVertex& v : right.vertices) v.position.x += 1.0f;
+  const MeshData* pieces[] = {&right};
+  const std::string names[] = {"Right"};
+  const Mesh* mesh = AddMesh(MergePieces(left, pieces, names));
+  Materials materials{UnlitColor({0.6f, 0.6f, 0.6f, 1}), UnlitColor({0.3f, 0.0f, 0.0f, 1}, BlendMode::Additive)};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->environment.shadows = false;
+  world->antialiasing = false;
+  struct Case {
+    uint32_t hidden;
+    int triangles;
+    bool rightDrawn;
+  };
+  for (const Case& c : {Case{0, 4 + 4, true}, Case{1, 2 + 2, false}}) {
+    SCOPED_TRACE(c.hidden);
+    world->Submit({.mesh = mesh, .materials = materials, .hiddenParts = c.hidden});
+    Render();
+    EXPECT_EQ(world->Stats().drawCalls, 2) << "each slot in one call";
+    EXPECT_EQ(world->Stats().triangles, c.triangles);
+    EXPECT_NEAR(AtWorld({-1, 0, 0}).r, 0.9f, 0.02f);
+    EXPECT_NEAR(AtWorld({1, 0, 0}).r, c.rightDrawn ? 0.9f : 0.0f, 0.02f);
+  }
+}
+
 TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
   const Mesh* box = AddMesh(MakeBox(Vec3(2.0f)));
   auto outline = std::make_shared<Material>(ShaderId::Outline);
@@ -206,9 +237,9 @@ TEST_F(RenderWorldTest, CoarseMeshDrawsFarOffUnlessAScopeMagnifiesIt) {
     Render();
     EXPECT_EQ(world->Stats().triangles - world->Stats().shadowTriangles, c.triangles)
         << c.metres << " m, " << c.fieldOfView;
-    // Its shadow is cast by the form the camera sees, when it falls within the shadowed distance.
+    // Its shadow is cast by the far form at every distance, when it falls within the shadowed distance.
     if (c.metres < world->environment.shadowDistance) {
-      EXPECT_EQ(world->Stats().shadowTriangles, c.triangles) << c.metres << " m, " << c.fieldOfView;
+      EXPECT_EQ(world->Stats().shadowTriangles, 2) << c.metres << " m, " << c.fieldOfView;
     }
   }
 }

@@ -21,6 +21,7 @@
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
 #include "engine/render/components/Renderer.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -112,12 +113,13 @@ TEST_F(CharacterTemplates, CarryTheBodyAndThePointsTheGameLooksUp) {
     EXPECT_EQ(body.FindDeep("ef_02")->Parent(), body.FindDeep("Head")) << "head-shot effects sit on the head";
     EXPECT_EQ(body.FindDeep("Look")->Parent(), body.FindDeep("Head")) << "the sight looks from the head";
     EXPECT_EQ(body.FindDeep("Weapon_R")->Parent(), body.FindDeep("RightHand"));
-    // A head kill switches off the renderer of the first "Head" a search finds: the head's own piece.
+    // The head is drawn with the body, a part of its mesh that a head kill leaves out.
+    auto* skinned = body.GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skinned);
+    EXPECT_TRUE(skinned->IsPartShown("Head"));
     SceneObject* head = duskline::GameHelper::FindChildByRecursion(&body, "Head");
     ASSERT_TRUE(head);
-    auto* renderer = head->GetComponent<Renderer>();
-    ASSERT_TRUE(renderer);
-    EXPECT_NE(renderer, body.GetComponent<Renderer>());
+    EXPECT_FALSE(head->GetComponent<Renderer>()) << "no second draw for the head";
     // A solid head box: a capsule body's shots above 0.7 of its height count as head shots, and the head sticks out.
     auto* box = head->GetComponent<SphereCollider>();
     ASSERT_TRUE(box);

@@ -2,6 +2,7 @@
 
 #include "SceneFixture.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
@@ -60,6 +61,22 @@ TEST_F(ZombieDamageScene, BodyShotsHeadShotsAndBlastsFollowTheDamageRulesAndAKil
   EXPECT_FALSE(Logged("coin drop")) << "the coin template is spawned from the pool";
   Strike(player, zombie, zombie.Owner(), 1000);  // a shot at the corpse before it goes
   Seconds(1);
+}
+
+TEST_F(ZombieDamageScene, AHeadShotKillLeavesTheHeadOutOfTheBodysDrawAndABodyShotKillDoesNot) {
+  Actor& player = SpawnPlayer({1023});
+  for (const bool toTheHead : {true, false}) {
+    SCOPED_TRACE(toTheHead);
+    Actor& zombie = SpawnEnemy(201, {toTheHead ? -1.0f : 1.0f, 0, 4});
+    dusk::SceneObject* head = GameHelper::FindChildByRecursion(&zombie.Owner(), "Head");
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning() && head->GetTransform().Position().y > 1.3f; }, 6));
+    auto* body = zombie.GetComponent<dusk::SkinnedMeshRenderer>();
+    ASSERT_TRUE(body);
+    Strike(player, zombie, toTheHead ? *head : zombie.Owner(), 1000);
+    EXPECT_FALSE(MotorOf(zombie).IsAlive);
+    EXPECT_EQ(body->IsPartShown("Head"), !toTheHead);
+  }
 }
 
 }  // namespace

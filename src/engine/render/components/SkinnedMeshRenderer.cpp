@@ -14,7 +14,21 @@ void SkinnedMeshRenderer::OnCreated() {
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const MeshData> mesh) {
   mesh_ = std::move(mesh);
   version_ = RenderSystem::NextMeshVersion();
+  hiddenParts_ = 0;
   FindBones();
+}
+
+bool SkinnedMeshRenderer::ShowPart(std::string_view name, bool shown) {
+  const int part = mesh_ != nullptr ? mesh_->FindPart(name) : -1;
+  if (part < 0 || part >= 32) return false;
+  const uint32_t bit = 1u << part;
+  hiddenParts_ = shown ? hiddenParts_ & ~bit : hiddenParts_ | bit;
+  return true;
+}
+
+bool SkinnedMeshRenderer::IsPartShown(std::string_view name) const {
+  const int part = mesh_ != nullptr ? mesh_->FindPart(name) : -1;
+  return part >= 0 && part < 32 && (hiddenParts_ & (1u << part)) == 0;
 }
 
 void SkinnedMeshRenderer::FindBones() {
@@ -57,6 +71,7 @@ void SkinnedMeshRenderer::Submit(RenderWorld& world, RenderSystem& system) {
   item.matrix = GetTransform().LocalToWorld();
   item.bones = palette_;
   item.worldBounds = bounds_;
+  item.hiddenParts = hiddenParts_;
   world.Submit(item);
 }
 

@@ -3,6 +3,7 @@
 // the GPU blends vertices with.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/MeshData.h"
@@ -28,6 +29,10 @@ class SkinnedMeshRenderer final : public Renderer {
 
   void SetMesh(std::shared_ptr<const MeshData> mesh);
   const MeshData* GetMesh() const { return mesh_.get(); }
+  /// Shows or leaves out a part merged into the mesh ("Head"); false when the mesh has no such part. A new mesh
+  /// shows all of its parts.
+  bool ShowPart(std::string_view name, bool shown);
+  bool IsPartShown(std::string_view name) const;
   /// Bone matrices of the last frame: bind-pose model space to world.
   const std::vector<Mat4>& Palette() const { return palette_; }
 
@@ -41,6 +46,7 @@ class SkinnedMeshRenderer final : public Renderer {
 
   std::shared_ptr<const MeshData> mesh_;
   uint64_t version_ = 0;
+  uint32_t hiddenParts_ = 0;  // Bit i: the mesh's part i.
   std::vector<Mat4> palette_;
   Bounds bounds_;
 };
