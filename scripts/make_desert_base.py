@@ -20,16 +20,14 @@ Usage: make_desert_base.py [--camera-zone N] [--no-bake]
 """
 
 import argparse
-import json
 import math
 import os
-import subprocess
 
 import make_main_street
-from make_main_street import box, obj, r, write
+import map_kit
+from map_kit import box, obj, r, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+ROOT = map_kit.ROOT
 KIT = "Models/DesertBase/"
 MAP = "Maps/DesertBase/"
 
@@ -478,17 +476,8 @@ def zone_z(i):
 
 
 def footprint(piece, position, yaw):
-    """The ground rectangle a piece's collider covers, as (min x, max x, min z, max z); None for one with none."""
-    shape = PROPS.get(piece)
-    if not shape:
-        return None
-    (cx, _, cz), (sx, _, sz) = shape
-    a = math.radians(yaw)
-    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
-    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
-    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
-    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
-    return (x - hx, x + hx, z - hz, z + hz)
+    """The ground rectangle a piece's collider covers; None for one with none."""
+    return map_kit.footprint(PROPS.get(piece), position, yaw)
 
 
 def cover_objects(i, zone):
@@ -744,7 +733,7 @@ def main():
                    "zone. Written by scripts/make_desert_base.py.",
         "name": "Gunship", "components": [{"type": "LevelEnemy", "ActorId": GUNSHIP_ACTOR, "Delay": 6}]})
     if not args.no_bake:
-        subprocess.run([DEV_TOOL, "bake-culling", MAP + "DesertBase"], check=True)
+        map_kit.bake_culling(MAP + "DesertBase")
 
 
 if __name__ == "__main__":

@@ -16,18 +16,17 @@ Usage: make_harbour.py [--camera-zone N] [--no-bake]
 """
 
 import argparse
-import json
 import math
 import os
-import subprocess
 
 import make_harbour_kit as kit
 import make_main_street
-from make_main_street import CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, FIRST_BLOCK_ANCHOR, MIN_GAP, box, obj, r
+import map_kit
+from make_main_street import CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, FIRST_BLOCK_ANCHOR
+from map_kit import box, obj, r, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = map_kit.ROOT
 MAP = os.path.join(ROOT, "Maps", "Harbour")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
 
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
@@ -85,17 +84,8 @@ def prop(name, model, position, yaw=0.0, shadows=None, solid=True):
 
 
 def footprint(model, position, yaw):
-    """The ground rectangle a piece's collider covers, as (min x, max x, min z, max z); None for one with none."""
-    shape = PROPS.get(model)
-    if not shape:
-        return None
-    (cx, _, cz), (sx, _, sz) = shape
-    a = math.radians(yaw)
-    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
-    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
-    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
-    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
-    return (x - hx, x + hx, z - hz, z + hz)
+    """The ground rectangle a piece's collider covers; None for one with none."""
+    return map_kit.footprint(PROPS.get(model), position, yaw)
 
 
 # The zones. A survivor's cage stands 20 m ahead of the spawn and 3 m to the right; a body that walks into it stays
@@ -483,10 +473,6 @@ def anchors():
             "name": "HarbourAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -503,7 +489,7 @@ def main():
     write(os.path.join(MAP, "Harbour.json"), scene(args.camera_zone - 1))
     write(os.path.join(MAP, "Anchors.json"), anchors())
     if not args.no_bake:
-        subprocess.run([DEV_TOOL, "bake-culling", "Maps/Harbour/Harbour"], check=True)
+        map_kit.bake_culling("Maps/Harbour/Harbour")
 
 
 if __name__ == "__main__":

@@ -21,12 +21,13 @@ comes down on the bed or the cab behind the player.
 Usage: make_highway.py
 """
 
-import json
 import os
 
 import make_highway_kit
+import map_kit
+from map_kit import box, obj, r, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = map_kit.ROOT
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 KIT = "Models/Highway/"
@@ -43,31 +44,11 @@ RAIL_X = 6.9  # m: the guardrail along the right verge
 MEDIAN_X = -7.3  # m: the concrete barrier between the carriageways
 
 
-def r(v):
-    return round(v, 3)
-
-
 def mesh(model, materials=None, shadows=None):
     c = {"type": "MeshRenderer", "Mesh": KIT + model, "Materials": materials or [LIT]}
     if shadows is not None:
         c["Shadows"] = shadows
     return c
-
-
-def box(centre, size, trigger=False):
-    c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
-    if trigger:
-        c["Trigger"] = True
-    return c
-
-
-def obj(name, position, components, yaw=0.0, **extra):
-    o = {"name": name, "position": [r(x) for x in position]}
-    if yaw:
-        o["rotation"] = [0, r(yaw), 0]
-    o.update(extra)
-    o["components"] = components
-    return o
 
 
 # ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw) ------------------------------
@@ -283,11 +264,6 @@ def anchors():
                        "carriageway behind the truck. Written by scripts/make_highway.py.",
             "name": "HighwayAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
 
 
 def main():

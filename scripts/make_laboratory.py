@@ -19,13 +19,13 @@ import argparse
 import json
 import math
 import os
-import subprocess
 
 import make_main_street
-from make_main_street import BLOCK, BLOCK_WIDTH, CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER, MIN_GAP, box, obj, r
+import map_kit
+from make_main_street import BLOCK, CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER
+from map_kit import box, obj, r, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+ROOT = map_kit.ROOT
 KIT = "Models/Laboratory/"
 
 ZONE_SPACING = 50.0  # m between consecutive covers
@@ -453,17 +453,8 @@ def cage_clearance(i):
 
 
 def footprint(model, position, yaw):
-    """The ground rectangle a piece's collider covers, as (min x, max x, min z, max z); None for one with none."""
-    shape = PROPS.get(model)
-    if not shape:
-        return None
-    (cx, _, cz), (sx, _, sz) = shape
-    a = math.radians(yaw)
-    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
-    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
-    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
-    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
-    return (x - hx, x + hx, z - hz, z + hz)
+    """The ground rectangle a piece's collider covers; None for one with none."""
+    return map_kit.footprint(PROPS.get(model), position, yaw)
 
 
 WALL_SHIFT = {1: 0.0, -1: 3.0}  # m: where each wall's first bay begins past the hall's south end
@@ -769,11 +760,6 @@ def anchors():
             "name": "LaboratoryAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -803,7 +789,7 @@ def main():
     if args.out == os.path.join(ROOT, "Maps", "Laboratory"):
         write(os.path.join(args.out, "Anchors.json"), anchors())
         if not args.no_bake:
-            subprocess.run([DEV_TOOL, "bake-culling", "Maps/Laboratory/Laboratory"], check=True)
+            map_kit.bake_culling("Maps/Laboratory/Laboratory")
 
 
 if __name__ == "__main__":

@@ -14,13 +14,13 @@ Usage: make_main_street.py [--camera-zone N] [--out FOLDER] [--no-bake]
 """
 
 import argparse
-import json
 import math
 import os
-import subprocess
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+import map_kit
+from map_kit import box, obj, r, write
+
+ROOT = map_kit.ROOT
 
 CAPSULE_RADIUS = 0.38  # m, the player's
 COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
@@ -42,31 +42,11 @@ LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
 
-def r(v):
-    return round(v, 3)
-
-
 def mesh(model, materials=None, shadows=None):
     c = {"type": "MeshRenderer", "Mesh": "Models/Street/" + model, "Materials": materials or [LIT]}
     if shadows is not None:
         c["Shadows"] = shadows
     return c
-
-
-def box(centre, size, trigger=False):
-    c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
-    if trigger:
-        c["Trigger"] = True
-    return c
-
-
-def obj(name, position, components, yaw=0.0, **extra):
-    o = {"name": name, "position": [r(x) for x in position]}
-    if yaw:
-        o["rotation"] = [0, r(yaw), 0]
-    o.update(extra)
-    o["components"] = components
-    return o
 
 
 # What each prop blocks: collider centre and size in the model's frame.
@@ -229,18 +209,8 @@ def dressing(i, zone):
 
 
 def footprint(model, position, yaw):
-    """The ground rectangle a prop's collider covers, as (min x, max x, min z, max z); None for one with none."""
-    shape = PROPS.get(model)
-    if not shape:
-        return None
-    (cx, _, cz), (sx, _, sz) = shape
-    a = math.radians(yaw)
-    # The box turned by the yaw, bounded along the axes.
-    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
-    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
-    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
-    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
-    return (x - hx, x + hx, z - hz, z + hz)
+    """The ground rectangle a prop's collider covers; None for one with none."""
+    return map_kit.footprint(PROPS.get(model), position, yaw)
 
 
 def furniture(i, blocked):
@@ -446,10 +416,6 @@ def anchors():
             "name": "MainStreetAnchors", "components": [{"type": "ScenePointHandler"}], "children": zones}
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -462,7 +428,7 @@ def main():
         write(os.path.join(args.out, "Anchors.json"), anchors())
         if not args.no_bake:
             # Which scenery each cell of the street sees, written into the scene.
-            subprocess.run([DEV_TOOL, "bake-culling", "Maps/MainStreet/MainStreet"], check=True)
+            map_kit.bake_culling("Maps/MainStreet/MainStreet")
 
 
 if __name__ == "__main__":

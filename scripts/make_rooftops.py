@@ -15,15 +15,14 @@ Usage: make_rooftops.py [--camera-zone N] [--no-bake]
 """
 
 import argparse
-import json
 import math
 import os
-import subprocess
 
-from make_main_street import COVER_DEPTH, COVER_LAYER, CAPSULE_RADIUS, box, obj, r, write
+import map_kit
+from make_main_street import COVER_DEPTH, COVER_LAYER, CAPSULE_RADIUS
+from map_kit import box, obj, r, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+ROOT = map_kit.ROOT
 KIT = os.path.join(ROOT, "Models", "Rooftops")
 MAP = os.path.join(ROOT, "Maps", "Rooftops")
 LIT = "Materials/Lit"
@@ -57,8 +56,7 @@ FLOOR = 3.2  # m, a storey
 
 
 def model(name, data):
-    with open(os.path.join(KIT, name + ".json"), "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
+    write(os.path.join(KIT, name + ".json"), data)
 
 
 def windows_on(face, width, height, depth, lit_every, seed):
@@ -629,7 +627,7 @@ def main():
     write(os.path.join(MAP, "Rooftops.json"), scene(args.camera_zone - 1))
     write(os.path.join(MAP, "Anchors.json"), anchors())
     if not args.no_bake:
-        subprocess.run([DEV_TOOL, "bake-culling", "Maps/Rooftops/Rooftops"], check=True)
+        map_kit.bake_culling("Maps/Rooftops/Rooftops")
 
 
 if __name__ == "__main__":

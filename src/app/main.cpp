@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,9 +49,7 @@ void KeepScreenshots(dusk::Engine& engine) {
       1000);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   CLI::App app{"Duskline: hold the street until dawn."};
   app.set_version_flag("--version", DUSK_VERSION);
   std::string dataDir, size;
@@ -84,4 +83,16 @@ int main(int argc, char** argv) {
   }
   KeepScreenshots(engine);
   return engine.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The frame catches what a hook throws; this is what fails before the first frame or after the last.
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "duskline: %s\n", e.what());
+    return 1;
+  }
 }

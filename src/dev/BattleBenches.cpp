@@ -96,7 +96,7 @@ bool MapLoadBench(const BenchOptions& options, Json& figures, std::string& error
     double ms = 0;
     int frames = 0;
     if (!game.Start(error, false, levels[i]) || !game.EnterBattle(error, &ms, &frames)) {
-      error = "level " + std::to_string(levels[i]) + ": " + error;
+      error.insert(0, "level " + std::to_string(levels[i]) + ": ");
       return false;
     }
     if (i == 0 && !options.brief) {

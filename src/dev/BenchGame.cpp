@@ -23,11 +23,11 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/data/ActorInfo.h"
 #include "game/data/GameDataManager.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace dusk::dev {
 namespace {

@@ -49,7 +49,7 @@ FrameInput Bot::Next() {
   const float dt = driver_.FrameSeconds();
   cooldownLeft_ = std::max(0.0f, cooldownLeft_ - dt);
   if (!queued_.empty()) {
-    const FrameInput next = queued_.front();
+    FrameInput next = queued_.front();
     queued_.pop_front();
     if (next.pointer == FrameInput::Pointer::Down) fingerDown_ = true;
     if (next.pointer == FrameInput::Pointer::Up) fingerDown_ = false;

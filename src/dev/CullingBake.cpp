@@ -198,6 +198,7 @@ CullingBake BakeCulling(const std::vector<SceneObject*>& roots, const CullingBak
   const std::vector<Occluder> occluders = CollectOccluders(roots);
   bake.occluders = occluders.size();
   std::vector<const Occluder*> all;
+  all.reserve(occluders.size());
   for (const Occluder& o : occluders) all.push_back(&o);
 
   const Vec3 lo(area.Min().x, area.Min().y, area.Min().z);

@@ -24,7 +24,7 @@ constexpr const char* kObjectName = "Static Culling";
 /// The object's path from its scene's root, as scene files name references.
 std::string ScenePath(const SceneObject& object) {
   std::string path = object.Name();
-  for (const SceneObject* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent()) path.insert(0, o->Name() + "/");
   return path;
 }
 

@@ -22,11 +22,6 @@ void Registry::AddGameCommand(const std::string& name, std::string usage, bool s
   AddCommand(name, std::move(c));
 }
 
-void Registry::AddGameStateKey(const std::string& name) {
-  if (keys_.Contains(name)) return;
-  AddStateKey(name, [](Driver&) { return std::optional<Json>(); });
-}
-
 void Hasher::Bytes(const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   for (size_t i = 0; i < size; ++i) {

@@ -54,8 +54,6 @@ class Registry {
   void AddGameCommand(const std::string& name, std::string usage, bool stepsFrames, bool beforeStart = false);
 
   void AddStateKey(const std::string& name, StateKey key) { keys_[name] = std::move(key); }
-  /// A key only the game can read, unless it is there already: absent from `state`, an error for `expect`.
-  void AddGameStateKey(const std::string& name);
   const OrderedMap<std::string, StateKey>& StateKeys() const { return keys_; }
 
   void AddHashPart(HashPart part) { hashParts_.push_back(std::move(part)); }

@@ -1,11 +1,11 @@
 // The `start` bench: from before the process is started to its first frame that shows the menu, drawn and
 // finished, read from a child's report.
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "dev/Benches.h"

@@ -1,7 +1,6 @@
 #include "dev/TemporaryFolder.h"
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 
 namespace dusk::dev {

@@ -207,7 +207,7 @@ Picture Grid(const std::vector<Picture>& frames) {
     const int x0 = static_cast<int>(i) % columns * cell.x, y0 = static_cast<int>(i) / columns * cell.y;
     for (int y = 0; y < cell.y; ++y) {
       const auto row = frames[i].rgba.begin() + static_cast<std::ptrdiff_t>(y) * cell.x * 4;
-      std::copy(row, row + cell.x * 4,
+      std::copy(row, row + static_cast<std::ptrdiff_t>(cell.x) * 4,
                 grid.rgba.begin() + (static_cast<std::ptrdiff_t>(y0 + y) * grid.size.x + x0) * 4);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "dev/CullingBake.h"
 #include "dev/Tool.h"
@@ -17,9 +18,7 @@ bool ParseSize(const std::string& text, dusk::IVec2& size) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   CLI::App app{"Duskline developer tool"};
   app.set_version_flag("--version", DUSK_VERSION);
   app.require_subcommand(1);
@@ -91,4 +90,16 @@ int main(int argc, char** argv) {
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
   }
   return dusk::dev::RunBench(benches);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The tool's commands report their own failures; this is what escapes them.
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "duskline-dev: %s\n", e.what());
+    return 1;
+  }
 }

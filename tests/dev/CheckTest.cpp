@@ -37,13 +37,7 @@ class CheckTest : public ::testing::Test {
   void TearDown() override { engine.reset(); }
   void Write(const std::string& path, const std::string& text) { assets.Write(path, text); }
   CheckResult Check() {
-    EngineOptions options;
-    options.offscreen = true;
-    options.virtualClock = true;
-    options.size = {64, 64};
-    options.assetRoot = assets.path();
-    options.dataFolder = data.path();
-    engine = std::make_unique<Engine>(options);
+    engine = std::make_unique<Engine>(test::ScratchEngineOptions(assets, data));
     std::string error;
     EXPECT_TRUE(engine->Start(error)) << error;
     return CheckAssets(assets.path());

@@ -24,13 +24,7 @@ TEST(EngineQuitTest, RunAndTheDestructorTellTheWorldOfTheQuitOnce) {
   ComponentTypes::Add<QuitCounter>("QuitCounter");
   g_quits = 0;
   {
-    EngineOptions options;
-    options.offscreen = true;
-    options.virtualClock = true;
-    options.size = {64, 64};
-    options.assetRoot = assets.path();
-    options.dataFolder = data.path();
-    Engine engine(options);
+    Engine engine(test::ScratchEngineOptions(assets, data));
     std::string error;
     ASSERT_TRUE(engine.Start(error)) << error;
     World::Get().Create("listener").AddComponent<QuitCounter>();

@@ -34,13 +34,7 @@ class GameChecksTest : public ::testing::Test {
     for (const auto& [name, text] : tables) assets.Write(std::string("Datas/") + name + ".json", text);
   }
   std::vector<std::string> Check() {
-    EngineOptions options;
-    options.offscreen = true;
-    options.virtualClock = true;
-    options.size = {64, 64};
-    options.assetRoot = assets.path();
-    options.dataFolder = data.path();
-    Engine engine(options);
+    Engine engine(test::ScratchEngineOptions(assets, data));
     std::string error;
     EXPECT_TRUE(engine.Start(error)) << error;
     return CheckAssets(assets.path()).errors;

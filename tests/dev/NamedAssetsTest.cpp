@@ -19,13 +19,7 @@ namespace fs = std::filesystem;
 /// Runs the check as the tool does: the engine on the folder, the game's components, then every checker and rule.
 std::vector<std::string> CheckCopy(const test::TempAssets& assets) {
   test::TempAssets data;
-  EngineOptions options;
-  options.offscreen = true;
-  options.virtualClock = true;
-  options.size = {64, 64};
-  options.assetRoot = assets.path();
-  options.dataFolder = data.path();
-  Engine engine(options);
+  Engine engine(test::ScratchEngineOptions(assets, data));
   std::string error;
   EXPECT_TRUE(engine.Start(error)) << error;
   StartGameParts(1);

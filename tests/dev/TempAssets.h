@@ -1,11 +1,12 @@
 #pragma once
 // A fresh assets folder for one test, removed afterwards.
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/runtime/Engine.h"
 
 namespace dusk::test {
 
@@ -31,5 +32,16 @@ class TempAssets {
  private:
   std::string path_;
 };
+
+/// An engine with no window or real clock, reading its assets from `assets` and keeping its data in `data`.
+inline EngineOptions ScratchEngineOptions(const TempAssets& assets, const TempAssets& data) {
+  EngineOptions options;
+  options.offscreen = true;
+  options.virtualClock = true;
+  options.size = {64, 64};
+  options.assetRoot = assets.path();
+  options.dataFolder = data.path();
+  return options;
+}
 
 }  // namespace dusk::test

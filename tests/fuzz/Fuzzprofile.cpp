@@ -6,13 +6,12 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/PreferenceValues.h"
 #include "fuzz/FuzzSetup.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
@@ -22,13 +21,15 @@ namespace {
 /// The store's contract in memory: the values and nothing durable.
 class MemoryStore final : public dusk::PreferenceStore {
  public:
-  using Value = std::variant<int32_t, float, std::string>;
-
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-  int32_t GetInt(std::string_view key, int32_t fallback) const override { return Get(key, fallback); }
-  float GetFloat(std::string_view key, float fallback) const override { return Get(key, fallback); }
+  int32_t GetInt(std::string_view key, int32_t fallback) const override {
+    return dusk::PreferenceValueOr(values_, key, fallback);
+  }
+  float GetFloat(std::string_view key, float fallback) const override {
+    return dusk::PreferenceValueOr(values_, key, fallback);
+  }
   std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return Get(key, std::string(fallback));
+    return dusk::PreferenceValueOr(values_, key, std::string(fallback));
   }
   void SetInt(std::string_view key, int32_t value) override { values_[std::string(key)] = value; }
   void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
@@ -43,14 +44,7 @@ class MemoryStore final : public dusk::PreferenceStore {
   bool HasUnflushedChanges() const override { return false; }
 
  private:
-  template <typename T>
-  T Get(std::string_view key, T fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const T* v = std::get_if<T>(&it->second);
-    return v ? *v : fallback;
-  }
-  std::map<std::string, Value, std::less<>> values_;
+  dusk::PreferenceValues values_;
 };
 
 void Fill(dusk::PreferenceStore& store, std::string_view text) {

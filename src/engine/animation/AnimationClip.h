@@ -65,7 +65,7 @@ class AnimationClip {
   /// Index into `bones` of a bone's curves; -1 when the clip does not key it.
   int FindBone(std::string_view bone) const;
   /// A bone's transform at a local time, each channel falling back to `rest`; root motion taken out of the hips.
-  BoneTransform SampleBone(int curves, float localTime, const BoneTransform& rest) const;
+  BoneTransform SampleBone(int index, float localTime, const BoneTransform& rest) const;
   /// Root movement between two running times (any order; loops add whole cycles), zero without root motion.
   RootMotion RootDelta(float from, float to) const;
   /// Calls `fire` for each event with from < time <= to (also time == from when `includeFrom`), in running time.

@@ -78,7 +78,7 @@ struct StateDef {
   std::vector<TransitionDef> transitions;
 
   /// Matches the short name, the path, or any dotted tail of the path.
-  bool IsNamed(std::string_view name) const;
+  bool IsNamed(std::string_view query) const;
 };
 
 struct LayerDef {
@@ -91,7 +91,7 @@ struct LayerDef {
   std::vector<TransitionDef> anyState;
 
   /// First state matching a name or path; -1 when none does.
-  int FindState(std::string_view name) const;
+  int FindState(std::string_view query) const;
 };
 
 class AnimatorController {

@@ -45,8 +45,8 @@ class ModelLoader {
   const Def* Resolve(const std::string& path, std::string& error);
   bool ReadDef(const std::string& path, const Json& root, Def& def, std::string& error);
   bool Flatten(const List& list, const Context& context, Build& build);
-  bool FlattenUse(JsonPlace& entry, const Context& context, Build& build);
-  bool EmitPart(JsonPlace& entry, const Context& context, Build& build);
+  bool FlattenUse(JsonPlace& p, const Context& context, Build& build);
+  bool EmitPart(JsonPlace& p, const Context& context, Build& build);
 
   JsonReader read_;
   std::unordered_map<std::string, std::unique_ptr<Json>> files_;

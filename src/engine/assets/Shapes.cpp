@@ -77,7 +77,7 @@ ShapeFaces BuildBox(const BoxShape& box) {
   if (box.bevel <= 0.0f || box.segments < 1) return BuildPlainBox(box.size);
   const int s = box.segments;
   ShapeFaces faces;
-  auto add = [&](std::vector<Vec3> face) { AddFacing(faces, face, Centroid(face)); };
+  auto add = [&](const std::vector<Vec3>& face) { AddFacing(faces, face, Centroid(face)); };
   for (int oct = 0; oct < 8; ++oct) {
     Vec3 sign(oct & 1 ? 1.0f : -1.0f, oct & 2 ? 1.0f : -1.0f, oct & 4 ? 1.0f : -1.0f);
     // The corner's triangular lattice a + b + c = s, in upward and downward triangles.

@@ -65,12 +65,12 @@ struct LatheShape {
   int sides = 8;
 };
 
-ShapeFaces BuildBox(const BoxShape& shape);
-ShapeFaces BuildLimb(const LimbShape& shape);
-ShapeFaces BuildCylinder(const CylinderShape& shape);
-ShapeFaces BuildSphere(const SphereShape& shape);
+ShapeFaces BuildBox(const BoxShape& box);
+ShapeFaces BuildLimb(const LimbShape& limb);
+ShapeFaces BuildCylinder(const CylinderShape& cylinder);
+ShapeFaces BuildSphere(const SphereShape& sphere);
 ShapeFaces BuildExtrude(const ExtrudeShape& shape);
-ShapeFaces BuildLathe(const LatheShape& shape);
+ShapeFaces BuildLathe(const LatheShape& lathe);
 
 /// Splits a simple polygon (either winding) into triangles by ear clipping; indices into `polygon`, each triangle
 /// in the polygon's own winding.

@@ -167,7 +167,7 @@ void AudioDevice::Render(float* out, int frames) {
   if (al_ && al_->renderSamples) {
     al_->renderSamples(al_->device, out, frames);
   } else {
-    std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
   }
 }
 

@@ -194,9 +194,10 @@ Bounds Bounds::Transformed(const Mat4& m) const {
   return {c, e};
 }
 
-void FrustumPlanes(const Mat4& vp, Plane out[6]) {
+void FrustumPlanes(const Mat4& viewProjection, Plane out[6]) {
   // Rows of the matrix (glm is column-major).
-  auto row = [&](int i) { return Vec4(vp[0][i], vp[1][i], vp[2][i], vp[3][i]); };
+  const Mat4& m = viewProjection;
+  auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
   Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
   Vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
   for (int i = 0; i < 6; ++i) {

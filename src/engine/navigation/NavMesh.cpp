@@ -34,7 +34,7 @@ float AcrossDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 // For a target off the mesh, such as a carved player, every point of the rim round it is about as near. Points
 // within `slack` of the nearest count as equally near, and of those the one nearest the start is taken, so that an
 // agent stops on its own side.
-Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, Snapped nearest, float slack) {
+Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, const Snapped& nearest, float slack) {
   const float reach = Distance(nearest.point, target) + slack;
   const float extents[3] = {reach, reach, reach};
   const dtQueryFilter filter;

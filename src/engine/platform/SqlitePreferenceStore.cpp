@@ -11,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
@@ -19,18 +18,14 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/PreferenceValues.h"
 
 namespace dusk {
 namespace {
 
-using Value = std::variant<int32_t, float, std::string>;
-
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
-using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+using Value = PreferenceValue;
+using ValueMap = PreferenceValues;
+using KeySet = std::unordered_set<std::string, PreferenceKeyHash, std::equal_to<>>;
 
 struct CloseDatabase {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -269,10 +264,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool Ready() const { return begin_ && commit_ && upsert_ && erase_ && eraseAll_; }
 
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-  int32_t GetInt(std::string_view key, int32_t fallback) const override { return Get(key, fallback); }
-  float GetFloat(std::string_view key, float fallback) const override { return Get(key, fallback); }
+  int32_t GetInt(std::string_view key, int32_t fallback) const override {
+    return PreferenceValueOr(values_, key, fallback);
+  }
+  float GetFloat(std::string_view key, float fallback) const override {
+    return PreferenceValueOr(values_, key, fallback);
+  }
   std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return Get(key, std::string(fallback));
+    return PreferenceValueOr(values_, key, std::string(fallback));
   }
 
   void SetInt(std::string_view key, int32_t value) override { Set(key, value); }
@@ -319,14 +318,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
   }
 
  private:
-  template <typename T>
-  T Get(std::string_view key, T fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const T* v = std::get_if<T>(&it->second);
-    return v ? *v : fallback;
-  }
-
   void Set(std::string_view key, Value value) {
     // The checksum's own row is not a value: a key of that name would be lost at the next open.
     if (key == kChecksumKey) {

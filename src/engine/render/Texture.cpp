@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <optional>
+
+#include "engine/base/Files.h"
+#include "engine/platform/Images.h"
 
 namespace dusk {
 namespace {
@@ -19,28 +21,6 @@ void ReadRows(IVec2 size, std::vector<uint8_t>& rgba) {
   for (int y = 0; y < size.y; ++y) {
     std::memcpy(&rgba[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(size.y - 1 - y)], row);
   }
-}
-
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& path, std::string* error) {
-  if (loaded == nullptr) {
-    if (error != nullptr) *error = "cannot read " + path + ": " + IMG_GetError();
-    return nullptr;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) {
-    if (error != nullptr) *error = "cannot convert " + path + ": " + SDL_GetError();
-    return nullptr;
-  }
-  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4],
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                static_cast<size_t>(rgba->w) * 4);
-  }
-  IVec2 size{rgba->w, rgba->h};
-  SDL_FreeSurface(rgba);
-  return Texture::FromPixels(pixels, size, Texture::Filter::Mipmapped);
 }
 
 }  // namespace
@@ -76,18 +56,24 @@ std::shared_ptr<Texture> Texture::FromPixels(const std::vector<uint8_t>& rgba, I
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
-  return FromSurface(IMG_Load(path.c_str()), path, error);
+  platform::Image image;
+  if (!platform::LoadImage(path, image, error)) return nullptr;
+  return FromPixels(image.rgba, image.size, Filter::Mipmapped);
 }
 
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, IVec2 size, std::string* error) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (file == nullptr) {
+  const std::optional<std::string> svg = ReadFile(path);
+  if (!svg) {
     if (error != nullptr) *error = "cannot open " + path;
     return nullptr;
   }
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, size.x, size.y);
-  SDL_RWclose(file);
-  return FromSurface(surface, path, error);
+  platform::Image image;
+  std::string why;
+  if (!platform::RasteriseSvg(*svg, size, false, image, &why)) {
+    if (error != nullptr) *error = "cannot read " + path + ": " + why;
+    return nullptr;
+  }
+  return FromPixels(image.rgba, image.size, Filter::Mipmapped);
 }
 
 Texture::~Texture() {

@@ -77,7 +77,7 @@ bool Engine::Start(std::string& error) {
   RegisterAnimation();
   ModelLoader::RegisterAssetLoaders();
   RegisterRender();
-  World::Get().AddStage(Stage::Draw, [this] {
+  World::Get().AddStage(Stage::Draw, [] {
     if (!World::Get().DrawEnabled()) return;
     RenderSystem::Get().Draw();
   });

@@ -177,7 +177,7 @@ void DeferRef(const Json& j, ReadContext& ctx, std::function<bool(Object*)> assi
   }
   std::string place = ctx.Place();
   std::string file = ctx.file;
-  std::string path = j.AsString();
+  const std::string& path = j.AsString();
   ReadContext* context = &ctx;
   ctx.deferRef(path, [assign = std::move(assign), place, file, path, context](Object* o) {
     if (o && assign(o)) return true;

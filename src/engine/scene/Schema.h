@@ -139,14 +139,12 @@ inline constexpr bool kIsMap<OrderedMap<K, V>> = true;
 /// True when values of T may hold references (so copies need remapping).
 template <typename T>
 constexpr bool MayHoldRefs() {
-  if constexpr (IsRef<T>::value)
+  if constexpr (IsRef<T>::value || Described<T>)
     return true;
   else if constexpr (IsVector<T>::value || IsOptional<T>::value)
     return MayHoldRefs<typename T::value_type>();
   else if constexpr (kIsMap<T>)
     return MayHoldRefs<typename IsOrderedMap<T>::Value>();
-  else if constexpr (Described<T>)
-    return true;
   else
     return false;
 }
@@ -418,9 +416,7 @@ Json WriteValue(const T& v, WriteContext& ctx) {
     return v;
   } else if constexpr (std::is_same_v<T, bool>) {
     return Json(v);
-  } else if constexpr (std::is_enum_v<T>) {
-    return Json(static_cast<int64_t>(v));
-  } else if constexpr (std::is_integral_v<T>) {
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     return Json(static_cast<int64_t>(v));
   } else if constexpr (std::is_same_v<T, float>) {
     return FloatToJson(v);

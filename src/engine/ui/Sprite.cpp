@@ -1,8 +1,5 @@
 #include "engine/ui/Sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Images.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Asset.h"
 
@@ -113,36 +111,14 @@ int Sprite::RasterHeight(int width) const {
 
 bool Sprite::Rasterize(int width, std::vector<uint8_t>& rgba) const {
   const int height = RasterHeight(width);
-  SDL_RWops* source = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-  SDL_Surface* drawn = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
-  if (source) SDL_RWclose(source);
-  SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (drawn) SDL_FreeSurface(drawn);
-  // The rasteriser keeps the drawing's proportions and may come out a pixel off the size asked for: fit it.
-  if (surface && (surface->w != width || surface->h != height) && surface->w > 0 && surface->h > 0) {
-    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (fitted) {
-      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-      SDL_BlitScaled(surface, nullptr, fitted, nullptr);
-    }
-    SDL_FreeSurface(surface);
-    surface = fitted;
-  }
-  if (!surface || surface->w != width || surface->h != height) {
-    if (!failed_) log::Error("sprite {}: cannot rasterise it at {}x{}: {}", path_, width, height, SDL_GetError());
+  platform::Image image;
+  std::string error;
+  if (!platform::RasteriseSvg(svg_, {width, height}, true, image, &error)) {
+    if (!failed_) log::Error("sprite {}: cannot rasterise it at {}x{}: {}", path_, width, height, error);
     failed_ = true;
-    if (surface) SDL_FreeSurface(surface);
     return false;
   }
-  rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  SDL_LockSurface(surface);
-  for (int y = 0; y < height; ++y)
-    std::memcpy(
-        &rgba[static_cast<size_t>(y) * static_cast<size_t>(width) * 4],
-        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
-        static_cast<size_t>(width) * 4);
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  rgba = std::move(image.rgba);
   return true;
 }
 

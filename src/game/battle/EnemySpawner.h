@@ -83,9 +83,6 @@ class EnemySpawner : public dusk::Component {
   /// At a sub-level start: may bring in a caged survivor; true when a survivor area was set up.
   bool SpawnSurvival(Actor* player);
 
-  /// Enemies of the running sub-level still to come or alive, for the developers' tool.
-  int RemainingEnemies() const;
-
   static void Describe(dusk::Schema<EnemySpawner>&) {}
 
  protected:

@@ -92,11 +92,6 @@ void EnemySpawner::ForgetFailedSpawn(bool countedNonBoss) {
   if (GameWorld* world = GameWorld::Instance()) --world->RemainSubLevelEnemyCount;
 }
 
-int EnemySpawner::RemainingEnemies() const {
-  const GameWorld* world = GameWorld::Instance();
-  return world ? std::max(world->RemainSubLevelEnemyCount, 0) : 0;
-}
-
 dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> waveInfoLists) {
   while (MenuState() == GameState::Lost) co_await dusk::Seconds(kPoll);
   GameMenu* startMenu = GameMenu::Instance();

@@ -287,7 +287,7 @@ class GameWorld final : public dusk::Component {
   dusk::Routine ReliveAtEndOfFrame(float health);
 
   // ---- Battle flow (battle)
-  bool SetUpBattle(const duskline::BigMapInfo& bigMapInfo, bool isRestore);
+  bool SetUpBattle(const duskline::BigMapInfo& map, bool isRestore);
   bool SpawnPlayer();
   void SetUpView();
   void FillPlayerCoversDict();

@@ -20,6 +20,7 @@
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
@@ -45,7 +46,6 @@
 #include "game/meta/quests/QuestsManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

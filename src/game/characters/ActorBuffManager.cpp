@@ -85,7 +85,8 @@ void ActorBuffManager::AttachBuffToActor(int buffId, dusk::SceneObject* sender, 
 }
 
 void ActorBuffManager::DeattachBuffFromActor(const BuffInstance& instance) {
-  BuffInstance keep = instance;
+  // `instance` may be an entry of a list this erases: the copy keeps the buff alive to the end.
+  BuffInstance keep = instance;  // NOLINT(performance-unnecessary-copy-initialization)
   auto it = std::find(buffDatasAttachedActor.begin(), buffDatasAttachedActor.end(), keep);
   if (it != buffDatasAttachedActor.end()) {
     buffDatasAttachedActor.erase(it);
@@ -122,7 +123,7 @@ void ActorBuffManager::TriggerBuff(BuffTriggerEvent triggerEvent, const std::vec
   if (!OwnerAlive() && triggerEvent != BuffTriggerEvent::OnDead) return;
   // The attacker may die in an entry below; a handle reads as none once it is gone.
   const dusk::Ref<dusk::SceneObject> sender(attacker);
-  const Hit hitCopy = hit;
+  const Hit hitCopy = hit;  // NOLINT(performance-unnecessary-copy-initialization): `hit` may go with its sender
   const std::vector<int> listed = buffDatas ? *buffDatas : std::vector<int>{};
   RemoveBuffByTriggerEvent(triggerEvent);
 
@@ -189,7 +190,8 @@ void ActorBuffManager::AddBuff(const BuffData& buffData, dusk::SceneObject* atta
 }
 
 void ActorBuffManager::RemoveBuff(const BuffInstance& instance) {
-  BuffInstance keep = instance;
+  // `instance` may be an entry of a list this erases: the copy keeps the buff alive to the end.
+  BuffInstance keep = instance;  // NOLINT(performance-unnecessary-copy-initialization)
   auto it = std::find(runningBuffs.begin(), runningBuffs.end(), keep);
   if (it != runningBuffs.end()) runningBuffs.erase(it);
   ExitBuff(keep);

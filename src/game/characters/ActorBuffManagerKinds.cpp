@@ -44,7 +44,8 @@ void SetAnimatorFrozen(Actor& a, bool frozen) {
 }  // namespace
 
 void ActorBuffManager::EnterBuff(const BuffInstance& instance) {
-  const BuffInstance keep = instance;
+  // `instance` may be an entry of a list this erases: the copy keeps the buff alive to the end.
+  const BuffInstance keep = instance;  // NOLINT(performance-unnecessary-copy-initialization)
   DynamicBuffData& b = *keep;
   b.LastTriggerTime = GameHelper::GameTime();
   const float amount = GetAffectData(b);
@@ -148,7 +149,8 @@ void ActorBuffManager::EnterBuff(const BuffInstance& instance) {
 }
 
 void ActorBuffManager::ExitBuff(const BuffInstance& instance) {
-  const BuffInstance keep = instance;
+  // `instance` may be an entry of a list this erases: the copy keeps the buff alive to the end.
+  const BuffInstance keep = instance;  // NOLINT(performance-unnecessary-copy-initialization)
   DynamicBuffData& b = *keep;
   Actor* a = owner.Get();
   switch (b.StaticData.AffectType) {

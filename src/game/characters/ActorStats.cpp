@@ -14,11 +14,11 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/GameHelper.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

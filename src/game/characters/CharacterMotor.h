@@ -36,8 +36,7 @@
 #include "game/characters/IKSettings.h"
 #include "game/characters/LocomotionMath.h"
 #include "game/characters/MovementSettings.h"
-#include "game/weapons/WeaponDescription.h"
-#include "game/weapons/WeaponTypes.h"
+#include "game/characters/WeaponDescription.h"
 
 namespace duskline {
 
@@ -48,6 +47,7 @@ class BodyPart;
 class Cover;
 class Visibility;
 class Grenade;
+enum class Limb;  // game/weapons/WeaponTypes.h
 
 /// Where the body is in changing its weapon slot.
 enum class WeaponEquipState { unequipped = 0, equipping = 1, equipped = 2, unequipping = 3 };

@@ -9,10 +9,10 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GameRandom.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

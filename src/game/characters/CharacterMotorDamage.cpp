@@ -10,11 +10,11 @@
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/GameRandom.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BaseMelee.h"
 #include "game/weapons/Gun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

@@ -11,10 +11,10 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Cover.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

@@ -9,12 +9,12 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/GrenadePath.h"
 #include "game/weapons/IGunAction.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

@@ -2,9 +2,9 @@
 
 #include "game/characters/CharacterListeners.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/weapons/BaseMelee.h"
 #include "game/weapons/Tool.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

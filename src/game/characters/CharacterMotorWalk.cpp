@@ -12,9 +12,9 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

@@ -7,6 +7,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameRandom.h"
 #include "game/data/Texts.h"
@@ -15,7 +16,6 @@
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/IGunAction.h"
 #include "game/weapons/Tool.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

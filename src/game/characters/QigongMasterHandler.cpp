@@ -5,8 +5,8 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/EffectHandler.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

@@ -8,8 +8,10 @@
 #include "engine/scene/World.h"
 #include "game/core/GameHelper.h"
 #include "game/data/Texts.h"
+#include "game/data/UserData.h"
 
 namespace duskline {
+
 namespace {
 
 bool Ready(const std::shared_future<dusk::ClipPtr>& clip) {
@@ -36,6 +38,8 @@ void AudioController::OnCreated() {
 void AudioController::OnDestroyed() {
   if (instance_.Get() == this) instance_.Reset();
 }
+
+float AudioController::MusicVolume() { return UserData::EnableSound ? 1.0f : 0.0f; }
 
 void AudioController::SoundPlay(std::string_view path, float volume, int times) {
   if (!UserData::EnableVoice) return;

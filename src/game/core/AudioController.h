@@ -15,7 +15,6 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/data/UserData.h"
 
 namespace duskline {
 
@@ -30,7 +29,7 @@ class AudioController final : public dusk::Component {
   static void Describe(dusk::Schema<AudioController>&) {}
 
   /// The music volume the player's music switch asks for: 1 on, 0 off (the music runs on, muted).
-  static float MusicVolume() { return UserData::EnableSound ? 1.0f : 0.0f; }
+  static float MusicVolume();
 
   /// Plays the clip at `path` `times` times back to back, at `volume`, when the player's sound-effect switch
   /// (`UserData::EnableVoice`) is on.

@@ -19,12 +19,15 @@
 #include "engine/scene/Schema.h"
 #include "game/core/CompareType.h"
 #include "game/core/ModuleType.h"
-#include "game/data/RewardType.h"
 
 namespace dusk {
 class SceneObject;
 class Transform;
 }  // namespace dusk
+
+namespace duskline {
+enum class RewardType;
+}  // namespace duskline
 
 namespace duskline::GameHelper {
 

@@ -1,5 +1,7 @@
 #include "game/core/TimerDelay.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "game/core/GameLoader.h"
 #include "game/core/Liveness.h"
@@ -14,7 +16,9 @@ dusk::Routine Wait(float delay, dusk::Ref<dusk::Object> owner, Task task) {
 
 }  // namespace
 
-dusk::RoutineHandle Schedule(float delay, Task task) { return Schedule(delay, dusk::Ref<dusk::Object>(), task); }
+dusk::RoutineHandle Schedule(float delay, Task task) {
+  return Schedule(delay, dusk::Ref<dusk::Object>(), std::move(task));
+}
 
 dusk::RoutineHandle Schedule(float delay, dusk::Ref<dusk::Object> owner, Task task) {
   GameLoader* loader = GameLoader::Instance();

@@ -157,7 +157,7 @@ void BattleHUDPanel::OnDestroyed() {
 }
 
 void BattleHUDPanel::Subscribe(bool add) {
-  auto on = [this, add](std::string_view name, const EventListener& listener) {
+  auto on = [add](std::string_view name, const EventListener& listener) {
     if (add)
       EventDispatcher::AddEventListener(name, listener);
     else
@@ -301,6 +301,8 @@ void BattleHUDPanel::OnExitBattle() {
   BuffTimerItemDic.clear();
 }
 
+// The payload comes by value: the bus checks the listener's exact signature.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BattleHUDPanel::OnBuffTimerEnter(std::shared_ptr<DynamicBuffData> buff) {
   if (!buff) return;
   const int id = buff->StaticData.Id;
@@ -321,6 +323,7 @@ void BattleHUDPanel::OnBuffTimerEnter(std::shared_ptr<DynamicBuffData> buff) {
   BuffTimerItemDic[id] = item;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BattleHUDPanel::OnBuffTimerExit(std::shared_ptr<DynamicBuffData> buff) {
   if (!buff) return;
   const int id = buff->StaticData.Id;

@@ -10,7 +10,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/weapons/WeaponDescription.h"
+#include "game/characters/WeaponDescription.h"
 
 namespace duskline {
 

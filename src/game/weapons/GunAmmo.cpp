@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/weapons/BaseGun.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline {
 

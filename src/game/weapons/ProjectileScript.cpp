@@ -89,8 +89,6 @@ void ProjectileScript::OnDestroyed() {
   if (ridesSniperCamera_) EndSniperSlowMotion();
 }
 
-bool ProjectileScript::IsPlayerOwned() const { return ownerIsPlayer_; }
-
 bool ProjectileScript::HasFeature(WeaponFeatureType feature) const {
   return WeaponInfo && GameHelper::IsFeature(*WeaponInfo, feature);
 }

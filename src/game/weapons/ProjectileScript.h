@@ -80,7 +80,6 @@ class ProjectileScript final : public BatchBehaviour {
  private:
   /// The scene object (the `Owner` field is the actor that fired it).
   dusk::SceneObject& Self() const { return dusk::Component::Owner(); }
-  bool IsPlayerOwned() const;
   /// Homing after a hit: the owner's buff or the weapon's feature.
   bool IsHoming() const;
   bool HasFeature(WeaponFeatureType feature) const;

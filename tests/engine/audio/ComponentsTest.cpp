@@ -24,7 +24,7 @@ class AudioComponents : public ::testing::Test {
   // Frames of the world and of the output together, 10 ms each; returns what was heard.
   std::vector<float> Run(float seconds) {
     constexpr int kFrame = AudioDevice::kLoopbackRate / 100;
-    std::vector<float> heard, block(2 * kFrame);
+    std::vector<float> heard, block(static_cast<size_t>(2 * kFrame));
     for (int n = 0; n < static_cast<int>(seconds * 100.0f); ++n) {
       World::Get().Step(0.01f);
       audio_->Device().Render(block.data(), kFrame);

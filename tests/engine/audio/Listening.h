@@ -20,7 +20,7 @@ inline ClipPtr Tone(float hz = 440.0f, float seconds = 2.0f, float level = 0.5f)
 inline std::vector<float> Listen(AudioSystem& audio, float seconds) {
   constexpr int kFrame = AudioDevice::kLoopbackRate / 100;
   std::vector<float> heard;
-  std::vector<float> block(2 * kFrame);
+  std::vector<float> block(static_cast<size_t>(2 * kFrame));
   for (int n = 0; n < static_cast<int>(seconds * 100.0f); ++n) {
     audio.Update(0.01f);
     audio.Device().Render(block.data(), kFrame);
@@ -33,7 +33,7 @@ inline std::vector<float> Listen(AudioSystem& audio, float seconds) {
 inline float Rms(const std::vector<float>& stereo, int channel) {
   double sum = 0.0;
   for (size_t i = static_cast<size_t>(channel); i < stereo.size(); i += 2) sum += stereo[i] * stereo[i];
-  return stereo.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / (stereo.size() / 2)));
+  return stereo.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / (static_cast<double>(stereo.size()) / 2)));
 }
 
 /// The largest jump between neighbouring frames of either channel: a click shows as a jump far above a tone's.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -37,7 +39,7 @@ class PhysicsTest : public ::testing::Test {
   }
   /// Steps the frame for `seconds` of 50 Hz frames.
   void Run(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 50.0f + 0.5f); i < n; ++i) world.Step(0.02f);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 50.0f)); i < n; ++i) world.Step(0.02f);
   }
 };
 

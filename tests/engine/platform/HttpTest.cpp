@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +32,8 @@ int ClosedPort() {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  bind(s, reinterpret_cast<sockaddr*>(&address), length);
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+  EXPECT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), length), 0) << std::strerror(errno);
+  EXPECT_EQ(getsockname(s, reinterpret_cast<sockaddr*>(&address), &length), 0) << std::strerror(errno);
   close(s);
   return ntohs(address.sin_port);
 }

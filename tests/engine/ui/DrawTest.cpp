@@ -79,8 +79,9 @@ TEST_F(DrawListTest, SmallSpritesShareAnAtlasPageAndLargeOnesDrawAlone) {
   const SpriteAtlas::Entry& a = atlas.Get(*make("A", 100), 100);
   EXPECT_NEAR(a.uvMax.x - a.uvMin.x, 100.0f / SpriteAtlas::kPageSize, 1e-6f);
   const std::vector<uint8_t>& page = atlas.Pixels(0);
-  EXPECT_EQ(page[(1 * SpriteAtlas::kPageSize + 1) * 4], 255) << "gap texel repeats the edge";
-  EXPECT_EQ(page[(1 * SpriteAtlas::kPageSize + 1) * 4 + 1], 128);
+  const size_t gap = static_cast<size_t>(SpriteAtlas::kPageSize + 1) * 4;  // the texel at (1, 1)
+  EXPECT_EQ(page[gap], 255) << "gap texel repeats the edge";
+  EXPECT_EQ(page[gap + 1], 128);
 }
 
 TEST_F(DrawListTest, MasksClipTheirChildrenAndGroupsFadeThem) {

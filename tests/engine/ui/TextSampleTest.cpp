@@ -1,14 +1,13 @@
 // Draws laid-out texts the way the UI renderer will (coverage from the atlas times the quad's colour, blended over
 // what is below, in quad order) into a picture, to look at the type: text-sample.png and text-atlas.png.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "TextFixture.h"
+#include "engine/platform/Window.h"
 
 using namespace dusk;
 using dusk::testing::TextTest;
@@ -60,16 +59,13 @@ struct Picture {
     }
   }
 
-  bool Save(const std::string& path) const {
+  bool Save(const std::string& path, std::string* error) const {
     std::vector<uint8_t> bytes;
     for (Vec3 c : rgb) {
       for (int i = 0; i < 3; ++i) bytes.push_back(uint8_t(std::lround(Clamp01(c[i]) * 255.0f)));
+      bytes.push_back(255);
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
-    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    return platform::SavePng(path, bytes, {width, height}, error);
   }
 };
 
@@ -149,10 +145,11 @@ TEST_F(TextTest, SampleSheet) {
       {580, y + 25});
 
   std::string sample = std::filesystem::absolute("text-sample.png").string();
-  ASSERT_TRUE(picture.Save(sample)) << SDL_GetError();
+  std::string error;
+  ASSERT_TRUE(picture.Save(sample, &error)) << error;
   Picture atlas(atlas_->Width(), atlas_->Height(), Color(0, 0, 0, 1));
   for (size_t i = 0; i < atlas.rgb.size(); ++i) atlas.rgb[i] = Vec3(atlas_->Pixels()[i] / 255.0f);
-  ASSERT_TRUE(atlas.Save("text-atlas.png"));
+  ASSERT_TRUE(atlas.Save("text-atlas.png", &error)) << error;
   std::printf("sample: %s, atlas %dx%d with %d glyphs\n", sample.c_str(), atlas_->Width(), atlas_->Height(),
               atlas_->GlyphCount());
 }

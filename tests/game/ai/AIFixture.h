@@ -2,6 +2,7 @@
 // Walking bodies on a navigation mesh: the locomotion fixture's bodies with an actor and a movement component, a
 // mesh built from the ground and the walls the test places, and a recorder of the movement's messages.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ class AIFixture : public LocomotionFixture {
   template <typename Done>
   float RunUntil(float seconds, Done done) {
     int frames = 0;
-    for (const int n = static_cast<int>(seconds * 50 + 0.5f); frames < n && !done(); ++frames) Frame();
+    for (const int n = static_cast<int>(std::lround(seconds * 50)); frames < n && !done(); ++frames) Frame();
     return static_cast<float>(frames) * 0.02f;
   }
 

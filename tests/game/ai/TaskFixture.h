@@ -2,6 +2,7 @@
 // Bodies built in code (see MotorFixture) running behaviour graphs written in the test, with the game's tasks
 // registered. "Target" is the blackboard variable the graphs bind their target to.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,7 @@ class TaskFixture : public MotorFixture {
   }
   static CharacterMotor* TargetOf(const Body& agent) { return Vars(agent).GetObject<CharacterMotor>("Target"); }
   /// Lets game time pass in frames of 0.02 s.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.02f))); }
 
  private:
   int graphs_ = 0;

@@ -2,6 +2,7 @@
 // A body on the ground with a small animator graph: walking and cover states moved by root motion, step-out and
 // step-back states, and a roll. Covers as maps place them come from the cover fixture.
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,11 +111,11 @@ class LocomotionFixture : public CoverFixture {
   }
 
   void Run(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5f); i < n; ++i) Frame();
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 50)); i < n; ++i) Frame();
   }
   template <typename Input>
   void Run(float seconds, Input input) {
-    for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5f); i < n; ++i) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 50)); i < n; ++i) {
       input();
       Frame();
     }

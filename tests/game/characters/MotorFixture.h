@@ -19,11 +19,11 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/Layers.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Register.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline::test {
 

@@ -7,20 +7,13 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "engine/assets/Template.h"
-#include "engine/render/Register.h"
-#include "engine/scene/Asset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Register.h"
 #include "game/core/PassEvent.h"
-#include "game/core/Register.h"
-#include "game/data/Register.h"
 #include "game/data/UserData.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/GuideOverlay.h"
 #include "game/meta/GuidePanel.h"
-#include "game/meta/Register.h"
 
 namespace duskline::test {
 namespace {
@@ -45,14 +38,7 @@ class GuideManagerTest : public MenuFixture {
     ASSERT_TRUE(Load()) << error;
     UserData::LoadUserData();
     GuideManager::Instance().Reset();
-    previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::RegisterUi();
-    dusk::RegisterRender();
-    RegisterCore();
-    RegisterData();
-    RegisterMeta();
+    UseShippedTemplates();
     dusk::SceneObject& canvas = w.Create("GuideCanvas");
     canvas.AddComponent<dusk::RectTransform>()->SetSize({1080, 1920});
     panel = canvas.AddComponent<GuidePanel>();
@@ -64,8 +50,6 @@ class GuideManagerTest : public MenuFixture {
   }
   void TearDown() override {
     GuideManager::Instance().Reset();
-    dusk::AssetCache::Clear();
-    dusk::SetAssetRoot(previousRoot_);
     MenuFixture::TearDown();
   }
   dusk::SceneObject& Register(GuideObject object) {
@@ -99,7 +83,6 @@ class GuideManagerTest : public MenuFixture {
   }
 
   GuidePanel* panel = nullptr;
-  std::string previousRoot_;
 };
 
 TEST_F(GuideManagerTest, FirstStepsPointAtPlayThenTheFirePad) {

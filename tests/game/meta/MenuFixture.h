@@ -6,14 +6,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Template.h"
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/render/Register.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Register.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Register.h"
 #include "game/data/ProfileFixture.h"
+#include "game/data/Register.h"
 #include "game/data/Texts.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
+#include "game/meta/Register.h"
 #include "game/services/ServiceSink.h"
 
 namespace duskline::test {
@@ -54,8 +62,30 @@ class MenuFixture : public ProfileFixture {
     Services().sink = &recorded;
   }
   void TearDown() override {
+    // Cached templates hold prototypes of this world.
+    dusk::AssetCache::Clear();
     dusk::World::Reset();
     ProfileFixture::TearDown();
+  }
+  /// Templates load from the shipped assets from now on, with every component the menu's screens are made of; the
+  /// tables stay those already loaded.
+  static void UseShippedTemplates() {
+    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::Template::RegisterLoader();
+    dusk::RegisterUi();
+    dusk::RegisterRender();
+    RegisterCore();
+    RegisterData();
+    RegisterMeta();
+  }
+  /// The component T of a new instance of the template at `path`.
+  template <typename T>
+  T& Instantiate(const char* path) {
+    dusk::Asset<dusk::Template> prefab = dusk::Template::Load(path);
+    EXPECT_TRUE(prefab) << path;
+    T* component = prefab->Instantiate(dusk::Vec3(0), dusk::Quat(1, 0, 0, 0)).GetComponent<T>();
+    EXPECT_NE(component, nullptr) << path;
+    return *component;
   }
   /// A menu without scene references, created and started.
   GameMenu& MakeMenu() {

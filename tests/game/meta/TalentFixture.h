@@ -6,17 +6,10 @@
 #include <string_view>
 
 #include "MenuFixture.h"
-#include "engine/assets/Template.h"
-#include "engine/render/Register.h"
-#include "engine/scene/Asset.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameWorld.h"
-#include "game/core/Register.h"
-#include "game/data/Register.h"
 #include "game/data/UserData.h"
-#include "game/meta/Register.h"
 
 namespace duskline::test {
 
@@ -51,30 +44,10 @@ class TalentFixture : public MenuFixture {
     GameDataManager::Clear();
     ASSERT_TRUE(Load()) << error;
     UserData::LoadUserData();
-    previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::RegisterUi();
-    dusk::RegisterRender();
-    RegisterCore();
-    RegisterData();
-    RegisterMeta();
+    UseShippedTemplates();
     MakeMenu();
     world = w.Create("World").AddComponent<GameWorld>();
     Frames(1);
-  }
-  void TearDown() override {
-    dusk::AssetCache::Clear();
-    dusk::SetAssetRoot(previousRoot_);
-    MenuFixture::TearDown();
-  }
-  template <typename T>
-  T& Instantiate(const char* path) {
-    dusk::Asset<dusk::Template> prefab = dusk::Template::Load(path);
-    EXPECT_TRUE(prefab) << path;
-    T* component = prefab->Instantiate(dusk::Vec3(0), dusk::Quat(1, 0, 0, 0)).GetComponent<T>();
-    EXPECT_NE(component, nullptr) << path;
-    return *component;
   }
   /// Sets a survivor's rescue count and recomputes the total rescue level.
   static void Rescued(int id, int count) {
@@ -94,7 +67,6 @@ class TalentFixture : public MenuFixture {
   }
 
   GameWorld* world = nullptr;
-  std::string previousRoot_;
 };
 
 }  // namespace duskline::test

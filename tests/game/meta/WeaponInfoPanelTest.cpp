@@ -7,20 +7,13 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "engine/assets/Template.h"
 #include "engine/base/Format.h"
-#include "engine/render/Register.h"
-#include "engine/scene/Asset.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/core/Register.h"
-#include "game/data/Register.h"
 #include "game/data/UserData.h"
 #include "game/data/WeaponInfo.h"
 #include "game/meta/GroupWeaponAttr.h"
-#include "game/meta/Register.h"
 #include "game/meta/WeaponInfoPanel.h"
 #include "game/meta/WeaponScreens.h"
 
@@ -145,25 +138,13 @@ class WeaponInfoPanelTest : public MenuFixture {
     ASSERT_TRUE(Load()) << error;
     UserData::LoadUserData();
     UserData::UnlockedWeaponIds = {1001, 1023};
-    previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::RegisterUi();
-    dusk::RegisterRender();
-    RegisterCore();
-    RegisterData();
-    RegisterMeta();
+    UseShippedTemplates();
     MakeMenu();
     dusk::Asset<dusk::Template> prefab = dusk::Template::Load("UI/Menu/WeaponInfoPanel");
     ASSERT_TRUE(prefab);
     panel = prefab->Instantiate(dusk::Vec3(0), dusk::Quat(1, 0, 0, 0)).GetComponent<WeaponInfoPanel>();
     ASSERT_NE(panel, nullptr);
     Frames(1);
-  }
-  void TearDown() override {
-    dusk::AssetCache::Clear();
-    dusk::SetAssetRoot(previousRoot_);
-    MenuFixture::TearDown();
   }
   static bool On(const dusk::Ref<dusk::SceneObject>& o) { return o.Get() && o->ActiveSelf(); }
   static bool On(const dusk::Ref<dusk::Text>& t) { return t.Get() && t->Owner().ActiveSelf(); }
@@ -181,7 +162,6 @@ class WeaponInfoPanelTest : public MenuFixture {
   static inline int offeredId = 0;
 
   WeaponInfoPanel* panel = nullptr;
-  std::string previousRoot_;
 };
 
 TEST_F(WeaponInfoPanelTest, ALockedWeaponOffersTheOneControlItsStateAllows) {

@@ -7,22 +7,15 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "engine/assets/Template.h"
 #include "engine/base/Files.h"
-#include "engine/render/Register.h"
-#include "engine/scene/Asset.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
-#include "game/core/Register.h"
-#include "game/data/Register.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/MaxLevelWeaponTrialPanel.h"
-#include "game/meta/Register.h"
 #include "game/meta/SlotButtonsGroup.h"
 #include "game/meta/UpgradeWeaponPanel.h"
 #include "game/meta/WeaponListItem.h"
@@ -62,33 +55,12 @@ class WeaponScreensTest : public MenuFixture {
     GameDataManager::Clear();
     ASSERT_TRUE(Load()) << error;
     UserData::LoadUserData();
-    previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::RegisterUi();
-    dusk::RegisterRender();
-    RegisterCore();
-    RegisterData();
-    RegisterMeta();
+    UseShippedTemplates();
     MakeMenu();
     list = &Instantiate<WeaponListPanel>("UI/Menu/WeaponList");
     bar = &Instantiate<SlotButtonsGroup>("UI/Menu/WeaponSlots");
     menu->WeaponListPanel = list;
     Frames(1);
-  }
-  void TearDown() override {
-    // The cached templates hold prototypes of this world.
-    dusk::AssetCache::Clear();
-    dusk::SetAssetRoot(previousRoot_);
-    MenuFixture::TearDown();
-  }
-  template <typename T>
-  T& Instantiate(const char* path) {
-    dusk::Asset<dusk::Template> prefab = dusk::Template::Load(path);
-    EXPECT_TRUE(prefab) << path;
-    T* component = prefab->Instantiate(dusk::Vec3(0), dusk::Quat(1, 0, 0, 0)).GetComponent<T>();
-    EXPECT_NE(component, nullptr) << path;
-    return *component;
   }
   BtnWeaponSlot& Button(int slot) { return *bar->BtnWeaponSlots.at(slot).Get(); }
   WeaponListItem* Cell(int weaponId) {
@@ -99,7 +71,6 @@ class WeaponScreensTest : public MenuFixture {
 
   WeaponListPanel* list = nullptr;
   SlotButtonsGroup* bar = nullptr;
-  std::string previousRoot_;
 };
 
 TEST(WeaponListScroll, BringsTheEquippedRowIntoView) {

@@ -8,13 +8,13 @@
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/characters/Actor.h"
+#include "game/characters/WeaponDescription.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Flashlight.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Laser.h"
 #include "game/weapons/LaserScope.h"
 #include "game/weapons/Melee.h"
-#include "game/weapons/WeaponDescription.h"
 
 namespace duskline::test {
 namespace {

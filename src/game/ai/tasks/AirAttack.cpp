@@ -24,16 +24,7 @@ constexpr float kMarkerExtraLife = 1.0f;  // s beyond the aim
 // ---- AirAim
 
 void AirAim::Describe(dusk::Schema<AirAim>& s) {
-  s.Field("TargetMotor", &AirAim::TargetMotor)
-      .Field("DurationMin", &AirAim::DurationMin)
-      .Field("DurationMax", &AirAim::DurationMax)
-      .Field("RotateSpeed", &AirAim::RotateSpeed)
-      .Field("WarningGuideDelay", &AirAim::WarningGuideDelay)
-      .Field("SendEnemyWarningGuide", &AirAim::SendEnemyWarningGuide)
-      .Field("AimFirstPos", &AirAim::AimFirstPos)
-      .Field("UseFireDelay", &AirAim::UseFireDelay)
-      .Field("FireTipType", &AirAim::FireTipType)
-      .Field("TipType", &AirAim::TipType)
+  DescribeAim(s)
       .Field("KeepDistance", &AirAim::KeepDistance)
       .Field("MaxDistance", &AirAim::MaxDistance)
       .Field("TargetPreview", &AirAim::TargetPreview)
@@ -104,20 +95,7 @@ void AirAim::OnStop(bool interrupted) {
 // ---- AirFire
 
 void AirFire::Describe(dusk::Schema<AirFire>& s) {
-  s.Field("CheckTarget", &AirFire::CheckTarget)
-      .Field("TargetMotor", &AirFire::TargetMotor)
-      .Field("IsOnce", &AirFire::IsOnce)
-      .Field("DurationMin", &AirFire::DurationMin)
-      .Field("DurationMax", &AirFire::DurationMax)
-      .Field("AimTarget", &AirFire::AimTarget)
-      .Field("PingPongFire", &AirFire::PingPongFire)
-      .Field("PingPongAngle", &AirFire::PingPongAngle)
-      .Field("UseEnemyPosPingPong", &AirFire::UseEnemyPosPingPong)
-      .Field("FireSlot", &AirFire::FireSlot)
-      .Field("IsGrenade", &AirFire::IsGrenade)
-      .Field("FireTipType", &AirFire::FireTipType)
-      .Field("KeepDistance", &AirFire::KeepDistance)
-      .Field("MaxDistance", &AirFire::MaxDistance);
+  DescribeFire(s).Field("KeepDistance", &AirFire::KeepDistance).Field("MaxDistance", &AirFire::MaxDistance);
 }
 
 void AirFire::OnExecute() {

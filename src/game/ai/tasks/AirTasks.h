@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Asset.h"
 #include "game/ai/tasks/AITask.h"
-#include "game/ai/tasks/EnemyTips.h"
+#include "game/ai/tasks/AttackTasks.h"
 #include "game/characters/CharacterMotor.h"
 
 namespace duskline {
@@ -81,18 +81,8 @@ class TakeFlight final : public HelicopterAction {
 };
 
 /// `Aim` for a helicopter: also turns the helicopter at the target and shows a ground marker where the shots land.
-class AirAim final : public HelicopterAction {
+class AirAim final : public HelicopterAction, public AimFields {
  public:
-  TargetParam TargetMotor;
-  float DurationMin = 0;  ///< s
-  float DurationMax = 0;  ///< s
-  float RotateSpeed = 6;
-  float WarningGuideDelay = 0;  ///< s
-  bool SendEnemyWarningGuide = false;
-  bool AimFirstPos = false;
-  bool UseFireDelay = false;
-  EnemyFireTipType FireTipType = EnemyFireTipType::None;
-  EnemyHighTipType TipType = EnemyHighTipType::DependOnWeapon;
   float KeepDistance = 15;  ///< m, passed to the helicopter's steering
   float MaxDistance = 20;   ///< m, passed to the helicopter's steering
   dusk::Asset<dusk::Template> TargetPreview;
@@ -108,29 +98,12 @@ class AirAim final : public HelicopterAction {
  private:
   void PlaceMarker(CharacterMotor& body);
 
-  float duration_ = 0;
-  float startTime_ = 0;
-  dusk::Vec3 aimPoint_{0.0f};
-  bool guideSent_ = false;
-  bool firstAimDone_ = false;
   dusk::Ref<dusk::SceneObject> marker_;
 };
 
 /// `Fire` for a helicopter: a random duration, a sweep of random sense, and the helicopter turned at the aim.
-class AirFire final : public HelicopterAction {
+class AirFire final : public HelicopterAction, public FireFields {
  public:
-  bool CheckTarget = true;
-  TargetParam TargetMotor;
-  bool IsOnce = false;
-  float DurationMin = 0;  ///< s
-  float DurationMax = 0;  ///< s
-  bool AimTarget = true;
-  bool PingPongFire = false;
-  float PingPongAngle = 60;  ///< degrees
-  bool UseEnemyPosPingPong = false;
-  WeaponFireSlot FireSlot = WeaponFireSlot::All;
-  bool IsGrenade = false;
-  EnemyFireTipType FireTipType = EnemyFireTipType::None;
   float KeepDistance = 15;  ///< m
   float MaxDistance = 20;   ///< m
 
@@ -140,12 +113,6 @@ class AirFire final : public HelicopterAction {
   void OnExecute() override;
   void OnUpdate() override;
   void OnStop(bool interrupted) override;
-
- private:
-  float duration_ = 0;
-  float startTime_ = 0;
-  dusk::Vec3 aimPoint_{0.0f};
-  float sweepRate_ = 0;  ///< degrees per second, signed
 };
 
 }  // namespace duskline

@@ -57,19 +57,7 @@ using namespace AimRules;
 
 // ---- Aim
 
-void Aim::Describe(dusk::Schema<Aim>& s) {
-  s.Field("TargetMotor", &Aim::TargetMotor)
-      .Field("DurationMin", &Aim::DurationMin)
-      .Field("DurationMax", &Aim::DurationMax)
-      .Field("RotateSpeed", &Aim::RotateSpeed)
-      .Field("WarningGuideDelay", &Aim::WarningGuideDelay)
-      .Field("SendEnemyWarningGuide", &Aim::SendEnemyWarningGuide)
-      .Field("AimFirstPos", &Aim::AimFirstPos)
-      .Field("UseFireDelay", &Aim::UseFireDelay)
-      .Field("FireTipType", &Aim::FireTipType)
-      .Field("TipType", &Aim::TipType)
-      .Field("OnlyFireAim", &Aim::OnlyFireAim);
-}
+void Aim::Describe(dusk::Schema<Aim>& s) { DescribeAim(s).Field("OnlyFireAim", &Aim::OnlyFireAim); }
 
 void Aim::OnExecute() {
   startTime_ = Now();

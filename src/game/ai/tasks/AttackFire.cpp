@@ -27,19 +27,8 @@ using namespace AimRules;
 // ---- Fire
 
 void Fire::Describe(dusk::Schema<Fire>& s) {
-  s.Field("CheckTarget", &Fire::CheckTarget)
-      .Field("TargetMotor", &Fire::TargetMotor)
+  DescribeFire(s)
       .Field("Duration", &Fire::Duration)
-      .Field("IsOnce", &Fire::IsOnce)
-      .Field("DurationMin", &Fire::DurationMin)
-      .Field("DurationMax", &Fire::DurationMax)
-      .Field("AimTarget", &Fire::AimTarget)
-      .Field("PingPongFire", &Fire::PingPongFire)
-      .Field("PingPongAngle", &Fire::PingPongAngle)
-      .Field("UseEnemyPosPingPong", &Fire::UseEnemyPosPingPong)
-      .Field("FireSlot", &Fire::FireSlot)
-      .Field("IsGrenade", &Fire::IsGrenade)
-      .Field("FireTipType", &Fire::FireTipType)
       .Field("OnlyFireAim", &Fire::OnlyFireAim)
       .Field("AimTargetFeet", &Fire::AimTargetFeet);
 }

@@ -24,10 +24,8 @@ void AnnounceBurst(Actor* self, EnemyFireTipType kind, float seconds);
 int SideOf(const Actor* actor);
 }  // namespace AimRules
 
-/// Turns the aim point toward the target's head over a random duration; fails when a friend is in the line of
-/// fire or the body reloads.
-class Aim final : public BodyAction {
- public:
+/// The fields of an aim, the same on the ground (`Aim`) and in the air (`AirAim`).
+struct AimFields {
   TargetParam TargetMotor;
   float DurationMin = 0;        ///< s
   float DurationMax = 0;        ///< s
@@ -38,6 +36,71 @@ class Aim final : public BodyAction {
   bool UseFireDelay = false;
   EnemyFireTipType FireTipType = EnemyFireTipType::None;
   EnemyHighTipType TipType = EnemyHighTipType::DependOnWeapon;
+
+  template <typename T>
+  static dusk::Schema<T>& DescribeAim(dusk::Schema<T>& s) {
+    return s.Field("TargetMotor", &T::TargetMotor)
+        .Field("DurationMin", &T::DurationMin)
+        .Field("DurationMax", &T::DurationMax)
+        .Field("RotateSpeed", &T::RotateSpeed)
+        .Field("WarningGuideDelay", &T::WarningGuideDelay)
+        .Field("SendEnemyWarningGuide", &T::SendEnemyWarningGuide)
+        .Field("AimFirstPos", &T::AimFirstPos)
+        .Field("UseFireDelay", &T::UseFireDelay)
+        .Field("FireTipType", &T::FireTipType)
+        .Field("TipType", &T::TipType);
+  }
+
+ protected:
+  float duration_ = 0;
+  float startTime_ = 0;
+  dusk::Vec3 aimPoint_{0.0f};
+  bool guideSent_ = false;
+  bool firstAimDone_ = false;
+};
+
+/// The fields of a burst of fire, the same on the ground (`Fire`) and in the air (`AirFire`).
+struct FireFields {
+  bool CheckTarget = true;
+  TargetParam TargetMotor;
+  bool IsOnce = false;
+  float DurationMin = 0;  ///< s
+  float DurationMax = 0;  ///< s
+  bool AimTarget = true;
+  bool PingPongFire = false;
+  float PingPongAngle = 60;  ///< degrees
+  bool UseEnemyPosPingPong = false;
+  WeaponFireSlot FireSlot = WeaponFireSlot::All;
+  bool IsGrenade = false;
+  EnemyFireTipType FireTipType = EnemyFireTipType::None;
+
+  template <typename T>
+  static dusk::Schema<T>& DescribeFire(dusk::Schema<T>& s) {
+    return s.Field("CheckTarget", &T::CheckTarget)
+        .Field("TargetMotor", &T::TargetMotor)
+        .Field("IsOnce", &T::IsOnce)
+        .Field("DurationMin", &T::DurationMin)
+        .Field("DurationMax", &T::DurationMax)
+        .Field("AimTarget", &T::AimTarget)
+        .Field("PingPongFire", &T::PingPongFire)
+        .Field("PingPongAngle", &T::PingPongAngle)
+        .Field("UseEnemyPosPingPong", &T::UseEnemyPosPingPong)
+        .Field("FireSlot", &T::FireSlot)
+        .Field("IsGrenade", &T::IsGrenade)
+        .Field("FireTipType", &T::FireTipType);
+  }
+
+ protected:
+  float duration_ = 0;
+  float startTime_ = 0;
+  dusk::Vec3 aimPoint_{0.0f};  ///< The sweep's centre and the aim without a target.
+  float sweepRate_ = 0;        ///< degrees per second; the air form draws its sign
+};
+
+/// Turns the aim point toward the target's head over a random duration; fails when a friend is in the line of
+/// fire or the body reloads.
+class Aim final : public BodyAction, public AimFields {
+ public:
   bool OnlyFireAim = false;
 
   static void Describe(dusk::Schema<Aim>& s);
@@ -46,13 +109,6 @@ class Aim final : public BodyAction {
   void OnExecute() override;
   void OnUpdate() override;
   void OnStop(bool interrupted) override;
-
- private:
-  float duration_ = 0;
-  float startTime_ = 0;
-  dusk::Vec3 aimPoint_{0.0f};
-  bool guideSent_ = false;
-  bool firstAimDone_ = false;
 };
 
 /// Only the warning of an aim, for its duration.
@@ -79,21 +135,9 @@ class JustShowWarning final : public BodyAction {
 };
 
 /// Fires at the target (or sweeps, or throws a grenade) for a duration.
-class Fire final : public BodyAction {
+class Fire final : public BodyAction, public FireFields {
  public:
-  bool CheckTarget = true;
-  TargetParam TargetMotor;
   dusk::Param<float> Duration;  ///< s, used only when bound.
-  bool IsOnce = false;
-  float DurationMin = 0;  ///< s
-  float DurationMax = 0;  ///< s
-  bool AimTarget = true;
-  bool PingPongFire = false;
-  float PingPongAngle = 60;  ///< degrees
-  bool UseEnemyPosPingPong = false;
-  WeaponFireSlot FireSlot = WeaponFireSlot::All;
-  bool IsGrenade = false;
-  EnemyFireTipType FireTipType = EnemyFireTipType::None;
   bool OnlyFireAim = false;
   bool AimTargetFeet = false;
 
@@ -103,12 +147,6 @@ class Fire final : public BodyAction {
   void OnExecute() override;
   void OnUpdate() override;
   void OnStop(bool interrupted) override;
-
- private:
-  float duration_ = 0;
-  float startTime_ = 0;
-  dusk::Vec3 aimPoint_{0.0f};  ///< The sweep's centre and the aim without a target.
-  float sweepRate_ = 0;        ///< degrees per second
 };
 
 /// Strikes with the body's melee weapon whenever it is ready, for a duration.

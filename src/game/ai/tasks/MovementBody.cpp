@@ -59,7 +59,7 @@ void GetPathPoint::OnExecute() {
   EndAction(true);
 }
 
-// ---- StopMove, ForceStopMove
+// ---- StopMove
 
 bool StopMove::OnInit() {
   movement_ = Movement();
@@ -67,18 +67,6 @@ bool StopMove::OnInit() {
 }
 
 void StopMove::OnExecute() {
-  AIMovement* movement = movement_.Get();
-  if (!movement) return EndAction(false);
-  movement->ToStopMoving();
-  EndAction(true);
-}
-
-bool ForceStopMove::OnInit() {
-  movement_ = Movement();
-  return BodyAction::OnInit();
-}
-
-void ForceStopMove::OnExecute() {
   AIMovement* movement = movement_.Get();
   if (!movement) return EndAction(false);
   movement->ToStopMoving();

@@ -123,23 +123,10 @@ class GetPathPoint final : public dusk::ActionTask {
   void OnExecute() override;
 };
 
-/// Ends any movement request.
+/// Ends any movement request. Graphs also name it "ForceStopMove" for an unconditional stop.
 class StopMove final : public BodyAction {
  public:
   static void Describe(dusk::Schema<StopMove>&) {}
-
- protected:
-  bool OnInit() override;
-  void OnExecute() override;
-
- private:
-  dusk::Ref<AIMovement> movement_;
-};
-
-/// The same as StopMove, under the name graphs use for an unconditional stop.
-class ForceStopMove final : public BodyAction {
- public:
-  static void Describe(dusk::Schema<ForceStopMove>&) {}
 
  protected:
   bool OnInit() override;

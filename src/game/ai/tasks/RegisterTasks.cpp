@@ -16,7 +16,7 @@ void RegisterAITasks() {
   dusk::TaskTypes::Add<TakeDodge>("TakeDodge");
   dusk::TaskTypes::Add<TeleportCover>("TeleportCover");
   dusk::TaskTypes::Add<GetPathPoint>("GetPathPoint");
-  dusk::TaskTypes::Add<ForceStopMove>("ForceStopMove");
+  dusk::TaskTypes::Add<StopMove>("ForceStopMove");
   dusk::TaskTypes::Add<StopMove>("StopMove");
   dusk::TaskTypes::Add<LockBodyTarget>("LockBodyTarget");
   dusk::TaskTypes::Add<DisableMovement>("DisableMovement");

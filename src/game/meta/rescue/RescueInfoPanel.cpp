@@ -52,7 +52,7 @@ void RescueInfoPanel::Describe(dusk::Schema<RescueInfoPanel>& schema) {
 
 void RescueInfoPanel::Init(const RescueInfo* info, dusk::Ref<RescuePanel> parent) {
   cacheRescueInfo = info;
-  parentPanel = std::move(parent);
+  parentPanel = parent;
   if (!info) return;
   const int* stored = UserData::RescueIdCountDic.Find(info->Id);
   const int count = stored ? *stored : 0;

@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponDescription.h"
+#include "game/characters/WeaponDescription.h"
 
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/BaseMelee.h"

@@ -1,0 +1,56 @@
+"""What the map generators share: the scene objects and colliders a map is made of, the ground a collider covers,
+writing an asset and baking a map's static culling."""
+
+import json
+import math
+import os
+import subprocess
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
+
+
+def r(v):
+    return round(v, 3)
+
+
+def box(centre, size, trigger=False):
+    c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
+    if trigger:
+        c["Trigger"] = True
+    return c
+
+
+def obj(name, position, components, yaw=0.0, **extra):
+    o = {"name": name, "position": [r(x) for x in position]}
+    if yaw:
+        o["rotation"] = [0, r(yaw), 0]
+    o.update(extra)
+    o["components"] = components
+    return o
+
+
+def footprint(shape, position, yaw):
+    """The ground rectangle a collider covers, as (min x, max x, min z, max z), for its (centre, size) in the piece's
+    frame and the piece placed at `position` turned by `yaw`; None for a piece with no collider."""
+    if not shape:
+        return None
+    (cx, _, cz), (sx, _, sz) = shape
+    a = math.radians(yaw)
+    # The box turned by the yaw, bounded along the axes.
+    hx = abs(math.cos(a)) * sx / 2 + abs(math.sin(a)) * sz / 2
+    hz = abs(math.sin(a)) * sx / 2 + abs(math.cos(a)) * sz / 2
+    x = position[0] + cx * math.cos(a) + cz * math.sin(a)
+    z = position[2] - cx * math.sin(a) + cz * math.cos(a)
+    return (x - hx, x + hx, z - hz, z + hz)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(json.dumps(data, indent=1) + "\n")
+
+
+def bake_culling(scene):
+    """Writes into the scene at resource path `scene` which scenery each cell of it sees (the release build's tool)."""
+    subprocess.run([DEV_TOOL, "bake-culling", scene], check=True)
