@@ -8,6 +8,7 @@
 #include "game/characters/BodyPart.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Visibility.h"
+#include "game/core/Layers.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline {
@@ -193,7 +194,8 @@ void CharacterMotor::OnEnabled() {
 }
 
 bool CharacterMotor::IsVisible() const {
-  if (_visibility.empty()) return true;
+  // The scope's camera sees through its own layer: a body it is asked for counts as seen.
+  if (_visibility.empty() || _targetLayer == Layers::ScopeLayerMask) return true;
   for (const dusk::Ref<Visibility>& visibility : _visibility)
     if (visibility && visibility->IsVisible) return true;
   return false;

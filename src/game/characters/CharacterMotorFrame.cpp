@@ -66,7 +66,7 @@ void CharacterMotor::OnAfterFrame() {
   if (!world || !world->IsRunning) return;
   if (world->IsSuspended) {
     // The animator has put the pose back: the living bodies keep their aim while the battle waits.
-    if (IsAlive) UpdateIK();
+    if (IsAlive && IsVisible()) UpdateIK();
     return;
   }
   const float dt = dusk::GameTime().deltaTime;
@@ -177,7 +177,8 @@ void CharacterMotor::OnAfterFrame() {
       moveAndRotate();
       updateMirroring();
     }
-    UpdateIK();
+    // The costliest step of a body: only for one that a camera sees.
+    if (IsVisible()) UpdateIK();
   }
 
   if (IsAlive) {

@@ -20,7 +20,6 @@ void CharacterMotor::UpdateIK() {
     _ik.Skip();
     return;
   }
-  // Bodies carry no visibility trackers, so every living one counts as seen.
   if (!IsAlive) return;
   BaseGun* gun = EquippedWeapon().Gun();
   IKConfig config;

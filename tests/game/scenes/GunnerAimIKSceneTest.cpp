@@ -21,6 +21,7 @@ class GunnerAimIKScene : public SceneFixture {
     target_ = &SpawnPlayer({1023});
     HealthOf(*target_).MaxHealth = HealthOf(*target_).Health = 100000;
     Actor& gunner = SpawnEnemy(205, position);
+    eye_ = &Watch(dusk::Vec3(0, 1.6f, 0), position + dusk::Vec3(0, 1, 0));
     CharacterMotor& motor = MotorOf(gunner);
     // The test is its behaviour: the gunner's own graphs stay off.
     for (const auto& owner : motor.BTOs)
@@ -89,6 +90,7 @@ class GunnerAimIKScene : public SceneFixture {
   }
 
   Actor* target_ = nullptr;
+  dusk::SceneObject* eye_ = nullptr;  ///< The camera that sees the gunner.
 };
 
 TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHandHoldsTheGrip) {
@@ -140,6 +142,36 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
     Frames(1, 1.0f / 60);
   }
   EXPECT_LT(BarrelError(motor), 3.0f);
+}
+
+TEST_F(GunnerAimIKScene, UnseenTheGunnerNeitherRaisesItsArmsNorFiresSeenItDoes) {
+  Actor& gunner = SpawnGunner({1.5f, 0, 12});
+  CharacterMotor& motor = MotorOf(gunner);
+  ASSERT_TRUE(Equip(motor));
+  const float health = HealthOf(*target_).Health;
+  const auto fire = [&] {
+    Look(motor);
+    motor.InputAim();
+    motor.InputFire(WeaponFireSlot::Right);
+  };
+
+  // The camera looks away: the arms stay down and the gun is not allowed to fire.
+  eye_->GetTransform().LookAt(dusk::Vec3(0, 1.6f, -10));
+  for (int i = 0; i < 120; ++i) {
+    fire();
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_FALSE(motor.GetIK().IsAimingArms());
+  EXPECT_EQ(HealthOf(*target_).Health, health);
+
+  // Seen again, it aims and hits.
+  eye_->GetTransform().LookAt(gunner.GetTransform().Position() + dusk::Vec3(0, 1, 0));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        fire();
+        return HealthOf(*target_).Health < health;
+      },
+      3));
 }
 
 TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsTheGrip) {

@@ -21,6 +21,7 @@ TEST_F(GunnerCoverScene, TheGunnerTakesCoverRisesToFireAtThePlayerAndDucksBack) 
   CharacterHealth& target = HealthOf(player);
   target.MaxHealth = target.Health = 100000;
   Actor& gunner = SpawnEnemy(205, {0.3f, 0, 9});
+  Watch(dusk::Vec3(0, 1.6f, 0), dusk::Vec3(0.3f, 1, 9));
   CharacterMotor& motor = MotorOf(gunner);
   // This test is its behaviour: the gunner's own graphs stay off.
   for (const auto& owner : motor.BTOs)

@@ -13,6 +13,7 @@
 #include "engine/physics/Register.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/Register.h"
 #include "game/ai/Register.h"
 #include "game/ai/tasks/RegisterTasks.h"
@@ -135,6 +136,14 @@ Actor& SceneFixture::SpawnEnemy(int actorId, dusk::Vec3 position) {
   actor.GroupId = GameHelper::GroupEnemyId;
   actor.Init(info, nullptr);
   return actor;
+}
+
+dusk::SceneObject& SceneFixture::Watch(dusk::Vec3 eye, dusk::Vec3 target) {
+  dusk::SceneObject& object = w.Create("Camera");
+  object.GetTransform().SetPosition(eye);
+  object.GetTransform().LookAt(target);
+  object.AddComponent<dusk::Camera>();
+  return object;
 }
 
 BaseGun* SceneFixture::GunIn(Actor& player, int slot) {

@@ -34,6 +34,9 @@ class SceneFixture : public CoreFixture {
   /// An enemy of the actor table's row `actorId` at `position`, facing -Z (toward a player at the origin).
   Actor& SpawnEnemy(int actorId, dusk::Vec3 position);
 
+  /// A camera at `eye` looking at `target`. Bodies run their IK only while a camera sees them.
+  dusk::SceneObject& Watch(dusk::Vec3 eye, dusk::Vec3 target);
+
   static CharacterMotor& MotorOf(Actor& actor) { return *actor.GetComponent<CharacterMotor>(); }
   static CharacterHealth& HealthOf(Actor& actor) { return *actor.GetComponent<CharacterHealth>(); }
   /// Runs frames of 1/60 s until `done` holds, for at most `seconds`; true if it held.
