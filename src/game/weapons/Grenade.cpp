@@ -303,18 +303,6 @@ void Grenade::Apply(dusk::SceneObject& target, Vec3 position, Vec3 normal, float
   target.SendMessage("OnHit", hit);
 }
 
-void SmokeGrenade::Describe(dusk::Schema<SmokeGrenade>& s) {
-  s.Inherit<Grenade>()
-      .Field("VisionMultiplier", &SmokeGrenade::VisionMultiplier)
-      .Field("Duration", &SmokeGrenade::Duration);
-}
-
-void ToxicGrenade::Describe(dusk::Schema<ToxicGrenade>& s) {
-  s.Inherit<Grenade>()
-      .Field("DamageMultiplier", &ToxicGrenade::DamageMultiplier)
-      .Field("Duration", &ToxicGrenade::Duration);
-}
-
 namespace GrenadeList {
 
 namespace {

@@ -23,7 +23,7 @@ namespace duskline {
 class Actor;
 struct WeaponInfo;
 
-class Grenade : public dusk::Component {
+class Grenade final : public dusk::Component {
  public:
   int WeaponId = 0;                              ///< The throwable item's row.
   duskline::WeaponInfo* WeaponInfo = nullptr;    ///< Looked up by WeaponId on the first frame.
@@ -57,7 +57,7 @@ class Grenade : public dusk::Component {
   bool HasExploded() const { return _hasExploded; }
 
   /// The effect on one victim; `fraction` (1 at the centre, 0 at the edge) is not used by the damage rule.
-  virtual void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction);
+  void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction);
 
  protected:
   void OnStart() override;
@@ -96,24 +96,6 @@ class Grenade : public dusk::Component {
   float attackerDamage_ = 0;             ///< The thrower's part of the damage.
   dusk::Ref<dusk::SceneObject> attackerObject_;
   std::unordered_set<int> receivers_;  ///< Actors (UniqueId) already hit by this grenade's explosion.
-};
-
-/// A smoke charge: its victims' sight shrinks to VisionMultiplier for Duration.
-class SmokeGrenade final : public Grenade {
- public:
-  float VisionMultiplier = 0.1f;
-  float Duration = 6;  ///< s.
-
-  static void Describe(dusk::Schema<SmokeGrenade>& s);
-};
-
-/// A poison charge: its victims' damage shrinks to DamageMultiplier for Duration.
-class ToxicGrenade final : public Grenade {
- public:
-  float DamageMultiplier = 0.5f;
-  float Duration = 6;  ///< s.
-
-  static void Describe(dusk::Schema<ToxicGrenade>& s);
 };
 
 /// The activated grenades, for the AI to flee them. No duplicates; destroyed ones are dropped on reading.
