@@ -293,6 +293,8 @@ class GameWorld final : public dusk::Component {
   void FillPlayerCoversDict();
   void ServeSummonQueue();
   void UpdateOutOfViewEnemies();
+  /// Enemies fallen far below the player, out of every map's kill volumes, die: a wave waits for all of them.
+  void KillFallenEnemies();
   void UpdateShadowCulling();
   dusk::Routine RestartZone();
   dusk::Routine InitNextZone(bool clearArea, bool isElevator, bool nextIsBoss);

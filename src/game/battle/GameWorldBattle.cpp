@@ -350,6 +350,7 @@ void GameWorld::OnFrame() {
   if (menu && menu->state == GameState::Playing) GameDataManager::TotalPlayDuration += time.unscaledDeltaTime;
   if (IsSuspended) return;
   UpdateOutOfViewEnemies();
+  KillFallenEnemies();
   if (const Actor* player = CurrentPlayer.Get()) {
     const dusk::Vec3 p = player->GetTransform().Position();
     SoundFxManager::soundCentre = dusk::Vec2(p.x, p.z);
@@ -375,6 +376,22 @@ void GameWorld::OnFrame() {
       camera->HorizontalTarget = PlayerSpawnAnchor->EulerAnglesWorld().y;
   UpdateShadowCulling();
   if (StaticCulling* culling = StaticCulling::Instance()) culling->DoUpdate();
+}
+
+void GameWorld::KillFallenEnemies() {
+  // Deeper than any drop a map leads down to: a Desert Base boss thrown out past the fences fell for good, beyond
+  // the reach of the map's kill volume, and its wave never ended.
+  constexpr float kFallenDepth = 50;  // m below the player's feet
+  const Actor* player = CurrentPlayer.Get();
+  if (!player) return;
+  const float floor = player->GetTransform().Position().y - kFallenDepth;
+  // A death takes the enemy off the list: the fallen are gathered first.
+  std::vector<dusk::Ref<Actor>> fallen;
+  for (const auto& [id, ref] : currentEnemies)
+    if (const Actor* enemy = ref.Get(); enemy && enemy->IsAlive() && enemy->GetTransform().Position().y < floor)
+      fallen.push_back(ref);
+  for (const dusk::Ref<Actor>& ref : fallen)
+    if (Actor* enemy = ref.Get(); enemy && enemy->IsAlive()) enemy->Die();
 }
 
 void GameWorld::OnPlayerHurt(bool /*isArmorBroken*/) {

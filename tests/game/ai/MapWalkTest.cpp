@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
+#include "engine/behaviour/Register.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -25,9 +27,11 @@
 #include "engine/scene/World.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/Register.h"
+#include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/Register.h"
 #include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
 #include "game/core/Layers.h"
 #include "game/core/Register.h"
@@ -57,7 +61,7 @@ const Way kWays[] = {
      {2.7f, 0, 69.57f}},
 };
 
-class MapWalk : public ::testing::TestWithParam<Way> {
+class MapFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dusk::SetAssetRoot(DUSK_ASSETS_DIR);
@@ -75,45 +79,62 @@ class MapWalk : public ::testing::TestWithParam<Way> {
     RegisterCore();
     RegisterBattle();
     RegisterHud();
+    dusk::RegisterBehaviour();
+    RegisterAITasks();
   }
   void TearDown() override {
     dusk::World::Reset();
     dusk::AssetCache::Clear();
   }
+
+  /// The map's scene and the navigation mesh from its static colliders, as the battle builds it when it starts.
+  GameWorld& LoadMap(const char* map) {
+    dusk::World& w = dusk::World::Get();
+    GameWorld& world = *w.Create("world").AddComponent<GameWorld>();
+    world.IsRunning = true;
+    dusk::Scene* scene = dusk::SceneLoader::LoadNow(map, true);
+    EXPECT_NE(scene, nullptr) << map;
+    if (!scene) return world;
+    dusk::TriangleSoup soup;
+    dusk::NavMeshSurface* surface = nullptr;
+    for (dusk::SceneObject* root : scene->Roots()) {
+      dusk::CollectStaticTriangles(*root, soup);
+      if (!surface) surface = root->GetComponentInChildren<dusk::NavMeshSurface>();
+    }
+    EXPECT_NE(surface, nullptr) << map;
+    if (!surface) return world;
+    dusk::NavMeshInput input;
+    input.vertices = soup.vertices;
+    input.indices = soup.indices;
+    input.walkable.assign(input.indices.size() / 3, 1);
+    surface->Build(input);
+    return world;
+  }
+  /// A zombie's template at `at` with `record`, as the spawner sets it up.
+  static Actor& Spawn(const char* prefab, const ActorInfo& record, Vec3 at) {
+    dusk::Asset<dusk::Template> zombie = dusk::Asset<dusk::Template>::Load(prefab);
+    EXPECT_TRUE(zombie) << prefab;
+    dusk::SceneObject& body = zombie->Instantiate(at, dusk::Euler(0, 180, 0));
+    Actor& actor = *body.GetComponent<Actor>();
+    actor.Init(&record, nullptr);
+    // Frames of exactly one physics step show an interpolated body at its previous pose, and the motor's turn
+    // writes that pose back: the walk is tested on the simulated pose.
+    body.GetComponent<dusk::RigidBody>()->SetInterpolate(false);
+    return actor;
+  }
 };
+
+class MapWalk : public MapFixture, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(MapWalk, AZombieGetsThere) {
   const Way& way = GetParam();
   dusk::World& w = dusk::World::Get();
-  w.Create("world").AddComponent<GameWorld>()->IsRunning = true;
-  dusk::Scene* scene = dusk::SceneLoader::LoadNow(way.map, true);
-  ASSERT_NE(scene, nullptr);
-  // The mesh from the map's static colliders, as the battle builds it when it starts.
-  dusk::TriangleSoup soup;
-  dusk::NavMeshSurface* surface = nullptr;
-  for (dusk::SceneObject* root : scene->Roots()) {
-    dusk::CollectStaticTriangles(*root, soup);
-    if (!surface) surface = root->GetComponentInChildren<dusk::NavMeshSurface>();
-  }
-  ASSERT_NE(surface, nullptr);
-  dusk::NavMeshInput input;
-  input.vertices = soup.vertices;
-  input.indices = soup.indices;
-  input.walkable.assign(input.indices.size() / 3, 1);
-  surface->Build(input);
-
+  LoadMap(way.map);
   ActorInfo record;
   record.Id = 201;
   record.HP = 100;
   record.Speed = 1.2f;
-  std::string error;
-  dusk::Asset<dusk::Template> zombie = dusk::Asset<dusk::Template>::Load("Avatars/Zombie_Walker", &error);
-  ASSERT_TRUE(zombie) << error;
-  dusk::SceneObject& body = zombie->Instantiate(way.from, dusk::Euler(0, 180, 0));
-  body.GetComponent<Actor>()->Init(&record, nullptr);
-  // Frames of exactly one physics step show an interpolated body at its previous pose, and the motor's turn writes
-  // that pose back: the walk is tested on the simulated pose.
-  body.GetComponent<dusk::RigidBody>()->SetInterpolate(false);
+  dusk::SceneObject& body = Spawn("Avatars/Zombie_Walker", record, way.from).Owner();
   AIMovement* mover = body.GetComponent<AIMovement>();
   ASSERT_NE(mover, nullptr);
   for (int i = 0; i < 10; ++i) w.Step(0.02f);
@@ -129,6 +150,42 @@ TEST_P(MapWalk, AZombieGetsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapWalk, ::testing::ValuesIn(kWays),
                          [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+using MapChase = MapFixture;
+
+// A crawler chases the player out of a containment cell of the Laboratory's tank hall, round the specimen tank
+// beside the door. Its head lies far out in front of its upright capsule; turned toward the player off to its side
+// it caught on the tank's corner, and the zombie crawled on the spot for good behind the tank.
+TEST_F(MapChase, ACrawlerComesOutOfTheTankHallsCellToThePlayer) {
+  dusk::World& w = dusk::World::Get();
+  GameWorld& world = LoadMap("Maps/Laboratory/Laboratory");
+  ActorInfo stand;
+  stand.Id = 101;
+  stand.HP = 100000;
+  Actor& player = Spawn("Avatars/Zombie_Walker", stand, Vec3(-0.5f, 0, 50.7f));
+  player.GroupId = Layers::GroupPlayerId;
+  player.Side = 1;
+  world.CurrentPlayer = &player;
+  ActorInfo nurse;
+  nurse.Id = 209;
+  nurse.HP = 100;
+  nurse.Attack = 8;
+  nurse.Speed = 1.2f;
+  nurse.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
+  Actor& crawler = Spawn("Avatars/Zombie_Nurse", nurse, Vec3(11.4f, 0, 83.3f));
+  crawler.GroupId = Layers::GroupEnemyId;
+  crawler.IsCrawling = true;
+  dusk::Animator* animator = crawler.Motor()->Animator();
+  ASSERT_NE(animator, nullptr);
+  animator->Runtime().SetFloat("MoveValue", 8);
+  float closest = 1e9f;
+  for (int frame = 0; frame < 50 * 60 && closest > 2.0f; ++frame) {
+    w.Step(0.02f);
+    closest = std::min(closest, dusk::Distance(crawler.GetTransform().Position(), player.GetTransform().Position()));
+  }
+  const Vec3 end = crawler.GetTransform().Position();
+  EXPECT_LT(closest, 2.0f) << "the crawler stopped at " << end.x << ", " << end.z;
+}
 
 }  // namespace
 }  // namespace duskline::test

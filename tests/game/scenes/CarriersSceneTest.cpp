@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/battle/BalloonHandler.h"
 #include "game/battle/CarrierHandler.h"
 #include "game/battle/EnemySpawner.h"
@@ -182,6 +183,28 @@ TEST_F(CarriersScene, APropellerRigComesToAHaltInFrontOfThePlayerWhereItCanBeSho
   EXPECT_GT(furthestBack, 0.5f) << "it went behind the player";
   const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
   EXPECT_LT(std::hypot(d.x, d.z), 3.5f) << "it stopped short, out of reach";
+}
+
+TEST_F(CarriersScene, ACarrierFliesOverAWallAcrossItsWayToThePlayer) {
+  Actor& player = SpawnPlayer({});
+  // A wall 10 m high between the player and where the carriers come in, as a water tank stands on a roof.
+  dusk::SceneObject& wall = dusk::World::Get().Create("Wall");
+  wall.GetTransform().SetPosition(dusk::Vec3(1, 5, 9));
+  wall.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(8, 10, 0.5f));
+  for (EnemyType type : {EnemyType::Propeller, EnemyType::Fly}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(1, 3, 14), type);
+    float nearest = 100;
+    for (int i = 0; i < 60 * 60 && nearest > 3.5f; ++i) {
+      Frames(1, 1.0f / 60);
+      const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
+      nearest = std::min(nearest, std::hypot(d.x, d.z));
+    }
+    const dusk::Vec3 end = enemy.GetTransform().Position();
+    EXPECT_LT(nearest, 3.5f) << "it hung behind the wall at " << end.x << ", " << end.y << ", " << end.z;
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
+  }
 }
 
 TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {

@@ -116,6 +116,20 @@ TEST_F(LevelObjectsScene, AKillVolumeKillsTheCharacterThatFallsIntoIt) {
   EXPECT_FALSE(ref) << "killed at once, without a death";
 }
 
+TEST_F(LevelObjectsScene, AnEnemyFallenFarBelowThePlayerDiesWhereNoKillVolumeReaches) {
+  SpawnPlayer({});
+  Actor& enemy = SpawnEnemy(201, {20, 0, 20});
+  world->currentEnemies[enemy.UniqueId] = &enemy;
+  Seconds(3);  // out of its spawn
+  ASSERT_TRUE(enemy.IsAlive());
+  // Thrown far out past the map's edge, it falls with nothing below.
+  enemy.GetTransform().SetPosition({300, -20, 20});
+  Seconds(1);
+  ASSERT_TRUE(enemy.IsAlive()) << "a drop a map leads down to is no fall";
+  const dusk::Ref<Actor> ref(&enemy);
+  EXPECT_TRUE(RunUntil([&] { return !ref || !ref->IsAlive(); }, 5)) << "it falls for ever and its wave never ends";
+}
+
 TEST_F(LevelObjectsScene, WaterSplashesRoundAWadingZombieAndItsRippleGoesWhenItLeavesTheEnemyTable) {
   Actor& enemy = SpawnEnemy(201, {10, 0, 20});
   world->currentEnemies[enemy.UniqueId] = &enemy;

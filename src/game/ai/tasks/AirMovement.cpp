@@ -1,5 +1,9 @@
 // The flying approaches: the balloon and propeller carriers, and the helicopter's lift.
 
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 #include "game/ai/tasks/AirTasks.h"
 #include "game/battle/BalloonHandler.h"
@@ -8,14 +12,17 @@
 #include "game/battle/SetRigidbodyVelocity.h"
 #include "game/characters/Actor.h"
 #include "game/core/GameRandom.h"
+#include "game/core/Layers.h"
 
 namespace duskline {
 
 using TaskRules::Now;
 
 namespace {
-constexpr float kAboveTarget = 3.0f;  // m: carriers make for this height above the target
-constexpr float kBob = 0.2f;          // m/s of random rise or fall at each change
+constexpr float kAboveTarget = 3.0f;    // m: carriers make for this height above the target
+constexpr float kBob = 0.2f;            // m/s of random rise or fall at each change
+constexpr float kLookAhead = 1.5f;      // m of way on that must be free of the scene
+constexpr float kFeetClearance = 0.2f;  // m above the carried body's feet where the way is looked along first
 }  // namespace
 
 // ---- Carriers
@@ -36,15 +43,42 @@ void CarrierCloseToTarget::OnUpdate() {
   if (!IsAgentAlive() || !target || !self || !force) return EndAction(false);
   const dusk::Vec3 position = Body()->GetTransform().Position();
   const dusk::Vec3 goal = target->GetTransform().Position();
-  if (Now() - lastChangeTime_ >= changeInterval_) {
+  const float speed = self->Info ? self->Info->Speed : 0.0f;
+  // Something solid across the way on (a water tank on a roof, a wall) is flown over: straight on, the carrier
+  // pressed against it for good, out of the player's sight.
+  const dusk::Collider* rig = force->Owner().GetComponent<dusk::Collider>();
+  const float top = rig ? rig->WorldBounds().center.y + rig->WorldBounds().extents.y : position.y;
+  if (IsWayBlocked(position, goal, top)) {
+    force->Force = initialForce_ + dusk::kUp * (speed * speedFactor_);
+    climbing_ = true;
+    return;
+  }
+  if (climbing_ || Now() - lastChangeTime_ >= changeInterval_) {
+    climbing_ = false;
     lastChangeTime_ = Now();
     const dusk::Vec3 d = dusk::Normalize(goal + dusk::kUp * kAboveTarget - position);
-    const float speed = self->Info ? self->Info->Speed : 0.0f;
     force->Force = initialForce_ + d * (speed * speedFactor_) + dusk::kUp * GameRandom().Range(-kBob, kBob);
   }
   // Reached on the horizontal alone: a target straight below counts, however far down.
   const dusk::Vec3 level(goal.x, position.y, goal.z);
   if (dusk::Distance(position, level) <= keepDistance.Get(&Vars())) EndAction(true);
+}
+
+bool CarrierCloseToTarget::IsWayBlocked(dusk::Vec3 position, dusk::Vec3 goal, float top) const {
+  dusk::Vec3 ahead = goal - position;
+  ahead.y = 0;
+  if (dusk::Length(ahead) <= keepDistance.Get(&Vars()) + kLookAhead) return false;
+  const dusk::Ray feet{position + dusk::kUp * kFeetClearance, dusk::Normalize(ahead)};
+  // The carried body hangs from its carrier: the way is looked along at its feet, halfway up and at the carrier's top.
+  const float rise = std::max(top - feet.origin.y, 0.0f);
+  for (const float height : {0.0f, rise / 2, rise}) {
+    dusk::Ray ray = feet;
+    ray.origin.y += height;
+    if (dusk::PhysicsWorld::Get().Raycast(ray, kLookAhead, nullptr, Layers::SceneLayerMasks,
+                                          dusk::QueryTriggers::Ignore))
+      return true;
+  }
+  return false;
 }
 
 void CarrierCloseToTarget::OnStop(bool) {

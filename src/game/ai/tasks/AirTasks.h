@@ -31,8 +31,13 @@ class CarrierCloseToTarget : public BodyAction {
   void OnStop(bool interrupted) override;
 
  private:
-  float changeInterval_;  ///< s
-  float speedFactor_;     ///< share of the actor's speed
+  /// Whether the scene stands across the level way on from the carried body at `position` toward `goal`, anywhere
+  /// from its feet up to `top`, the height of the carrier's top.
+  bool IsWayBlocked(dusk::Vec3 position, dusk::Vec3 goal, float top) const;
+
+  float changeInterval_;   ///< s
+  float speedFactor_;      ///< share of the actor's speed
+  bool climbing_ = false;  ///< Rising over what stands across the way.
   dusk::Ref<SetRigidbodyVelocity> force_;
   dusk::Vec3 initialForce_{0.0f};
   float lastChangeTime_ = 0;

@@ -106,7 +106,12 @@ void CloseToTarget::OnUpdate() {
     }
   }
   movement->ToRunTo(goal);
-  body->SetBodyTarget(goal, RotateSpeed);
+  // A crawler faces the way it crawls: its head lies far out in front of its upright capsule, and turned toward a
+  // target off to its side it caught on whatever its path went round, and held it there for good.
+  dusk::Vec3 facing = goal;
+  if (self->IsCrawling && movement->PathIndex() + 1 < movement->PathLength())
+    facing = movement->PathPoint(movement->PathIndex() + 1);
+  body->SetBodyTarget(facing, RotateSpeed);
 }
 
 // ---- SurvivalMove
