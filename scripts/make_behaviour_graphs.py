@@ -174,19 +174,6 @@ def stalker():
     return tree(sel(retarget(), seq(find(), strike), seq(act("ExitTransparent"), wait(0.5)), dynamic=True))
 
 
-BROOD = 201  # the walkers the mother calls up; they fall with her
-
-
-def mother():
-    # Calls up a pair of walkers now and then, and slams whoever she reaches.
-    brood = seq(cond("CheckCooldown", CooldownTime=20),
-                act("StopMove"),
-                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.0, FireTipType=MARK),
-                act("SummonActor", ActorId=BROOD, ActorCount=2))
-    return tree(sel(retarget(), seq(find(), sel(brood, slam_or_rage())), wait(0.5),
-                    dynamic=True))
-
-
 def helicopter():
     # Lifts off once, then circles round to face its target and strafes it, a ground marker showing where the
     # burst will land.
@@ -231,7 +218,7 @@ def survivor():
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
 WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Thrower": thrower, "Zombie/CoverShooter": shooter,
                "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss, "Boss/Brawl": brawler,
-               "Boss/Spit": spitter, "Boss/Stalk": stalker, "Boss/Brood": mother}
+               "Boss/Spit": spitter, "Boss/Stalk": stalker}
 OTHER_GRAPHS = {"Air/Helicopter": helicopter, "Friend/Drone": drone, "Friend/Survivor": survivor}
 
 

@@ -94,7 +94,7 @@ BOSS_LOOKS = ["Butcher", "Tank", "Abomination", "Warden", "Stalker", "Hive", "Ju
 # pairs that share one trade looks. All keep the first boss's health and pace: a slower one falls behind the
 # Highway's truck and is never met, a tougher one stalls the later maps' boss stages.
 BOSS_GRAPHS = {"Butcher": "Boss/Fight", "Tank": "Boss/Brawl", "Abomination": "Boss/Spit", "Warden": "Boss/Fight",
-               "Stalker": "Boss/Stalk", "Hive": "Boss/Spit", "Juggernaut": "Boss/Brawl", "Mother": "Boss/Brood"}
+               "Stalker": "Boss/Stalk", "Hive": "Boss/Spit", "Juggernaut": "Boss/Brawl", "Mother": "Boss/Fight"}
 SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff, prob
     (111, 601, ("小护士", "Nurse", "小護士"), 1, 5, 10025, 1.0),
     (112, 602, ("机修工", "Mechanic", "機修工"), 2, 4, -1, 1.0),

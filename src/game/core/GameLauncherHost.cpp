@@ -1,5 +1,8 @@
 #include "game/core/GameLauncherHost.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
@@ -52,13 +55,24 @@ void GameLauncherHost::Close() {
 
 GameLauncherHost* GameLauncherHost::Current() { return current; }
 
+namespace {
+
+/// What the stand-in video's card tells the player while it counts down, in turn: keys of the text table.
+std::vector<std::string> AdTips() {
+  return {"瞄准头部：爆头伤害更高，金币更多。", "躲在掩体后换弹，僵尸就打不到你。",
+          "射击油桶，把附近的僵尸一起炸飞。",   "营救幸存者，他们会和你并肩作战。",
+          "升级武器，满星会解锁新的配件。",     "首领举手蓄力时，趁机猛攻它的头部。"};
+}
+
+}  // namespace
+
 BuiltinAdProvider* GameLauncherHost::Ads() { return platform_ ? &platform_->Ads() : nullptr; }
 
 bool GameLauncherHost::Install(const std::string& dataFolder, const std::string& settingsFile, std::string& error) {
   if (!dusk::LoadSettings(settingsFile, dataFolder + "/" + dusk::Settings::kFileName, settings_, &error)) return false;
   ConfigServices().server = settings_.configServer;
   ConfigServices().onUpdateConfig = [] { GameLauncher::Instance().OnUpdateConfig(); };
-  platform_ = std::make_unique<PlatformServices>(dataFolder, settings_, *game_, dusk::World::Get());
+  platform_ = std::make_unique<PlatformServices>(dataFolder, settings_, *game_, dusk::World::Get(), AdTips());
   GameLauncher::Instance().UseNotificationCenter(&platform_->Notifications());
   dusk::World& world = dusk::World::Get();
   dusk::SceneObject& closer = world.Create("GameLauncherHost");

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/data/GameDataManager.h"
 
 namespace duskline {
 namespace {
@@ -65,7 +66,8 @@ void AdCardView::Build(BuiltinAdProvider& provider) {
 }
 
 void AdCardView::Show(std::string_view tip, bool) {
-  if (tip_) tip_->SetText(std::string(tip));
+  // A tip is a text key: it shows in the language of the moment.
+  if (tip_) tip_->SetText(GameDataManager::GetText(std::string(tip)));
   if (panel_) panel_->SetActive(true);
 }
 

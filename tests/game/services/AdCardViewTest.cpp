@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/data/GameDataManager.h"
 #include "game/services/AdCardView.h"
 #include "game/services/AdsFixture.h"
 
@@ -52,6 +53,16 @@ TEST_F(AdCardViewTest, CardCoversTheScreenCountsDownAndItsCloseButtonForfeitsThe
   EXPECT_FALSE(view->Panel()->ActiveSelf());
   EXPECT_EQ(calls, (std::vector<std::string>{"end"}));
   EXPECT_FALSE(game.paused);
+}
+
+// A tip is a text key, shown in the language the player has at the time of the video.
+TEST_F(AdCardViewTest, TheTipShowsInThePlayersLanguage) {
+  GameDataManager::texts["Aim for the head."] = {"Aim for the head!", "瞄准头部！", "瞄準頭部！"};
+  GameDataManager::GameLanguage = GameLanguage::CT;
+  Request();
+  Seconds(0.6f);
+  ASSERT_TRUE(view->Panel()->ActiveSelf());
+  EXPECT_EQ(view->TipText()->GetText(), "瞄準頭部！");
 }
 
 }  // namespace
