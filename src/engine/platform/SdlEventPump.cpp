@@ -86,7 +86,7 @@ class SdlEventPump final : public EventPump {
       watching_ = owed_ = false;
     } else if (!held) {
       owed_ = true;
-    } else if (owed_) {
+    } else if (owed_ && SDL_GetMouseFocus() != nullptr) {  // a press in this window, not over another one
       owed_ = false;
       input.PointerDown(Uv(x, y));
       Capture(true);
