@@ -54,11 +54,15 @@ bool VideosAvailable() {
 }
 
 /// A weapon the profile carries into battle in an owned slot that it can pay the next level of now; 0: none.
-/// `slot` is that slot.
+/// `slot` is that slot. A weapon that the menu offers or lends at its top level is passed over: its cell in the list
+/// asks for the trial's video instead of opening the detail, so the bot would tap it for ever.
 int UpgradableWeapon(int& slot) {
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  const int trial =
+      menu && (menu->IsShowingWeaponCanTrial || menu->IsChooseTrialWeapon) ? menu->ShowingWeaponCanTrialId : 0;
   for (const int owned : duskline::UserData::SlotOwnedList) {
     const int* weapon = duskline::UserData::CharacterInventorys.Find(owned);
-    if (weapon && *weapon != 0 && duskline::UserData::CheckWeaponCanUpgrade(*weapon)) {
+    if (weapon && *weapon != 0 && *weapon != trial && duskline::UserData::CheckWeaponCanUpgrade(*weapon)) {
       slot = owned;
       return *weapon;
     }
