@@ -103,7 +103,7 @@ SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff
 # A zombie's health and hit before their growth with the player level. The health is low beside its growth, so a
 # zombie on the third map takes three times the shots of one on the first.
 ZOMBIE_HP = 10
-ZOMBIE_ATTACK = 30
+ZOMBIE_ATTACK = 20
 BOSS_HP = 300
 
 
@@ -191,8 +191,8 @@ FIRST_MAP_BOSSES = [
      boss_entry(place=FAR_PLACE)],
 ]
 # Entries of a small, middle and large wave, and the fewest enemies of each random entry (up to two more). The maps
-# before the sixteenth sub-level draw small waves only, so theirs are thicker.
-BUCKETS = [(1, 5, 4), (6, 8, 3), (9, 12, 3)]
+# from the thirty-seventh sub-level on also draw large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 3), (6, 8, 3), (9, 12, 2)]
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
@@ -311,7 +311,7 @@ BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8
 # the player level, so a gun that is never raised falls behind by the third map; each level adds this share of the
 # first level's attack instead, and costs the price of the level before it times LEVEL_PRICE_GROWTH.
 SHOP_ATTACK_GROW = 0
-LEVEL_ATTACK_STEP = 0.2
+LEVEL_ATTACK_STEP = 0.4
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.
