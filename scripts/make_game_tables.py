@@ -191,8 +191,8 @@ FIRST_MAP_BOSSES = [
      boss_entry(place=FAR_PLACE)],
 ]
 # Entries of a small, middle and large wave, and the fewest enemies of each random entry (up to two more). The maps
-# from the thirty-seventh sub-level on also draw large ones, whose entries are thinner.
-BUCKETS = [(1, 5, 3), (6, 8, 3), (9, 12, 2)]
+# after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 3), (6, 8, 2), (9, 12, 1)]
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
