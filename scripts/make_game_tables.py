@@ -105,6 +105,13 @@ SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff
 ]
 
 
+# A zombie's health and hit before their growth with the player level. The health is low beside its growth, so a
+# zombie on the third map takes three times the shots of one on the first.
+ZOMBIE_HP = 10
+ZOMBIE_ATTACK = 20
+BOSS_HP = 300
+
+
 def actor(id_, name, prefab, hp, attack, speed, **extra):
     row = {"Id": id_, "Name": name, "Prefab": prefab, "HP": hp, "Attack": attack, "Speed": speed}
     row.update(extra)
@@ -123,15 +130,16 @@ def actors():
             extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
         elif look == "Thrower":
             extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
-        rows.append(actor(201 + i, look, f"Zombie_{look}", 60 + 10 * (i % 5), 8, 1.2 + 0.1 * (i % 4), **extra))
-    rows.append(actor(221, "Balloon", "Zombie_Balloon", 40, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
+        rows.append(actor(201 + i, look, f"Zombie_{look}", ZOMBIE_HP + 5 * (i % 5), ZOMBIE_ATTACK,
+                          1.2 + 0.1 * (i % 4), **extra))
+    rows.append(actor(221, "Balloon", "Zombie_Balloon", ZOMBIE_HP, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
-    rows.append(actor(222, "Bomber", "Zombie_Bomber", 50, 40, 1.6, AIConfig={"BTNames": ["Zombie/Bomb"],
+    rows.append(actor(222, "Bomber", "Zombie_Bomber", ZOMBIE_HP + 10, 40, 1.6, AIConfig={"BTNames": ["Zombie/Bomb"],
                                                                               "FSMNames": []}))
-    rows.append(actor(223, "Propeller", "Zombie_Propeller", 45, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
+    rows.append(actor(223, "Propeller", "Zombie_Propeller", ZOMBIE_HP + 5, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
     for i, look in enumerate(BOSS_LOOKS):
-        rows.append(actor(301 + i, look, f"Boss_{look}", 600, 30, 0.9, IsBoss=True, ForceScale=0.3,
+        rows.append(actor(301 + i, look, f"Boss_{look}", BOSS_HP + 150 * i, 30, 0.9, IsBoss=True, ForceScale=0.3,
                           AIConfig={"BTNames": [BOSS_GRAPHS[look]], "FSMNames": []}))
     rows.append(actor(401, "Helicopter", "Helicopter", 3000, 25, 3.0, IsHelicopter=True, IsBoss=True, Type=2,
                       FlightHeight=12, SpawnIgnoreNav=True, WeaponId=2003,
@@ -170,12 +178,13 @@ def boss_entry(delay=3, place=1, boss=BOSS):
 
 # Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
 FIRST_MAP_LEVELS = [
-    [entry(1, WALKER, 2, 1, 3), entry(3, WALKER, 2, 5, 3)],
-    [entry(1, WALKER, 3, 1, 2.5), entry(2, RUNNER, 2, 4, 3), entry(4, NURSE, 2, 8, 3)],
-    [entry(1, WALKER, 3, 1, 2.5), entry(3, CRAWLER, 2, 4, 3), entry(5, THROWER, 1, 7, 0)],
-    [entry(1, WALKER, 3, 1, 2.5), entry(2, RUNNER, 2, 4, 3), entry(4, COP, 2, 7, 3), entry(6, GUNNER, 1, 9, 0)],
-    [entry(1, WALKER, 3, 1, 2.5), entry(3, BRUTE, 1, 3, 0), entry(2, RUNNER, 2, 6, 3), entry(5, WORKER, 2, 9, 3),
-     entry(6, GUNNER, 2, 12, 6)],
+    [entry(1, WALKER, 3, 1, 3), entry(3, WALKER, 3, 6, 3), entry(2, WALKER, 2, 14, 3)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 2, 5, 3), entry(4, NURSE, 3, 10, 3), entry(3, WALKER, 2, 18, 3)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(3, CRAWLER, 3, 5, 3), entry(5, THROWER, 1, 9, 0), entry(2, RUNNER, 2, 16, 3)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 3, 5, 3), entry(4, COP, 3, 9, 3), entry(6, GUNNER, 1, 12, 0),
+     entry(3, WALKER, 3, 18, 2.5)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(3, BRUTE, 1, 4, 0), entry(2, RUNNER, 3, 7, 3), entry(5, WORKER, 3, 11, 3),
+     entry(6, GUNNER, 2, 14, 6), entry(4, COP, 3, 20, 3)],
 ]
 # Their boss waves: a few escorts, then the boss.
 FAR_PLACE = 6  # Main Street's bosses come in at the far end of the street
@@ -187,22 +196,29 @@ FIRST_MAP_BOSSES = [
     [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
      boss_entry(place=FAR_PLACE)],
 ]
-BUCKETS = [(1, 5), (6, 8), (9, 12)]  # entries of a small, middle and large wave
+# Entries of a small, middle and large wave, and the fewest enemies of each random entry (up to two more). The maps
+# after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 3), (6, 8, 2), (9, 12, 1)]
+SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
 
-def random_wave(index, entries, seed):
+WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
+WAVE_ENTRY_GAP = 4.0  # seconds at most between two of its entries
+
+
+def random_wave(index, entries, seed, total_min):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
-    Entries come in one after another over the wave's first half minute; about one in four waits for its enemy's
+    Entries come in one after another over the wave's first WAVE_SPREAD seconds; about one in four waits for its enemy's
     death before the next, for at most 8 s."""
     state = (index + 1) * 7919 + seed
     infos = []
     for n in range(entries):
         state = (state * 1103515245 + 12345) % 2147483648
         actor_id = CROWD[state % len(CROWD)]
-        total = 1 + (state >> 8) % 3
-        delay = round(1 + n * min(2.5, 30.0 / entries), 1)
+        total = total_min + (state >> 8) % 3
+        delay = round(1 + n * min(WAVE_ENTRY_GAP, WAVE_SPREAD / entries), 1)
         interval = round(2 + ((state >> 12) % 5) * 0.5, 1)
         await_dead = (state >> 16) % 4 == 0
         infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
@@ -214,12 +230,13 @@ def filled_buckets(first, per_bucket, seed, boss):
     """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
     entries among their entries)."""
     rows = [list(w) for w in first]
-    for low, high in BUCKETS:
+    for low, high, total_min in BUCKETS:
         have = sum(1 for w in rows if low <= len(w) <= high)
+        low = max(low, SMALLEST_RANDOM_WAVE)
         for k in range(per_bucket - have):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
-            wave = random_wave(len(rows), size - bosses, seed)
+            wave = random_wave(len(rows), size - bosses, seed, total_min)
             for b in range(bosses):
                 wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)
@@ -293,20 +310,27 @@ ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈
               14: ("Plasma Range", "等离子范围", "等離子範圍"), 15: ("Pierce", "穿透数量", "穿透數量"),
               16: ("Pierce Range", "穿透范围", "穿透範圍"), 17: ("Pull", "吸附强度", "吸附強度"),
               18: ("Pull Range", "吸附范围", "吸附範圍"), 19: ("Pull Time", "吸附时间", "吸附時間")}
-BASE_ATTACK = {0: 30, 1: 22, 2: 18, 3: 120, 4: 160, 5: 12, 6: 14, 7: 110, 8: 70, 9: 180}
+BASE_ATTACK = {0: 30, 1: 22, 2: 18, 3: 60, 4: 160, 5: 12, 6: 14, 7: 110, 8: 70, 9: 180}
 BASE_AMMO = {0: 12, 1: 30, 2: 6, 3: 5, 4: 2, 5: 100, 6: 40, 7: 4, 8: 8, 9: 3}
 BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8: 1.0, 9: 2.0}
+# The balance of the guns against the zombies, whose health grows with the player level: a shop gun gains nothing from
+# the player level, so a gun that is never raised falls behind by the third map; each level adds this share of the
+# first level's attack instead, and costs the price of the level before it times LEVEL_PRICE_GROWTH.
+SHOP_ATTACK_GROW = 0
+LEVEL_ATTACK_STEP = 0.4
+FIRST_LEVEL_PRICE = 40
+LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 
 
-def weapon(id_, type_, slot, grade, names, prefab, extra):
+def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
     en, cn, ct = names
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
            "Attack": BASE_ATTACK[type_], "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
-           "Grade": grade, "LevelAttackGrow": 1, "BallisticOffset": BASE_SPREAD[type_]}
+           "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": BASE_SPREAD[type_]}
     if extra.get("ExplodeOnHit"):
         row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
     row.update(extra)
@@ -342,7 +366,7 @@ UNLOCK_TEXTS = {
 def weapons():
     rows = []
     for id_, type_, slot, grade, unlock, level, coins, videos, names, prefab, attrs, extra in SHOP:
-        row = weapon(id_, type_, slot, grade, names, prefab, extra)
+        row = weapon(id_, type_, slot, grade, names, prefab, extra, SHOP_ATTACK_GROW)
         row.update({"UnlockType": unlock, "UnlockLevel": level, "Coins": coins, "UnlockADTimes": videos})
         row["Desc"], row["CNDesc"], row["CTDesc"] = DESCS[id_]
         if unlock in UNLOCK_TEXTS:
@@ -369,8 +393,8 @@ def level_list(type_, attrs, count):
     for lv in range(1, count + 1):
         top = lv == count
         row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": BASE_AMMO[type_] + (lv - 1) // 10,
-               "Attack": int(BASE_ATTACK[type_] * (1 + 0.08 * (lv - 1))),
-               "Coins": 0 if top else int(100 * 1.06 ** (lv - 1)), "Diamond": 0,
+               "Attack": int(BASE_ATTACK[type_] * (1 + LEVEL_ATTACK_STEP * (lv - 1))),
+               "Coins": 0 if top else int(FIRST_LEVEL_PRICE * LEVEL_PRICE_GROWTH ** (lv - 1)), "Diamond": 0,
                "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
         if 3 in attrs or 6 in attrs:
             row["BulletBuffProb"] = round(0.1 + 0.004 * (lv - 1), 3)
