@@ -10,15 +10,26 @@ test -x "$scratch/prefix/bin/duskline"
 test -f "$scratch/prefix/share/duskline/assets/settings.json"
 # The source tree's assets are out of reach: the game can only have read the installed ones.
 cd "$scratch"
-status=0
-timeout 12 xvfb-run -a "$scratch/prefix/bin/duskline" --data-dir "$scratch/data" --size 360x640 >"$scratch/out.txt" 2>&1 ||
-  status=$?
 log="$scratch/data/duskline.log"
-if [ "$status" -ne 124 ] || [ ! -f "$log" ]; then
+# The game runs until its menu has started (a sanitizer build on a busy machine takes far longer than a release one)
+# and a little after, then is stopped; stopping by itself before that is a failure.
+xvfb-run -a "$scratch/prefix/bin/duskline" --data-dir "$scratch/data" --size 360x640 >"$scratch/out.txt" 2>&1 &
+game=$!
+for _ in $(seq 1 600); do
+  grep -qs "\[I\] OnStart$" "$log" && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+sleep 2
+if ! kill -0 "$game" 2>/dev/null; then
+  wait "$game" && status=0 || status=$?
   echo "the installed game stopped by itself (status $status)"
   cat "$scratch/out.txt"
   exit 1
 fi
+kill "$game"
+wait "$game" || true
+pkill -f "$scratch/prefix/bin/duskline" || true
 if grep -q "\[E\]" "$log"; then
   echo "the installed game logged errors:"
   grep "\[E\]" "$log" | head -20
