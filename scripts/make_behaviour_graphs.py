@@ -140,40 +140,6 @@ def boss():
     return tree(sel(retarget(), seq(find(), slam_or_rage()), wait(0.5), dynamic=True))
 
 
-def brawler():
-    # The heavy bosses: a long, plain wind-up that gives the player time to shoot, a blow, and a long breath after.
-    pound = seq(close_in(2.2, 4),
-                act("StopMove"),
-                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.6, DurationMax=1.8, FireTipType=CIRCLE),
-                act("HitPlayer", TargetMotor=TARGET),
-                act("WaitCD", waitTime=2.2, RandomOffsetMin=0, RandomOffsetMax=0.6))
-    return tree(sel(retarget(), seq(find(), pound), wait(0.5), dynamic=True))
-
-
-def spitter():
-    # The bloated bosses keep their distance and lob what grows on them, and claw whoever comes close.
-    lob = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=8, RotateSpeed=5, UntileRaycast=True),
-              act("StopMove"),
-              act("Aim", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.3, FireTipType=MARK),
-              act("ThrowGrenade", TargetMotor=TARGET),
-              act("WaitCD", waitTime=6, RandomOffsetMin=-0.5, RandomOffsetMax=0.5))
-    close = seq(cond("CheckDistancePlayer", CheckDis=3), melee(2.0, 1.0))
-    return tree(sel(retarget(), seq(find(), sel(close, lob)), wait(0.5), dynamic=True))
-
-
-def stalker():
-    # Comes in see-through, rolling aside now and then, and shows itself only for the strike.
-    approach = act("CloseToTarget", TargetMotor=TARGET, keepDistance=2.0, RotateSpeed=9, UseTargetCoverPos=True,
-                   RandomRoll=True, RollProb=0.35, RollCD=2.5, RollRandomAngle=70)
-    strike = seq(act("EnterTransparent"), approach,
-                 act("StopMove"),
-                 act("ExitTransparent"),
-                 act("JustShowWarning", TargetMotor=TARGET, DurationMin=0.7, DurationMax=0.9, FireTipType=CIRCLE),
-                 act("HitPlayer", TargetMotor=TARGET),
-                 act("WaitCD", waitTime=1.0, RandomOffsetMin=0, RandomOffsetMax=0.4))
-    return tree(sel(retarget(), seq(find(), strike), seq(act("ExitTransparent"), wait(0.5)), dynamic=True))
-
-
 def helicopter():
     # Lifts off once, then circles round to face its target and strafes it, a ground marker showing where the
     # burst will land.
@@ -217,8 +183,7 @@ def survivor():
 
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
 WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Thrower": thrower, "Zombie/CoverShooter": shooter,
-               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss, "Boss/Brawl": brawler,
-               "Boss/Spit": spitter, "Boss/Stalk": stalker}
+               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss}
 OTHER_GRAPHS = {"Air/Helicopter": helicopter, "Friend/Drone": drone, "Friend/Survivor": survivor}
 
 
