@@ -74,6 +74,8 @@ void GameDataManager::Clear() {
   AreaUnits.clear();
   BattleInterveneDatas.clear();
   QuestsStaticDatas.clear();
+  // The profile's quest records point into that table; they stay unlinked until the quest engine links them again.
+  for (auto& [id, record] : UserData::QuestsDynamicInfoDic) record.StaticData = nullptr;
   BuffDatas.clear();
   RescueInfoDic.clear();
   InfinityRandomBigMapIndexs.clear();

@@ -32,6 +32,7 @@ class GameLauncherTest : public ProfileFixture {
   void TearDown() override {
     dusk::World::Reset();
     dusk::AssetCache::Clear();
+    GameLauncher::Instance().EndRun();  // the next test starts as a new process would
     StaticDatas::LoadDebugObjects = false;
     ProfileFixture::TearDown();
   }
@@ -129,6 +130,7 @@ class GameLauncherStopTest : public DataFixture {
  protected:
   void TearDown() override {
     dusk::World::Reset();
+    GameLauncher::Instance().EndRun();  // else the next test's loader finds the game already set up
     DataFixture::TearDown();
   }
 };
