@@ -30,7 +30,7 @@ bool AssetIndex::IsName(std::string_view text) const {
   if (!roots_.contains(text.substr(0, slash))) return false;
   return std::all_of(text.begin(), text.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.' || c == '/' || c == '#';
+           c == '.' || c == '/' || c == '#' || c == '+';
   });
 }
 
@@ -49,9 +49,13 @@ void NamesIn(const Json& value, const std::string& place, const AssetIndex& inde
              std::vector<std::string>& errors) {
   if (value.IsString()) {
     const std::string& text = value.AsString();
-    if (index.IsName(text) && !index.HasFile(text))
-      errors.push_back(file.file + ": " + (place.empty() ? "the file" : place) + " names \"" + text +
-                       "\", which is missing");
+    if (index.IsName(text) && !index.HasFile(text)) {
+      // A piece of a file ("Models/Zombies/Walker#+Head") is missing with its file: the file is named.
+      const std::string resource = text.substr(0, text.find('#'));
+      errors.push_back(file.file + ": " + (place.empty() ? "the file" : place) + " names \"" + resource + "\"" +
+                       (resource.size() < text.size() ? " (in \"" + text + "\")" : std::string()) +
+                       ", which is missing");
+    }
   } else if (value.IsArray()) {
     for (size_t i = 0; i < value.Size(); ++i)
       NamesIn(value[i], place + "[" + std::to_string(i) + "]", index, file, errors);
