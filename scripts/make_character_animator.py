@@ -171,6 +171,7 @@ MOVES = [  # leaving a free state for an action, checked in order
     to("Fall", ["Fall", ALIVE], duration=0.15),
 ]
 base_states = [
+    # The hook holds an active ragdoll's rig kinematic while the body appears.
     state("Spawn", SPAWN, tag="Spawn",
           transitions=[to("Walking", exit_time=0.95, duration=0.05)]),
     state("Walking", LOCOMOTION, hooks=["WalkAnimation"], speed_param="Speed", transitions=[

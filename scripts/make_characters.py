@@ -234,6 +234,93 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
     }
 
 
+# The active ragdoll's bodies, one a bone: (bone, parent body, kg, collider, limit axis, secondary axis, low twist,
+# high twist, swing 1, swing 2). Arms lie along -x (left) and +x (right) in the rest pose, legs along -y; limbs are
+# capsules along their bones, the head keeps the base's hit box. The widest range of each joint is its twist.
+# The spine and the neck carry bodies too: a bone the animation bends between two bodies would pull the joint
+# between them apart.
+RIG_BODIES = [
+    ("Hips", None, 12, {"type": "BoxCollider", "Centre": [0, 0.02, 0], "Size": [0.3, 0.2, 0.2]}, None),
+    ("Spine", "Hips", 8, {"type": "BoxCollider", "Centre": [0, 0.09, 0], "Size": [0.28, 0.16, 0.18]},
+     ([1, 0, 0], [0, 1, 0], -25, 25, 15, 15)),
+    ("Chest", "Spine", 12, {"type": "BoxCollider", "Centre": [0, 0.1, 0], "Size": [0.32, 0.26, 0.2]},
+     ([1, 0, 0], [0, 1, 0], -25, 25, 15, 15)),
+    ("Neck", "Chest", 1, {"type": "CapsuleCollider", "Centre": [0, 0.05, 0], "Radius": 0.05, "Height": 0.14,
+                          "Direction": 1}, ([1, 0, 0], [0, 1, 0], -30, 30, 30, 20)),
+    ("Head", "Neck", 5, None, ([1, 0, 0], [0, 1, 0], -30, 30, 30, 20)),
+]
+for _side, _x in (("Left", -1), ("Right", 1)):
+    RIG_BODIES += [
+        (_side + "UpperArm", "Chest", 2.5, {"type": "CapsuleCollider", "Centre": [0.14 * _x, 0, 0], "Radius": 0.05,
+                                            "Height": 0.28, "Direction": 0}, ([0, 0, 1], [1, 0, 0], -80, 80, 45, 80)),
+        (_side + "LowerArm", _side + "UpperArm", 1.5, {"type": "CapsuleCollider", "Centre": [0.13 * _x, 0, 0],
+                                                       "Radius": 0.04, "Height": 0.26, "Direction": 0},
+         ([0, 1, 0], [1, 0, 0], -110, 110, 10, 5)),
+        (_side + "UpperLeg", "Hips", 8, {"type": "CapsuleCollider", "Centre": [0, -0.215, 0], "Radius": 0.07,
+                                         "Height": 0.43, "Direction": 1}, ([1, 0, 0], [0, 1, 0], -80, 80, 20, 30)),
+        (_side + "LowerLeg", _side + "UpperLeg", 4, {"type": "CapsuleCollider", "Centre": [0, -0.26, 0],
+                                                     "Radius": 0.05, "Height": 0.52, "Direction": 1},
+         ([1, 0, 0], [0, 1, 0], -100, 100, 5, 5)),
+    ]
+# Held to the animation by the stronger spring: the shins, so that the feet stay under the body.
+ATTACHED_LIMBS = ["LeftLowerLeg", "RightLowerLeg"]
+LIMP_ANGULAR_DRAG = 1  # per second, so that a limp body comes to rest
+
+
+def bone_path(name):
+    return "/".join(path_to(name))
+
+
+def rig_tree():
+    """The rig's bodies on the bones. Active: every body but the hips has a limit joint to its parent body, and
+    each is a hit box. A passive ragdoll lets the same bodies fall at death."""
+    tree = []
+    for bone, parent, mass, collider, limits in RIG_BODIES:
+        components = []
+        if collider:
+            components += [dict(collider), {"type": "BodyPart", "Owner": "."}]
+        components.append({"type": "RigidBody", "Mass": mass, "AngularDrag": LIMP_ANGULAR_DRAG, "Kinematic": True})
+        if limits:
+            axis, secondary, low, high, swing1, swing2 = limits
+            components.append({"type": "LimitJoint", "ConnectedBody": bone_path(parent), "Axis": axis,
+                               "SecondaryAxis": secondary, "LowTwist": low, "HighTwist": high, "Swing1": swing1,
+                               "Swing2": swing2})
+        nest(tree, path_to(bone), {"components": components})
+    return tree
+
+
+def active_rig():
+    """The components of a body with the active ragdoll: the rig converts itself at start; shots pass through the
+    capsule, which only stands for the body in overlaps and on the navigation mesh, to the bodies on the bones."""
+    return [
+        {"type": "RigidBody", "Kinematic": True},
+        {"type": "CharacterHealth", "IsRegisteringHits": False},
+        # The active rig moves the body by position and never by its capsule.
+        {"type": "CharacterMotor", "IsRagdollMotor": True},
+        {"type": "TvRagdoll", "_convertOnStart": True, "_ragdollRigid": bone_path("Hips"),
+         "_AttachedLimbs": [bone_path(b) for b in ATTACHED_LIMBS]},
+        {"type": "TvBalancerDefault"},
+        {"type": "JointBounceStabilizerBehaviour"},
+        {"type": "GetUpAnimationBehaviour"},
+        {"type": "ActorRagdollAndIK"},
+    ]
+
+
+def passive_rig():
+    """The passive ragdoll: the bodies on the bones are its hit boxes, kinematic triggers while the body lives."""
+    return [{"type": "RagdollController", "motor": ".",
+             "bodyParts": [bone_path(bone) for bone, _p, _m, collider, _l in RIG_BODIES if collider]
+             + [bone_path("Head")]}]
+
+
+def ragdolled(name, base_name, comment, active=True):
+    """A template that is the template `base_name` with a ragdoll on its bones, active (it faints, lies and gets up)
+    or passive (it only falls at death). No shipped body carries one: these are only for the scene tests."""
+    return {"comment": comment + " Generated by scripts/make_characters.py: do not edit by hand.",
+            "inherits": "Avatars/" + base_name, "name": name,
+            "components": active_rig() if active else passive_rig(), "children": rig_tree()}
+
+
 def melee(name, comment, model, radius=0.32):
     """A walking zombie that fights with its claws."""
     tree, path = claw()
@@ -391,6 +478,11 @@ def main():
         write(name, {"comment": "A " + name[7:].lower() + " zombie: the " + base_look[7:].lower() + "'s body, to carry "
                      "its carrier. Generated by scripts/make_characters.py: do not edit by hand.",
                      "inherits": "Avatars/" + base_look, "name": name})
+    # Bodies with a ragdoll, for the scene tests alone: no table names them.
+    (OUT / "Tests").mkdir(exist_ok=True)
+    write("Tests/Walker_Ragdoll", ragdolled("Walker_Ragdoll", "Zombie_Walker", "The walker with the active ragdoll."))
+    write("Tests/Gunner_Ragdoll", ragdolled("Gunner_Ragdoll", "Zombie_Gunner", "The gunner with the passive ragdoll.",
+                                            active=False))
 
 
 if __name__ == "__main__":

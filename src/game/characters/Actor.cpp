@@ -24,6 +24,7 @@
 #include "game/characters/Characters.h"
 #include "game/characters/Cover.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameHelper.h"
@@ -92,6 +93,7 @@ void Actor::OnCreated() {
   _motor = GetComponent<CharacterMotor>();
   _health = GetComponent<duskline::CharacterHealth>();
   _body = GetComponent<dusk::RigidBody>();
+  RagdollAndIK = GetComponent<ActorRagdollAndIK>();
   OnSpawned();
 
   const int a = GameRandom().Range(0, 15);

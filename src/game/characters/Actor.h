@@ -42,6 +42,7 @@ class Transform;
 namespace duskline {
 
 class ActorBuffManager;
+class ActorRagdollAndIK;
 class BalloonHandler;
 class PropellerHandler;
 class CharacterGrenade;
@@ -60,7 +61,8 @@ struct Hit;
 class Actor final : public dusk::Component,
                     public ICharacterHeightListener,
                     public ICharacterCoverListener,
-                    public ICharacterHealthListener {
+                    public ICharacterHealthListener,
+                    public IRagdollBehaviour {
  public:
   /// The effect points every actor template names; effects bound to an actor attach to them by name.
   static constexpr std::array<const char*, 9> EffectPointNames = {
@@ -79,7 +81,8 @@ class Actor final : public dusk::Component,
   float SkinWidth = 0.08f;     ///< m
   float ForceScale = 1.0f;
   bool IsCrawling = false;
-  bool IsShowAvatar = true;  ///< False for the player, whose weapons show in first person.
+  dusk::Ref<ActorRagdollAndIK> RagdollAndIK;  ///< The ragdoll's faint and get-up driver, if any.
+  bool IsShowAvatar = true;                   ///< False for the player, whose weapons show in first person.
   dusk::Ref<Actor> Master;
   std::vector<dusk::Ref<Actor>> SlaveActors;  ///< Actors that die with this one.
   int Side = 3;
@@ -234,8 +237,8 @@ class Actor final : public dusk::Component,
   void OnDead() override;
   void OnDead(bool isHeadKill);
   void OnResurrect() override;
-  void OnIsRagdolledChanged(bool newValue);
-  void OnIsConnectedChanged(bool /*value*/) {}
+  void OnIsRagdolledChanged(bool newValue) override;
+  void OnIsConnectedChanged(bool /*value*/) override {}
 
   // ---- In battle
   void CancelFire();

@@ -23,6 +23,8 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GamePoolManager.h"
@@ -92,7 +94,17 @@ void Actor::OnResurrect() {
   if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) input->OnResurrect();
 }
 
-void Actor::OnIsRagdolledChanged(bool /*newValue*/) {}
+void Actor::OnIsRagdolledChanged(bool newValue) {
+  const TvRagdoll* rig = GetComponent<TvRagdoll>();
+  const dusk::RigidBody* root = rig ? rig->RagdollRigid() : nullptr;
+  if (!newValue || !root) return;
+  // Effects follow the physical body: its points are looked up again under the rig; the points that hang off the
+  // character object itself stay where they are.
+  dusk::Transform& bones = root->GetTransform();
+  for (auto& [name, point] : EPDic)
+    if (dusk::Transform* found = GameHelper::FindInChildren(&bones, name)) point = found;
+  if (dusk::Transform* fireBase = GameHelper::FindInChildren(&bones, "Fire_Base")) FireBase = fireBase;
+}
 
 // ---- In battle
 
@@ -149,7 +161,11 @@ void Actor::Relive() {
 }
 
 void Actor::ToFaint() {
-  // Only a body with a ragdoll driver faints, and the bodies of this game carry none.
+  if (EnemyType == duskline::EnemyType::Fly || EnemyType == duskline::EnemyType::Propeller) return;
+  ActorRagdollAndIK* driver = RagdollAndIK.Get();
+  if (!driver) return;
+  driver->ToPuppet();
+  ToState(ActorState::Faint);
 }
 
 void Actor::ToState(ActorState newState) {

@@ -135,4 +135,12 @@ class ICharacterLateCamera {
   virtual void OnCharacterLateUpdate() = 0;
 };
 
+/// Components on a character object that hear of its active ragdoll's two states (made ragdolled, connected).
+class IRagdollBehaviour {
+ public:
+  virtual ~IRagdollBehaviour() = default;
+  virtual void OnIsRagdolledChanged(bool value) = 0;
+  virtual void OnIsConnectedChanged(bool value) = 0;
+};
+
 }  // namespace duskline

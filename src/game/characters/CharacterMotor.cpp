@@ -8,6 +8,8 @@
 #include "game/characters/BodyPart.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Visibility.h"
+#include "game/characters/ragdoll/RagdollController.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/Layers.h"
 #include "game/weapons/BaseGun.h"
 
@@ -107,6 +109,8 @@ void CharacterMotor::OnCreated() {
   _body = o.GetComponent<dusk::RigidBody>();
   _animator = o.GetComponent<dusk::Animator>();
   _actor = o.GetComponent<Actor>();
+  ragdoll = o.GetComponent<TvRagdoll>();
+  ragdollController = o.GetComponent<RagdollController>();
   CollectListeners();
   std::vector<BodyPart*> parts;
   o.GetComponentsInChildren(parts, true);
@@ -229,7 +233,10 @@ void CharacterMotor::MoveToLayer(int layer) {
 
 dusk::Transform* CharacterMotor::GetBone(dusk::HumanBone bone) const {
   const dusk::Animator* animator = _animator.Get();
-  return animator ? animator->Bone(bone) : nullptr;
+  dusk::Transform* animated = animator ? animator->Bone(bone) : nullptr;
+  // A ragdolled body answers with its physical bone, which is what shows.
+  if (const TvRagdoll* rig = ragdoll.Get(); rig && rig->IsRagdolled()) return rig->GetRagdollTransform(animated);
+  return animated;
 }
 
 // ---- Big head
@@ -287,6 +294,12 @@ void CharacterMotor::OnInvisible() {
 void CharacterMotor::Init() {
   if (!_actor) _actor = Owner().GetComponent<Actor>();
   if (IK.Enabled) _ik.Setup(*this);
+  if (IsRagdollMotor) {
+    if (TvRagdoll* rig = ragdoll.Get()) rig->SetKinematik(true);
+  } else if (RagdollController* controller = ragdollController.Get()) {
+    if (dusk::Animator* animator = Animator()) animator->SetEnabled(true);
+    controller->Init();
+  }
   if (IsRagdollMotor) {
     if (dusk::Animator* animator = Animator()) animator->EvaluateNow();
   } else if (dusk::CapsuleCollider* capsule = _capsule.Get()) {
@@ -379,9 +392,15 @@ void CharacterMotor::InputZoneLeave() {
   InputLeaveCover();
 }
 
-void CharacterMotor::InputSpawn() { _isSpawning = true; }
+void CharacterMotor::InputSpawn() {
+  _isSpawning = true;
+  if (TvRagdoll* rig = ragdoll.Get(); rig && IsRagdollMotor) rig->SetKinematik(true);
+}
 
-void CharacterMotor::InputEndSpawn() { _isSpawning = false; }
+void CharacterMotor::InputEndSpawn() {
+  _isSpawning = false;
+  if (TvRagdoll* rig = ragdoll.Get(); rig && IsRagdollMotor) rig->SetKinematik(false);
+}
 
 void CharacterMotor::InputGetUp() { _isGettingUp = true; }
 

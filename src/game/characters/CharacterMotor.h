@@ -47,6 +47,8 @@ class BodyPart;
 class Cover;
 class Visibility;
 class Grenade;
+class RagdollController;
+class TvRagdoll;
 enum class Limb;  // game/weapons/WeaponTypes.h
 
 /// Where the body is in changing its weapon slot.
@@ -756,6 +758,8 @@ class CharacterMotor final : public dusk::Component {
   // Damage and death (CharacterMotorDamage.cpp, CharacterMotorDeath.cpp).
   void SendGraphEvent(std::string_view name);
   void EnterDeath();
+  /// Death step 9: the active rig goes limp, pushed by the killing hit; a passive one falls free.
+  void Ragdoll(const Hit& hit);
   void SpawnHeadShotEffects(Actor& actor, const Hit& hit);
   void ExplodeBody(Actor& actor);
   dusk::Routine BodyRemoval();
@@ -788,6 +792,8 @@ class CharacterMotor final : public dusk::Component {
   dusk::Ref<dusk::RigidBody> _body;
   dusk::Ref<dusk::Animator> _animator;
   dusk::Ref<Actor> _actor;
+  dusk::Ref<TvRagdoll> ragdoll;                    ///< The active ragdoll rig, if any.
+  dusk::Ref<RagdollController> ragdollController;  ///< The passive ragdoll, if any.
   std::vector<dusk::Ref<dusk::Renderer>> _renderers;
   std::vector<dusk::Ref<dusk::Renderer>> _activeRenderers;
   std::vector<dusk::Ref<Visibility>> _visibility;  ///< One per renderer, set at Init.

@@ -1,6 +1,7 @@
 // What the locomotion steps read of the body's grenade, melee, tool and ragdoll state.
 
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/ragdoll/RagdollController.h"
 
 namespace duskline {
 
@@ -24,7 +25,6 @@ bool CharacterMotor::isUsingWeaponAlternate() const { return _isUsingWeapon && _
 
 bool CharacterMotor::isBlocking() const { return IsBlocking(); }
 
-// Bodies carry no ragdoll controller: they fall by their death clips.
-bool CharacterMotor::hasRagdollController() const { return false; }
+bool CharacterMotor::hasRagdollController() const { return static_cast<bool>(ragdollController); }
 
 }  // namespace duskline

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
@@ -14,6 +15,9 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/RagdollController.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GameRandom.h"
@@ -114,7 +118,33 @@ void CharacterMotor::Die(Hit hit) {
     return;
   }
   MoveToLayer(Layers::DeadCharacterLayer);
+  Ragdoll(hit);
   if (!isPlayer) _bodyRemoval = StartRoutine(BodyRemoval());
+}
+
+void CharacterMotor::Ragdoll(const Hit& hit) {
+  Actor* actor = _actor.Get();
+  ActorRagdollAndIK* driver = actor ? actor->RagdollAndIK.Get() : nullptr;
+  TvRagdoll* rig = ragdoll.Get();
+  if (driver && rig) {
+    if (rig->IsKinematic()) {
+      rig->SetKinematik(false);
+      const dusk::SceneObject* target = hit.Target.Get();
+      const BodyPart* part = target ? target->GetComponent<BodyPart>() : nullptr;
+      dusk::RigidBody* body = part && part->Rigidbody() ? part->Rigidbody() : rig->RagdollRigid();
+      if (body) {
+        body->SetVelocity(dusk::Vec3(0.0f));
+        if (hit.IsExplosion)
+          body->AddExplosionForce(actor->ForceScale * hit.Pow, hit.Position, hit.Radius);
+        else
+          body->AddForce(-hit.Normal * hit.Pow * actor->ForceScale);
+      }
+    }
+    driver->ToPuppet();
+  } else if (RagdollController* controller = ragdollController.Get()) {
+    if (dusk::Animator* animator = Animator()) animator->SetEnabled(false);
+    controller->DoRagdoll(hit);
+  }
 }
 
 void CharacterMotor::SpawnHeadShotEffects(Actor& actor, const Hit& hit) {

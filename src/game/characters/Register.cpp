@@ -21,6 +21,10 @@
 #include "game/characters/QigongMasterHandler.h"
 #include "game/characters/SideBuffs.h"
 #include "game/characters/Visibility.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/RagdollBehaviours.h"
+#include "game/characters/ragdoll/RagdollController.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 
 namespace duskline {
 
@@ -49,6 +53,12 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<TempOutline>("TempOutline");
   dusk::ComponentTypes::Add<CharacterSleep>("CharacterSleep");
   dusk::ComponentTypes::Add<CharacterName>("CharacterName");
+  dusk::ComponentTypes::Add<TvRagdoll>(TvRagdoll::TypeName);
+  dusk::ComponentTypes::Add<TvBalancerDefault>(TvBalancerDefault::TypeName);
+  dusk::ComponentTypes::Add<JointBounceStabilizerBehaviour>(JointBounceStabilizerBehaviour::TypeName);
+  dusk::ComponentTypes::Add<GetUpAnimationBehaviour>(GetUpAnimationBehaviour::TypeName);
+  dusk::ComponentTypes::Add<ActorRagdollAndIK>(ActorRagdollAndIK::TypeName);
+  dusk::ComponentTypes::Add<RagdollController>(RagdollController::TypeName);
 }
 
 }  // namespace duskline

@@ -125,11 +125,12 @@ Actor& SceneFixture::SpawnPlayer(std::initializer_list<int> weapons, dusk::Vec3 
   return actor;
 }
 
-Actor& SceneFixture::SpawnEnemy(int actorId, dusk::Vec3 position) {
+Actor& SceneFixture::SpawnEnemy(int actorId, dusk::Vec3 position, std::string_view prefabPath) {
   const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
   EXPECT_TRUE(info) << actorId;
   std::string error;
-  auto prefab = dusk::Asset<dusk::Template>::Load(std::string("Avatars/") + info->Prefab, &error);
+  auto prefab = dusk::Asset<dusk::Template>::Load(
+      "Avatars/" + (prefabPath.empty() ? info->Prefab : std::string(prefabPath)), &error);
   EXPECT_TRUE(prefab) << error;
   dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
   Actor& actor = *body.GetComponent<Actor>();

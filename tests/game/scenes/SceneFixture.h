@@ -31,8 +31,9 @@ class SceneFixture : public CoreFixture {
   /// The player's template at `position`, facing +Z, with these weapon ids in slots 0, 1, ... (none: the table's
   /// default) and made the battle's player.
   Actor& SpawnPlayer(std::initializer_list<int> weapons, dusk::Vec3 position = dusk::Vec3(0));
-  /// An enemy of the actor table's row `actorId` at `position`, facing -Z (toward a player at the origin).
-  Actor& SpawnEnemy(int actorId, dusk::Vec3 position);
+  /// An enemy of the actor table's row `actorId` at `position`, facing -Z (toward a player at the origin); on the
+  /// row's template, or on `prefab` (a path under Avatars/) in its place.
+  Actor& SpawnEnemy(int actorId, dusk::Vec3 position, std::string_view prefab = {});
 
   /// A camera at `eye` looking at `target`. Bodies run their IK only while a camera sees them.
   dusk::SceneObject& Watch(dusk::Vec3 eye, dusk::Vec3 target);

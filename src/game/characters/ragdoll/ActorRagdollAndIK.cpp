@@ -1,0 +1,185 @@
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/characters/ragdoll/RagdollBehaviours.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
+#include "game/core/Layers.h"
+
+namespace duskline {
+
+namespace {
+
+constexpr float kGroundProbeAbove = 0.5f;  // m above the character's feet
+constexpr float kGroundProbeLength = 0.75f;
+constexpr float kFootProbeAbove = 1;  // m above the character's feet
+constexpr float kCrawlingFaintFactor = 2;
+
+bool Finite(dusk::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+void ActorRagdollAndIK::Describe(dusk::Schema<ActorRagdollAndIK>& s) {
+  s.Field("_footOffset", &ActorRagdollAndIK::_footOffset)
+      .Field("_footUpperLimit", &ActorRagdollAndIK::_footUpperLimit)
+      .Field("_footLowerLimit", &ActorRagdollAndIK::_footLowerLimit)
+      .Field("_footWeightDistance", &ActorRagdollAndIK::_footWeightDistance)
+      .Field("GetUpDelay", &ActorRagdollAndIK::GetUpDelay)
+      .Field("IkDelay", &ActorRagdollAndIK::IkDelay)
+      .Field("_upDownVelocity", &ActorRagdollAndIK::_upDownVelocity)
+      .Field("IsCheckGround", &ActorRagdollAndIK::IsCheckGround);
+}
+
+void ActorRagdollAndIK::OnCreated() {
+  _leftFootHit = _rightFootHit = {};
+  _animator = GetComponent<dusk::Animator>();
+  _ragdoll = GetComponent<TvRagdoll>();
+  _balancer = GetComponent<TvBalancerDefault>();
+  if (!_balancer) throw std::logic_error("No balancer defined on the actor");
+  actor = GetComponent<Actor>();
+  _startupTime = dusk::GameTime().time;
+  if (Actor* a = actor.Get(); a && a->IsCrawling)
+    if (TvRagdoll* ragdoll = _ragdoll.Get()) ragdoll->SetIsCrawling(true);
+  _lastGroundHeight = GetTransform().Position().y;
+}
+
+void ActorRagdollAndIK::OnEnabled() { Register<ActorRagdollAndIK>(); }
+
+void ActorRagdollAndIK::OnDisabled() { UnRegister<ActorRagdollAndIK>(); }
+
+bool ActorRagdollAndIK::Suspended() const {
+  const GameWorld* world = GameWorld::Instance();
+  return world && world->IsSuspended;
+}
+
+void ActorRagdollAndIK::ToPuppet() {
+  TvRagdoll* ragdoll = _ragdoll.Get();
+  if (ragdoll && ragdoll->IsConnected()) ragdoll->SetIsConnected(false);
+  if (TvBalancerDefault* balancer = _balancer.Get()) balancer->IsStanding = false;
+  if (ragdoll && ragdoll->IsKinematic()) ragdoll->SetKinematik(false);
+}
+
+void ActorRagdollAndIK::OnLateUpdate() {
+  if (Suspended()) return;
+  Actor* a = actor.Get();
+  TvRagdoll* ragdoll = _ragdoll.Get();
+  TvBalancerDefault* balancer = _balancer.Get();
+  if (!a || !ragdoll || !balancer) return;
+  const CharacterMotor* motor = a->Motor();
+  const bool alive = a->IsAlive();
+  if (ragdoll->IsConnected()) {
+    const float m = dusk::Length(balancer->BalanceVelocity());
+    const float threshold =
+        balancer->BalanceVelocityThreshold() * (ragdoll->IsCrawling() ? kCrawlingFaintFactor : 1.0f);
+    if (alive && !(motor && motor->IsSpawning())) {
+      if (balancer->IsStanding && ragdoll->IsRagdolled() && m > threshold)
+        a->ToFaint();
+      else if (a->state == ActorState::GetUp && balancer->IsStanding)
+        a->ToState(ActorState::Walk);
+    } else if (!alive) {
+      ragdoll->SetIsConnected(false);
+    }
+  } else if (alive && a->state == ActorState::Faint && _groundTime >= GetUpDelay && ragdoll->IsRagdolled()) {
+    // Only the living get up: a body killed while lying stays down.
+    a->ToState(ActorState::GetUp);
+    ragdoll->SetIsConnected(true);
+  }
+}
+
+bool ActorRagdollAndIK::CastDown(dusk::Vec3 from, float distance, dusk::RaycastHit& hit) const {
+  return dusk::PhysicsWorld::Get().Raycast(dusk::Ray{from, -dusk::kUp}, distance, &hit,
+                                           static_cast<uint32_t>(Layers::SceneLayerMasks), dusk::QueryTriggers::Ignore);
+}
+
+void ActorRagdollAndIK::OnFixedUpdate() {
+  if (Suspended()) return;
+  TvRagdoll* ragdoll = _ragdoll.Get();
+  if (!ragdoll || !ragdoll->IsRagdolled()) return;
+  Actor* a = actor.Get();
+  dusk::Transform& transform = GetTransform();
+  dusk::Vec3 position = transform.Position();
+  const dusk::RigidBody* hips = ragdoll->RagdollRigid();
+  const dusk::Vec3 body = hips ? hips->GetTransform().Position() : position;
+  const bool lost = !Finite(position) || !Finite(body) ||
+                    (_hasGround && std::min(position.y, body.y) < _lastGroundHeight - kOutOfWorldFall);
+  if (lost) {
+    // Removed at once and counted as dead, so that its wave can end; nothing more of this step uses it.
+    if (a && a->IsAlive()) a->ForceDestroy();
+    return;
+  }
+  if (!IsCheckGround || ragdoll->IsKinematic()) return;
+
+  const float dt = dusk::GameTime().deltaTime;
+  dusk::RaycastHit hit;
+  const bool ground = CastDown(position + dusk::kUp * kGroundProbeAbove, kGroundProbeLength, hit);
+  if (ground || _leftFootHit.Success || _rightFootHit.Success) {
+    _velocity = dusk::Vec3(0.0f);
+    float lowest = dusk::kInfinity, highest = -dusk::kInfinity;
+    auto take = [&](float y) {
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    };
+    if (ground) take(hit.point.y);
+    if (_leftFootHit.Success) take(_leftFootHit.Position.y);
+    if (_rightFootHit.Success) take(_rightFootHit.Position.y);
+    const float target = std::max(lowest, highest - _footUpperLimit);
+    position.y = dusk::MoveTowards(position.y, target, _upDownVelocity * dt);
+    _groundTime = ragdoll->IsConnected() ? 0 : _groundTime + dt;
+    _lastGroundHeight = target;
+    _hasGround = true;
+  } else {
+    _velocity += dusk::PhysicsWorld::Get().Gravity() * dt;
+    position += _velocity * dt;
+    _groundTime = 0;
+  }
+  if (Finite(position) && position != transform.Position()) transform.SetPosition(position);
+}
+
+void ActorRagdollAndIK::Foot(dusk::Animator& animator, dusk::AvatarGoal goal, dusk::HumanBone bone, dusk::Vec3 s,
+                             FootHitResult& result) {
+  const dusk::Transform* foot = animator.Bone(bone);
+  if (!foot) {
+    result.Success = false;
+    return;
+  }
+  const dusk::Vec3 p = foot->Position() - s;
+  const dusk::Vec3 character = GetTransform().Position();
+  dusk::RaycastHit hit;
+  result.Success =
+      CastDown(dusk::Vec3(p.x, character.y + kFootProbeAbove, p.z), kFootProbeAbove - _footLowerLimit, hit);
+  if (!result.Success) return;
+  result.Position = hit.point;
+  const dusk::Quat r = dusk::FromToRotation(dusk::kUp, hit.normal);
+  const dusk::Vec3 o = r * dusk::Vec3(0, _footOffset, 0);
+  const float d = hit.point.y - (p.y + _footOffset);
+  const float weight = d > 0 ? 1.0f : dusk::Clamp01((d + _footWeightDistance) / _footWeightDistance);
+  dusk::IKGoal ik;
+  ik.position = hit.point - o + s;
+  // The ground's tilt is a world rotation: it goes on top of the character's own.
+  ik.rotation = r * GetTransform().Rotation();
+  ik.positionWeight = ik.rotationWeight = weight;
+  animator.Runtime().SetIKGoal(goal, ik);
+}
+
+void ActorRagdollAndIK::OnAnimatorIK(dusk::Animator& animator, int layer) {
+  if (layer != 0) return;
+  const TvRagdoll* ragdoll = _ragdoll.Get();
+  if (!ragdoll || !ragdoll->IsRagdolled() || !animator.Enabled() || ragdoll->IsKinematic()) return;
+  if (dusk::GameTime().time - _startupTime < IkDelay) return;
+  const dusk::RigidBody* root = ragdoll->RagdollRigid();
+  const dusk::Transform* animatedRoot = ragdoll->SkeletonRoot();
+  if (!root || !animatedRoot) return;
+  const dusk::Vec3 s = animatedRoot->Position() - root->GetTransform().Position();
+  Foot(animator, dusk::AvatarGoal::LeftFoot, dusk::HumanBone::LeftFoot, s, _leftFootHit);
+  Foot(animator, dusk::AvatarGoal::RightFoot, dusk::HumanBone::RightFoot, s, _rightFootHit);
+}
+
+}  // namespace duskline

@@ -1,0 +1,76 @@
+#include "game/characters/ragdoll/RagdollController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/battle/BattleManager.h"
+#include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
+#include "game/characters/CharacterMotor.h"
+
+namespace duskline {
+
+void RagdollController::Describe(dusk::Schema<RagdollController>& s) {
+  s.Field("bodyParts", &RagdollController::bodyParts)
+      .Field("motor", &RagdollController::motor)
+      .Field("destroyTime", &RagdollController::destroyTime);
+}
+
+void RagdollController::OnCreated() {
+  if (!motor) motor = GetComponent<CharacterMotor>();
+}
+
+void RagdollController::OnStart() { Animated(); }
+
+void RagdollController::SetTriggers(bool trigger) {
+  for (const dusk::Ref<BodyPart>& part : bodyParts)
+    if (BodyPart* p = part.Get())
+      if (dusk::Collider* collider = p->Collider()) collider->SetTrigger(trigger);
+}
+
+void RagdollController::Animated() {
+  for (const dusk::Ref<BodyPart>& part : bodyParts)
+    if (BodyPart* p = part.Get())
+      if (dusk::RigidBody* body = p->Rigidbody()) body->SetKinematic(true);
+  SetTriggers(true);
+}
+
+void RagdollController::Init() {
+  Animated();
+  isRagdoll = false;
+  if (dusk::Collider* capsule = GetComponent<dusk::Collider>()) capsule->SetEnabled(true);
+  if (dusk::RigidBody* body = GetComponent<dusk::RigidBody>()) body->SetKinematic(false);
+}
+
+void RagdollController::DoRagdoll(const Hit& hit) {
+  isRagdoll = true;
+  if (dusk::Collider* capsule = GetComponent<dusk::Collider>()) capsule->SetEnabled(false);
+  if (dusk::RigidBody* body = GetComponent<dusk::RigidBody>()) body->SetKinematic(true);
+  for (const dusk::Ref<BodyPart>& part : bodyParts) {
+    BodyPart* p = part.Get();
+    if (!p) continue;
+    if (dusk::Collider* collider = p->Collider()) collider->SetTrigger(false);
+    dusk::RigidBody* body = p->Rigidbody();
+    if (!body) continue;
+    body->SetKinematic(false);
+    const Actor* owner = p->Owner.Get();
+    const float scale = owner ? owner->ForceScale : 1.0f;
+    if (hit.IsExplosion)
+      body->AddExplosionForce(hit.Pow * scale, hit.Position, hit.Radius);
+    else
+      body->AddForce(-hit.Normal * hit.Pow * scale);
+  }
+}
+
+void RagdollController::OnFrame() {
+  if (!isRagdoll) return;
+  destroyTime -= dusk::GameTime().deltaTime;
+  if (destroyTime > 0) return;
+  isRagdoll = false;
+  SetTriggers(true);
+  // Actors are not pooled: the motor's body removal is what takes the body away.
+  if (BattleManager* battle = BattleManager::instance) battle->GameFxDespawner(&Owner(), 0);
+}
+
+}  // namespace duskline

@@ -1,0 +1,461 @@
+#include "game/characters/ragdoll/TvRagdoll.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joints.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "game/battle/GameWorld.h"
+
+namespace duskline {
+
+namespace {
+
+constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
+
+bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
+  const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
+  return skeleton && skeleton->FindBone(object.Name()) >= 0;
+}
+
+float Wrapped(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  if (degrees > 180) degrees -= 360;
+  if (degrees <= -180) degrees += 360;
+  return degrees;
+}
+
+void CloneBones(const dusk::Animator* animator, dusk::Transform& rig, dusk::Transform& clone,
+                std::unordered_map<const dusk::Transform*, dusk::Ref<dusk::Transform>>& toSkeleton,
+                std::unordered_map<const dusk::Transform*, dusk::Ref<dusk::Transform>>& toRagdoll) {
+  toSkeleton[&rig] = &clone;
+  toRagdoll[&clone] = &rig;
+  for (dusk::Transform* child : std::vector(rig.Children())) {
+    if (!IsBone(animator, child->Owner())) continue;
+    dusk::SceneObject& copy = dusk::World::Get().Create(child->Owner().Name(), &clone);
+    copy.SetLayer(child->Owner().Layer());
+    copy.GetTransform().SetLocalPose(child->LocalPosition(), child->LocalRotation());
+    copy.GetTransform().SetLocalScale(child->LocalScale());
+    CloneBones(animator, *child, copy.GetTransform(), toSkeleton, toRagdoll);
+  }
+}
+
+}  // namespace
+
+void TvRagdoll::Describe(dusk::Schema<TvRagdoll>& s) {
+  s.Field("_convertOnStart", &TvRagdoll::_convertOnStart)
+      .Field("_massReduction", &TvRagdoll::_massReduction)
+      .Field("_ragdollRigid", &TvRagdoll::_ragdollRigid)
+      .Field("_AttachedLimbs", &TvRagdoll::_AttachedLimbs)
+      .Field("_controllerMoveType", &TvRagdoll::_controllerMoveType)
+      .Field("_rigidbodyTurnoffType", &TvRagdoll::_rigidbodyTurnoffType)
+      .Field("_jointSpringRoot", &TvRagdoll::_jointSpringRoot)
+      .Field("_jointSpringAttach", &TvRagdoll::_jointSpringAttach)
+      .Field("_jointSpring", &TvRagdoll::_jointSpring)
+      .Field("_isKinematic", &TvRagdoll::_isKinematic);
+}
+
+// ---- Life
+
+void TvRagdoll::OnCreated() {
+  _animator = GetComponent<dusk::Animator>();
+  EnableRigids(false);
+  // The character's own collider never touches its rig, nor does the rig touch itself: a swinging arm would knock
+  // against the chest and shake the whole body.
+  std::vector<dusk::Collider*> colliders;
+  Owner().GetComponentsInChildren(colliders, true);
+  std::erase_if(colliders, [&](const dusk::Collider* c) {
+    return &c->Owner() == &Owner() || !IsBone(_animator.Get(), c->Owner());
+  });
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  dusk::Collider* own = GetComponent<dusk::Collider>();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (own) physics.IgnoreCollision(*own, *colliders[i]);
+    colliders[i]->SetTrigger(false);
+    for (size_t j = i + 1; j < colliders.size(); ++j) physics.IgnoreCollision(*colliders[i], *colliders[j]);
+  }
+}
+
+void TvRagdoll::OnStart() {
+  if (_isCrawling) _AttachedLimbs.clear();
+  if (!_convertOnStart) return;
+  SetIsRagdolled(true);
+  SetIsConnected(true);
+  EnableRigids(!_isKinematic);
+}
+
+void TvRagdoll::OnEnabled() { Register<TvRagdoll>(); }
+
+void TvRagdoll::OnDisabled() { UnRegister<TvRagdoll>(); }
+
+void TvRagdoll::OnDestroyed() {
+  // The clone and the anchors go with the character object; nothing else holds them.
+  _followingLimbs.clear();
+  _attachedLimbs.clear();
+  _fixedLimbs.clear();
+}
+
+// ---- States
+
+void TvRagdoll::SetIsRagdolled(bool value) {
+  if (value == _ragdolled) return;
+  if (_isConnected) throw std::logic_error("You cannot change IsRagdoll property while it is connected to skeleton");
+  if (value)
+    MakeRagdolled();
+  else
+    UndoRagdolled();
+  NotifyRagdolled();
+}
+
+void TvRagdoll::SetIsConnected(bool value) {
+  if (value == _isConnected) return;
+  if (!Owner().ActiveInHierarchy())
+    throw std::logic_error("The character's scene object must be active to connect or disconnect its ragdoll");
+  if (!_ragdolled) throw std::logic_error("You cannot change this property while it is not ragdolled");
+  if (value)
+    Connect();
+  else
+    Disconnect();
+  NotifyConnected();
+}
+
+void TvRagdoll::SetKinematik(bool value) {
+  _isKinematic = value;
+  EnableRigids(!value);
+}
+
+void TvRagdoll::SetSpringRate(float value) {
+  _springRate = value;
+  UpdateSpring();
+}
+
+std::vector<IRagdollBehaviour*> TvRagdoll::Behaviours() const {
+  std::vector<dusk::Component*> components;
+  Owner().GetComponents(components);
+  std::vector<IRagdollBehaviour*> out;
+  for (dusk::Component* c : components)
+    if (auto* behaviour = dynamic_cast<IRagdollBehaviour*>(c)) out.push_back(behaviour);
+  return out;
+}
+
+void TvRagdoll::NotifyRagdolled() {
+  for (IRagdollBehaviour* behaviour : Behaviours()) behaviour->OnIsRagdolledChanged(_ragdolled);
+  IsRagdolledChanged();
+}
+
+void TvRagdoll::NotifyConnected() {
+  for (IRagdollBehaviour* behaviour : Behaviours()) behaviour->OnIsConnectedChanged(_isConnected);
+  IsConnectedChanged();
+}
+
+// ---- Making and undoing the two skeletons
+
+void TvRagdoll::MakeRagdolled() {
+  dusk::RigidBody* rootBody = _ragdollRigid.Get();
+  if (!rootBody)
+    throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
+  dusk::Transform& rig = rootBody->GetTransform();
+  dusk::Transform* parent = rig.Parent();
+  dusk::World& world = dusk::World::Get();
+
+  dusk::SceneObject& skeleton = world.Create(rig.Owner().Name(), parent);
+  skeleton.SetLayer(rig.Owner().Layer());
+  skeleton.GetTransform().SetLocalPose(rig.LocalPosition(), rig.LocalRotation());
+  skeleton.GetTransform().SetLocalScale(rig.LocalScale());
+  dusk::SceneObject& ragdollRoot = world.Create("ragdollRoot", parent);
+  ragdollRoot.SetLayer(rig.Owner().Layer());
+  // Searches by name below the character find the rig's bones (and the effect points on them) first.
+  ragdollRoot.GetTransform().SetAsFirstSibling();
+  _rigParent = parent;
+  rig.SetParent(&ragdollRoot.GetTransform(), true);
+  _skeletonObject = &skeleton.GetTransform();
+  _ragdollRootObject = &ragdollRoot.GetTransform();
+  CloneBones(_animator.Get(), rig, skeleton.GetTransform(), _tranToSkelet, _tranToRagdoll);
+
+  // Parents first, so that the rig takes the animation's change down the chain.
+  std::vector<dusk::Transform*> order{&rig};
+  for (size_t i = 0; i < order.size(); ++i)
+    for (dusk::Transform* child : order[i]->Children())
+      if (_tranToSkelet.contains(child)) order.push_back(child);
+  bool haveRoot = false;
+  for (dusk::Transform* bone : order) {
+    dusk::Transform* animated = _tranToSkelet.at(bone).Get();
+    dusk::RigidBody* body = bone->Owner().GetComponent<dusk::RigidBody>();
+    if (!body) {
+      _fixedLimbs.push_back({animated, bone});
+      continue;
+    }
+    FollowingLimb limb;
+    limb.ragEndTrans = bone;
+    limb.sklEndTrans = animated;
+    limb.ragEndRigid = body;
+    dusk::Joint* joint = bone->Owner().GetComponent<dusk::LimitJoint>();
+    if (!joint) {
+      if (haveRoot || body != rootBody)
+        throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
+      haveRoot = true;
+      _rootLimb = limb;
+      continue;
+    }
+    limb.curJoint = joint;
+    if (dusk::RigidBody* begin = joint->ConnectedBody()) {
+      limb.ragBeginRigid = begin;
+      limb.ragBeginTrans = &begin->GetTransform();
+      auto it = _tranToSkelet.find(&begin->GetTransform());
+      if (it != _tranToSkelet.end()) limb.sklBeginTrans = it->second;
+    }
+    const bool attached = std::find_if(_AttachedLimbs.begin(), _AttachedLimbs.end(),
+                                       [&](const auto& ref) { return ref.Get() == body; }) != _AttachedLimbs.end();
+    (attached ? _attachedLimbs : _followingLimbs).push_back(limb);
+  }
+  if (dusk::Animator* animator = _animator.Get()) animator->BindBones(_skeletonObject.Get());
+  _ragdolled = true;
+  EnableRigids(true);
+}
+
+void TvRagdoll::UndoRagdolled() {
+  EnableRigids(false);
+  for (std::vector<FollowingLimb>* limbs : {&_followingLimbs, &_attachedLimbs})
+    for (FollowingLimb& limb : *limbs)
+      if (dusk::DriveJoint* joint = limb.joint.Get()) dusk::Destroy(*joint);
+  if (dusk::DriveJoint* joint = _rootLimb.joint.Get()) dusk::Destroy(*joint);
+  if (dusk::RigidBody* root = _ragdollRigid.Get()) root->GetTransform().SetParent(_rigParent.Get(), true);
+  if (dusk::Transform* skeleton = _skeletonObject.Get()) {
+    skeleton->Owner().SetName("For deletion");
+    dusk::Destroy(skeleton->Owner());
+  }
+  if (dusk::Transform* root = _ragdollRootObject.Get()) dusk::Destroy(root->Owner());
+  if (dusk::Animator* animator = _animator.Get()) animator->BindBones(nullptr);
+  _fixedLimbs.clear();
+  _followingLimbs.clear();
+  _attachedLimbs.clear();
+  _rootLimb = {};
+  _tranToSkelet.clear();
+  _tranToRagdoll.clear();
+  _skeletonObject = nullptr;
+  _ragdollRootObject = nullptr;
+  _ragdolled = false;
+}
+
+void TvRagdoll::EnableRigids(bool enable) {
+  std::vector<dusk::RigidBody*> bodies;
+  Owner().GetComponentsInChildren(bodies, true);
+  for (dusk::RigidBody* body : bodies) {
+    // Only the rig's bones: the character's own body and what the hands hold keep their settings.
+    if (&body->Owner() == &Owner() || !IsBone(_animator.Get(), body->Owner())) continue;
+    if (_skeletonObject && body->GetTransform().IsChildOf(*_skeletonObject)) continue;  // attached anchors
+    switch (_rigidbodyTurnoffType) {
+      case RigidbodyTurnoffType::IsKinimatic: body->SetKinematic(!enable); break;
+      case RigidbodyTurnoffType::DetectCollisions: body->SetDetectCollisions(enable); break;
+      case RigidbodyTurnoffType::Full:
+        body->SetKinematic(!enable);
+        body->SetDetectCollisions(enable);
+        break;
+    }
+  }
+}
+
+// ---- Connecting
+
+void TvRagdoll::Connect() {
+  auto allLimbs = [this](auto&& call) {
+    if (_rootLimb.ragEndRigid) call(_rootLimb, false);
+    for (FollowingLimb& limb : _followingLimbs) call(limb, false);
+    for (FollowingLimb& limb : _attachedLimbs) call(limb, true);
+  };
+  allLimbs([this](FollowingLimb& limb, bool attached) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!body) return;
+    body->SetUseGravity(false);
+    if (!attached) body->SetMass(body->Mass() * _massReduction);
+  });
+  if (dusk::Animator* animator = _animator.Get()) animator->SetEnabled(true);
+
+  if (dusk::RigidBody* root = _rootLimb.ragEndRigid.Get()) {
+    auto* joint = root->Owner().AddComponent<dusk::DriveJoint>();
+    joint->worldSpace = true;
+    if (dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
+      joint->SetTarget(animated->Position(), animated->Rotation());
+    _rootLimb.joint = joint;
+  }
+  for (FollowingLimb& limb : _followingLimbs) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!body) continue;
+    auto* joint = body->Owner().AddComponent<dusk::DriveJoint>();
+    joint->SetConnectedBody(limb.ragBeginRigid.Get());
+    limb.joint = joint;
+  }
+  for (FollowingLimb& limb : _attachedLimbs) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    dusk::Transform* animated = limb.sklEndTrans.Get();
+    if (!body || !animated) continue;
+    auto* anchor = animated->Owner().AddComponent<dusk::RigidBody>();
+    anchor->SetKinematic(true);
+    anchor->SetUseGravity(false);
+    anchor->SetDetectCollisions(false);
+    limb.anchor = anchor;
+    auto* joint = body->Owner().AddComponent<dusk::DriveJoint>();
+    joint->SetConnectedBody(anchor);
+    joint->SetTarget(dusk::Vec3(0.0f), dusk::kIdentity);
+    limb.joint = joint;
+  }
+  _isConnected = true;
+  UpdateSpring();
+  ResetLimbs();
+}
+
+void TvRagdoll::Disconnect() {
+  auto release = [this](FollowingLimb& limb, bool attached) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (body) {
+      body->SetUseGravity(true);
+      if (!attached && _massReduction > 0) body->SetMass(body->Mass() / _massReduction);
+    }
+    // Off at once: a physics step may still run in this frame, before the destruction.
+    if (dusk::DriveJoint* joint = limb.joint.Get()) {
+      joint->SetEnabled(false);
+      dusk::Destroy(*joint);
+    }
+    limb.joint = nullptr;
+    if (dusk::RigidBody* anchor = limb.anchor.Get()) {
+      anchor->SetEnabled(false);
+      dusk::Destroy(*anchor);
+    }
+    limb.anchor = nullptr;
+    ApplyVelocity(limb);
+  };
+  if (dusk::Animator* animator = _animator.Get()) animator->SetEnabled(false);
+  for (FollowingLimb& limb : _followingLimbs) release(limb, false);
+  for (FollowingLimb& limb : _attachedLimbs) release(limb, true);
+  if (_rootLimb.ragEndRigid) release(_rootLimb, false);
+  _isConnected = false;
+}
+
+void TvRagdoll::UpdateSpring() {
+  auto set = [](FollowingLimb& limb, float spring, bool position) {
+    if (dusk::DriveJoint* joint = limb.joint.Get()) {
+      joint->rotationSpring = spring;
+      joint->positionSpring = position ? spring : 0;
+      joint->rotationDamper = joint->positionDamper = 0;
+      joint->maxForce = dusk::kInfinity;
+    }
+  };
+  set(_rootLimb, _jointSpringRoot * _springRate, true);
+  for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * _springRate, true);
+  for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * _springRate, false);
+}
+
+void TvRagdoll::ApplyVelocity(FollowingLimb& limb) const {
+  const float dt = dusk::GameTime().deltaTime;
+  dusk::RigidBody* body = limb.ragEndRigid.Get();
+  if (!(dt > 0) || !body) return;
+  body->AddForce(limb.velocity, dusk::ForceMode::VelocityChange);
+  if (body->MaxAngularVelocity() < kMaxAngularVelocity) body->SetMaxAngularVelocity(kMaxAngularVelocity);
+  const dusk::Vec3 euler = dusk::EulerAngles(limb.rotationDelta);
+  const dusk::Vec3 spin(Wrapped(euler.x), Wrapped(euler.y), Wrapped(euler.z));
+  body->AddRelativeTorque(spin * (dusk::kDegToRad / dt), dusk::ForceMode::VelocityChange);
+}
+
+void TvRagdoll::ResetLimbs() {
+  if (dusk::Animator* animator = _animator.Get()) animator->EvaluateNow();
+  auto reset = [](FollowingLimb& limb, bool local) {
+    const dusk::Transform* animated = limb.sklEndTrans.Get();
+    const dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!animated) return;
+    limb.prevPos = local ? animated->LocalPosition() : animated->Position();
+    limb.prevRot = local ? animated->LocalRotation() : animated->Rotation();
+    limb.rotationDelta = dusk::kIdentity;
+    limb.velocity = dusk::Vec3(0.0f);
+    if (body) limb.prevMassPos = animated->TransformPoint(body->CentreOfMass());
+  };
+  reset(_rootLimb, _controllerMoveType == ControllerMoveType::Transform);
+  for (FollowingLimb& limb : _followingLimbs) reset(limb, true);
+  for (FollowingLimb& limb : _attachedLimbs) reset(limb, true);
+}
+
+// ---- Look-ups
+
+dusk::Transform* TvRagdoll::GetRagdollTransform(dusk::Transform* skeletonTransform) const {
+  if (!skeletonTransform) return nullptr;
+  if (!_ragdolled) throw std::logic_error("Ragdoll must be ragdolled");
+  auto it = _tranToRagdoll.find(skeletonTransform);
+  if (it == _tranToRagdoll.end()) throw std::out_of_range("Key '" + skeletonTransform->Owner().Name() + "' not found");
+  return it->second.Get();
+}
+
+dusk::Transform* TvRagdoll::GetSkeletonTransform(dusk::Transform* ragdollTransform) const {
+  if (!ragdollTransform) return nullptr;
+  if (!_ragdolled) throw std::logic_error("Ragdoll must be ragdolled");
+  auto it = _tranToSkelet.find(ragdollTransform);
+  if (it == _tranToSkelet.end()) throw std::out_of_range("Key '" + ragdollTransform->Owner().Name() + "' not found");
+  return it->second.Get();
+}
+
+// ---- Following the animation
+
+void TvRagdoll::FollowLimb(FollowingLimb& limb, bool local, bool move) {
+  dusk::Transform* animated = limb.sklEndTrans.Get();
+  dusk::Transform* rig = limb.ragEndTrans.Get();
+  const dusk::RigidBody* body = limb.ragEndRigid.Get();
+  if (!animated || !rig) return;
+  const dusk::Vec3 position = local ? animated->LocalPosition() : animated->Position();
+  const dusk::Quat rotation = local ? animated->LocalRotation() : animated->Rotation();
+  const dusk::Vec3 shift = position - limb.prevPos;
+  limb.rotationDelta = dusk::Inverse(limb.prevRot) * rotation;
+  // An unchanged bone writes nothing: a write teleports the body and every body below it.
+  if (move && (shift != dusk::Vec3(0.0f) || limb.rotationDelta != dusk::kIdentity)) {
+    if (local)
+      rig->SetLocalPose(rig->LocalPosition() + shift, rig->LocalRotation() * limb.rotationDelta);
+    else
+      rig->SetPose(rig->Position() + shift, rig->Rotation() * limb.rotationDelta);
+  }
+  const float dt = dusk::GameTime().deltaTime;
+  const dusk::Vec3 massPos = body ? animated->TransformPoint(body->CentreOfMass()) : animated->Position();
+  if (dt > 0) limb.velocity = (massPos - limb.prevMassPos) / dt;
+  limb.prevMassPos = massPos;
+  limb.prevPos = position;
+  limb.prevRot = rotation;
+}
+
+bool TvRagdoll::IsFollowing() const {
+  if (!_isConnected || !Owner().ActiveInHierarchy()) return false;
+  const GameWorld* world = GameWorld::Instance();
+  return world && world->IsRunning && !world->IsSuspended && dusk::GameTime().deltaTime > 0;
+}
+
+void TvRagdoll::OnLateUpdate() {
+  if (!IsFollowing()) return;
+
+  for (const FixedLimb& limb : _fixedLimbs) {
+    const dusk::Transform* animated = limb.sklTransFrom.Get();
+    dusk::Transform* rig = limb.ragTransFrom.Get();
+    if (!animated || !rig) continue;
+    if (rig->LocalPosition() != animated->LocalPosition() || rig->LocalRotation() != animated->LocalRotation())
+      rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
+  }
+
+  if (dusk::DriveJoint* joint = _rootLimb.joint.Get())
+    if (const dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
+      joint->SetTarget(animated->Position(), animated->Rotation());
+  for (FollowingLimb& limb : _followingLimbs) {
+    dusk::DriveJoint* joint = limb.joint.Get();
+    const dusk::Transform* begin = limb.sklBeginTrans.Get();
+    const dusk::Transform* end = limb.sklEndTrans.Get();
+    if (!joint || !begin || !end) continue;
+    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
+  }
+
+  // While the springs fade back in (getting up), the animation's own change would press a lying body into the
+  // ground that its drives cannot yet lift out: the springs alone raise it then.
+  const bool move = _springRate >= 1;
+  FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, move);
+  for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, move);
+  for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, move);
+}
+
+}  // namespace duskline

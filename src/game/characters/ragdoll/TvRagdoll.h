@@ -1,0 +1,132 @@
+#pragma once
+// The active ragdoll of a character: its template skeleton carries rigid bodies, colliders and limit joints (the
+// physical rig), and a clone of that skeleton takes the animation. While connected, drive joints pull every rig body
+// toward its animated bone and the rig also moves by the animation's own change each frame; disconnected, the rig
+// hangs loose under gravity. The skinned meshes keep following the rig's bones, so the body shows the physics.
+//
+// States: not ragdolled (no clone, limbs switched off) -> ragdolled (clone made, animator drives it) <-> connected.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+#include "game/characters/CharacterListeners.h"
+#include "game/core/BatchBehaviour.h"
+
+namespace dusk {
+class Animator;
+class DriveJoint;
+class Joint;
+class RigidBody;
+class SceneObject;
+class Transform;
+}  // namespace dusk
+
+namespace duskline {
+
+enum class ControllerMoveType { Transform = 0, Rigidbody = 1 };
+enum class RigidbodyTurnoffType { IsKinimatic = 0, DetectCollisions = 1, Full = 2 };
+
+/// A rig bone without a rigid body: it copies its animated bone.
+struct FixedLimb {
+  dusk::Ref<dusk::Transform> sklTransFrom, ragTransFrom;
+};
+
+/// A rig body, spanning from its parent body's bone to its own, in both skeletons.
+struct FollowingLimb {
+  dusk::Ref<dusk::Transform> sklBeginTrans, sklEndTrans, ragBeginTrans, ragEndTrans;
+  dusk::Ref<dusk::RigidBody> ragBeginRigid, ragEndRigid;
+  dusk::Ref<dusk::Joint> curJoint;    ///< The template's limit joint.
+  dusk::Ref<dusk::DriveJoint> joint;  ///< The drive made while connected.
+  dusk::Ref<dusk::RigidBody> anchor;  ///< Attached limbs: the kinematic body on the animated bone.
+  dusk::Vec3 prevPos{0.0f};
+  dusk::Quat prevRot = dusk::kIdentity;
+  dusk::Vec3 velocity{0.0f};  ///< m/s of the animated body's centre of mass.
+  dusk::Vec3 prevMassPos{0.0f};
+  dusk::Quat rotationDelta = dusk::kIdentity;
+};
+
+class TvRagdoll final : public BatchBehaviour {
+ public:
+  static constexpr const char* TypeName = "TvRagdoll";
+
+  bool _convertOnStart = false;
+  float _massReduction = 0.3f;
+  dusk::Ref<dusk::RigidBody> _ragdollRigid;  ///< The hips: the top-most rig body.
+  std::vector<dusk::Ref<dusk::RigidBody>> _AttachedLimbs;
+  ControllerMoveType _controllerMoveType = ControllerMoveType::Transform;
+  RigidbodyTurnoffType _rigidbodyTurnoffType = RigidbodyTurnoffType::IsKinimatic;
+  float _jointSpringRoot = 1000;  ///< N/m and N·m per radian.
+  float _jointSpringAttach = 1000;
+  float _jointSpring = 50;
+  bool _isKinematic = true;
+
+  CharacterEvent<> IsConnectedChanged;
+  CharacterEvent<> IsRagdolledChanged;
+
+  static void Describe(dusk::Schema<TvRagdoll>& s);
+
+  bool IsRagdolled() const { return _ragdolled; }
+  /// Refused while connected.
+  void SetIsRagdolled(bool value);
+  bool IsConnected() const { return _isConnected; }
+  /// Refused on an inactive object and while not ragdolled.
+  void SetIsConnected(bool value);
+  bool IsKinematic() const { return _isKinematic; }
+  void SetKinematik(bool value);
+  bool IsCrawling() const { return _isCrawling; }
+  void SetIsCrawling(bool value) { _isCrawling = value; }
+  float SpringRate() const { return _springRate; }
+  /// Scales every drive spring; the drives take it at once.
+  void SetSpringRate(float value);
+  dusk::RigidBody* RagdollRigid() const { return _ragdollRigid.Get(); }
+  dusk::Transform* SkeletonRoot() const { return _skeletonObject.Get(); }
+
+  /// The rig bone of an animated bone and back. None for none; a bone outside the map is an error.
+  dusk::Transform* GetRagdollTransform(dusk::Transform* skeletonTransform) const;
+  dusk::Transform* GetSkeletonTransform(dusk::Transform* ragdollTransform) const;
+  /// Evaluates the animation at the current pose and takes it as every limb's last pose.
+  void ResetLimbs();
+  /// Connected and taking the animation this frame: the battle world runs and is not paused.
+  bool IsFollowing() const;
+
+  void OnLateUpdate() override;
+
+ protected:
+  void OnCreated() override;
+  void OnStart() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void MakeRagdolled();
+  void UndoRagdolled();
+  void Connect();
+  void Disconnect();
+  void EnableRigids(bool enable);
+  void UpdateSpring();
+  void ApplyVelocity(FollowingLimb& limb) const;
+  /// Takes the animated bone's change since the last frame; `move` false only records it.
+  void FollowLimb(FollowingLimb& limb, bool local, bool move);
+  std::vector<IRagdollBehaviour*> Behaviours() const;
+  void NotifyRagdolled();
+  void NotifyConnected();
+
+  dusk::Ref<dusk::Animator> _animator;
+  std::unordered_map<const dusk::Transform*, dusk::Ref<dusk::Transform>> _tranToSkelet, _tranToRagdoll;
+  dusk::Ref<dusk::Transform> _skeletonObject;
+  dusk::Ref<dusk::Transform> _ragdollRootObject;
+  dusk::Ref<dusk::Transform> _rigParent;  ///< Where the rig hung before it was ragdolled.
+  std::vector<FixedLimb> _fixedLimbs;
+  std::vector<FollowingLimb> _followingLimbs, _attachedLimbs;
+  FollowingLimb _rootLimb;
+  bool _ragdolled = false;
+  bool _isConnected = false;
+  bool _isCrawling = false;
+  float _springRate = 1;
+};
+
+}  // namespace duskline
