@@ -452,11 +452,15 @@ def level_objects():
     write("Prefabs/Level/ExplosiveBarrel", {
         "comment": "An explosive drum: a shot or a blast arms it, and a moment later it bursts with the barrel "
                    "blast (weapon 667) for the striker's side, leaving a burning wreck. Tagged and on the "
-                   "character layer, so that shots, the aim and other blasts find it.",
+                   "character layer, so that shots, the aim and other blasts find it. It is no part of the map's "
+                   "static mesh, so it carves its footprint out of the navigation mesh itself: a zombie's path "
+                   "round it, not into it.",
         "name": "ExplosiveBarrel", "tag": "ExplosiveBarrel", "layer": CHARACTER,
         "components": [
             {"type": "RigidBody", "Kinematic": True, "UseGravity": False},
             {"type": "CapsuleCollider", "Centre": [0, 0.45, 0], "Radius": 0.3, "Height": 0.9},
+            {"type": "NavMeshObstacle", "Center": [0, 0.45, 0], "Radius": 0.3, "Height": 0.9,
+             "CarveOnlyStationary": False},
             {"type": "ExplosiveBarrelScript", "explosionPrefab": "Prefabs/Level/BarrelBlast",
              "destroyedBarrelPrefab": "Prefabs/Level/BarrelWreck"},
             # Handed to the battle view's distance culling while the camera-cull switch is on.

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/GraphOwner.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -149,6 +150,8 @@ void Actor::SurvivalBeRescued() {
   if (dusk::SceneObject* cage = SurvivalCage.Get()) {
     if (dusk::ClipAnimation* clip = cage->GetComponentInChildren<dusk::ClipAnimation>()) clip->Player().Play();
     cage->GetTransform().SetParent(nullptr, true);
+    // The freed survivor walks out where the cage stood: it no longer carves the navigation mesh.
+    if (auto* obstacle = cage->GetComponent<dusk::NavMeshObstacle>()) obstacle->SetEnabled(false);
     // The cage falls a second later; the timer does nothing once the cage is gone (the battle may have been left).
     const dusk::Ref<dusk::SceneObject> cageRef(cage);
     TimerDelay::Schedule(1.0f, cageRef, [cageRef] {
