@@ -81,7 +81,9 @@ def thrower():
               act("ThrowGrenade", TargetMotor=TARGET),
               act("WaitCD", waitTime=3, RandomOffsetMin=-0.5, RandomOffsetMax=0.5))
     close = seq(cond("CheckDistancePlayer", CheckDis=2.5), melee(1.1, 0.8))
-    return tree(sel(retarget(), seq(find(), sel(close, lob)), wait(0.5), dynamic=True))
+    # The claw is looked for while a lob's approach runs: a thrower that walked up to a cover whose top hides the
+    # player would else wait there for a clear line for good.
+    return tree(sel(retarget(), seq(find(), sel(close, lob, dynamic=True)), wait(0.5), dynamic=True))
 
 
 def shooter():
