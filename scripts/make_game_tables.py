@@ -41,9 +41,10 @@ def maps():
         }
         row.update(modes)
         if modes.get("SniperMode"):
-            # The sniper rifle in the first slot, whatever the player owns, for zombies 50 to 90 m away; the rifle
-            # in the second for what reaches the parapet.
-            row["AssignSlotWeaponDic"] = {"0": 1024, "1": 1023}
+            # The sniper rifle in the first slot, whatever the player owns, for zombies 50 to 90 m away; the
+            # submachine gun, the first gun a player raises, in the second for what reaches the parapet, at the level
+            # the player has raised it to.
+            row["AssignSlotWeaponDic"] = {"0": 1024, "1": 1005}
         rows.append(row)
         unlock += waves
     # The endless map borrows the scene of a map of 8 waves when the menu first shows it.
