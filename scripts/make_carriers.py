@@ -178,7 +178,9 @@ def balloon_unit():
                 {"type": "RigidBody", "Mass": 1, "UseGravity": False, "FreezeRotation": True, "Drag": 0.5,
                  "CanSleep": False},
                 {"type": "SphereCollider", "Centre": [0, 4.75, 0], "Radius": 0.8},
-                {"type": "SetRigidbodyVelocity", "Force": [0, 0.15, 0]},
+                # Still between approaches: a balloon that drifted up once over its target rose out of every aim
+                # and claw for good.
+                {"type": "SetRigidbodyVelocity", "Force": [0, 0, 0]},
                 {"type": "BalloonHandler", "Avatar": "Model"},
             ],
             "children": [{"name": "Model", "layer": CHARACTER_LAYER,
