@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -202,11 +203,14 @@ dusk::Routine CharacterMotor::BodyRemoval() {
     // A survivor that was freed before it fell is no failed rescue.
     if (!actor->IsRescued) EventDispatcher::TriggerEvent(Texts::EventOnRescueFailed);
     cage = actor->SurvivalCage;
-    if (dusk::SceneObject* c = cage.Get())
+    if (dusk::SceneObject* c = cage.Get()) {
+      // A falling cage carves nothing: it drops wherever its body takes it.
+      if (auto* obstacle = c->GetComponent<dusk::NavMeshObstacle>()) obstacle->SetEnabled(false);
       if (auto* cageBody = c->GetComponent<dusk::RigidBody>()) {
         cageBody->SetKinematic(false);
         cageBody->SetUseGravity(true);
       }
+    }
     if (dusk::SceneObject* bar = actor->SurvivalHpBar.Get()) dusk::Destroy(*bar);
     if (dusk::SceneObject* feature = actor->SurvivalFeature.Get()) dusk::Destroy(*feature);
   }
