@@ -1,6 +1,8 @@
 // The caged survivor: its health by map, the rescue at a wave's end, the waves it fights and its leaving.
 
 #include "ActorFixture.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/Register.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventListener.h"
@@ -18,6 +20,7 @@ class Survivors : public ActorFixture {
     ActorFixture::SetUp();
     w.Create("Loader").AddComponent<GameLoader>();  // hosts the cage's timer
     RegisterHud();                                  // the health bar turns to the battle camera
+    dusk::RegisterNavigationComponents();           // the cage carves the navigation mesh
     rescuedBuff = -1;
     EventDispatcher::AddEventListener(Texts::EventOnRescueSucceed, EventListener(&OnRescued));
   }
@@ -85,7 +88,10 @@ TEST_F(Survivors, ARescuedSurvivorFightsItsWavesThenLeaves) {
 TEST_F(Survivors, ASurvivorWithNoWavesToFightLeavesAtOnceAndTheCageFallsAlone) {
   Actor& a = Caged(0, 0);
   const dusk::Ref<dusk::SceneObject> cage = a.SurvivalCage;
+  ASSERT_TRUE(cage && cage->GetComponent<dusk::NavMeshObstacle>());
+  EXPECT_TRUE(cage->GetComponent<dusk::NavMeshObstacle>()->Enabled());
   a.SurvivalBeRescued();
+  EXPECT_FALSE(cage->GetComponent<dusk::NavMeshObstacle>()->Enabled());  // the survivor walks out where it stood
   Seconds(1.1f);
   ASSERT_TRUE(cage);
   EXPECT_FALSE(cage->GetComponent<dusk::RigidBody>()->IsKinematic());  // falling
