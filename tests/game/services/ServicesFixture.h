@@ -106,6 +106,7 @@ class ServicesFixture : public ::testing::Test {
   void TearDown() override {
     dusk::log::SetObserver({});
     dusk::World::Reset();
+    Services() = ServiceHost{};  // the host's pointers are this fixture's members
   }
   /// Frames of real time; scaled time follows the time scale.
   void Frames(int n, float seconds = 0.05f) {
