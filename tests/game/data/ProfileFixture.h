@@ -68,7 +68,7 @@ class ProfileFixture : public DataFixture {
     UserData::UseClock(nullptr);
     UserData::DeviceLanguageCode = {};
     UserData::links = {};
-    Services().sink = nullptr;
+    Services().sink = DiscardingSink();
     dusk::log::SetObserver({});
     std::filesystem::remove_all(storeFolder_);
     DataFixture::TearDown();
