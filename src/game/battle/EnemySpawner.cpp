@@ -194,7 +194,7 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   actor->SpawnPresetPointId = presetAnchorId;
   actor->GroupId = GameHelper::GroupEnemyId;
   if (GameWorld* world = GameWorld::Instance()) world->currentEnemies[actor->UniqueId] = actor;
-  AttachCarrier(*actor, variant, position, rotation);
+  AttachCarrier(*actor, variant);
   actor->Init(info, aiConfig);
   return actor;
 }

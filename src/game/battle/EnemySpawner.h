@@ -78,9 +78,8 @@ class EnemySpawner : public dusk::Component {
   /// The data-driven variant roll of an enemy of record `actorInfo` spawned at anchor `anchorId`; a rolled
   /// variant whose models do not include `actorId` replaces `prefab` by one of its own.
   EnemyType DoRollActorType(int actorId, const std::string& anchorId, const ActorInfo& actorInfo, std::string& prefab);
-  /// Creates the carrier of `type` for `actor` at `position` and `rotation` (the spawn point's, before the enemy's
-  /// own flight height and grounding) and binds it, before the actor's own `Init`; Normal adds nothing.
-  static void AttachCarrier(Actor& actor, EnemyType type, dusk::Vec3 position, dusk::Quat rotation);
+  /// Creates the carrier of `type` for `actor` and binds it, before the actor's own `Init`; Normal adds nothing.
+  static void AttachCarrier(Actor& actor, EnemyType type);
   /// At a sub-level start: may bring in a caged survivor; true when a survivor area was set up.
   bool SpawnSurvival(Actor* player);
 

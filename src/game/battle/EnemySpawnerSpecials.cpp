@@ -150,7 +150,7 @@ EnemyType EnemySpawner::ChooseModelAndVariant(int actorId, const std::string& an
   return DoRollActorType(actorId, anchorId, info, prefab);
 }
 
-void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type, dusk::Vec3 position, dusk::Quat rotation) {
+void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type) {
   std::string_view path;
   if (type == EnemyType::Propeller)
     path = Texts::PropellerUnitPath;
@@ -166,7 +166,7 @@ void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type, dusk::Vec3 positi
     return;
   }
   actor.EnemyType = type;
-  dusk::SceneObject& carrier = prefab->Instantiate(position, rotation);
+  dusk::SceneObject& carrier = prefab->Instantiate(actor.GetTransform().Position(), actor.GetTransform().Rotation());
   if (BalloonHandler* balloon = carrier.GetComponent<BalloonHandler>()) {
     balloon->Init(actor);
   } else if (PropellerHandler* propeller = carrier.GetComponent<PropellerHandler>()) {

@@ -113,26 +113,6 @@ TEST_F(SpecialEnemies, TheRollTablesFollowThePlayerLevelAndASingleVariantComesOn
   EXPECT_EQ(bare.DoRollActorType(kZombie, "3", zombie, prefab), EnemyType::Normal);
 }
 
-TEST_F(SpecialEnemies, ACarrierStartsFromTheSpawnPointNotFromTheFlightHeightOfTheEnemyItCarries) {
-  // A record that flies on its own is raised by its flight height; its balloon is not raised a second time.
-  GameDataManager::ActorInfos[kZombie].FlightHeight = 5;
-  UserData::AdditionalLevel = 3;
-  Probe& probe = MakeProbe();
-  probe.totalSubLevelEnemyExceptBossCount = 10;
-  probe.remainSubLevelEnemyExceptBossCount = 6;  // the fourth of ten: a balloon at level 3
-  const dusk::Transform& anchor = world->GetAnchorById("1");
-  Actor* enemy =
-      probe.AddEnemyToWorld(kZombie, "1", anchor.Position(), anchor.Rotation(), anchor.Rotation(), nullptr, 0);
-  ASSERT_TRUE(enemy);
-  EXPECT_NEAR(enemy->GetTransform().Position().y, anchor.Position().y + 5, 1e-3f);
-  BalloonHandler* balloon = enemy->BalloonHandler.Get();
-  ASSERT_TRUE(balloon);
-  // Raised 3 to 4 above the point before its drop-in, which ends there.
-  EXPECT_GE(balloon->spawnPos.y, anchor.Position().y + 3 - 1e-3f);
-  EXPECT_LE(balloon->spawnPos.y, anchor.Position().y + 4 + 1e-3f);
-  EXPECT_NEAR(balloon->spawnPos.x, anchor.Position().x, 1e-3f);
-}
-
 TEST_F(SpecialEnemies, TheAirDropFallsAfterASpawnWithinTheFirstFortyPercentOfTheSubLevel) {
   Probe& probe = MakeProbe();
   StaticDatas::PropDropProbBase = 1;

@@ -43,7 +43,7 @@ class CarriersScene : public SceneFixture {
     Actor& actor = *body.GetComponent<Actor>();
     actor.GroupId = GameHelper::GroupEnemyId;
     actor.Info = info;
-    EnemySpawner::AttachCarrier(actor, type, position, body.GetTransform().Rotation());
+    EnemySpawner::AttachCarrier(actor, type);
     actor.Init(info, nullptr);
     return actor;
   }
