@@ -197,6 +197,8 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
   RagdollController& ragdoll = *gunner.GetComponent<RagdollController>();
   ASSERT_FALSE(ragdoll.bodyParts.empty());
   Seconds(1);
+  EXPECT_LT(dusk::Distance(gunner.GetTransform().Position(), dusk::Vec3(0, 0, 8)), 0.1f)
+      << "its own hit boxes do not shove it";
   for (const auto& part : ragdoll.bodyParts) {
     EXPECT_TRUE(part->Collider()->IsTrigger());
     EXPECT_TRUE(part->Rigidbody()->IsKinematic());
