@@ -40,7 +40,7 @@ TEST_F(ZombieDamageScene, BodyShotsHeadShotsAndBlastsFollowTheDamageRulesAndAKil
       << "risen; the head at " << head->GetTransform().Position().y;
   CharacterHealth& health = HealthOf(zombie);
   const float full = health.Health;
-  ASSERT_GT(full, 30);
+  ASSERT_GT(full, 5 + 5 * (1 + StaticDatas::HeadShotFactor) + 4) << "it lives through the three blows below";
 
   Strike(player, zombie, zombie.Owner(), 5);
   EXPECT_FLOAT_EQ(health.Health, full - 5) << "a body shot deals its damage";
