@@ -83,6 +83,9 @@ void RenderWorld::Submit(const RenderItem& in) {
   item.receiveShadows = in.receiveShadows;
   item.sortingOrder = in.sortingOrder;
   item.hiddenParts = in.hiddenParts;
+  item.outlined = std::any_of(in.materials.begin(), in.materials.end(), [](const auto& material) {
+    return material != nullptr && material->Shader() == ShaderId::Outline;
+  });
   items_.push_back(item);
 }
 
@@ -205,6 +208,10 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
   }
   std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
     if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    // Outlines go after the bodies of their queue, which mark where they may not show.
+    const bool aOutline = a.material->Shader() == ShaderId::Outline,
+               bOutline = b.material->Shader() == ShaderId::Outline;
+    if (aOutline != bOutline) return bOutline;
     if (a.program != b.program) return a.program < b.program;
     if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;

@@ -88,7 +88,8 @@ class RenderWorld {
     bool receiveShadows = true;
     int sortingOrder = 0;
     uint32_t hiddenParts = 0;
-    bool seen = false;  // By some camera this frame.
+    bool outlined = false;  // Some slot draws an outline, which shows only outside the item's own silhouette.
+    bool seen = false;      // By some camera this frame.
   };
   /// One draw call: a range of an item's mesh with one material.
   struct Draw {
@@ -112,6 +113,8 @@ class RenderWorld {
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);
+  /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
+  void ApplyStencil(const Draw& draw);
   void BindMaterial(const ShaderProgram& program, const Material& material);
   const Texture* TextureOf(const MaterialProperty& property);
   void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
@@ -128,9 +131,10 @@ class RenderWorld {
   Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
   bool shadowsDrawn_ = false;
   uint32_t skyVao_ = 0;
-  uint64_t pass_ = 0;
+  uint64_t pass_ = 0;                           // Counts camera passes, so programs get their pass uniforms once each.
   const ShaderProgram* lastProgram_ = nullptr;  // What the last draw of the pass left bound.
-  const Material* lastMaterial_ = nullptr;      // Counts camera passes, so programs get their pass uniforms once each.
+  const Material* lastMaterial_ = nullptr;
+  int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
   std::vector<SubMesh> ranges_;  // Scratch: the visible ranges of one slot.
   RenderStats stats_;

@@ -157,11 +157,14 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   GLbitfield clear = 0;
   if (camera.clear == ClearFlags::Sky || camera.clear == ClearFlags::Color) clear |= GL_COLOR_BUFFER_BIT;
   if (camera.clear != ClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+  if (camera.clear != ClearFlags::Nothing) clear |= GL_STENCIL_BUFFER_BIT;
   if (clear != 0) {
     const Color c = camera.clear == ClearFlags::Sky ? environment.skyHorizon : camera.background;
     glClearColor(c.r, c.g, c.b, 1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
     glClear(clear);
   }
   // Draws leave the target's alpha as the clear left it: opaque screenshots.
@@ -172,13 +175,17 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   Collect(camera, opaque_, transparent_);
   lastProgram_ = nullptr;
   lastMaterial_ = nullptr;
+  lastStencil_ = -1;
   for (const Draw& draw : opaque_) Execute(camera, draw);
   if (camera.clear == ClearFlags::Sky) {
+    glDisable(GL_STENCIL_TEST);
     DrawSky(camera);
     lastProgram_ = nullptr;
     lastMaterial_ = nullptr;
+    lastStencil_ = 0;
   }
   for (const Draw& draw : transparent_) Execute(camera, draw);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
@@ -244,6 +251,30 @@ void RenderWorld::BindMaterial(const ShaderProgram& program, const Material& mat
   }
 }
 
+void RenderWorld::ApplyStencil(const Draw& draw) {
+  // An outline drawn wherever its grown mesh passes the depth test would also ring every piece that stands out of
+  // the body (a helmet's brim, a jaw) over the body itself: the body marks its pixels, and the outline skips them.
+  int use = 0;
+  if (draw.item->outlined)
+    use = draw.material->Shader() == ShaderId::Outline ? 2 : (draw.material->IsTransparent() ? 0 : 1);
+  if (use == lastStencil_) return;
+  lastStencil_ = use;
+  if (use == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  if (use == 1) {
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xFF);
+  } else {
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0x00);
+  }
+}
+
 void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   const ShaderProgram& program = *draw.program;
   const Item& item = *draw.item;
@@ -264,6 +295,7 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     ApplyState(material);
     lastMaterial_ = &material;
   }
+  ApplyStencil(draw);
   if (item.boneCount > 0) {
     program.SetArray(program.Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
   } else {

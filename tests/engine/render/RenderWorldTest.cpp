@@ -199,6 +199,31 @@ TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
   EXPECT_LT(AtWorld({1.4f, 0, -1}).r, 0.1f) << "and no farther";
 }
 
+TEST_F(RenderWorldTest, OutlineStaysOffTheBodyWherePiecesStandOutOfIt) {
+  // A head with a smaller piece standing out in front of it, merged into one mesh like a helmet or a jaw.
+  MeshData head = MakeBox(Vec3(2.0f)), piece = MakeBox(Vec3(0.6f));
+  for (MeshVertex& v : piece.vertices) v.position.z -= 1.3f;
+  const MeshData* pieces[] = {&piece};
+  const std::string names[] = {"Piece"};
+  const Mesh* mesh = AddMesh(MergePieces(head, pieces, names));
+  auto outline = std::make_shared<Material>(ShaderId::Outline);
+  outline->SetColor("_Color", {1, 0, 1, 1});
+  outline->SetFloat("_Width", 0.15f);
+  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = mesh, .materials = materials});
+  Render();
+  // Seen past the piece's edge, the piece's grown side stands in front of the head's face.
+  const Vec3 face = AtWorld({0.49f, 0, -1});
+  EXPECT_GT(face.g, 0.9f) << "the head's face beside the piece";
+  EXPECT_LT(face.r, 0.1f);
+  EXPECT_GT(AtWorld({1.07f, 0, -1}).r, 0.9f) << "the ring outside the silhouette stays";
+}
+
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};
