@@ -42,6 +42,8 @@ void Mesh::EnsureBuffers() {
 void Mesh::Upload(const MeshData& data) {
   EnsureBuffers();
   layout_ = Layout::Standard;
+  billboardVertices_.clear();
+  billboardIndices_.clear();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   Fill(GL_ARRAY_BUFFER, vertexCapacity_, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(),
@@ -86,6 +88,8 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   }
   glBindVertexArray(0);
   layout_ = Layout::Billboard;
+  billboardVertices_ = vertices;
+  billboardIndices_ = indices;
 
   Bounds b;
   if (!vertices.empty()) {

@@ -32,8 +32,11 @@ class Mesh {
   Mesh& operator=(const Mesh&) = delete;
 
   void Upload(const MeshData& data);
-  /// Dynamic geometry rebuilt every frame; one sub-mesh.
+  /// Dynamic geometry rebuilt every frame; one sub-mesh. A copy stays on the CPU, so that the renderer can draw
+  /// many such meshes of one material in one call.
   void UploadBillboards(const std::vector<BillboardVertex>& vertices, const std::vector<uint32_t>& indices);
+  const std::vector<BillboardVertex>& BillboardVertices() const { return billboardVertices_; }
+  const std::vector<uint32_t>& BillboardIndices() const { return billboardIndices_; }
 
   Layout GetLayout() const { return layout_; }
   const Bounds& LocalBounds() const { return bounds_; }
@@ -59,6 +62,8 @@ class Mesh {
   Bounds bounds_;
   std::vector<SubMesh> subMeshes_;
   std::vector<MeshPart> parts_;
+  std::vector<BillboardVertex> billboardVertices_;
+  std::vector<uint32_t> billboardIndices_;
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
 };
 

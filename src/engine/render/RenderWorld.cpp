@@ -99,8 +99,64 @@ const CameraView* RenderWorld::ShadowCamera(std::span<CameraView* const> ordered
   return nullptr;
 }
 
+void RenderWorld::MergeBillboards() {
+  const auto joinable = [&](const Item& item) {
+    return item.mesh->GetLayout() == Mesh::Layout::Billboard && item.materialCount == 1 &&
+           materials_[item.firstMaterial] != nullptr && !item.mesh->BillboardIndices().empty();
+  };
+  const auto sameGroup = [&](const Item& a, const Item& b) {
+    return materials_[a.firstMaterial] == materials_[b.firstMaterial] && a.layer == b.layer &&
+           a.sortingOrder == b.sortingOrder;
+  };
+  size_t used = 0;
+  std::vector<bool> taken(items_.size(), false);
+  for (size_t first = 0; first < items_.size(); ++first) {
+    if (taken[first] || !joinable(items_[first])) continue;
+    mergedVertices_.clear();
+    mergedIndices_.clear();
+    Bounds bounds = items_[first].bounds;
+    int joined = 0;
+    for (size_t i = first; i < items_.size(); ++i) {
+      const Item& item = items_[i];
+      if (taken[i] || !joinable(item) || !sameGroup(item, items_[first])) continue;
+      taken[i] = true;
+      ++joined;
+      bounds.Encapsulate(item.bounds);
+      const auto base = static_cast<uint32_t>(mergedVertices_.size());
+      const Mat3 axes(item.matrix);
+      for (BillboardVertex v : item.mesh->BillboardVertices()) {
+        // Corners are along the camera's axes, which the model's matrix leaves alone.
+        v.position = Vec3(item.matrix * Vec4(v.position, 1.0f));
+        v.axis = axes * v.axis;
+        mergedVertices_.push_back(v);
+      }
+      for (uint32_t index : item.mesh->BillboardIndices()) mergedIndices_.push_back(base + index);
+    }
+    if (joined < 2) {
+      taken[first] = false;  // Alone: drawn as it came.
+      continue;
+    }
+    if (used == merged_.size()) merged_.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *merged_[used++];
+    mesh.UploadBillboards(mergedVertices_, mergedIndices_);
+    Item& kept = items_[first];
+    kept.mesh = &mesh;
+    kept.coarseMesh = nullptr;
+    kept.matrix = Mat4(1.0f);
+    kept.normalMatrix = Mat3(1.0f);
+    kept.bounds = bounds;
+    taken[first] = false;
+  }
+  size_t out = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!taken[i]) items_[out++] = items_[i];
+  }
+  items_.resize(out);
+}
+
 void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize) {
   stats_ = {};
+  MergeBillboards();
   std::vector<CameraView*> ordered(cameras.begin(), cameras.end());
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });

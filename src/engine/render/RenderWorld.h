@@ -15,13 +15,13 @@
 #include "engine/assets/MeshData.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderItem.h"
 
 namespace dusk {
 
 class Material;
 struct MaterialProperty;
-class Mesh;
 class ProgramCache;
 class RenderTexture;
 class ShaderProgram;
@@ -101,6 +101,9 @@ class RenderWorld {
     float distance = 0.0f;  // Metres from the camera to the bounds' centre.
   };
 
+  /// Joins camera-facing submissions of one material, layer and order (the puffs of many effects) into one mesh
+  /// each, drawn in one call.
+  void MergeBillboards();
   const CameraView* ShadowCamera(std::span<CameraView* const> ordered) const;
   void RenderShadows(const CameraView& fitted);
   void RenderCamera(const CameraView& camera, const RenderTexture* target);
@@ -136,7 +139,10 @@ class RenderWorld {
   const Material* lastMaterial_ = nullptr;
   int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
-  std::vector<SubMesh> ranges_;  // Scratch: the visible ranges of one slot.
+  std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
+  std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
+  std::vector<BillboardVertex> mergedVertices_;
+  std::vector<uint32_t> mergedIndices_;
   RenderStats stats_;
 };
 

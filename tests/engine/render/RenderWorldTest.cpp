@@ -406,5 +406,41 @@ TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
   }
 }
 
+TEST_F(RenderWorldTest, BillboardsOfOneMaterialDrawInOneCall) {
+  // Three effects, each with one spark at its own origin, two of them sharing a material and one moved by its matrix.
+  ParticleSettings settings;
+  settings.speed = {0.0f, 0.0f};
+  settings.size = {0.8f, 0.8f};
+  settings.startColor = settings.endColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ParticleEmitter emitter(settings);
+  emitter.Emit(1, TRS(kZero3, kIdentity, kOne3));
+  Mesh sparks[3];
+  for (Mesh& mesh : sparks) emitter.Upload(mesh);
+  Materials shared{std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive)};
+  auto dim = std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive);
+  dim->SetColor("_Color", {0.5f, 1, 1, 1});
+  Materials own{dim};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->environment.shadows = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = &sparks[0], .materials = shared, .matrix = TRS({-1.5f, 0, 0}, kIdentity, kOne3)});
+  world->Submit({.mesh = &sparks[1], .materials = own, .matrix = TRS({0, 1.5f, 0}, kIdentity, kOne3)});
+  world->Submit({.mesh = &sparks[2], .materials = shared, .matrix = TRS({1.5f, 0, 0}, kIdentity, Vec3(3.0f))});
+  Render();
+  EXPECT_EQ(world->Stats().drawCalls, 2) << "the two that share a material in one call, the other apart";
+  EXPECT_EQ(world->Stats().triangles, 2 * 3);
+  for (Vec3 at : {Vec3(-1.5f, 0, 0), Vec3(1.5f, 0, 0)}) {
+    const Vec3 c = AtWorld(at);
+    EXPECT_NEAR(c.r, 1.0f, 0.02f) << at.x;
+    EXPECT_NEAR(c.g, 0.5f, 0.02f) << at.x;
+  }
+  EXPECT_NEAR(AtWorld({0, 1.5f, 0}).r, 0.5f, 0.02f) << "the other in its own colour";
+  EXPECT_LT(AtWorld({1.5f, 0.6f, 0}).r, 0.1f) << "a scaled effect's sparks keep their own size";
+  EXPECT_LT(AtWorld({0, 0, 0}).r, 0.1f);
+}
+
 }  // namespace
 }  // namespace dusk::test
