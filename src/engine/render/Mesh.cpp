@@ -59,6 +59,7 @@ void Mesh::Upload(const MeshData& data) {
   glEnableVertexAttribArray(4);
   glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(MeshVertex, bones)));
   FloatAttribute(5, 4, stride, offsetof(MeshVertex, weights));
+  FloatAttribute(6, 1, stride, offsetof(MeshVertex, unlit));
   glBindVertexArray(0);
 
   bounds_ = data.bounds;
@@ -79,7 +80,7 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size() * sizeof(uint32_t), indices.data(), GL_DYNAMIC_DRAW);
   if (layout_ != Layout::Billboard || vertexCount_ == 0) {
     constexpr GLsizei stride = sizeof(BillboardVertex);
-    for (GLuint unused : {4u, 5u}) glDisableVertexAttribArray(unused);
+    for (GLuint unused : {5u, 6u}) glDisableVertexAttribArray(unused);
     FloatAttribute(0, 3, stride, offsetof(BillboardVertex, position));
     FloatAttribute(1, 3, stride, offsetof(BillboardVertex, axis));
     FloatAttribute(2, 2, stride, offsetof(BillboardVertex, corner));

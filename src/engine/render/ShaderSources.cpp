@@ -8,6 +8,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
+layout(location = 6) in float aUnlit;
 #ifdef SKINNED
 layout(location = 4) in uvec4 aBones;
 layout(location = 5) in vec4 aWeights;
@@ -26,6 +27,7 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadowPos;
+out float vUnlit;
 invariant gl_Position;
 void main() {
 #ifdef SKINNED
@@ -43,6 +45,7 @@ void main() {
   vWorldPos = world.xyz;
   vNormal = normal;
   vColor = aColor;
+  vUnlit = aUnlit;
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   // Shadows are looked up a little off the surface, along its normal, so lit faces do not shadow themselves.
   vShadowPos = uShadowMatrix * vec4(world.xyz + normalize(normal) * 0.04, 1.0);
@@ -148,6 +151,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vShadowPos;
+in float vUnlit;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Glow;
@@ -176,7 +180,8 @@ void main() {
   c += _EmissionColor.rgb * _Glow;
 #endif
   c += _DissolveColor.rgb * edge * 3.0;
-  fragColor = vec4(Fog(Display(c), vWorldPos), albedo.a);
+  // Unlit vertices (eyes, lamps) keep their colour in shade and sun alike, and draw with the rest of the mesh.
+  fragColor = vec4(Fog(mix(Display(c), albedo.rgb, vUnlit), vWorldPos), albedo.a);
 }
 )";
 

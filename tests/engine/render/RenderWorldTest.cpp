@@ -224,6 +224,39 @@ TEST_F(RenderWorldTest, OutlineStaysOffTheBodyWherePiecesStandOutOfIt) {
   EXPECT_GT(AtWorld({1.07f, 0, -1}).r, 0.9f) << "the ring outside the silhouette stays";
 }
 
+TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlot) {
+  // One lit quad with an unlit one beside it (a body and its eyes), both in the one slot.
+  MeshData lit = MakeQuad({1.0f, 1.0f}), eyes = MakeQuad({1.0f, 1.0f});
+  for (MeshVertex& v : lit.vertices) {
+    v.position.x -= 1.0f;
+    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
+  }
+  for (MeshVertex& v : eyes.vertices) {
+    v.position.x += 1.0f;
+    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
+    v.unlit = 1.0f;
+  }
+  const MeshData* pieces[] = {&eyes};
+  const std::string names[] = {"Eyes"};
+  const Mesh* mesh = AddMesh(MergePieces(lit, pieces, names));
+  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->antialiasing = false;
+  world->environment.sunEnabled = false;
+  world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
+  world->Submit({.mesh = mesh, .materials = materials});
+  Render();
+  EXPECT_EQ(world->Stats().drawCalls, 1);
+  EXPECT_LT(Luma(AtWorld({-1, 0, 0})), 0.02f) << "with no light the lit quad is black";
+  const Vec3 eye = AtWorld({1, 0, 0});
+  EXPECT_NEAR(eye.r, 0.6f, 0.02f) << "the unlit one shows its colour as it is";
+  EXPECT_NEAR(eye.g, 0.3f, 0.02f);
+  EXPECT_NEAR(eye.b, 0.1f, 0.02f);
+}
+
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};
