@@ -2,16 +2,56 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <glm/gtc/packing.hpp>
 
 namespace dusk {
 namespace {
 
+/// A vertex as the GPU keeps it, 44 bytes to a MeshVertex's 72: on a software rasteriser vertex buffers live in
+/// the process's own memory, and each byte is read again by every pass that draws the mesh.
+struct PackedVertex {
+  Vec3 position{0.0f};
+  uint32_t normal = 0;     // Signed 10:10:10:2, normalised.
+  uint16_t color[4] = {};  // Half floats: linear colours keep their darks.
+  Vec2 uv{0.0f};
+  uint8_t bones[4] = {};
+  uint8_t weights[4] = {};  // Normalised.
+  uint8_t unlit[4] = {};    // The first, normalised.
+};
+
+uint8_t UnitByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
+  std::vector<PackedVertex> packed(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    PackedVertex& p = packed[i];
+    p.position = v.position;
+    p.normal = glm::packSnorm3x10_1x2(Vec4(v.normal, 0.0f));
+    const uint64_t color = glm::packHalf4x16(v.color.ToVec4());
+    for (int c = 0; c < 4; ++c) p.color[c] = static_cast<uint16_t>(color >> (16 * c));
+    p.uv = v.uv;
+    for (int b = 0; b < 4; ++b) {
+      p.bones[b] = v.bones[b];
+      p.weights[b] = UnitByte(v.weights[b]);
+    }
+    p.unlit[0] = UnitByte(v.unlit);
+  }
+  return packed;
+}
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void FloatAttribute(GLuint location, GLint count, GLsizei stride, size_t offset) {
+void Attribute(GLuint location, GLint count, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+  glVertexAttribPointer(location, count, type, normalised, stride, Offset(offset));
+}
+
+void FloatAttribute(GLuint location, GLint count, GLsizei stride, size_t offset) {
+  Attribute(location, count, GL_FLOAT, GL_FALSE, stride, offset);
 }
 
 /// Fills a buffer, growing it only when the data no longer fits.
@@ -46,20 +86,20 @@ void Mesh::Upload(const MeshData& data) {
   billboardIndices_.clear();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  Fill(GL_ARRAY_BUFFER, vertexCapacity_, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(),
-       GL_STATIC_DRAW);
+  const std::vector<PackedVertex> packed = Pack(data.vertices);
+  Fill(GL_ARRAY_BUFFER, vertexCapacity_, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
        GL_STATIC_DRAW);
-  constexpr GLsizei stride = sizeof(MeshVertex);
-  FloatAttribute(0, 3, stride, offsetof(MeshVertex, position));
-  FloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
-  FloatAttribute(2, 4, stride, offsetof(MeshVertex, color));
-  FloatAttribute(3, 2, stride, offsetof(MeshVertex, uv));
+  constexpr GLsizei stride = sizeof(PackedVertex);
+  FloatAttribute(0, 3, stride, offsetof(PackedVertex, position));
+  Attribute(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, offsetof(PackedVertex, normal));
+  Attribute(2, 4, GL_HALF_FLOAT, GL_FALSE, stride, offsetof(PackedVertex, color));
+  FloatAttribute(3, 2, stride, offsetof(PackedVertex, uv));
   glEnableVertexAttribArray(4);
-  glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(MeshVertex, bones)));
-  FloatAttribute(5, 4, stride, offsetof(MeshVertex, weights));
-  FloatAttribute(6, 1, stride, offsetof(MeshVertex, unlit));
+  glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(PackedVertex, bones)));
+  Attribute(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(PackedVertex, weights));
+  Attribute(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(PackedVertex, unlit));
   glBindVertexArray(0);
 
   bounds_ = data.bounds;
