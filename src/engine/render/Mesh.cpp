@@ -157,4 +157,18 @@ void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
                  Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)));
 }
 
+void Mesh::DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer);
+  for (GLuint column = 0; column < 4; ++column) {
+    Attribute(7 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), column * sizeof(Vec4));
+    glVertexAttribDivisor(7 + column, 1);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)), instances);
+  // The other programs have no instance attributes: the mesh's array goes back to its own.
+  for (GLuint column = 0; column < 4; ++column) glDisableVertexAttribArray(7 + column);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 }  // namespace dusk

@@ -52,6 +52,8 @@ class Mesh {
 
   /// Draws a range of indices with the mesh's vertex array bound.
   void DrawRange(uint32_t firstIndex, uint32_t indexCount) const;
+  /// Draws the range once for each model matrix in the buffer (attributes 7 to 10, one matrix an instance).
+  void DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const;
 
  private:
   void EnsureBuffers();

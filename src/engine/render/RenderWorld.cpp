@@ -51,9 +51,13 @@ RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &instanceBuffer_);
 }
 
-RenderWorld::~RenderWorld() { glDeleteVertexArrays(1, &skyVao_); }
+RenderWorld::~RenderWorld() {
+  glDeleteVertexArrays(1, &skyVao_);
+  glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void RenderWorld::Submit(const RenderItem& in) {
   if (in.mesh == nullptr || in.mesh->Empty() || in.materials.empty()) return;
@@ -251,8 +255,14 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
       VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      // Rigid, opaque, lit and plain, it may go with others of its mesh and material (a kit's props, held weapons).
+      const ShaderProgram* instanced = nullptr;
+      if (item.boneCount == 0 && !item.outlined && !material->IsTransparent() && material->Shader() == ShaderId::Lit &&
+          item.mesh->GetLayout() == Mesh::Layout::Standard && Plain(*material)) {
+        instanced = programs_->Get(ProgramCache::Vertex::Instanced, ProgramCache::Fragment::LitPlain);
+      }
       for (const SubMesh& range : ranges_) {
-        Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
+        Draw draw{&item, mesh, material, program, instanced, range.firstIndex, range.indexCount, distance};
         (material->IsTransparent() ? transparent : opaque).push_back(draw);
         drawn = true;
       }
@@ -272,6 +282,27 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
     if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;
   });
+  // Draws that can go together join the nearest of them, which keeps its place front to back.
+  const auto together = [](const Draw& a, const Draw& b) {
+    return a.instanced != nullptr && a.instanced == b.instanced && a.mesh == b.mesh && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount && a.material == b.material && a.program == b.program &&
+           a.item->receiveShadows == b.item->receiveShadows;
+  };
+  grouped_.clear();
+  taken_.assign(opaque.size(), false);
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    if (taken_[i]) continue;
+    grouped_.push_back(opaque[i]);
+    if (opaque[i].instanced == nullptr) continue;
+    // Candidates share the material, so they lie in its block of the sorted list.
+    for (size_t j = i + 1; j < opaque.size() && opaque[j].material == opaque[i].material; ++j) {
+      if (!taken_[j] && together(opaque[i], opaque[j])) {
+        grouped_.push_back(opaque[j]);
+        taken_[j] = true;
+      }
+    }
+  }
+  opaque.swap(grouped_);
   std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
     if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;

@@ -97,6 +97,8 @@ class RenderWorld {
     const Mesh* mesh = nullptr;  // The item's own or its coarse one.
     const Material* material = nullptr;
     const ShaderProgram* program = nullptr;
+    /// The program that draws it with others of the same mesh, range and material in one call; none: alone.
+    const ShaderProgram* instanced = nullptr;
     uint32_t firstIndex = 0, indexCount = 0;
     float distance = 0.0f;  // Metres from the camera to the bounds' centre.
   };
@@ -116,6 +118,10 @@ class RenderWorld {
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);
+  /// Draws a run of draws that differ only in their item's matrix in one instanced call.
+  void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
+  /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
+  void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);
   /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
   void ApplyStencil(const Draw& draw);
   void BindMaterial(const ShaderProgram& program, const Material& material);
@@ -139,8 +145,18 @@ class RenderWorld {
   const Material* lastMaterial_ = nullptr;
   int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
+  std::vector<Draw> grouped_;  // Scratch: the opaque draws with those that go together side by side.
+  std::vector<bool> taken_;
   std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
   std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
+  uint32_t instanceBuffer_ = 0;
+  std::vector<Mat4> instanceMatrices_;
+  struct ShadowCaster {
+    const Item* item = nullptr;
+    const Mesh* mesh = nullptr;
+    std::vector<SubMesh> runs;  // Ranges drawn in one call each.
+  };
+  std::vector<ShadowCaster> casters_;
   std::vector<BillboardVertex> mergedVertices_;
   std::vector<uint32_t> mergedIndices_;
   RenderStats stats_;

@@ -14,6 +14,12 @@ layout(location = 4) in uvec4 aBones;
 layout(location = 5) in vec4 aWeights;
 uniform mat4 uBones[MAX_BONES];
 #endif
+#ifdef INSTANCED
+layout(location = 7) in vec4 aModel0;
+layout(location = 8) in vec4 aModel1;
+layout(location = 9) in vec4 aModel2;
+layout(location = 10) in vec4 aModel3;
+#endif
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -35,6 +41,10 @@ void main() {
               uBones[aBones.w] * aWeights.w;
   vec4 world = skin * vec4(aPosition, 1.0);
   vec3 normal = mat3(skin) * aNormal;
+#elif defined(INSTANCED)
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 normal = transpose(inverse(mat3(model))) * aNormal;
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = uNormalMatrix * aNormal;

@@ -42,6 +42,44 @@ TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
   EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);  // Shadows, the camera, the sky, the smoothing.
 }
 
+TEST_F(RenderWorldTest, RigidCopiesOfOneMeshDrawAndCastInOneCallAsEachWouldAlone) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
+  // Turned and squashed, the middle one shows whether its normals follow its own matrix.
+  const Mat4 places[] = {TRS({-2.0f, 0.5f, 0}, kIdentity, kOne3),
+                         TRS({0, 0.4f, 0}, AngleAxis(40.0f, Vec3(0, 1, 0)), Vec3(1.0f, 0.8f, 1.4f)),
+                         TRS({2.0f, 0.5f, 0}, kIdentity, kOne3)};
+  const Vec3 faces[] = {{-2.0f, 0.5f, -0.5f}, {0.15f, 0.4f, -0.6f}, {2.0f, 1.0f, 0.0f}};
+  LookAt(camera, {0, 6, -6}, kZero3);
+  world->Submit({.mesh = plane, .materials = lit});
+  for (const Mat4& place : places) world->Submit({.mesh = cube, .materials = lit, .matrix = place});
+  Render();
+  EXPECT_EQ(world->Stats().shadowDrawCalls, 2) << "the plane, then the three cubes at once";
+  EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);
+  EXPECT_EQ(world->Stats().triangles, 2 * (32 + 3 * 12) + 1 + 1);
+  std::vector<Vec3> together;
+  for (const Vec3& face : faces) together.push_back(AtWorld(face));
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    world->Submit({.mesh = plane, .materials = lit});
+    for (size_t j = 0; j < 3; ++j) {
+      // The others cast alone, drawn apart from the one looked at.
+      if (j != i)
+        world->Submit({.mesh = cube, .materials = lit, .matrix = places[j], .shadows = ShadowMode::ShadowsOnly});
+    }
+    world->Submit({.mesh = cube, .materials = lit, .matrix = places[i]});
+    Render();
+    const Vec3 alone = AtWorld(faces[i]);
+    EXPECT_NEAR(alone.r, together[i].r, 0.02f);
+    EXPECT_NEAR(alone.g, together[i].g, 0.02f);
+    EXPECT_NEAR(alone.b, together[i].b, 0.02f);
+  }
+}
+
 TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
   world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
   world->environment.fogStart = 500.0f;
