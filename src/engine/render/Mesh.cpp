@@ -89,8 +89,17 @@ void Mesh::Upload(const MeshData& data) {
   const std::vector<PackedVertex> packed = Pack(data.vertices);
   Fill(GL_ARRAY_BUFFER, vertexCapacity_, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
-       GL_STATIC_DRAW);
+  // Most meshes have fewer vertices than 16 bits count: their indices take half the room.
+  if (data.vertices.size() <= UINT16_MAX) {
+    const std::vector<uint16_t> shortIndices(data.indices.begin(), data.indices.end());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, shortIndices.size() * sizeof(uint16_t), shortIndices.data(),
+         GL_STATIC_DRAW);
+    shortIndices_ = true;
+  } else {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
+         GL_STATIC_DRAW);
+    shortIndices_ = false;
+  }
   constexpr GLsizei stride = sizeof(PackedVertex);
   FloatAttribute(0, 3, stride, offsetof(PackedVertex, position));
   Attribute(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, offsetof(PackedVertex, normal));
@@ -117,7 +126,9 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size() * sizeof(BillboardVertex), vertices.data(), GL_DYNAMIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  if (shortIndices_) indexCapacity_ = 0;  // The buffer held short indices: filled anew.
   Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size() * sizeof(uint32_t), indices.data(), GL_DYNAMIC_DRAW);
+  shortIndices_ = false;
   if (layout_ != Layout::Billboard || vertexCount_ == 0) {
     constexpr GLsizei stride = sizeof(BillboardVertex);
     for (GLuint unused : {5u, 6u}) glDisableVertexAttribArray(unused);
@@ -153,8 +164,8 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
 
 void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)));
 }
 
 void Mesh::DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const {
@@ -164,8 +175,9 @@ void Mesh::DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t
     Attribute(7 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), column * sizeof(Vec4));
     glVertexAttribDivisor(7 + column, 1);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                          Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)), instances);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                          shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                          Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)), instances);
   // The other programs have no instance attributes: the mesh's array goes back to its own.
   for (GLuint column = 0; column < 4; ++column) glDisableVertexAttribArray(7 + column);
   glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -60,6 +60,7 @@ class Mesh {
 
   uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
   uint32_t vertexCapacity_ = 0, indexCapacity_ = 0;  // Bytes allocated in the buffers.
+  bool shortIndices_ = false;                        // 16-bit indices, for a mesh of fewer vertices than they count.
   Layout layout_ = Layout::Standard;
   Bounds bounds_;
   std::vector<SubMesh> subMeshes_;

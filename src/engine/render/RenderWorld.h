@@ -1,9 +1,11 @@
 #pragma once
 // Draws a frame: the renderers submitted since the last frame, seen through cameras in order of depth, lit by one
 // environment. Culling and sorting happen on the CPU: opaque draws front to back grouped by shader and material,
-// then the sky, then transparent draws back to front. The sun's shadow map is fitted to one camera's view and draws
-// only casters whose shadow can reach it. Screen cameras draw into a picture whose edges are smoothed on its way to
-// the screen; cameras from the first one that is not antialiased (the interface) draw on the screen directly.
+// then the sky, then transparent draws back to front. Rigid copies of one mesh and material go in one instanced
+// call, and camera-facing meshes of one material (the puffs of many effects) are joined into one. The sun's shadow map
+// is fitted to one camera's view and draws only casters whose shadow can reach it. Screen cameras draw into a picture
+// whose edges are smoothed on its way to the screen; cameras from the first one that is not antialiased (the interface)
+// draw on the screen directly.
 
 #include <cstdint>
 #include <memory>
