@@ -86,7 +86,7 @@ def bomb_model():
                 {"name": "timer", "shape": "box", "size": [0.12, 0.08, 0.04], "position": [0, 0.0, 0.22],
                  "bevel": 0.01, "color": "timer"},
                 {"name": "lamp", "shape": "sphere", "radius": 0.022, "rings": 4, "sides": 6,
-                 "position": [0, 0.0, 0.245], "color": "lamp", "shade": False, "material": "Glow"},
+                 "position": [0, 0.0, 0.245], "color": "lamp", "shade": False, "unlit": True},
             ]}
 
 
@@ -213,7 +213,7 @@ def bomb_unit(name, comment):
     return {"comment": comment + NOTE, "name": name,
             "components": [{"type": "ZombieBombHandler"}],
             "children": [{"name": "Bomb", "components": [
-                mesh("Models/Props/ChestBomb", ("Materials/Lit", "Materials/ZombieEyes"))]}]}
+                mesh("Models/Props/ChestBomb", ("Materials/Lit",))]}]}
 
 
 # ---- Animation

@@ -127,9 +127,9 @@ def base():
     }
 
 
-# The eyes are unlit rather than emissive: the actor's material switch drives "_Glow" at the second slot of every
-# renderer (the shield), which would put lit eyes out.
-EYES = ("Materials/Lit", "Materials/ZombieEyes")
+# The eyes are unlit parts of the body's own slot, drawn with it in one call, rather than emissive ones: the actor's
+# material switch drives "_Glow" at the second slot of every renderer (the shield), which would put lit eyes out.
+EYES = ("Materials/Lit",)
 HAND = {side: "/".join(path_to(side + "Hand")) for side in ("Left", "Right")}
 
 

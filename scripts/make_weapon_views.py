@@ -1067,11 +1067,15 @@ def view_template(w, piece_materials):
             {"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a", "Intensity": 4,
                                               "Range": 8, "enabled": False}]}]
     if w.get("scoped"):
+        # Aiming, the eye is at the eyepiece: the glass turns clear but for a faint tint, and the reticle just
+        # behind it, the size of the glass, is all that stands between the eye and the target.
         extras["Weapon"].append({"name": "ScopeLens", "position": w["lens"], "components": [
             {"type": "MeshRenderer", "Mesh": "Models/Weapons/ScopeLens", "Materials": ["Weapons/Materials/Lens"],
-             "Shadows": 0, "ReceiveShadows": False}]})
+             "Shadows": 0, "ReceiveShadows": False}], "children": [
+            {"name": "Reticle", "position": [0, 0, -0.0015],
+             "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle3", "Size": [0.042, 0.042]}]}]})
         fields.update({"scopeRender": "View/Arms/Weapon/ScopeLens", "aimFOV": 30, "fadeColor": "#1c2630",
-                       "defaultColor": "#9fe0ff", "grenadeSpawnDelay": 0.58})
+                       "defaultColor": "#9fe0ff26", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
     fields["SoundClips"] = clips
@@ -1267,7 +1271,10 @@ def write_effects():
         "parts": [{"shape": "cylinder", "radius": 0.021, "height": 0.002, "sides": 12, "rotation": [90, 0, 0],
                    "color": "#ffffff", "shade": False}]})
     write("Weapons/Materials/Trim", {"Shader": "Lit", "Properties": {"_Emission": 0, "_Glow": 0.35}})
-    write("Weapons/Materials/Lens", {"Shader": "Unlit", "Properties": {"_Color": "#1c2630"}})
+    # The glass draws before the rest of the gun and writes its depth, so the sight's own tube behind it never hides
+    # the battle seen through it.
+    write("Weapons/Materials/Lens", {"Shader": "Unlit", "Blend": "Alpha", "Queue": 1990, "DepthWrite": True,
+                                     "Properties": {"_Color": "#1c2630"}})
     for size, name in ((0.5, "Small"), (0.8, "Medium"), (1.3, "Large")):
         write("Effects/Weapons/MuzzleFlash" + name, {
             "comment": "A muzzle flash on a carried gun, shown for an instant at every shot.",

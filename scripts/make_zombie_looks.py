@@ -320,7 +320,7 @@ BOSS_LOOKS = {
                                   height=0.36, sides=8),
                              block("eye slit", "Head", "slit", [0, 1.84, 0.205], [0.26, 0.035, 0.02]),
                              block("glow", "Head", "eyes", [-0.06, 1.84, 0.214], [0.05, 0.02, 0.01],
-                                   material="Glow", shade=False, mirror=True),
+                                   unlit=True, shade=False, mirror=True),
                              block("crest", "Head", "rust", [0, 2.03, 0.0], [0.05, 0.05, 0.36])],
                     "shirt": [block("breastplate", "Chest", "plate", [0, 1.41, 0.01], [0.42, 0.32, 0.27], bevel=0.04),
                               block("rivets", "Chest", "rust", [-0.15, 1.52, 0.145], [0.02, 0.02, 0.01],

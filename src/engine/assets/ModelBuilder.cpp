@@ -172,6 +172,7 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
         v.position = q;
         v.normal = normal;
         v.color = Shade(p, placed, q, normal, shading);
+        v.unlit = part.unlit ? 1.0f : 0.0f;
         if (part.bone >= 0) v.bones[0] = static_cast<uint8_t>(b.boneSlot[static_cast<size_t>(part.bone)]);
         mesh.vertices.push_back(v);
       }

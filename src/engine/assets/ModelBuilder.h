@@ -20,6 +20,8 @@ struct ModelPart {
   int material = 0;   ///< Slot in Model::materials.
   std::string piece;  ///< Empty for the main piece.
   bool shade = true;  ///< Darker bases and creases, lighter tops; off for glowing parts.
+  /// Shown in its own colour whatever the light (eyes, lamps), drawn with the rest of its slot.
+  bool unlit = false;
 };
 
 /// How strongly vertex colours are shaded; fractions of the colour.

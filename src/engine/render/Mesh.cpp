@@ -2,16 +2,56 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <glm/gtc/packing.hpp>
 
 namespace dusk {
 namespace {
 
+/// A vertex as the GPU keeps it, 44 bytes to a MeshVertex's 72: on a software rasteriser vertex buffers live in
+/// the process's own memory, and each byte is read again by every pass that draws the mesh.
+struct PackedVertex {
+  Vec3 position{0.0f};
+  uint32_t normal = 0;     // Signed 10:10:10:2, normalised.
+  uint16_t color[4] = {};  // Half floats: linear colours keep their darks.
+  Vec2 uv{0.0f};
+  uint8_t bones[4] = {};
+  uint8_t weights[4] = {};  // Normalised.
+  uint8_t unlit[4] = {};    // The first, normalised.
+};
+
+uint8_t UnitByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
+  std::vector<PackedVertex> packed(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    PackedVertex& p = packed[i];
+    p.position = v.position;
+    p.normal = glm::packSnorm3x10_1x2(Vec4(v.normal, 0.0f));
+    const uint64_t color = glm::packHalf4x16(v.color.ToVec4());
+    for (int c = 0; c < 4; ++c) p.color[c] = static_cast<uint16_t>(color >> (16 * c));
+    p.uv = v.uv;
+    for (int b = 0; b < 4; ++b) {
+      p.bones[b] = v.bones[b];
+      p.weights[b] = UnitByte(v.weights[b]);
+    }
+    p.unlit[0] = UnitByte(v.unlit);
+  }
+  return packed;
+}
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void FloatAttribute(GLuint location, GLint count, GLsizei stride, size_t offset) {
+void Attribute(GLuint location, GLint count, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+  glVertexAttribPointer(location, count, type, normalised, stride, Offset(offset));
+}
+
+void FloatAttribute(GLuint location, GLint count, GLsizei stride, size_t offset) {
+  Attribute(location, count, GL_FLOAT, GL_FALSE, stride, offset);
 }
 
 /// Fills a buffer, growing it only when the data no longer fits.
@@ -42,21 +82,33 @@ void Mesh::EnsureBuffers() {
 void Mesh::Upload(const MeshData& data) {
   EnsureBuffers();
   layout_ = Layout::Standard;
+  billboardVertices_.clear();
+  billboardIndices_.clear();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  Fill(GL_ARRAY_BUFFER, vertexCapacity_, data.vertices.size() * sizeof(MeshVertex), data.vertices.data(),
-       GL_STATIC_DRAW);
+  const std::vector<PackedVertex> packed = Pack(data.vertices);
+  Fill(GL_ARRAY_BUFFER, vertexCapacity_, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
-       GL_STATIC_DRAW);
-  constexpr GLsizei stride = sizeof(MeshVertex);
-  FloatAttribute(0, 3, stride, offsetof(MeshVertex, position));
-  FloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
-  FloatAttribute(2, 4, stride, offsetof(MeshVertex, color));
-  FloatAttribute(3, 2, stride, offsetof(MeshVertex, uv));
+  // Most meshes have fewer vertices than 16 bits count: their indices take half the room.
+  if (data.vertices.size() <= UINT16_MAX) {
+    const std::vector<uint16_t> shortIndices(data.indices.begin(), data.indices.end());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, shortIndices.size() * sizeof(uint16_t), shortIndices.data(),
+         GL_STATIC_DRAW);
+    shortIndices_ = true;
+  } else {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, data.indices.size() * sizeof(uint32_t), data.indices.data(),
+         GL_STATIC_DRAW);
+    shortIndices_ = false;
+  }
+  constexpr GLsizei stride = sizeof(PackedVertex);
+  FloatAttribute(0, 3, stride, offsetof(PackedVertex, position));
+  Attribute(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, offsetof(PackedVertex, normal));
+  Attribute(2, 4, GL_HALF_FLOAT, GL_FALSE, stride, offsetof(PackedVertex, color));
+  FloatAttribute(3, 2, stride, offsetof(PackedVertex, uv));
   glEnableVertexAttribArray(4);
-  glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(MeshVertex, bones)));
-  FloatAttribute(5, 4, stride, offsetof(MeshVertex, weights));
+  glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(PackedVertex, bones)));
+  Attribute(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(PackedVertex, weights));
+  Attribute(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(PackedVertex, unlit));
   glBindVertexArray(0);
 
   bounds_ = data.bounds;
@@ -74,10 +126,12 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size() * sizeof(BillboardVertex), vertices.data(), GL_DYNAMIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  if (shortIndices_) indexCapacity_ = 0;  // The buffer held short indices: filled anew.
   Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size() * sizeof(uint32_t), indices.data(), GL_DYNAMIC_DRAW);
+  shortIndices_ = false;
   if (layout_ != Layout::Billboard || vertexCount_ == 0) {
     constexpr GLsizei stride = sizeof(BillboardVertex);
-    for (GLuint unused : {4u, 5u}) glDisableVertexAttribArray(unused);
+    for (GLuint unused : {5u, 6u}) glDisableVertexAttribArray(unused);
     FloatAttribute(0, 3, stride, offsetof(BillboardVertex, position));
     FloatAttribute(1, 3, stride, offsetof(BillboardVertex, axis));
     FloatAttribute(2, 2, stride, offsetof(BillboardVertex, corner));
@@ -86,6 +140,8 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   }
   glBindVertexArray(0);
   layout_ = Layout::Billboard;
+  billboardVertices_ = vertices;
+  billboardIndices_ = indices;
 
   Bounds b;
   if (!vertices.empty()) {
@@ -108,8 +164,23 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
 
 void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 Offset(static_cast<size_t>(firstIndex) * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)));
+}
+
+void Mesh::DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer);
+  for (GLuint column = 0; column < 4; ++column) {
+    Attribute(7 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), column * sizeof(Vec4));
+    glVertexAttribDivisor(7 + column, 1);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                          shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                          Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)), instances);
+  // The other programs have no instance attributes: the mesh's array goes back to its own.
+  for (GLuint column = 0; column < 4; ++column) glDisableVertexAttribArray(7 + column);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 }  // namespace dusk

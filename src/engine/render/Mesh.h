@@ -32,8 +32,11 @@ class Mesh {
   Mesh& operator=(const Mesh&) = delete;
 
   void Upload(const MeshData& data);
-  /// Dynamic geometry rebuilt every frame; one sub-mesh.
+  /// Dynamic geometry rebuilt every frame; one sub-mesh. A copy stays on the CPU, so that the renderer can draw
+  /// many such meshes of one material in one call.
   void UploadBillboards(const std::vector<BillboardVertex>& vertices, const std::vector<uint32_t>& indices);
+  const std::vector<BillboardVertex>& BillboardVertices() const { return billboardVertices_; }
+  const std::vector<uint32_t>& BillboardIndices() const { return billboardIndices_; }
 
   Layout GetLayout() const { return layout_; }
   const Bounds& LocalBounds() const { return bounds_; }
@@ -49,16 +52,21 @@ class Mesh {
 
   /// Draws a range of indices with the mesh's vertex array bound.
   void DrawRange(uint32_t firstIndex, uint32_t indexCount) const;
+  /// Draws the range once for each model matrix in the buffer (attributes 7 to 10, one matrix an instance).
+  void DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const;
 
  private:
   void EnsureBuffers();
 
   uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
   uint32_t vertexCapacity_ = 0, indexCapacity_ = 0;  // Bytes allocated in the buffers.
+  bool shortIndices_ = false;                        // 16-bit indices, for a mesh of fewer vertices than they count.
   Layout layout_ = Layout::Standard;
   Bounds bounds_;
   std::vector<SubMesh> subMeshes_;
   std::vector<MeshPart> parts_;
+  std::vector<BillboardVertex> billboardVertices_;
+  std::vector<uint32_t> billboardIndices_;
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
 };
 

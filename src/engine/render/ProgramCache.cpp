@@ -29,6 +29,7 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
   std::string_view vertexSource = shaders::kMeshVertex;
   if (vertex == Vertex::Skinned)
     defines += "#define SKINNED\n#define MAX_BONES " + std::to_string(shaders::kMaxBones) + "\n";
+  if (vertex == Vertex::Instanced) defines += "#define INSTANCED\n";
   if (vertex == Vertex::Billboard) vertexSource = shaders::kBillboardVertex;
   if (vertex == Vertex::Sky) vertexSource = shaders::kSkyVertex;
   std::string_view fragmentSource = shaders::kUnlitFragment;
@@ -66,8 +67,11 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
     return nullptr;
   }
   programs_[v][f] = std::move(program);
-  // A material that starts dissolving turns to the full stage mid-battle: it is built with the plain one.
+  // A material that starts dissolving turns to the full stage mid-battle: it is built with the plain one. Plain
+  // rigid meshes that come to be drawn many at once switch to the instanced stage: it is built with theirs.
   if (fragment == Fragment::LitPlain) Get(vertex, Fragment::Lit);
+  if (vertex == Vertex::Mesh && (fragment == Fragment::LitPlain || fragment == Fragment::Shadow))
+    Get(Vertex::Instanced, fragment);
   return programs_[v][f].get();
 }
 

@@ -11,7 +11,8 @@ namespace dusk {
 
 class ProgramCache {
  public:
-  enum class Vertex : uint8_t { Mesh, Skinned, Billboard, Sky, Count };
+  /// Instanced: rigid meshes drawn many at once, each with its model matrix from an instance buffer.
+  enum class Vertex : uint8_t { Mesh, Skinned, Instanced, Billboard, Sky, Count };
   /// LitPlain is Lit without a texture or dissolving: with nothing to discard, hidden fragments are dropped before
   /// they are shaded.
   enum class Fragment : uint8_t { Lit, LitPlain, SeeThrough, Unlit, Overlay, Outline, Shadow, Sky, Fxaa, Count };

@@ -51,9 +51,13 @@ RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &instanceBuffer_);
 }
 
-RenderWorld::~RenderWorld() { glDeleteVertexArrays(1, &skyVao_); }
+RenderWorld::~RenderWorld() {
+  glDeleteVertexArrays(1, &skyVao_);
+  glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void RenderWorld::Submit(const RenderItem& in) {
   if (in.mesh == nullptr || in.mesh->Empty() || in.materials.empty()) return;
@@ -83,6 +87,9 @@ void RenderWorld::Submit(const RenderItem& in) {
   item.receiveShadows = in.receiveShadows;
   item.sortingOrder = in.sortingOrder;
   item.hiddenParts = in.hiddenParts;
+  item.outlined = std::any_of(in.materials.begin(), in.materials.end(), [](const auto& material) {
+    return material != nullptr && material->Shader() == ShaderId::Outline;
+  });
   items_.push_back(item);
 }
 
@@ -96,8 +103,64 @@ const CameraView* RenderWorld::ShadowCamera(std::span<CameraView* const> ordered
   return nullptr;
 }
 
+void RenderWorld::MergeBillboards() {
+  const auto joinable = [&](const Item& item) {
+    return item.mesh->GetLayout() == Mesh::Layout::Billboard && item.materialCount == 1 &&
+           materials_[item.firstMaterial] != nullptr && !item.mesh->BillboardIndices().empty();
+  };
+  const auto sameGroup = [&](const Item& a, const Item& b) {
+    return materials_[a.firstMaterial] == materials_[b.firstMaterial] && a.layer == b.layer &&
+           a.sortingOrder == b.sortingOrder;
+  };
+  size_t used = 0;
+  std::vector<bool> taken(items_.size(), false);
+  for (size_t first = 0; first < items_.size(); ++first) {
+    if (taken[first] || !joinable(items_[first])) continue;
+    mergedVertices_.clear();
+    mergedIndices_.clear();
+    Bounds bounds = items_[first].bounds;
+    int joined = 0;
+    for (size_t i = first; i < items_.size(); ++i) {
+      const Item& item = items_[i];
+      if (taken[i] || !joinable(item) || !sameGroup(item, items_[first])) continue;
+      taken[i] = true;
+      ++joined;
+      bounds.Encapsulate(item.bounds);
+      const auto base = static_cast<uint32_t>(mergedVertices_.size());
+      const Mat3 axes(item.matrix);
+      for (BillboardVertex v : item.mesh->BillboardVertices()) {
+        // Corners are along the camera's axes, which the model's matrix leaves alone.
+        v.position = Vec3(item.matrix * Vec4(v.position, 1.0f));
+        v.axis = axes * v.axis;
+        mergedVertices_.push_back(v);
+      }
+      for (uint32_t index : item.mesh->BillboardIndices()) mergedIndices_.push_back(base + index);
+    }
+    if (joined < 2) {
+      taken[first] = false;  // Alone: drawn as it came.
+      continue;
+    }
+    if (used == merged_.size()) merged_.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *merged_[used++];
+    mesh.UploadBillboards(mergedVertices_, mergedIndices_);
+    Item& kept = items_[first];
+    kept.mesh = &mesh;
+    kept.coarseMesh = nullptr;
+    kept.matrix = Mat4(1.0f);
+    kept.normalMatrix = Mat3(1.0f);
+    kept.bounds = bounds;
+    taken[first] = false;
+  }
+  size_t out = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!taken[i]) items_[out++] = items_[i];
+  }
+  items_.resize(out);
+}
+
 void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize) {
   stats_ = {};
+  MergeBillboards();
   std::vector<CameraView*> ordered(cameras.begin(), cameras.end());
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
@@ -192,8 +255,14 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
       VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      // Rigid, opaque, lit and plain, it may go with others of its mesh and material (a kit's props, held weapons).
+      const ShaderProgram* instanced = nullptr;
+      if (item.boneCount == 0 && !item.outlined && !material->IsTransparent() && material->Shader() == ShaderId::Lit &&
+          item.mesh->GetLayout() == Mesh::Layout::Standard && Plain(*material)) {
+        instanced = programs_->Get(ProgramCache::Vertex::Instanced, ProgramCache::Fragment::LitPlain);
+      }
       for (const SubMesh& range : ranges_) {
-        Draw draw{&item, mesh, material, program, range.firstIndex, range.indexCount, distance};
+        Draw draw{&item, mesh, material, program, instanced, range.firstIndex, range.indexCount, distance};
         (material->IsTransparent() ? transparent : opaque).push_back(draw);
         drawn = true;
       }
@@ -205,10 +274,35 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
   }
   std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
     if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    // Outlines go after the bodies of their queue, which mark where they may not show.
+    const bool aOutline = a.material->Shader() == ShaderId::Outline,
+               bOutline = b.material->Shader() == ShaderId::Outline;
+    if (aOutline != bOutline) return bOutline;
     if (a.program != b.program) return a.program < b.program;
     if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;
   });
+  // Draws that can go together join the nearest of them, which keeps its place front to back.
+  const auto together = [](const Draw& a, const Draw& b) {
+    return a.instanced != nullptr && a.instanced == b.instanced && a.mesh == b.mesh && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount && a.material == b.material && a.program == b.program &&
+           a.item->receiveShadows == b.item->receiveShadows;
+  };
+  grouped_.clear();
+  taken_.assign(opaque.size(), false);
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    if (taken_[i]) continue;
+    grouped_.push_back(opaque[i]);
+    if (opaque[i].instanced == nullptr) continue;
+    // Candidates share the material, so they lie in its block of the sorted list.
+    for (size_t j = i + 1; j < opaque.size() && opaque[j].material == opaque[i].material; ++j) {
+      if (!taken_[j] && together(opaque[i], opaque[j])) {
+        grouped_.push_back(opaque[j]);
+        taken_[j] = true;
+      }
+    }
+  }
+  opaque.swap(grouped_);
   std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
     if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a frame: the renderers submitted since the last frame, seen through cameras in order of depth, lit by one
 // environment. Culling and sorting happen on the CPU: opaque draws front to back grouped by shader and material,
-// then the sky, then transparent draws back to front. The sun's shadow map is fitted to one camera's view and draws
-// only casters whose shadow can reach it. Screen cameras draw into a picture whose edges are smoothed on its way to
-// the screen; cameras from the first one that is not antialiased (the interface) draw on the screen directly.
+// then the sky, then transparent draws back to front. Rigid copies of one mesh and material go in one instanced
+// call, and camera-facing meshes of one material (the puffs of many effects) are joined into one. The sun's shadow map
+// is fitted to one camera's view and draws only casters whose shadow can reach it. Screen cameras draw into a picture
+// whose edges are smoothed on its way to the screen; cameras from the first one that is not antialiased (the interface)
+// draw on the screen directly.
 
 #include <cstdint>
 #include <memory>
@@ -15,13 +17,13 @@
 #include "engine/assets/MeshData.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderItem.h"
 
 namespace dusk {
 
 class Material;
 struct MaterialProperty;
-class Mesh;
 class ProgramCache;
 class RenderTexture;
 class ShaderProgram;
@@ -88,7 +90,8 @@ class RenderWorld {
     bool receiveShadows = true;
     int sortingOrder = 0;
     uint32_t hiddenParts = 0;
-    bool seen = false;  // By some camera this frame.
+    bool outlined = false;  // Some slot draws an outline, which shows only outside the item's own silhouette.
+    bool seen = false;      // By some camera this frame.
   };
   /// One draw call: a range of an item's mesh with one material.
   struct Draw {
@@ -96,10 +99,15 @@ class RenderWorld {
     const Mesh* mesh = nullptr;  // The item's own or its coarse one.
     const Material* material = nullptr;
     const ShaderProgram* program = nullptr;
+    /// The program that draws it with others of the same mesh, range and material in one call; none: alone.
+    const ShaderProgram* instanced = nullptr;
     uint32_t firstIndex = 0, indexCount = 0;
     float distance = 0.0f;  // Metres from the camera to the bounds' centre.
   };
 
+  /// Joins camera-facing submissions of one material, layer and order (the puffs of many effects) into one mesh
+  /// each, drawn in one call.
+  void MergeBillboards();
   const CameraView* ShadowCamera(std::span<CameraView* const> ordered) const;
   void RenderShadows(const CameraView& fitted);
   void RenderCamera(const CameraView& camera, const RenderTexture* target);
@@ -112,6 +120,12 @@ class RenderWorld {
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   void Execute(const CameraView& camera, const Draw& draw);
+  /// Draws a run of draws that differ only in their item's matrix in one instanced call.
+  void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
+  /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
+  void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);
+  /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
+  void ApplyStencil(const Draw& draw);
   void BindMaterial(const ShaderProgram& program, const Material& material);
   const Texture* TextureOf(const MaterialProperty& property);
   void SetPassUniforms(const ShaderProgram& program, const CameraView& camera);
@@ -128,11 +142,25 @@ class RenderWorld {
   Mat4 shadowMatrix_{1.0f};  // World to shadow-map texture coordinates and depth.
   bool shadowsDrawn_ = false;
   uint32_t skyVao_ = 0;
-  uint64_t pass_ = 0;
+  uint64_t pass_ = 0;                           // Counts camera passes, so programs get their pass uniforms once each.
   const ShaderProgram* lastProgram_ = nullptr;  // What the last draw of the pass left bound.
-  const Material* lastMaterial_ = nullptr;      // Counts camera passes, so programs get their pass uniforms once each.
+  const Material* lastMaterial_ = nullptr;
+  int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
-  std::vector<SubMesh> ranges_;  // Scratch: the visible ranges of one slot.
+  std::vector<Draw> grouped_;  // Scratch: the opaque draws with those that go together side by side.
+  std::vector<bool> taken_;
+  std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
+  std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
+  uint32_t instanceBuffer_ = 0;
+  std::vector<Mat4> instanceMatrices_;
+  struct ShadowCaster {
+    const Item* item = nullptr;
+    const Mesh* mesh = nullptr;
+    std::vector<SubMesh> runs;  // Ranges drawn in one call each.
+  };
+  std::vector<ShadowCaster> casters_;
+  std::vector<BillboardVertex> mergedVertices_;
+  std::vector<uint32_t> mergedIndices_;
   RenderStats stats_;
 };
 

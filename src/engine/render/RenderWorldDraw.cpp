@@ -84,34 +84,21 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
   glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
+  // Each caster's casting ranges: sub-meshes that follow one another go in one range, depth alone not caring for
+  // materials. A texel of the shadow map is centimetres wide, wider than a bevel or the corners of a round part:
+  // casters cast in their far form at every distance.
+  casters_.clear();
   for (const Item& item : items_) {
     if (item.shadows == ShadowMode::Off || item.mesh->GetLayout() != Mesh::Layout::Standard) continue;
     if (!TestPlanesAABB(planes, item.bounds)) continue;
     if (!TestPlanesAABB(receivers, ShadowVolume(item.bounds, towardSun, environment.groundHeight, kCasterReach)))
       continue;
-    const bool skinned = item.boneCount > 0;
-    const ShaderProgram* program = programs_->Get(skinned ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
-                                                  ProgramCache::Fragment::Shadow);
-    if (program == nullptr) continue;
-    program->Use();
-    program->Set(program->Uniform("uViewProj"), lightViewProjection);
-    if (skinned) {
-      program->SetArray(program->Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
-    } else {
-      program->Set(program->Uniform("uModel"), item.matrix);
-    }
-    // A texel of the shadow map is centimetres wide, wider than a bevel or the corners of a round part: casters
-    // cast in their far form at every distance.
-    const Mesh* mesh = item.coarseMesh != nullptr ? item.coarseMesh : item.mesh;
-    const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
+    ShadowCaster caster{&item, item.coarseMesh != nullptr ? item.coarseMesh : item.mesh, {}};
+    const std::vector<SubMesh>& subMeshes = caster.mesh->SubMeshes();
     const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
-    // Depth alone does not care for materials: casting sub-meshes that follow one another go in one call.
     SubMesh run{0, 0};
     auto flush = [&] {
-      if (run.indexCount == 0) return;
-      mesh->DrawRange(run.firstIndex, run.indexCount);
-      ++stats_.shadowDrawCalls;
-      stats_.shadowTriangles += static_cast<int>(run.indexCount / 3);
+      if (run.indexCount > 0) caster.runs.push_back(run);
       run = {0, 0};
     };
     for (uint32_t slot = 0; slot < slots; ++slot) {
@@ -120,7 +107,7 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
         flush();
         continue;
       }
-      VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      VisibleRanges(subMeshes, caster.mesh->Parts(), item.hiddenParts, slot, caster.mesh->IndexCount(), ranges_);
       for (const SubMesh& part : ranges_) {
         if (run.indexCount > 0 && run.firstIndex + run.indexCount != part.firstIndex) flush();
         if (run.indexCount == 0) run.firstIndex = part.firstIndex;
@@ -128,6 +115,62 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       }
     }
     flush();
+    if (!caster.runs.empty()) casters_.push_back(std::move(caster));
+  }
+  // Rigid casters of one mesh that cast the same ranges (a kit's props, held weapons) go in one instanced call.
+  const auto sameRuns = [](const ShadowCaster& a, const ShadowCaster& b) {
+    return a.runs.size() == b.runs.size() &&
+           std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), [](const SubMesh& x, const SubMesh& y) {
+             return x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+           });
+  };
+  const auto groupable = [](const ShadowCaster& c) { return c.item->boneCount == 0; };
+  std::stable_sort(casters_.begin(), casters_.end(), [&](const ShadowCaster& a, const ShadowCaster& b) {
+    if (groupable(a) != groupable(b)) return groupable(a);
+    return groupable(a) && a.mesh < b.mesh;
+  });
+  const ShaderProgram* lastProgram = nullptr;
+  for (size_t i = 0; i < casters_.size();) {
+    const ShadowCaster& caster = casters_[i];
+    const Item& item = *caster.item;
+    size_t end = i + 1;
+    if (groupable(caster)) {
+      while (end < casters_.size() && groupable(casters_[end]) && casters_[end].mesh == caster.mesh &&
+             sameRuns(casters_[end], caster))
+        ++end;
+    }
+    const bool instanced = end - i > 1;
+    const ShaderProgram* program = programs_->Get(item.boneCount > 0 ? ProgramCache::Vertex::Skinned
+                                                  : instanced        ? ProgramCache::Vertex::Instanced
+                                                                     : ProgramCache::Vertex::Mesh,
+                                                  ProgramCache::Fragment::Shadow);
+    if (program == nullptr) {
+      i = end;
+      continue;
+    }
+    if (program != lastProgram) {
+      program->Use();
+      program->Set(program->Uniform("uViewProj"), lightViewProjection);
+      lastProgram = program;
+    }
+    if (item.boneCount > 0) {
+      program->SetArray(program->Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
+    } else if (!instanced) {
+      program->Set(program->Uniform("uModel"), item.matrix);
+    } else {
+      instanceMatrices_.clear();
+      for (size_t k = i; k < end; ++k) instanceMatrices_.push_back(casters_[k].item->matrix);
+    }
+    for (const SubMesh& run : caster.runs) {
+      if (instanced) {
+        DrawInstances(*caster.mesh, run.firstIndex, run.indexCount);
+      } else {
+        caster.mesh->DrawRange(run.firstIndex, run.indexCount);
+      }
+      ++stats_.shadowDrawCalls;
+      stats_.shadowTriangles += static_cast<int>(run.indexCount / 3 * (end - i));
+    }
+    i = end;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -157,11 +200,14 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   GLbitfield clear = 0;
   if (camera.clear == ClearFlags::Sky || camera.clear == ClearFlags::Color) clear |= GL_COLOR_BUFFER_BIT;
   if (camera.clear != ClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+  if (camera.clear != ClearFlags::Nothing) clear |= GL_STENCIL_BUFFER_BIT;
   if (clear != 0) {
     const Color c = camera.clear == ClearFlags::Sky ? environment.skyHorizon : camera.background;
     glClearColor(c.r, c.g, c.b, 1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
     glClear(clear);
   }
   // Draws leave the target's alpha as the clear left it: opaque screenshots.
@@ -172,13 +218,30 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   Collect(camera, opaque_, transparent_);
   lastProgram_ = nullptr;
   lastMaterial_ = nullptr;
-  for (const Draw& draw : opaque_) Execute(camera, draw);
+  lastStencil_ = -1;
+  for (size_t i = 0; i < opaque_.size();) {
+    size_t end = i + 1;
+    while (end < opaque_.size() && opaque_[i].instanced != nullptr && opaque_[end].instanced == opaque_[i].instanced &&
+           opaque_[end].mesh == opaque_[i].mesh && opaque_[end].firstIndex == opaque_[i].firstIndex &&
+           opaque_[end].indexCount == opaque_[i].indexCount && opaque_[end].material == opaque_[i].material &&
+           opaque_[end].item->receiveShadows == opaque_[i].item->receiveShadows)
+      ++end;
+    if (end - i > 1) {
+      ExecuteInstanced(camera, std::span<const Draw>(opaque_.data() + i, end - i));
+    } else {
+      Execute(camera, opaque_[i]);
+    }
+    i = end;
+  }
   if (camera.clear == ClearFlags::Sky) {
+    glDisable(GL_STENCIL_TEST);
     DrawSky(camera);
     lastProgram_ = nullptr;
     lastMaterial_ = nullptr;
+    lastStencil_ = 0;
   }
   for (const Draw& draw : transparent_) Execute(camera, draw);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
@@ -244,6 +307,30 @@ void RenderWorld::BindMaterial(const ShaderProgram& program, const Material& mat
   }
 }
 
+void RenderWorld::ApplyStencil(const Draw& draw) {
+  // An outline drawn wherever its grown mesh passes the depth test would also ring every piece that stands out of
+  // the body (a helmet's brim, a jaw) over the body itself: the body marks its pixels, and the outline skips them.
+  int use = 0;
+  if (draw.item->outlined)
+    use = draw.material->Shader() == ShaderId::Outline ? 2 : (draw.material->IsTransparent() ? 0 : 1);
+  if (use == lastStencil_) return;
+  lastStencil_ = use;
+  if (use == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  if (use == 1) {
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xFF);
+  } else {
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0x00);
+  }
+}
+
 void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   const ShaderProgram& program = *draw.program;
   const Item& item = *draw.item;
@@ -264,6 +351,7 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     ApplyState(material);
     lastMaterial_ = &material;
   }
+  ApplyStencil(draw);
   if (item.boneCount > 0) {
     program.SetArray(program.Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
   } else {
@@ -276,6 +364,42 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
   draw.mesh->DrawRange(draw.firstIndex, draw.indexCount);
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(draw.indexCount / 3);
+}
+
+void RenderWorld::DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceMatrices_.size() * sizeof(Mat4)),
+               instanceMatrices_.data(), GL_STREAM_DRAW);
+  const int instances = static_cast<int>(instanceMatrices_.size());
+  mesh.DrawRangeInstanced(firstIndex, indexCount, instanceBuffer_, instances);
+}
+
+void RenderWorld::ExecuteInstanced(const CameraView& camera, std::span<const Draw> run) {
+  const Draw& first = run.front();
+  const ShaderProgram& program = *first.instanced;
+  const Material& material = *first.material;
+  const bool sameProgram = &program == lastProgram_;
+  if (!sameProgram) {
+    program.Use();
+    SetPassUniforms(program, camera);
+    lastProgram_ = &program;
+  }
+  if (!sameProgram || &material != lastMaterial_) {
+    BindMaterial(program, material);
+    program.Set(program.Uniform("uFog"),
+                Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f), 0.0f));
+    ApplyState(material);
+    lastMaterial_ = &material;
+  }
+  ApplyStencil(first);
+  const float receive = shadowsDrawn_ && first.item->receiveShadows ? environment.shadowStrength : 0.0f;
+  program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
+                                               std::max(environment.shadowDistance, 1e-3f)));
+  instanceMatrices_.clear();
+  for (const Draw& draw : run) instanceMatrices_.push_back(draw.item->matrix);
+  DrawInstances(*first.mesh, first.firstIndex, first.indexCount);
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(first.indexCount / 3 * run.size());
 }
 
 void RenderWorld::ClearBars() {

@@ -8,10 +8,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
+layout(location = 6) in float aUnlit;
 #ifdef SKINNED
 layout(location = 4) in uvec4 aBones;
 layout(location = 5) in vec4 aWeights;
 uniform mat4 uBones[MAX_BONES];
+#endif
+#ifdef INSTANCED
+layout(location = 7) in vec4 aModel0;
+layout(location = 8) in vec4 aModel1;
+layout(location = 9) in vec4 aModel2;
+layout(location = 10) in vec4 aModel3;
 #endif
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -26,6 +33,7 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadowPos;
+out float vUnlit;
 invariant gl_Position;
 void main() {
 #ifdef SKINNED
@@ -33,6 +41,10 @@ void main() {
               uBones[aBones.w] * aWeights.w;
   vec4 world = skin * vec4(aPosition, 1.0);
   vec3 normal = mat3(skin) * aNormal;
+#elif defined(INSTANCED)
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 normal = transpose(inverse(mat3(model))) * aNormal;
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = uNormalMatrix * aNormal;
@@ -43,6 +55,7 @@ void main() {
   vWorldPos = world.xyz;
   vNormal = normal;
   vColor = aColor;
+  vUnlit = aUnlit;
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   // Shadows are looked up a little off the surface, along its normal, so lit faces do not shadow themselves.
   vShadowPos = uShadowMatrix * vec4(world.xyz + normalize(normal) * 0.04, 1.0);
@@ -148,6 +161,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vShadowPos;
+in float vUnlit;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Glow;
@@ -176,7 +190,8 @@ void main() {
   c += _EmissionColor.rgb * _Glow;
 #endif
   c += _DissolveColor.rgb * edge * 3.0;
-  fragColor = vec4(Fog(Display(c), vWorldPos), albedo.a);
+  // Unlit vertices (eyes, lamps) keep their colour in shade and sun alike, and draw with the rest of the mesh.
+  fragColor = vec4(Fog(mix(Display(c), albedo.rgb, vUnlit), vWorldPos), albedo.a);
 }
 )";
 

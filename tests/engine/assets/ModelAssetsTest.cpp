@@ -62,11 +62,14 @@ TEST_F(ModelAssetsTest, ZombiesKeepTheirBudgetHeadAndGlowingEyes) {
     EXPECT_TRUE(HasBones(*head, {"Head", "Jaw"}));
     EXPECT_FALSE(HasBones(*body, {"Head"}));
     EXPECT_TRUE(HasBones(*body, {"Hips", "Chest", "LeftHand", "RightHand", "LeftFoot", "RightFoot"}));
-    ASSERT_EQ(zombie.materials.size(), 2u);
-    EXPECT_EQ(zombie.materials[1], "Glow");
+    // The eyes are unlit parts of the head's one slot, drawn with the body in one call.
+    EXPECT_EQ(zombie.materials.size(), 1u);
     EXPECT_EQ(body->subMeshes.size(), 1u) << "a second slot on the body would take the overlay material";
-    ASSERT_EQ(head->subMeshes.size(), 2u);
-    EXPECT_GT(head->subMeshes[1].indexCount, 0u);
+    EXPECT_EQ(head->subMeshes.size(), 1u);
+    EXPECT_TRUE(
+        std::any_of(head->vertices.begin(), head->vertices.end(), [](const MeshVertex& v) { return v.unlit == 1.0f; }));
+    EXPECT_TRUE(
+        std::none_of(body->vertices.begin(), body->vertices.end(), [](const MeshVertex& v) { return v.unlit > 0.0f; }));
     // Feet on the ground, about 2 m tall with the big head, arms out in the rest pose.
     Bounds all = body->bounds;
     all.Encapsulate(head->bounds);

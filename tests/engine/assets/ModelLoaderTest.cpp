@@ -179,6 +179,28 @@ TEST(ModelLoaderTest, MaterialsAndPiecesSplitTheMesh) {
   EXPECT_EQ(model->TriangleCount(), 12u + 3 * 36u);
 }
 
+TEST(ModelLoaderTest, UnlitPartsStayInTheirSlotNearAndFar) {
+  Files files;
+  files.text["Models/Eyes"] = R"({"skeleton": "Skeletons/Test", "parts": [
+    {"shape": "box", "size": 0.4, "bevel": 0.05, "position": [0, 1.6, 0], "color": "#808080", "bone": "Head"},
+    {"shape": "box", "size": 0.05, "bevel": 0.01, "position": [0.05, 1.65, 0.22], "color": "#ffff00", "bone": "Head",
+     "unlit": true, "shade": false}]})";
+  auto model = files.Load("Models/Eyes");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->materials, std::vector<std::string>{"Default"});
+  const MeshData* mesh = model->Find();
+  ASSERT_TRUE(mesh && mesh->coarse);
+  for (const MeshData* form : {mesh, mesh->coarse.get()}) {
+    ASSERT_EQ(form->subMeshes.size(), 1u);
+    int unlit = 0;
+    for (const MeshVertex& v : form->vertices) {
+      EXPECT_EQ(v.unlit, v.color.b < 0.01f ? 1.0f : 0.0f) << "the yellow eye alone";
+      unlit += v.unlit > 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(unlit, 0);
+  }
+}
+
 TEST(ModelLoaderTest, PiecesHaveAFarFormWithTheSameSlotsAndBones) {
   Files files;
   files.text["Models/Far"] = R"({"skeleton": "Skeletons/Test", "parts": [

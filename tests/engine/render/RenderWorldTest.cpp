@@ -42,6 +42,44 @@ TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
   EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);  // Shadows, the camera, the sky, the smoothing.
 }
 
+TEST_F(RenderWorldTest, RigidCopiesOfOneMeshDrawAndCastInOneCallAsEachWouldAlone) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
+  // Turned and squashed, the middle one shows whether its normals follow its own matrix.
+  const Mat4 places[] = {TRS({-2.0f, 0.5f, 0}, kIdentity, kOne3),
+                         TRS({0, 0.4f, 0}, AngleAxis(40.0f, Vec3(0, 1, 0)), Vec3(1.0f, 0.8f, 1.4f)),
+                         TRS({2.0f, 0.5f, 0}, kIdentity, kOne3)};
+  const Vec3 faces[] = {{-2.0f, 0.5f, -0.5f}, {0.15f, 0.4f, -0.6f}, {2.0f, 1.0f, 0.0f}};
+  LookAt(camera, {0, 6, -6}, kZero3);
+  world->Submit({.mesh = plane, .materials = lit});
+  for (const Mat4& place : places) world->Submit({.mesh = cube, .materials = lit, .matrix = place});
+  Render();
+  EXPECT_EQ(world->Stats().shadowDrawCalls, 2) << "the plane, then the three cubes at once";
+  EXPECT_EQ(world->Stats().drawCalls, 2 + 2 + 1 + 1);
+  EXPECT_EQ(world->Stats().triangles, 2 * (32 + 3 * 12) + 1 + 1);
+  std::vector<Vec3> together;
+  for (const Vec3& face : faces) together.push_back(AtWorld(face));
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    world->Submit({.mesh = plane, .materials = lit});
+    for (size_t j = 0; j < 3; ++j) {
+      // The others cast alone, drawn apart from the one looked at.
+      if (j != i)
+        world->Submit({.mesh = cube, .materials = lit, .matrix = places[j], .shadows = ShadowMode::ShadowsOnly});
+    }
+    world->Submit({.mesh = cube, .materials = lit, .matrix = places[i]});
+    Render();
+    const Vec3 alone = AtWorld(faces[i]);
+    EXPECT_NEAR(alone.r, together[i].r, 0.02f);
+    EXPECT_NEAR(alone.g, together[i].g, 0.02f);
+    EXPECT_NEAR(alone.b, together[i].b, 0.02f);
+  }
+}
+
 TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
   world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
   world->environment.fogStart = 500.0f;
@@ -197,6 +235,64 @@ TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
   EXPECT_GT(rim.r, 0.9f) << "just outside its edge";
   EXPECT_LT(rim.g, 0.1f);
   EXPECT_LT(AtWorld({1.4f, 0, -1}).r, 0.1f) << "and no farther";
+}
+
+TEST_F(RenderWorldTest, OutlineStaysOffTheBodyWherePiecesStandOutOfIt) {
+  // A head with a smaller piece standing out in front of it, merged into one mesh like a helmet or a jaw.
+  MeshData head = MakeBox(Vec3(2.0f)), piece = MakeBox(Vec3(0.6f));
+  for (MeshVertex& v : piece.vertices) v.position.z -= 1.3f;
+  const MeshData* pieces[] = {&piece};
+  const std::string names[] = {"Piece"};
+  const Mesh* mesh = AddMesh(MergePieces(head, pieces, names));
+  auto outline = std::make_shared<Material>(ShaderId::Outline);
+  outline->SetColor("_Color", {1, 0, 1, 1});
+  outline->SetFloat("_Width", 0.15f);
+  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = mesh, .materials = materials});
+  Render();
+  // Seen past the piece's edge, the piece's grown side stands in front of the head's face.
+  const Vec3 face = AtWorld({0.49f, 0, -1});
+  EXPECT_GT(face.g, 0.9f) << "the head's face beside the piece";
+  EXPECT_LT(face.r, 0.1f);
+  EXPECT_GT(AtWorld({1.07f, 0, -1}).r, 0.9f) << "the ring outside the silhouette stays";
+}
+
+TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlot) {
+  // One lit quad with an unlit one beside it (a body and its eyes), both in the one slot.
+  MeshData lit = MakeQuad({1.0f, 1.0f}), eyes = MakeQuad({1.0f, 1.0f});
+  for (MeshVertex& v : lit.vertices) {
+    v.position.x -= 1.0f;
+    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
+  }
+  for (MeshVertex& v : eyes.vertices) {
+    v.position.x += 1.0f;
+    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
+    v.unlit = 1.0f;
+  }
+  const MeshData* pieces[] = {&eyes};
+  const std::string names[] = {"Eyes"};
+  const Mesh* mesh = AddMesh(MergePieces(lit, pieces, names));
+  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+  LookAt(camera, {0, 0, -5}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->antialiasing = false;
+  world->environment.sunEnabled = false;
+  world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
+  world->Submit({.mesh = mesh, .materials = materials});
+  Render();
+  EXPECT_EQ(world->Stats().drawCalls, 1);
+  EXPECT_LT(Luma(AtWorld({-1, 0, 0})), 0.02f) << "with no light the lit quad is black";
+  const Vec3 eye = AtWorld({1, 0, 0});
+  EXPECT_NEAR(eye.r, 0.6f, 0.02f) << "the unlit one shows its colour as it is";
+  EXPECT_NEAR(eye.g, 0.3f, 0.02f);
+  EXPECT_NEAR(eye.b, 0.1f, 0.02f);
 }
 
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
@@ -379,6 +475,42 @@ TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
       EXPECT_GT(AtWorld({1.0f, 1.0f, 1.5f}).b, 0.9f) << "the line is seen across";
     }
   }
+}
+
+TEST_F(RenderWorldTest, BillboardsOfOneMaterialDrawInOneCall) {
+  // Three effects, each with one spark at its own origin, two of them sharing a material and one moved by its matrix.
+  ParticleSettings settings;
+  settings.speed = {0.0f, 0.0f};
+  settings.size = {0.8f, 0.8f};
+  settings.startColor = settings.endColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ParticleEmitter emitter(settings);
+  emitter.Emit(1, TRS(kZero3, kIdentity, kOne3));
+  Mesh sparks[3];
+  for (Mesh& mesh : sparks) emitter.Upload(mesh);
+  Materials shared{std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive)};
+  auto dim = std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive);
+  dim->SetColor("_Color", {0.5f, 1, 1, 1});
+  Materials own{dim};
+  LookAt(camera, {0, 0, -6}, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+  world->environment.shadows = false;
+  world->antialiasing = false;
+  world->Submit({.mesh = &sparks[0], .materials = shared, .matrix = TRS({-1.5f, 0, 0}, kIdentity, kOne3)});
+  world->Submit({.mesh = &sparks[1], .materials = own, .matrix = TRS({0, 1.5f, 0}, kIdentity, kOne3)});
+  world->Submit({.mesh = &sparks[2], .materials = shared, .matrix = TRS({1.5f, 0, 0}, kIdentity, Vec3(3.0f))});
+  Render();
+  EXPECT_EQ(world->Stats().drawCalls, 2) << "the two that share a material in one call, the other apart";
+  EXPECT_EQ(world->Stats().triangles, 2 * 3);
+  for (Vec3 at : {Vec3(-1.5f, 0, 0), Vec3(1.5f, 0, 0)}) {
+    const Vec3 c = AtWorld(at);
+    EXPECT_NEAR(c.r, 1.0f, 0.02f) << at.x;
+    EXPECT_NEAR(c.g, 0.5f, 0.02f) << at.x;
+  }
+  EXPECT_NEAR(AtWorld({0, 1.5f, 0}).r, 0.5f, 0.02f) << "the other in its own colour";
+  EXPECT_LT(AtWorld({1.5f, 0.6f, 0}).r, 0.1f) << "a scaled effect's sparks keep their own size";
+  EXPECT_LT(AtWorld({0, 0, 0}).r, 0.1f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The characters' models as shipped: within budget, the head a piece of its own (hidden on a head kill), the zombies'
-// eyes glowing, and a body about 2 m tall with its feet on the ground, narrow enough for its capsule.
+// eyes glowing in the head's one slot, and a body about 2 m tall with its feet on the ground, narrow enough for its
+// capsule.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
   SetAssetRoot(DUSK_ASSETS_DIR);
   struct Case {
     const char* path;
-    bool glows;          ///< Zombie eyes (or lenses) on the glow slot.
+    bool glows;          ///< Zombie eyes (or lenses): unlit parts of the head.
     unsigned triangles;  ///< Budget.
     float depth;         ///< Front to back, m: within the capsule.
   };
@@ -50,9 +51,11 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     EXPECT_TRUE(HasBone(*head, "Head"));
     EXPECT_FALSE(HasBone(*body, "Head")) << "a head kill hides the head piece: none of it may stay on the body";
     EXPECT_EQ(body->subMeshes.size(), 1u) << "a second slot on the body would take the overlay material";
-    const bool glow = std::find(model->materials.begin(), model->materials.end(), "Glow") != model->materials.end();
+    EXPECT_EQ(model->materials.size(), 1u) << "the eyes draw with the rest of the body";
+    const bool glow =
+        std::any_of(head->vertices.begin(), head->vertices.end(), [](const MeshVertex& v) { return v.unlit == 1.0f; });
     EXPECT_EQ(glow, c.glows);
-    EXPECT_EQ(head->subMeshes.size(), c.glows ? 2u : 1u);
+    EXPECT_EQ(head->subMeshes.size(), 1u);
     Bounds all = body->bounds;
     all.Encapsulate(head->bounds);
     EXPECT_NEAR(all.Min().y, 0.0f, 0.01f);
