@@ -42,6 +42,9 @@ FrameInput Bot::Tap(const SceneObject& control) {
   const Vec2 uv = driver_.GetInput().UvOf(*point);
   queued_.push_back({FrameInput::Pointer::Up, uv, {}, {}, {}});
   cooldownLeft_ = kTapCooldown;
+  // Down until the queued lift: a command that ends in between lifts the finger itself.
+  fingerDown_ = true;
+  finger_ = uv;
   return {FrameInput::Pointer::Down, uv, {}, {}, {}};
 }
 
