@@ -106,6 +106,8 @@ class ServicesFixture : public ::testing::Test {
   void TearDown() override {
     dusk::log::SetObserver({});
     dusk::World::Reset();
+    // The fixture's game, sink and settings end with it: a later test must not reach them.
+    Services() = ServiceHost{};
   }
   /// Frames of real time; scaled time follows the time scale.
   void Frames(int n, float seconds = 0.05f) {
