@@ -234,8 +234,9 @@ TEST_F(ConfigFixture, WithoutAVersionSourceTheActivityIsAsked) {
   ConfigServices().configVersion = nullptr;
   EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_GP.dat") << "no sink: no version";
   VersionSink sink;
+  ServiceSink* const outer = Services().sink;
   Services().sink = &sink;
   EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_9_GP.dat");
-  Services().sink = nullptr;
+  Services().sink = outer;
   EXPECT_EQ(sink.calls, std::vector<std::string>{R"(activity.getConfigVersion["cfg_ver","A"])"});
 }

@@ -54,6 +54,7 @@ class ProfileFixture : public DataFixture {
       if (level == dusk::LogLevel::Warning) warnings.emplace_back(line);
     });
     UserData::UseClock(&clock);
+    previousSink_ = Services().sink;
     Services().sink = &events;
     UserData::DeviceLanguageCode = [this] { return deviceLanguage; };
     storeFolder_ = ScratchFolder("duskline-profile");
@@ -68,7 +69,7 @@ class ProfileFixture : public DataFixture {
     UserData::UseClock(nullptr);
     UserData::DeviceLanguageCode = {};
     UserData::links = {};
-    Services().sink = nullptr;
+    Services().sink = previousSink_;
     dusk::log::SetObserver({});
     std::filesystem::remove_all(storeFolder_);
     DataFixture::TearDown();
@@ -100,6 +101,7 @@ class ProfileFixture : public DataFixture {
 
  private:
   std::filesystem::path storeFolder_;
+  ServiceSink* previousSink_ = nullptr;
 };
 
 }  // namespace duskline::test
