@@ -11,15 +11,12 @@ PlatformServices::PlatformServices(const std::string& dataFolder, const dusk::Se
       sink_(dataFolder + "/" + kServicesFile, settings.configVersion),
       notifications_(dataFolder + "/" + kNotificationsFile) {
   ads_.Attach(world);
-  previous_ = Services();
   Services() = ServiceHost{&game, &ads_, &sink_, &settings};
 }
 
 PlatformServices::~PlatformServices() {
   ads_.Detach();
-  // Whatever still reports (a last save, a component torn down after these services) reaches the host that was
-  // installed before, the discarding sink at the least, not a freed or missing one.
-  Services() = previous_;
+  Services() = ServiceHost{};
 }
 
 std::optional<BuiltinAdMode> BuiltinAdModeByName(std::string_view name) {

@@ -12,7 +12,6 @@
 #include "game/services/BuiltinAdProvider.h"
 #include "game/services/JsonLinesSink.h"
 #include "game/services/NotificationCenter.h"
-#include "game/services/ServiceSink.h"
 
 namespace dusk {
 class World;
@@ -42,7 +41,6 @@ class PlatformServices {
   BuiltinAdProvider ads_;
   JsonLinesSink sink_;
   FileNotificationCenter notifications_;
-  ServiceHost previous_;  ///< The host these services replaced, put back when they end.
 };
 
 /// The provider's behaviour by name: "ok", "none", "fail" or "offline"; nothing for another name.

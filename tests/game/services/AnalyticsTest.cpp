@@ -104,21 +104,15 @@ TEST_F(JsonLinesSinkTest, InstalledServicesWriteTheirEventsToTheDataFolder) {
   FakeGame game;
   dusk::Settings settings;
   settings.configVersion = "3";
-  RecordingSink before;
-  ServiceSink* const outer = Services().sink;
-  Services().sink = &before;
   {
     PlatformServices services(folder.string(), settings, game, dusk::World::Get());
     EXPECT_EQ(Services().sink, &services.Sink());
     GameHelper::LogEvent("OnSettingMenuShow", {{"from", "menu"}});
     EXPECT_EQ(Services().sink->Call(ServiceSink::kActivity, "getConfigVersion", dusk::Json::MakeArray()), "3");
   }
-  EXPECT_EQ(Services().sink, &before) << "the host they replaced comes back with their end";
-  // A report after their end (a last save, a component torn down later) reaches that host, not a missing sink.
-  GameHelper::SetEventHeader(3, 0, 0, 0, 0, 0);
-  ASSERT_FALSE(before.calls.empty());
-  EXPECT_EQ(before.calls.back().what, "setCustomHeader");
-  Services().sink = outer;
+  EXPECT_EQ(Services().sink, DiscardingSink()) << "uninstalled with the services";
+  GameHelper::LogEvent("OnSettingMenuShow", {{"from", "menu"}});
+  GameHelper::SetEventHeader(1, 0, 0, 0, 0, 0);  // once uninstalled, the services' calls go nowhere
   std::vector<std::string> lines = Lines((folder / PlatformServices::kServicesFile).string());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], R"({"service":"analytics","event":"OnSettingMenuShow","params":{"from":"menu"}})");
