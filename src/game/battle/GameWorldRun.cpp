@@ -109,9 +109,12 @@ void GameWorld::OnNextWaveSpawn(bool /*isStart*/) {
   dusk::log::Info("OnNextWaveSpawn");
   GameMenu* menu = GameMenu::Instance();
   if (!menu) return;
-  // The caches start again every sub-level; the run's totals keep what they held.
-  RunHeadKillCount += menu->LevelCacheHeadKillCount;
-  RunNormalKillCount += menu->LevelCacheNormalKillCount;
+  // The caches start again every sub-level; the run's totals keep what they held. At the battle's start they still
+  // hold the last sub-level of the battle before, which that battle's end has counted already.
+  if (playStarted) {
+    RunHeadKillCount += menu->LevelCacheHeadKillCount;
+    RunNormalKillCount += menu->LevelCacheNormalKillCount;
+  }
   menu->LevelCacheNormalKillCount = menu->LevelCacheHeadKillCount = 0;
   menu->LevelCacheNormalKillCoin = menu->LevelCacheHeadKillCoin = menu->LevelCacheDiamond = 0;
 }

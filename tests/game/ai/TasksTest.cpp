@@ -5,7 +5,10 @@
 #include "TaskFixture.h"
 #include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/HelicopterController.h"
 #include "game/core/GameHelper.h"
+#include "game/data/UserData.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline::test {
 namespace {
@@ -168,6 +171,48 @@ TEST_F(TasksTest, AttackTasks) {
       {R"({"type": "FireBaseRotate"})", false, kFailure},
       {R"({"type": "GetFireDelay", "FireDelay": {"bind": "Delay"}})", false, kSuccess},
   });
+}
+
+TEST_F(TasksTest, BothAimsReportTheEnemyWarningToTheTutorialOnceTheirDelayHasPassed) {
+  // A tutorial step that starts on the enemy warning: it guides once the warning has been reported.
+  GuideStaticData step;
+  step.Id = 9901;
+  step.TriggerEvent = GuideEvent::EnemyWarning;
+  const auto reported = [] { return UserData::GuideInfoDic.Find(9901)->GuideState == GuideState::Guiding; };
+  struct Case {
+    const char* name;
+    bool air;
+    bool target;
+    float delay;
+    float checkedAt;  ///< s after the start at which the step must guide, and not before
+  };
+  for (const Case c : {Case{"Aim", false, true, 0.3f, 0.4f}, Case{"AirAim", true, true, 0.3f, 0.4f},
+                       // Reported on the tick that finds no target, before that tick fails.
+                       Case{"Aim", false, false, 0, 0}, Case{"AirAim", true, false, 0, 0}}) {
+    SCOPED_TRACE(std::string(c.name) + (c.target ? " with a target" : " without a target"));
+    GuideManager::Instance().Reset();
+    UserData::GuideInfoDic[9901] = GuideInfo{9901, GuideState::Active, &step};
+    Body agent = MakeBody("Agent", dusk::Vec3(0, 20, 0));
+    Body other = MakeBody("Other", dusk::Vec3(0, 0, 5));
+    if (c.air) agent.object->AddComponent<HelicopterController>();
+    if (c.target) SetTarget(agent, other);
+    dusk::GraphOwner& owner = Run(agent, std::string(R"({"type": ")") + c.name +
+                                             R"(", "TargetMotor": {"bind": "Target"}, "SendEnemyWarningGuide": true,
+                                                "DurationMin": 1, "DurationMax": 1, "WarningGuideDelay": )" +
+                                             std::to_string(c.delay) + "}");
+    Frames(1);
+    if (c.checkedAt > 0) {
+      EXPECT_FALSE(reported()) << "not before its delay";
+      Seconds(c.checkedAt);
+    }
+    EXPECT_TRUE(reported());
+    EXPECT_EQ(ResultOf(owner), c.target ? Result::Running : Result::Failure);
+    dusk::Destroy(*agent.object);
+    dusk::Destroy(*other.object);
+    Frames(1);
+  }
+  UserData::GuideInfoDic.Erase(9901);
+  GuideManager::Instance().Reset();
 }
 
 TEST_F(TasksTest, HitPlayerDealsTheEnemyDamageToItsTarget) {

@@ -32,5 +32,23 @@ TEST_F(QuestKills, EverySubLevelsKillsCountWhenTheBattleIsLeft) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(QuestKills, TheKillsOfTheBattleBeforeAreNotCountedAgain) {
+  UserData::QuestsDynamicInfoDic.clear();
+  QuestsManager::Instance().Init();
+  // The caches still hold the last sub-level of the battle before, whose end has counted them.
+  menu->LevelCacheHeadKillCount = 3;
+  menu->LevelCacheNormalKillCount = 4;
+  ASSERT_TRUE(StartMainStreet());
+  menu->LevelCacheHeadKillCount = 1;
+  menu->LevelCacheNormalKillCount = 1;
+  world->OnExitBattle();
+  const QuestsDynamicInfo* kills = UserData::QuestsDynamicInfoDic.Find(1);
+  const QuestsDynamicInfo* heads = UserData::QuestsDynamicInfoDic.Find(6);
+  ASSERT_TRUE(kills && heads);
+  EXPECT_EQ(kills->Progress, 2);
+  EXPECT_EQ(heads->Progress, 1);
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace duskline::test

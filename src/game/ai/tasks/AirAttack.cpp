@@ -44,6 +44,7 @@ void AirAim::OnExecute() {
 }
 
 void AirAim::OnUpdate() {
+  ReportWarningGuide();
   CharacterMotor* body = Body();
   CharacterMotor* target = ValidTargetOf(TargetMotor);
   if (!body || !IsAgentAlive() || !target) return EndAction(false);

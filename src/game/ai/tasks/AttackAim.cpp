@@ -55,6 +55,12 @@ dusk::Vec3 TurnAimPoint(const CharacterMotor& body, dusk::Vec3 aimPoint, dusk::V
 
 using namespace AimRules;
 
+void AimFields::ReportWarningGuide() {
+  if (!SendEnemyWarningGuide || guideSent_ || Now() - startTime_ < WarningGuideDelay) return;
+  guideSent_ = true;
+  GuideManager::Instance().OnGuideEvent(GuideEvent::EnemyWarning);
+}
+
 // ---- Aim
 
 void Aim::Describe(dusk::Schema<Aim>& s) { DescribeAim(s).Field("OnlyFireAim", &Aim::OnlyFireAim); }
@@ -69,6 +75,8 @@ void Aim::OnExecute() {
 }
 
 void Aim::OnUpdate() {
+  // The warning is reported before the target is judged: a target lost on that tick still leaves it reported.
+  ReportWarningGuide();
   CharacterMotor* body = Body();
   CharacterMotor* target = ValidTargetOf(TargetMotor);
   if (!body || !body->IsAlive || !target) return EndAction(false);
@@ -80,10 +88,6 @@ void Aim::OnUpdate() {
     if (!OnlyFireAim) body->SetBodyTarget(head, RotateSpeed);
     body->SetAimTarget(aimPoint_);
     firstAimDone_ = true;
-  }
-  if (SendEnemyWarningGuide && !guideSent_ && Now() - startTime_ >= WarningGuideDelay) {
-    guideSent_ = true;
-    GuideManager::Instance().OnGuideEvent(GuideEvent::EnemyWarning);
   }
   BaseGun* gun = body->EquippedWeapon().Gun();
   if ((gun && gun->CheckHitFriend()) || body->IsReloading()) return EndAction(false);

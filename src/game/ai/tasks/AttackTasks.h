@@ -52,6 +52,9 @@ struct AimFields {
   }
 
  protected:
+  /// The tutorial's enemy warning, once per run, at the first tick `WarningGuideDelay` after the start.
+  void ReportWarningGuide();
+
   float duration_ = 0;
   float startTime_ = 0;
   dusk::Vec3 aimPoint_{0.0f};
