@@ -12,6 +12,8 @@ void MeleeAlerts::OnCreated() { _melee = GetComponent<BaseMelee>(); }
 
 void MeleeAlerts::alert(float range) {
   if (!(range > dusk::kEpsilon)) return;
+  // The weapon may join its object after this component.
+  if (!_melee) _melee = GetComponent<BaseMelee>();
   // The wielder changes when the weapon is equipped by another body.
   const BaseMelee* melee = _melee.Get();
   CharacterMotor* motor = melee ? melee->Character.Get() : nullptr;

@@ -93,9 +93,10 @@ TEST_F(BoundEffects, AFacingEffectTurnsWithTheBattleCameraOnlyDuringABattle) {
   Frames(1);
   menu->state = GameState::Ready;
   dusk::SceneObject& rig = w.Create("Rig");
-  w.Create("Lens", &rig.GetTransform()).AddComponent<dusk::Camera>();
-  const dusk::Quat turned = dusk::Euler(0, 90, 0);
-  rig.GetTransform().SetRotation(turned);
+  dusk::SceneObject& lens = w.Create("Lens", &rig.GetTransform());
+  lens.AddComponent<dusk::Camera>();
+  rig.GetTransform().SetRotation(dusk::Euler(0, 90, 0));
+  const dusk::Quat turned = lens.GetTransform().Rotation();
   world->CameraBase = rig;
   EffectHandle shown = EffectHandler::SpawnBound(prefab, a, dusk::kZero3, dusk::kIdentity);
   ASSERT_TRUE(shown);
