@@ -702,7 +702,7 @@ class CharacterMotor final : public dusk::Component {
   void DestroyGrenadeCopies();
   void RebuildGrenadeCopies(dusk::SceneObject* override);
   void ShowGrenadeCopies();
-  void ReleaseGrenade(bool withBody);
+  void executeThrow(bool withBody);
   void ThrowCopy(dusk::SceneObject& copy, bool withBody);
 
   bool _isGrenadeTakenOut = false;

@@ -165,16 +165,16 @@ void CharacterMotor::UpdateGrenade() {
 
 void CharacterMotor::InputThrow() {
   if (!_isThrowing) return;
-  ReleaseGrenade(true);
+  executeThrow(true);
 }
 
 void CharacterMotor::DropGrenade() {
   if (!_isThrowing) return;
   _throwVelocity = Vec3(0);
-  ReleaseGrenade(false);
+  executeThrow(false);
 }
 
-void CharacterMotor::ReleaseGrenade(bool withBody) {
+void CharacterMotor::executeThrow(bool withBody) {
   dusk::Ref<dusk::SceneObject>& copy = _isGoingToThrowLeft ? _leftGrenade : _rightGrenade;
   dusk::SceneObject* thrown = copy.Get();
   copy.Reset();

@@ -8,6 +8,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/core/GamePoolManager.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline {
 
@@ -52,11 +53,15 @@ void EffectHandler::OnAfterFrame() {
       return;
     }
   }
-  if (FaceToCamera && GameWorld::Instance())
-    if (const dusk::Camera* camera = dusk::Camera::Main()) {
-      const dusk::Quat facing = camera->GetTransform().Rotation();
-      if (GetTransform().Rotation() != facing) GetTransform().SetRotation(facing);
-    }
+  if (!FaceToCamera) return;
+  // Only in battle, and only toward the battle camera.
+  const GameMenu* menu = GameMenu::Instance();
+  GameWorld* world = GameWorld::Instance();
+  if (!menu || menu->state == GameState::Ready || !world) return;
+  if (const dusk::Camera* camera = world->MainCamera()) {
+    const dusk::Quat facing = camera->GetTransform().Rotation();
+    if (GetTransform().Rotation() != facing) GetTransform().SetRotation(facing);
+  }
 }
 
 EffectHandle EffectHandler::SpawnBound(std::string_view path, const Actor& owner, dusk::Vec3 position,

@@ -16,8 +16,6 @@ struct Links {
   std::function<void()> UpdateRedDot;
   /// A message box with the default title and buttons; `onOk` may be empty.
   std::function<void(const std::string& content, std::function<void()> onOk)> ShowMessageBox;
-  /// During a battle with a player: puts the player's inventory on the slot.
-  std::function<void(int slotId)> SetPlayerSlot;
   std::function<void()> InitTalentInfluenceData;
   std::function<void()> QuestsInit;
   /// A quest report: goal, first and second parameter, added count, override count, parameter value.

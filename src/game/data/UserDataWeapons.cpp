@@ -158,9 +158,9 @@ void TryVideoUnlockSlot(int slotId, std::function<void()> callback) {
   GameHelper::PlayRewardVideo(reward, end, fail, kVideoUnlockSlot, links.CurrentMapId ? links.CurrentMapId() : 0);
 }
 
+// The slot buttons of the battle put the player's inventory on the slot themselves, together with the weapon.
 void SetCurrentUsedSlotId(int slotId) {
   CurrentSelectedSlotId = slotId;
-  if (links.SetPlayerSlot) links.SetPlayerSlot(slotId);
   EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slotId);
 }
 

@@ -11,12 +11,14 @@
 #include "game/weapons/GrenadePreviews.h"
 #include "game/weapons/GrenadeScript.h"
 #include "game/weapons/Gun.h"
+#include "game/weapons/GunAlerts.h"
 #include "game/weapons/GunAmmo.h"
 #include "game/weapons/GunEffects.h"
 #include "game/weapons/GunSounds.h"
 #include "game/weapons/Laser.h"
 #include "game/weapons/LaserScope.h"
 #include "game/weapons/Melee.h"
+#include "game/weapons/MeleeAlerts.h"
 #include "game/weapons/MeleeEffects.h"
 #include "game/weapons/MeleeSounds.h"
 #include "game/weapons/Projectile.h"
@@ -30,6 +32,7 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<Gun>("Gun");
   dusk::ComponentTypes::Add<GunEffects>("GunEffects");
   dusk::ComponentTypes::Add<GunSounds>("GunSounds");
+  dusk::ComponentTypes::Add<GunAlerts>("GunAlerts");
   dusk::ComponentTypes::Add<GunAmmo>("GunAmmo");
   dusk::ComponentTypes::Add<Laser>("Laser");
   dusk::ComponentTypes::Add<LaserScope>("LaserScope");
@@ -39,6 +42,7 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<Melee>("Melee");
   dusk::ComponentTypes::Add<MeleeEffects>("MeleeEffects");
   dusk::ComponentTypes::Add<MeleeSounds>("MeleeSounds");
+  dusk::ComponentTypes::Add<MeleeAlerts>("MeleeAlerts");
   dusk::ComponentTypes::Add<Projectile>("Projectile");
   dusk::ComponentTypes::Add<ProjectileScript>("ProjectileScript");
   dusk::ComponentTypes::Add<DespawnParentBullet>("DespawnParentBullet");

@@ -2,9 +2,11 @@
 
 #include "ActorFixture.h"
 #include "engine/assets/Template.h"
+#include "engine/render/components/Camera.h"
 #include "game/characters/EffectHandler.h"
 #include "game/characters/QigongMasterHandler.h"
 #include "game/core/GamePoolManager.h"
+#include "game/meta/GameMenu.h"
 
 namespace duskline::test {
 namespace {
@@ -81,6 +83,29 @@ TEST_F(BoundEffects, ATimedEffectGoesBackAfterItsLifeThoughItWaitedHiddenForItsS
   EXPECT_TRUE(pool.IsSpawned(*effect));
   Seconds(0.5f);
   EXPECT_FALSE(pool.IsSpawned(*effect)) << "back in the pool once its life is over";
+}
+
+TEST_F(BoundEffects, AFacingEffectTurnsWithTheBattleCameraOnlyDuringABattle) {
+  Actor& a = MakeActor("Owner");
+  dusk::SceneObject& prefab = Prefab("Facing", 0, 0, false);
+  prefab.GetComponent<EffectHandler>()->FaceToCamera = true;
+  GameMenu* menu = w.Create("Menu").AddComponent<GameMenu>();
+  Frames(1);
+  menu->state = GameState::Ready;
+  dusk::SceneObject& rig = w.Create("Rig");
+  dusk::SceneObject& lens = w.Create("Lens", &rig.GetTransform());
+  lens.AddComponent<dusk::Camera>();
+  rig.GetTransform().SetRotation(dusk::Euler(0, 90, 0));
+  const dusk::Quat turned = lens.GetTransform().Rotation();
+  world->CameraBase = rig;
+  EffectHandle shown = EffectHandler::SpawnBound(prefab, a, dusk::kZero3, dusk::kIdentity);
+  ASSERT_TRUE(shown);
+  const dusk::Quat own = shown.Get()->GetTransform().Rotation();
+  Frames(2);
+  EXPECT_EQ(shown.Get()->GetTransform().Rotation(), own) << "in the menu it keeps its own rotation";
+  menu->state = GameState::Playing;
+  Frames(1);
+  EXPECT_EQ(shown.Get()->GetTransform().Rotation(), turned);
 }
 
 TEST_F(BoundEffects, AnEffectThatCannotBeBoundIsLoggedAndReturned) {

@@ -18,6 +18,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Gun.h"
+#include "game/weapons/GunAlerts.h"
 #include "game/weapons/ProjectileScript.h"
 
 namespace duskline::test {
@@ -374,6 +375,23 @@ TEST_F(GunFiring, UnloadingEndsTheSlowMotion) {
   ASSERT_EQ(world.GetTime().timeScale, 0);
   gun.OnUnload();
   EXPECT_EQ(world.GetTime().timeScale, 1);
+}
+
+TEST_F(GunFiring, AShotSoundsAnAlertNamingTheShooterAndASilentRangeSoundsNone) {
+  dusk::SceneObject& o = Make("loud");
+  o.AddComponent<GunAlerts>()->Fire = 30;  // before the gun, which collects its listeners when made
+  Gun& gun = *o.AddComponent<Gun>();
+  gun.WeaponId = 1023;
+  gun.Init(motor);
+  gun.Error = 0;
+  gun.MagazineSize = gun.LoadedBullets = 1;
+  AlertProbe& ear = *Make("ear", {0, 0, -20}).AddComponent<AlertProbe>();
+  for (int i = 0; i < 20; ++i) Frame(gun);  // one shot, then empty clicks and a reload, whose ranges are 0
+  ASSERT_EQ(ear.heard.size(), 1u);
+  EXPECT_FLOAT_EQ(ear.heard[0].Range, 30);
+  EXPECT_TRUE(ear.heard[0].IsHostile);
+  EXPECT_TRUE(ear.heard[0].IsDirect);
+  EXPECT_EQ(ear.heard[0].Actor.Get(), actor);
 }
 
 TEST_F(GunFiring, AGunWhoseOwnerIsGoneDoesNothing) {

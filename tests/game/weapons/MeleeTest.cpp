@@ -11,6 +11,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Melee.h"
+#include "game/weapons/MeleeAlerts.h"
 
 namespace duskline::test {
 namespace {
@@ -116,6 +117,39 @@ TEST_F(MeleeBlows, NeverTheWielderAShieldOrTheWieldersSide) {
   melee->Character.Reset();
   Touch(stranger);
   EXPECT_EQ(Hits(stranger), 0u);
+}
+
+TEST_F(MeleeBlows, AlertsSoundAtTheAttackHitAndMomentWithTheirRangesNamingTheWielder) {
+  dusk::SceneObject& club = Make("club", {0, 0, 0}, &motor->Owner().GetTransform());
+  auto* trigger = club.AddComponent<dusk::BoxCollider>();
+  trigger->SetTrigger(true);
+  MeleeAlerts& alerts = *club.AddComponent<MeleeAlerts>();
+  alerts.Moment = 8;
+  Melee& blow = *club.AddComponent<Melee>();  // hears the alerts added before it
+  blow.Character = motor;
+  AlertProbe& ear = *Make("ear", {0, 0, 5}).AddComponent<AlertProbe>();
+
+  blow.Begin();
+  blow.BeginScan();  // Attack range 0: silent
+  EXPECT_TRUE(ear.heard.empty());
+  dusk::Collider& target = Plain("target", {0, 0, 1});
+  blow.OnTriggerEnter(*trigger, target);
+  ASSERT_EQ(ear.heard.size(), 1u);
+  EXPECT_FLOAT_EQ(ear.heard[0].Range, 20);
+  EXPECT_TRUE(ear.heard[0].IsHostile);
+  EXPECT_TRUE(ear.heard[0].IsDirect);
+  EXPECT_EQ(ear.heard[0].Actor.Get(), wielder);
+  blow.Moment();
+  ASSERT_EQ(ear.heard.size(), 2u);
+  EXPECT_FLOAT_EQ(ear.heard[1].Range, 8);
+
+  // Taken up by another body, the weapon names its new wielder.
+  dusk::SceneObject& other = Make("other", {0, 0, -2});
+  Actor* second = other.AddComponent<Actor>();
+  blow.Character = other.AddComponent<CharacterMotor>();
+  blow.Moment();
+  ASSERT_EQ(ear.heard.size(), 3u);
+  EXPECT_EQ(ear.heard[2].Actor.Get(), second);
 }
 
 }  // namespace

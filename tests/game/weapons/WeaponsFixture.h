@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/ai/Alerts.h"
 #include "game/characters/Hit.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -46,6 +47,18 @@ class GunListenerProbe : public dusk::Component, public IGunListener {
   void OnFullyLoaded() override { ++fullyLoaded; }
   void OnMagazineLoadStart() override { ++magazineLoadStart; }
   static void Describe(dusk::Schema<GunListenerProbe>&) {}
+};
+
+/// Keeps the alerts it hears while registered.
+class AlertProbe : public dusk::Component, public IAlertListener {
+ public:
+  std::vector<GeneratedAlert> heard;
+  void OnAlert(const GeneratedAlert& alert) override { heard.push_back(alert); }
+  static void Describe(dusk::Schema<AlertProbe>&) {}
+
+ protected:
+  void OnEnabled() override { Alerts::AddListener(*this); }
+  void OnDisabled() override { Alerts::RemoveListener(*this); }
 };
 
 class WeaponsFixture : public ::testing::Test {
