@@ -198,10 +198,12 @@ def warden():
 
 
 def stalker():
-    # Lean and quick: it rolls out of the player's aim every four seconds and slashes twice with its bone blades.
-    dodge = seq(cond("CheckTargetAim", TargetMotor=TARGET), cond("CheckCooldown", CooldownTime=4),
+    # Lean and quick: on its way in it rolls out of the player's aim every five seconds; within reach it slashes twice
+    # with its bone blades, too close to dodge.
+    slash = seq(cond("CheckDistancePlayer", CheckDis=3.5), act("StopMove"), *blow(0.7), *blow(0.3), breath(1.4))
+    dodge = seq(cond("CheckTargetAim", TargetMotor=TARGET), cond("CheckCooldown", CooldownTime=5),
                 act("TakeDodge"))
-    return fight(dodge, strike(1.8, 10, [blow(0.7), blow(0.3)], 1.4))
+    return fight(slash, dodge, seq(close_in(1.8, 10), act("StopMove")))
 
 
 def hive():
