@@ -9,6 +9,8 @@ root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Graphs"
 TARGET = {"bind": "Target"}
 PLAYER, ENEMY = 0, 1  # FindType
 NONE, CIRCLE, MARK = 0, 1, 2  # EnemyFireTipType
+WEAPON, RPG = 0, 2  # EnemyHighTipType: the icon of a circle warning
+EGREATER, ELESSER = 1, 2  # CompareType
 
 
 def task(kind, **fields):
@@ -126,13 +128,13 @@ def bomber():
 
 
 def slam_or_rage():
-    """The plain boss fight: a telegraphed slam, and a blow of rage each time a quarter of its health is lost."""
+    """The butcher's fight: a telegraphed cleaver slam, and a blow of rage each time a quarter of its health is lost."""
     slam = seq(close_in(2.0, 5),
                act("StopMove"),
                act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.2, FireTipType=CIRCLE),
                act("HitPlayer", TargetMotor=TARGET),
                act("WaitCD", waitTime=1.2, RandomOffsetMin=0, RandomOffsetMax=0.6))
-    enraged = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.25, CompareType=1),
+    enraged = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.25, CompareType=EGREATER),
                   act("JustShowWarning", TargetMotor=TARGET, DurationMin=1.5, DurationMax=1.5, FireTipType=CIRCLE),
                   act("HitPlayer", TargetMotor=TARGET))
     return sel(enraged, slam)
@@ -140,6 +142,101 @@ def slam_or_rage():
 
 def boss():
     return tree(sel(retarget(), seq(find(), slam_or_rage()), wait(0.5), dynamic=True))
+
+
+# Every boss walks up to the player and strikes there, in sight of the cover: one that kept its distance, or hid, would
+# stall its stage. What sets them apart is how they come on and how they strike.
+def fight(*branches):
+    """With a target, the first of `branches` that runs; they are weighed again every tick, so an earlier one (a
+    dodge, a rage) cuts a later one (the walk in) short."""
+    return tree(sel(retarget(), seq(find(), sel(*branches, dynamic=True)), wait(0.5), dynamic=True))
+
+
+def blow(wind_up, tip=CIRCLE, icon=WEAPON):
+    return [act("JustShowWarning", TargetMotor=TARGET, DurationMin=wind_up, DurationMax=wind_up + 0.2,
+                FireTipType=tip, TipType=icon),
+            act("HitPlayer", TargetMotor=TARGET)]
+
+
+def breath(seconds, spread=0.5):
+    return act("WaitCD", waitTime=seconds, RandomOffsetMin=0, RandomOffsetMax=spread)
+
+
+def strike(reach, turn_speed, blows, rest):
+    """Walks in to `reach` and lands `blows` (lists of warning-and-hit nodes) one after another, then rests."""
+    return seq(close_in(reach, turn_speed), act("StopMove"), *[n for b in blows for n in b], breath(rest))
+
+
+THROW_RANGE = 10  # m: a bomb thrown from farther falls short
+
+
+def lob(wind_up):
+    return [act("StopMove"), act("Aim", TargetMotor=TARGET, DurationMin=wind_up, DurationMax=wind_up + 0.3,
+                                 FireTipType=MARK),
+            act("ThrowGrenade", TargetMotor=TARGET)]
+
+
+def tank():
+    # Boulder fists: a long wind-up, then two blows a moment apart; each fifth of its health lost, it hunkers down
+    # behind the slab on its back before it comes on again.
+    brace = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.2, CompareType=EGREATER),
+                act("StopMove"), act("Crouch", DurationMin=1.2, DurationMax=1.5))
+    return fight(brace, strike(2.2, 4, [blow(1.6, icon=RPG), blow(0.5, icon=RPG)], 2.8))
+
+
+def abomination():
+    # Lobs a growth off its swollen arm every seven seconds once it is within a throw, and slams whoever it reaches.
+    spit = seq(cond("CheckDistancePlayer", CheckDis=THROW_RANGE), cond("CheckSeeTarget", TargetMotor=TARGET),
+               cond("CheckCooldown", CooldownTime=7), *lob(1.0))
+    return fight(spit, strike(2.0, 3, [blow(1.2)], 1.6))
+
+
+def warden():
+    # Riot gear: when the player draws a bead on it, it ducks behind its shield for a moment (once every five
+    # seconds); up close, quick baton jabs with a short warning.
+    duck = seq(cond("CheckTargetAim", TargetMotor=TARGET), cond("CheckCooldown", CooldownTime=5),
+               act("StopMove"), act("Crouch", DurationMin=0.8, DurationMax=1.0))
+    return fight(duck, strike(1.8, 7, [blow(0.6, tip=MARK)], 0.9))
+
+
+def stalker():
+    # Lean and quick: on its way in it rolls out of the player's aim every five seconds; within reach it slashes twice
+    # with its bone blades, too close to dodge.
+    slash = seq(cond("CheckDistancePlayer", CheckDis=3.5), act("StopMove"), *blow(0.7), *blow(0.3), breath(1.4))
+    dodge = seq(cond("CheckTargetAim", TargetMotor=TARGET), cond("CheckCooldown", CooldownTime=5),
+                act("TakeDodge"))
+    return fight(slash, dodge, seq(close_in(1.8, 10), act("StopMove")))
+
+
+def hive():
+    # Each quarter of its health lost, the hive bursts once within a throw: it stops and flings two combs; otherwise
+    # it claws.
+    burst = seq(cond("CheckDistancePlayer", CheckDis=THROW_RANGE),
+                cond("CheckHealth", LossOfBlood=True, Threshold=0.25, CompareType=EGREATER),
+                *lob(0.8), *lob(0.4))
+    return fight(burst, strike(2.0, 5, [blow(1.0)], 1.4))
+
+
+def juggernaut():
+    # One slow smash of the dragged hammer after a long wind-up; under half its health it goes berserk, winding up
+    # and resting half as long.
+    berserk = seq(cond("CheckHealth", Threshold=0.5, CompareType=ELESSER),
+                  strike(2.4, 6, [blow(0.9, icon=RPG)], 1.0))
+    return fight(berserk, strike(2.4, 3, [blow(2.0, icon=RPG)], 2.2))
+
+
+def mother():
+    # Veiled: she comes on see-through and throws off the veil for the strike. Each sixth of her health lost she
+    # shrieks and comes on unveiled for a few seconds.
+    shriek = seq(cond("CheckHealth", LossOfBlood=True, Threshold=0.15, CompareType=EGREATER),
+                 act("ExitTransparent"), act("StopMove"),
+                 act("JustShowWarning", TargetMotor=TARGET, DurationMin=0.8, DurationMax=0.8, FireTipType=MARK),
+                 act("CloseToTarget", TargetMotor=TARGET, keepDistance=2.0, RotateSpeed=6, UseTargetCoverPos=True,
+                     UseDuration=True, Duration=3),
+                 act("StopMove"))
+    veiled = seq(act("EnterTransparent"), close_in(2.0, 6), act("StopMove"), act("ExitTransparent"),
+                 *blow(1.1), breath(1.4))
+    return fight(shriek, veiled)
 
 
 def helicopter():
@@ -185,7 +282,9 @@ def survivor():
 
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
 WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Thrower": thrower, "Zombie/CoverShooter": shooter,
-               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss}
+               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss, "Boss/Tank": tank,
+               "Boss/Spit": abomination, "Boss/Warden": warden, "Boss/Stalk": stalker, "Boss/Hive": hive,
+               "Boss/Juggernaut": juggernaut, "Boss/Mother": mother}
 OTHER_GRAPHS = {"Air/Helicopter": helicopter, "Friend/Drone": drone, "Friend/Survivor": survivor}
 
 

@@ -328,10 +328,21 @@ def melee(name, comment, model, radius=0.32):
     return look(name, comment, model, radius, 2.2, [inventory(path)], [tree], motor=wields(path))
 
 
-def boss(name, comment, model, scale):
-    """A boss: a melee body on a broad, tall capsule, the whole template scaled up (colliders follow the scale)."""
+# The bosses that lob what grows on them, as the thrower does.
+THROWING_BOSSES = {"Abomination", "Hive"}
+
+
+def boss(name, comment, model, scale, throws=False):
+    """A boss: a melee body on a broad, tall capsule, the whole template scaled up (colliders follow the scale);
+    with `throws`, it carries the thrower's bomb too."""
     tree, path = claw()
-    template = look(name, comment, model, 0.42, 2.3, [inventory(path)], [tree], motor=wields(path))
+    components, children, motor = [inventory(path)], [tree], wields(path)
+    if throws:
+        bomb_tree, bomb_path = bomb()
+        components.append({"type": "CharacterGrenade"})
+        children.append(bomb_tree)
+        motor = wields(path, Grenade={"Right": bomb_path})
+    template = look(name, comment, model, 0.42, 2.3, components, children, motor=motor)
     template["scale"] = [scale, scale, scale]
     return template
 
@@ -453,7 +464,7 @@ def main():
                                  motor=wields(claws_path, Grenade={"Right": bomb_path})))
     for look_name, (comment, *_rest) in make_zombie_looks.BOSS_LOOKS.items():
         name = "Boss_" + look_name
-        write(name, boss(name, comment, "Models/Zombies/" + name, 1.3))
+        write(name, boss(name, comment, "Models/Zombies/" + name, 1.3, look_name in THROWING_BOSSES))
         write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", 1.6))
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "

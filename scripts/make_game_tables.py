@@ -91,6 +91,8 @@ ZOMBIE_LOOKS = ["Walker", "Runner", "Crawler", "Thrower", "Gunner", "ShieldBeare
                 "Worker", "Cop", "Firefighter", "Soldier", "Chef", "Docker", "Biker", "Clerk", "Jogger", "Ghost",
                 "Rotter"]
 BOSS_LOOKS = ["Butcher", "Tank", "Abomination", "Warden", "Stalker", "Hive", "Juggernaut", "Mother"]
+BOSS_GRAPHS = {"Butcher": "Boss/Fight", "Tank": "Boss/Tank", "Abomination": "Boss/Spit", "Warden": "Boss/Warden",
+               "Stalker": "Boss/Stalk", "Hive": "Boss/Hive", "Juggernaut": "Boss/Juggernaut", "Mother": "Boss/Mother"}
 SURVIVORS = [  # id, actor, name (cn, en, tn), number per level, max level, buff, prob
     (111, 601, ("小护士", "Nurse", "小護士"), 1, 5, 10025, 1.0),
     (112, 602, ("机修工", "Mechanic", "機修工"), 2, 4, -1, 1.0),
@@ -135,10 +137,9 @@ def actors():
     rows.append(actor(223, "Propeller", "Zombie_Propeller", ZOMBIE_HP + 5, 6, 1.4, FlightHeight=4, SpawnIgnoreNav=True,
                       AIConfig={"BTNames": ["Zombie/Float"], "FSMNames": []}))
     for i, look in enumerate(BOSS_LOOKS):
-        # One fight for all: a boss's look is drawn at spawn among the bosses that fight alike. Bosses that kept
-        # their distance to lob, or came in see-through, stalled the Laboratory's boss stages for the bot.
+        # Each boss fights its own way, so the look drawn at spawn among the bosses that fight alike is its own.
         rows.append(actor(301 + i, look, f"Boss_{look}", BOSS_HP + 150 * i, 30, 0.9, IsBoss=True, ForceScale=0.3,
-                          AIConfig={"BTNames": ["Boss/Fight"], "FSMNames": []}))
+                          AIConfig={"BTNames": [BOSS_GRAPHS[look]], "FSMNames": []}))
     rows.append(actor(401, "Helicopter", "Helicopter", 3000, 25, 3.0, IsHelicopter=True, IsBoss=True, Type=2,
                       FlightHeight=12, SpawnIgnoreNav=True, WeaponId=2003,
                       AIConfig={"BTNames": ["Air/Helicopter"], "FSMNames": []}))

@@ -2,7 +2,8 @@
 // (which fires) and drags so that the crosshair closes on the enemy's head or chest, whichever shows, no faster than
 // a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
 // button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
-// thrown by lifting the finger once the crosshair is on it. With no enemy in sight, a supply crate in sight is shot.
+// thrown by lifting the finger once the crosshair is on it; a boss behind a standing shield is shot in its core. With
+// no enemy in sight, a supply crate in sight is shot.
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "game/ai/Util.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/PropBuffTrigger.h"
+#include "game/battle/PropForceFieldEmitter.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
@@ -58,6 +60,14 @@ Vec3 PartPoint(const duskline::Actor& enemy, bool head) {
   const duskline::CharacterMotor* motor = enemy.Motor();
   const Transform* bone = motor ? motor->GetBone(head ? HumanBone::Head : HumanBone::Chest) : nullptr;
   return bone ? bone->Position() : enemy.GetTransform().Position() + Vec3(0, head ? 1.6f : 1.2f, 0);
+}
+
+/// The core of a boss's standing shield, the one place a shot hurts it while the shield stands.
+std::optional<Vec3> ShieldCore(const duskline::Actor& enemy) {
+  const auto* emitter = enemy.Owner().GetComponentInChildren<duskline::PropForceFieldEmitter>();
+  const SphereCollider* core = emitter && emitter->IsStanding() ? emitter->EmitterHole.Get() : nullptr;
+  if (!core) return std::nullopt;
+  return core->WorldBounds().center;
 }
 
 bool OnScreen(Vec2 viewport) {
@@ -218,6 +228,8 @@ bool Bot::Fight(FrameInput& input) {
     if (!SightPoint(*target, aimHead_, point)) point = PartPoint(*target, aimHead_);
     if (!Project(point, aim)) return false;
   }
+  // Behind a standing shield only the core can be hurt: a person aims at it instead of the head or chest.
+  if (const std::optional<Vec3> core = ShieldCore(*target); core && seen && !Project(*core, aim)) return false;
   if (targetReactionLeft_ > 0) return true;
   // A gun lowered against what stands in front (the player out of its cover behind a low wall) cannot fire: a
   // person lifts the finger and lets the player settle before trying again.

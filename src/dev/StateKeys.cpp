@@ -18,6 +18,7 @@
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/data/ActorInfo.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
@@ -122,6 +123,15 @@ const bool kKeys = [] {
   });
   // The specials of the battle in view: living bomb carriers and balloon-borne enemies; survivors caged, freed and
   // fighting, or sent away once their waves are fought; and, from the profile, the survivors freed so far.
+  // The record of the living boss (the first one when several fight), 0 while none does.
+  r.AddStateKey("boss", [](Driver&) -> std::optional<Json> {
+    const duskline::GameWorld* world = Battle();
+    if (!world) return std::nullopt;
+    for (const auto& [id, ref] : world->currentEnemies)
+      if (const duskline::Actor* enemy = ref.Get(); enemy && enemy->IsAlive() && enemy->Info && enemy->Info->IsBoss)
+        return Json(enemy->Info->Id);
+    return Json(0);
+  });
   r.AddStateKey("bombers", [](Driver&) -> std::optional<Json> { return CountEnemies(duskline::EnemyType::Bomb); });
   r.AddStateKey("balloons", [](Driver&) -> std::optional<Json> { return CountEnemies(duskline::EnemyType::Fly); });
   r.AddStateKey("caged", [](Driver&) -> std::optional<Json> { return CountSurvivors(Survivor::Caged); });
