@@ -179,6 +179,8 @@ class Simulation {
   void Unwatch(Transform& t);
   void Queue(ColliderRecord& c);
   void Queue(BodyRecord& b);
+  /// Marks the body's mass and shape frame to be worked out again at the next sync.
+  void MassChanged(BodyRecord& b);
 
   BodyRecord* NearestBody(const Collider& c) const;
   void Attach(ColliderRecord& c);
@@ -214,6 +216,7 @@ class Simulation {
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
   bool jointsWaiting_ = false;
+  bool massWaiting_ = false;  ///< Some body's mass is dirty.
 
   std::unordered_map<uint64_t, Touch> touching_;  ///< Pairs touching after the last step, by collider pair.
   std::unordered_map<uint64_t, Touch> touchingNow_;
