@@ -139,16 +139,7 @@ void EnemySpawner::StartSpawning() {
   // does not hold up its frame for the rendering.
   if (const GameWorld* world = GameWorld::Instance())
     for (const std::string& path : world->ZombieSounds) dusk::LoadClipAsync(path);
-  // The templates of the plan's enemies are read with the map, so that no enemy's first spawn holds up its frame.
-  std::vector<std::string> read;
-  for (const auto& subLevel : levelInfoLists)
-    for (const WaveInfo& wave : subLevel)
-      for (const SpawnInfo& entry : wave.SpawnInfos) {
-        const ActorInfo* info = GameDataManager::FindActorInfo(entry.Actor);
-        if (!info || std::find(read.begin(), read.end(), info->Prefab) != read.end()) continue;
-        read.push_back(info->Prefab);
-        dusk::Template::Load(std::string(Texts::AvatarPath) + info->Prefab);
-      }
+  ReadPlanTemplates();
   enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists));
 }
 
