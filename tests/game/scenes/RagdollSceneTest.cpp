@@ -1,6 +1,7 @@
 // Ragdolls, on the walker and the gunner with a rig on their bones: a blast knocks a walker down, it lies, gets up
 // and walks on; a body killed while lying stays down; a body that stops being a number is removed as dead; a gunner
-// falls as a passive ragdoll. The shipped bodies carry no rig, and the same blasts leave them as they were.
+// falls as a passive ragdoll; a crawler is struck where it is drawn. The shipped bodies carry no rig, and the same
+// blasts leave them as they were.
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,9 @@
 #include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/GameHelperShots.h"
+#include "game/weapons/IGunAction.h"
 
 namespace duskline::test {
 namespace {
@@ -124,10 +127,13 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   EXPECT_NE(zombie.state, ActorState::Faint) << "standing still does not knock it over";
   EXPECT_NEAR(rig.RagdollRigid()->GetTransform().Position().y, hipsBefore, 0.1f) << "no sagging";
 
+  EXPECT_TRUE(HealthOf(zombie).IsRegisteringHits) << "standing, its capsule takes shots";
+
   Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
   ASSERT_EQ(zombie.state, ActorState::Faint);
   EXPECT_FALSE(rig.IsConnected());
   EXPECT_TRUE(zombie.IsAlive());
+  EXPECT_FALSE(HealthOf(zombie).IsRegisteringHits) << "lying, shots pass the upright capsule for the bones";
 
   Strip lying;
   ASSERT_TRUE(Watching(
@@ -144,6 +150,7 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
       zombie, rising, [&] { return zombie.state == ActorState::Walk; }, 6))
       << "stands and walks";
   EXPECT_TRUE(balancer.IsStanding);
+  EXPECT_TRUE(HealthOf(zombie).IsRegisteringHits) << "up again";
   Seconds(0.5f);
   EXPECT_GT(rig.RagdollRigid()->GetTransform().Position().y, 0.8f) << "upright";
   EXPECT_LT(rising.stretch, 0.1f);
@@ -156,6 +163,10 @@ TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
   Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
   const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  // Lifted off its feet, the standing body comes back down to the ground it walks on.
+  zombie.GetTransform().SetPosition(zombie.GetTransform().Position() + dusk::Vec3(0, 0.4f, 0));
+  Seconds(0.5f);
+  EXPECT_NEAR(zombie.GetTransform().Position().y, 0, 0.02f) << "kept to the ground";
   Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.4f, 0.3f, 0.4f), 1);
   ASSERT_EQ(zombie.state, ActorState::Faint);
   Seconds(1);
@@ -186,6 +197,8 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
   RagdollController& ragdoll = *gunner.GetComponent<RagdollController>();
   ASSERT_FALSE(ragdoll.bodyParts.empty());
   Seconds(1);
+  EXPECT_LT(dusk::Distance(gunner.GetTransform().Position(), dusk::Vec3(0, 0, 8)), 0.1f)
+      << "its own hit boxes do not shove it";
   for (const auto& part : ragdoll.bodyParts) {
     EXPECT_TRUE(part->Collider()->IsTrigger());
     EXPECT_TRUE(part->Rigidbody()->IsKinematic());
@@ -232,6 +245,50 @@ TEST_F(RagdollScene, NoBodyTheTablesNameCarriesARigAndTheBlastsThatFellARiggedOn
   EXPECT_FALSE(zombie.IsAlive());
   EXPECT_TRUE(RunUntil([&] { return !body; }, 10)) << "the body is removed";
   EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
+  // The player behind the low cover, the crawler coming at it head first.
+  Actor& player = SpawnPlayer({1023}, {0, 0, 6.6f});
+  Actor& crawler = SpawnEnemy(kWalker, {0, 0, 3}, kWalkerRig);
+  crawler.GetTransform().SetRotation(dusk::kIdentity);
+  crawler.IsCrawling = true;
+  if (TvRagdoll* rig = crawler.GetComponent<TvRagdoll>()) rig->SetIsCrawling(true);
+  crawler.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", 13);
+  MotorOf(crawler).StopAI();
+  ASSERT_TRUE(RunUntil([&] { return !MotorOf(crawler).IsSpawning(); }, 6));
+  Seconds(0.5f);
+  // The middle of the head the mesh is drawn with: low, and out in front of the capsule.
+  const dusk::Transform* head = MotorOf(crawler).GetBone(dusk::HumanBone::Head);
+  ASSERT_TRUE(head);
+  const auto drawn = [head] { return head->Position() + head->Rotation() * dusk::Vec3(0, 0.2f, 0.02f); };
+  ASSERT_LT(drawn().y, 0.8f) << "crawling";
+  ASSERT_GT(drawn().z - crawler.GetTransform().Position().z, 0.5f) << "beyond the capsule";
+
+  BaseGun* gun = GunIn(player, 0);
+  ASSERT_TRUE(gun);
+  // Drawn as the battle's camera draws it; the shot goes from the camera, behind and above the player, through
+  // the crosshair on the drawn head.
+  if (IGunAction* view = gun->GunAction.Get(); view && !view->IsArmsViewing()) view->OnEnterArmsViewing();
+  ASSERT_TRUE(RunUntil([&] { return Settled(player, *gun); }, 4));
+  const dusk::Vec3 camera = player.GetTransform().Position() + dusk::Vec3(0, 2, 1.6f);
+  CharacterHealth& health = HealthOf(crawler);
+  const float full = health.Health;
+  int shots = 0;
+  gun->Fired = [&shots] { ++shots; };
+  CharacterMotor& motor = MotorOf(player);
+  RunUntil(
+      [&] {
+        motor.SetAimTarget(drawn());
+        motor.InputAim();
+        gun->SetupRaycastThisFrame(camera, drawn());
+        motor.InputFire(WeaponFireSlot::Right);
+        return shots >= 3;
+      },
+      4);
+  gun->Fired = nullptr;
+  EXPECT_GE(shots, 3);
+  EXPECT_LT(health.Health, full) << "the shots at the drawn head land";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/ragdoll/RagdollBehaviours.h"
 #include "game/characters/ragdoll/TvRagdoll.h"
@@ -60,7 +61,13 @@ bool ActorRagdollAndIK::Suspended() const {
   return world && world->IsSuspended;
 }
 
+void ActorRagdollAndIK::StrikeCapsule(bool value) {
+  if (CharacterHealth* health = GetComponent<CharacterHealth>()) health->IsRegisteringHits = value;
+}
+
 void ActorRagdollAndIK::ToPuppet() {
+  // The capsule stands where the body stood: shots at the lying body strike the bodies on its bones alone.
+  StrikeCapsule(false);
   TvRagdoll* ragdoll = _ragdoll.Get();
   if (ragdoll && ragdoll->IsConnected()) ragdoll->SetIsConnected(false);
   if (TvBalancerDefault* balancer = _balancer.Get()) balancer->IsStanding = false;
@@ -82,8 +89,10 @@ void ActorRagdollAndIK::OnLateUpdate() {
     if (alive && !(motor && motor->IsSpawning())) {
       if (balancer->IsStanding && ragdoll->IsRagdolled() && m > threshold)
         a->ToFaint();
-      else if (a->state == ActorState::GetUp && balancer->IsStanding)
+      else if (a->state == ActorState::GetUp && balancer->IsStanding) {
         a->ToState(ActorState::Walk);
+        StrikeCapsule(true);
+      }
     } else if (!alive) {
       ragdoll->SetIsConnected(false);
     }
@@ -115,7 +124,8 @@ void ActorRagdollAndIK::OnFixedUpdate() {
     if (a && a->IsAlive()) a->ForceDestroy();
     return;
   }
-  if (!IsCheckGround || ragdoll->IsKinematic()) return;
+  // A standing body's rig follows its animation kinematically: it is on all the same, and walks over the ground.
+  if (!IsCheckGround || (ragdoll->IsKinematic() && !ragdoll->IsConnected())) return;
 
   const float dt = dusk::GameTime().deltaTime;
   dusk::RaycastHit hit;

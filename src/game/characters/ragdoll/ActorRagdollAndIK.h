@@ -54,6 +54,8 @@ class ActorRagdollAndIK final : public BatchBehaviour, public dusk::AnimatorIKRe
 
  private:
   bool Suspended() const;
+  /// Whether shots strike the character's capsule or pass through it to the bodies on the bones.
+  void StrikeCapsule(bool value);
   bool CastDown(dusk::Vec3 from, float distance, dusk::RaycastHit& hit) const;
   void Foot(dusk::Animator& animator, dusk::AvatarGoal goal, dusk::HumanBone bone, dusk::Vec3 s, FootHitResult& result);
 

@@ -250,8 +250,7 @@ dusk::Routine GetUpAnimationBehaviour::GetUp(std::string state) {
   while (true) {
     TvRagdoll* ragdoll = _ragdoll.Get();
     if (!ragdoll || !ragdoll->IsConnected()) co_return;
-    // As the source has it, the whole time so far is added at every step: the springs are back well before
-    // the transition time.
+    // The whole time so far is added at every step: the springs are back well before the transition time.
     rate += (dusk::GameTime().time - start) / _transitionTime;
     if (rate >= 1) break;
     ragdoll->SetSpringRate(rate);

@@ -1,6 +1,7 @@
 #include "game/characters/ragdoll/RagdollController.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -19,6 +20,14 @@ void RagdollController::Describe(dusk::Schema<RagdollController>& s) {
 
 void RagdollController::OnCreated() {
   if (!motor) motor = GetComponent<CharacterMotor>();
+  // The character's own collider never touches what hangs below it: a solid hit box on a bone's body inside the
+  // capsule would shove the living body away.
+  dusk::Collider* own = GetComponent<dusk::Collider>();
+  if (!own) return;
+  std::vector<dusk::Collider*> colliders;
+  Owner().GetComponentsInChildren(colliders, true);
+  for (dusk::Collider* c : colliders)
+    if (c != own) dusk::PhysicsWorld::Get().IgnoreCollision(*own, *c);
 }
 
 void RagdollController::OnStart() { Animated(); }
