@@ -73,7 +73,17 @@ Quat AngleAxis(float degrees, Vec3 axis) {
   return Quat(std::cos(half), n.x * s, n.y * s, n.z * s);
 }
 
-Quat Euler(Vec3 d) { return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward); }
+namespace {
+/// `AngleAxis` about one of the unit axes (0: x, 1: y, 2: z), with the same arithmetic and no normalising.
+Quat AboutAxis(float degrees, int axis) {
+  float half = degrees * kDegToRad * 0.5f;
+  float s = std::sin(half), zero = 0.0f * s;
+  return Quat(std::cos(half), axis == 0 ? s : zero, axis == 1 ? s : zero, axis == 2 ? s : zero);
+}
+}  // namespace
+
+// Sampled for every animated bone of every character each frame: the axes are known to be unit ones.
+Quat Euler(Vec3 d) { return AboutAxis(d.y, 1) * AboutAxis(d.x, 0) * AboutAxis(d.z, 2); }
 
 static float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);

@@ -132,14 +132,15 @@ struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback, CastQuery {
   float radius = 0;
-  std::vector<const ColliderRecord*> startingInside;
+  const std::vector<ColliderRecord*>* startingInside = nullptr;  ///< Colliders the sphere starts in.
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Admits(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderRecord* c = sim->ColliderOf(r.m_hitCollisionObject, child);
     if (!c || !sim->Visible(*c, mask, triggers)) return m_closestHitFraction;
-    if (std::find(startingInside.begin(), startingInside.end(), c) != startingInside.end()) return m_closestHitFraction;
+    if (startingInside && std::find(startingInside->begin(), startingInside->end(), c) != startingInside->end())
+      return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     float f = r.m_hitFraction;
@@ -151,7 +152,8 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback, CastQuery 
 };
 
 struct BroadphaseCollector final : btBroadphaseAabbCallback {
-  std::vector<const btCollisionObject*> objects;
+  explicit BroadphaseCollector(std::vector<const btCollisionObject*>& into) : objects(into) { objects.clear(); }
+  std::vector<const btCollisionObject*>& objects;
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (CanHit(o)) objects.push_back(o);
@@ -208,20 +210,22 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
   sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
   sweep.radius = radius;
   // Colliders the sphere starts in: left out of a nearest-hit cast, reported at distance 0 by the all-hits one.
-  for (ColliderRecord* c : Overlapping(from, radius, mask, triggers)) {
-    sweep.startingInside.push_back(c);
-    if (!nearestOnly) sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
-  }
+  // The list stays whole through the sweep: nothing in it tests overlaps.
+  sweep.startingInside = &Overlapping(from, radius, mask, triggers);
+  if (!nearestOnly)
+    for (ColliderRecord* c : *sweep.startingInside)
+      sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
   btSphereShape sphere(radius);
   world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
   return Nearest(sweep.hits, out);
 }
 
-std::vector<ColliderRecord*> Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers) {
+const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers) {
   Sync();
-  BroadphaseCollector candidates;
+  BroadphaseCollector candidates(candidates_);
   broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
-  std::vector<ColliderRecord*> found;
+  std::vector<ColliderRecord*>& found = overlapping_;
+  found.clear();
   auto test = [&](ColliderRecord* c) {
     if (!c || !Visible(*c, mask, triggers)) return;
     Vec3 closest;
@@ -242,7 +246,7 @@ std::vector<ColliderRecord*> Simulation::Overlapping(Vec3 centre, float radius, 
 
 size_t Simulation::Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers) {
   if (radius < 0 || out.empty()) return 0;
-  std::vector<ColliderRecord*> found = Overlapping(centre, radius, mask, triggers);
+  const std::vector<ColliderRecord*>& found = Overlapping(centre, radius, mask, triggers);
   size_t n = std::min(found.size(), out.size());
   for (size_t i = 0; i < n; ++i) out[i] = found[i]->collider;
   return n;

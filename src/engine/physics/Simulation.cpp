@@ -151,6 +151,11 @@ void Simulation::Queue(ColliderRecord& c) {
   dirtyColliders_.emplace_back(c.collider);
 }
 
+void Simulation::MassChanged(BodyRecord& b) {
+  b.massDirty = true;
+  massWaiting_ = true;
+}
+
 void Simulation::Queue(BodyRecord& b) {
   if (b.queued) return;
   b.queued = true;
@@ -210,7 +215,8 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
-  b.massDirty = b.teleport = true;
+  b.teleport = true;
+  MassChanged(b);
   b.showing = false;
   b.currentPosition = b.previousPosition = t.Position();
   b.currentRotation = b.previousRotation = t.Rotation();
@@ -287,7 +293,7 @@ void Simulation::Detach(ColliderRecord& c) {
     if (c.shape) b.compound->removeChildShape(c.shape.get());
     std::erase(b.children, &c);
     RefreshBodyShape(b);
-    b.massDirty = true;
+    MassChanged(b);
     Queue(b);
   }
   if (c.object) {
@@ -306,7 +312,7 @@ void Simulation::Attach(ColliderRecord& c) {
     c.body->children.push_back(&c);
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
-    c.body->massDirty = true;
+    MassChanged(*c.body);
     Queue(*c.body);
   } else {
     c.object = std::make_unique<btCollisionObject>();
@@ -376,8 +382,12 @@ void Simulation::Sync() {
       if (c.attachDirty || NearestBody(*collider) != c.body) Attach(c);
       if (c.poseDirty) PlaceCollider(c);
     }
-    for (BodyRecord* b : bodies_)
-      if (b->massDirty) UpdateMass(*b);
+    // Most syncs find no body to weigh again: the walk over every body is left out then.
+    if (massWaiting_) {
+      massWaiting_ = false;
+      for (BodyRecord* b : bodies_)
+        if (b->massDirty) UpdateMass(*b);
+    }
   }
   // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
   if (jointsWaiting_) {

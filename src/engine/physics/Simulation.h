@@ -144,8 +144,9 @@ class Simulation {
   size_t SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> hits,
                     uint32_t mask, bool triggers, bool nearestOnly);
   size_t Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers);
-  /// Colliders touching the sphere, in the order they were enabled.
-  std::vector<ColliderRecord*> Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers);
+  /// Colliders touching the sphere, in the order they were enabled. The list is the simulation's own, good until
+  /// the next call.
+  const std::vector<ColliderRecord*>& Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers);
   /// The nearest point of a registered mesh collider to `point` within `maxDistance`; false when none is.
   bool MeshClosestPoint(const ColliderRecord& c, Vec3 point, float maxDistance, Vec3& out) const;
 
@@ -179,6 +180,8 @@ class Simulation {
   void Unwatch(Transform& t);
   void Queue(ColliderRecord& c);
   void Queue(BodyRecord& b);
+  /// Marks the body's mass and shape frame to be worked out again at the next sync.
+  void MassChanged(BodyRecord& b);
 
   BodyRecord* NearestBody(const Collider& c) const;
   void Attach(ColliderRecord& c);
@@ -214,6 +217,11 @@ class Simulation {
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
   bool jointsWaiting_ = false;
+  bool massWaiting_ = false;  ///< Some body's mass is dirty.
+
+  // What the overlap test fills each time, kept so that the frame's many tests do not allocate.
+  std::vector<const btCollisionObject*> candidates_;
+  std::vector<ColliderRecord*> overlapping_;
 
   std::unordered_map<uint64_t, Touch> touching_;  ///< Pairs touching after the last step, by collider pair.
   std::unordered_map<uint64_t, Touch> touchingNow_;

@@ -100,7 +100,7 @@ void Simulation::BuildShape(ColliderRecord& c) {
       c.shape = std::move(shape);
       b.compound->addChildShape(ChildTransform(c), c.shape.get());
     }
-    b.massDirty = true;
+    MassChanged(b);
     Queue(b);
     return;
   }

@@ -15,6 +15,11 @@ Registry& Get() {
 }
 }  // namespace
 
+int detail::NextInterfaceSlot() {
+  static int next = 0;
+  return next < 64 ? next++ : -1;
+}
+
 ComponentType& ComponentTypes::Make(std::type_index id, const std::function<ComponentType()>& build) {
   auto& slot = Get().byId[id];
   if (!slot) slot = std::make_unique<ComponentType>(build());

@@ -2,6 +2,7 @@
 // What the engine knows of a component class: its name in templates, how to make one, its schema and hook order.
 // Each module registers its components in its Register.cpp with `ComponentTypes::Add<T>("Name")`.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,27 @@ struct ComponentType {
   mutable bool noPhysicsStep = false;
   mutable bool noFrame = false;
   mutable bool noAfterFrame = false;
+  /// Bit n set once a search for the interface of slot n (see `InterfaceSlot`) found that this type is not one.
+  mutable uint64_t notInterfaces = 0;
+
+  bool IsNot(int slot) const { return slot >= 0 && (notInterfaces >> slot) & 1u; }
+  void MarkNot(int slot) const {
+    if (slot >= 0) notInterfaces |= uint64_t{1} << slot;
+  }
 };
+
+namespace detail {
+/// The next free bit of `ComponentType::notInterfaces`; -1 once all are taken.
+int NextInterfaceSlot();
+}  // namespace detail
+
+/// A bit of its own for each class or interface searched for by a cast, so that a component type known not to be
+/// one is passed over without casting again.
+template <typename T>
+int InterfaceSlot() {
+  static const int slot = detail::NextInterfaceSlot();
+  return slot;
+}
 
 class ComponentTypes {
  public:

@@ -69,15 +69,17 @@ class SceneObject final : public Object {
       for (const auto& c : components_)
         if (c->type_ == type && !c->destroying_) return static_cast<T*>(c.get());
     } else {
+      const int slot = InterfaceSlot<T>();
       for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (auto* t = Cast<T>(*c, slot); t && !c->destroying_) return t;
     }
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
+    const int slot = InterfaceSlot<T>();
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = Cast<T>(*c, slot); t && !c->destroying_) out.push_back(t);
   }
   template <typename T>
   T* GetOrAddComponent() {
@@ -125,6 +127,15 @@ class SceneObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
+
+  /// The component as a T, or nullptr; a component type once found not to be a T is not cast again.
+  template <typename T>
+  static T* Cast(Component& c, int slot) {
+    if (c.type_ && c.type_->IsNot(slot)) return nullptr;
+    T* t = dynamic_cast<T*>(&c);
+    if (!t && c.type_) c.type_->MarkNot(slot);
+    return t;
+  }
   SceneObject() = default;
 
   std::string name_;

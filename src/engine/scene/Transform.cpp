@@ -13,11 +13,14 @@ Transform::ChangeObserver g_observer = nullptr;
 void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observer; }
 
 void Transform::Invalidate() {
-  if (dirty_) return;  // Already dirty: so is everything below, and observers were told.
+  const bool wasDirty = dirty_;
   dirty_ = true;
   ++version_;
   if (watched_ && g_observer) g_observer(*this);
-  for (Transform* c : children_) c->Invalidate();
+  // Below a dirty transform everything is dirty already, and its observers were told.
+  if (wasDirty) return;
+  for (Transform* c : children_)
+    if (!c->dirty_) c->Invalidate();
 }
 
 void Transform::Recompute() const {
@@ -36,23 +39,19 @@ void Transform::Recompute() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
-  dirty_ = false;
   Invalidate();
 }
 void Transform::SetLocalRotation(Quat q) {
   localRotation_ = Normalize(q);
-  dirty_ = false;
   Invalidate();
 }
 void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
-  dirty_ = false;
   Invalidate();
 }
 void Transform::SetLocalPose(Vec3 position, Quat rotation) {
   localPosition_ = position;
   localRotation_ = Normalize(rotation);
-  dirty_ = false;
   Invalidate();
 }
 

@@ -139,6 +139,7 @@ void EnemySpawner::StartSpawning() {
   // does not hold up its frame for the rendering.
   if (const GameWorld* world = GameWorld::Instance())
     for (const std::string& path : world->ZombieSounds) dusk::LoadClipAsync(path);
+  ReadPlanTemplates();
   enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists));
 }
 

@@ -102,6 +102,8 @@ class EnemySpawner : public dusk::Component {
   WaveInfo BossWave(int mapIndex, int position);
   /// Starts the sub-level routine over `levelInfoLists`.
   void StartSpawning();
+  /// Reads every template a spawn of the plan may take, so that none is first read in mid-battle.
+  void ReadPlanTemplates() const;
   /// Rebuilds the variant roll tables for the player level.
   void InitRollTables();
   /// The template an enemy of record `info` wears and the variant it becomes at anchor `anchorId`.

@@ -150,6 +150,30 @@ EnemyType EnemySpawner::ChooseModelAndVariant(int actorId, const std::string& an
   return DoRollActorType(actorId, anchorId, info, prefab);
 }
 
+void EnemySpawner::ReadPlanTemplates() const {
+  std::vector<std::string> read;
+  auto load = [&read](std::string path) {
+    if (std::find(read.begin(), read.end(), path) != read.end()) return;
+    dusk::Template::Load(path);
+    read.push_back(std::move(path));
+  };
+  // Each enemy's own template and the looks it may wear instead (as `ChooseModelAndVariant` picks them)...
+  for (const auto& subLevel : levelInfoLists)
+    for (const WaveInfo& wave : subLevel)
+      for (const SpawnInfo& entry : wave.SpawnInfos) {
+        const ActorInfo* info = GameDataManager::FindActorInfo(entry.Actor);
+        if (!info) continue;
+        load(std::string(Texts::AvatarPath) + info->Prefab);
+        for (int role : info->IsBoss ? StaticDatas::RandomBossRoleIdList : StaticDatas::RandomEnemyRoleIdList)
+          if (const ActorInfo* look = GameDataManager::FindActorInfo(role); look && FightsAlike(*look, *info))
+            load(std::string(Texts::AvatarPath) + look->Prefab);
+      }
+  // ...and what a special one carries.
+  for (std::string_view carrier :
+       {Texts::PropellerUnitPath, Texts::ZombieBombUnitPath, Texts::ZombieBombUnitPathOther, Texts::BalloonUnitPath})
+    load(std::string(carrier));
+}
+
 void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type) {
   std::string_view path;
   if (type == EnemyType::Propeller)

@@ -44,6 +44,17 @@ class Recorder : public Component {
 
 class Early : public Recorder {};
 
+// Interfaces a component may have, for the searches by interface.
+struct Pinged {
+  virtual ~Pinged() = default;
+};
+struct Ponged {
+  virtual ~Ponged() = default;
+};
+class Neither : public Component {};
+class PingedOnly : public Component, public Pinged {};
+class Both : public Component, public Ponged, public Pinged {};
+
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -170,6 +181,27 @@ TEST_F(SceneTest, CloneRemapsReferencesInsideTheCopy) {
   EXPECT_EQ(copy.FindChild("Head")->GetComponent<Recorder>()->target.Get(), &outside);
   EXPECT_EQ(copy.GetTransform().Position(), Vec3(1, 2, 3));
   EXPECT_NE(Join(g_events).find("zombie.Created"), std::string::npos) << "hooks run inside Clone";
+}
+
+TEST_F(SceneTest, SearchesByInterfaceFindEveryTypeThatHasIt) {
+  // Each search learns which types lack its interface; what one learns must not hide a type from another.
+  SceneObject& mixed = w.Create("Mixed");
+  mixed.AddComponent<Neither>();
+  auto* pingedOnly = mixed.AddComponent<PingedOnly>();
+  auto* both = mixed.AddComponent<Both>();
+  SceneObject& lone = w.Create("Lone");
+  lone.AddComponent<PingedOnly>();
+  for (int round = 0; round < 2; ++round) {
+    std::vector<Ponged*> ponged;
+    mixed.GetComponents(ponged);
+    EXPECT_EQ(ponged, std::vector<Ponged*>{static_cast<Ponged*>(both)});
+    std::vector<Pinged*> pinged;
+    mixed.GetComponents(pinged);
+    EXPECT_EQ(pinged, (std::vector<Pinged*>{static_cast<Pinged*>(pingedOnly), static_cast<Pinged*>(both)}));
+    EXPECT_EQ(mixed.GetComponent<Pinged>(), static_cast<Pinged*>(pingedOnly));
+    EXPECT_EQ(lone.GetComponent<Ponged>(), nullptr);
+    EXPECT_NE(lone.GetComponent<Pinged>(), nullptr);
+  }
 }
 
 TEST_F(SceneTest, HierarchyAndActivation) {
