@@ -264,7 +264,7 @@ bool Stage(Engine& engine, const ViewOptions& o, Staged& staged, std::string& er
   }
   engine.Step(kFrameSeconds);  // Starts what was placed.
   const float span = EffectSpan(Effects());
-  staged.frames = staged.clip || span > 0 ? o.frames : 1;
+  staged.frames = staged.clip || (span > 0 && !staged.viewer->still) ? o.frames : 1;
   staged.step = span / static_cast<float>(staged.frames);
   return true;
 }

@@ -130,7 +130,7 @@ const bool kRegistered = [] {
          },
          [](const AssetEntry&, std::string& error) { return PlaceModel(std::string(kClipFigure), error); }, true, false,
          true});
-  v.Add({"scene", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); }, PlaceScene, false});
+  v.Add({"scene", [](const AssetEntry& e) { return HoldsAny(e, {"objects"}); }, PlaceScene, false, false, false, true});
   v.Add({"interface",
          [](const AssetEntry& e) {
            return RootHolds(e, {"Canvas", "RectTransform"});

@@ -23,6 +23,7 @@ struct Viewer {
   bool ground = true;   ///< Stands on a ground of its own (a single thing; a map brings its ground).
   bool screen = false;  ///< Interface: drawn over the screen as the game lays it out, with no camera to frame it.
   bool plays = false;   ///< A clip: what was placed plays the asset itself, as a strip of frames.
+  bool still = false;   ///< A whole scene: one frame, though effects play in it, as its camera stands still.
 };
 
 class Viewers {

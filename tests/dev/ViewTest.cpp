@@ -113,6 +113,12 @@ TEST_F(ViewTest, AnEffectIsAStripOverItsLife) {
     return most;
   };
   EXPECT_GT(brightest(1), 0.95f);
+
+  // In a whole scene the same sparks are one more thing in a still picture.
+  assets.Write("Scenes/Yard.json", R"({"objects": [{"name": "Sign", "inherits": "Prefabs/Signal"},
+    {"name": "Sparks", "inherits": "Prefabs/Sparks", "position": [0, 1, 0]}]})");
+  ASSERT_TRUE(Draws("Scenes/Yard")) << error;
+  EXPECT_EQ(picture.size, IVec2(96, 128));
 }
 
 // A first-person weapon shows the attachments of the star level asked for, as the game would: the handgun's

@@ -108,13 +108,20 @@ void AudioSystem::ApplyMusicGain(Music& music) {
 void AudioSystem::SetListener(Vec3 position, Quat rotation) {
   listenerPosition_ = position;
   listenerRotation_ = rotation;
-  device_.SetListener(position, rotation, paused_ ? 0.0f : 1.0f);
+  ApplyListener();
 }
 
 void AudioSystem::SetPaused(bool paused) {
   paused_ = paused;
-  device_.SetListener(listenerPosition_, listenerRotation_, paused ? 0.0f : 1.0f);
+  ApplyListener();
 }
+
+void AudioSystem::SetSuspended(bool suspended) {
+  suspended_ = suspended;
+  ApplyListener();
+}
+
+void AudioSystem::ApplyListener() { device_.SetListener(listenerPosition_, listenerRotation_, Silent() ? 0.0f : 1.0f); }
 
 void AudioSystem::Update(float unscaledSeconds) {
   // A track ends when its clip turns out missing, when it is stopped before its clip is ready, or when it has
@@ -135,7 +142,7 @@ void AudioSystem::Update(float unscaledSeconds) {
     if (ended) sources_.Destroy(m.id);
     return ended;
   });
-  sources_.Update(unscaledSeconds, paused_);
+  sources_.Update(unscaledSeconds, Silent());
 }
 
 }  // namespace dusk

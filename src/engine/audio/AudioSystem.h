@@ -56,6 +56,9 @@ class AudioSystem {
   /// Silences everything, music included; sounds keep their time, so none burst out when it ends.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
+  /// Silences everything while the application is away (minimised), as a pause does, but apart from it: coming
+  /// back does not undo the player's own mute.
+  void SetSuspended(bool suspended);
 
   void Update(float unscaledSeconds);
 
@@ -78,7 +81,12 @@ class AudioSystem {
   std::vector<Music> music_;
   Vec3 listenerPosition_{0.0f};
   Quat listenerRotation_ = kIdentity;
+  /// Nothing is heard: paused by the player or suspended by the application.
+  bool Silent() const { return paused_ || suspended_; }
+  void ApplyListener();
+
   bool paused_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -118,6 +119,7 @@ void Engine::HandleAppEvents() {
         break;
       case AppEvent::Kind::Pause:
         log::Info("{}", e.on ? "the window is minimised: the game waits" : "the window is restored");
+        if (AudioSystem* audio = AudioSystem::Instance()) audio->SetSuspended(e.on);
         w.SendApplicationPause(e.on);
         break;
       case AppEvent::Kind::Quit: break;

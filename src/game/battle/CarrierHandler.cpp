@@ -12,6 +12,7 @@
 #include "game/battle/SetRigidbodyVelocity.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/core/GameRandom.h"
 
 namespace duskline {
@@ -36,6 +37,8 @@ void CarrierHandler::Carry(Actor& actor) const {
 void CarrierHandler::Init(Actor& actor) {
   bindActor = &actor;
   Bind(actor);
+  // Carried, the body hangs in the air: the ragdoll driver must not pull it down to the ground under it.
+  if (ActorRagdollAndIK* driver = actor.RagdollAndIK.Get()) driver->IsCheckGround = false;
   if (CharacterMotor* motor = actor.Motor())
     if (dusk::Animator* animator = motor->Animator()) {
       auto controller = dusk::AnimatorController::Load(AnimatorPath());

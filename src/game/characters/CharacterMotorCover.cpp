@@ -91,7 +91,8 @@ void CharacterMotor::InputTeleportCover(duskline::Cover* cover) {
   if (!cover) return;
   _cover.Clear();
   startTransportCoverTime = GameHelper::GameTime();
-  GetTransform().SetPosition(cover->OpenLeft ? cover->LeftCornerPosition : cover->RightCornerPosition);
+  // The body is teleported as to any point (its listeners show the teleport), but holds no point there.
+  InputTeleportPosition(cover->OpenLeft ? cover->LeftCornerPosition : cover->RightCornerPosition);
   IsTeleportPoint = false;
   // The next search takes the cover.
   _wantsToTakeCover = true;

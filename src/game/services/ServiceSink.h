@@ -31,12 +31,16 @@ class ServiceSink {
   virtual std::string Call(std::string_view target, std::string_view method, const dusk::Json& args) = 0;
 };
 
+/// A sink that drops every event and answers every call with nothing.
+ServiceSink* DiscardingSink();
+
 /// What the services run on, installed by the game's start-up (and by tests). Every pointer must be set before the
-/// first service is created, and outlive the services; until then the sink discards what it is given.
+/// first service is created, and outlive the services; until then, and once the host is reset, the sink discards
+/// what it is given.
 struct ServiceHost {
   AdsGame* game = nullptr;
   AdProvider* ads = nullptr;
-  ServiceSink* sink = nullptr;
+  ServiceSink* sink = DiscardingSink();
   const dusk::Settings* settings = nullptr;
 };
 

@@ -40,6 +40,25 @@ TEST_F(Loopback, ListenerPauseSilencesEverythingMusicIncluded) {
   EXPECT_GT(test::Rms(test::Listen(audio_, 0.3f), 0), 0.02f);
 }
 
+TEST_F(Loopback, ASuspendedApplicationIsSilentAndComingBackKeepsThePlayersMute) {
+  LoadClip("Audio/Music/Menu");
+  audio_.PlayMusic("Audio/Music/Menu", 1.0f, 0.0f);
+  EXPECT_GT(test::Rms(test::Listen(audio_, 0.3f), 0), 0.02f);
+
+  audio_.SetSuspended(true);
+  const std::vector<float> away = test::Listen(audio_, 0.5f);
+  EXPECT_EQ(test::Rms({away.begin() + 2 * 441, away.end()}, 0), 0.0f) << "silent while away";
+  audio_.SetSuspended(false);
+  EXPECT_GT(test::Rms(test::Listen(audio_, 0.3f), 0), 0.02f) << "heard again on coming back";
+
+  audio_.SetPaused(true);
+  audio_.SetSuspended(true);
+  audio_.SetSuspended(false);
+  const std::vector<float> muted = test::Listen(audio_, 0.5f);
+  EXPECT_EQ(test::Rms({muted.begin() + 2 * 441, muted.end()}, 0), 0.0f) << "the player's mute outlasts the return";
+  audio_.SetPaused(false);
+}
+
 TEST_F(Loopback, PositionsAreHeardFromTheListenersPointOfView) {
   Sound sound;
   sound.SetClip(test::Tone());

@@ -93,6 +93,8 @@ class LocomotionFixture : public CoverFixture {
   }
 
   /// A body with its feet at `position`, facing `yaw`.
+  /// `Extra`: components added before the motor, so that it finds them as its listeners.
+  template <typename... Extra>
   CharacterMotor& MakeBody(dusk::Vec3 position, float yaw = 0) {
     dusk::SceneObject& o = w.Create("body");
     o.SetLayer(Layers::CharacterLayer);
@@ -107,6 +109,7 @@ class LocomotionFixture : public CoverFixture {
     body->SetFreezeRotation(true);
     body->SetCanSleep(false);
     o.AddComponent<dusk::Animator>()->SetController(Controller());
+    (o.AddComponent<Extra>(), ...);
     return *o.AddComponent<CharacterMotor>();
   }
 

@@ -40,6 +40,17 @@ TEST_F(Walking, TheBodyTurnsTowardItsTargetInAnimatedSteps) {
 
 using TakingCover = LocomotionFixture;
 
+/// Records where its body says it was teleported to.
+class TeleportLog final : public dusk::Component, public ICharacterPhysicsListener {
+ public:
+  std::vector<Vec3> Arrivals;
+  static void Describe(dusk::Schema<TeleportLog>&) {}
+  void OnLand() override {}
+  void OnFootstep(Vec3) override {}
+  void OnJump() override {}
+  void OnTeleport(Vec3 position) override { Arrivals.push_back(position); }
+};
+
 TEST_F(TakingCover, ATakenCoverIsHeldWalkedAlongAndLeftByWalkingAway) {
   Cover& cover = MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
   // q, one radius ahead of the feet, lies 0.1 behind the rear face.
@@ -135,10 +146,15 @@ TEST_F(TakingCover, ALowCoverLowersTheCapsule) {
 TEST_F(TakingCover, ATeleportIntoACoverWithAClosedLeftEndUsesTheRightStandPoint) {
   Cover& cover = MakeCover("wall", {5, 0, 5}, 0, 3, 1.8f);
   cover.OpenLeft = false;
-  CharacterMotor& body = MakeBody({0, 0, 0});
+  CharacterMotor& body = MakeBody<TeleportLog>({0, 0, 0});
   Run(0.2f);
   body.InputTeleportCover(&cover);
   ExpectNear(body.GetTransform().Position(), cover.RightCornerPosition);
+  // A teleport like any other: the body's listeners (its teleport effects) hear of it, and it leaves no point held.
+  const std::vector<Vec3>& arrivals = body.GetComponent<TeleportLog>()->Arrivals;
+  ASSERT_EQ(arrivals.size(), 1u);
+  ExpectNear(arrivals.front(), cover.RightCornerPosition);
+  EXPECT_FALSE(body.IsTeleportPoint);
   Run(0.1f);
   EXPECT_EQ(body.CurrentCover(), &cover) << "taken by the next search";
 }

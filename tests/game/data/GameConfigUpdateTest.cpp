@@ -232,10 +232,11 @@ TEST_F(ConfigFixture, OnlyASafeVersionNamesTheFileAndTheAddress) {
 
 TEST_F(ConfigFixture, WithoutAVersionSourceTheActivityIsAsked) {
   ConfigServices().configVersion = nullptr;
-  EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_GP.dat") << "no sink: no version";
+  EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_GP.dat") << "the sink answers nothing: no version";
   VersionSink sink;
+  ServiceSink* before = Services().sink;
   Services().sink = &sink;
   EXPECT_EQ(GameConfigUpdate::GetConfigFileName(), "init_a20230504_9_GP.dat");
-  Services().sink = nullptr;
+  Services().sink = before;
   EXPECT_EQ(sink.calls, std::vector<std::string>{R"(activity.getConfigVersion["cfg_ver","A"])"});
 }

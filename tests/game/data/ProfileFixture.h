@@ -34,6 +34,7 @@ class ProfileFixture : public DataFixture {
   std::unique_ptr<dusk::PreferenceStore> store;
   std::vector<std::string> warnings;
   EventNames events;
+  ServiceSink* sinkBefore_ = nullptr;  ///< Restored at the end: a later test must not call through `events`.
 
   void SetUp() override {
     DataFixture::SetUp();
@@ -54,6 +55,7 @@ class ProfileFixture : public DataFixture {
       if (level == dusk::LogLevel::Warning) warnings.emplace_back(line);
     });
     UserData::UseClock(&clock);
+    sinkBefore_ = Services().sink;
     Services().sink = &events;
     UserData::DeviceLanguageCode = [this] { return deviceLanguage; };
     storeFolder_ = ScratchFolder("duskline-profile");
@@ -68,7 +70,7 @@ class ProfileFixture : public DataFixture {
     UserData::UseClock(nullptr);
     UserData::DeviceLanguageCode = {};
     UserData::links = {};
-    Services().sink = nullptr;
+    Services().sink = sinkBefore_;
     dusk::log::SetObserver({});
     std::filesystem::remove_all(storeFolder_);
     DataFixture::TearDown();

@@ -8,6 +8,7 @@
 
 #include "MenuFixture.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -274,6 +275,35 @@ TEST_F(WeaponInfoPanelTest, TheFifthLevelIsAStarUpAndTheNextThresholdDrivesTheBa
   EXPECT_FLOAT_EQ(panel->ImgStarProgress->FillAmount(), 1.0f - 9.0f / 10.0f);
   EXPECT_EQ(panel->TextLV->GetText(), dusk::Format(Texts::String_LVColon(), 6));
   EXPECT_EQ(panel->TextAmmoNumber->GetText(), dusk::Format(Texts::String_Ammo(), "35<color=#A7E218>+1</color>"));
+}
+
+TEST_F(WeaponInfoPanelTest, WeaponEventsWaitForTheFirstInitAndAHiddenPanelAnimatesNoStar) {
+  // Created with its menu, the panel hears the weapon events at once, but until a list first opens it has no slot
+  // and no list: the events leave it blank.
+  panel->Owner().SetActive(true);
+  panel->Owner().SetActive(false);
+  for (std::string_view event :
+       {Texts::EventOnWeaponUnlock, Texts::EventUpgradeWeapon, Texts::EventUpdateVideoUnlockWeaponCount})
+    EventDispatcher::TriggerEvent(event, 1001);
+  EXPECT_EQ(panel->showWeaponId, 0);
+  EXPECT_EQ(panel->showWeaponInfo, nullptr);
+
+  // Opened once and hidden again, it follows them; a star reached meanwhile is lit by the next Init, not animated
+  // (a routine asked of a hidden panel is an error).
+  UserData::WeaponLevelDic[1001] = 4;
+  panel->Owner().SetActive(true);
+  panel->Init(0, 1001, {});
+  panel->OnClickClose();
+  UserData::WeaponLevelDic[1001] = 5;
+  const int errors = dusk::log::ErrorCount();
+  EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, 1001);
+  EXPECT_EQ(dusk::log::ErrorCount(), errors);
+  EXPECT_EQ(panel->showWeaponLevel, 5);
+  EXPECT_FALSE(panel->Stars[1]->ActiveSelf());
+  panel->Owner().SetActive(true);
+  panel->Init(0, 1001, {});
+  EXPECT_TRUE(panel->Stars[1]->ActiveSelf());
+  EXPECT_EQ(panel->StarDelayActiveCo.id, 0u);
 }
 
 TEST_F(WeaponInfoPanelTest, ATrialWeaponShowsItsLastLevelWithNoUpgrade) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/data/WeaponInfo.h"
 #include "game/meta/BtnWeaponSlot.h"
 #include "game/meta/GroupStarCtrl.h"
 #include "game/meta/GuideManager.h"
@@ -193,6 +194,22 @@ TEST_F(WeaponScreensTest, AStoredLevelPastTheTableShowsTheLastLevelAndTheStarsTh
   cell.StarCtrl->InitStar(-2);
   EXPECT_EQ(cell.StarCtrl->LitCount(), 0);
   StaticDatas::WeaponLevelStarLibrary = {5, 15, 30, 60, 100};
+}
+
+TEST_F(WeaponScreensTest, AGradeWithoutASpriteLeavesTheCellsOwn) {
+  UserData::SlotOwnedList = {0, 1};
+  const std::string own = list->WeaponListItem->GetComponent<WeaponListItem>()->ImgGrade->GetSprite().Path();
+  struct Case {
+    int grade;
+    std::string sprite;
+  };
+  for (const Case& c : {Case{2, "Sprites/UI/Grade2"}, Case{5, own}, Case{-1, own}}) {
+    for (WeaponInfo& weapon : GameDataManager::WeaponInfos)
+      if (weapon.ID == 1024) weapon.Grade = static_cast<WeaponGrade>(c.grade);
+    list->Init(1);
+    ASSERT_NE(Cell(1024), nullptr);
+    EXPECT_EQ(Cell(1024)->ImgGrade->GetSprite().Path(), c.sprite) << c.grade;
+  }
 }
 
 TEST_F(WeaponScreensTest, LeavingAWatchedTrialAsksFirstAndTheTrialCanBeTakenBackWithoutAVideo) {

@@ -20,6 +20,7 @@
 #include "game/battle/SetRigidbodyVelocity.h"
 #include "game/battle/ZombieBombHandler.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
@@ -31,11 +32,13 @@ namespace {
 class CarriersScene : public SceneFixture {
  protected:
   /// An enemy of record `actorId` carried by `type`, made as the spawner makes a special enemy.
-  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type) {
+  /// `prefab`: a body other than the record's, by its full resource path.
+  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type, std::string prefabPath = {}) {
     const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
     EXPECT_TRUE(info) << actorId;
-    auto prefab = dusk::Template::Load(std::string("Avatars/") + info->Prefab);
-    EXPECT_TRUE(prefab) << info->Prefab;
+    if (prefabPath.empty()) prefabPath = std::string("Avatars/") + info->Prefab;
+    auto prefab = dusk::Template::Load(prefabPath);
+    EXPECT_TRUE(prefab) << prefabPath;
     dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
     Actor& actor = *body.GetComponent<Actor>();
     actor.GroupId = GameHelper::GroupEnemyId;
@@ -101,6 +104,25 @@ TEST_F(CarriersScene, ABalloonWhoseEnemyDiesOtherwiseFloatsUpForASecondAndAPrope
   EXPECT_GT(balloon->GetTransform().Position().y, height + 1.0f);
   Seconds(0.6f);
   EXPECT_FALSE(balloon);
+}
+
+TEST_F(CarriersScene, ACarriedBodyWithARagdollDriverHangsFromItsCarrierWithoutItsGroundCheck) {
+  SpawnPlayer({});
+  for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type, "Avatars/Tests/Walker_Ragdoll");
+    ActorRagdollAndIK* driver = enemy.RagdollAndIK.Get();
+    ASSERT_TRUE(driver);
+    EXPECT_FALSE(driver->IsCheckGround);
+    CarrierHandler* carrier = type == EnemyType::Fly ? static_cast<CarrierHandler*>(enemy.BalloonHandler.Get())
+                                                     : static_cast<CarrierHandler*>(enemy.PropellerHandler.Get());
+    ASSERT_TRUE(carrier);
+    ASSERT_TRUE(RunUntil([&] { return carrier->inited; }, 1));
+    Seconds(0.5f);
+    EXPECT_GT(enemy.GetTransform().Position().y, 2.5f);
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
+  }
 }
 
 TEST_F(CarriersScene, ABombCarriersDeathBlastsItsNeighboursAsThePlayersBlastWithTheLevelGrowth) {

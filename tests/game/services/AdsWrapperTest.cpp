@@ -135,6 +135,27 @@ TEST_F(AdsWrapperTest, AvailabilityStartsALoadOnlyWhenIdle) {
   EXPECT_TRUE(wrapper->isRewardedVideoAvailable());
 }
 
+TEST_F(AdsWrapperTest, AVideoThatFailedToShowIsSpentAndTheNextQuestionLoadsAnother) {
+  int key = 0;
+  int failed = 0;
+  QuollixEvents::onRewardedVideoAdShowFailedEvent.Add(&key, [&](const QuollixError&) { ++failed; });
+  EXPECT_FALSE(wrapper->isRewardedVideoAvailable());
+  provider.loaded = true;
+  provider.last.loaded();
+  Frames(1);
+  wrapper->ShowRewardAd("VideoWinDoubleReward");
+  EXPECT_TRUE(wrapper->isRewardPlaying);
+  provider.last.failedToShow("internal error");
+  Frames(1);
+  QuollixEvents::onRewardedVideoAdShowFailedEvent.Remove(&key);
+  EXPECT_EQ(failed, 1);
+  EXPECT_FALSE(wrapper->isRewardPlaying);
+  // Kept, the object would answer "ready" to every later request and fail each of them the same way.
+  EXPECT_FALSE(wrapper->isRewardedVideoAvailable());
+  EXPECT_EQ(provider.units.size(), 2u);
+  EXPECT_TRUE(wrapper->isRewardedVideoLoading());
+}
+
 TEST_F(AdsWrapperTest, TheReloadAfterACloseStandsBackForALoadAlreadyUnderWay) {
   EXPECT_FALSE(wrapper->isRewardedVideoAvailable());
   provider.loaded = true;

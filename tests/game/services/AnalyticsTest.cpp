@@ -110,7 +110,9 @@ TEST_F(JsonLinesSinkTest, InstalledServicesWriteTheirEventsToTheDataFolder) {
     GameHelper::LogEvent("OnSettingMenuShow", {{"from", "menu"}});
     EXPECT_EQ(Services().sink->Call(ServiceSink::kActivity, "getConfigVersion", dusk::Json::MakeArray()), "3");
   }
-  EXPECT_EQ(Services().sink, nullptr) << "uninstalled with the services";
+  EXPECT_EQ(Services().sink, DiscardingSink()) << "uninstalled with the services";
+  GameHelper::LogEvent("OnSettingMenuShow", {{"from", "menu"}});
+  GameHelper::SetEventHeader(1, 0, 0, 0, 0, 0);  // once uninstalled, the services' calls go nowhere
   std::vector<std::string> lines = Lines((folder / PlatformServices::kServicesFile).string());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], R"({"service":"analytics","event":"OnSettingMenuShow","params":{"from":"menu"}})");

@@ -93,6 +93,7 @@ class ServicesFixture : public ::testing::Test {
     settings.adUnits = {"8092716350498127/3071849527", "8092716350498127/5093477260", "builtin-banner"};
     settings.serviceKeys["Analytics"] = dusk::Secret("ANALYTICSKEY0000TEST");
     settings.serviceKeys["Attribution"] = dusk::Secret("AttributionKeyTest0000");
+    before_ = Services();
     Services() = ServiceHost{&game, nullptr, &sink, &settings};
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
       std::lock_guard guard(logLock);
@@ -106,6 +107,8 @@ class ServicesFixture : public ::testing::Test {
   void TearDown() override {
     dusk::log::SetObserver({});
     dusk::World::Reset();
+    // The services are this fixture's members: a later test must not call through them.
+    Services() = before_;
   }
   /// Frames of real time; scaled time follows the time scale.
   void Frames(int n, float seconds = 0.05f) {
@@ -128,6 +131,7 @@ class ServicesFixture : public ::testing::Test {
   dusk::Settings settings;
   std::mutex logLock;
   std::vector<std::string> logged;  ///< Warnings, errors and exceptions.
+  ServiceHost before_;
 };
 
 }  // namespace duskline::test
