@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/World.h"
 
@@ -85,6 +86,8 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
   else
     simulation_->ignored.erase(Simulation::PairKey(a, b));
 }
+
+void PhysicsWorld::SetKinematicPushes(RigidBody& body, bool pushes) { simulation_->SetPushes(*body.Record(), pushes); }
 
 bool PhysicsWorld::IsIgnoring(const Collider& a, const Collider& b) const { return simulation_->Ignored(a, b); }
 

@@ -47,6 +47,9 @@ class PhysicsWorld {
 
   /// The two colliders never touch (or touch again).
   void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
+  /// Off: while kinematic, the body passes through simulated bodies instead of shoving them aside with no limit
+  /// (a body placed by its pose each frame); queries and triggers still find it. Every body pushes by default.
+  void SetKinematicPushes(RigidBody& body, bool pushes);
   bool IsIgnoring(const Collider& a, const Collider& b) const;
 
   // ---- Queries. A zero direction or a distance of zero or less finds nothing.

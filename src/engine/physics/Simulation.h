@@ -78,6 +78,7 @@ struct BodyRecord {
   bool teleport = true;
   bool queued = false;
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
+  bool pushes = true;     ///< While kinematic, it touches simulated bodies.
   // The last two simulated poses of the object, for interpolation.
   Vec3 previousPosition{0.0f}, currentPosition{0.0f};
   Quat previousRotation = kIdentity, currentRotation = kIdentity;
@@ -156,6 +157,7 @@ class Simulation {
   std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
   static uint64_t PairKey(const Collider& a, const Collider& b);
   bool Ignored(const Collider& a, const Collider& b) const;
+  void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);
   Vec3 Gravity() const { return gravity_; }
   btDiscreteDynamicsWorld& Dynamics() { return *world_; }

@@ -47,6 +47,12 @@ void Simulation::Readd(BodyRecord& b) {
   world_->addRigidBody(b.rb.get());
 }
 
+void Simulation::SetPushes(BodyRecord& b, bool pushes) {
+  if (b.pushes == pushes) return;
+  b.pushes = pushes;
+  if (b.registered) Readd(b);
+}
+
 void Simulation::UpdateMass(BodyRecord& b) {
   RigidBody& body = *b.component;
   const float mass = std::max(body.Mass(), 1e-7f);

@@ -59,7 +59,11 @@ bool Simulation::Pairable(const btCollisionObject* a, const btCollisionObject* b
   if (!side(a, sa) || !side(b, sb)) return false;
   if (sa.body && sa.body == sb.body) return false;
   if (sa.trigger || sb.trigger) return sa.body || sb.body;
-  return sa.dynamic || sb.dynamic;
+  // A simulated body meets statics, other simulated bodies and the kinematic bodies that push.
+  auto meets = [](const Side& mover, const Side& other) {
+    return mover.dynamic && (!other.body || other.dynamic || other.body->pushes);
+  };
+  return meets(sa, sb) || meets(sb, sa);
 }
 
 bool Simulation::Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const {

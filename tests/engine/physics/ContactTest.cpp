@@ -221,6 +221,40 @@ TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {
   EXPECT_LT(layered.GetTransform().Position().y, -1);
 }
 
+TEST_F(ContactTest, AKinematicBodyThatDoesNotPushPassesThroughSimulatedBodiesButQueriesFindIt) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  // Two rows alike: a kinematic box swept through a resting ball, once pushing and once not.
+  auto row = [&](const char* name, float z, bool pushes) {
+    auto& ball = Add<RigidBody>(Make((std::string(name) + "Ball").c_str(), {0, 0.5f, z}));
+    Add<SphereCollider>(ball.Owner());
+    auto& mover = Add<RigidBody>(Make((std::string(name) + "Mover").c_str(), {-3, 0.5f, z}));
+    mover.SetKinematic(true);
+    Add<BoxCollider>(mover.Owner());
+    physics.SetKinematicPushes(mover, pushes);
+    return std::pair<RigidBody*, RigidBody*>{&ball, &mover};
+  };
+  auto [shoved, pusher] = row("shoved", 0, true);
+  auto [kept, ghost] = row("kept", 5, false);
+  for (int i = 0; i < 60; ++i) {
+    for (RigidBody* mover : {pusher, ghost})
+      mover->GetTransform().SetPosition(mover->GetTransform().Position() + Vec3(0.1f, 0, 0));
+    Run(1.0f / 60);
+  }
+  EXPECT_GT(shoved->GetTransform().Position().x, 1.0f) << "a kinematic body pushes by default";
+  EXPECT_NEAR(kept->GetTransform().Position().x, 0, 0.01f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast(Ray{ghost->GetTransform().Position() + Vec3(0, 3, 0), -kUp}, 5, &hit));
+  EXPECT_EQ(&hit.collider->Owner(), &ghost->Owner());
+
+  // Simulated again, it meets the ball like any body.
+  const float before = kept->GetTransform().Position().x;
+  ghost->GetTransform().SetPosition(kept->GetTransform().Position() - Vec3(1.5f, 0, 0));
+  ghost->SetKinematic(false);
+  ghost->SetVelocity({4, 0, 0});
+  Run(1);
+  EXPECT_GT(kept->GetTransform().Position().x, before + 0.2f);
+}
+
 TEST_F(ContactTest, AHandlerThatDestroysTheOtherSideEndsItsEvents) {
   struct Killer : Component, ContactHandler {
     int hits = 0;

@@ -22,12 +22,18 @@ void RagdollController::OnCreated() {
   if (!motor) motor = GetComponent<CharacterMotor>();
   // The character's own collider never touches what hangs below it: a solid hit box on a bone's body inside the
   // capsule would shove the living body away.
-  dusk::Collider* own = GetComponent<dusk::Collider>();
-  if (!own) return;
-  std::vector<dusk::Collider*> colliders;
-  Owner().GetComponentsInChildren(colliders, true);
-  for (dusk::Collider* c : colliders)
-    if (c != own) dusk::PhysicsWorld::Get().IgnoreCollision(*own, *c);
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  if (dusk::Collider* own = GetComponent<dusk::Collider>()) {
+    std::vector<dusk::Collider*> colliders;
+    Owner().GetComponentsInChildren(colliders, true);
+    for (dusk::Collider* c : colliders)
+      if (c != own) physics.IgnoreCollision(*own, *c);
+  }
+  // Alive, the bones' bodies go where the animation puts them: they would shove whatever they walk into.
+  std::vector<dusk::RigidBody*> bodies;
+  Owner().GetComponentsInChildren(bodies, true);
+  for (dusk::RigidBody* body : bodies)
+    if (&body->Owner() != &Owner()) physics.SetKinematicPushes(*body, false);
 }
 
 void RagdollController::OnStart() { Animated(); }

@@ -79,6 +79,12 @@ void TvRagdoll::OnCreated() {
     colliders[i]->SetTrigger(false);
     for (size_t j = i + 1; j < colliders.size(); ++j) physics.IgnoreCollision(*colliders[i], *colliders[j]);
   }
+  // Standing, the rig is placed by the animation's pose each frame: it would shove every body it walks into (the
+  // player's among them) with no limit. Only the limp rig meets other bodies; shots find it either way.
+  std::vector<dusk::RigidBody*> bodies;
+  Owner().GetComponentsInChildren(bodies, true);
+  for (dusk::RigidBody* body : bodies)
+    if (&body->Owner() != &Owner() && IsBone(_animator.Get(), body->Owner())) physics.SetKinematicPushes(*body, false);
 }
 
 void TvRagdoll::OnStart() {
