@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/physics/Register.h"
@@ -48,6 +50,10 @@ class SpawnerFixture : public CoreFixture {
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
     dusk::RegisterMaterialLoader();
+    // The spawner reads every template its plan may spawn as the battle is set up: the fixture knows what they
+    // are made of.
+    dusk::RegisterAnimation();
+    dusk::RegisterAudio(dusk::AudioOutput::None);
     dusk::RegisterPhysicsComponents();
     dusk::RegisterRender();
     dusk::RegisterUi();
