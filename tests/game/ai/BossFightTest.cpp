@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/ShippedComponents.h"
 #include "TaskFixture.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
@@ -112,19 +113,7 @@ class BossFixture : public TaskFixture {
     dusk::TaskTypes::Add<Probe>("Probe");
     Passed().clear();
     previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterRender();
-    dusk::RegisterUi();
-    dusk::RegisterNavigationComponents();
-    dusk::RegisterAnimation();
-    dusk::RegisterAudio(dusk::AudioOutput::None);
-    RegisterCore();
-    RegisterAI();
-    RegisterBattle();
-    RegisterHud();  // the bomb's flight marker
+    RegisterShippedComponents();
     w.Create("Map").AddComponent<dusk::NavMeshSurface>()->Build(dusk::navtest::Yard());
     dusk::SceneObject& floor = w.Create("Floor");
     floor.SetLayer(Layers::GroundLayer);

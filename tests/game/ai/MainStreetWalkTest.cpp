@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "../core/ShippedComponents.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/SceneLoader.h"
@@ -55,24 +56,7 @@ Vec3 PointOf(const dusk::Json& zone, const char* name) {
 
 class MainStreetWalk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::RegisterAnimation();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterRender();
-    dusk::RegisterNavigationComponents();
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterMaterialLoader();
-    RegisterCharacters();
-    RegisterWeapons();
-    RegisterAI();
-    // The map's drums and supply crates.
-    dusk::RegisterAudio(dusk::AudioOutput::None);
-    RegisterCore();
-    RegisterBattle();
-    RegisterHud();  // the scene's culling and the helpers on its props
-  }
+  void SetUp() override { RegisterShippedComponents(); }
   void TearDown() override {
     dusk::World::Reset();
     dusk::AssetCache::Clear();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../core/ShippedComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
@@ -64,22 +65,7 @@ const Way kWays[] = {
 class MapFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::RegisterAnimation();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterRender();
-    dusk::RegisterNavigationComponents();
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterMaterialLoader();
-    RegisterCharacters();
-    RegisterWeapons();
-    RegisterAI();
-    dusk::RegisterAudio(dusk::AudioOutput::None);
-    RegisterCore();
-    RegisterBattle();
-    RegisterHud();
-    dusk::RegisterBehaviour();
+    RegisterShippedComponents();
     RegisterAITasks();
   }
   void TearDown() override {

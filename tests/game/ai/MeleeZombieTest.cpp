@@ -1,6 +1,7 @@
 // The melee zombie as the game spawns it: its real template and record, its graph loaded by name, walking over a
 // navigation mesh to a player and striking it.
 
+#include "../core/ShippedComponents.h"
 #include "TaskFixture.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
@@ -27,17 +28,7 @@ class MeleeZombieTest : public TaskFixture {
   void SetUp() override {
     TaskFixture::SetUp();
     previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterRender();
-    dusk::RegisterUi();
-    dusk::RegisterNavigationComponents();
-    dusk::RegisterAnimation();
-    RegisterCore();
-    RegisterAI();
-    RegisterBattle();
+    RegisterShippedComponents();
     // The yard of the navigation tests, with a floor the bodies stand on.
     w.Create("Map").AddComponent<dusk::NavMeshSurface>()->Build(dusk::navtest::Yard());
     dusk::SceneObject& floor = w.Create("Floor");

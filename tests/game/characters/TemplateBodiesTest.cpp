@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../core/ShippedComponents.h"
 #include "CoverFixture.h"
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
@@ -38,18 +39,7 @@ class TemplateBodies : public CoverFixture {
     GameDataManager::Clear();
     std::string error;
     ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
-    dusk::RegisterAnimation();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterNavigationComponents();
-    dusk::RegisterRender();
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterMaterialLoader();
-    // The templates carry the movement components and the player's input beside the characters' and weapons'.
-    RegisterCharacters();
-    RegisterWeapons();
-    RegisterAI();
-    RegisterHud();
+    RegisterShippedComponents();
     w.Create("world").AddComponent<GameWorld>()->IsRunning = true;
     Ground();
   }
