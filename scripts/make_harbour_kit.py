@@ -187,7 +187,8 @@ def cargo_crate():
 def jersey():
     return {"comment": "A concrete barrier 3 m along X and 1.0 m tall, on the ground at the origin: a sloped foot, "
                        "a narrow top, painted stripes toward +Z.",
-            "palette": {"concrete": "#9a948a", "dark": "#6e6a62", "paint": "#d0a640", "black": "#2a2a28"},
+            "palette": {"concrete": "#9a948a", "dark": "#6e6a62", "paint": "#d0a640", "black": "#2a2a28", "light": "#aaa49a",
+                        "broken": "#817b72", "rust": "#6e3f26", "rustStain": "#85634a", "stencil": "#d8d2c4"},
             "parts": [
                 part("extrude", "body", "concrete", [0, 0, 0], outline=[[-0.3, 0], [0.3, 0], [0.22, 0.3], [0.1, 1.0], [-0.1, 1.0], [-0.22, 0.3]],
                      depth=3.0, rotation=[0, 90, 0]),
@@ -195,6 +196,20 @@ def jersey():
                    repeat={"count": 4, "step": [0.7, 0, 0]}),
                 bx("lift hole", "black", [-0.9, 0.15, -0.27], [0.2, 0.12, 0.02], mirror=True, shade=False),
                 bx("foot", "dark", [0, 0.03, 0], [3.0, 0.06, 0.62]),
+                # Seen from the cover over the sights: the joint between its two cast halves, lifting loops, a corner
+                # knocked off by a forklift with its rebar bared, a rust run and a stencilled number on our side.
+                part("extrude", "joint", "dark", [0, 0, 0], outline=[[-0.31, 0], [0.31, 0], [0.23, 0.3], [0.11, 1.01], [-0.11, 1.01], [-0.23, 0.3]],
+                     depth=0.04, rotation=[0, 90, 0]),
+                part("limb", "loop", "rust", [0, 0, 0], radius=0.015, sides=4, round=0, **{"from": [-0.85, 1.0, 0], "to": [-0.78, 1.07, 0]}, mirror=True),
+                part("limb", "loop top", "rust", [0, 0, 0], radius=0.015, sides=4, round=0, **{"from": [-0.78, 1.07, 0], "to": [-0.71, 1.0, 0]}, mirror=True),
+                bx("break", "broken", [1.36, 0.93, -0.02], [0.3, 0.16, 0.24], rotation=[0, 0, -18]),
+                part("limb", "rebar", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.3, 0.86, -0.05], "to": [1.42, 1.1, -0.08]}),
+                part("limb", "rebar 2", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.32, 0.86, 0.05], "to": [1.5, 1.04, 0.07]}),
+                part("limb", "rebar 3", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.2, 0.9, 0.0], "to": [1.46, 0.97, -0.02]}),
+                bx("rust run", "rustStain", [1.1, 0.62, -0.165], [0.12, 0.6, 0.02], rotation=[-10, 0, 0]),
+                bx("stencil", "stencil", [-0.4, 0.58, -0.17], [0.5, 0.13, 0.02], rotation=[-10, 0, 0]),
+                bx("scuff", "dark", [0.5, 0.42, -0.2], [0.7, 0.1, 0.02], rotation=[-10, 0, 3]),
+                bx("top wear", "light", [-0.3, 1.001, 0], [1.2, 0.004, 0.16]),
             ]}
 
 

@@ -46,7 +46,7 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#1d5f5a",
+    "lampRed": "#ff4a3a", "screen": "#1d5f5a", "worktop": "#353d3f", "worktopWorn": "#444d4f", "liquidDark": "#2f6b3c",
 }
 
 
@@ -135,12 +135,26 @@ def models():
     }
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
-             part("top", "box", "white", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
-             part("papers", "box", "white", [-0.6, 0.96, -0.1], size=[0.4, 0.02, 0.3], rotation=[0, 12, 0]),
-             part("stain", "box", "stain", [0.4, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0])]
+             # A dark resin worktop: a white one filled the bottom of the view from the cover with one flat plane.
+             part("top", "box", "worktop", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
+             part("lip", "box", "steel", [0, 0.9, -0.405], size=[3.22, 0.11, 0.03]),
+             part("wear", "box", "worktopWorn", [-0.9, 0.951, -0.12], size=[1.1, 0.004, 0.42], rotation=[0, 8, 0]),
+             part("stain", "box", "stain", [0.5, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0]),
+             part("papers", "box", "white", [-0.75, 0.956, -0.12], size=[0.3, 0.012, 0.22], rotation=[0, 12, 0]),
+             part("papers 2", "box", "panel", [-0.55, 0.962, -0.05], size=[0.3, 0.012, 0.22], rotation=[0, -9, 0]),
+             part("clipboard", "box", "steelDark", [-0.2, 0.957, -0.18], size=[0.24, 0.014, 0.32], rotation=[0, 25, 0]),
+             # A sink with its tap on the right, a tray of sample tubes in the middle.
+             part("sink", "box", "steel", [1.05, 0.951, 0.02], size=[0.56, 0.006, 0.44]),
+             part("sink basin", "box", "black", [1.05, 0.953, 0.02], size=[0.46, 0.006, 0.34]),
+             part("tap", "limb", "steel", [0, 0, 0], **{"from": [1.05, 0.95, 0.27], "to": [1.05, 1.16, 0.22]}, radius=0.02, sides=4, round=0),
+             part("tap spout", "box", "steel", [1.05, 1.16, 0.15], size=[0.04, 0.04, 0.16]),
+             part("tray", "box", "steelDark", [0.35, 0.965, 0.05], size=[0.42, 0.03, 0.2], bevel=0.01),
+             glow(part("tube", "cylinder", "liquid", [0.2, 1.0, 0.05], radius=0.02, height=0.08, sides=4,
+                       repeat={"count": 5, "step": [0.075, 0, 0]}), "Liquid"),
+             part("spill", "box", "liquidDark", [-1.25, 0.952, 0.15], size=[0.35, 0.004, 0.22], rotation=[0, 30, 0])]
     m["Bench"] = {
-        "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained white top on teal cabinets, "
-                   "cleared to be held as cover. Its rear face is at z = -0.4.",
+        "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained dark resin top with a sink, "
+                   "sample tubes and papers on teal cabinets, held as cover. Its rear face is at z = -0.4.",
         "palette": PALETTE, "parts": bench,
     }
     m["LabBench"] = {
