@@ -173,13 +173,21 @@ def pallets_empty():
 
 def cargo_crate():
     return {"comment": "A long timber shipping crate, 2.2 m along X, 1.1 deep and 1.0 tall, on the ground at the origin.",
-            "palette": {"wood": "#a08058", "woodDark": "#725a3c", "stencil": "#3a3430"},
+            "palette": {"wood": "#a08058", "woodLight": "#ae8e64", "woodDark": "#725a3c", "stencil": "#3a3430", "steel": "#5c6064"},
             "parts": [
                 bx("body", "woodDark", [0, 0.5, 0], [2.14, 0.96, 1.04]),
                 bx("plank", "wood", [0, 0.2, -0.53], [2.2, 0.22, 0.03], repeat={"count": 3, "step": [0, 0.3, 0]}),
                 bx("plank back", "wood", [0, 0.2, 0.53], [2.2, 0.22, 0.03], repeat={"count": 3, "step": [0, 0.3, 0]}),
                 bx("frame", "wood", [-1.05, 0.5, 0], [0.1, 1.0, 1.1], mirror=True),
-                bx("lid", "wood", [0, 0.99, 0], [2.2, 0.06, 1.1]),
+                bx("lid", "woodDark", [0, 0.99, 0], [2.2, 0.06, 1.1]),
+                # The lid's boards, battens and steel straps: the player looks down along them over the sights.
+                bx("lid board", "wood", [0, 1.025, -0.44], [2.16, 0.03, 0.2], repeat={"count": 3, "step": [0, 0, 0.44]}),
+                bx("lid board 2", "woodLight", [0, 1.025, -0.22], [2.16, 0.03, 0.2], repeat={"count": 2, "step": [0, 0, 0.44]}),
+                bx("batten", "woodDark", [-0.75, 1.05, 0], [0.1, 0.025, 1.1], mirror=True),
+                bx("strap", "steel", [-0.35, 1.045, 0], [0.04, 0.006, 1.12], mirror=True),
+                bx("strap side", "steel", [-0.35, 0.55, -0.555], [0.04, 0.9, 0.006], mirror=True),
+                bx("top stencil", "stencil", [0.1, 1.042, -0.1], [0.5, 0.004, 0.16], shade=False),
+                bx("top stencil 2", "stencil", [0.1, 1.042, 0.12], [0.3, 0.004, 0.08], shade=False),
                 bx("stencil", "stencil", [0.4, 0.55, -0.55], [0.6, 0.2, 0.01], shade=False),
             ]}
 

@@ -185,6 +185,13 @@ def models():
                   part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
                   glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
+                  # What the screens show, and their bezels: one flat glow each filled the bottom of the view.
+                  part("bezel", "box", "steel", [-1.05, 0.985, -0.17], size=[0.86, 0.02, 0.46], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}),
+                  glow(part("readout", "box", "lampTeal", [-1.13, 0.961, -0.297], size=[0.55, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
+                  glow(part("readout 2", "box", "lampTeal", [-1.2, 0.983, -0.231], size=[0.4, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
+                  glow(part("readout 3", "box", "lampTeal", [-1.1, 1.005, -0.164], size=[0.6, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
+                  glow(part("readout 4", "box", "lampTeal", [-1.25, 1.026, -0.098], size=[0.3, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
+                  glow(part("readout 5", "box", "lampTeal", [-1.17, 1.045, -0.041], size=[0.45, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]})),
                   glow(part("button", "box", "lampAmber", [-1.3, 0.92, -0.4], size=[0.06, 0.03, 0.06], repeat={"count": 6, "step": [0.52, 0, 0]}), "Amber")],
     }
     m["Barrier"] = {
