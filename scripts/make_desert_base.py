@@ -144,13 +144,20 @@ def kit():
         ]})
     model("Sandbags", {
         "comment": "A bowed wall of tan sandbags, 3.6 m wide and 1.0 m tall, its rear face at z = -0.3; the enemy side is +Z.",
-        "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "tie": "#6c5a40"},
+        "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "sackShade": "#85704e", "tie": "#6c5a40"},
         "parts": [
             {"name": "course 1", "shape": "box", "size": [0.6, 0.22, 0.6], "bevel": 0.08, "position": [-1.5, 0.11, 0], "rotation": [0, -4, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
             {"name": "course 2", "shape": "box", "size": [0.6, 0.21, 0.56], "bevel": 0.08, "position": [-1.2, 0.32, 0.01], "rotation": [2, 4, -2], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
             {"name": "course 3", "shape": "box", "size": [0.6, 0.21, 0.52], "bevel": 0.08, "position": [-1.5, 0.52, 0.02], "rotation": [-2, -5, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackLight"},
             {"name": "course 4", "shape": "box", "size": [0.6, 0.2, 0.48], "bevel": 0.08, "position": [-1.2, 0.72, 0.03], "rotation": [1, 3, -3], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
             {"name": "course 5", "shape": "box", "size": [0.58, 0.19, 0.44], "bevel": 0.08, "position": [-1.5, 0.9, 0.04], "rotation": [-1, -4, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
+            # The top sacks up close over the sights: each one's tied end folded under, its stitched seam and a
+            # crease, so that they read as sacks and not as bevelled blocks.
+            {"name": "fold", "shape": "box", "size": [0.09, 0.03, 0.34], "bevel": 0.01, "position": [-1.73, 0.975, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sack"},
+            {"name": "tie", "shape": "box", "size": [0.025, 0.012, 0.3], "position": [-1.66, 0.99, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
+            {"name": "seam", "shape": "box", "size": [0.4, 0.006, 0.012], "position": [-1.48, 0.996, -0.1], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
+            {"name": "crease", "shape": "box", "size": [0.02, 0.006, 0.3], "position": [-1.38, 0.996, 0.06], "rotation": [0, 12, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackShade"},
+            {"name": "header", "shape": "box", "size": [0.3, 0.12, 0.5], "bevel": 0.05, "position": [0.62, 0.995, 0.02], "rotation": [0, 6, 3], "color": "sackLight"},
         ]})
     model("Fence", {
         "comment": "A 4 m panel of the base's chain-link fence along +Z with razor wire on outward arms, 2.4 m tall, its foot at x = 0.",
