@@ -46,7 +46,7 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#1d5f5a", "worktop": "#353d3f", "worktopWorn": "#444d4f", "liquidDark": "#2f6b3c",
+    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#353d3f", "worktopWorn": "#444d4f", "liquidDark": "#2f6b3c",
     "readout": "#3a8c82",
 }
 
@@ -67,8 +67,10 @@ def glow(p, material="Teal"):
 # The kit's own materials: cold teal lamps, dim screens, green liquid, amber and red lamps, and see-through glass.
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
-    # Screens glow dimly: the player looks down on them across the console.
-    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.45, "_EmissionColor": "#2aa89a"}},
+    # Screens glow dimly: the player looks down on them across the console, which fills the bottom of the view;
+    # their readouts glow brighter.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.05, "_EmissionColor": "#1f7a72"}},
+    "Readout": {"Shader": "Lit", "Properties": {"_Glow": 0.35, "_EmissionColor": "#3fc8b8"}},
     "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
@@ -188,11 +190,11 @@ def models():
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
                   # What the screens show, and their bezels: one flat glow each filled the bottom of the view.
                   part("bezel", "box", "steel", [-1.05, 0.985, -0.17], size=[0.86, 0.02, 0.46], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}),
-                  glow(part("readout", "box", "readout", [-1.13, 0.961, -0.297], size=[0.55, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
-                  glow(part("readout 2", "box", "readout", [-1.2, 0.983, -0.231], size=[0.4, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
-                  glow(part("readout 3", "box", "readout", [-1.1, 1.005, -0.164], size=[0.6, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
-                  glow(part("readout 4", "box", "readout", [-1.25, 1.026, -0.098], size=[0.3, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
-                  glow(part("readout 5", "box", "readout", [-1.17, 1.045, -0.041], size=[0.45, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
+                  glow(part("readout", "box", "readout", [-1.13, 0.961, -0.297], size=[0.55, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 2", "box", "readout", [-1.2, 0.983, -0.231], size=[0.4, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 3", "box", "readout", [-1.1, 1.005, -0.164], size=[0.6, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 4", "box", "readout", [-1.25, 1.026, -0.098], size=[0.3, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 5", "box", "readout", [-1.17, 1.045, -0.041], size=[0.45, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
                   glow(part("button", "box", "lampAmber", [-1.3, 0.92, -0.4], size=[0.06, 0.03, 0.06], repeat={"count": 6, "step": [0.52, 0, 0]}), "Amber")],
     }
     m["Barrier"] = {
