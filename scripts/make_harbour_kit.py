@@ -148,7 +148,8 @@ def bollard():
 
 def pallet_load():
     return {"comment": "A pallet stacked with cargo wrapped in film, 1.2 x 1.0 m and 1.0 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068"},
+            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068",
+                        "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"},
             "parts": [
                 bx("deck", "wood", [0, 0.13, 0], [1.2, 0.04, 1.0]),
                 bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
@@ -156,6 +157,12 @@ def pallet_load():
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
                 bx("sack", "sack", [-0.28, 1.02, 0], [0.5, 0.06, 0.8], mirror=True),
                 bx("strap", "strap", [-0.3, 0.57, 0], [0.05, 0.86, 0.96], mirror=True),
+                # The sacks on top, up close over the sights: their seams and ties, the straps over them, a tag.
+                bx("strap top", "strap", [-0.3, 1.053, 0], [0.05, 0.008, 0.82], mirror=True),
+                bx("sack seam", "sackDark", [-0.28, 1.052, -0.36], [0.46, 0.006, 0.02], mirror=True),
+                bx("sack tie", "sackDark", [-0.5, 1.052, 0], [0.03, 0.008, 0.7], mirror=True),
+                bx("sack print", "print", [-0.16, 1.052, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
+                bx("tag", "tag", [0.15, 1.054, -0.2], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
 
 
@@ -369,7 +376,8 @@ def fence():
 
 def oil_drums():
     return {"comment": "Three steel drums on a pallet, 1.2 x 1.0 m and 1.05 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#2a2a2a"},
+            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#2a2a2a", "lid": "#55707f",
+                        "rust": "#6e4630"},
             "parts": [
                 bx("pallet", "wood", [0, 0.07, 0], [1.2, 0.14, 1.0]),
                 part("cylinder", "drum", "drum", [-0.3, 0.59, -0.22], radius=0.29, height=0.9, sides=10),
@@ -377,6 +385,15 @@ def oil_drums():
                 part("cylinder", "drum 3", "drum", [0.0, 0.59, 0.26], radius=0.29, height=0.9, sides=10),
                 part("cylinder", "rim", "rim", [-0.3, 0.75, -0.22], radius=0.3, height=0.04, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
                 part("cylinder", "rim 3", "rim", [0.0, 0.75, 0.26], radius=0.3, height=0.04, sides=10),
+                # The lids seen from the cover: a rolled rim, the lid pressed into it, the bungs, a rust ring.
+                part("cylinder", "chime", "rim", [-0.3, 1.035, -0.22], radius=0.295, height=0.025, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "chime 3", "rim", [0.0, 1.035, 0.26], radius=0.295, height=0.025, sides=10),
+                part("cylinder", "lid", "lid", [-0.3, 1.044, -0.22], radius=0.26, height=0.012, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "lid 3", "lid", [0.0, 1.044, 0.26], radius=0.26, height=0.012, sides=10),
+                part("cylinder", "bung", "rim", [-0.18, 1.055, -0.14], radius=0.035, height=0.02, sides=6, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "bung small", "rim", [-0.42, 1.053, -0.3], radius=0.022, height=0.016, sides=6, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "bung 3", "rim", [0.12, 1.055, 0.34], radius=0.035, height=0.02, sides=6),
+                part("cylinder", "rust", "rust", [0.34, 1.051, -0.26], radius=0.12, height=0.004, sides=7),
             ]}
 
 

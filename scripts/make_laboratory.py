@@ -204,7 +204,15 @@ def models():
         "parts": [part("foot", "box", "concreteDark", [0, 0.15, 0], size=[3.6, 0.3, 0.6], bevel=0.03),
                   part("wall", "box", "concrete", [0, 0.62, 0], size=[3.5, 0.66, 0.36], bevel=0.04)]
                  + hazard_stripes("chevron", 3.4, 0.3, 0.62, -0.185, 8)
-                 + [part("chip", "box", "concreteDark", [1.2, 0.9, -0.17], size=[0.3, 0.12, 0.05], rotation=[0, 0, 14])],
+                 + [part("chip", "box", "concreteDark", [1.2, 0.9, -0.17], size=[0.3, 0.12, 0.05], rotation=[0, 0, 14]),
+                    # Its top, seen over the sights: a painted edge, lifting eyes, cracks and a scorch.
+                    part("edge paint", "box", "hazard", [0, 0.952, -0.15], size=[3.3, 0.004, 0.05]),
+                    part("eye", "limb", "steelDark", [0, 0, 0], **{"from": [-1.08, 0.95, 0], "to": [-1.0, 1.02, 0]}, radius=0.015, sides=4, round=0, mirror=True),
+                    part("eye top", "limb", "steelDark", [0, 0, 0], **{"from": [-1.0, 1.02, 0], "to": [-0.92, 0.95, 0]}, radius=0.015, sides=4, round=0, mirror=True),
+                    part("crack", "box", "concreteDark", [-0.35, 0.952, 0.02], size=[0.012, 0.004, 0.3], rotation=[0, 28, 0]),
+                    part("crack 2", "box", "concreteDark", [0.45, 0.952, -0.04], size=[0.01, 0.004, 0.22], rotation=[0, -40, 0]),
+                    part("scorch", "box", "black", [0.1, 0.952, 0.05], size=[0.5, 0.004, 0.2], rotation=[0, 10, 0]),
+                    part("spent casing", "cylinder", "hazard", [0.7, 0.958, -0.05], radius=0.008, height=0.03, sides=4, rotation=[0, 0, 90], repeat={"count": 3, "step": [0.05, 0, 0.03]})],
     }
     m["Tank"] = {
         "comment": "A specimen tank 3.4 m tall on the ground: a steel base and cap, a glass tube of green liquid "
