@@ -117,7 +117,7 @@ def kit():
     model("Parapet", {
         "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
         "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "stain": "#7e746c",
-                    "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#7d8552", "can": "#a8382c", "weathered": "#9d9286"},
+                    "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#8d8b70", "can": "#a8382c", "weathered": "#9d9286"},
         "parts": [
             {"name": "wall", "shape": "box", "size": [6, 0.92, 0.35], "position": [0, 0.46, 0.175], "color": "render"},
             {"name": "foot", "shape": "box", "size": [6.02, 0.14, 0.39], "position": [0, 0.07, 0.175], "color": "renderDark"},
@@ -130,7 +130,7 @@ def kit():
             {"name": "weathering 2", "shape": "box", "size": [0.5, 0.004, 0.22], "position": [0.75, 1.001, 0.12], "rotation": [0, -8, 0], "color": "weathered"},
             {"name": "crack", "shape": "box", "size": [0.012, 0.004, 0.3], "position": [0.22, 1.002, 0.17], "rotation": [0, 24, 0], "color": "renderDark"},
             {"name": "crack 2", "shape": "box", "size": [0.01, 0.004, 0.18], "position": [-0.8, 1.002, 0.1], "rotation": [0, -35, 0], "color": "renderDark"},
-            {"name": "lichen", "shape": "box", "size": [0.22, 0.006, 0.16], "position": [-0.15, 1.002, 0.3], "rotation": [0, 40, 0], "color": "lichen"},
+            {"name": "lichen", "shape": "box", "size": [0.12, 0.006, 0.09], "position": [-0.15, 1.002, 0.3], "rotation": [0, 40, 0], "color": "lichen"},
             {"name": "lichen 2", "shape": "box", "size": [0.4, 0.006, 0.2], "position": [2.3, 1.001, 0.12], "rotation": [0, -20, 0], "color": "lichen"},
             {"name": "lichen 3", "shape": "box", "size": [0.3, 0.006, 0.18], "position": [-2.2, 1.001, 0.2], "rotation": [0, 12, 0], "color": "lichen"},
             {"name": "chip", "shape": "box", "size": [0.22, 0.06, 0.1], "position": [-0.55, 0.975, -0.035], "rotation": [0, 0, 8], "color": "renderDark"},
