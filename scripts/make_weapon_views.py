@@ -553,7 +553,7 @@ WEAPONS = [handgun(), rifle(), shotgun(), sniper(), bolt_sniper(), rocket_launch
 
 # ---- Poses and clips ----------------------------------------------------------------------------------------------
 THROW_REST = [-0.12, -0.5, 0.12]  # The free hand waits below the screen.
-GRAB_OVER_SLIDE = (-25, 0, 0)  # Degrees the support hand turns to rack a slide.
+GRAB_OVER_SLIDE = (-55, 0, 0)  # Degrees the support hand turns to rack a slide.
 MAG_GRAB = (-40, 0, 0)  # Degrees the support hand turns at the magazine well, its forearm dropped below the gun.
 
 
