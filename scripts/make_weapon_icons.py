@@ -70,7 +70,7 @@ def srgb(c):
 def hex_colour(rgb):
     """Shown colour to text, its darks lifted toward a cool grey: black metal and polymer stay apart from the
     outline and readable on the dark panels."""
-    lift = [0.27, 0.29, 0.34]
+    lift = [0.36, 0.38, 0.43]
     return "#" + "".join("%02x" % round(max(0.0, min(1.0, l + (1 - l) * c)) * 255) for c, l in zip(rgb, lift))
 
 
