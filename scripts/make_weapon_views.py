@@ -748,7 +748,8 @@ def reload_clips(w, c):
     elif kind == "shell":
         tilt = ((-0.01, -0.01, 0.02), (-8, 10, 20))
         port = [0.0, 0.02, 0.07] if "Pump" in c.bones else [0.02, 0.03, 0.05]
-        shell_rest = c.bones["Shell"]
+        # The round is modelled at the weapon's origin, hidden in the glove at the grip, and its bone carries it by
+        # the bone's offset from rest: a point of weapon space it is to reach is that offset itself.
         below = add(port, (0.02, -0.09, -0.01))
         out["Reload Open"] = clip(0.4, {"Weapon": [c.weapon(0), c.weapon(0.35, *tilt, ease="out")],
                                         **({"Bolt": [c.part("Bolt", 0), c.part("Bolt", 0.15, rot=(0, 0, -70)),
@@ -756,9 +757,9 @@ def reload_clips(w, c):
                                            if "Bolt" in c.bones else {}),
                                         "LeftHand": [c.left(0), c.left(0.35, dpos=(-0.01, -0.05, -0.06))]})
         insert = 0.55
-        shell = [c.part("Shell", 0, ease="step"), c.part("Shell", 0.12, [b - a for a, b in zip(shell_rest, below)]),
-                 c.part("Shell", 0.3, [b - a for a, b in zip(shell_rest, add(port, (0, -0.02, 0.0)))], ease="out"),
-                 c.part("Shell", 0.4, [b - a for a, b in zip(shell_rest, add(port, (0, 0.0, 0.04)))], ease="in"),
+        shell = [c.part("Shell", 0, ease="step"), c.part("Shell", 0.12, below),
+                 c.part("Shell", 0.3, add(port, (0, -0.02, 0.0)), ease="out"),
+                 c.part("Shell", 0.4, add(port, (0, 0.0, 0.04)), ease="in"),
                  c.part("Shell", 0.42, ease="step"), c.part("Shell", insert)]
         hand = [c.left(0, dpos=(-0.01, -0.05, -0.06)), c.left(0.12, add(below, (0.0, -0.05, -0.03)), ease="inOut"),
                 c.left(0.3, add(port, (0.0, -0.07, -0.03)), ease="out"),
@@ -800,9 +801,8 @@ def reload_clips(w, c):
                          c.left(1.2, add(rest, (0, -0.06, 0.1)), ease="inOut"), c.left(1.55, ease="inOut")],
         })
     elif kind == "breech":
-        shell_rest = c.bones["Shell"]
         mouth = [0.0, 0.04, 0.1]
-        rel = lambda p: [b - a for a, b in zip(shell_rest, p)]
+        rel = lambda p: p  # The round is modelled at the origin, as the shells above.
         out["Reload"] = clip(1.7, {
             "Weapon": [c.weapon(0), c.weapon(0.25, (0, 0.02, 0.0), (-12, 10, 24), ease="out"),
                        c.weapon(1.25, (0, 0.02, 0.0), (-12, 10, 24)),
