@@ -709,7 +709,7 @@ def reload_clips(w, c):
         mag_at = c.bones[mag]
         # Rolled so that the magazine well faces the eye, and raised only a little: the gun stays in the lower
         # right, clear of the middle of the screen.
-        tilt = (-0.03, 0.025, 0.0), (-12, 20, -30)
+        tilt = (-0.03, 0.0, 0.0), (-3, 16, -34)
         for name, empty in (("Reload Ammo Left", False), ("Reload Out Of Ammo", True)):
             end = 2.1 if empty else 1.7
             weapon = [c.weapon(0), c.weapon(0.22, *tilt, ease="out"), c.weapon(1.2, *tilt)]
