@@ -4,8 +4,8 @@
 Each icon shows the weapon a player holds from its right side, tipped a little so that its top shows, barrel to the
 right: `duskline-dev mesh` gives the model's triangles as the game builds them, with their colours; here they are
 turned, lit by a key light from above and in front, sorted far to near and drawn as flat polygons over a dark
-outline and its shadow, the icons' look. Run after a release build, and run make_buff_icons.py after it (the lent
-weapons' buff icons carry these icons): scripts/make_weapon_icons.py [--tool build/release/duskline-dev]
+outline with a pale rim and a shadow, the icons' look. Run after a release build, and run make_buff_icons.py after
+it (the lent weapons' buff icons carry these icons): scripts/make_weapon_icons.py [--tool build/release/duskline-dev]
 """
 
 import argparse
@@ -22,6 +22,8 @@ SIZE = (240, 110)  # Canvas units, as every weapon icon.
 MARGIN = 8  # Room for the outline round the drawing.
 OUTLINE = "#0b0f15"
 OUTLINE_WIDTH = 7
+# A pale rim round the outline lifts the weapon off the dark slots and panels.
+HALO, HALO_WIDTH, HALO_OPACITY = "#b8c6da", 5, 0.5
 TILT = -16  # Degrees the top is turned toward the eye.
 TURN = 8  # Degrees the muzzle is turned toward the eye.
 LIGHT = (0.55, 0.72, -0.42)  # Toward the key light, in view space: x toward the eye, y up, z to the right.
@@ -116,6 +118,8 @@ def icon(drawn):
              f'viewBox="0 0 {SIZE[0]} {SIZE[1]}">',
              f'<path transform="translate(0 4)" opacity="0.35" d="{every}" fill="{OUTLINE}" stroke="{OUTLINE}" '
              f'stroke-width="{OUTLINE_WIDTH}" stroke-linejoin="round"/>',
+             f'<path opacity="{HALO_OPACITY}" d="{every}" fill="{HALO}" stroke="{HALO}" '
+             f'stroke-width="{OUTLINE_WIDTH + HALO_WIDTH}" stroke-linejoin="round"/>',
              f'<path d="{every}" fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}" '
              f'stroke-linejoin="round"/>']
     # Runs of neighbours in the drawing order that share a colour go in one path; a thin edge of their own colour

@@ -1094,8 +1094,8 @@ def view_template(w, piece_materials):
              "Shadows": 0, "ReceiveShadows": False}], "children": [
             {"name": "Reticle", "position": [0, 0, -0.0015],
              "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle3", "Size": [0.042, 0.042]}]}]})
-        fields.update({"scopeCamera": "View/Arms/Weapon/ScopeCamera", "scopeRender": "View/Arms/Weapon/ScopeLens", "aimFOV": 30,
-                       "fadeColor": "#1c2630", "defaultColor": "#eef6ff", "grenadeSpawnDelay": 0.58})
+        fields.update({"scopeCamera": "View/Arms/Weapon/ScopeCamera", "scopeRender": "View/Arms/Weapon/ScopeLens",
+                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#eef6ff", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
     fields["SoundClips"] = clips
