@@ -11,6 +11,7 @@
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "game/characters/Actor.h"
 
 namespace duskline {
 namespace {
@@ -255,6 +256,26 @@ TEST_F(FirstPersonViewTest, SnipersMagnifyThroughAScopeCameraOnTheGunOnlyWhileAi
     Frames(5);
     EXPECT_FALSE(scope->Enabled());
     Restart();
+  }
+}
+
+// The player's body is never drawn: the gun in its hand is hidden with it, and the view's arms hold it on screen.
+// The gun is pooled, so in the hands of a body that shows itself it is drawn again.
+TEST_F(FirstPersonViewTest, TheHeldGunIsDrawnOnlyInTheHandsOfABodyThatShowsItself) {
+  auto item = dusk::Asset<dusk::Template>::Load("Weapons/Hornet");
+  ASSERT_TRUE(item);
+  dusk::SceneObject& carried = item->Instantiate();
+  std::vector<dusk::Renderer*> model;
+  carried.GetComponentsInChildren(model, true);
+  ASSERT_FALSE(model.empty());
+  BaseGun* held = carried.GetComponent<BaseGun>();
+  ASSERT_NE(held, nullptr);
+  for (const bool shows : {false, true, false}) {
+    SCOPED_TRACE(shows);
+    dusk::SceneObject& body = dusk::World::Get().Create(shows ? "Survivor" : "Player");
+    body.AddComponent<Actor>()->IsShowAvatar = shows;
+    held->Init(body.AddComponent<CharacterMotor>());
+    for (const dusk::Renderer* r : model) EXPECT_EQ(r->Enabled(), shows) << r->Owner().Name();
   }
 }
 
