@@ -1,6 +1,8 @@
 // The actor: ids, health and attack by the player level, coin drops, a second set-up, and the handles that read as
 // none once their objects are gone.
 
+#include <limits>
+
 #include "ActorFixture.h"
 #include "engine/render/components/Camera.h"
 #include "game/core/EventListener.h"
@@ -70,6 +72,16 @@ TEST_F(ActorRules, ARemoteDivisorOfZeroCountsAsOne) {
   EXPECT_FLOAT_EQ(a.GetEnemyDamage(), 2.0f);
   StaticDatas::EnemyHPLevelSection = section;
   StaticDatas::GeneralFormulaGrowDan = dan;
+  UserData::AdditionalLevel = 0;
+}
+
+TEST_F(ActorRules, AStoredLevelAtTheTopOfTheIntegerRangeSaturatesHealthAndDamage) {
+  // The level comes from the stored profile: no step of either formula may overflow.
+  UserData::AdditionalLevel = std::numeric_limits<int>::max();
+  Actor& a = MakeActor("Enemy");
+  const float top = static_cast<float>(std::numeric_limits<int>::max());
+  EXPECT_FLOAT_EQ(a.MaxHealth(), 1.5f * top);
+  EXPECT_FLOAT_EQ(a.GetEnemyDamage(), top);
   UserData::AdditionalLevel = 0;
 }
 
