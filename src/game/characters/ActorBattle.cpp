@@ -338,6 +338,7 @@ void Actor::OnExitBeBigHead() {
   if (dusk::Transform* head = HeadBone()) {
     head->SetLocalScale(head->LocalScale() * 0.5f);
     if (CharacterMotor* motor = _motor.Get()) motor->ExitBigHeadChangeHeight();
+    UpdateCarriers();
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(CarriersScene, ABalloonLiftsItsEnemyAndShootingItKillsItAtOnceABossOnABal
   }
 }
 
-TEST_F(CarriersScene, ACarrierFitsTheHeadItsEnemyIsSetUpWithAndFollowsItsGrowth) {
+TEST_F(CarriersScene, ACarrierFitsTheHeadItsEnemyIsSetUpWithAndFollowsItsGrowthBothWays) {
   const float savedHeadScale = StaticDatas::DefaultHeadScaleFactor;
   StaticDatas::DefaultHeadScaleFactor = 1.5f;
   SpawnPlayer({});
@@ -100,6 +100,8 @@ TEST_F(CarriersScene, ACarrierFitsTheHeadItsEnemyIsSetUpWithAndFollowsItsGrowth)
     EXPECT_TRUE(fits()) << "the set-up's head scale reaches the carrier";
     enemy.OnEnterBeBigHead();
     EXPECT_TRUE(fits());
+    enemy.OnExitBeBigHead();
+    EXPECT_TRUE(fits()) << "and so does the shrink back";
   }
   StaticDatas::DefaultHeadScaleFactor = savedHeadScale;
 }
