@@ -211,6 +211,8 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
     if (StaticDatas::DefaultHeadScaleFactor > 0)
       if (dusk::Transform* head = HeadBone())
         head->SetLocalScale(head->LocalScale() * StaticDatas::DefaultHeadScaleFactor);
+    // The carrier was bound before this set-up: it fits itself to the head as it is now.
+    UpdateCarriers();
   }
   initialized_ = true;
 }
