@@ -281,6 +281,7 @@ void GameWorld::OnExitBattle() {
   IsRunning = false;
   Renderers.clear();
   FarRenderers.clear();
+  shadowCulled_ = false;
   if (dusk::SceneObject* camera = SniperModeBulletCamera.Get()) camera->SetActive(false);
   if (IsUsingTempWeapon) EventDispatcher::TriggerEvent(Texts::EventRecoverTempWeapon);
   if (IsUsingSuperFire) EventDispatcher::TriggerEvent(Texts::EventRecoverSuperFireVideo);
