@@ -203,7 +203,7 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
 
   const bool carried = EnemyType == EnemyType::Fly || EnemyType == EnemyType::Propeller;
   if (GroupId == GameHelper::GroupEnemyId && !carried && spawnType == 1)
-    if (BattleManager* battle = BattleManager::instance)
+    if (BattleManager* battle = BattleManager::Current)
       battle->GameFxSpawner(Texts::EnemySpawnEffectPath, GetTransform().Position(), GetTransform().Rotation(), 3.0f);
 
   if (GroupId == GameHelper::GroupEnemyId) {
