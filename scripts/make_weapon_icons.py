@@ -23,7 +23,7 @@ MARGIN = 8  # Room for the outline round the drawing.
 OUTLINE = "#0b0f15"
 OUTLINE_WIDTH = 7
 # A pale rim round the outline lifts the weapon off the dark slots and panels.
-HALO, HALO_WIDTH, HALO_OPACITY = "#b8c6da", 5, 0.5
+HALO, HALO_WIDTH, HALO_OPACITY = "#d6e0ee", 5, 0.85
 TILT = -16  # Degrees the top is turned toward the eye.
 TURN = 8  # Degrees the muzzle is turned toward the eye.
 LIGHT = (0.55, 0.72, -0.42)  # Toward the key light, in view space: x toward the eye, y up, z to the right.
@@ -91,7 +91,7 @@ def faces(mesh):
         points = [turned(v[:3]) for v in corners]
         base = [sum(v[6 + k] for v in corners) / 3 for k in range(3)]  # Linear, as the shaders take it.
         unlit = sum(v[9] for v in corners) / 3
-        lit = 0.7 + 0.6 * max(0.0, nx * light[0] + ny * light[1] + nz * light[2]) + 0.12 * max(0.0, ny)
+        lit = 0.95 + 0.6 * max(0.0, nx * light[0] + ny * light[1] + nz * light[2]) + 0.12 * max(0.0, ny)
         lit = lit + (1.0 - lit) * unlit
         if slot in glow:
             lit = max(lit, 1.1)
