@@ -20,8 +20,8 @@ constexpr float kSleepSpeed = 0.1f;
 constexpr float kSleepSpin = 0.5f;
 constexpr float kSleepDelay = 1.0f;
 
-// Only pairs that can ever matter reach the narrow phase; the finer rules (layers, ignored pairs) are applied to
-// each contact after it, since they can change while two objects overlap.
+// Only pairs that can ever matter reach the narrow phase; the finer rules (layers, ignored pairs of a body's parts)
+// are applied to each contact after it, since they can change while two objects overlap.
 struct PairFilter final : btOverlapFilterCallback {
   const Simulation* simulation = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -29,6 +29,15 @@ struct PairFilter final : btOverlapFilterCallback {
                                 static_cast<btCollisionObject*>(b->m_clientObject));
   }
 };
+
+// An ignored pair stays in the broad phase, as it may be taken back while the two overlap, but its contacts are
+// not worked out: a body's own claws swing through its limbs all the time.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (g_current && g_current->IgnoredPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                          static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+    return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 // Applies per-collider rules to the contacts the narrow phase found, before the solver sees them.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
@@ -83,7 +92,12 @@ btTransform BodyRecord::ComPose(Vec3 position, Quat rotation) const {
 Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  dispatcher_->setNearCallback(NearCallback);
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // Pairs are looked for once a step, over the boxes that moved, rather than at every move: bodies placed by an
+  // animation move many times a frame (their character, then each bone), and queries need only the boxes.
+  broadphase->m_deferedcollide = true;
+  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -380,6 +394,10 @@ void Simulation::Sync() {
       if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
       if (c.shapeDirty || !c.shape) BuildShape(c);
       if (c.attachDirty || NearestBody(*collider) != c.body) Attach(c);
+      // A solid part on its body's own object moves with the body and keeps its place in the body's shape: the
+      // body's teleport has already placed it.
+      if (c.poseDirty && c.inCompound && &c.body->component->GetTransform() == &collider->GetTransform())
+        c.poseDirty = false;
       if (c.poseDirty) PlaceCollider(c);
     }
     // Most syncs find no body to weigh again: the walk over every body is left out then.

@@ -157,6 +157,8 @@ class Simulation {
   std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
   static uint64_t PairKey(const Collider& a, const Collider& b);
   bool Ignored(const Collider& a, const Collider& b) const;
+  /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
+  bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
   void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);
   Vec3 Gravity() const { return gravity_; }

@@ -66,6 +66,13 @@ bool Simulation::Pairable(const btCollisionObject* a, const btCollisionObject* b
   return meets(sa, sb) || meets(sb, sa);
 }
 
+bool Simulation::IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const {
+  if (ignored.empty()) return false;
+  const ColliderRecord* ca = ColliderOf(a, -1);
+  const ColliderRecord* cb = ColliderOf(b, -1);
+  return ca && cb && Ignored(*ca->collider, *cb->collider);
+}
+
 bool Simulation::Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const {
   if (!c.registered || !(mask & (1u << c.Layer()))) return false;
   if (!triggers && c.Trigger()) return false;

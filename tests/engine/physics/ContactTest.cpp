@@ -221,6 +221,29 @@ TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {
   EXPECT_LT(layered.GetTransform().Position().y, -1);
 }
 
+TEST_F(ContactTest, AnIgnoredTriggerPairStaysSilentUntilTakenBackWhileOverlapping) {
+  // A claw inside the arm that holds it, both kinematic and never moving: only the pair's rule changes.
+  auto& arm = Add<RigidBody>(Make("arm", {0, 0, 0}));
+  arm.SetKinematic(true);
+  CapsuleCollider& armCollider = Add<CapsuleCollider>(arm.Owner());
+  Add<Listener>(arm.Owner());
+  SphereCollider& claw = Ball("claw", {0.2f, 0, 0}, 0.3f);
+  claw.SetTrigger(true);
+  physics.IgnoreCollision(claw, armCollider);
+  Run(0.2f);
+  EXPECT_TRUE(g_log.empty());
+  physics.IgnoreCollision(claw, armCollider, false);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("arm:TriggerEnter:arm-claw"));
+  g_log.clear();
+  physics.IgnoreCollision(claw, armCollider);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("arm:TriggerExit:arm-claw"));
+  g_log.clear();
+  Run(0.2f);
+  EXPECT_TRUE(g_log.empty());
+}
+
 TEST_F(ContactTest, AKinematicBodyThatDoesNotPushPassesThroughSimulatedBodiesButQueriesFindIt) {
   Box("ground", {0, -0.5f, 0}, {40, 1, 40});
   // Two rows alike: a kinematic box swept through a resting ball, once pushing and once not.

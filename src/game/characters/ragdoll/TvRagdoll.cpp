@@ -67,10 +67,15 @@ void TvRagdoll::OnCreated() {
   EnableRigids(false);
   // The character's own collider never touches its rig, nor does the rig touch itself: a swinging arm would knock
   // against the chest and shake the whole body.
-  std::vector<dusk::Collider*> colliders;
+  // Nor do the triggers it carries (its claws): a blow of its own never lands on itself, and a claw swinging
+  // through the arm that holds it would be tested against it every step.
+  std::vector<dusk::Collider*> colliders, held;
   Owner().GetComponentsInChildren(colliders, true);
-  std::erase_if(colliders, [&](const dusk::Collider* c) {
-    return &c->Owner() == &Owner() || !IsBone(_animator.Get(), c->Owner());
+  std::erase_if(colliders, [&](dusk::Collider* c) {
+    if (&c->Owner() == &Owner()) return true;
+    if (IsBone(_animator.Get(), c->Owner())) return false;
+    if (c->IsTrigger()) held.push_back(c);
+    return true;
   });
   dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
   dusk::Collider* own = GetComponent<dusk::Collider>();
@@ -78,6 +83,7 @@ void TvRagdoll::OnCreated() {
     if (own) physics.IgnoreCollision(*own, *colliders[i]);
     colliders[i]->SetTrigger(false);
     for (size_t j = i + 1; j < colliders.size(); ++j) physics.IgnoreCollision(*colliders[i], *colliders[j]);
+    for (dusk::Collider* trigger : held) physics.IgnoreCollision(*trigger, *colliders[i]);
   }
   // Standing, the rig is placed by the animation's pose each frame: it would shove every body it walks into (the
   // player's among them) with no limit. Only the limp rig meets other bodies; shots find it either way.
