@@ -98,11 +98,16 @@ def kit():
         ]})
     model("Hesco", {
         "comment": "A Hesco barrier of four filled wire cells, 3.3 m wide, 0.95 m tall and 0.8 m deep, centred on the origin; the enemy side is +Z.",
-        "palette": {"fill": "#b08a5c", "fillTop": "#bf9564", "mesh": "#5f5a4f", "liner": "#a29a7c", "linerDark": "#8f876b"},
+        "palette": {"fill": "#b08a5c", "fillTop": "#bf9564", "fillDark": "#9a774e", "mesh": "#5f5a4f", "liner": "#a29a7c", "linerDark": "#8f876b",
+                    "stone": "#8c7a66", "stoneDark": "#6e5f50", "sack": "#c2ab7e", "sackDark": "#a48c62", "olive": "#555b3a",
+                    "oliveDark": "#3f4329", "bottle": "#5f8a9a"},
         "groups": {"cell": [
             {"name": "liner", "shape": "box", "size": [0.8, 0.9, 0.78], "position": [0, 0.45, 0], "color": "liner"},
             {"name": "fill", "shape": "box", "size": [0.72, 0.05, 0.7], "position": [0, 0.92, 0], "color": "fillTop"},
-            {"name": "heap", "shape": "sphere", "radius": 0.3, "rings": 2, "sides": 6, "scale": [1.1, 0.25, 1], "position": [0.05, 0.94, 0.02], "color": "fill"},
+            {"name": "heap", "shape": "sphere", "radius": 0.3, "rings": 3, "sides": 8, "scale": [1.1, 0.12, 1], "position": [0.05, 0.94, 0.02], "color": "fill"},
+            {"name": "patch", "shape": "box", "size": [0.3, 0.01, 0.22], "position": [-0.18, 0.95, -0.2], "rotation": [0, 25, 0], "color": "fillDark"},
+            {"name": "grid", "shape": "box", "size": [0.02, 0.02, 0.8], "position": [-0.3, 0.955, 0], "color": "mesh", "repeat": {"count": 4, "step": [0.2, 0, 0]}},
+            {"name": "grid across", "shape": "box", "size": [0.8, 0.02, 0.02], "position": [0, 0.955, -0.3], "color": "mesh", "repeat": {"count": 4, "step": [0, 0, 0.2]}},
             {"name": "post", "shape": "box", "size": [0.045, 0.95, 0.045], "position": [-0.4, 0.475, -0.4], "color": "mesh", "mirror": True},
             {"name": "post back", "shape": "box", "size": [0.045, 0.95, 0.045], "position": [-0.4, 0.475, 0.4], "color": "mesh", "mirror": True},
             {"name": "wire", "shape": "box", "size": [0.82, 0.03, 0.82], "position": [0, 0.2, 0], "color": "mesh", "repeat": {"count": 4, "step": [0, 0.22, 0]}},
@@ -110,6 +115,19 @@ def kit():
         ]},
         "parts": [
             {"use": "cell", "position": [-1.23, 0, 0], "repeat": {"count": 4, "step": [0.82, 0, 0]}},
+            # What the player sees over the sights: the cells' wire rims, stones in the fill, and sandbags, an ammo
+            # box and a water bottle left on top; without them the fill read as one flat brown plane.
+            {"name": "rim", "shape": "box", "size": [3.3, 0.035, 0.035], "position": [0, 0.95, -0.4], "color": "mesh"},
+            {"name": "rim front", "shape": "box", "size": [3.3, 0.035, 0.035], "position": [0, 0.95, 0.4], "color": "mesh"},
+            {"name": "rim across", "shape": "box", "size": [0.03, 0.03, 0.8], "position": [-1.23, 0.955, 0], "color": "mesh", "repeat": {"count": 4, "step": [0.82, 0, 0]}},
+            {"name": "stone", "shape": "sphere", "radius": 0.07, "rings": 2, "sides": 5, "scale": [1.3, 0.6, 1], "position": [-1.45, 0.95, -0.2], "color": "stone", "repeat": {"count": 4, "step": [0.82, 0, 0.09]}},
+            {"name": "stone 2", "shape": "sphere", "radius": 0.06, "rings": 2, "sides": 5, "scale": [1, 0.6, 1.4], "position": [-1.0, 0.95, 0.18], "color": "stoneDark", "repeat": {"count": 4, "step": [0.82, 0, -0.07]}},
+            {"name": "bag", "shape": "box", "size": [0.56, 0.14, 0.32], "bevel": 0.06, "position": [-1.05, 0.99, -0.05], "rotation": [0, 8, 0], "color": "sack"},
+            {"name": "bag 2", "shape": "box", "size": [0.56, 0.14, 0.32], "bevel": 0.06, "position": [-0.5, 0.99, 0.02], "rotation": [0, -5, 0], "color": "sackDark"},
+            {"name": "bag 3", "shape": "box", "size": [0.54, 0.14, 0.3], "bevel": 0.06, "position": [1.2, 0.99, 0.05], "rotation": [0, 12, 0], "color": "sack"},
+            {"name": "ammo box", "shape": "box", "size": [0.3, 0.12, 0.15], "bevel": 0.015, "position": [0.45, 1.01, -0.2], "rotation": [0, -14, 0], "color": "olive"},
+            {"name": "ammo lid", "shape": "box", "size": [0.31, 0.02, 0.16], "position": [0.45, 1.075, -0.2], "rotation": [0, -14, 0], "color": "oliveDark"},
+            {"name": "bottle", "shape": "cylinder", "radius": 0.035, "height": 0.16, "sides": 6, "position": [0.75, 1.03, -0.25], "color": "bottle"},
             {"name": "stain", "shape": "box", "size": [0.5, 0.3, 0.02], "position": [-0.8, 0.2, -0.4], "color": "linerDark"},
             {"name": "stain 2", "shape": "box", "size": [0.4, 0.25, 0.02], "position": [0.9, 0.6, -0.4], "color": "linerDark"},
             {"name": "spill", "shape": "sphere", "radius": 0.3, "rings": 2, "sides": 6, "scale": [1.6, 0.35, 1], "position": [0.6, 0, 0.45], "color": "fill"},
@@ -126,13 +144,20 @@ def kit():
         ]})
     model("Sandbags", {
         "comment": "A bowed wall of tan sandbags, 3.6 m wide and 1.0 m tall, its rear face at z = -0.3; the enemy side is +Z.",
-        "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "tie": "#6c5a40"},
+        "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "sackShade": "#85704e", "tie": "#6c5a40"},
         "parts": [
             {"name": "course 1", "shape": "box", "size": [0.6, 0.22, 0.6], "bevel": 0.08, "position": [-1.5, 0.11, 0], "rotation": [0, -4, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
             {"name": "course 2", "shape": "box", "size": [0.6, 0.21, 0.56], "bevel": 0.08, "position": [-1.2, 0.32, 0.01], "rotation": [2, 4, -2], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
             {"name": "course 3", "shape": "box", "size": [0.6, 0.21, 0.52], "bevel": 0.08, "position": [-1.5, 0.52, 0.02], "rotation": [-2, -5, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackLight"},
             {"name": "course 4", "shape": "box", "size": [0.6, 0.2, 0.48], "bevel": 0.08, "position": [-1.2, 0.72, 0.03], "rotation": [1, 3, -3], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
             {"name": "course 5", "shape": "box", "size": [0.58, 0.19, 0.44], "bevel": 0.08, "position": [-1.5, 0.9, 0.04], "rotation": [-1, -4, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
+            # The top sacks up close over the sights: each one's tied end folded under, its stitched seam and a
+            # crease, so that they read as sacks and not as bevelled blocks.
+            {"name": "fold", "shape": "box", "size": [0.09, 0.03, 0.34], "bevel": 0.01, "position": [-1.73, 0.975, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sack"},
+            {"name": "tie", "shape": "box", "size": [0.025, 0.012, 0.3], "position": [-1.66, 0.99, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
+            {"name": "seam", "shape": "box", "size": [0.4, 0.006, 0.012], "position": [-1.48, 0.996, -0.1], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
+            {"name": "crease", "shape": "box", "size": [0.02, 0.006, 0.3], "position": [-1.38, 0.996, 0.06], "rotation": [0, 12, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackShade"},
+            {"name": "header", "shape": "box", "size": [0.3, 0.12, 0.5], "bevel": 0.05, "position": [0.62, 0.995, 0.02], "rotation": [0, 6, 3], "color": "sackLight"},
         ]})
     model("Fence", {
         "comment": "A 4 m panel of the base's chain-link fence along +Z with razor wire on outward arms, 2.4 m tall, its foot at x = 0.",

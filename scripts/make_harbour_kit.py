@@ -148,7 +148,8 @@ def bollard():
 
 def pallet_load():
     return {"comment": "A pallet stacked with cargo wrapped in film, 1.2 x 1.0 m and 1.0 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068"},
+            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068",
+                        "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"},
             "parts": [
                 bx("deck", "wood", [0, 0.13, 0], [1.2, 0.04, 1.0]),
                 bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
@@ -156,6 +157,12 @@ def pallet_load():
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
                 bx("sack", "sack", [-0.28, 1.02, 0], [0.5, 0.06, 0.8], mirror=True),
                 bx("strap", "strap", [-0.3, 0.57, 0], [0.05, 0.86, 0.96], mirror=True),
+                # The sacks on top, up close over the sights: their seams and ties, the straps over them, a tag.
+                bx("strap top", "strap", [-0.3, 1.053, 0], [0.05, 0.008, 0.82], mirror=True),
+                bx("sack seam", "sackDark", [-0.28, 1.052, -0.36], [0.46, 0.006, 0.02], mirror=True),
+                bx("sack tie", "sackDark", [-0.5, 1.052, 0], [0.03, 0.008, 0.7], mirror=True),
+                bx("sack print", "print", [-0.16, 1.052, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
+                bx("tag", "tag", [0.15, 1.054, -0.2], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
 
 
@@ -173,13 +180,21 @@ def pallets_empty():
 
 def cargo_crate():
     return {"comment": "A long timber shipping crate, 2.2 m along X, 1.1 deep and 1.0 tall, on the ground at the origin.",
-            "palette": {"wood": "#a08058", "woodDark": "#725a3c", "stencil": "#3a3430"},
+            "palette": {"wood": "#a08058", "woodLight": "#ae8e64", "woodDark": "#725a3c", "stencil": "#3a3430", "steel": "#5c6064"},
             "parts": [
                 bx("body", "woodDark", [0, 0.5, 0], [2.14, 0.96, 1.04]),
                 bx("plank", "wood", [0, 0.2, -0.53], [2.2, 0.22, 0.03], repeat={"count": 3, "step": [0, 0.3, 0]}),
                 bx("plank back", "wood", [0, 0.2, 0.53], [2.2, 0.22, 0.03], repeat={"count": 3, "step": [0, 0.3, 0]}),
                 bx("frame", "wood", [-1.05, 0.5, 0], [0.1, 1.0, 1.1], mirror=True),
-                bx("lid", "wood", [0, 0.99, 0], [2.2, 0.06, 1.1]),
+                bx("lid", "woodDark", [0, 0.99, 0], [2.2, 0.06, 1.1]),
+                # The lid's boards, battens and steel straps: the player looks down along them over the sights.
+                bx("lid board", "wood", [0, 1.025, -0.44], [2.16, 0.03, 0.2], repeat={"count": 3, "step": [0, 0, 0.44]}),
+                bx("lid board 2", "woodLight", [0, 1.025, -0.22], [2.16, 0.03, 0.2], repeat={"count": 2, "step": [0, 0, 0.44]}),
+                bx("batten", "woodDark", [-0.75, 1.05, 0], [0.1, 0.025, 1.1], mirror=True),
+                bx("strap", "steel", [-0.35, 1.045, 0], [0.04, 0.006, 1.12], mirror=True),
+                bx("strap side", "steel", [-0.35, 0.55, -0.555], [0.04, 0.9, 0.006], mirror=True),
+                bx("top stencil", "stencil", [0.1, 1.042, -0.1], [0.5, 0.004, 0.16], shade=False),
+                bx("top stencil 2", "stencil", [0.1, 1.042, 0.12], [0.3, 0.004, 0.08], shade=False),
                 bx("stencil", "stencil", [0.4, 0.55, -0.55], [0.6, 0.2, 0.01], shade=False),
             ]}
 
@@ -187,7 +202,8 @@ def cargo_crate():
 def jersey():
     return {"comment": "A concrete barrier 3 m along X and 1.0 m tall, on the ground at the origin: a sloped foot, "
                        "a narrow top, painted stripes toward +Z.",
-            "palette": {"concrete": "#9a948a", "dark": "#6e6a62", "paint": "#d0a640", "black": "#2a2a28"},
+            "palette": {"concrete": "#9a948a", "dark": "#6e6a62", "paint": "#d0a640", "black": "#2a2a28", "light": "#aaa49a",
+                        "broken": "#817b72", "rust": "#6e3f26", "rustStain": "#85634a", "stencil": "#d8d2c4"},
             "parts": [
                 part("extrude", "body", "concrete", [0, 0, 0], outline=[[-0.3, 0], [0.3, 0], [0.22, 0.3], [0.1, 1.0], [-0.1, 1.0], [-0.22, 0.3]],
                      depth=3.0, rotation=[0, 90, 0]),
@@ -195,6 +211,20 @@ def jersey():
                    repeat={"count": 4, "step": [0.7, 0, 0]}),
                 bx("lift hole", "black", [-0.9, 0.15, -0.27], [0.2, 0.12, 0.02], mirror=True, shade=False),
                 bx("foot", "dark", [0, 0.03, 0], [3.0, 0.06, 0.62]),
+                # Seen from the cover over the sights: the joint between its two cast halves, lifting loops, a corner
+                # knocked off by a forklift with its rebar bared, a rust run and a stencilled number on our side.
+                part("extrude", "joint", "dark", [0, 0, 0], outline=[[-0.31, 0], [0.31, 0], [0.23, 0.3], [0.11, 1.01], [-0.11, 1.01], [-0.23, 0.3]],
+                     depth=0.04, rotation=[0, 90, 0]),
+                part("limb", "loop", "rust", [0, 0, 0], radius=0.015, sides=4, round=0, **{"from": [-0.85, 1.0, 0], "to": [-0.78, 1.07, 0]}, mirror=True),
+                part("limb", "loop top", "rust", [0, 0, 0], radius=0.015, sides=4, round=0, **{"from": [-0.78, 1.07, 0], "to": [-0.71, 1.0, 0]}, mirror=True),
+                bx("break", "broken", [1.36, 0.93, -0.02], [0.3, 0.16, 0.24], rotation=[0, 0, -18]),
+                part("limb", "rebar", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.3, 0.86, -0.05], "to": [1.42, 1.1, -0.08]}),
+                part("limb", "rebar 2", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.32, 0.86, 0.05], "to": [1.5, 1.04, 0.07]}),
+                part("limb", "rebar 3", "rust", [0, 0, 0], radius=0.012, sides=4, round=0, **{"from": [1.2, 0.9, 0.0], "to": [1.46, 0.97, -0.02]}),
+                bx("rust run", "rustStain", [1.1, 0.62, -0.165], [0.12, 0.6, 0.02], rotation=[-10, 0, 0]),
+                bx("stencil", "stencil", [-0.4, 0.58, -0.17], [0.5, 0.13, 0.02], rotation=[-10, 0, 0]),
+                bx("scuff", "dark", [0.5, 0.42, -0.2], [0.7, 0.1, 0.02], rotation=[-10, 0, 3]),
+                bx("top wear", "light", [-0.3, 1.001, 0], [1.2, 0.004, 0.16]),
             ]}
 
 
@@ -346,7 +376,8 @@ def fence():
 
 def oil_drums():
     return {"comment": "Three steel drums on a pallet, 1.2 x 1.0 m and 1.05 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#2a2a2a"},
+            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#2a2a2a", "lid": "#55707f",
+                        "rust": "#6e4630"},
             "parts": [
                 bx("pallet", "wood", [0, 0.07, 0], [1.2, 0.14, 1.0]),
                 part("cylinder", "drum", "drum", [-0.3, 0.59, -0.22], radius=0.29, height=0.9, sides=10),
@@ -354,6 +385,15 @@ def oil_drums():
                 part("cylinder", "drum 3", "drum", [0.0, 0.59, 0.26], radius=0.29, height=0.9, sides=10),
                 part("cylinder", "rim", "rim", [-0.3, 0.75, -0.22], radius=0.3, height=0.04, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
                 part("cylinder", "rim 3", "rim", [0.0, 0.75, 0.26], radius=0.3, height=0.04, sides=10),
+                # The lids seen from the cover: a rolled rim, the lid pressed into it, the bungs, a rust ring.
+                part("cylinder", "chime", "rim", [-0.3, 1.035, -0.22], radius=0.295, height=0.025, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "chime 3", "rim", [0.0, 1.035, 0.26], radius=0.295, height=0.025, sides=10),
+                part("cylinder", "lid", "lid", [-0.3, 1.044, -0.22], radius=0.26, height=0.012, sides=10, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "lid 3", "lid", [0.0, 1.044, 0.26], radius=0.26, height=0.012, sides=10),
+                part("cylinder", "bung", "rim", [-0.18, 1.055, -0.14], radius=0.035, height=0.02, sides=6, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "bung small", "rim", [-0.42, 1.053, -0.3], radius=0.022, height=0.016, sides=6, repeat={"count": 2, "step": [0.6, 0, 0]}),
+                part("cylinder", "bung 3", "rim", [0.12, 1.055, 0.34], radius=0.035, height=0.02, sides=6),
+                part("cylinder", "rust", "rust", [0.34, 1.051, -0.26], radius=0.12, height=0.004, sides=7),
             ]}
 
 

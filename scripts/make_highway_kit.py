@@ -141,11 +141,15 @@ def overpass():
              # Someone's warning, painted on the parapet that faces us.
              box("graffiti", [5.0, 0.6, 0.02], [1.5, 8.6, -5.01], "graffiti", material="Glow", shade=False),
              box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
-             box("lamp", [0.5, 0.08, 0.3], [-2.0, 6.98, 0], "bulb", material="Glow", shade=False, repeat={"count": 3, "step": [-6.0, 0, 0]})]
+             # The deck's underside, passed under every period, lies in its own shadow: unlit, in the colour of
+             # concrete under the lamps, it reads as a bridge and not as a black band across the top of the view.
+             box("soffit", [57.6, 0.02, 9.6], [-9.0, 6.99, 0], "soffit", shade=False, unlit=True),
+             box("soffit joint", [57.6, 0.03, 0.12], [-9.0, 6.975, -2.4], "concreteDark", repeat={"count": 3, "step": [0, 0, 2.4]}),
+             box("lamp", [0.5, 0.08, 0.3], [3.5, 6.96, 0], "bulb", material="Glow", shade=False, repeat={"count": 4, "step": [-5.5, 0, 0]})]
     return {"comment": "A road bridge across the highway, deck at 7 m, centred on z 0.",
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
-                        "bulb": "#ffd88a"},
+                        "bulb": "#ffd88a", "soffit": "#b8b0a2"},
             "parts": parts}
 
 
@@ -244,15 +248,24 @@ def pickup():
              # The parapet on the tailgate's lip, what the player sees over the sights: two rows, the top one
              # staggered, from wall to wall of the bed.
              box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.66, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
-             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.83, 0.06], "sackDark", bevel=0.085, repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.83, 0.06], "sackDark", bevel=0.085, repeat={"count": 3, "step": [0.64, 0, 0]}),
+             box("parapet top 2", [0.31, 0.18, 0.4], [-0.32, 1.83, 0.05], "sackLight", bevel=0.085, repeat={"count": 2, "step": [0.64, 0, 0]}),
              box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.66, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             # Each top sack's cord and stitched end, seen up close over the sights, and what is kept to hand on them.
+             box("sack cord", [0.03, 0.012, 0.34], [-0.64, 1.917, 0.06], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("sack seam", [0.26, 0.014, 0.03], [-0.64, 1.912, -0.1], "sackSeam", repeat={"count": 5, "step": [0.32, 0, 0]}),
+             box("sack patch", [0.14, 0.01, 0.12], [-0.27, 1.917, 0.14], "sackSeam", rotation=[0, 20, 0]),
+             box("magazine", [0.05, 0.03, 0.2], [0.42, 1.935, -0.08], "olive", rotation=[0, -25, 0]),
+             box("magazine 2", [0.05, 0.03, 0.2], [0.5, 1.935, -0.06], "oliveDark", rotation=[0, -18, 0]),
+             box("tape", [0.08, 0.06, 0.08], [-0.45, 1.95, -0.1], "tape", bevel=0.015),
              box("ammo box", [0.44, 0.3, 0.26], [0.62, 1.15, -1.4], "olive", bevel=0.03),
              box("ammo box 2", [0.44, 0.3, 0.26], [-0.6, 1.15, -1.9], "olive", bevel=0.03, rotation=[0, 20, 0]),
              box("jerrycan", [0.18, 0.45, 0.34], [0.76, 1.22, -2.2], "red", bevel=0.03)]
     return {"comment": "The player's pickup truck, nose toward -Z, tailgate at z 0, bed floor 1 m up.",
             "palette": {"paint": "#6d5a3d", "paintDark": "#4c3f2c", "bedFloor": "#3a3631", "liner": "#b9ab8f", "chrome": "#9aa0a4",
                         "glass": "#2a333b", "tyre": "#1b1b1d", "tail": "#d23a2a", "sack": "#b59a6a",
-                        "sackDark": "#9c8358", "rope": "#5e4b31", "olive": "#4f5a36", "red": "#9c2f25"},
+                        "sackDark": "#9c8358", "sackLight": "#c2a878", "sackSeam": "#7d6a4a", "rope": "#5e4b31",
+                        "olive": "#4f5a36", "oliveDark": "#3a4228", "tape": "#8c8e90", "red": "#9c2f25"},
             "parts": parts}
 
 

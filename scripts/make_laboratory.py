@@ -46,7 +46,8 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#1d5f5a",
+    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#353d3f", "worktopWorn": "#444d4f", "liquidDark": "#2f6b3c",
+    "readout": "#3a8c82",
 }
 
 
@@ -66,8 +67,10 @@ def glow(p, material="Teal"):
 # The kit's own materials: cold teal lamps, dim screens, green liquid, amber and red lamps, and see-through glass.
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
-    # Screens glow dimly: the player looks down on them across the console.
-    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.45, "_EmissionColor": "#2aa89a"}},
+    # Screens glow dimly: the player looks down on them across the console, which fills the bottom of the view;
+    # their readouts glow brighter.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.05, "_EmissionColor": "#1f7a72"}},
+    "Readout": {"Shader": "Lit", "Properties": {"_Glow": 0.35, "_EmissionColor": "#3fc8b8"}},
     "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
@@ -135,12 +138,26 @@ def models():
     }
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
-             part("top", "box", "white", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
-             part("papers", "box", "white", [-0.6, 0.96, -0.1], size=[0.4, 0.02, 0.3], rotation=[0, 12, 0]),
-             part("stain", "box", "stain", [0.4, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0])]
+             # A dark resin worktop: a white one filled the bottom of the view from the cover with one flat plane.
+             part("top", "box", "worktop", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
+             part("lip", "box", "steel", [0, 0.9, -0.405], size=[3.22, 0.11, 0.03]),
+             part("wear", "box", "worktopWorn", [-0.9, 0.951, -0.12], size=[1.1, 0.004, 0.42], rotation=[0, 8, 0]),
+             part("stain", "box", "stain", [0.5, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0]),
+             part("papers", "box", "white", [-0.75, 0.956, -0.12], size=[0.3, 0.012, 0.22], rotation=[0, 12, 0]),
+             part("papers 2", "box", "panel", [-0.55, 0.962, -0.05], size=[0.3, 0.012, 0.22], rotation=[0, -9, 0]),
+             part("clipboard", "box", "steelDark", [-0.2, 0.957, -0.18], size=[0.24, 0.014, 0.32], rotation=[0, 25, 0]),
+             # A sink with its tap on the right, a tray of sample tubes in the middle.
+             part("sink", "box", "steel", [1.05, 0.951, 0.02], size=[0.56, 0.006, 0.44]),
+             part("sink basin", "box", "black", [1.05, 0.953, 0.02], size=[0.46, 0.006, 0.34]),
+             part("tap", "limb", "steel", [0, 0, 0], **{"from": [1.05, 0.95, 0.27], "to": [1.05, 1.16, 0.22]}, radius=0.02, sides=4, round=0),
+             part("tap spout", "box", "steel", [1.05, 1.16, 0.15], size=[0.04, 0.04, 0.16]),
+             part("tray", "box", "steelDark", [0.35, 0.965, 0.05], size=[0.42, 0.03, 0.2], bevel=0.01),
+             glow(part("tube", "cylinder", "liquid", [0.2, 1.0, 0.05], radius=0.02, height=0.08, sides=4,
+                       repeat={"count": 5, "step": [0.075, 0, 0]}), "Liquid"),
+             part("spill", "box", "liquidDark", [-1.25, 0.952, 0.15], size=[0.35, 0.004, 0.22], rotation=[0, 30, 0])]
     m["Bench"] = {
-        "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained white top on teal cabinets, "
-                   "cleared to be held as cover. Its rear face is at z = -0.4.",
+        "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained dark resin top with a sink, "
+                   "sample tubes and papers on teal cabinets, held as cover. Its rear face is at z = -0.4.",
         "palette": PALETTE, "parts": bench,
     }
     m["LabBench"] = {
@@ -171,6 +188,13 @@ def models():
                   part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
                   glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
+                  # What the screens show, and their bezels: one flat glow each filled the bottom of the view.
+                  part("bezel", "box", "steel", [-1.05, 0.985, -0.17], size=[0.86, 0.02, 0.46], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}),
+                  glow(part("readout", "box", "readout", [-1.13, 0.961, -0.297], size=[0.55, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 2", "box", "readout", [-1.2, 0.983, -0.231], size=[0.4, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 3", "box", "readout", [-1.1, 1.005, -0.164], size=[0.6, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 4", "box", "readout", [-1.25, 1.026, -0.098], size=[0.3, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
+                  glow(part("readout 5", "box", "readout", [-1.17, 1.045, -0.041], size=[0.45, 0.004, 0.022], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Readout"),
                   glow(part("button", "box", "lampAmber", [-1.3, 0.92, -0.4], size=[0.06, 0.03, 0.06], repeat={"count": 6, "step": [0.52, 0, 0]}), "Amber")],
     }
     m["Barrier"] = {
@@ -180,7 +204,15 @@ def models():
         "parts": [part("foot", "box", "concreteDark", [0, 0.15, 0], size=[3.6, 0.3, 0.6], bevel=0.03),
                   part("wall", "box", "concrete", [0, 0.62, 0], size=[3.5, 0.66, 0.36], bevel=0.04)]
                  + hazard_stripes("chevron", 3.4, 0.3, 0.62, -0.185, 8)
-                 + [part("chip", "box", "concreteDark", [1.2, 0.9, -0.17], size=[0.3, 0.12, 0.05], rotation=[0, 0, 14])],
+                 + [part("chip", "box", "concreteDark", [1.2, 0.9, -0.17], size=[0.3, 0.12, 0.05], rotation=[0, 0, 14]),
+                    # Its top, seen over the sights: a painted edge, lifting eyes, cracks and a scorch.
+                    part("edge paint", "box", "hazard", [0, 0.952, -0.15], size=[3.3, 0.004, 0.05]),
+                    part("eye", "limb", "steelDark", [0, 0, 0], **{"from": [-1.08, 0.95, 0], "to": [-1.0, 1.02, 0]}, radius=0.015, sides=4, round=0, mirror=True),
+                    part("eye top", "limb", "steelDark", [0, 0, 0], **{"from": [-1.0, 1.02, 0], "to": [-0.92, 0.95, 0]}, radius=0.015, sides=4, round=0, mirror=True),
+                    part("crack", "box", "concreteDark", [-0.35, 0.952, 0.02], size=[0.012, 0.004, 0.3], rotation=[0, 28, 0]),
+                    part("crack 2", "box", "concreteDark", [0.45, 0.952, -0.04], size=[0.01, 0.004, 0.22], rotation=[0, -40, 0]),
+                    part("scorch", "box", "black", [0.1, 0.952, 0.05], size=[0.5, 0.004, 0.2], rotation=[0, 10, 0]),
+                    part("spent casing", "cylinder", "hazard", [0.7, 0.958, -0.05], radius=0.008, height=0.03, sides=4, rotation=[0, 0, 90], repeat={"count": 3, "step": [0.05, 0, 0.03]})],
     }
     m["Tank"] = {
         "comment": "A specimen tank 3.4 m tall on the ground: a steel base and cap, a glass tube of green liquid "

@@ -116,11 +116,31 @@ def kit():
     os.makedirs(KIT, exist_ok=True)
     model("Parapet", {
         "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
-        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#c2b8aa", "stain": "#7e746c"},
+        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "stain": "#7e746c",
+                    "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#8d8b70", "can": "#a8382c", "weathered": "#9d9286"},
         "parts": [
             {"name": "wall", "shape": "box", "size": [6, 0.92, 0.35], "position": [0, 0.46, 0.175], "color": "render"},
             {"name": "foot", "shape": "box", "size": [6.02, 0.14, 0.39], "position": [0, 0.07, 0.175], "color": "renderDark"},
-            {"name": "coping", "shape": "box", "size": [6.1, 0.1, 0.47], "bevel": 0.02, "position": [0, 0.95, 0.175], "color": "coping"},
+            # Coping stones with open joints and a chipped one, and brick courses showing through the render on the
+            # roof side: the player looks down along them all the fight.
+            {"name": "coping", "shape": "box", "size": [0.585, 0.1, 0.47], "bevel": 0.015, "position": [-2.7, 0.95, 0.175], "color": "coping", "repeat": {"count": 5, "step": [1.2, 0, 0]}},
+            {"name": "coping 2", "shape": "box", "size": [0.585, 0.1, 0.47], "bevel": 0.015, "position": [-2.1, 0.95, 0.175], "color": "copingDark", "repeat": {"count": 5, "step": [1.2, 0, 0]}},
+            {"name": "joint", "shape": "box", "size": [6.0, 0.06, 0.4], "position": [0, 0.93, 0.175], "color": "renderDark"},
+            {"name": "weathering", "shape": "box", "size": [0.34, 0.004, 0.3], "position": [-0.38, 1.001, 0.2], "rotation": [0, 14, 0], "color": "weathered"},
+            {"name": "weathering 2", "shape": "box", "size": [0.5, 0.004, 0.22], "position": [0.75, 1.001, 0.12], "rotation": [0, -8, 0], "color": "weathered"},
+            {"name": "crack", "shape": "box", "size": [0.012, 0.004, 0.3], "position": [0.22, 1.002, 0.17], "rotation": [0, 24, 0], "color": "renderDark"},
+            {"name": "crack 2", "shape": "box", "size": [0.01, 0.004, 0.18], "position": [-0.8, 1.002, 0.1], "rotation": [0, -35, 0], "color": "renderDark"},
+            {"name": "lichen", "shape": "box", "size": [0.12, 0.006, 0.09], "position": [-0.15, 1.002, 0.3], "rotation": [0, 40, 0], "color": "lichen"},
+            {"name": "lichen 2", "shape": "box", "size": [0.4, 0.006, 0.2], "position": [2.3, 1.001, 0.12], "rotation": [0, -20, 0], "color": "lichen"},
+            {"name": "lichen 3", "shape": "box", "size": [0.3, 0.006, 0.18], "position": [-2.2, 1.001, 0.2], "rotation": [0, 12, 0], "color": "lichen"},
+            {"name": "chip", "shape": "box", "size": [0.22, 0.06, 0.1], "position": [-0.55, 0.975, -0.035], "rotation": [0, 0, 8], "color": "renderDark"},
+            {"name": "drip edge", "shape": "box", "size": [6.1, 0.02, 0.02], "position": [0, 0.9, -0.06], "color": "renderDark"},
+            {"name": "brick", "shape": "box", "size": [1.6, 0.26, 0.02], "position": [-0.6, 0.62, -0.006], "color": "brick"},
+            {"name": "brick course", "shape": "box", "size": [1.5, 0.02, 0.024], "position": [-0.62, 0.56, -0.008], "color": "renderDark", "repeat": {"count": 2, "step": [0, 0.12, 0]}},
+            {"name": "flashing", "shape": "box", "size": [6.02, 0.22, 0.03], "position": [0, 0.25, -0.012], "color": "flashing"},
+            {"name": "drip", "shape": "box", "size": [0.05, 0.5, 0.02], "position": [-1.5, 0.63, -0.01], "color": "stain", "repeat": {"count": 3, "step": [2.4, 0, 0]}},
+            {"name": "brick loose", "shape": "box", "size": [0.22, 0.07, 0.11], "bevel": 0.01, "position": [0.5, 1.035, 0.3], "rotation": [0, 28, 0], "color": "brick"},
+            {"name": "can", "shape": "cylinder", "radius": 0.035, "height": 0.12, "sides": 6, "position": [-0.62, 1.06, 0.3], "color": "can"},
             {"name": "stain", "shape": "box", "size": [0.5, 0.5, 0.02], "position": [-1.7, 0.55, -0.01], "color": "stain"},
             {"name": "stain 2", "shape": "box", "size": [0.3, 0.35, 0.02], "position": [2.1, 0.35, -0.01], "color": "stain"},
         ]})
