@@ -48,6 +48,68 @@ Placed Place(const ModelPart& part, const ModelSkeleton& skeleton, const std::ve
   return placed;
 }
 
+/// A plain box in its own space: six four-sided faces whose every point is a corner of the points' bounds.
+bool IsPlainBox(const ShapeFaces& faces, Vec3& min, Vec3& max) {
+  if (faces.counts.size() != 6 || faces.points.empty()) return false;
+  for (uint32_t count : faces.counts) {
+    if (count != 4) return false;
+  }
+  min = max = faces.points[0];
+  for (const Vec3& p : faces.points) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  constexpr float kSame = 1e-5f;
+  for (const Vec3& p : faces.points) {
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::fabs(p[axis] - min[axis]) > kSame && std::fabs(p[axis] - max[axis]) > kSame) return false;
+    }
+  }
+  return true;
+}
+
+/// A solid box of the model that hides whatever lies within it: a plain, still part of the first slot, whose
+/// material every model draws opaque, in model space through its own transform.
+struct Solid {
+  const Placed* placed = nullptr;
+  Vec3 min{0.0f}, max{0.0f};  ///< In the part's own space.
+};
+
+/// The parts of one form (as modelled, or far) that may hide faces of others of their piece.
+std::vector<Solid> Solids(const std::vector<Placed>& placed, bool far) {
+  std::vector<Solid> solids;
+  for (const Placed& p : placed) {
+    const ModelPart& part = *p.part;
+    if (part.bone >= 0 || part.material != 0 || part.picture || part.color.a < 1.0f) continue;
+    const ShapeFaces& faces = far && !part.coarse.counts.empty() ? part.coarse : part.faces;
+    Solid solid{&p};
+    if (IsPlainBox(faces, solid.min, solid.max)) solids.push_back(solid);
+  }
+  return solids;
+}
+
+/// A face that no camera can see: wholly within a solid box of its piece, with the box's inside just in front of it
+/// (a face flush with the box's surface and turned outward stays).
+bool Buried(const Placed& self, const std::vector<Vec3>& face, Vec3 normal, const std::vector<Solid>& solids) {
+  if (self.part->bone >= 0) return false;  // Parts on bones move apart.
+  constexpr float kOnSurface = 1e-4f;      // m: points this close to a box's faces count as in it.
+  constexpr float kInFront = 2e-3f;        // m in front of the face that must still be inside the box.
+  Vec3 centre(0.0f);
+  for (const Vec3& q : face) centre += q;
+  centre /= static_cast<float>(face.size());
+  const auto inside = [](const Solid& solid, Vec3 model, float margin) {
+    const Vec3 local(solid.placed->toLocal * Vec4(model, 1.0f));
+    return glm::all(glm::greaterThanEqual(local, solid.min - margin)) &&
+           glm::all(glm::lessThanEqual(local, solid.max + margin));
+  };
+  for (const Solid& solid : solids) {
+    if (solid.placed == &self || solid.placed->part->piece != self.part->piece) continue;
+    if (!inside(solid, centre + normal * kInFront, 0.0f)) continue;
+    if (std::all_of(face.begin(), face.end(), [&](const Vec3& q) { return inside(solid, q, kOnSurface); })) return true;
+  }
+  return false;
+}
+
 /// Distance from p to the part's box in model space (zero inside).
 float DistanceToBox(const Placed& box, Vec3 p) {
   Vec3 local(box.toLocal * Vec4(p, 1.0f));
@@ -151,8 +213,8 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
   // Each piece is built twice over the same bones and slots: as modelled, and in its far form.
   std::vector<Vec3> face;
   std::vector<Vec2> faceUv;
-  auto emit = [&](const Placed& p, const ShapeFaces& faces, PieceBuilder& b, MeshData& mesh,
-                  std::vector<std::vector<uint32_t>>& slots) {
+  auto emit = [&](const Placed& p, const ShapeFaces& faces, const std::vector<Solid>& solids, PieceBuilder& b,
+                  MeshData& mesh, std::vector<std::vector<uint32_t>>& slots) {
     const ModelPart& part = *p.part;
     if (slots.size() <= static_cast<size_t>(part.material)) slots.resize(static_cast<size_t>(part.material) + 1);
     std::vector<uint32_t>& indices = slots[static_cast<size_t>(part.material)];
@@ -184,6 +246,7 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
       float area2 = Length(normal);
       if (area2 < 1e-10f) continue;  // Degenerate: a bevel as wide as the box, a point of a cone.
       normal /= area2;
+      if (Buried(p, face, normal, solids)) continue;
       uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
       for (size_t i = 0; i < face.size(); ++i) {
         const Vec3& q = face[i];
@@ -210,13 +273,15 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
   std::vector<MeshData> coarse(builders.size());
   std::vector<std::vector<std::vector<uint32_t>>> coarseSlots(builders.size());
   std::vector<bool> simpler(builders.size(), false);
+  // Faces buried in a solid box of their piece (the back of a window frame set into its wall) are left out.
+  const std::vector<Solid> solids = Solids(placed, false), farSolids = Solids(placed, true);
   for (const Placed& p : placed) {
     PieceBuilder& b = builderFor(p.part->piece);
     const size_t at = static_cast<size_t>(&b - builders.data());
-    emit(p, p.part->faces, b, b.piece.mesh, b.slots);
+    emit(p, p.part->faces, solids, b, b.piece.mesh, b.slots);
     const bool hasCoarse = !p.part->coarse.counts.empty();
     simpler[at] = simpler[at] || hasCoarse;
-    emit(p, hasCoarse ? p.part->coarse : p.part->faces, b, coarse[at], coarseSlots[at]);
+    emit(p, hasCoarse ? p.part->coarse : p.part->faces, farSolids, b, coarse[at], coarseSlots[at]);
   }
 
   for (size_t at = 0; at < builders.size(); ++at) {

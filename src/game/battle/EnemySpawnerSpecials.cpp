@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/behaviour/Graph.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -150,6 +152,21 @@ EnemyType EnemySpawner::ChooseModelAndVariant(int actorId, const std::string& an
   return DoRollActorType(actorId, anchorId, info, prefab);
 }
 
+namespace {
+
+/// The behaviour graphs of an AI configuration in each form an enemy may run them: on foot, and, should the spawn
+/// make it a flyer or put it under a propeller, their variants, where the enemy has them.
+void ReadGraphs(const AIConfig& config) {
+  for (const std::vector<std::string>* names : {&config.BTNames, &config.FSMNames})
+    for (const std::string& name : *names)
+      for (std::string_view suffix : {"", "_Fly", "_Propeller"}) {
+        const std::string path = "Graphs/" + name + std::string(suffix);
+        if (dusk::FileExists(dusk::AssetFile(path, ".json"))) dusk::Asset<dusk::GraphAsset>::Load(path);
+      }
+}
+
+}  // namespace
+
 void EnemySpawner::ReadPlanTemplates() const {
   std::vector<std::string> read;
   auto load = [&read](std::string path) {
@@ -164,6 +181,7 @@ void EnemySpawner::ReadPlanTemplates() const {
         const ActorInfo* info = GameDataManager::FindActorInfo(entry.Actor);
         if (!info) continue;
         load(std::string(Texts::AvatarPath) + info->Prefab);
+        if (info->AIConfig) ReadGraphs(*info->AIConfig);
         for (int role : info->IsBoss ? StaticDatas::RandomBossRoleIdList : StaticDatas::RandomEnemyRoleIdList)
           if (const ActorInfo* look = GameDataManager::FindActorInfo(role); look && FightsAlike(*look, *info))
             load(std::string(Texts::AvatarPath) + look->Prefab);

@@ -2,6 +2,7 @@
 // cannot be played is logged and torn down again, the loading mask hidden and the menu restarted. OnExitBattle
 // tears everything down; what lived in the map scene reads as none afterwards.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,18 +69,30 @@ void BuildNavigation() {
   }
 }
 
-/// Loads the templates of the temporary weapons a supply crate may hold: their views and sounds take tens of
-/// milliseconds to build, which the map's load can spend and a frame in the middle of a fight cannot. The asset cache
-/// keeps them for the battles after.
-void LoadTemporaryWeapons() {
+/// Loads the templates of every weapon the battle may put in the player's hands: those of the profile's slots (a
+/// slot bought or lent on trial mid-battle takes its weapon at the next wave's clear), the map's own, the trial
+/// weapon on offer, the special slots', and the temporary weapons a supply crate may hold. Their views and sounds take
+/// tens of milliseconds to build, which the map's load can spend and a frame in the middle of a fight cannot. The
+/// asset cache keeps them for the battles after.
+void LoadBattleWeapons(const BigMapInfo& map) {
+  std::vector<int> weapons;
+  for (const auto& [slot, weapon] : UserData::CharacterInventorys) weapons.push_back(weapon);
+  for (const auto& [slot, weapon] : map.AssignSlotWeaponDic) weapons.push_back(weapon);
+  for (const auto& [slot, weapon] : StaticDatas::DefualtSpecialSlotWeaponDic) weapons.push_back(weapon);
+  weapons.push_back(UserData::CurrentSelectedWeaponId);
+  if (const GameMenu* menu = GameMenu::Instance(); menu && menu->IsChooseTrialWeapon)
+    weapons.push_back(menu->ShowingWeaponCanTrialId);
   std::vector<int> drops = StaticDatas::AssignDropPropIds;
   drops.insert(drops.end(), StaticDatas::DropPropBuffIds.begin(), StaticDatas::DropPropBuffIds.end());
   for (int id : drops) {
     BuffData* const* buff = GameDataManager::BuffDataDic.Find(id);
-    if (!buff || !*buff || (*buff)->AffectType != BuffType::TempWeapon) continue;
-    if (const WeaponInfo* info = GameDataManager::FindWeaponInfo((*buff)->AffectValue))
-      dusk::Template::Load(std::string(Texts::WeaponPath) + info->PrefabName);
+    if (buff && *buff && (*buff)->AffectType == BuffType::TempWeapon) weapons.push_back((*buff)->AffectValue);
   }
+  std::sort(weapons.begin(), weapons.end());
+  weapons.erase(std::unique(weapons.begin(), weapons.end()), weapons.end());
+  for (int id : weapons)
+    if (const WeaponInfo* info = GameDataManager::FindWeaponInfo(id))
+      dusk::Template::Load(std::string(Texts::WeaponPath) + info->PrefabName);
 }
 
 }  // namespace
@@ -108,7 +121,7 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   if (GameMenu* menu = GameMenu::Instance()) menu->state = GameState::Playing;
   IsRunning = true;
   LoadActorMaterials();
-  LoadTemporaryWeapons();
+  LoadBattleWeapons(map);
   BigMapInfo = &map;
   IsZoneCompleted = false;
   zoneChanging_ = false;

@@ -263,6 +263,41 @@ TEST(ModelLoaderTest, PiecesHaveAFarFormWithTheSameSlotsAndBones) {
   EXPECT_FALSE(plain->Find()->coarse);
 }
 
+TEST(ModelLoaderTest, FacesBuriedInASolidBoxOfTheirPieceAreLeftOut) {
+  Files files;
+  // A wall 0.3 m thick, its front at z = -0.15. The plate's back lies on the wall's front and its front stands out;
+  // the stud is set into the wall up to its front face, which lies flush with the wall's front, turned outward.
+  // Glass (another slot) and a part of another piece hide nothing, nor do parts on bones, which move apart; the
+  // bevelled box hides nothing up close but does in its far form, a plain box.
+  files.text["Models/Boned"] = R"({"skeleton": "Skeletons/Test", "parts": [
+    {"shape": "box", "size": 1, "color": "#808080", "bone": "Hips"},
+    {"shape": "box", "size": 0.2, "color": "#808080", "bone": "Hips"}]})";
+  files.text["Models/Wall"] = R"({"parts": [
+    {"shape": "box", "size": [4, 3, 0.3], "color": "#808080"},
+    {"shape": "box", "size": [1, 1, 0.1], "position": [-1, 0, -0.2], "color": "#808080"},
+    {"shape": "box", "size": [0.2, 0.2, 0.1], "position": [1, 1, -0.1], "color": "#808080"},
+    {"shape": "box", "size": [1, 1, 0.4], "position": [0, -3, 0], "color": "#808080", "material": "Glass"},
+    {"shape": "box", "size": [0.2, 0.2, 0.2], "position": [0, -3, 0], "color": "#808080"},
+    {"shape": "box", "size": [0.2, 0.2, 0.2], "position": [0, 0, 0], "color": "#808080", "piece": "Sign"},
+    {"shape": "box", "size": [2, 2, 2], "bevel": 0.1, "position": [0, 5, 0], "color": "#808080"},
+    {"shape": "box", "size": [0.5, 0.5, 0.5], "position": [0, 5, 0], "color": "#808080"}]})";
+  auto model = files.Load("Models/Wall");
+  ASSERT_TRUE(model);
+  const MeshData* main = model->Find();
+  ASSERT_TRUE(main && main->coarse);
+  constexpr uint32_t kBevelledBox = 44;
+  // Wall 12, plate 10, stud 2 (its front), glass and what it holds 12 + 12; then the bevelled box and the box
+  // inside it 12.
+  const uint32_t kept = 12 + 10 + 2 + 12 + 12;
+  EXPECT_EQ(main->TriangleCount(), kept + kBevelledBox + 12);
+  EXPECT_EQ(main->coarse->TriangleCount(), kept + 12);
+  EXPECT_EQ(model->Find("Sign")->TriangleCount(), 12u);
+  ExpectFlatAndClockwise(*main);
+  auto boned = files.Load("Models/Boned");
+  ASSERT_TRUE(boned);
+  EXPECT_EQ(boned->Find()->TriangleCount(), 24u);
+}
+
 TEST(ModelLoaderTest, FaultsNameTheFileAndThePlace) {
   struct Case {
     const char* text;

@@ -3,12 +3,19 @@
 #include <functional>
 
 #include "BattleFixture.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ScenePointHandler.h"
+#include "game/characters/Actor.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/Texts.h"
+#include "game/data/TextsPaths.h"
+#include "game/data/UserData.h"
+#include "game/weapons/CharacterInventory.h"
 
 namespace duskline::test {
 namespace {
@@ -116,6 +123,26 @@ TEST_F(ZoneSetUp, AMapThatCannotBePlayedGoesBackToTheMenuWithTheMaskDown) {
   EventDispatcher::RemoveEventListener(Texts::EventShowLoading, EventListener(&CountMask));
   EXPECT_TRUE(StartMainStreet());
   EXPECT_EQ(menu->state, GameState::Playing);
+}
+
+TEST_F(ZoneSetUp, TheSetUpReadsTheWeaponsOfSlotsTheBattleMayFillLater) {
+  // Slot 2 holds the Thresher but is not owned: the battle leaves it empty, and fills it at a wave's clear should the
+  // slot be bought or lent meanwhile. Its weapon is read with the map, not then, in the middle of the fight.
+  UserData::SlotOwnedList = {0};
+  UserData::CharacterInventorys = {};
+  UserData::CharacterInventorys[0] = 1001;
+  UserData::CharacterInventorys[2] = 1012;
+  const WeaponInfo* thresher = GameDataManager::FindWeaponInfo(1012);
+  ASSERT_NE(thresher, nullptr);
+  ASSERT_TRUE(StartMainStreet());
+  ASSERT_NE(world->CurrentPlayer.Get(), nullptr);
+  EXPECT_EQ(world->CurrentPlayer->Inventory->GetSlot(2), nullptr);
+  // Read already: reading it again builds no object.
+  const size_t objects = dusk::World::Get().ObjectCount();
+  EXPECT_TRUE(dusk::Template::Load(std::string(Texts::WeaponPath) + thresher->PrefabName));
+  EXPECT_EQ(dusk::World::Get().ObjectCount(), objects);
+  UserData::CharacterInventorys = {};
+  UserData::SlotOwnedList = {};
 }
 
 TEST_F(ZoneSetUp, LookUpsOfAZoneWithoutTheirPointsGiveNone) {
