@@ -41,9 +41,9 @@ def maps():
         }
         row.update(modes)
         if modes.get("SniperMode"):
-            # The sniper rifle in the first slot, whatever the player owns, for zombies 50 to 90 m away; the
-            # submachine gun, the first gun a player raises, in the second for what reaches the parapet, at the level
-            # the player has raised it to.
+            # The sniper rifle alone, whatever the player owns, for zombies 50 to 90 m away, at the level the player
+            # has raised it to: its first level is weak against the roofs' zombies, so a player who has bought and
+            # raised it holds them and one who never upgrades is stopped here.
             row["AssignSlotWeaponDic"] = {"0": 1024}
         rows.append(row)
         unlock += waves
