@@ -147,67 +147,7 @@ def sprites():
          'stroke-width="STROKEW" stroke-linejoin="round"/>', fill="#ffc53a")
 
 
-# ---- Weapon icons: side silhouettes built from the shapes of each kind of gun.
-
-KINDS = {
-    "pistol": [("rect", 40, 36, 90, 22, 5), ("rect", 48, 56, 24, 40, 6), ("rect", 120, 40, 16, 10, 2)],
-    "smg": [("rect", 26, 34, 120, 24, 6), ("rect", 70, 56, 18, 42, 4), ("rect", 96, 56, 18, 28, 5),
-            ("rect", 8, 38, 22, 14, 4), ("rect", 144, 40, 28, 10, 3)],
-    "flare": [("rect", 30, 36, 100, 26, 10), ("rect", 48, 60, 26, 36, 7), ("rect", 126, 32, 30, 34, 8)],
-    "shotgun": [("rect", 50, 34, 160, 16, 5), ("rect", 70, 50, 110, 14, 5), ("rect", 8, 36, 52, 30, 8),
-                ("rect", 54, 60, 22, 30, 6)],
-    "bow": [("path", "M60 8 Q150 54 60 100", 10), ("line", 60, 8, 60, 100, 4), ("line", 20, 54, 200, 54, 6)],
-    "rifle": [("rect", 40, 34, 140, 24, 5), ("rect", 178, 40, 44, 10, 3), ("rect", 4, 38, 44, 30, 7),
-              ("rect", 96, 56, 20, 38, 4), ("rect", 64, 56, 20, 30, 5), ("rect", 70, 22, 56, 12, 4)],
-    "sniper": [("rect", 40, 36, 130, 20, 5), ("rect", 166, 41, 66, 8, 3), ("rect", 4, 38, 44, 32, 8),
-               ("rect", 66, 54, 20, 30, 5), ("rect", 72, 16, 74, 14, 7), ("rect", 104, 56, 12, 26, 3)],
-    "beam": [("rect", 36, 30, 140, 30, 12), ("rect", 170, 38, 40, 14, 6), ("rect", 6, 36, 40, 28, 8),
-             ("rect", 70, 58, 22, 32, 6), ("circle", 120, 45, 12)],
-    "minigun": [("rect", 60, 26, 90, 44, 12), ("rect", 146, 30, 84, 9, 3), ("rect", 146, 43, 84, 9, 3),
-                ("rect", 146, 56, 84, 9, 3), ("rect", 20, 36, 44, 26, 8), ("rect", 84, 68, 34, 26, 6)],
-    "rpg": [("rect", 10, 34, 210, 26, 12), ("rect", 200, 28, 30, 38, 10), ("rect", 80, 58, 20, 34, 5),
-            ("rect", 120, 58, 18, 24, 5), ("rect", 70, 18, 40, 16, 5)],
-    "launcher": [("rect", 40, 26, 120, 40, 14), ("rect", 150, 32, 50, 26, 8), ("rect", 6, 36, 44, 28, 8),
-                 ("rect", 74, 64, 22, 30, 6)],
-    "rail": [("rect", 30, 32, 180, 14, 5), ("rect", 30, 50, 180, 14, 5), ("rect", 6, 34, 40, 32, 8),
-             ("rect", 74, 62, 20, 30, 5), ("circle", 160, 48, 10)],
-    "charge": [("rect", 30, 28, 130, 40, 16), ("circle", 176, 48, 26), ("rect", 60, 66, 22, 28, 6)],
-    "grenade": [("circle", 120, 60, 38), ("rect", 106, 12, 28, 18, 4)],
-}
-WEAPONS = {1001: ("pistol", "#9aa8bc"), 1005: ("smg", "#8fc3ff"), 1006: ("flare", "#ff9a4a"),
-           1011: ("shotgun", "#c9a06a"), 10252: ("bow", "#b3d97a"), 1023: ("rifle", "#7fd67a"),
-           1024: ("sniper", "#6fc1ff"), 1051: ("beam", "#9ae6ff"), 10310: ("beam", "#d59aff"),
-           1012: ("minigun", "#ffb84a"), 1013: ("rpg", "#a6c46a"), 1071: ("launcher", "#e0c35a"),
-           1072: ("rail", "#ff7ad1"), 1014: ("charge", "#ffd34a"), 1053: ("minigun", "#ff6a3a"),
-           1081: ("launcher", "#ff6a3a"), 1082: ("rpg", "#ff4a5c"), 1091: ("grenade", "#7fcf52")}
-
-
-def shape(s, fill, stroke, width):
-    kind = s[0]
-    if kind == "rect":
-        _, x, y, w, h, r = s
-        return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{fill}" stroke="{stroke}" '
-                f'stroke-width="{width}" stroke-linejoin="round"/>')
-    if kind == "circle":
-        _, x, y, r = s
-        return f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{width}"/>'
-    if kind == "path":
-        _, d, w = s
-        return f'<path d="{d}" fill="none" stroke="{stroke if width else fill}" stroke-width="{w + width}"/>'
-    _, x1, y1, x2, y2, w = s
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke if width else fill}" '
-            f'stroke-width="{w + width}" stroke-linecap="round"/>')
-
-
-def weapon_icons():
-    for wid, (kind, colour) in WEAPONS.items():
-        parts = KINDS[kind]
-        dark = "".join(shape(p, OUTLINE, OUTLINE, 10) for p in parts)
-        light = "".join(shape(p, colour, colour, 0) for p in parts)
-        shine = "".join(shape(p, "#ffffff", "#ffffff", 0) for p in parts if p[0] == "rect")
-        body = (f'<g transform="translate(0 4)" opacity="0.35">{dark}</g>{dark}{light}'
-                f'<g opacity="0.22" transform="translate(0 -3) scale(1 0.5) translate(0 40)">{shine}</g>')
-        svg(str(wid), 240, 110, body, folder="UIAssets/WeaponIcons")
+# ---- Weapon icons (UIAssets/WeaponIcons) are drawn from the weapons' models by make_weapon_icons.py.
 
 
 # ---- Clips
@@ -677,7 +617,6 @@ def crosshairs():
 
 if __name__ == "__main__":
     sprites()
-    weapon_icons()
     clips()
     hud()
     markers()

@@ -253,8 +253,11 @@ def bosses():
 
 def special_enemies():
     anchors = [str(p) for p in PLACES]
+    # A bomb carrier keeps its own graph, so one that fights with what its look carries (the gunner's rifle, the
+    # thrower's bombs) keeps its look and has the bomb strapped on: in the bomber's claws it would stand for good.
+    armed = [201 + i for i, look in enumerate(ZOMBIE_LOOKS) if look in ("Gunner", "Thrower")]
     return [{"EnemyType": 1, "CanUseActorIds": [221], "CanUseAnchorIds": anchors, "IsSingleInWave": False},
-            {"EnemyType": 2, "CanUseActorIds": [222], "CanUseAnchorIds": anchors, "IsSingleInWave": True},
+            {"EnemyType": 2, "CanUseActorIds": [222] + armed, "CanUseAnchorIds": anchors, "IsSingleInWave": True},
             {"EnemyType": 7, "CanUseActorIds": [223], "CanUseAnchorIds": anchors, "IsSingleInWave": False}]
 
 

@@ -73,7 +73,29 @@ def disc(name, at, radius, color, sides=8, **extra):
 
 # ---- Hands --------------------------------------------------------------------------------------------------------
 GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#54492f", "sleeve": "#56613f", "cuff": "#3c432b",
-         "skin": "#c79a78"}
+         "skin": "#c79a78", "sleeveFold": "#4a5436"}
+
+
+def lerp3(a, b, t):
+    return [x + (y - x) * t for x, y in zip(a, b)]
+
+
+def finger(a, b, c, radius, color="glove"):
+    """Two segments of a gloved finger, bent at b."""
+    return [rod("finger", a, b, radius, color, 4), rod("finger tip", b, c, radius * 0.95, color, 4)]
+
+
+def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
+    """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
+    elbow, with a fold of cloth across it where it shows most."""
+    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", 6),
+             rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
+             rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
+    if fold:
+        r = radius * 1.12 + 0.004
+        parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],
+                         "sleeveFold", sides))
+    return parts
 
 
 def right_hand(rake=12):
@@ -81,24 +103,20 @@ def right_hand(rake=12):
     toward the lower right corner of the screen."""
     rot = [rake, 0, 0]
     parts = [
-        box("palm", [0.05, 0.085, 0.05], [0.004, -0.05, -0.032], "glove", rot, 0.012),
-        box("back of hand", [0.022, 0.078, 0.062], [0.03, -0.05, -0.012], "glove", rot, 0.009),
-        box("knuckle pad", [0.006, 0.05, 0.016], [0.042, -0.05, 0.006], "glovePad", rot),
+        box("palm", [0.05, 0.085, 0.05], [0.004, -0.05, -0.032], "glove", rot),  # Against the grip, unseen.
+        box("back of hand", [0.024, 0.078, 0.062], [0.03, -0.05, -0.012], "glove", rot, 0.0105),
+        box("knuckle pad", [0.008, 0.054, 0.02], [0.043, -0.05, 0.006], "glovePad", rot),
     ]
     for i in range(3):
         y = -0.058 - 0.019 * i
-        parts.append(rod("finger", [0.03, y, 0.012], [0.012, y - 0.002, 0.03], 0.0095, "glove", 4))
-        parts.append(rod("finger tip", [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.009, "glove", 4))
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.0095)
+    parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0092)
     parts += [
-        rod("trigger finger", [0.028, -0.02, 0.004], [0.016, -0.026, 0.036], 0.0092, "glove", 4),
-        rod("trigger finger tip", [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0086, "glove", 4),
         rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0115, "glove", 4),
         rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.026], 0.0105, "glove", 4),
-        rod("wrist", [0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.031, 0.035], "gloveSeam", 6),
-        rod("cuff", [0.04, -0.105, -0.13], [0.056, -0.13, -0.19], 0.044, "cuff", 6),
-        rod("forearm", [0.056, -0.13, -0.19], [0.15, -0.3, -0.52], [0.047, 0.06], "sleeve", 6),
     ]
-    return parts
+    # Low in the corner, the right sleeve needs no more than six sides.
+    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False)
 
 
 def left_hand():
@@ -110,16 +128,12 @@ def left_hand():
     ]
     for i in range(4):
         z = 0.03 - 0.019 * i
-        parts.append(rod("finger", [-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], 0.0088, "glove", 4))
-        parts.append(rod("finger tip", [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0082, "glove", 4))
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
     parts += [
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.011, "glove", 4),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.034], 0.0098, "glove", 4),
-        rod("wrist", [0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [0.031, 0.035], "gloveSeam", 6),
-        rod("cuff", [-0.026, -0.07, -0.125], [-0.04, -0.09, -0.18], 0.044, "cuff", 6),
-        rod("forearm", [-0.04, -0.09, -0.18], [-0.2, -0.27, -0.5], [0.047, 0.06], "sleeve", 6),
     ]
-    return parts
+    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047)
 
 
 def throw_hand():
@@ -136,8 +150,8 @@ def throw_hand():
         parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4))
     parts += [
         rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4),
-        rod("wrist", [0.0, -0.04, -0.01], [-0.01, -0.09, -0.04], [0.031, 0.035], "gloveSeam", 6),
-        rod("forearm", [-0.01, -0.09, -0.04], [-0.05, -0.4, -0.2], [0.047, 0.06], "sleeve", 6),
+        # Seen only for the moment of the throw: the sleeve runs from the glove's edge, with no wrist between.
+        rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 6),
     ]
     return parts
 
@@ -539,7 +553,8 @@ WEAPONS = [handgun(), rifle(), shotgun(), sniper(), bolt_sniper(), rocket_launch
 
 # ---- Poses and clips ----------------------------------------------------------------------------------------------
 THROW_REST = [-0.12, -0.5, 0.12]  # The free hand waits below the screen.
-GRAB_OVER_SLIDE = (-25, 0, 0)  # Degrees the support hand turns to rack a slide.
+GRAB_OVER_SLIDE = (-55, 0, 0)  # Degrees the support hand turns to rack a slide.
+MAG_GRAB = (-40, 0, 0)  # Degrees the support hand turns at the magazine well, its forearm dropped below the gun.
 
 
 def materials_in(parts, seen):
@@ -692,15 +707,19 @@ def reload_clips(w, c):
     if kind == "magazine":
         mag = w["mag"]
         mag_at = c.bones[mag]
-        # Raised and rolled so that the magazine well faces the eye.
-        tilt = (-0.04, 0.07, 0.02), (-16, 22, -34)
+        # Rolled so that the magazine well faces the eye, and raised only a little: the gun stays in the lower
+        # right, clear of the middle of the screen.
+        tilt = (-0.03, 0.0, 0.0), (-3, 16, -34)
         for name, empty in (("Reload Ammo Left", False), ("Reload Out Of Ammo", True)):
             end = 2.1 if empty else 1.7
             weapon = [c.weapon(0), c.weapon(0.22, *tilt, ease="out"), c.weapon(1.2, *tilt)]
-            hand = [c.left(0), c.left(0.25, dpos=(-0.02, -0.08, -0.1), ease="in"),
-                    c.left(0.55, dpos=(0.0, -0.34, -0.14), ease="in"), c.left(0.8, dpos=(0.0, -0.34, -0.14)),
-                    c.left(1.02, add(mag_at, (0, -0.1, 0)), ease="out"), c.left(1.12, add(mag_at, (0, -0.08, 0))),
-                    c.left(1.35, ease="inOut")]
+            # The support hand goes down for a fresh magazine and comes up under the well with its wrist cocked,
+            # so the forearm hangs below the gun instead of reaching across the screen.
+            hand = [c.left(0), c.left(0.25, dpos=(-0.02, -0.08, -0.1), rot=MAG_GRAB, ease="in"),
+                    c.left(0.55, dpos=(0.0, -0.34, -0.14), rot=MAG_GRAB, ease="in"),
+                    c.left(0.8, dpos=(0.0, -0.34, -0.14), rot=MAG_GRAB),
+                    c.left(1.02, add(mag_at, (0, -0.1, 0)), rot=MAG_GRAB, ease="out"),
+                    c.left(1.12, add(mag_at, (0, -0.08, 0)), rot=MAG_GRAB), c.left(1.35, ease="inOut")]
             magazine = [c.part(mag, 0), c.part(mag, 0.18), c.part(mag, 0.36, (0, -0.13, 0), ease="in"),
                         c.part(mag, 0.5, (0, -0.4, 0), ease="in"), c.part(mag, 0.8, (0, -0.32, 0)),
                         c.part(mag, 1.02, (0, -0.03, 0), ease="out"), c.part(mag, 1.12, ease="out")]
@@ -713,7 +732,7 @@ def reload_clips(w, c):
                 grab = add(rest, (-0.04, 0.02, 0.0)) if bone == "Slide" else add(mag_at, (-0.035, -0.02, 0.04))
                 # Over the slide the wrist cocks so that the forearm drops away below the gun; held as it is under
                 # the fore-end, the sleeve would reach back past the eye and fill half the screen.
-                turn = GRAB_OVER_SLIDE if bone == "Slide" else (0, 0, 0)
+                turn = GRAB_OVER_SLIDE if bone == "Slide" else MAG_GRAB
                 weapon += [c.weapon(1.45, (0.0, 0.015, 0.0), (-6, -6, -18), ease="inOut"),
                            c.weapon(1.85, (0.0, 0.015, 0.0), (-6, -6, -18)), c.weapon(end, ease="inOut")]
                 hand[-1] = c.left(1.4, grab, rot=turn, ease="inOut")
@@ -729,7 +748,8 @@ def reload_clips(w, c):
     elif kind == "shell":
         tilt = ((-0.01, -0.01, 0.02), (-8, 10, 20))
         port = [0.0, 0.02, 0.07] if "Pump" in c.bones else [0.02, 0.03, 0.05]
-        shell_rest = c.bones["Shell"]
+        # The round is modelled at the weapon's origin, hidden in the glove at the grip, and its bone carries it by
+        # the bone's offset from rest: a point of weapon space it is to reach is that offset itself.
         below = add(port, (0.02, -0.09, -0.01))
         out["Reload Open"] = clip(0.4, {"Weapon": [c.weapon(0), c.weapon(0.35, *tilt, ease="out")],
                                         **({"Bolt": [c.part("Bolt", 0), c.part("Bolt", 0.15, rot=(0, 0, -70)),
@@ -737,9 +757,9 @@ def reload_clips(w, c):
                                            if "Bolt" in c.bones else {}),
                                         "LeftHand": [c.left(0), c.left(0.35, dpos=(-0.01, -0.05, -0.06))]})
         insert = 0.55
-        shell = [c.part("Shell", 0, ease="step"), c.part("Shell", 0.12, [b - a for a, b in zip(shell_rest, below)]),
-                 c.part("Shell", 0.3, [b - a for a, b in zip(shell_rest, add(port, (0, -0.02, 0.0)))], ease="out"),
-                 c.part("Shell", 0.4, [b - a for a, b in zip(shell_rest, add(port, (0, 0.0, 0.04)))], ease="in"),
+        shell = [c.part("Shell", 0, ease="step"), c.part("Shell", 0.12, below),
+                 c.part("Shell", 0.3, add(port, (0, -0.02, 0.0)), ease="out"),
+                 c.part("Shell", 0.4, add(port, (0, 0.0, 0.04)), ease="in"),
                  c.part("Shell", 0.42, ease="step"), c.part("Shell", insert)]
         hand = [c.left(0, dpos=(-0.01, -0.05, -0.06)), c.left(0.12, add(below, (0.0, -0.05, -0.03)), ease="inOut"),
                 c.left(0.3, add(port, (0.0, -0.07, -0.03)), ease="out"),
@@ -781,9 +801,8 @@ def reload_clips(w, c):
                          c.left(1.2, add(rest, (0, -0.06, 0.1)), ease="inOut"), c.left(1.55, ease="inOut")],
         })
     elif kind == "breech":
-        shell_rest = c.bones["Shell"]
         mouth = [0.0, 0.04, 0.1]
-        rel = lambda p: [b - a for a, b in zip(shell_rest, p)]
+        rel = lambda p: p  # The round is modelled at the origin, as the shells above.
         out["Reload"] = clip(1.7, {
             "Weapon": [c.weapon(0), c.weapon(0.25, (0, 0.02, 0.0), (-12, 10, 24), ease="out"),
                        c.weapon(1.25, (0, 0.02, 0.0), (-12, 10, 24)),
@@ -1067,15 +1086,16 @@ def view_template(w, piece_materials):
             {"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a", "Intensity": 4,
                                               "Range": 8, "enabled": False}]}]
     if w.get("scoped"):
-        # Aiming, the eye is at the eyepiece: the glass turns clear but for a faint tint, and the reticle just
-        # behind it, the size of the glass, is all that stands between the eye and the target.
+        # Aiming, the eye is at the eyepiece: the glass shows what the scope camera sees, magnified, under the
+        # reticle just behind it, the size of the glass; lowered, the glass is dark.
+        extras["Weapon"].append(scope_camera(w["lens"]))
         extras["Weapon"].append({"name": "ScopeLens", "position": w["lens"], "components": [
             {"type": "MeshRenderer", "Mesh": "Models/Weapons/ScopeLens", "Materials": ["Weapons/Materials/Lens"],
              "Shadows": 0, "ReceiveShadows": False}], "children": [
             {"name": "Reticle", "position": [0, 0, -0.0015],
              "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle3", "Size": [0.042, 0.042]}]}]})
-        fields.update({"scopeRender": "View/Arms/Weapon/ScopeLens", "aimFOV": 30, "fadeColor": "#1c2630",
-                       "defaultColor": "#9fe0ff26", "grenadeSpawnDelay": 0.58})
+        fields.update({"scopeCamera": "View/Arms/Weapon/ScopeCamera", "scopeRender": "View/Arms/Weapon/ScopeLens",
+                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#eef6ff", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
     fields["SoundClips"] = clips
@@ -1103,6 +1123,21 @@ def view_template(w, piece_materials):
                 {"name": "MainAudio", "components": [{"type": "AudioSource", "Volume": 0.8}]},
                 {"name": "ShootAudio", "components": [{"type": "AudioSource", "Volume": 1.0, "Priority": 10}]},
                 arms]}]}
+
+
+# Degrees of the scope camera's view: the lens, which fills most of the width at the eye, shows about a fifth of
+# what the eye sees round it, magnified some four times.
+SCOPE_FOV = 12
+
+
+def scope_camera(lens):
+    """The scope's own camera, in the tube just ahead of the eyepiece and looking down it, so that the picture and
+    the reticle move together with the gun: it draws the battle without the gun (every layer but the weapon's) into
+    the picture on the lens, before the battle camera; off until the scope is looked through. Its near clip lies
+    past the muzzle, so the flash of each shot and the cover under the barrel stay out of the picture."""
+    return {"name": "ScopeCamera", "position": add(lens, [0, 0, 0.01]), "components": [
+        {"type": "Camera", "FieldOfView": SCOPE_FOV, "NearClip": 1.5, "FarClip": 125,
+         "CullingMask": 0xFFFFFFFF & ~(1 << WEAPON_LAYER), "Depth": -1, "Antialiased": False, "enabled": False}]}
 
 
 def set_layer(node, layer):
@@ -1267,9 +1302,10 @@ def write_effects():
                   {"shape": "limb", "from": [0, 0, -0.018], "to": [0, 0, 0.03], "radius": 0.0095, "sides": 8,
                    "round": 0, "color": "#b83a2c"}]})
     write("Models/Weapons/ScopeLens", {
-        "comment": "The glass of a telescopic sight, facing -Z toward the eye; its material's colour is the picture.",
-        "parts": [{"shape": "cylinder", "radius": 0.021, "height": 0.002, "sides": 12, "rotation": [90, 0, 0],
-                   "color": "#ffffff", "shade": False}]})
+        "comment": "The glass of a telescopic sight, facing -Z toward the eye; its material shows the scope camera's "
+                   "picture, edge to edge, tinted by the material's colour.",
+        "parts": [{"shape": "cylinder", "radius": 0.021, "height": 0.002, "sides": 16, "rotation": [-90, 0, 0],
+                   "color": "#ffffff", "shade": False, "picture": True}]})
     write("Weapons/Materials/Trim", {"Shader": "Lit", "Properties": {"_Emission": 0, "_Glow": 0.35}})
     # The glass draws before the rest of the gun and writes its depth, so the sight's own tube behind it never hides
     # the battle seen through it.

@@ -1,5 +1,5 @@
 #pragma once
-// The tool's four commands, each returning the process's exit code: 0 when all went well.
+// The tool's commands, each returning the process's exit code: 0 when all went well.
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +37,9 @@ struct Picture {
 bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
 /// DrawView into the options' file.
 int RunView(const ViewOptions& options);
+/// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
+/// JSON, for scripts that draw the model outside the game.
+int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);
 /// Measures the named benches (none: all), one JSON line each.
 int RunBench(const std::vector<std::string>& names);
 /// The child process of the `start` bench: starts, draws one frame and prints the steady clock's nanoseconds then.

@@ -53,6 +53,12 @@ int Main(int argc, char** argv) {
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
   bench->add_option("NAME", benches, "Benches to run (default: all)");
 
+  std::string meshPath, meshOut, meshAssets;
+  CLI::App* mesh = app.add_subcommand("mesh", "Write a model's triangles and colours as JSON");
+  mesh->add_option("MODEL", meshPath, "Resource path of the model, such as Models/Weapons/Ranger")->required();
+  mesh->add_option("OUT", meshOut, "The JSON file")->required();
+  mesh->add_option("--assets", meshAssets, "Folder of assets (default: the project's)");
+
   std::string bakeMap;
   dusk::dev::CullingBakeOptions bakeOptions;
   std::vector<float> bakeCell;
@@ -85,6 +91,7 @@ int Main(int argc, char** argv) {
     return dusk::dev::RunView(viewOptions);
   }
   if (firstFrame->parsed()) return dusk::dev::RunFirstFrame();
+  if (mesh->parsed()) return dusk::dev::RunMesh(meshPath, meshOut, meshAssets);
   if (bake->parsed()) {
     if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);

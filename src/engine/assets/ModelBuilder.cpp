@@ -150,26 +150,46 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
 
   // Each piece is built twice over the same bones and slots: as modelled, and in its far form.
   std::vector<Vec3> face;
+  std::vector<Vec2> faceUv;
   auto emit = [&](const Placed& p, const ShapeFaces& faces, PieceBuilder& b, MeshData& mesh,
                   std::vector<std::vector<uint32_t>>& slots) {
     const ModelPart& part = *p.part;
     if (slots.size() <= static_cast<size_t>(part.material)) slots.resize(static_cast<size_t>(part.material) + 1);
     std::vector<uint32_t>& indices = slots[static_cast<size_t>(part.material)];
+    Vec2 low(0.0f), span(1.0f);  // The shape's extent in its own x and z, for a picture part's texture.
+    if (part.picture && !faces.points.empty()) {
+      Vec2 high = low = Vec2(faces.points[0].x, faces.points[0].z);
+      for (const Vec3& q : faces.points) {
+        low = glm::min(low, Vec2(q.x, q.z));
+        high = glm::max(high, Vec2(q.x, q.z));
+      }
+      span = glm::max(high - low, Vec2(1e-6f));
+    }
     size_t first = 0;
     for (uint32_t count : faces.counts) {
       face.clear();
+      faceUv.clear();
+      for (uint32_t i = 0; i < count; ++i) {
+        const Vec3& q = faces.points[first + i];
+        faceUv.push_back((Vec2(q.x, q.z) - low) / span);
+      }
       for (uint32_t i = 0; i < count; ++i) face.push_back(Vec3(p.toModel * Vec4(faces.points[first + i], 1.0f)));
       first += count;
-      if (p.flip) std::reverse(face.begin(), face.end());
+      if (p.flip) {
+        std::reverse(face.begin(), face.end());
+        std::reverse(faceUv.begin(), faceUv.end());
+      }
       Vec3 normal(0.0f);  // Twice the area, along the front.
       for (size_t i = 0; i < face.size(); ++i) normal += Cross(face[i], face[(i + 1) % face.size()]);
       float area2 = Length(normal);
       if (area2 < 1e-10f) continue;  // Degenerate: a bevel as wide as the box, a point of a cone.
       normal /= area2;
       uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
-      for (const Vec3& q : face) {
+      for (size_t i = 0; i < face.size(); ++i) {
+        const Vec3& q = face[i];
         MeshVertex v;
         v.position = q;
+        if (part.picture) v.uv = faceUv[i];
         v.normal = normal;
         v.color = Shade(p, placed, q, normal, shading);
         v.unlit = part.unlit ? 1.0f : 0.0f;

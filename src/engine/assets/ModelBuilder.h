@@ -22,6 +22,8 @@ struct ModelPart {
   bool shade = true;  ///< Darker bases and creases, lighter tops; off for glowing parts.
   /// Shown in its own colour whatever the light (eyes, lamps), drawn with the rest of its slot.
   bool unlit = false;
+  /// Textured edge to edge: u and v run over the shape's own x and z extents (a lens that shows a camera's picture).
+  bool picture = false;
 };
 
 /// How strongly vertex colours are shaded; fractions of the colour.

@@ -9,12 +9,12 @@
 namespace duskline {
 
 BattleManager::BattleManager() {
-  SoundFxManager::SetBattleSoundSwitch([] { return !instance || instance->IsEnableSounds; });
+  SoundFxManager::SetBattleSoundSwitch([] { return !Current || Current->IsEnableSounds; });
 }
 
 BattleManager::~BattleManager() {
-  if (instance == this) {
-    instance = nullptr;
+  if (Current == this) {
+    Current = nullptr;
     SoundFxManager::SetBattleSoundSwitch({});
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The battle services: a plain object made once per process by the launcher's set-up and published in `instance`.
+// The battle services: a plain object made once per process by the launcher's set-up and published in `Current`.
 // It keeps the registry of live actors and the battle's sound switch, and spawns and returns pooled effects.
 //
 // Each area adds its members in its own section below.
@@ -21,7 +21,7 @@ class Actor;
 class BattleManager {
  public:
   /// The battle services, or nullptr before the launcher's set-up.
-  static inline BattleManager* instance = nullptr;
+  static inline BattleManager* Current = nullptr;
 
   BattleManager();
   ~BattleManager();

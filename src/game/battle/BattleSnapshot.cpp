@@ -49,8 +49,8 @@ void TakeWeapons(const Actor& player, BattleSnapshot& snapshot) {
 
 void RestoreDrones(GameWorld& world, Actor& player, const std::vector<int>& droneIds) {
   for (const auto& [uniqueId, drone] : world.PlayerDrones)
-    if (Actor* old = drone.Get(); old && BattleManager::instance)
-      BattleManager::instance->GameFxDespawner(&old->Owner(), 0.0f);
+    if (Actor* old = drone.Get(); old && BattleManager::Current)
+      BattleManager::Current->GameFxDespawner(&old->Owner(), 0.0f);
   world.DroneCount = 0;
   world.PlayerDrones.clear();
   const dusk::Vec3 at = player.GetTransform().Position();

@@ -304,7 +304,7 @@ void EnemySpawner::DrawAirDrop() {
 
 void EnemySpawner::DropAirCrate() {
   GameWorld* world = GameWorld::Instance();
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   const dusk::Transform* point = world ? world->GetRandomEnemySpawnPoint() : nullptr;
   if (!battle || !point) return;
   dusk::Transform* crate =

@@ -301,6 +301,7 @@ class GameWorld final : public dusk::Component {
 
   bool playStarted = false;
   bool zoneChanging_ = false;
+  bool shadowCulled_ = false;  ///< The last culling pass ran: switching culling off draws the scenery again.
 
   static inline dusk::Ref<GameWorld> instance_;
 };

@@ -127,9 +127,9 @@ bool GameWorld::SetUpBattle(const duskline::BigMapInfo& map, bool isRestore) {
   RunHeadKillCount = RunNormalKillCount = 0;
 
   IsSniperMode = map.SniperMode;
-  if (IsSniperMode && !SniperModeBulletCamera && BattleManager::instance) {
-    if (dusk::Transform* camera = BattleManager::instance->GameFxSpawner("ScenePrefabs/SniperModeBulletCamera",
-                                                                         dusk::Vec3(0.0f), dusk::kIdentity)) {
+  if (IsSniperMode && !SniperModeBulletCamera && BattleManager::Current) {
+    if (dusk::Transform* camera = BattleManager::Current->GameFxSpawner("ScenePrefabs/SniperModeBulletCamera",
+                                                                        dusk::Vec3(0.0f), dusk::kIdentity)) {
       SniperModeBulletCamera = &camera->Owner();
       camera->Owner().SetActive(false);
     }
@@ -281,6 +281,7 @@ void GameWorld::OnExitBattle() {
   IsRunning = false;
   Renderers.clear();
   FarRenderers.clear();
+  shadowCulled_ = false;
   if (dusk::SceneObject* camera = SniperModeBulletCamera.Get()) camera->SetActive(false);
   if (IsUsingTempWeapon) EventDispatcher::TriggerEvent(Texts::EventRecoverTempWeapon);
   if (IsUsingSuperFire) EventDispatcher::TriggerEvent(Texts::EventRecoverSuperFireVideo);
@@ -303,7 +304,7 @@ void GameWorld::OnExitBattle() {
       if (Actor* a = actor.Get()) dusk::Destroy(a->Owner());
     table->clear();
   }
-  if (BattleManager::instance) BattleManager::instance->OnDestroy();
+  if (BattleManager::Current) BattleManager::Current->OnDestroy();
   GamePoolManager& pool = GamePoolManager::Instance();
   if (pool.IsStarted()) pool.RecyleDespawnedObjects();
   AudioManager::CleanupAudioSources();

@@ -132,15 +132,26 @@ void GameWorld::ChangeCrossHair(const std::string& id) {
 }
 
 void GameWorld::UpdateShadowCulling() {
-  if (!playStarted || !StaticDatas::IsCameraCull) return;
+  if (!playStarted) return;
+  if (!StaticDatas::IsCameraCull) {
+    // Culling was switched off (a configuration update): what it left shadows-only is drawn again.
+    if (shadowCulled_) {
+      for (auto* table : {&Renderers, &FarRenderers})
+        for (const auto& [key, ref] : *table)
+          if (dusk::Renderer* renderer = ref.Get()) renderer->Shadows = dusk::ShadowMode::On;
+      shadowCulled_ = false;
+    }
+    return;
+  }
   const dusk::Camera* camera = MainCamera();
   if (!camera || (Renderers.empty() && FarRenderers.empty())) return;
   const dusk::Transform& t = camera->GetTransform();
   const dusk::Vec3 position = t.Position();
   const dusk::Quat rotation = t.Rotation();
-  if (position == lastCameraPosition && rotation == lastCameraRotation) return;
+  if (shadowCulled_ && position == lastCameraPosition && rotation == lastCameraRotation) return;
   lastCameraPosition = position;
   lastCameraRotation = rotation;
+  shadowCulled_ = true;
 
   dusk::Plane planes[6];
   camera->FrustumPlanes(planes);

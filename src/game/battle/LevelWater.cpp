@@ -99,8 +99,8 @@ void WaterHandler::OnFrame() {
     auto found =
         std::find_if(targetEffectDic.begin(), targetEffectDic.end(), [id](const auto& e) { return e.first == id; });
     if (found == targetEffectDic.end()) continue;
-    if (dusk::SceneObject* ripple = found->second.Get(); ripple && BattleManager::instance)
-      BattleManager::instance->GameFxDespawner(ripple, 0);
+    if (dusk::SceneObject* ripple = found->second.Get(); ripple && BattleManager::Current)
+      BattleManager::Current->GameFxDespawner(ripple, 0);
     targetEffectDic.erase(found);
   }
   removeIds.clear();
@@ -113,8 +113,8 @@ void WaterHandler::OnFrame() {
 
 void WaterHandler::OnDestroyed() {
   for (const auto& [id, ripple] : targetEffectDic)
-    if (dusk::SceneObject* effect = ripple.Get(); effect && BattleManager::instance)
-      BattleManager::instance->GameFxDespawner(effect, 0);
+    if (dusk::SceneObject* effect = ripple.Get(); effect && BattleManager::Current)
+      BattleManager::Current->GameFxDespawner(effect, 0);
   targetEffectDic.clear();
 }
 

@@ -202,8 +202,8 @@ void PropLaya::OnDespawned() {
 }
 
 void PropLaya::Return() {
-  if (GamePoolManager::Instance().IsSpawned(Owner()) && BattleManager::instance) {
-    BattleManager::instance->GameFxDespawner(&Owner(), 0);
+  if (GamePoolManager::Instance().IsSpawned(Owner()) && BattleManager::Current) {
+    BattleManager::Current->GameFxDespawner(&Owner(), 0);
     return;
   }
   dusk::Destroy(Owner());

@@ -72,7 +72,7 @@ void PropBase::OnDespawned() {
 void PropBase::Despawn() {
   if (Owner().IsDestroying()) return;
   if (GamePoolManager::Instance().IsSpawned(Owner())) {
-    if (BattleManager* battle = BattleManager::instance) {
+    if (BattleManager* battle = BattleManager::Current) {
       battle->GameFxDespawner(&Owner(), 0);
       return;
     }

@@ -29,7 +29,7 @@ void FireBullet::OnFrame() {
   const float now = GameHelper::GameTime();
   if (now - lastTime < Interval) return;
   lastTime = now;
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!battle || !BulletPrefab) return;
   for (const dusk::Ref<dusk::Transform>& ref : SpawnPoints) {
     const dusk::Transform* point = ref.Get();

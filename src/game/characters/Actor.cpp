@@ -203,7 +203,7 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
 
   const bool carried = EnemyType == EnemyType::Fly || EnemyType == EnemyType::Propeller;
   if (GroupId == GameHelper::GroupEnemyId && !carried && spawnType == 1)
-    if (BattleManager* battle = BattleManager::instance)
+    if (BattleManager* battle = BattleManager::Current)
       battle->GameFxSpawner(Texts::EnemySpawnEffectPath, GetTransform().Position(), GetTransform().Rotation(), 3.0f);
 
   if (GroupId == GameHelper::GroupEnemyId) {
@@ -211,6 +211,8 @@ void Actor::Init(const ActorInfo* info, const AIConfig* aiConfig) {
     if (StaticDatas::DefaultHeadScaleFactor > 0)
       if (dusk::Transform* head = HeadBone())
         head->SetLocalScale(head->LocalScale() * StaticDatas::DefaultHeadScaleFactor);
+    // The carrier was bound before this set-up: it fits itself to the head as it is now.
+    UpdateCarriers();
   }
   initialized_ = true;
 }

@@ -310,6 +310,8 @@ class Actor final : public dusk::Component,
   dusk::Animator* MotorAnimator() const;
   /// The humanoid head bone of the body, or nullptr.
   dusk::Transform* HeadBone() const;
+  /// Re-fits the balloon and the propeller rig carrying this actor, when there are any, to its head.
+  void UpdateCarriers();
   int TalentDefaultHp() const;
   int TalentDefaultAttack() const;
   bool TalentStudyFillUpThrowProp() const;

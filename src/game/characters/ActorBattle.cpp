@@ -321,12 +321,16 @@ dusk::Transform* Actor::HeadBone() const {
   return motor ? motor->GetBone(dusk::HumanBone::Head) : nullptr;
 }
 
+void Actor::UpdateCarriers() {
+  if (duskline::BalloonHandler* balloon = BalloonHandler.Get()) balloon->UpdateAvatar();
+  if (duskline::PropellerHandler* propeller = PropellerHandler.Get()) propeller->UpdateAvatar();
+}
+
 void Actor::OnEnterBeBigHead() {
   if (dusk::Transform* head = HeadBone()) {
     head->SetLocalScale(head->LocalScale() * 2.0f);
     if (CharacterMotor* motor = _motor.Get()) motor->EnterBigHeadChangeHeight();
-    if (duskline::BalloonHandler* balloon = BalloonHandler.Get()) balloon->UpdateAvatar();
-    if (duskline::PropellerHandler* propeller = PropellerHandler.Get()) propeller->UpdateAvatar();
+    UpdateCarriers();
   }
 }
 
@@ -334,6 +338,7 @@ void Actor::OnExitBeBigHead() {
   if (dusk::Transform* head = HeadBone()) {
     head->SetLocalScale(head->LocalScale() * 0.5f);
     if (CharacterMotor* motor = _motor.Get()) motor->ExitBigHeadChangeHeight();
+    UpdateCarriers();
   }
 }
 

@@ -272,7 +272,7 @@ void ActorBuffManager::EnterSummon(DynamicBuffData& instance, float /*amount*/) 
   dusk::SceneObject* sender = instance.Sender.Get();
   Actor* senderActor = sender ? sender->GetComponent<Actor>() : nullptr;
   if (d.SummonType == SummonType::Prop) {
-    BattleManager* battle = BattleManager::instance;
+    BattleManager* battle = BattleManager::Current;
     dusk::Transform* prop = battle ? battle->GameFxSpawner(d.SummonPropPath, at, dusk::kIdentity, life) : nullptr;
     if (!prop) {
       dusk::log::Warning("buff {}: prop \"{}\" cannot be spawned", d.Id, d.SummonPropPath);
@@ -311,7 +311,7 @@ void ActorBuffManager::EndSlave(DynamicBuffData& instance) {
   // A prop that already went back to the pool (its life ran out) may serve someone else by now.
   GamePoolManager& pool = GamePoolManager::Instance();
   if (!pool.IsSpawned(*slave) || pool.SpawnGeneration(*slave) != instance.SummonBuffSlaveUse) return;
-  if (BattleManager* battle = BattleManager::instance) battle->GameFxDespawner(slave, 0.0f);
+  if (BattleManager* battle = BattleManager::Current) battle->GameFxDespawner(slave, 0.0f);
 }
 
 }  // namespace duskline

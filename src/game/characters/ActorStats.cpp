@@ -1,6 +1,7 @@
 // The actor's read-only properties, stat queries and attack values.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -249,7 +250,9 @@ float Actor::GetFriendDamage() const {
 
 float Actor::GetEnemyDamage() const {
   if (!Info) return 0.0f;
-  const int level = UserData::AdditionalLevel + 1;
+  // A stored level at the top of the integer range counts as that top, as the health formula does.
+  const int level = static_cast<int>(
+      std::min<long long>(static_cast<long long>(UserData::AdditionalLevel) + 1, std::numeric_limits<int>::max()));
   const float b = static_cast<float>(
       dusk::CeilToInt(static_cast<float>(level) / static_cast<float>(std::max(1, StaticDatas::GeneralFormulaGrowDan))));
   const long long product = static_cast<long long>(level) * static_cast<long long>(b);

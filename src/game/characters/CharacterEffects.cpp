@@ -46,7 +46,7 @@ void CharacterEffects::Describe(dusk::Schema<CharacterEffects>& s) {
 }
 
 dusk::SceneObject* CharacterEffects::Spawn(const Effect& effect, dusk::Vec3 position, dusk::Vec3 scale, float life) {
-  BattleManager* services = BattleManager::instance;
+  BattleManager* services = BattleManager::Current;
   if (!effect || !services) return nullptr;
   dusk::Transform* spawned = services->GameFxSpawner(effect.Path(), position, GetTransform().Rotation());
   if (!spawned) return nullptr;
@@ -103,7 +103,7 @@ void CharacterEffects::OnEnterShutdown() {
 void CharacterEffects::OnLeaveShutdown() {
   dusk::SceneObject* effect = shutdownEffect_.Get();
   shutdownEffect_.Reset();
-  if (effect && BattleManager::instance) BattleManager::instance->GameFxDespawner(effect, 0.0f);
+  if (effect && BattleManager::Current) BattleManager::Current->GameFxDespawner(effect, 0.0f);
 }
 
 void CharacterEffects::OnBlock(const duskline::Hit& hit) { Spawn(Block, hit.Position, dusk::Vec3(1.0f), EffectLife); }

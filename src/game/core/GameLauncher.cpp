@@ -68,7 +68,7 @@ void GameLauncher::UseMachine(dusk::Host* host) { machine = host; }
 
 GameLauncher::GameLauncher() = default;
 GameLauncher::~GameLauncher() {
-  if (BattleManager::instance == battleManager_.get()) BattleManager::instance = nullptr;
+  if (BattleManager::Current == battleManager_.get()) BattleManager::Current = nullptr;
 }
 
 bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templates) {
@@ -79,7 +79,7 @@ bool GameLauncher::SetUp(const std::vector<dusk::Asset<dusk::Template>>* templat
     return false;
   }
   battleManager_ = std::make_unique<BattleManager>();
-  BattleManager::instance = battleManager_.get();
+  BattleManager::Current = battleManager_.get();
   if (templates)
     for (const dusk::Asset<dusk::Template>& t : *templates) {
       if (!t) continue;
@@ -132,7 +132,7 @@ void GameLauncher::EndRun() {
   GameConfigUpdate::lastConfig.reset();
   StartError.clear();
   preloadedInsterstitial = preloadBanner = false;
-  if (BattleManager::instance == battleManager_.get()) BattleManager::instance = nullptr;
+  if (BattleManager::Current == battleManager_.get()) BattleManager::Current = nullptr;
   battleManager_.reset();
 }
 

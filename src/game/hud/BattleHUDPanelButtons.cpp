@@ -137,11 +137,11 @@ void BattleHUDPanel::UpdateAutoFireSprite() {
 }
 
 void BattleHUDPanel::OnClickBtnReloadWeapon() {
+  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickReloadBtn);
   PlaySound(Texts::SoundPathBtnNormal);
   const GameWorld* world = GameWorld::Instance();
   Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   if (player && !world->IsUsingTempWeapon) player->OnManualWeaponReload();
-  GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickReloadBtn);
 }
 
 void BattleHUDPanel::OnClickPauseBattle() {
@@ -183,7 +183,8 @@ void BattleHUDPanel::OnClickBackToMain(int quitType) {
 
 void BattleHUDPanel::OnClickZoom() {
   PlaySound(Texts::SoundPathBtnNormal);
-  UserData::IsAutoScope = !UserData::IsAutoScope;
+  // The tutorial's zoom step teaches the scope: while a step runs the button can only switch it on.
+  UserData::IsAutoScope = GuideManager::Instance().IsGuiding || !UserData::IsAutoScope;
   UpdateZoomSprite();
   GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickBattleZoomBtn);
 }

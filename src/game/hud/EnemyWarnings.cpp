@@ -162,7 +162,7 @@ void EnemyInViewWarning::OnDestroyed() {
 }
 
 dusk::SceneObject* EnemyInViewWarning::SpawnMarker(const dusk::Asset<dusk::Template>& prefab) {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!battle || !prefab) return nullptr;
   dusk::Transform* marker = battle->GameFxSpawner(&prefab->Prototype(), dusk::Vec3(0), dusk::kIdentity);
   if (!marker) return nullptr;
@@ -215,7 +215,7 @@ void EnemyInViewWarning::CloseNormalTip(int enemyId) {
   if (!entry) return;
   EnemyInViewPosItem* marker = entry->Get();
   NormalTipsDic.Erase(enemyId);
-  if (BattleManager* battle = BattleManager::instance; battle && marker) battle->GameFxDespawner(&marker->Owner());
+  if (BattleManager* battle = BattleManager::Current; battle && marker) battle->GameFxDespawner(&marker->Owner());
 }
 
 void EnemyInViewWarning::CloseHighTip(int enemyId) {
@@ -223,11 +223,11 @@ void EnemyInViewWarning::CloseHighTip(int enemyId) {
   if (!entry) return;
   EnemyInViewPosTips* marker = entry->Get();
   HighTipsDic.Erase(enemyId);
-  if (BattleManager* battle = BattleManager::instance; battle && marker) battle->GameFxDespawner(&marker->Owner());
+  if (BattleManager* battle = BattleManager::Current; battle && marker) battle->GameFxDespawner(&marker->Owner());
 }
 
 void EnemyInViewWarning::OnExitBattle() {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   for (auto& [id, marker] : NormalTipsDic)
     if (EnemyInViewPosItem* m = marker.Get()) {
       m->showing = false;

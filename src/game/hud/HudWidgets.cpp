@@ -138,7 +138,7 @@ void TipMessageItem::Init(const std::string& text) {
   if (dusk::Text* content = TextContent.Get()) content->SetText(text);
   dusk::Ref<dusk::SceneObject> self(&Owner());
   TimerDelay::Schedule(kTipMessageSeconds, dusk::Ref<dusk::Object>(this), [self] {
-    if (BattleManager* battle = BattleManager::instance; battle && self) battle->GameFxDespawner(self.Get());
+    if (BattleManager* battle = BattleManager::Current; battle && self) battle->GameFxDespawner(self.Get());
   });
 }
 
@@ -157,7 +157,7 @@ void TipMessageController::OnDestroyed() {
 }
 
 void TipMessageController::OnShowTipMessage(const std::string& text) {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!battle || !ItemPrefab) return;
   dusk::Transform* item = battle->GameFxSpawner(&ItemPrefab->Prototype(), dusk::Vec3(0), dusk::kIdentity);
   if (!item) return;

@@ -33,8 +33,7 @@ IGunAction* ViewOf(BaseGun* gun) { return gun ? gun->GunAction.Get() : nullptr; 
 dusk::Vec3 ThirdPersonCamera::ShoulderPivot(bool left) const {
   const CharacterMotor* motor = Target.Get();
   if (!motor) return dusk::Vec3(0);
-  const bool crouched =
-      motor->IsCrouching() || (motor->IsInLowCover() && !motor->IsAimingThroughCoverPlane() && !motor->IsAiming());
+  const bool crouched = motor->IsCrouching() || (motor->IsInLowCover() && !motor->IsAimingThroughCoverPlane());
   dusk::Vec3 p = crouched ? motor->ShoulderSettings.Crouching : motor->ShoulderSettings.Standing;
   if (left) p.x = -p.x;
   return p;

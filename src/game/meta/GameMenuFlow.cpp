@@ -258,7 +258,11 @@ void GameMenu::DoBackToMain(const std::string& result) {
                                        {"kill_num", kills},
                                        {"passed", "no"},
                                        {"score", CurrentSubLevel + 1}});
-  if (world) world->AllGunRewardStatisticsInfoDic.clear();
+  if (world) {
+    world->LevelUpRewardStatisticsInfoDic.clear();
+    world->AreaClearRewardStatisticsInfoDic.clear();
+    world->AllGunRewardStatisticsInfoDic.clear();
+  }
 }
 
 void GameMenu::Restart() {

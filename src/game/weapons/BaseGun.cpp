@@ -90,12 +90,10 @@ void BaseGun::OnCreated() {
   Owner().GetComponents(_listeners);
   Effects = GetComponent<GunEffects>();
   SetScopeId(scopeId_);
-  if (!FirstPersonPerfab) {
-    std::vector<dusk::Renderer*> renderers;
-    Owner().GetComponentsInChildren(renderers, true);
-    for (dusk::Renderer* r : renderers)
-      if (r->Enabled()) activeRenderers.emplace_back(r);
-  }
+  std::vector<dusk::Renderer*> renderers;
+  Owner().GetComponentsInChildren(renderers, true);
+  for (dusk::Renderer* r : renderers)
+    if (r->Enabled()) (FirstPersonPerfab ? heldModel_ : activeRenderers).emplace_back(r);
 }
 
 void BaseGun::OnStart() {
@@ -129,7 +127,12 @@ void BaseGun::Init(CharacterMotor* motor) {
   }
   if (!motor) return;
   const Actor* actor = motor->GetActor();
-  if (actor && actor->IsShowAvatar) return;
+  // The player's body is never drawn, and neither is the gun in its hand (the view's arms hold it on screen); a
+  // pooled gun may come to a body that shows itself next.
+  const bool shown = !actor || actor->IsShowAvatar;
+  for (const auto& r : heldModel_)
+    if (dusk::Renderer* renderer = r.Get()) renderer->SetEnabled(shown);
+  if (shown) return;
   if (!FirstPersonPerfab || FirstPersonInst) return;
 
   FirstPersonPosition = dusk::Vec3(0, motor->GunBaseHeight, 0);

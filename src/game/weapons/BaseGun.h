@@ -251,6 +251,8 @@ class BaseGun : public dusk::Component {
 
   dusk::Ref<dusk::Renderer> _renderer;
   std::vector<dusk::Ref<dusk::Renderer>> activeRenderers;
+  /// The held model of a gun with a first-person view, drawn only in the hands of a body that shows itself.
+  std::vector<dusk::Ref<dusk::Renderer>> heldModel_;
   std::vector<IGunListener*> _listeners;  ///< Components of this object, so they live as long as the gun.
   std::array<dusk::RaycastHit, 16> _hits{};
   bool _isUsingCustomRaycast = false;

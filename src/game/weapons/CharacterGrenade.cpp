@@ -23,7 +23,7 @@ constexpr int kEndlessCount = 99999;
 
 dusk::SceneObject* SpawnHandModel(Actor& actor, const std::string& path, const char* point) {
   dusk::Transform* parent = actor.EffectPoint(point);
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!parent || !battle) return nullptr;
   dusk::Transform* model = battle->GameFxSpawner(path, parent->Position(), parent->Rotation());
   if (!model) {
@@ -97,7 +97,7 @@ void CharacterGrenade::CopyToMotor() {
 }
 
 void CharacterGrenade::ReturnHandModels() {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   for (dusk::Ref<dusk::SceneObject>* model : {&Grenade.Right, &Grenade.Left}) {
     if (battle && model->Get()) battle->GameFxDespawner(model->Get());
     model->Reset();

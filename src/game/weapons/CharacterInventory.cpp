@@ -106,7 +106,7 @@ void CharacterInventory::InitAI() {
 }
 
 void CharacterInventory::ReturnItems(WeaponDescription& slot) {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!battle) return;
   for (dusk::Ref<dusk::SceneObject>* item :
        {&slot.RightItem, &slot.LeftItem, &slot.RightHolster, &slot.LeftHolster, &slot.Shield})
@@ -148,7 +148,7 @@ BaseGun* CharacterInventory::AddOneWeapon(int weaponId, int replaceSlot) {
 
   WeaponDescription& slot = WeaponDic[replaceSlot];
   slot.RightItem.Reset();
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   dusk::Transform* item =
       battle ? battle->GameFxSpawner("Weapons/" + info->PrefabName, {0, 0, 0}, dusk::kIdentity) : nullptr;
   if (!item) {

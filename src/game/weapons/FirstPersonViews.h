@@ -157,6 +157,9 @@ class FirstPersonScopedView : public Base {
 
   /// The lens's own material copy (made once by its renderer); nullptr without a lens.
   dusk::Material* LensMaterial() const;
+  /// Gives the scope camera its picture and shows it on the lens; called when the lens is first drawn, so without
+  /// anything drawing the lens keeps its plain colour.
+  void MakeScopePicture();
 
   dusk::Vec3 cameraIdlePosition{0.0f};  ///< The weapon camera's local position at Init.
 };

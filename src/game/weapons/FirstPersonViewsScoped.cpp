@@ -1,8 +1,10 @@
 // The two snipers: the scope camera and its lens, the weapon camera sliding onto the scope, and their shots.
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -12,7 +14,8 @@
 namespace duskline {
 
 namespace {
-constexpr float kCameraSlide = 6;  // Share of the way per second.
+constexpr float kCameraSlide = 6;   // Share of the way per second.
+constexpr int kScopePicture = 256;  // Pixels across the scope's picture: about what the lens covers on a phone.
 }  // namespace
 
 template <typename Base>
@@ -30,7 +33,22 @@ template <typename Base>
 void FirstPersonScopedView<Base>::Init() {
   if (this->gunCamera) cameraIdlePosition = this->gunCamera->GetTransform().LocalPosition();
   LensMaterial();
+  // The picture is made where the lens is first drawn, with the drawing context at hand.
+  if (scopeRender && scopeCamera) {
+    dusk::Ref<FirstPersonScopedView> self(this);
+    scopeRender->onWillRender = [self]() {
+      if (FirstPersonScopedView* view = self.Get()) view->MakeScopePicture();
+    };
+  }
   Base::Init();
+}
+
+template <typename Base>
+void FirstPersonScopedView<Base>::MakeScopePicture() {
+  if (!scopeCamera || scopeCamera->Target()) return;
+  auto picture = std::make_shared<dusk::RenderTexture>(dusk::IVec2(kScopePicture));
+  scopeCamera->SetTarget(picture);
+  if (dusk::Material* lens = LensMaterial()) lens->SetTexture("_MainTex", picture->Color());
 }
 
 template <typename Base>
@@ -43,6 +61,9 @@ void FirstPersonScopedView<Base>::StepAim(bool aiming) {
   if (camera && aiming && this->scopeCameraBase)
     camera->SetPosition(dusk::Lerp(camera->Position(), this->scopeCameraBase->Position(), share));
   if (lens) lens->SetColor("_Color", aiming ? defaultColor : fadeColor);
+  // Lowered, the glass is plain dark: the picture the scope camera left on it is of a moment ago.
+  if (lens && scopeCamera && scopeCamera->Target())
+    lens->SetTexture("_MainTex", aiming ? scopeCamera->Target()->Color() : nullptr);
   if (scopeCamera && scopeCamera->Enabled() != aiming) scopeCamera->SetEnabled(aiming);
   this->isAiming = aiming;
   if (dusk::Animator* anim = this->Anim()) anim->Runtime().SetBool("Aim", aiming);

@@ -315,7 +315,7 @@ void ProjectileScript::HitOther(const dusk::RaycastHit& hit, Vec3 normal) {
   if (hit.collider->Owner().Layer() == Layers::ForceFieldLayer) HitForceField(hit, normal);
   if (WeaponInfo && WeaponInfo->ExplodeOnHit) DoExplosion();
   if (GunEffects* effects = currentHitStruct.Effects.Get(); effects && effects->HitScene) {
-    if (BattleManager* battle = BattleManager::instance)
+    if (BattleManager* battle = BattleManager::Current)
       battle->GameFxSpawner(&effects->HitScene->Prototype(), hit.point, dusk::LookRotation(normal), kHitSceneLife);
   }
   if (isArrow && !isDespawned)
@@ -354,7 +354,7 @@ void ProjectileScript::DoExplosion() {
     AudioManager::PlayClipAtPoint(ExplosionSoundClip, camera ? camera->GetTransform().Position() : centre, 1.0f);
   }
   if (ExplosionSummonPrefab) {
-    BattleManager* battle = BattleManager::instance;
+    BattleManager* battle = BattleManager::Current;
     dusk::Transform* pool =
         battle ? battle->GameFxSpawner(&ExplosionSummonPrefab->Prototype(), centre + dusk::kUp * 0.05f, dusk::kIdentity)
                : nullptr;

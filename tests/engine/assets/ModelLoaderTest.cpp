@@ -201,6 +201,36 @@ TEST(ModelLoaderTest, UnlitPartsStayInTheirSlotNearAndFar) {
   }
 }
 
+TEST(ModelLoaderTest, APicturePartIsTexturedEdgeToEdgeAndTheRestNot) {
+  Files files;
+  // A lens turned to face the eye, beside a plain box: the lens's corners of u and v meet its rim, whatever it was
+  // turned by.
+  files.text["Models/Lens"] = R"({"parts": [
+    {"shape": "cylinder", "radius": 0.02, "height": 0.002, "sides": 12, "rotation": [90, 0, 0], "position": [0, 1, 0],
+     "color": "#ffffff", "picture": true},
+    {"shape": "box", "size": 0.1, "position": [0.3, 0, 0], "color": "#808080"}]})";
+  auto model = files.Load("Models/Lens");
+  ASSERT_TRUE(model);
+  const MeshData* mesh = model->Find();
+  ASSERT_TRUE(mesh);
+  Vec2 low(1.0f), high(0.0f);
+  for (const MeshVertex& v : mesh->vertices) {
+    if (v.position.x > 0.2f) {
+      EXPECT_EQ(v.uv, Vec2(0.0f)) << "the box has no picture";
+      continue;
+    }
+    low = glm::min(low, v.uv);
+    high = glm::max(high, v.uv);
+    // Across the lens, u follows x and v its height (the cylinder's own z, turned upright).
+    EXPECT_NEAR(v.uv.x, v.position.x / 0.04f + 0.5f, 1e-4f);
+    EXPECT_NEAR(std::abs(v.uv.y - 0.5f), std::abs(v.position.y - 1.0f) / 0.04f, 1e-4f);
+  }
+  EXPECT_NEAR(low.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(high.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(low.y, 0.0f, 0.02f);  // Twelve sides: the rim reaches the top and bottom at a corner.
+  EXPECT_NEAR(high.y, 1.0f, 0.02f);
+}
+
 TEST(ModelLoaderTest, PiecesHaveAFarFormWithTheSameSlotsAndBones) {
   Files files;
   files.text["Models/Far"] = R"({"skeleton": "Skeletons/Test", "parts": [

@@ -19,6 +19,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/World.h"
 #include "game/ai/tasks/RegisterTasks.h"
+#include "game/data/DataEnums.h"
 #include "game/data/StaticDatas.h"
 
 namespace duskline::test {
@@ -99,6 +100,31 @@ TEST_F(GraphContentTest, EveryActorGraphExistsAndBuilds) {
     }
   }
   EXPECT_GT(graphs, 20);
+}
+
+// A bomb carrier keeps its own graph but may be put in another look: only the chasers' claws come with every
+// look, so an enemy that fights with what its own look carries (a rifle, bombs to lob) must keep that look.
+TEST_F(GraphContentTest, ABombCarrierThatFightsWithItsOwnLooksWeaponKeepsItsLook) {
+  std::set<int> keepsLook;
+  const dusk::Json specials = ReadTable("Datas/SpecialEnemySpawnInfo.json");
+  for (const dusk::Json& special : specials.Items())
+    if (special.Find("EnemyType")->AsInt() == static_cast<int>(EnemyType::Bomb))
+      for (const dusk::Json& id : special.Find("CanUseActorIds")->Items())
+        keepsLook.insert(static_cast<int>(id.AsInt()));
+  ASSERT_FALSE(keepsLook.empty());
+  int armed = 0;
+  const dusk::Json actors = ReadTable("Datas/Actors.json");
+  for (const auto& [key, row] : actors.Members()) {
+    const dusk::Json* config = row.Find("AIConfig");
+    const dusk::Json* names = config ? config->Find("BTNames") : nullptr;
+    if (!names) continue;
+    for (const dusk::Json& name : names->Items())
+      if (name.AsString() == "Zombie/CoverShooter" || name.AsString() == "Zombie/Thrower") {
+        ++armed;
+        EXPECT_TRUE(keepsLook.contains(static_cast<int>(row.Find("Id")->AsInt()))) << "actor " << key;
+      }
+  }
+  EXPECT_GE(armed, 2);
 }
 
 TEST_F(GraphContentTest, EveryShippedGraphBuilds) {

@@ -78,7 +78,7 @@ class LightEffectTest : public TaskFaultsTest {
  protected:
   void SetUp() override {
     TaskFaultsTest::SetUp();
-    BattleManager::instance = &battle;
+    BattleManager::Current = &battle;
     dusk::SceneObject& prototype = w.CreatePrototype("Light");
     auto* handler = prototype.AddComponent<EffectHandler>();
     handler->EP = "ef_00";

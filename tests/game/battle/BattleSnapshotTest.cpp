@@ -19,7 +19,7 @@ class Snapshot : public BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     battle_ = std::make_unique<BattleManager>();  // the weapons come from its pool
-    BattleManager::instance = battle_.get();
+    BattleManager::Current = battle_.get();
     UserData::battleSnapshot.reset();
     UserData::CharacterInventorys = {};
     UserData::CharacterInventorys[0] = 1001;  // slot 1 stays empty
@@ -29,7 +29,7 @@ class Snapshot : public BattleFixture {
     UserData::battleSnapshot.reset();
     UserData::CharacterInventorys = {};
     BattleFixture::TearDown();
-    BattleManager::instance = nullptr;
+    BattleManager::Current = nullptr;
     battle_.reset();
   }
   std::string Stored() const { return UserData::Store()->GetString(Texts::PPKey_BattleSnapshot); }

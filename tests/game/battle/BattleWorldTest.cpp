@@ -1,7 +1,11 @@
 // A battle on the shipped Main Street: its start, its five zones one after another, and its end.
 
+#include <memory>
+
 #include "BattleFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +16,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/core/GameHelper.h"
+#include "game/data/StaticDatas.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
 
@@ -204,6 +209,35 @@ TEST_F(MainStreetBattle, EnemiesOffScreenAreListedOnTheirSideWithClampedDistance
   dusk::Vec3 viewPos;
   EXPECT_TRUE(world->IsInView(at + dusk::Vec3(0, 1, 25), viewPos));
   EXPECT_FALSE(world->IsInView(at + dusk::Vec3(0, 1, -25), viewPos));
+}
+
+TEST_F(MainStreetBattle, DistanceCullingLeavesFarSceneryShadowsOnlyAndSwitchedOffDrawsItAgain) {
+  ASSERT_TRUE(StartMainStreet());
+  const dusk::Vec3 at = world->CurrentPlayer->GetTransform().Position();
+  const auto scenery = [&](const char* name, dusk::Vec3 offset) {
+    dusk::SceneObject& o = w.Create(name);
+    o.GetTransform().SetPosition(at + offset);
+    auto* renderer = o.AddComponent<dusk::MeshRenderer>();
+    renderer->SetMesh(std::make_shared<dusk::MeshData>(dusk::MakeBox(dusk::Vec3(1))));
+    world->Renderers[dusk::Ref<dusk::Renderer>(renderer).Key()] = renderer;
+    return renderer;
+  };
+  dusk::Renderer* far = scenery("FarWall", dusk::Vec3(0, 0, 600));
+  dusk::Renderer* behind = scenery("WallBehind", dusk::Vec3(0, 0, -600));
+  StaticDatas::IsCameraCull = true;
+  Frames(1);
+  EXPECT_EQ(far->Shadows, dusk::ShadowMode::ShadowsOnly);
+  EXPECT_EQ(behind->Shadows, dusk::ShadowMode::ShadowsOnly);
+  // Switched off in mid-battle: everything it culled is drawn again at once.
+  StaticDatas::IsCameraCull = false;
+  Frames(1);
+  EXPECT_EQ(far->Shadows, dusk::ShadowMode::On);
+  EXPECT_EQ(behind->Shadows, dusk::ShadowMode::On);
+  // And on again, with the camera where it was, culls again.
+  StaticDatas::IsCameraCull = true;
+  Frames(1);
+  StaticDatas::IsCameraCull = false;
+  EXPECT_EQ(far->Shadows, dusk::ShadowMode::ShadowsOnly);
 }
 
 TEST_F(MainStreetBattle, TheCrosshairFollowsTheWeaponAndAMissingOneKeepsTheLast) {

@@ -17,7 +17,7 @@ class InterveneRules : public BattleFixture {
     savedTalents_ = UserData::TalentLevelDic;
     savedDeaths_ = UserData::ContinuousDeathTimes;
     battle_ = std::make_unique<BattleManager>();  // the weapons come from its pool
-    BattleManager::instance = battle_.get();
+    BattleManager::Current = battle_.get();
     UserData::CharacterInventorys = {};
     UserData::CharacterInventorys[0] = 1023;
     savedSlots_ = UserData::SlotOwnedList;
@@ -29,7 +29,7 @@ class InterveneRules : public BattleFixture {
     UserData::CharacterInventorys = {};
     UserData::SlotOwnedList = savedSlots_;
     BattleFixture::TearDown();
-    BattleManager::instance = nullptr;
+    BattleManager::Current = nullptr;
     battle_.reset();
   }
 

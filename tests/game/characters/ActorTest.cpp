@@ -1,6 +1,8 @@
 // The actor: ids, health and attack by the player level, coin drops, a second set-up, and the handles that read as
 // none once their objects are gone.
 
+#include <limits>
+
 #include "ActorFixture.h"
 #include "engine/render/components/Camera.h"
 #include "game/core/EventListener.h"
@@ -71,6 +73,39 @@ TEST_F(ActorRules, ARemoteDivisorOfZeroCountsAsOne) {
   StaticDatas::EnemyHPLevelSection = section;
   StaticDatas::GeneralFormulaGrowDan = dan;
   UserData::AdditionalLevel = 0;
+}
+
+TEST_F(ActorRules, AStoredLevelAtTheTopOfTheIntegerRangeSaturatesHealthAndDamage) {
+  // The level comes from the stored profile: no step of either formula may overflow.
+  UserData::AdditionalLevel = std::numeric_limits<int>::max();
+  Actor& a = MakeActor("Enemy");
+  const float top = static_cast<float>(std::numeric_limits<int>::max());
+  EXPECT_FLOAT_EQ(a.MaxHealth(), 1.5f * top);
+  EXPECT_FLOAT_EQ(a.GetEnemyDamage(), top);
+  UserData::AdditionalLevel = 0;
+}
+
+TEST_F(ActorRules, ASkillChangesMaxHealthByValueAndPercentAndHealsOnlyAGain) {
+  struct Case {
+    int value;
+    float percent;
+    bool changeMax;
+    float maxHealth, health;  ///< After, from 300 max and 200 health.
+  };
+  const Case cases[] = {{50, 0.1f, true, 380, 280},   // 50 + floor(30)
+                        {50, 0.1f, false, 300, 280},  // heals without raising the top
+                        {0, 1.0f, false, 300, 300},   // the full heal at the end of a sub-level
+                        {-100, 0, true, 200, 200},    // the top falls, nothing is healed
+                        {-150, 0, true, 150, 150}};   // below the health: the health follows the top down
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Actor& a = MakeActor("Enemy");
+    a.CharacterHealth()->MaxHealth = 300;
+    a.CharacterHealth()->Health = 200;
+    a.UpdateHealthByGetSkill(c.value, c.percent, c.changeMax);
+    EXPECT_FLOAT_EQ(a.MaxHealth(), c.maxHealth);
+    EXPECT_FLOAT_EQ(a.Health(), c.health);
+  }
 }
 
 TEST_F(ActorRules, WithoutAPlayerNobodyIsThePlayerAndFriendsUseTheirOwnAttack) {

@@ -68,7 +68,7 @@ TEST_F(GameLauncherTest, SetUpAndStartRunOncePerProcessAndEveryLoaderMakesItsOwn
   EXPECT_EQ(GameLoader::Instance(), &first);
   EXPECT_TRUE(GameLauncher::IsAwaked);
   EXPECT_TRUE(GameLauncher::StartError.empty());
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   ASSERT_NE(battle, nullptr);
   EXPECT_EQ(UserData::LoginTimes, 1);  // the profile was loaded
   EXPECT_EQ(Named("Once"), 1u);
@@ -89,7 +89,7 @@ TEST_F(GameLauncherTest, SetUpAndStartRunOncePerProcessAndEveryLoaderMakesItsOwn
   GameLoader& second = Loader();
   W().Step(0.02f);
   EXPECT_EQ(GameLoader::Instance(), &second);
-  EXPECT_EQ(BattleManager::instance, battle);
+  EXPECT_EQ(BattleManager::Current, battle);
   EXPECT_EQ(UserData::LoginTimes, 1);
   EXPECT_EQ(Named("Once"), 1u);
   EXPECT_EQ(Named("Each"), 2u);
@@ -185,7 +185,7 @@ TEST_F(GameLauncherStopTest, AMissingOrInconsistentTableStopsTheStartNamingTable
   EXPECT_NE(GameLauncher::StartError.find("77"), std::string::npos) << GameLauncher::StartError;
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.back().find("cannot start"), std::string::npos);
-  EXPECT_EQ(BattleManager::instance, nullptr);
+  EXPECT_EQ(BattleManager::Current, nullptr);
   EXPECT_FALSE(GameLauncher::IsStarted);
 }
 

@@ -18,13 +18,13 @@ class EnemyWarningTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    BattleManager::instance = &battle;
+    BattleManager::Current = &battle;
     warning = w.Create("Warnings").AddComponent<EnemyInViewWarning>();
     warning->TipsPrefab = Prefab<EnemyInViewPosItem>("UI/Test/EnemyTip");
     warning->SniperTipsPrefab = Prefab<EnemyInViewPosTips>("UI/Test/EnemySniperTip");
   }
   void TearDown() override {
-    BattleManager::instance = nullptr;
+    BattleManager::Current = nullptr;
     HudFixture::TearDown();
   }
   template <class Marker>

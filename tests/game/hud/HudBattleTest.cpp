@@ -60,7 +60,7 @@ TEST_F(HudBattleTest, TheSpawnedPlayerDrivesTheGrenadeButton) {
 // its own small rectangle, or the countdown ring stretched over it covers the whole screen.
 TEST_F(HudBattleTest, AnEnemyMarkerKeepsItsOwnSizeUnderTheHud) {
   BattleManager battle;
-  BattleManager::instance = &battle;
+  BattleManager::Current = &battle;
   ASSERT_TRUE(StartMainStreet());
   Actor* enemy = world->SpawnActor(world->CurrentPlayer.Get(), 101, dusk::Vec3(0, 0, 8), dusk::kIdentity, false);
   ASSERT_NE(enemy, nullptr);
@@ -81,7 +81,7 @@ TEST_F(HudBattleTest, AnEnemyMarkerKeepsItsOwnSizeUnderTheHud) {
     Frames(40);  // both lives end and the markers go back to the pool
   }
   EXPECT_TRUE(errors.empty());
-  BattleManager::instance = nullptr;
+  BattleManager::Current = nullptr;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/hud/GrenadeBar.h"
 #include "game/hud/HudFixture.h"
 #include "game/hud/HudWidgets.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline::test {
 namespace {
@@ -120,6 +121,22 @@ TEST_F(HudPanelTest, ABuffEffectIndexOutsideTheListIsLoggedAndChangesNothing) {
   EXPECT_TRUE(hud->BuffUIEffects[1]->ActiveSelf());
   EventDispatcher::TriggerEvent(Texts::EventShowBuffUIEffect, 1, false);
   EXPECT_FALSE(hud->BuffUIEffects[1]->ActiveSelf());
+}
+
+TEST_F(HudPanelTest, TheZoomButtonTogglesTheScopeButOnlySwitchesItOnDuringATutorialStep) {
+  bool& guiding = GuideManager::Instance().IsGuiding;
+  UserData::IsAutoScope = true;
+  hud->OnClickZoom();
+  EXPECT_FALSE(UserData::IsAutoScope);
+  hud->OnClickZoom();
+  EXPECT_TRUE(UserData::IsAutoScope);
+  guiding = true;
+  hud->OnClickZoom();
+  EXPECT_TRUE(UserData::IsAutoScope) << "a tutorial step keeps the scope on";
+  UserData::IsAutoScope = false;
+  hud->OnClickZoom();
+  EXPECT_TRUE(UserData::IsAutoScope);
+  guiding = false;
 }
 
 TEST_F(HudPanelTest, TheFrameSkipsAPlayerThatIsGoneAndAReloadWithoutALengthShowsNoFill) {

@@ -60,6 +60,9 @@ TEST_F(MenuFlowTest, AWonMapPaysTheMultipliedRewardAndReturnsToTheMenuWithTheCoi
   menu->AddLevelCacheCoin(10, false, false);
   menu->ToWin();
   EXPECT_EQ(menu->state, GameState::LevelUp);
+  world->StatisticsLevelUpReward(StatisticsParmType::ShowTimes, 6);
+  world->StatisticsAreaClearReward(StatisticsParmType::ShowTimes, 6);
+  world->StatisticsAllGunReward(StatisticsParmType::ShowTimes, 6);
 
   dusk::SceneObject& root = w.Create("WinPanel");
   WinPanel* panel = root.AddComponent<WinPanel>();
@@ -77,6 +80,10 @@ TEST_F(MenuFlowTest, AWonMapPaysTheMultipliedRewardAndReturnsToTheMenuWithTheCoi
   EXPECT_EQ(menu->TextCoin->GetText(), "180");
   EXPECT_EQ(LoadedMapScenes(), 0);
   EXPECT_EQ(world->CurrentPlayer.Get(), nullptr);
+  // The run's reward statistics go with it.
+  EXPECT_TRUE(world->LevelUpRewardStatisticsInfoDic.empty());
+  EXPECT_TRUE(world->AreaClearRewardStatisticsInfoDic.empty());
+  EXPECT_TRUE(world->AllGunRewardStatisticsInfoDic.empty());
 
   // And the next battle starts again.
   PlayMainStreet();

@@ -23,6 +23,7 @@
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/weapons/BaseGun.h"
 
@@ -79,6 +80,30 @@ TEST_F(CarriersScene, ABalloonLiftsItsEnemyAndShootingItKillsItAtOnceABossOnABal
     Frames(1, 1.0f / 60);
     EXPECT_FALSE(ref) << "the balloon bursts";
   }
+}
+
+TEST_F(CarriersScene, ACarrierFitsTheHeadItsEnemyIsSetUpWithAndFollowsItsGrowthBothWays) {
+  const float savedHeadScale = StaticDatas::DefaultHeadScaleFactor;
+  StaticDatas::DefaultHeadScaleFactor = 1.5f;
+  SpawnPlayer({});
+  for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type);
+    CarrierHandler* carrier = type == EnemyType::Fly ? static_cast<CarrierHandler*>(enemy.BalloonHandler.Get())
+                                                     : static_cast<CarrierHandler*>(enemy.PropellerHandler.Get());
+    ASSERT_TRUE(carrier);
+    ASSERT_TRUE(carrier->Avatar);
+    const dusk::Transform* head = enemy.Motor()->GetBone(dusk::HumanBone::Head);
+    ASSERT_TRUE(head);
+    const auto fits = [&] { return std::fabs(carrier->Avatar->LocalScale().x - head->LocalScale().x) < 1e-4f; };
+    EXPECT_GT(head->LocalScale().x, 1.0f);
+    EXPECT_TRUE(fits()) << "the set-up's head scale reaches the carrier";
+    enemy.OnEnterBeBigHead();
+    EXPECT_TRUE(fits());
+    enemy.OnExitBeBigHead();
+    EXPECT_TRUE(fits()) << "and so does the shrink back";
+  }
+  StaticDatas::DefaultHeadScaleFactor = savedHeadScale;
 }
 
 TEST_F(CarriersScene, ABalloonWhoseEnemyDiesOtherwiseFloatsUpForASecondAndAPropellerRigGoesAtOnce) {

@@ -31,7 +31,7 @@ class PropsScene : public SceneFixture {
   /// The template at `path` from the pool, with `life` seconds (0: none).
   template <typename T>
   T& Spawn(const std::string& path, dusk::Vec3 at, float life = 0) {
-    dusk::Transform* t = BattleManager::instance->GameFxSpawner(path, at, dusk::kIdentity, life);
+    dusk::Transform* t = BattleManager::Current->GameFxSpawner(path, at, dusk::kIdentity, life);
     EXPECT_NE(t, nullptr) << path;
     T* prop = t ? t->Owner().GetComponent<T>() : nullptr;
     EXPECT_NE(prop, nullptr) << path;
@@ -180,7 +180,7 @@ TEST_F(PropsScene, ADamageAreaTakesEachSpawnsRadiusAndStartsFromItsTemplate) {
   EXPECT_FLOAT_EQ(HealthOf(outside).Health, outBefore);
   EXPECT_FLOAT_EQ(area.DamageRadius, templateRadius);
 
-  BattleManager::instance->GameFxDespawner(&area.Owner(), 0);
+  BattleManager::Current->GameFxDespawner(&area.Owner(), 0);
   Frames(1, 1.0f / 60);
   auto& again = Spawn<PropDamageArea>("Props/Prop_DamageArea", {0, 0, 10});
   again.Init(&player, 0, 1);

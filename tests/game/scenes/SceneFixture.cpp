@@ -65,7 +65,7 @@ void SceneFixture::SetUp() {
   savedSpecial_ = StaticDatas::DefualtSpecialSlotWeaponDic;
   StaticDatas::DefualtSpecialSlotWeaponDic = {};
   battle_ = std::make_unique<BattleManager>();
-  BattleManager::instance = battle_.get();
+  BattleManager::Current = battle_.get();
 
   dusk::SceneObject& ground = w.Create("Ground");
   ground.SetLayer(Layers::GroundLayer);
@@ -99,7 +99,7 @@ void SceneFixture::TearDown() {
   UserData::CharacterInventorys.clear();
   UserData::SlotOwnedList.clear();
   UserData::WeaponLevelDic.clear();
-  BattleManager::instance = nullptr;
+  BattleManager::Current = nullptr;
   battle_.reset();
   GameDataManager::Clear();
   dusk::SetAssetRoot(previousRoot_);

@@ -46,7 +46,7 @@ class CharacterInventoryTest : public test::CoreFixture {
     StaticDatas::DefualtSpecialSlotWeaponDic = {};
     StaticDatas::DefualtSpecialSlotWeaponDic[3] = special.ID;
     battle = std::make_unique<BattleManager>();
-    BattleManager::instance = battle.get();
+    BattleManager::Current = battle.get();
     world = w.Create("world").AddComponent<GameWorld>();
     Frames(1);  // the world's first frame opens the pool
     dusk::SceneObject& body = w.Create("player");
@@ -65,7 +65,7 @@ class CharacterInventoryTest : public test::CoreFixture {
     UserData::CharacterInventorys.clear();
     UserData::SlotOwnedList.clear();
     GameDataManager::Clear();
-    BattleManager::instance = nullptr;
+    BattleManager::Current = nullptr;
     battle.reset();
     CoreFixture::TearDown();
   }

@@ -8,8 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/Light.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "game/characters/Actor.h"
 
 namespace duskline {
 namespace {
@@ -226,6 +228,55 @@ TEST_F(FirstPersonViewTest, AimsOnlyOnItsInputAndNeverWhileReloading) {
   sniper.SetIsFireReady(true);
   Frames(5);
   EXPECT_TRUE(sniper.IsAiming());
+}
+
+// Both snipers look through a camera of their own that rides the gun, so the reticle and the magnified picture
+// move together; it draws the battle without the gun, only while the scope is up, onto a lens that asks for it.
+TEST_F(FirstPersonViewTest, SnipersMagnifyThroughAScopeCameraOnTheGunOnlyWhileAiming) {
+  for (const char* name : {"Magnet", "Stork"}) {
+    SCOPED_TRACE(name);
+    IGunAction& sniper = Load(name);
+    dusk::Camera* scope = nullptr;
+    dusk::MeshRenderer* lens = nullptr;
+    if (auto* v = arms->GetComponentInChildren<SniperScriptKVDX>(true))
+      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    if (auto* v = arms->GetComponentInChildren<BoltActionSniperScriptKVDX>(true))
+      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    ASSERT_TRUE(scope && lens);
+    EXPECT_EQ(scope->GetTransform().Parent(), lens->GetTransform().Parent()) << "on the gun, beside the lens";
+    EXPECT_LT(scope->FieldOfView, Base().gunCamera->FieldOfView / 2) << "it magnifies";
+    EXPECT_EQ(scope->CullingMask & (int64_t{1} << 10), 0) << "the gun stays out of its picture";
+    EXPECT_TRUE(lens->onWillRender) << "the lens makes its picture where it is drawn";
+    RunUntil("Idle");
+    EXPECT_FALSE(scope->Enabled());
+    sniper.SetIsFireReady(true);
+    Frames(5);
+    EXPECT_TRUE(scope->Enabled());
+    sniper.SetIsFireReady(false);
+    Frames(5);
+    EXPECT_FALSE(scope->Enabled());
+    Restart();
+  }
+}
+
+// The player's body is never drawn: the gun in its hand is hidden with it, and the view's arms hold it on screen.
+// The gun is pooled, so in the hands of a body that shows itself it is drawn again.
+TEST_F(FirstPersonViewTest, TheHeldGunIsDrawnOnlyInTheHandsOfABodyThatShowsItself) {
+  auto item = dusk::Asset<dusk::Template>::Load("Weapons/Hornet");
+  ASSERT_TRUE(item);
+  dusk::SceneObject& carried = item->Instantiate();
+  std::vector<dusk::Renderer*> model;
+  carried.GetComponentsInChildren(model, true);
+  ASSERT_FALSE(model.empty());
+  BaseGun* held = carried.GetComponent<BaseGun>();
+  ASSERT_NE(held, nullptr);
+  for (const bool shows : {false, true, false}) {
+    SCOPED_TRACE(shows);
+    dusk::SceneObject& body = dusk::World::Get().Create(shows ? "Survivor" : "Player");
+    body.AddComponent<Actor>()->IsShowAvatar = shows;
+    held->Init(body.AddComponent<CharacterMotor>());
+    for (const dusk::Renderer* r : model) EXPECT_EQ(r->Enabled(), shows) << r->Owner().Name();
+  }
 }
 
 TEST_F(FirstPersonViewTest, WalkingAndRunningSetTheirBools) {

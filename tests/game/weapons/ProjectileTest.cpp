@@ -108,7 +108,7 @@ TEST_F(ProjectileTest, AWallWithinTheFirstStepEndsTheProjectileInItsStart) {
 
 TEST_F(ProjectileTest, AnExplodingProjectileExplodesAndGoesOnceWhateverStrikesItAfterwards) {
   BattleManager battle;
-  BattleManager::instance = &battle;
+  BattleManager::Current = &battle;
   w.Create("world").AddComponent<GameWorld>();
   Frames(1);  // the world's first frame opens the pool
   dusk::SceneObject& prototype = w.CreatePrototype("FirePool");
@@ -135,7 +135,7 @@ TEST_F(ProjectileTest, AnExplodingProjectileExplodesAndGoesOnceWhateverStrikesIt
   p->DoExplosion();
   p->DoDestroy();
   EXPECT_EQ(w.FindAllWithTag("FirePool").size(), 1u);
-  BattleManager::instance = nullptr;
+  BattleManager::Current = nullptr;
 }
 
 TEST_F(ProjectileTest, WithoutALevelRecordHomingAndPiercingStayOff) {

@@ -76,7 +76,7 @@ void AirAim::PlaceMarker(CharacterMotor& body) {
     marker->GetTransform().SetPosition(point);
     return;
   }
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (!battle) return;
   if (dusk::Transform* spawned =
           battle->GameFxSpawner(&TargetPreview->Prototype(), point, dusk::kIdentity, duration_ + kMarkerExtraLife)) {
@@ -89,7 +89,7 @@ void AirAim::OnStop(bool interrupted) {
   AimRules::WithdrawAimWarning(Self(), FireTipType, interrupted);
   if (HelicopterController* heli = Heli()) heli->hMove = dusk::Vec2(0.0f);
   if (dusk::SceneObject* marker = marker_.Get(); marker && marker->ActiveInHierarchy())
-    if (BattleManager* battle = BattleManager::instance) battle->GameFxDespawner(marker, 0);
+    if (BattleManager* battle = BattleManager::Current) battle->GameFxDespawner(marker, 0);
   marker_.Reset();
 }
 

@@ -148,7 +148,7 @@ void SpawnCheckLight::Describe(dusk::Schema<SpawnCheckLight>& s) {
 }
 
 void SpawnCheckLight::OnExecute() {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   Actor* self = Self();
   if (!battle || !self) return EndAction(false);
   std::vector<dusk::Ref<dusk::SceneObject>> lights;
@@ -187,7 +187,7 @@ void DespawnCheckLight::Describe(dusk::Schema<DespawnCheckLight>& s) {
 }
 
 void DespawnCheckLight::OnExecute() {
-  BattleManager* battle = BattleManager::instance;
+  BattleManager* battle = BattleManager::Current;
   if (battle && LightGOs.IsBound() && LightGOs.HasValue(&Vars()))
     for (const auto& light : LightGOs.Get(&Vars()))
       // An effect that ran out (or was returned) may already serve someone else: leave it alone.

@@ -85,7 +85,7 @@ void RagdollController::OnFrame() {
   isRagdoll = false;
   SetTriggers(true);
   // Actors are not pooled: the motor's body removal is what takes the body away.
-  if (BattleManager* battle = BattleManager::instance) battle->GameFxDespawner(&Owner(), 0);
+  if (BattleManager* battle = BattleManager::Current) battle->GameFxDespawner(&Owner(), 0);
 }
 
 }  // namespace duskline
