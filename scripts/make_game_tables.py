@@ -333,7 +333,8 @@ def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
     en, cn, ct = names
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
-           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
+           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": BASE_AMMO[type_],
+           "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
            "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": BASE_SPREAD[type_]}
     if extra.get("ExplodeOnHit"):
