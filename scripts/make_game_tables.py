@@ -41,10 +41,10 @@ def maps():
         }
         row.update(modes)
         if modes.get("SniperMode"):
-            # The sniper rifle in the first slot, whatever the player owns, for zombies 50 to 90 m away; the
-            # submachine gun, the first gun a player raises, in the second for what reaches the parapet, at the level
-            # the player has raised it to.
-            row["AssignSlotWeaponDic"] = {"0": 1024, "1": 1005}
+            # The sniper rifle alone, whatever the player owns, for zombies 50 to 90 m away, at the level the player
+            # has raised it to: its first level is weak against the roofs' zombies, so a player who has bought and
+            # raised it holds them and one who never upgrades is stopped here.
+            row["AssignSlotWeaponDic"] = {"0": 1024}
         rows.append(row)
         unlock += waves
     # The endless map borrows the scene of a map of 8 waves when the menu first shows it.
@@ -273,7 +273,7 @@ SHOP = [
     (10252, 8, 0, 3, 2, 0, 0, 0, ("Longreed Bow", "长苇弓", "長葦弓"), "Longreed", (1, 9, 10),
      {"Features": [1], "CanTraceOther": True}),
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
-    (1024, 3, 1, 1, 1, 12, 12000, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
+    (1024, 3, 1, 1, 1, 12, 400, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "Features": [8]}),
     (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11),
      {"BuffIds": [20044]}),
@@ -320,6 +320,9 @@ BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8
 # first level's attack instead, and costs the price of the level before it times LEVEL_PRICE_GROWTH.
 SHOP_ATTACK_GROW = 0
 LEVEL_ATTACK_STEP = 0.4
+# Weapons whose first level hits below their type's attack, gaining the same per level: the sniper rifle that the
+# Rooftops lend at the player's level is weak there unless the player has raised it.
+FIRST_LEVEL_ATTACK = {1024: 12}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.
@@ -330,7 +333,8 @@ def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
     en, cn, ct = names
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
-           "Attack": BASE_ATTACK[type_], "MagazineSize": BASE_AMMO[type_], "BulletSpeed": 120,
+           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": BASE_AMMO[type_],
+           "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
            "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": BASE_SPREAD[type_]}
     if extra.get("ExplodeOnHit"):
@@ -390,12 +394,14 @@ def weapons():
     return rows
 
 
-def level_list(type_, attrs, count):
+def level_list(type_, attrs, count, first_attack=None):
     levels = []
+    base = BASE_ATTACK[type_]
+    first = base if first_attack is None else first_attack
     for lv in range(1, count + 1):
         top = lv == count
         row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": BASE_AMMO[type_] + (lv - 1) // 10,
-               "Attack": int(BASE_ATTACK[type_] * (1 + LEVEL_ATTACK_STEP * (lv - 1))),
+               "Attack": int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first),
                "Coins": 0 if top else int(FIRST_LEVEL_PRICE * LEVEL_PRICE_GROWTH ** (lv - 1)), "Diamond": 0,
                "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
         if 3 in attrs or 6 in attrs:
@@ -421,7 +427,7 @@ def level_list(type_, attrs, count):
 def weapon_levels():
     table = {}
     for id_, type_, _slot, _grade, _u, _l, _c, _v, _n, _p, attrs, _e in SHOP:
-        table[str(id_)] = level_list(type_, attrs, 100)
+        table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_))
     for id_, type_, *_rest in HIDDEN:
         table[str(id_)] = level_list(type_, (), 1)
     return table

@@ -1,8 +1,8 @@
 // The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
 // (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, follows the
-// tutorial, and at the menu first raises the level of each weapon it carries while it can pay for that (through the
-// slot's list and the weapon's detail, as a person does), then taps Play. Each new button waits a person's reaction
-// before it is tapped.
+// tutorial, and at the menu first spends on the guns the next map lends (buying one it lacks, then raising it), then
+// raises the level of each weapon it carries while it can pay for that (through the slot's list and the weapon's
+// detail, as a person does), then taps Play. Each new button waits a person's reaction before it is tapped.
 
 #include <array>
 #include <string>
@@ -17,6 +17,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/GameWorld.h"
 #include "game/core/GameLauncherHost.h"
+#include "game/data/BigMapInfo.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/meta/CenterOnChild.h"
 #include "game/meta/GameMenu.h"
@@ -54,10 +56,33 @@ bool VideosAvailable() {
   return ads && ads->Mode() == duskline::BuiltinAdMode::Ok;
 }
 
-/// A weapon the profile carries into battle in an owned slot that it can pay the next level of now; 0: none.
-/// `slot` is that slot. The weapon of a max-level trial on offer is not one: its screens show it at its last level
-/// with no upgrade, and its list cell is the offer, whose tap asks for a video.
+/// A gun the map the menu will play next lends, whose purchase or next level the profile can pay now; 0: none. The
+/// map lends it at the level the player has raised it to, so a player about to fight with it spends on it first.
+/// `slot` is the slot whose list shows it.
+int LentWeaponToPay(int& slot) {
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  const duskline::BigMapInfo* map = menu ? menu->CurrentBigMapInfo : nullptr;
+  if (!map) return 0;
+  for (const auto& [lentSlot, weapon] : map->AssignSlotWeaponDic) {
+    const duskline::WeaponInfo* info = duskline::GameDataManager::FindWeaponInfo(weapon);
+    if (!info || !duskline::WeaponScreens::IsSlotOwned(info->SlotLimit)) continue;
+    if (duskline::WeaponScreens::TrialLive() && duskline::WeaponScreens::TrialWeaponId() == weapon) continue;
+    const bool payable = duskline::WeaponScreens::IsUnlocked(weapon) ? duskline::UserData::CheckWeaponCanUpgrade(weapon)
+                                                                     : duskline::UserData::CheckWeaponCanUnlock(weapon);
+    if (payable) {
+      slot = info->SlotLimit;
+      return weapon;
+    }
+  }
+  return 0;
+}
+
+/// A weapon to spend on now, with `slot` the slot whose list shows it: a gun the next map lends first, else one the
+/// profile carries into battle in an owned slot that it can pay the next level of; 0: none. The weapon of a
+/// max-level trial on offer is not one: its screens show it at its last level with no upgrade, and its list cell is
+/// the offer, whose tap asks for a video.
 int UpgradableWeapon(int& slot) {
+  if (const int lent = LentWeaponToPay(slot)) return lent;
   for (const int owned : duskline::UserData::SlotOwnedList) {
     const int* weapon = duskline::UserData::CharacterInventorys.Find(owned);
     if (!weapon || *weapon == 0) continue;
@@ -70,14 +95,14 @@ int UpgradableWeapon(int& slot) {
   return 0;
 }
 
-/// The step toward the next upgrade on the weapon screens in view: the upgrade (or star-up) of a carried weapon
-/// shown in its detail, that weapon in its slot's list, or the slot in the menu; none when nothing carried can be
-/// paid for, or when the detail shows another weapon.
+/// The step toward the next upgrade on the weapon screens in view: the purchase, upgrade (or star-up) of the weapon
+/// shown in its detail, that weapon in its slot's list, or the slot in the menu; none when nothing can be paid for,
+/// or when the detail shows another weapon.
 const SceneObject* UpgradeStep(const std::vector<SceneObject*>& controls) {
   int slot = 0;
   const int weapon = UpgradableWeapon(slot);
   if (weapon == 0) return nullptr;
-  for (std::string_view button : {"BtnUpgrade", "BtnStarUp"})
+  for (std::string_view button : {"BtnUnlock", "BtnUpgrade", "BtnStarUp"})
     if (const SceneObject* up = Named(controls, button, "WeaponInfoPanel")) {
       const auto* detail = up->GetComponentInParent<duskline::WeaponInfoPanel>();
       return detail && detail->showWeaponId == weapon ? up : nullptr;
