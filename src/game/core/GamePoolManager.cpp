@@ -74,7 +74,8 @@ void GamePoolManager::Despawn(dusk::SceneObject* object, float seconds, bool use
 
 void GamePoolManager::Despawn(dusk::Transform* instance, float seconds, bool useParent) {
   if (!instance || !entityPool) return;
-  entityPool->Despawn(instance->Owner(), seconds, useParent ? despawnObjects.Get() : nullptr);
+  // Without `useParent` the instance stays where it is in the hierarchy.
+  entityPool->Despawn(instance->Owner(), seconds, despawnObjects.Get(), useParent);
 }
 
 void GamePoolManager::RecyleDespawnedObjects() {

@@ -45,7 +45,7 @@ class GamePoolManager {
                          bool activate = true);
 
   /// Returns one of this pool's instances after `seconds` of scaled time (0: now), parked under the despawn root
-  /// when `useParent`. Missing objects and objects this pool did not spawn are ignored.
+  /// when `useParent`, else left under its parent. Missing objects and objects this pool did not spawn are ignored.
   void Despawn(dusk::SceneObject* object, float seconds = 0, bool useParent = true);
   void Despawn(dusk::Transform* instance, float seconds = 0, bool useParent = true);
   /// Destroys the instances currently waiting in the pool.

@@ -1,7 +1,7 @@
 #pragma once
-// A touch catcher of the tutorial's overlay: the drags, presses and clicks that reach it go to the control the
-// tutorial points at (`Bind`), when that control takes them, so the player works the real control through the
-// overlay.
+// Touch catchers of the tutorial's overlays. PassEvent hands the drags, presses and clicks that reach it to the
+// control the tutorial points at (`Bind`), when that control takes them, so the player works the real control
+// through the overlay. PassEventNoBind hands presses and clicks to whatever lies beneath it.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -36,6 +36,27 @@ class PassEvent final : public dusk::Component,
   void Pass(dusk::PointerEventKind kind, dusk::PointerEvent& event) {
     if (dusk::SceneObject* target = currentGuideObject.Get()) dusk::SendPointerEvent(*target, kind, event);
   }
+};
+
+/// Presses, releases and clicks that reach it go on to the first object under the pointer, below it, that takes
+/// them. A click reaches a control once: as a click, or as a submit when the object takes no clicks (a button takes
+/// both, and would be pressed twice). Other catchers under the pointer are passed over, so stacked overlays let a
+/// touch through to the control beneath them all.
+class PassEventNoBind final : public dusk::Component,
+                              public dusk::PointerDownHandler,
+                              public dusk::PointerUpHandler,
+                              public dusk::PointerClickHandler {
+ public:
+  static void Describe(dusk::Schema<PassEventNoBind>&) {}
+
+  void OnPointerDown(dusk::PointerEvent& event) override { Pass(dusk::PointerEventKind::Down, event); }
+  void OnPointerUp(dusk::PointerEvent& event) override { Pass(dusk::PointerEventKind::Up, event); }
+  void OnPointerClick(dusk::PointerEvent& event) override { Pass(dusk::PointerEventKind::Click, event); }
+
+ private:
+  void Pass(dusk::PointerEventKind kind, dusk::PointerEvent& event);
+
+  bool passing_ = false;  ///< A pass is under way: a handler that sends the event back here gets nothing.
 };
 
 }  // namespace duskline

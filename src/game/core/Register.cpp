@@ -29,6 +29,7 @@ void RegisterCore() {
   dusk::ComponentTypes::Add<DelayedDisable>("DelayedDisable");
   dusk::ComponentTypes::Add<FPSDisplay>("FPSDisplay");
   dusk::ComponentTypes::Add<PassEvent>("PassEvent");
+  dusk::ComponentTypes::Add<PassEventNoBind>("PassEventNoBind");
   dusk::ComponentTypes::Add<AudioController>("AudioController");
   dusk::ComponentTypes::Add<AudioManager>("AudioManager");
   dusk::ComponentTypes::Add<SoundFxManager>("SoundFxManager");

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 #include "game/core/GameRandom.h"
 #include "game/core/MathUtils.h"
 #include "game/data/StaticDatas.h"
@@ -57,7 +58,9 @@ void LocalNotifications::OnApplicationFocus(bool focused) {
   double elapsed = now.SecondsSinceYearOne() - earningsStart_();
   double full = static_cast<double>(StaticDatas::EarningCycleDuration) * StaticDatas::EarningMaxCycle;
   if (elapsed <= full && !StaticDatas::PushTips.empty()) {
-    int remaining = static_cast<int>(std::nearbyint(full - elapsed));  // halves to even
+    // Halves to even. An earnings start far ahead of the clock (a stored value from another clock) saturates
+    // rather than wrapping round to a reminder in the past.
+    int remaining = dusk::SaturateToInt(std::nearbyint(full - elapsed));
     scheduleNotification(remaining / 60, Pick(StaticDatas::PushTips), now, false, EarningId);
   }
   for (const auto& [minutes, texts] : StaticDatas::PushTipsDaily) {

@@ -77,10 +77,19 @@ void SpawnHitEffect(const std::string& path, dusk::Vec3 point, dusk::Vec3 normal
   world->SpawnEffect(path, point, dusk::LookRotation(normal), life);
 }
 
-/// The radius of an explosion, and its effect made when the record names one.
+/// The radius of an explosion, and its effect made when the record names one. A weapon whose blast grows with its
+/// level takes its level's radius only when it names an effect, since that effect is drawn at that radius; the
+/// radius does not depend on whether the effect's template loads, so a missing picture never shrinks the damage.
 float ExplosionRadiusAndEffect(dusk::Vec3 position, const WeaponInfo& weaponInfo) {
   float radius = weaponInfo.ExplodeRadius;
   if (weaponInfo.HitExplodeName.empty()) return radius;
+  bool scaled = false;
+  if (!weaponInfo.ExplodeOnHit && weaponInfo.ExplodeOnHitByLevelInfo)
+    if (const WeaponLevelInfo* level =
+            GameDataManager::GetWeaponLevelInfo(weaponInfo.ID, UserData::GetWeaponLevel(weaponInfo.ID))) {
+      radius = level->BulletExplodeRadius;
+      scaled = true;
+    }
   dusk::Asset<dusk::Template> effect = dusk::Template::Load(weaponInfo.HitExplodeName);
   if (!effect) {
     // The damage still happens; only the picture is missing.
@@ -89,14 +98,7 @@ float ExplosionRadiusAndEffect(dusk::Vec3 position, const WeaponInfo& weaponInfo
   }
   dusk::SceneObject& instance = effect->Instantiate(position, dusk::kIdentity);
   dusk::Destroy(instance, weaponInfo.HitExplodeLife);
-  if (!weaponInfo.ExplodeOnHit && weaponInfo.ExplodeOnHitByLevelInfo) {
-    const WeaponLevelInfo* level =
-        GameDataManager::GetWeaponLevelInfo(weaponInfo.ID, UserData::GetWeaponLevel(weaponInfo.ID));
-    if (level) {
-      radius = level->BulletExplodeRadius;
-      instance.GetTransform().SetLocalScale(dusk::Vec3(radius));
-    }
-  }
+  if (scaled) instance.GetTransform().SetLocalScale(dusk::Vec3(radius));
   return radius;
 }
 

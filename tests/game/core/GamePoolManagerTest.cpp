@@ -69,6 +69,8 @@ TEST_F(GamePoolManagerTest, DespawnParksOwnInstancesAndIgnoresOthers) {
   EXPECT_EQ(a->Parent()->Owner().Name(), "CacheDespawnObjects");
   EXPECT_EQ(pool.Spawn("Spark", dusk::Vec3(0.0f), dusk::kIdentity), a) << "the idle instance is reused";
 
+  dusk::SceneObject& holder = w.Create("holder");
+  a->SetParent(&holder.GetTransform(), false);
   pool.Despawn(a, 2, false);  // 2 s of game time, paused for a while in between
   w.SetTimeScale(0);
   Frames(200);
@@ -78,6 +80,7 @@ TEST_F(GamePoolManagerTest, DespawnParksOwnInstancesAndIgnoresOthers) {
   EXPECT_TRUE(pool.IsSpawned(a->Owner()));
   Frames(20);
   EXPECT_FALSE(pool.IsSpawned(a->Owner()));
+  EXPECT_EQ(a->Parent(), &holder.GetTransform()) << "returned without the despawn root, it keeps its parent";
 
   dusk::Ref<dusk::SceneObject> idle(&a->Owner());
   pool.RecyleDespawnedObjects();

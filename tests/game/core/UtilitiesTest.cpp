@@ -8,7 +8,12 @@
 #include "CoreFixture.h"
 #include "engine/math/Random.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/core/AgentManager.h"
 #include "game/core/DelayedDestroy.h"
 #include "game/core/DestroySelf.h"
@@ -254,6 +259,52 @@ TEST_F(UtilitiesTest, TheOverlayPassesTouchesToTheBoundControlWhileItLives) {
   dusk::Destroy(button);
   Frames(1);
   EXPECT_TRUE(dusk::SendPointerEvent(overlay, dusk::PointerEventKind::Click, event)) << "a destroyed control";
+}
+
+/// A control that takes submits but no clicks.
+class SubmitOnly final : public dusk::Component, public dusk::SubmitHandler {
+ public:
+  static void Describe(dusk::Schema<SubmitOnly>&) {}
+  void OnSubmit(dusk::PointerEvent&) override { ++submits; }
+  int submits = 0;
+};
+
+TEST_F(UtilitiesTest, StackedOverlaysLetATapThroughToTheControlBeneathOnce) {
+  dusk::RegisterUi();
+  dusk::UiSystem& ui = dusk::UiSystem::Get();
+  ui.SetScreenSize({1080, 1920});
+  const auto canvas = [&](int order) -> dusk::SceneObject& {
+    dusk::SceneObject& o = w.Create("Canvas");
+    o.AddComponent<dusk::Canvas>()->SortingOrder = order;
+    return o;
+  };
+  const auto box = [&](const char* name, dusk::SceneObject& parent, dusk::Vec2 size) -> dusk::SceneObject& {
+    dusk::SceneObject& o = w.Create(name, &parent.GetTransform());
+    o.AddComponent<dusk::RectTransform>()->SetSizeDelta(size);
+    o.AddComponent<dusk::Image>();
+    return o;
+  };
+  dusk::SceneObject& menu = canvas(0);
+  dusk::SceneObject& play = box("PlayBtn", menu, {300, 120});
+  auto* button = play.AddComponent<dusk::Button>();
+  int clicks = 0;
+  button->OnClick.AddListener(*button, [&clicks] { ++clicks; });
+  box("Label", menu, {300, 120});  // over the button, taking no events
+  dusk::SceneObject& guide = canvas(10);
+  box("Dim", guide, {1080, 1920}).AddComponent<PassEventNoBind>();
+  box("Hand", guide, {1080, 1920}).AddComponent<PassEventNoBind>();
+
+  const dusk::Vec2 centre{540, 960};
+  ui.ProcessPointer({centre, true, true, false, false});
+  ui.ProcessPointer({centre, false, false, true, false});
+  EXPECT_EQ(clicks, 1) << "through both overlays and the label, pressed once although a button takes submits too";
+
+  SubmitOnly* other = box("Other", menu, {300, 120}).AddComponent<SubmitOnly>();
+  ui.ProcessPointer({centre, true, true, false, false});
+  ui.ProcessPointer({centre, false, false, true, false});
+  EXPECT_EQ(other->submits, 1) << "a control without clicks takes the click as a submit";
+  EXPECT_EQ(clicks, 1) << "and the control under it gets nothing";
+  dusk::UiSystem::Reset();
 }
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(LocalNotificationsTest, FullEarningsAndEntriesWithoutTextsScheduleNoRemin
                                                   "reminder_channel1 2026-12-29 17:00:00 daily"}));
 }
 
+TEST_F(LocalNotificationsTest, AnEarningsStartFarAheadOfTheClockStillRemindsAhead) {
+  // Seconds beyond the range of an int: the wait saturates instead of wrapping to a reminder in the past.
+  earningsStart = now.SecondsSinceYearOne() + 1e13;
+  StaticDatas::PushTipsDaily = {};
+  LocalNotifications n = Make();
+  n.PreregisterNotificaton();
+  n.OnApplicationFocus(false);
+  ASSERT_EQ(center.Scheduled().size(), 1u);
+  EXPECT_GT(center.Scheduled()[0].deliveryTime, now.AddSeconds(60.0 * 365 * 24 * 3600));
+}
+
 TEST_F(LocalNotificationsTest, NotificationsSwitchedOffDoNothing) {
   StaticDatas::IsLocalPush = false;
   LocalNotifications n = Make();

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/WeaponInfo.h"
 #include "game/weapons/GameHelperShots.h"
 
@@ -207,15 +208,38 @@ TEST_F(ShotRules, ExplosionOfADeadOwnerStillSparesItsSide) {
   EXPECT_EQ(zombie.Hits(), 1);
 }
 
-TEST_F(ShotRules, MissingExplosionEffectOrLevelStillDealsTheDamage) {
-  Body zombie = Character("zombie", GameHelper::GroupEnemyId, {0, 0, 2.5f});
+TEST_F(ShotRules, TheLevelRadiusNeedsANamedEffectButNotALoadedOne) {
+  // The record's radius is 3, its level's 6; a zombie 4.5 m away is hit only at the level radius.
   WeaponInfo record = Blast(3);
-  record.HitExplodeName = "Effects/NoSuchExplosion";
-  record.ExplodeOnHitByLevelInfo = true;  // the record has no level list: the radius stays 3
-  GameHelper::DoExplosion({}, 0, 1, record, Side(GameHelper::GroupPlayerId), Template());
-  EXPECT_TRUE(Logged("Effects/NoSuchExplosion"));
-  ASSERT_EQ(zombie.Hits(), 1);
-  EXPECT_FLOAT_EQ(zombie.parts[0]->hits[0].Radius, 3);
+  record.ExplodeOnHitByLevelInfo = true;
+  WeaponLevelInfo level;
+  level.BulletExplodeRadius = 6;
+  const struct {
+    const char* effect;
+    bool levelList;
+    float radius;  ///< 0: the far zombie is not hit
+  } cases[] = {
+      {"", true, 0},                          // no effect named: the record's radius
+      {"Effects/NoSuchExplosion", true, 6},   // named but missing: still the level's radius
+      {"Effects/NoSuchExplosion", false, 0},  // no level list: the record's radius
+  };
+  float x = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.effect << " levels " << c.levelList);
+    record.HitExplodeName = c.effect;
+    GameDataManager::WeaponLevelInfos.Erase(record.ID);
+    if (c.levelList) GameDataManager::WeaponLevelInfos[record.ID] = {level};
+    Body near = Character("near", GameHelper::GroupEnemyId, {x, 0, 2.5f}, 1);
+    Body far = Character("far", GameHelper::GroupEnemyId, {x, 0, 4.5f}, 1);
+    GameHelper::DoExplosion({x, 0, 0}, 0, 1, record, Side(GameHelper::GroupPlayerId), Template());
+    ASSERT_EQ(near.Hits(), 1);
+    EXPECT_FLOAT_EQ(near.parts[0]->hits[0].Radius, c.radius > 0 ? c.radius : 3);
+    EXPECT_EQ(far.Hits(), c.radius > 0 ? 1 : 0);
+    if (*c.effect) {
+      EXPECT_TRUE(Logged(c.effect));
+    }
+    x += 20;  // out of reach of the next case
+  }
 }
 
 TEST_F(ShotRules, BulletImpactByWhatIsStruck) {
