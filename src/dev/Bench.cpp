@@ -35,7 +35,7 @@ Json RunOneBench(const Bench& bench, const BenchOptions& options, bool& ok) {
   return line;
 }
 
-int RunBench(const std::vector<std::string>& names) {
+int RunBench(const std::vector<std::string>& names, bool rigged) {
   std::vector<const Bench*> chosen;
   for (const std::string& name : names) {
     const Bench* b = FindBench(name);
@@ -47,10 +47,12 @@ int RunBench(const std::vector<std::string>& names) {
   }
   if (names.empty())
     for (const Bench& b : AllBenches()) chosen.push_back(&b);
+  BenchOptions options;
+  options.rigged = rigged;
   bool all = true;
   for (const Bench* b : chosen) {
     bool ok = false;
-    std::cout << RunOneBench(*b, BenchOptions{}, ok).Dump() << std::endl;
+    std::cout << RunOneBench(*b, options, ok).Dump() << std::endl;
     all = all && ok;
   }
   return all ? 0 : 1;
