@@ -11,8 +11,9 @@ import argparse
 import json
 import os
 import subprocess
-import sys
 import tempfile
+
+import dev_tool
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATAS = os.path.join(ROOT, "assets", "Datas")
@@ -83,11 +84,7 @@ def draw(tool, things, out, columns):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--tool", default=os.path.join(ROOT, "build", "release", "duskline-dev"))
-    args = parser.parse_args()
-    if not os.path.exists(args.tool):
-        sys.exit(args.tool + ": build the release preset first")
+    args = dev_tool.parse_args(argparse.ArgumentParser(description=__doc__.splitlines()[0]))
     os.makedirs(PICTURES, exist_ok=True)
     draw(args.tool, enemies(), os.path.join(PICTURES, "enemies.png"), 6)
     draw(args.tool, weapons(), os.path.join(PICTURES, "weapons.png"), 6)

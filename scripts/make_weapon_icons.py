@@ -13,8 +13,9 @@ import json
 import math
 import os
 import subprocess
-import sys
 import tempfile
+
+import dev_tool
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ASSETS = os.path.join(ROOT, "assets")
@@ -137,11 +138,7 @@ def icon(drawn):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--tool", default=os.path.join(ROOT, "build", "release", "duskline-dev"))
-    args = parser.parse_args()
-    if not os.path.exists(args.tool):
-        sys.exit(args.tool + ": build the release preset first")
+    args = dev_tool.parse_args(argparse.ArgumentParser(description=__doc__.splitlines()[0]))
     prefabs = {w["ID"]: w.get("PrefabName") for w in load("Datas/Weapons")}
     with tempfile.TemporaryDirectory() as folder:
         for wid in WEAPON_IDS:

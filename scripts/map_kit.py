@@ -6,8 +6,9 @@ import math
 import os
 import subprocess
 
+import dev_tool
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-DEV_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "duskline-dev")
 
 
 def r(v):
@@ -53,4 +54,4 @@ def write(path, data):
 
 def bake_culling(scene):
     """Writes into the scene at resource path `scene` which scenery each cell of it sees (the release build's tool)."""
-    subprocess.run([DEV_TOOL, "bake-culling", scene], check=True)
+    subprocess.run([dev_tool.DEFAULT, "bake-culling", scene], check=True)
