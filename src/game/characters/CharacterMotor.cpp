@@ -278,10 +278,11 @@ void CharacterMotor::ApplyBodyValue(int body, float tool, float variant) {
   if (!animator) return;
   dusk::AnimatorRuntime& runtime = animator->Runtime();
   runtime.SetInteger("Body", body);
-  if (animator->IsHumanoid()) runtime.SetFloat("BodyValue", static_cast<float>(body));
+  runtime.SetFloat("BodyValue", static_cast<float>(body));
   static constexpr const char* kBodyValues[] = {"BodyValue0", "BodyValue1", "BodyValue2", "BodyValue3", "BodyValue4",
                                                 "BodyValue5", "BodyValue6", "BodyValue7", "BodyValue8"};
-  for (int i = 0; i < 9; ++i) runtime.SetFloat(kBodyValues[i], i == body ? 1.0f : 0.0f);
+  if (animator->IsHumanoid())
+    for (int i = 0; i < 9; ++i) runtime.SetFloat(kBodyValues[i], i == body ? 1.0f : 0.0f);
   runtime.SetFloat("Tool", tool);
   runtime.SetFloat("GunVariant", variant);
 }

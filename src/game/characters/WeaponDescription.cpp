@@ -1,5 +1,6 @@
 #include "game/characters/WeaponDescription.h"
 
+#include "game/ai/AITools.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/BaseMelee.h"
 #include "game/weapons/Flashlight.h"
@@ -36,12 +37,17 @@ const WeaponDescription::Cache& WeaponDescription::cache() const {
     duskline::Flashlight* light = right->GetComponent<duskline::Flashlight>();
     if (!light) light = right->GetComponentInChildren<duskline::Flashlight>(true);
     c.flashlight = light;
+    if (right->GetComponent<Phone>())
+      c.toolType = duskline::ToolType::phone;
+    else if (right->GetComponent<Radio>())
+      c.toolType = duskline::ToolType::radio;
+    else if (light)
+      c.toolType = duskline::ToolType::flashlight;
   }
   if (left) {
     c.leftGun = left->GetComponent<BaseGun>();
     c.leftMelee = left->GetComponent<BaseMelee>();
   }
-  c.toolType = c.flashlight ? duskline::ToolType::flashlight : duskline::ToolType::none;
   cache_ = c;
   return cache_;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // One weapon slot of a character: the items in its hands and holsters, a few rules for the motor, and a cache of
-// the components found on the items, rebuilt when a getter finds that the right item has changed. The phone and
-// the radio are tools of the AI; until they exist the tool kind is a flashlight or none.
+// the components found on the items, rebuilt when a getter finds that the right item has changed.
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -43,6 +42,7 @@ struct WeaponDescription {
   BaseMelee* LeftMelee() const;
   bool HasMelee() const { return RightMelee() || LeftMelee(); }
   duskline::Tool* Tool() const;
+  /// What the right item is for the animator's "Tool": a phone, else a radio, else a flashlight, else none.
   duskline::ToolType ToolType() const;
   /// On the right item or, failing that, in its children.
   duskline::Flashlight* Flashlight() const;

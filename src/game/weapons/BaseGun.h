@@ -182,7 +182,7 @@ class BaseGun : public dusk::Component {
   void ToUse() { TryFireNow(); }
   void FireWhenReady() { _isGoingToFire = true; }
   void CancelFire() { _isGoingToFire = false; }
-  /// The motor's decision of this frame (Part of its aiming).
+  /// Whether the motor lets the gun fire this frame, decided as it aims.
   void Allow(bool value) { _isAllowed = value; }
   void SetupRaycastThisFrame(dusk::Vec3 origin, dusk::Vec3 target);
   void SetFireCondition(int side) {

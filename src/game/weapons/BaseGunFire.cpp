@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropAreas.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/BodyPartHealth.h"
@@ -458,6 +459,8 @@ void BaseGun::SpawnProjectile(const Hit& hit, duskline::WeaponInfo& record, dusk
   } else if (struck) {
     struck->Owner().SendMessage("OnHit", hit);
   }
+  // An attracting round pulls for its shooter as it flies, at its template's own radius and force.
+  if (PropAdsorption* pull = projectile.GetComponent<PropAdsorption>()) pull->Init(owner, 0, 1);
   projectile.SetActive(true);
   if (sniper && isSlotCamera) {
     slowMotionBullet_ = projectile;

@@ -18,6 +18,7 @@
 #include "game/characters/BodyPartHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/characters/SideBuffs.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -301,6 +302,24 @@ void Grenade::Apply(dusk::SceneObject& target, Vec3 position, Vec3 normal, float
     hit.IgnoreHitDamage = info->IgnoreHitDamage;
   }
   target.SendMessage("OnHit", hit);
+}
+
+void ToxicGrenade::Describe(dusk::Schema<ToxicGrenade>& s) {
+  s.Inherit<Grenade>()
+      .Field("DamageMultiplier", &ToxicGrenade::DamageMultiplier)
+      .Field("Duration", &ToxicGrenade::Duration);
+}
+
+void ToxicGrenade::Apply(dusk::SceneObject& target, Vec3 position, Vec3 normal, float fraction) {
+  Grenade::Apply(target, position, normal, fraction);
+  if (!target.GetComponent<CharacterMotor>()) return;
+  DamageBuff* poison = target.GetComponent<DamageBuff>();
+  if (!poison) poison = target.AddComponent<DamageBuff>();
+  // One still running keeps its own multiplier until it ends: changing it now would undo it by the wrong factor.
+  if (poison->IsRunning()) return;
+  poison->Duration = Duration;
+  poison->Multiplier = DamageMultiplier;
+  poison->Launch();
 }
 
 namespace GrenadeList {

@@ -23,7 +23,7 @@ namespace duskline {
 class Actor;
 struct WeaponInfo;
 
-class Grenade final : public dusk::Component {
+class Grenade : public dusk::Component {
  public:
   int WeaponId = 0;                              ///< The throwable item's row.
   duskline::WeaponInfo* WeaponInfo = nullptr;    ///< Looked up by WeaponId on the first frame.
@@ -57,7 +57,7 @@ class Grenade final : public dusk::Component {
   bool HasExploded() const { return _hasExploded; }
 
   /// The effect on one victim; `fraction` (1 at the centre, 0 at the edge) is not used by the damage rule.
-  void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction);
+  virtual void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction);
 
  protected:
   void OnStart() override;
@@ -96,6 +96,17 @@ class Grenade final : public dusk::Component {
   float attackerDamage_ = 0;             ///< The thrower's part of the damage.
   dusk::Ref<dusk::SceneObject> attackerObject_;
   std::unordered_set<int> receivers_;  ///< Actors (UniqueId) already hit by this grenade's explosion.
+};
+
+/// A poison grenade: besides the blast, each body it reaches deals `DamageMultiplier` times its gun damage for
+/// `Duration`.
+class ToxicGrenade final : public Grenade {
+ public:
+  float DamageMultiplier = 0.5f;
+  float Duration = 6;  ///< s
+
+  static void Describe(dusk::Schema<ToxicGrenade>& s);
+  void Apply(dusk::SceneObject& target, dusk::Vec3 position, dusk::Vec3 normal, float fraction) override;
 };
 
 /// The activated grenades, for the AI to flee them. No duplicates; destroyed ones are dropped on reading.

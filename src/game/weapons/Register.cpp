@@ -47,6 +47,7 @@ void RegisterWeapons() {
   dusk::ComponentTypes::Add<ProjectileScript>("ProjectileScript");
   dusk::ComponentTypes::Add<DespawnParentBullet>("DespawnParentBullet");
   dusk::ComponentTypes::Add<Grenade>("Grenade");
+  dusk::ComponentTypes::Add<ToxicGrenade>("ToxicGrenade");
   dusk::ComponentTypes::Add<GrenadeScript>("GrenadeScript");
   dusk::ComponentTypes::Add<PathPreview>("PathPreview");
   dusk::ComponentTypes::Add<ExplosionPreview>("ExplosionPreview");

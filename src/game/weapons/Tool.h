@@ -1,5 +1,5 @@
 #pragma once
-// Hand-held tools the motor uses (Part of its tool step): the flashlight here, phone and radio with the AI.
+// Hand-held tools the motor uses in its tool step: the flashlight here, phone and radio with the AI.
 
 #include "engine/scene/Component.h"
 

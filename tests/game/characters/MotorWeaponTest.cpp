@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/animation/AnimatorRuntime.h"
+#include "engine/animation/Skeleton.h"
 #include "game/characters/MotorFixture.h"
 
 namespace duskline::test {
@@ -43,6 +48,24 @@ TEST_F(MotorWeaponTest, TheFirstWeaponArrivesThroughTheEquipAnimation) {
   EXPECT_EQ(started, 2);
   EXPECT_EQ(changed, 2);
   EXPECT_TRUE(gun->Owner().ActiveSelf());
+}
+
+TEST_F(MotorWeaponTest, SetUpPutsTheBodyValueInAtOnceOnAnyAnimator) {
+  Gun* rifle = MakeGun("Rifle");
+  rifle->Type = WeaponType::Rifle;
+  Body b = Armed(*rifle);
+  // The graph over a skeleton that is no humanoid: "Body" and "BodyValue" still go in at set-up.
+  auto plain = std::make_shared<dusk::Skeleton>();
+  std::string error;
+  ASSERT_TRUE(dusk::Skeleton::Parse(dusk::test::ParseJson(R"({"bones": [{"name": "Spine"}]})"), *plain, &error))
+      << error;
+  dusk::AnimatorRuntime& graph = b.animator->Runtime();
+  graph.SetSkeleton(plain);
+  ASSERT_FALSE(b.animator->IsHumanoid());
+  graph.SetFloat("BodyValue", -1);
+  b.motor->Init();  // a second set-up grabs the rifle again
+  EXPECT_EQ(graph.GetInteger("Body"), 2);
+  EXPECT_FLOAT_EQ(graph.GetFloat("BodyValue"), 2);
 }
 
 TEST_F(MotorWeaponTest, AMagazineLoadEndsThroughItsStateAndSwitchingAwayCancelsIt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +11,9 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
+#include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/characters/SideBuffs.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -163,6 +166,32 @@ TEST_F(GrenadeTest, AGrenadeWhoseThrowerDiedStillHurtsItsFoesAndSparesItsFriends
   const Hit& hit = nearest.back();
   EXPECT_FALSE(hit.Attacker);
   EXPECT_EQ(hit.Damage, 40 + attackTerm);  // the item's attack and the player's attack term, kept at the throw
+}
+
+TEST_F(GrenadeTest, APoisonGrenadeHalvesAVictimsGunDamageForItsDurationWithoutStacking) {
+  dusk::SceneObject& gunner = w.Create("gunner");
+  CharacterMotor& motor = *gunner.AddComponent<CharacterMotor>();
+  ToxicGrenade& poison = *w.Create("poison").AddComponent<ToxicGrenade>();
+  auto debuffs = [&gunner]() {
+    std::vector<DamageBuff*> found;
+    gunner.GetComponents(found);
+    return found.size();
+  };
+  poison.Apply(gunner, {}, {0, 0, 1}, 1);
+  EXPECT_FLOAT_EQ(motor.DamageMultiplier, 0.5f);
+  Frames(100);  // a second cloud while the first still runs
+  poison.Apply(gunner, {}, {0, 0, 1}, 1);
+  EXPECT_FLOAT_EQ(motor.DamageMultiplier, 0.5f);
+  Frames(210);  // 6.2 s after the first
+  EXPECT_FLOAT_EQ(motor.DamageMultiplier, 1);
+  poison.Apply(gunner, {}, {0, 0, 1}, 1);  // the spent debuff is launched again
+  EXPECT_FLOAT_EQ(motor.DamageMultiplier, 0.5f);
+  EXPECT_EQ(debuffs(), 1u);
+
+  // A body without a motor takes the blast alone.
+  dusk::SceneObject& crate = w.Create("crate");
+  poison.Apply(crate, {}, {0, 0, 1}, 1);
+  EXPECT_EQ(crate.GetComponent<DamageBuff>(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropAreas.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterHealth.h"
@@ -304,6 +305,20 @@ TEST_F(GunFiring, ProjectilePatternByLevelOrOnePlainProjectile) {
     dusk::Destroy(gun.Owner());
     Frames(1);
   }
+}
+
+TEST_F(GunFiring, AnAttractingRoundPullsForItsShooter) {
+  dusk::SceneObject& round = world.CreatePrototype("attractor");
+  round.AddComponent<PropAdsorption>();
+  Gun& gun = MakeGun();
+  gun.Bullet = dusk::Asset<dusk::Template>(std::make_shared<dusk::Template>("attractor", round), "attractor");
+  Frame(gun);
+  dusk::SceneObject* fired = world.Find("attractor");
+  ASSERT_NE(fired, nullptr);
+  const PropAdsorption* pull = fired->GetComponent<PropAdsorption>();
+  ASSERT_NE(pull, nullptr);
+  EXPECT_TRUE(pull->initOver);
+  EXPECT_EQ(pull->owner.Get(), actor);
 }
 
 TEST_F(GunFiring, SniperSlowMotionRampsAndEndsWithItsBullet) {

@@ -7,6 +7,7 @@
 #include "engine/render/components/LineRenderer.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ai/AITools.h"
 #include "game/characters/Actor.h"
 #include "game/characters/WeaponDescription.h"
 #include "game/weapons/BulletShield.h"
@@ -135,6 +136,18 @@ TEST_F(SightsAndTools, SlotCacheFollowsTheRightItem) {
   EXPECT_EQ(slot.Gun(), nullptr);
   EXPECT_EQ(slot.Flashlight(), &torch);
   EXPECT_EQ(slot.ToolType(), ToolType::flashlight);
+
+  // A phone or a radio names the tool before any flashlight the item also carries.
+  for (bool phone : {true, false}) {
+    dusk::SceneObject& set = Make(phone ? "phone" : "radio");
+    if (phone)
+      set.AddComponent<Phone>();
+    else
+      set.AddComponent<Radio>();
+    Make("screen", {}, &set.GetTransform()).AddComponent<Flashlight>();
+    slot.RightItem = set;
+    EXPECT_EQ(slot.ToolType(), phone ? ToolType::phone : ToolType::radio);
+  }
   EXPECT_FALSE(slot.IsTheSame(WeaponDescription::Default()));
   EXPECT_TRUE(WeaponDescription::Default().IsNull());
 }
