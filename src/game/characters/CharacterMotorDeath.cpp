@@ -28,6 +28,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 #include "game/weapons/GameHelperShots.h"
 
 namespace duskline {
@@ -90,6 +91,8 @@ void CharacterMotor::Die(Hit hit) {
         if (menu) ++menu->LevelCacheNormalKillCount;
         ++UserData::TotalNormalKillEnemyCount;
       }
+      // A body the tutorial marked tells it that the next enemies are coming.
+      if (guideChangeCoverOnDead) GuideManager::Instance().OnGuideEvent(GuideEvent::EnemyWarning);
     }
   }
 

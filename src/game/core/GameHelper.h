@@ -101,7 +101,8 @@ dusk::Asset<T> GetResAsset(std::string_view path) {
 namespace detail {
 /// The text of a static table resource; throws std::runtime_error when it is missing or not JSON.
 dusk::Json ReadTableJson(std::string_view path);
-/// The JSON of a user data file: nothing when no file is there; throws std::runtime_error when it is not JSON.
+/// The JSON of a user data file: nothing when no file is there; throws std::runtime_error when it will not read
+/// or is not JSON.
 std::optional<dusk::Json> ReadUserDataJson(std::string_view name);
 void WriteUserDataText(std::string_view name, const std::string& json);
 [[noreturn]] void ThrowReadErrors(std::string_view what, const std::vector<std::string>& errors);
@@ -122,7 +123,7 @@ template <typename T>
 T ReadDataServiceRequest(std::string_view path) {
   return detail::FromJson<T>(detail::ReadTableJson(path), path);
 }
-/// The record in the user data file of that name; nothing when there is no file; throws when it does not parse.
+/// The record in the user data file of that name; nothing when there is no file; throws when it does not read.
 template <typename T>
 std::optional<T> ReadUserDataServiceRequest(std::string_view name) {
   std::optional<dusk::Json> json = detail::ReadUserDataJson(name);

@@ -42,7 +42,8 @@ std::optional<dusk::Json> ReadUserDataJson(std::string_view name) {
   std::string path = DataPath() + std::string(name);
   if (!dusk::FileExists(path)) return std::nullopt;
   std::optional<std::string> text = dusk::ReadFile(path);
-  if (!text) return std::nullopt;
+  // A file that is there but will not read is no missing file: its reader must hear of it.
+  if (!text) throw std::runtime_error(path + ": cannot be read");
   std::optional<std::string> decoded = dusk::DecodeBase64(*text);
   const std::string& jsonText = decoded && dusk::IsValidUtf8(*decoded) ? *decoded : *text;
   dusk::Json json;

@@ -9,6 +9,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline::test {
 namespace {
@@ -77,6 +78,40 @@ TEST_F(MotorDeathTest, AHeadKillCountsAsOne) {
   EXPECT_EQ(UserData::TotalNormalKillEnemyCount, bodies);
   EXPECT_EQ(menu->LevelCacheHeadKillCount, 1);
   EXPECT_EQ(menu->LevelCacheNormalKillCount, 0);
+}
+
+TEST_F(MotorDeathTest, OnlyTheKillOfAMarkedEnemyWarnsTheTutorial) {
+  // A tutorial step that starts on the enemy warning.
+  GuideStaticData step;
+  step.Id = 9901;
+  step.TriggerEvent = GuideEvent::EnemyWarning;
+  struct Case {
+    const char* name;
+    bool marked;
+    bool enemy;
+    bool forced;
+    bool warns;
+  };
+  for (const Case c :
+       {Case{"unmarked enemy", false, true, false, false}, Case{"marked ally", true, false, false, false},
+        Case{"marked enemy forced away", true, true, true, false},
+        Case{"marked enemy killed", true, true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    GuideManager::Instance().Reset();
+    UserData::GuideInfoDic[9901] = GuideInfo{9901, GuideState::Active, &step};
+    Body b = MakeBody(c.name, dusk::Vec3(0), 10);
+    if (!c.enemy) b.actor->GroupId = Layers::GroupPlayerId;
+    if (c.marked) b.motor->SetGuideChangeCoverOnDead();
+    if (c.forced)
+      b.motor->ForceDead();
+    else
+      b.motor->OnHit(MakeHit(b, dusk::Vec3(0, 1, 0), 50));
+    ASSERT_FALSE(b.motor->IsAlive);
+    EXPECT_EQ(UserData::GuideInfoDic.Find(9901)->GuideState == GuideState::Guiding, c.warns);
+    Frames(1);
+  }
+  UserData::GuideInfoDic.Erase(9901);
+  GuideManager::Instance().Reset();
 }
 
 TEST_F(MotorDeathTest, ABoomKillWithoutItsWeaponRecordDoesNotExplode) {

@@ -1,6 +1,11 @@
 // The remote configuration's start, fetch, cache and failures, against a real server on 127.0.0.1.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ConfigFixture.h"
 #include "engine/base/Base64.h"
@@ -193,10 +198,23 @@ TEST_F(ConfigFixture, OnlyTheFirstInstanceActs) {
 }
 
 TEST_F(ConfigFixture, AnUnreadableCacheIsReportedAndFetchedAgain) {
-  for (const char* text : {R"({"RateCoin": )", R"({"RateCoin": "many"})", "[3]"}) {
+  // The last case is a cache that is there but will not open: a socket in its place.
+  int socketFd = -1;
+  for (const char* text : {R"({"RateCoin": )", R"({"RateCoin": "many"})", "[3]", ""}) {
     SCOPED_TRACE(text);
     ResetConstants();
-    WriteCache(text);
+    if (*text) {
+      WriteCache(text);
+    } else {
+      const std::string path = GameHelper::DataPath() + kFile;
+      std::filesystem::remove(path);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      ASSERT_LT(path.size(), sizeof(address.sun_path));
+      path.copy(address.sun_path, path.size());
+      socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_EQ(bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    }
     server.Answer(200, R"({"RateCoin": 55})");
     logged.clear();
     GameConfigUpdate* update = Start();
@@ -206,6 +224,7 @@ TEST_F(ConfigFixture, AnUnreadableCacheIsReportedAndFetchedAgain) {
     RunUntilFetched(update);
     EXPECT_EQ(S::RateCoin, 55);
   }
+  close(socketFd);
 }
 
 TEST_F(ConfigFixture, OnlyASafeVersionNamesTheFileAndTheAddress) {
