@@ -193,10 +193,13 @@ bool Bot::Fight(FrameInput& input) {
   targetReactionLeft_ -= dt;
   input = {};
 
-  // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull.
+  // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull. A
+  // temporary weapon is never reloaded (its Reload button does nothing): a person who finds that out turns to the
+  // enemies with what is left in it.
   const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
   if (motor->IsChangingWeapon()) return true;
-  const bool canReload = gun && !gun->IsFullyLoaded() && !motor->IsReloading() && !motor->HasGrenadeInHand();
+  const bool canReload =
+      gun && !world->IsUsingTempWeapon && !gun->IsFullyLoaded() && !motor->IsReloading() && !motor->HasGrenadeInHand();
   // Rather than wait out a reload under fire, a person takes up another loaded gun.
   if (gun && gun->LoadedBulletsLeft() <= 0 && !motor->HasGrenadeInHand() && SwitchToLoaded(*player, controls(), input))
     return true;

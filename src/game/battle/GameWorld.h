@@ -293,7 +293,7 @@ class GameWorld final : public dusk::Component {
   void FillPlayerCoversDict();
   void ServeSummonQueue();
   void UpdateOutOfViewEnemies();
-  /// Enemies fallen far below the player, out of every map's kill volumes, die: a wave waits for all of them.
+  /// Enemies, friends and caged survivors fallen far below the player, out of every kill volume, die: see the .cpp.
   void KillFallenEnemies();
   void UpdateShadowCulling();
   dusk::Routine RestartZone();

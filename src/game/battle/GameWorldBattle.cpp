@@ -399,13 +399,19 @@ void GameWorld::KillFallenEnemies() {
   const Actor* player = CurrentPlayer.Get();
   if (!player) return;
   const float floor = player->GetTransform().Position().y - kFallenDepth;
-  // A death takes the enemy off the list: the fallen are gathered first.
+  // A death takes the actor off the lists: the fallen are gathered first.
   std::vector<dusk::Ref<Actor>> fallen;
-  for (const auto& [id, ref] : currentEnemies)
-    if (const Actor* enemy = ref.Get(); enemy && enemy->IsAlive() && enemy->GetTransform().Position().y < floor)
+  const auto gather = [&](const dusk::Ref<Actor>& ref) {
+    if (const Actor* actor = ref.Get(); actor && actor->IsAlive() && actor->GetTransform().Position().y < floor)
       fallen.push_back(ref);
+  };
+  for (const auto& [id, ref] : currentEnemies) gather(ref);
+  // The battle's own side falls the same way, and a caged survivor thrown out of its cage is what every enemy is made
+  // to go for: while it fell, alive, they all walked after it and the wave never ended.
+  for (const auto& [id, ref] : currentFriends) gather(ref);
+  for (const dusk::Ref<Actor>& ref : EnemyForceTargets) gather(ref);
   for (const dusk::Ref<Actor>& ref : fallen)
-    if (Actor* enemy = ref.Get(); enemy && enemy->IsAlive()) enemy->Die();
+    if (Actor* actor = ref.Get(); actor && actor->IsAlive()) actor->Die();
 }
 
 void GameWorld::OnPlayerHurt(bool /*isArmorBroken*/) {

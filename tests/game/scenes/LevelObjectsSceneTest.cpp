@@ -130,6 +130,24 @@ TEST_F(LevelObjectsScene, AnEnemyFallenFarBelowThePlayerDiesWhereNoKillVolumeRea
   EXPECT_TRUE(RunUntil([&] { return !ref || !ref->IsAlive(); }, 5)) << "it falls for ever and its wave never ends";
 }
 
+// What the enemies are made to go for falls the same way: a caged survivor thrown out of its cage and off the map
+// drew every enemy after it, alive, for ever, and the wave never ended.
+TEST_F(LevelObjectsScene, ACagedSurvivorFallenFarBelowThePlayerDiesAndNoEnemyGoesForItAnyMore) {
+  SpawnPlayer({});
+  Actor& captive = SpawnEnemy(601, {4, 0, 20});
+  captive.GroupId = GameHelper::GroupPlayerId;
+  captive.SetForceEnemyTarget();
+  Seconds(1);
+  ASSERT_TRUE(captive.IsAlive());
+  ASSERT_EQ(world->EnemyForceTargets.size(), 1u);
+  captive.GetTransform().SetPosition({300, -20, 20});
+  Seconds(1);
+  ASSERT_TRUE(captive.IsAlive()) << "a drop a map leads down to is no fall";
+  const dusk::Ref<Actor> ref(&captive);
+  EXPECT_TRUE(RunUntil([&] { return !ref || !ref->IsAlive(); }, 5)) << "it falls for ever, alive";
+  EXPECT_TRUE(world->EnemyForceTargets.empty()) << "the enemies still go for it";
+}
+
 TEST_F(LevelObjectsScene, WaterSplashesRoundAWadingZombieAndItsRippleGoesWhenItLeavesTheEnemyTable) {
   Actor& enemy = SpawnEnemy(201, {10, 0, 20});
   world->currentEnemies[enemy.UniqueId] = &enemy;
