@@ -1,5 +1,5 @@
 // Commands for looking at the bodies of a battle up close: `spawn ID` puts an enemy of that actor row 7 m ahead of
-// the player, facing it, and watches it; `watch` follows the nearest enemy with a camera of its own from 3.5 m to its
+// the player, facing it, and watches it; `watch` follows the nearest enemy with a camera of its own from 4.5 m to its
 // side (`watch off` gives the battle camera back); `knock` sets off the player's grenade beside the watched body,
 // which knocks it down without killing it; `kill` shoots it once in the chest with all its health. A `shot` then
 // pictures what the watching camera sees.
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kGrenadeWeapon = 1091;  ///< The player's grenade: its record drives the blast.
 constexpr float kSpawnAhead = 7;      ///< m ahead of the player.
-constexpr float kWatchSide = 3.5f;    ///< m beside the watched body.
+constexpr float kWatchSide = 4.5f;    ///< m beside the watched body.
 constexpr float kWatchHeight = 1.4f;  ///< m above its feet.
 
 Ref<duskline::Actor> watched;
@@ -61,7 +61,11 @@ void Follow(Driver&) {
   const duskline::Actor* body = watched.Get();
   const duskline::Actor* player = Player();
   if (!camera || !body) return;
-  const Vec3 feet = body->GetTransform().Position();
+  // The body's hips, where it lies when it has fallen apart from its place.
+  const duskline::CharacterMotor* motor = body->Motor();
+  const Transform* hips = motor ? motor->GetBone(HumanBone::Hips) : nullptr;
+  const Vec3 feet = hips ? Vec3(hips->Position().x, body->GetTransform().Position().y, hips->Position().z)
+                         : body->GetTransform().Position();
   const Vec3 from = player ? player->GetTransform().Position() : feet - kForward;
   Vec3 across = Cross(kUp, Normalize(Vec3(feet.x - from.x, 0, feet.z - from.z)));
   if (Length(across) == 0) across = kRight;
