@@ -38,10 +38,9 @@ bool IsExplosiveGunner(const dusk::Ref<dusk::SceneObject>& attacker) {
 }  // namespace
 
 bool CharacterMotor::IsHeadShot(const Hit& hit) const {
-  if (IsRagdollMotor) {
-    const dusk::SceneObject* target = hit.Target.Get();
-    return target && target->Name().find("Head") != std::string::npos;
-  }
+  const dusk::SceneObject* target = hit.Target.Get();
+  // A standing rig is struck on its capsule, which holds the head's hit box: that shot is told by its height.
+  if (IsRagdollMotor && target != &Owner()) return target && target->Name().find("Head") != std::string::npos;
   const float height = _capsule ? _capsule->Height() : _defaultCapsuleHeight;
   return dusk::Length(hit.Position - GetTransform().Position()) >= 0.7f * height;
 }

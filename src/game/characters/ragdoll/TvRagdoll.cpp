@@ -207,23 +207,26 @@ void TvRagdoll::MakeRagdolled() {
     limb.sklEndTrans = animated;
     limb.ragEndRigid = body;
     dusk::Joint* joint = bone->Owner().GetComponent<dusk::LimitJoint>();
-    if (!joint) {
-      if (haveRoot || body != rootBody)
-        throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
-      haveRoot = true;
-      _rootLimb = limb;
-      continue;
-    }
     limb.curJoint = joint;
-    if (dusk::RigidBody* begin = joint->ConnectedBody()) {
+    if (dusk::RigidBody* begin = joint ? joint->ConnectedBody() : nullptr) {
       limb.ragBeginRigid = begin;
       limb.ragBeginTrans = &begin->GetTransform();
       auto it = _tranToSkelet.find(&begin->GetTransform());
       if (it != _tranToSkelet.end()) limb.sklBeginTrans = it->second;
     }
+    // An attached limb is held to its animated bone in the world, with or without a joint of its own.
     const bool attached = std::find_if(_AttachedLimbs.begin(), _AttachedLimbs.end(),
                                        [&](const auto& ref) { return ref.Get() == body; }) != _AttachedLimbs.end();
-    (attached ? _attachedLimbs : _followingLimbs).push_back(limb);
+    if (attached) {
+      _attachedLimbs.push_back(limb);
+    } else if (joint) {
+      _followingLimbs.push_back(limb);
+    } else {
+      if (haveRoot || body != rootBody)
+        throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
+      haveRoot = true;
+      _rootLimb = limb;
+    }
   }
   if (dusk::Animator* animator = _animator.Get()) animator->BindBones(_skeletonObject.Get());
   _ragdolled = true;
