@@ -1,6 +1,6 @@
-// Commands for looking at the bodies of a battle up close: `spawn ID` puts an enemy of that actor row 7 m ahead of
-// the player, facing it, and watches it; `watch` follows the nearest enemy with a camera of its own from 4.5 m to its
-// side (`watch off` gives the battle camera back); `knock` sets off the player's grenade beside the watched body,
+// Commands for looking at the bodies of a battle up close: `spawn-enemy ID` puts an enemy of that actor row 7 m ahead
+// of the player, facing it, and watches it; `watch` follows the nearest enemy with a camera of its own from 4.5 m to
+// its side (`watch off` gives the battle camera back); `knock` sets off the player's grenade beside the watched body,
 // which knocks it down without killing it; `kill` shoots it once in the chest with all its health. A `shot` then
 // pictures what the watching camera sees.
 
@@ -110,7 +110,7 @@ const bool kRegistered = [] {
   r.AddCommand("watch", std::move(watch));
 
   Command spawn;
-  spawn.usage = "spawn ACTOR_ID";
+  spawn.usage = "spawn-enemy ACTOR_ID";
   spawn.check = [](const Args& args) -> std::string {
     return args.size() == 1 && ParseNumber(args[0]) ? "" : "takes the id of an actor row";
   };
@@ -133,7 +133,7 @@ const bool kRegistered = [] {
     if (duskline::CharacterMotor* motor = actor->Motor()) motor->StopAI();
     return Watch(actor, error);
   };
-  r.AddCommand("spawn", std::move(spawn));
+  r.AddCommand("spawn-enemy", std::move(spawn));
 
   Command knock;
   knock.usage = "knock";
