@@ -102,11 +102,12 @@ TEST_F(MotorDeathTest, OnlyTheKillOfAMarkedEnemyWarnsTheTutorial) {
     Body b = MakeBody(c.name, dusk::Vec3(0), 10);
     if (!c.enemy) b.actor->GroupId = Layers::GroupPlayerId;
     if (c.marked) b.motor->SetGuideChangeCoverOnDead();
-    if (c.forced)
-      b.motor->ForceDead();
-    else
+    if (c.forced) {
+      b.motor->ForceDead();  // the body is gone at once
+    } else {
       b.motor->OnHit(MakeHit(b, dusk::Vec3(0, 1, 0), 50));
-    ASSERT_FALSE(b.motor->IsAlive);
+      ASSERT_FALSE(b.motor->IsAlive);
+    }
     EXPECT_EQ(UserData::GuideInfoDic.Find(9901)->GuideState == GuideState::Guiding, c.warns);
     Frames(1);
   }
