@@ -261,7 +261,7 @@ class CharacterMotor final : public dusk::Component {
 
   // ---- Death and revival
   void StopAI();
-  void Die(Hit hit);
+  void Die(const Hit& hit);
   void ForceDead();
   void Resurrect();
   void Relive();
