@@ -33,11 +33,7 @@ LIBRARIES = [
 ]
 
 # Known places that break a rule, each with the reason it stands for now.
-EXCEPTIONS = {
-    ("src/engine/platform/Window.cpp", "OpenGL ES"):
-        "the window makes its context, checks its version and reads its framebuffer back",
-    ("src/engine/ui/UiRenderer.cpp", "OpenGL ES"): "the interface draws its own batches",
-}
+EXCEPTIONS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

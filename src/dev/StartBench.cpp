@@ -12,6 +12,7 @@
 #include "dev/Driver.h"
 #include "dev/Tool.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
 
 namespace dusk::dev {
@@ -73,7 +74,7 @@ int RunFirstFrame() {
   // Reading the picture back waits until the frame is really drawn.
   std::vector<uint8_t> pixels;
   IVec2 size;
-  if (!game.GetDriver().GetEngine().GetWindow().ReadPixels(pixels, size)) return 1;
+  if (!WindowTarget::ReadPixels(game.GetDriver().GetEngine().GetWindow(), pixels, size)) return 1;
   Json errors = Json::MakeObject();
   game.ReportErrors(errors);
   std::cout << SteadyNanoseconds() << ' ' << frames << ' ' << errors.Dump() << std::endl;

@@ -17,6 +17,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/ParticleSystem.h"
@@ -192,7 +193,7 @@ bool Draw(Engine& engine, float seconds, Picture& picture) {
   World::Get().SetDrawEnabled(true);
   engine.Step(seconds);
   World::Get().SetDrawEnabled(false);
-  return engine.GetWindow().ReadPixels(picture.rgba, picture.size);
+  return WindowTarget::ReadPixels(engine.GetWindow(), picture.rgba, picture.size);
 }
 
 /// Frames side by side, at most four a row.

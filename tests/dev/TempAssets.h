@@ -1,36 +1,23 @@
 #pragma once
 // A fresh assets folder for one test, removed afterwards.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/platform/TempFolder.h"
 #include "engine/runtime/Engine.h"
 
 namespace dusk::test {
 
-class TempAssets {
+class TempAssets : public TempFolder {
  public:
-  TempAssets() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-assets-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempAssets(const TempAssets&) = delete;
-  TempAssets& operator=(const TempAssets&) = delete;
+  TempAssets() : TempFolder("duskline-assets") {}
 
-  const std::string& path() const { return path_; }
   void Write(const std::string& file, const std::string& text) const {
-    std::filesystem::create_directories(std::filesystem::path(path_ + "/" + file).parent_path());
-    std::ofstream(path_ + "/" + file) << text;
+    std::filesystem::create_directories(std::filesystem::path(path() + "/" + file).parent_path());
+    std::ofstream(path() + "/" + file) << text;
   }
-
- private:
-  std::string path_;
 };
 
 /// An engine with no window or real clock, reading its assets from `assets` and keeping its data in `data`.

@@ -1,11 +1,9 @@
 #include "engine/platform/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace dusk::platform {
 namespace {
@@ -70,10 +68,6 @@ class SdlWindow final : public Window {
     if (window_ == nullptr) return Fail(error, std::string("no window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) return Fail(error, std::string("no OpenGL ES 3: ") + SDL_GetError());
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version == nullptr || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
-      return Fail(error, std::string("no OpenGL ES 3: the context is ") + (version ? version : "unknown"));
-    }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     return true;
   }
@@ -108,23 +102,6 @@ class SdlWindow final : public Window {
   }
 
   void SwapBuffers() override { SDL_GL_SwapWindow(window_); }
-
-  bool ReadPixels(std::vector<uint8_t>& rgba, IVec2& size) const override {
-    size = DrawableSize();
-    if (size.x <= 0 || size.y <= 0) return false;
-    const size_t row = static_cast<size_t>(size.x) * 4;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    if (glGetError() != GL_NO_ERROR) return false;
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < size.y; ++y) {
-      std::memcpy(rgba.data() + row * static_cast<size_t>(y),
-                  bottomUp.data() + row * static_cast<size_t>(size.y - 1 - y), row);
-    }
-    return true;
-  }
 
   bool IsOffscreen() const override { return offscreen_; }
 

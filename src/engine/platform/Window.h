@@ -1,6 +1,7 @@
 #pragma once
 // The game's window and its OpenGL ES 3 context. With `offscreen` set it draws into a hidden surface (tests, the
-// developers' tool), through SDL's offscreen video driver where there is no display.
+// developers' tool), through SDL's offscreen video driver where there is no display. What is drawn into it, and
+// reading it back, belongs to the render layer (`WindowTarget`).
 
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ struct WindowOptions {
 class Window {
  public:
   virtual ~Window() = default;
-  /// Opens the window with a current GL ES 3 context; nullptr and a reason when there is no display or no GL ES 3.
+  /// Opens the window with a current context, asked for as GL ES 3; nullptr and a reason when there is no display or
+  /// the driver makes no such context. `WindowTarget::CheckContext` checks the version it gave.
   static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error);
 
   /// Size of the drawable surface in pixels.
@@ -29,8 +31,6 @@ class Window {
   virtual IVec2 LogicalSize() const = 0;
   virtual void Resize(IVec2 size) = 0;
   virtual void SwapBuffers() = 0;
-  /// RGBA rows of the current back buffer, top row first.
-  virtual bool ReadPixels(std::vector<uint8_t>& rgba, IVec2& size) const = 0;
   virtual bool IsOffscreen() const = 0;
 };
 

@@ -119,6 +119,9 @@ class RenderWorld {
   const Mesh* MeshFor(const CameraView& camera, const Item& item) const;
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
+  /// Switches to the program and the material unless the last draw left them so.
+  void UseProgramAndMaterial(const CameraView& camera, const ShaderProgram& program, const Material& material);
+  void SetShadowUniform(const ShaderProgram& program, const Item& item) const;
   void Execute(const CameraView& camera, const Draw& draw);
   /// Draws a run of draws that differ only in their item's matrix in one instanced call.
   void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);

@@ -331,10 +331,8 @@ void RenderWorld::ApplyStencil(const Draw& draw) {
   }
 }
 
-void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
-  const ShaderProgram& program = *draw.program;
-  const Item& item = *draw.item;
-  const Material& material = *draw.material;
+void RenderWorld::UseProgramAndMaterial(const CameraView& camera, const ShaderProgram& program,
+                                        const Material& material) {
   // Draws come sorted by program and material: most of them change only the object's own uniforms.
   const bool sameProgram = &program == lastProgram_;
   if (!sameProgram) {
@@ -342,15 +340,27 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     SetPassUniforms(program, camera);
     lastProgram_ = &program;
   }
-  if (!sameProgram || &material != lastMaterial_) {
-    BindMaterial(program, material);
-    // Additive light fades out in the fog instead of turning into it.
-    program.Set(program.Uniform("uFog"),
-                Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f),
-                     material.Blend() == BlendMode::Additive ? 1.0f : 0.0f));
-    ApplyState(material);
-    lastMaterial_ = &material;
-  }
+  if (sameProgram && &material == lastMaterial_) return;
+  BindMaterial(program, material);
+  // Additive light fades out in the fog instead of turning into it.
+  program.Set(program.Uniform("uFog"),
+              Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f),
+                   material.Blend() == BlendMode::Additive ? 1.0f : 0.0f));
+  ApplyState(material);
+  lastMaterial_ = &material;
+}
+
+void RenderWorld::SetShadowUniform(const ShaderProgram& program, const Item& item) const {
+  const float receive = shadowsDrawn_ && item.receiveShadows ? environment.shadowStrength : 0.0f;
+  program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
+                                               std::max(environment.shadowDistance, 1e-3f)));
+}
+
+void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
+  const ShaderProgram& program = *draw.program;
+  const Item& item = *draw.item;
+  const Material& material = *draw.material;
+  UseProgramAndMaterial(camera, program, material);
   ApplyStencil(draw);
   if (item.boneCount > 0) {
     program.SetArray(program.Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
@@ -358,9 +368,7 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     program.Set(program.Uniform("uModel"), item.matrix);
     program.Set(program.Uniform("uNormalMatrix"), item.normalMatrix);
   }
-  const float receive = shadowsDrawn_ && item.receiveShadows ? environment.shadowStrength : 0.0f;
-  program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
-                                               std::max(environment.shadowDistance, 1e-3f)));
+  SetShadowUniform(program, item);
   draw.mesh->DrawRange(draw.firstIndex, draw.indexCount);
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(draw.indexCount / 3);
@@ -378,23 +386,9 @@ void RenderWorld::ExecuteInstanced(const CameraView& camera, std::span<const Dra
   const Draw& first = run.front();
   const ShaderProgram& program = *first.instanced;
   const Material& material = *first.material;
-  const bool sameProgram = &program == lastProgram_;
-  if (!sameProgram) {
-    program.Use();
-    SetPassUniforms(program, camera);
-    lastProgram_ = &program;
-  }
-  if (!sameProgram || &material != lastMaterial_) {
-    BindMaterial(program, material);
-    program.Set(program.Uniform("uFog"),
-                Vec3(environment.fogStart, std::max(environment.fogEnd, environment.fogStart + 1e-3f), 0.0f));
-    ApplyState(material);
-    lastMaterial_ = &material;
-  }
+  UseProgramAndMaterial(camera, program, material);
   ApplyStencil(first);
-  const float receive = shadowsDrawn_ && first.item->receiveShadows ? environment.shadowStrength : 0.0f;
-  program.Set(program.Uniform("uShadow"), Vec3(receive, 1.0f / static_cast<float>(shadowMap_->Size()),
-                                               std::max(environment.shadowDistance, 1e-3f)));
+  SetShadowUniform(program, *first.item);
   instanceMatrices_.clear();
   for (const Draw& draw : run) instanceMatrices_.push_back(draw.item->matrix);
   DrawInstances(*first.mesh, first.firstIndex, first.indexCount);

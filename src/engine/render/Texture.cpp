@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/platform/Images.h"
+#include "engine/platform/Window.h"
 
 namespace dusk {
 namespace {
@@ -76,6 +77,35 @@ std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, IVec2 size, s
   return FromPixels(image.rgba, image.size, Filter::Mipmapped);
 }
 
+std::shared_ptr<Texture> Texture::SingleChannel(IVec2 size, const uint8_t* values) {
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->size_ = size;
+  glGenTextures(1, &texture->handle_);
+  glBindTexture(GL_TEXTURE_2D, texture->handle_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, values);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, handle_);
+}
+
+void Texture::ReplaceSingleChannel(IVec2 at, IVec2 size, const uint8_t* values, int rowLength) {
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, values);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 Texture::~Texture() {
   if (handle_ != 0) glDeleteTextures(1, &handle_);
 }
@@ -104,5 +134,39 @@ bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return glGetError() == GL_NO_ERROR;
 }
+
+namespace WindowTarget {
+
+bool CheckContext(std::string* error) {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (version != nullptr && std::strncmp(version, "OpenGL ES 3", 11) == 0) return true;
+  if (error != nullptr) *error = std::string("no OpenGL ES 3: the context is ") + (version ? version : "unknown");
+  return false;
+}
+
+void BeginOverlay(IVec2 origin, IVec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(origin.x, origin.y, size.x, size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);  // mirrored rectangles face away and must still show
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void EndOverlay() {
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+bool ReadPixels(const platform::Window& window, std::vector<uint8_t>& rgba, IVec2& size) {
+  size = window.DrawableSize();
+  if (size.x <= 0 || size.y <= 0) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  ReadRows(size, rgba);
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace WindowTarget
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #pragma once
-// Textures on the GPU (RGBA, 8 bits a channel) and render targets that cameras draw into.
+// Textures on the GPU (RGBA or one channel, 8 bits a channel), render targets that cameras draw into, and the
+// window's own framebuffer.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,9 @@
 #include "engine/math/Math.h"
 
 namespace dusk {
+namespace platform {
+class Window;
+}
 
 class Texture {
  public:
@@ -22,6 +26,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
   /// An SVG rasterised at a size in pixels; a zero component keeps the drawing's aspect.
   static std::shared_ptr<Texture> LoadSvg(const std::string& path, IVec2 size, std::string* error = nullptr);
+  /// One channel (read as red), linear and clamped; rows as given, so texel row 0 is the first row of `values`.
+  static std::shared_ptr<Texture> SingleChannel(IVec2 size, const uint8_t* values);
 
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -29,6 +35,11 @@ class Texture {
 
   IVec2 Size() const { return size_; }
   uint32_t Handle() const { return handle_; }
+  /// Binds it to a texture unit, which stays the active one.
+  void Bind(int unit) const;
+  /// Replaces a rectangle of a single-channel texture from `values`, whose rows are `rowLength` values long and
+  /// start at the rectangle's first value.
+  void ReplaceSingleChannel(IVec2 at, IVec2 size, const uint8_t* values, int rowLength);
 
  private:
   friend class RenderTexture;
@@ -57,5 +68,18 @@ class RenderTexture {
   std::shared_ptr<Texture> color_;
   uint32_t framebuffer_ = 0, depth_ = 0;
 };
+
+/// The window's framebuffer, which the frame ends in.
+namespace WindowTarget {
+/// Whether the current context is OpenGL ES 3; false and the version found otherwise.
+bool CheckContext(std::string* error);
+/// Binds it for drawing flat layers over what it holds: the viewport is the `size` pixels from `origin` (the
+/// bottom-left corner), blended by alpha, with no depth and no face culling.
+void BeginOverlay(IVec2 origin, IVec2 size);
+/// Restores the depth writes and the blending that the world's passes expect.
+void EndOverlay();
+/// RGBA rows of the window's drawable surface, top row first, and its size in pixels.
+bool ReadPixels(const platform::Window& window, std::vector<uint8_t>& rgba, IVec2& size);
+}  // namespace WindowTarget
 
 }  // namespace dusk

@@ -18,6 +18,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Register.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -65,6 +66,10 @@ bool Engine::Start(std::string& error) {
   wo.vsync = !options_.offscreen;
   window_ = platform::Window::Create(wo, &error);
   if (!window_) return false;
+  if (!WindowTarget::CheckContext(&error)) {
+    window_.reset();
+    return false;
+  }
   pump_ = EventPump::Create(*window_);
   UpdateScreenArea();
   g_current = this;
@@ -164,7 +169,7 @@ void Engine::SendQuitOnce() {
 bool Engine::Screenshot(const std::string& path, std::string* error) const {
   std::vector<uint8_t> pixels;
   IVec2 size;
-  if (!window_ || !window_->ReadPixels(pixels, size)) {
+  if (!window_ || !WindowTarget::ReadPixels(*window_, pixels, size)) {
     if (error) *error = "nothing to read";
     return false;
   }

@@ -1,13 +1,12 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Sprite.h"
@@ -87,60 +86,32 @@ std::unique_ptr<ShaderProgram> Build(const char* defines) {
 UiRenderer::UiRenderer()
     : default_(Build("")),
       spotlight_(Build("#define SPOTLIGHT\n")),
-      white_(Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest)) {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const GLsizei stride = sizeof(UiVertex);
-  auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, clip)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, fill)));
-  glBindVertexArray(0);
-}
+      white_(Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest)),
+      geometry_(std::make_unique<StreamGeometry>(
+          std::vector<VertexAttribute>{
+              {0, 3, VertexAttribute::Type::Float, offsetof(UiVertex, position)},
+              {1, 2, VertexAttribute::Type::Float, offsetof(UiVertex, uv)},
+              {2, 2, VertexAttribute::Type::Float, offsetof(UiVertex, local)},
+              {3, 4, VertexAttribute::Type::NormalisedByte, offsetof(UiVertex, color)},
+              {4, 4, VertexAttribute::Type::Float, offsetof(UiVertex, clip)},
+              {5, 1, VertexAttribute::Type::Float, offsetof(UiVertex, fill)},
+          },
+          sizeof(UiVertex))) {}
 
-UiRenderer::~UiRenderer() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  if (atlasTexture_ != 0) glDeleteTextures(1, &atlasTexture_);
-}
+UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::UploadAtlas(GlyphAtlas& atlas) {
-  if (!atlas.Dirty() && atlasTexture_ != 0) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!atlas.Dirty() && atlasTexture_) return;
   const IVec2 size{atlas.Width(), atlas.Height()};
-  if (atlasTexture_ == 0 || atlas.Resized() || size != atlasSize_) {
-    if (atlasTexture_ == 0) glGenTextures(1, &atlasTexture_);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasSize_ = size;
+  if (!atlasTexture_ || atlas.Resized() || size != atlasTexture_->Size()) {
+    atlasTexture_ = Texture::SingleChannel(size, atlas.Pixels().data());
   } else {
     const TexelRect r = atlas.DirtyRect();
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
-    glTexSubImage2D(
-        GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RED, GL_UNSIGNED_BYTE,
-        atlas.Pixels().data() + static_cast<size_t>(r.y) * static_cast<size_t>(size.x) + static_cast<size_t>(r.x));
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    atlasTexture_->ReplaceSingleChannel(
+        {r.x, r.y}, {r.width, r.height},
+        atlas.Pixels().data() + static_cast<size_t>(r.y) * static_cast<size_t>(size.x) + static_cast<size_t>(r.x),
+        size.x);
   }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   atlas.MarkUploaded();
 }
 
@@ -166,20 +137,8 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& s
   UploadAtlas(glyphs);
   UploadSprites(sprites);
   if (list.batches.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(origin.x, origin.y, screen.x, screen.y);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);  // mirrored rectangles face away and must still show
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
-               GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  WindowTarget::BeginOverlay(origin, screen);
+  geometry_->Upload(list.vertices, list.indices);
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0) continue;
     const ShaderProgram& program = ProgramFor(batch);
@@ -187,29 +146,23 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& s
     program.Set(program.Uniform("u_viewProjection"), batch.viewProjection);
     program.SetInt(program.Uniform("u_sprite"), 0);
     program.SetInt(program.Uniform("u_glyphs"), 1);
-    program.Set(program.Uniform("u_glyphSize"),
-                Vec2(static_cast<float>(atlasSize_.x), static_cast<float>(atlasSize_.y)));
+    program.Set(program.Uniform("u_glyphSize"), Vec2(atlasTexture_->Size()));
     program.Set(program.Uniform("_Alpha"), 1.0f);
     program.Set(program.Uniform("u_origin"), Vec2(origin));
     if (batch.material) {
       for (const auto& [name, value] : batch.material->Floats) program.Set(program.Uniform(name), value);
       for (const auto& [name, value] : batch.material->Vectors) program.Set(program.Uniform(name), value);
     }
-    // Made on first use, which binds it to the active unit: the sprite's unit.
-    glActiveTexture(GL_TEXTURE0);
     const Texture* texture = batch.page >= 0 ? pages_[static_cast<size_t>(batch.page)].get()
                              : batch.sprite  ? batch.sprite->TextureAt(batch.rasterWidth)
                                              : nullptr;
-    glBindTexture(GL_TEXTURE_2D, (texture ? texture : white_.get())->Handle());
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
+    (texture ? texture : white_.get())->Bind(0);
+    atlasTexture_->Bind(1);
+    geometry_->Draw(batch.firstIndex, batch.indexCount);
     ++drawCalls_;
   }
-  glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  StreamGeometry::Unbind();
+  WindowTarget::EndOverlay();
 }
 
 }  // namespace dusk

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a UI draw list with OpenGL ES 3 over whatever the frame holds: after the world, into the current
-// framebuffer, with blending and no depth. One draw call per batch. It keeps the glyph atlas's texture in step
-// with the atlas. Needs a current GL context for its whole life.
+// Draws a UI draw list over whatever the frame holds: after the world, into the window's framebuffer, with
+// blending and no depth. One draw call per batch. It keeps the glyph atlas's texture in step with the atlas.
+// Needs a current GL context for its whole life.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,7 @@ namespace dusk {
 class GlyphAtlas;
 class SpriteAtlas;
 class ShaderProgram;
+class StreamGeometry;
 class Texture;
 struct UiBatch;
 struct UiDrawList;
@@ -39,9 +40,8 @@ class UiRenderer {
   std::unique_ptr<ShaderProgram> default_, spotlight_;
   std::shared_ptr<Texture> white_;
   std::vector<std::shared_ptr<Texture>> pages_;
-  uint32_t vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-  uint32_t atlasTexture_ = 0;
-  IVec2 atlasSize_{0, 0};
+  std::unique_ptr<StreamGeometry> geometry_;
+  std::shared_ptr<Texture> atlasTexture_;  ///< The glyph atlas, one channel.
   int drawCalls_ = 0;
 };
 

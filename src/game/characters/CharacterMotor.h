@@ -261,7 +261,7 @@ class CharacterMotor final : public dusk::Component {
 
   // ---- Death and revival
   void StopAI();
-  void Die(Hit hit);
+  void Die(const Hit& hit);
   void ForceDead();
   void Resurrect();
   void Relive();
@@ -772,9 +772,6 @@ class CharacterMotor final : public dusk::Component {
   void DropFireWish();
   void DoGunFire(BaseGun& gun);
   void AllowGunFire(BaseGun& gun, dusk::Vec3 direction);
-  void StartPump();
-  void StartMagazineLoad();
-  void StartBulletLoad();
   void ShowWeapon(bool withShield);
   void HideWeapon();
   /// A grenade is taken out, thrown or animating.
@@ -786,6 +783,10 @@ class CharacterMotor final : public dusk::Component {
   void GetWeaponProperties(int& body, float& tool, float& variant) const;
   int GunClass() const;
   int MeleeClass() const;
+  // Loading and pumping (CharacterMotorLoading.cpp).
+  void StartPump();
+  void StartMagazineLoad();
+  void StartBulletLoad();
 
   // Components, cached at creation.
   dusk::Ref<dusk::CapsuleCollider> _capsule;

@@ -71,7 +71,7 @@ void CharacterMotor::EnterDeath() {
   for (const auto& listener : _healthListeners.Live()) listener->OnDead();
 }
 
-void CharacterMotor::Die(Hit hit) {
+void CharacterMotor::Die(const Hit& hit) {
   if (!IsAlive) return;
   EnterDeath();
   Actor* actor = _actor.Get();

@@ -14,7 +14,6 @@ class FakeWindow final : public platform::Window {
   IVec2 LogicalSize() const override { return {360, 640}; }
   void Resize(IVec2) override {}
   void SwapBuffers() override {}
-  bool ReadPixels(std::vector<uint8_t>&, IVec2&) const override { return false; }
   bool IsOffscreen() const override { return true; }
 };
 

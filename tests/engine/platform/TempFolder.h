@@ -9,8 +9,9 @@ namespace dusk::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-test-XXXXXX").string();
+  /// `prefix` starts the folder's name, so that a folder left by a killed test tells what made it.
+  explicit TempFolder(const std::string& prefix = "duskline-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     path_ = mkdtemp(pattern.data()) ? pattern : "";
   }
   ~TempFolder() {

@@ -8,20 +8,15 @@
 namespace dusk::platform {
 namespace {
 
-TEST(WindowTest, OffscreenWindowHasAGlEs3ContextAndResizes) {
+TEST(WindowTest, OffscreenWindowHasAContextAndResizes) {
   std::string error;
   auto window = Window::Create({"test", {64, 48}, true, false}, &error);
   ASSERT_NE(window, nullptr) << error;
   EXPECT_TRUE(window->IsOffscreen());
   EXPECT_EQ(window->DrawableSize(), IVec2(64, 48));
-  std::vector<uint8_t> pixels;
-  IVec2 size;
-  ASSERT_TRUE(window->ReadPixels(pixels, size));
-  EXPECT_EQ(pixels.size(), 64u * 48u * 4u);
   window->Resize({30, 40});
   EXPECT_EQ(window->DrawableSize(), IVec2(30, 40));
-  ASSERT_TRUE(window->ReadPixels(pixels, size));
-  EXPECT_EQ(size, IVec2(30, 40));
+  EXPECT_EQ(window->LogicalSize(), IVec2(30, 40));
 }
 
 TEST(WindowTest, NoDisplayGivesAReason) {

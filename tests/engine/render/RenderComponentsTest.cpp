@@ -60,7 +60,7 @@ class RenderComponentsTest : public RenderFixture {
     World::Get().Step(1.0f / 30.0f);
     RenderSystem::Get().Draw();
     IVec2 size;
-    ASSERT_TRUE(window->ReadPixels(pixels, size));
+    ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, size));
     pixelSize = size;
     camera = lens->View();
   }

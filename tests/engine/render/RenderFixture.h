@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
 
 namespace dusk::test {
 
@@ -42,7 +43,7 @@ class RenderFixture : public ::testing::Test {
     if (cameras.empty()) cameras.push_back(&camera);
     world->Render(cameras, window->DrawableSize());
     IVec2 size;
-    ASSERT_TRUE(window->ReadPixels(pixels, size));
+    ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, size));
     pixelSize = size;
   }
 

@@ -21,6 +21,22 @@ void LookAt(CameraView& camera, Vec3 from, Vec3 to) {
   camera.rotation = LookRotation(to - from);
 }
 
+/// Looks at the origin over a black background with no fog, so that a pixel shows a material's colour alone.
+void LookAtOriginOnBlack(CameraView& camera, Vec3 from) {
+  LookAt(camera, from, kZero3);
+  camera.clear = ClearFlags::Color;
+  camera.background = {0, 0, 0, 1};
+  camera.fog = false;
+}
+
+/// A green body with a magenta outline slot.
+std::vector<std::shared_ptr<const Material>> OutlinedGreen() {
+  auto outline = std::make_shared<Material>(ShaderId::Outline);
+  outline->SetColor("_Color", {1, 0, 1, 1});
+  outline->SetFloat("_Width", 0.15f);
+  return {UnlitColor({0, 1, 0, 1}), outline};
+}
+
 TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
   world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
   world->environment.fogStart = 500.0f;
@@ -196,10 +212,7 @@ TEST_F(RenderWorldTest, AHiddenPartIsLeftOutOfItsSlotsAndOfTheOverlay) {
   const std::string names[] = {"Right"};
   const Mesh* mesh = AddMesh(MergePieces(left, pieces, names));
   Materials materials{UnlitColor({0.6f, 0.6f, 0.6f, 1}), UnlitColor({0.3f, 0.0f, 0.0f, 1}, BlendMode::Additive)};
-  LookAt(camera, {0, 0, -5}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  LookAtOriginOnBlack(camera, {0, 0, -5});
   world->environment.shadows = false;
   world->antialiasing = false;
   struct Case {
@@ -220,14 +233,8 @@ TEST_F(RenderWorldTest, AHiddenPartIsLeftOutOfItsSlotsAndOfTheOverlay) {
 
 TEST_F(RenderWorldTest, OutlineSlotRingsTheSilhouette) {
   const Mesh* box = AddMesh(MakeBox(Vec3(2.0f)));
-  auto outline = std::make_shared<Material>(ShaderId::Outline);
-  outline->SetColor("_Color", {1, 0, 1, 1});
-  outline->SetFloat("_Width", 0.15f);
-  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
-  LookAt(camera, {0, 0, -6}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  const Materials materials = OutlinedGreen();
+  LookAtOriginOnBlack(camera, {0, 0, -6});
   world->Submit({.mesh = box, .materials = materials});
   Render();
   EXPECT_NEAR(AtWorld({0, 0, -1}).g, 1.0f, 0.02f) << "the box itself";
@@ -244,14 +251,8 @@ TEST_F(RenderWorldTest, OutlineStaysOffTheBodyWherePiecesStandOutOfIt) {
   const MeshData* pieces[] = {&piece};
   const std::string names[] = {"Piece"};
   const Mesh* mesh = AddMesh(MergePieces(head, pieces, names));
-  auto outline = std::make_shared<Material>(ShaderId::Outline);
-  outline->SetColor("_Color", {1, 0, 1, 1});
-  outline->SetFloat("_Width", 0.15f);
-  Materials materials{UnlitColor({0, 1, 0, 1}), outline};
-  LookAt(camera, {0, 0, -6}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  const Materials materials = OutlinedGreen();
+  LookAtOriginOnBlack(camera, {0, 0, -6});
   world->antialiasing = false;
   world->Submit({.mesh = mesh, .materials = materials});
   Render();
@@ -278,10 +279,7 @@ TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlo
   const std::string names[] = {"Eyes"};
   const Mesh* mesh = AddMesh(MergePieces(lit, pieces, names));
   Materials materials{std::make_shared<Material>(ShaderId::Lit)};
-  LookAt(camera, {0, 0, -5}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  LookAtOriginOnBlack(camera, {0, 0, -5});
   world->antialiasing = false;
   world->environment.sunEnabled = false;
   world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
@@ -434,10 +432,7 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   data.RecomputeBounds();
   const Mesh* mesh = AddMesh(data);
   Materials white{UnlitColor({1, 1, 1, 1})};
-  LookAt(camera, {0, 0, -5}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  LookAtOriginOnBlack(camera, {0, 0, -5});
   // The right bone lifts its quad by 1.5 m.
   const Mat4 bones[2] = {Mat4(1.0f), TRS({0, 1.5f, 0}, kIdentity, kOne3)};
   world->Submit({.mesh = mesh, .materials = white, .bones = bones});
@@ -461,10 +456,7 @@ TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
   Materials white{std::make_shared<Material>(ShaderId::Billboard)};
   world->environment.shadows = false;
   for (Vec3 eye : {Vec3(0, 0, -6), Vec3(-6, 0, 0.01f), Vec3(0, 6, 0.01f)}) {
-    camera.clear = ClearFlags::Color;
-    camera.background = {0, 0, 0, 1};
-    camera.fog = false;
-    LookAt(camera, eye, kZero3);
+    LookAtOriginOnBlack(camera, eye);
     world->Submit({.mesh = &sparks, .materials = glow});
     world->Submit({.mesh = &beam, .materials = white});
     Render();
@@ -491,10 +483,7 @@ TEST_F(RenderWorldTest, BillboardsOfOneMaterialDrawInOneCall) {
   auto dim = std::make_shared<Material>(ShaderId::Billboard, BlendMode::Additive);
   dim->SetColor("_Color", {0.5f, 1, 1, 1});
   Materials own{dim};
-  LookAt(camera, {0, 0, -6}, kZero3);
-  camera.clear = ClearFlags::Color;
-  camera.background = {0, 0, 0, 1};
-  camera.fog = false;
+  LookAtOriginOnBlack(camera, {0, 0, -6});
   world->environment.shadows = false;
   world->antialiasing = false;
   world->Submit({.mesh = &sparks[0], .materials = shared, .matrix = TRS({-1.5f, 0, 0}, kIdentity, kOne3)});

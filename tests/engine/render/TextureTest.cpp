@@ -37,5 +37,20 @@ TEST_F(TextureTest, MissingFilesGiveAReason) {
   EXPECT_NE(error.find("/nonexistent.png"), std::string::npos);
 }
 
+TEST_F(TextureTest, TheWindowHasAnEs3ContextAndReadsBackAtItsNewSize) {
+  std::string error;
+  EXPECT_TRUE(WindowTarget::CheckContext(&error)) << error;
+  // An offscreen window takes a new surface to resize: what is read must come from that one.
+  window->Resize({30, 40});
+  camera.targetSize = {30, 40};
+  camera.clear = ClearFlags::Color;
+  camera.background = {1, 0, 0, 1};
+  Render();
+  EXPECT_EQ(pixelSize, IVec2(30, 40));
+  EXPECT_EQ(pixels.size(), 30u * 40u * 4u);
+  EXPECT_GT(At(0, 0).r, 0.9f);
+  EXPECT_GT(At(29, 39).r, 0.9f);
+}
+
 }  // namespace
 }  // namespace dusk::test

@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Mask.h"
@@ -172,7 +173,7 @@ TEST_F(DemoShotTest, DemoScreenDrawsWholeAtEveryShape) {
     renderer.Draw(list, UiSystem::Get().Atlas(), UiSystem::Get().Sprites(), window->DrawableSize());
     std::vector<uint8_t> pixels;
     IVec2 read;
-    ASSERT_TRUE(window->ReadPixels(pixels, read));
+    ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, read));
     ASSERT_TRUE(platform::SavePng(
         ::testing::TempDir() + "ui-demo-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png", pixels,
         read));
@@ -231,7 +232,7 @@ TEST_F(DemoShotTest, SpotlightDarkensAllButItsHole) {
   renderer.Draw(list, UiSystem::Get().Atlas(), UiSystem::Get().Sprites(), window->DrawableSize());
   std::vector<uint8_t> pixels;
   IVec2 size;
-  ASSERT_TRUE(window->ReadPixels(pixels, size));
+  ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, size));
   const auto luma = [&](Vec2 canvasPoint) {
     // A quarter-size screen: a canvas unit is a quarter pixel.
     const Vec2 p = canvasPoint * 0.25f + Vec2(135, 240);

@@ -8,6 +8,7 @@
 #include "engine/platform/ScreenArea.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Register.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/ui/Mask.h"
@@ -129,7 +130,7 @@ TEST_F(ScreenAreaUiTest, CamerasAndUiDrawInsideDarkBars) {
     UiSystem::Get().Draw();
     std::vector<uint8_t> pixels;
     IVec2 size;
-    ASSERT_TRUE(window->ReadPixels(pixels, size));
+    ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, size));
     const auto at = [&](int x, int y) {  // Window pixels, y up; rows are read top first.
       const size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
       return Color(pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/ui/Sprite.h"
 
 using namespace dusk;
@@ -15,17 +15,13 @@ namespace {
 class SpriteFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duskline-sprites-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    root = pattern;
+    ASSERT_FALSE(root.empty());
     SetAssetRoot(root);
     Sprite::RegisterLoader();
   }
   void TearDown() override {
     AssetCache::Clear();
     SetAssetRoot(DUSK_ASSETS_DIR);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
 
   void Write(const std::string& relative, const std::string& text) {
@@ -37,7 +33,8 @@ class SpriteFolderTest : public ::testing::Test {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"10\"/>";
   }
 
-  std::string root;
+  test::TempFolder folder{"duskline-sprites"};
+  const std::string& root = folder.path();
 };
 
 TEST_F(SpriteFolderTest, ListsOnlyMatchingFilesInByteOrder) {

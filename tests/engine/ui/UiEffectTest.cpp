@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
 #include "engine/render/Register.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/render/components/RenderSystem.h"
@@ -64,7 +65,7 @@ TEST_F(UiEffectTest, EffectUnderAnIconOnACameraBoundCanvas) {
   UiSystem::Get().Draw();
   std::vector<uint8_t> pixels;
   IVec2 size;
-  ASSERT_TRUE(window->ReadPixels(pixels, size));
+  ASSERT_TRUE(WindowTarget::ReadPixels(*window, pixels, size));
   const auto at = [&](Vec2 canvasPoint) {  // From the canvas's centre, y up.
     const IVec2 p{static_cast<int>(canvasPoint.x) + size.x / 2, static_cast<int>(canvasPoint.y) + size.y / 2};
     const size_t i =

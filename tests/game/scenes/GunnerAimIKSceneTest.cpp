@@ -35,6 +35,15 @@ class GunnerAimIKScene : public SceneFixture {
     motor.SetBodyTarget(Chest(), 8);
     motor.SetAimTarget(Chest());
   }
+  /// Runs `frames` frames at 60 a second with the motor looking at the target, aiming and crouching as asked.
+  void Hold(CharacterMotor& motor, int frames, bool aim, bool crouch = false) {
+    for (int i = 0; i < frames; ++i) {
+      Look(motor);
+      if (aim) motor.InputAim();
+      if (crouch) motor.InputCrouch();
+      Frames(1, 1.0f / 60);
+    }
+  }
   static BaseGun& Rifle(CharacterMotor& motor) { return *motor.EquippedWeapon().Gun(); }
   /// Degrees between the barrel and the line from the muzzle to the player's chest.
   float BarrelError(CharacterMotor& motor) const {
@@ -89,6 +98,33 @@ class GunnerAimIKScene : public SceneFixture {
     return tall;
   }
 
+  /// A gunner spawned at `position` that walked into the tall cover and holds its rifle; nullptr, with the failure
+  /// reported, when it did not get there.
+  CharacterMotor* GunnerBehindTallCover(dusk::Vec3 position) {
+    Cover* tall = BuildTallCover();
+    CharacterMotor& motor = MotorOf(SpawnGunner(position));
+    if (!WalkIntoCover(motor) || motor.CurrentCover() != tall || !motor.IsInTallCover()) {
+      ADD_FAILURE() << "the gunner did not take the tall cover";
+      return nullptr;
+    }
+    if (!Equip(motor)) {
+      ADD_FAILURE() << "the gunner did not equip its rifle";
+      return nullptr;
+    }
+    return &motor;
+  }
+  /// Aims for `frames` frames and gives the smallest barrel error seen while the arms aimed (180 when they never did).
+  float AimForBestBarrelError(CharacterMotor& motor, int frames) {
+    float best = 180;
+    for (int i = 0; i < frames; ++i) {
+      Look(motor);
+      motor.InputAim();
+      Frames(1, 1.0f / 60);
+      if (motor.GetIK().IsAimingArms()) best = std::min(best, BarrelError(motor));
+    }
+    return best;
+  }
+
   Actor* target_ = nullptr;
   dusk::SceneObject* eye_ = nullptr;  ///< The camera that sees the gunner.
 };
@@ -113,34 +149,21 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
   EXPECT_FALSE(firedBeforeArms);
   EXPECT_LT(HealthOf(*target_).Health, health) << "and then it hits";
   // The recoil of the burst climbs the barrel off the mark; holding fire, it settles back on it.
-  for (int i = 0; i < 60; ++i) {
-    Look(motor);
-    motor.InputAim();
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 60, true);
   EXPECT_TRUE(motor.GetIK().IsAimingArms());
   EXPECT_LT(BarrelError(motor), 3.0f);
   EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f) << "the support hand on the aim grip";
   EXPECT_LT(HeadError(motor), 10.0f) << "the head looks where the gun aims";
 
   // Crouched, still aiming: the crouch grip.
-  for (int i = 0; i < 120; ++i) {
-    Look(motor);
-    motor.InputAim();
-    motor.InputCrouch();
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 120, true, true);
   ASSERT_TRUE(motor.IsCrouching());
   EXPECT_LT(BarrelError(motor), 3.0f);
   EXPECT_LT(HandGap(motor, grips.Crouch.Get()), 0.04f) << "the support hand on the crouch grip";
 
   // A target off to one side: the body turns to it and the barrel follows.
   target_->GetTransform().SetPosition({-4, 0, 0});
-  for (int i = 0; i < 240; ++i) {
-    Look(motor);
-    motor.InputAim();
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 240, true);
   EXPECT_LT(BarrelError(motor), 3.0f);
 }
 
@@ -183,18 +206,11 @@ TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsT
   const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
 
   // Ducked behind it: the low-cover grip.
-  for (int i = 0; i < 60; ++i) {
-    Look(motor);
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 60, false);
   EXPECT_LT(HandGap(motor, grips.LowCover.Get()), 0.04f) << "the support hand on the low-cover grip";
 
   // Risen over it, aiming.
-  for (int i = 0; i < 180; ++i) {
-    Look(motor);
-    motor.InputAim();
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 180, true);
   ASSERT_TRUE(motor.IsAimingGun());
   EXPECT_LT(BarrelError(motor), 3.0f);
   EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f);
@@ -202,30 +218,17 @@ TEST_F(GunnerAimIKScene, OverALowCoverTheBarrelPointsAtTheTargetAndTheHandHoldsT
 
 TEST_F(GunnerAimIKScene, AtATallCoverTheHandHoldsItsGripAndTheBarrelPointsAtTheTargetWhenSteppedOut) {
   // The gunner behind the tall cover's right end.
-  Cover* tall = BuildTallCover();
-  Actor& gunner = SpawnGunner({-4.6f, 0, 9});
-  CharacterMotor& motor = MotorOf(gunner);
-  ASSERT_TRUE(WalkIntoCover(motor));
-  ASSERT_EQ(motor.CurrentCover(), tall);
-  ASSERT_TRUE(motor.IsInTallCover());
-  ASSERT_TRUE(Equip(motor));
+  CharacterMotor* behind = GunnerBehindTallCover({-4.6f, 0, 9});
+  ASSERT_TRUE(behind);
+  CharacterMotor& motor = *behind;
   const GunLeftHandOverwrite& grips = Rifle(motor).LeftHandOverwrite;
-  for (int i = 0; i < 60; ++i) {
-    Look(motor);
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 60, false);
   EXPECT_LT(HandGap(motor, grips.TallCover.Get()), 0.04f) << "the support hand on the tall-cover grip";
 
   // Stepped out at the corner to aim.
-  float best = 180;
-  for (int i = 0; i < 240; ++i) {
-    Look(motor);
-    motor.InputAim();
-    Frames(1, 1.0f / 60);
-    if (motor.GetIK().IsAimingArms()) best = std::min(best, BarrelError(motor));
-  }
+  const float best = AimForBestBarrelError(motor, 240);
   EXPECT_TRUE(motor.IsInCover());
-  EXPECT_LT(best, 3.0f) << "at " << gunner.GetTransform().Position().x;
+  EXPECT_LT(best, 3.0f) << "at " << motor.GetTransform().Position().x;
   EXPECT_LT(HandGap(motor, grips.Aim.Get()), 0.04f);
 
   // The corner's hold on the arms lasts its frames only: out in the street, lowered and raised again, they aim.
@@ -301,13 +304,9 @@ TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAway
 }
 
 TEST_F(GunnerMirrorScene, AimingFromTheLeftEndOfATallCoverTheRifleIsInTheLeftHandUntilTheGunnerLeaves) {
-  Cover* tall = BuildTallCover();
-  Actor& gunner = SpawnGunner({-3.4f, 0, 9});
-  CharacterMotor& motor = MotorOf(gunner);
-  ASSERT_TRUE(WalkIntoCover(motor));
-  ASSERT_EQ(motor.CurrentCover(), tall);
-  ASSERT_TRUE(motor.IsInTallCover());
-  ASSERT_TRUE(Equip(motor));
+  CharacterMotor* behind = GunnerBehindTallCover({-3.4f, 0, 9});
+  ASSERT_TRUE(behind);
+  CharacterMotor& motor = *behind;
   const dusk::Transform& rifle = motor.EquippedWeapon().RightItem->GetTransform();
   const dusk::Transform* leftHand = motor.GetBone(dusk::HumanBone::LeftHand);
   const auto inLeftHand = [&] {
@@ -317,32 +316,20 @@ TEST_F(GunnerMirrorScene, AimingFromTheLeftEndOfATallCoverTheRifleIsInTheLeftHan
   };
 
   // Lowered behind the cover, standing by its left end: the rifle stays in the right hand.
-  for (int i = 0; i < 60; ++i) {
-    Look(motor);
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 60, false);
   ASSERT_TRUE(motor.IsStandingLeftInCover());
   EXPECT_FALSE(motor.GetIK().HasSwitchedHands());
   EXPECT_FALSE(inLeftHand());
 
   // Aiming round the left end: the left hand holds it and the barrel is on the target.
-  float best = 180;
-  for (int i = 0; i < 240; ++i) {
-    Look(motor);
-    motor.InputAim();
-    Frames(1, 1.0f / 60);
-    if (motor.GetIK().IsAimingArms()) best = std::min(best, BarrelError(motor));
-  }
+  const float best = AimForBestBarrelError(motor, 240);
   ASSERT_TRUE(motor.IsInTallCover());
   EXPECT_TRUE(motor.GetIK().HasSwitchedHands());
   EXPECT_TRUE(inLeftHand());
   EXPECT_LT(best, 3.0f);
 
   // Lowered again it stays in that hand while the gunner holds the cover, and goes back once it leaves.
-  for (int i = 0; i < 30; ++i) {
-    Look(motor);
-    Frames(1, 1.0f / 60);
-  }
+  Hold(motor, 30, false);
   EXPECT_TRUE(inLeftHand());
   EXPECT_TRUE(RunUntil(
       [&] {

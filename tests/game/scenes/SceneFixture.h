@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ class SceneFixture : public CoreFixture {
     }
     return done();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60)), 1.0f / 60); }
 
   /// The gun of the player's inventory slot `slot`, if any.
   static BaseGun* GunIn(Actor& player, int slot);

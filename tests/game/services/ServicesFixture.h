@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ class ServicesFixture : public ::testing::Test {
   void Frames(int n, float seconds = 0.05f) {
     for (int i = 0; i < n; ++i) w.Step(seconds);
   }
-  void Seconds(float seconds, float frame = 0.05f) { Frames(static_cast<int>(seconds / frame + 0.5f), frame); }
+  void Seconds(float seconds, float frame = 0.05f) { Frames(static_cast<int>(std::lround(seconds / frame)), frame); }
   bool Logged(std::string_view part) {
     std::lock_guard guard(logLock);
     for (const std::string& line : logged)

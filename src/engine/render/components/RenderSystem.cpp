@@ -32,15 +32,6 @@ void RenderSystem::Remove(Camera& camera) { Erase(cameras_, &camera); }
 void RenderSystem::Add(Light& light) { lights_.push_back(&light); }
 void RenderSystem::Remove(Light& light) { Erase(lights_, &light); }
 
-int RenderSystem::AddSubmitter(std::function<void(RenderWorld&)> submit) {
-  submitters_.emplace_back(nextSubmitter_, std::move(submit));
-  return nextSubmitter_++;
-}
-
-void RenderSystem::RemoveSubmitter(int id) {
-  std::erase_if(submitters_, [id](const auto& entry) { return entry.first == id; });
-}
-
 std::vector<const CameraView*> RenderSystem::EnabledViews() {
   std::vector<const CameraView*> views;
   for (const Camera* camera : cameras_) views.push_back(&camera->View());
@@ -100,7 +91,6 @@ void RenderSystem::Draw() {
     if (renderer->visible_ && renderer->onWillRender) renderer->onWillRender();
     renderer->Submit(*world_, *this);
   }
-  for (const auto& [id, submit] : submitters_) submit(*world_);
   // The world orders and adjusts the views it is given: hand it copies, not the cameras' own.
   std::vector<CameraView> views;
   for (const Camera* camera : cameras_) views.push_back(camera->View());

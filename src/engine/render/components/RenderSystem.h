@@ -4,7 +4,6 @@
 // ("OnBecameVisible", "OnBecameInvisible" to the renderer's object), drawn or not; Draw, called by whoever owns the
 // window, then draws every enabled camera.
 
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,10 +46,6 @@ class RenderSystem {
   /// The world that draws, made at the first Draw (nullptr before).
   RenderWorld* World() { return world_.get(); }
 
-  /// Adds items of systems without renderers (the interface) at every Draw.
-  int AddSubmitter(std::function<void(RenderWorld&)> submit);
-  void RemoveSubmitter(int id);
-
   /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer; none for a mesh whose vertices
   /// went at an earlier upload.
   const Mesh* GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version);
@@ -90,8 +85,6 @@ class RenderSystem {
   bool droppedVertices_ = false;  // This frame.
   VisibilityTracker visibility_;
   std::vector<VisibilityTracker::Entry> entries_;
-  std::vector<std::pair<int, std::function<void(RenderWorld&)>>> submitters_;
-  int nextSubmitter_ = 1;
   ScreenArea area_ = ScreenArea::Whole({720, 1280});
   RenderStats noStats_;
   static inline uint64_t meshVersions_ = 0;

@@ -14,7 +14,7 @@ namespace duskline {
 class HelicopterController;
 class SetRigidbodyVelocity;
 
-/// Steers the carrier toward the point 3 m above the target, renewing the velocity every `ChangeInterval`
+/// Steers the carrier toward the point 3 m above the target, renewing the velocity every `changeInterval`
 /// seconds; succeeds once within `keepDistance` of the target measured at the agent's own height.
 class CarrierCloseToTarget : public BodyAction {
  public:

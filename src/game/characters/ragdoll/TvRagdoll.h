@@ -55,6 +55,7 @@ class TvRagdoll final : public BatchBehaviour {
   bool _convertOnStart = false;
   float _massReduction = 0.3f;
   dusk::Ref<dusk::RigidBody> _ragdollRigid;  ///< The hips: the top-most rig body.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the rigs' templates give the field.
   std::vector<dusk::Ref<dusk::RigidBody>> _AttachedLimbs;
   ControllerMoveType _controllerMoveType = ControllerMoveType::Transform;
   RigidbodyTurnoffType _rigidbodyTurnoffType = RigidbodyTurnoffType::IsKinimatic;
