@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/LayerObserver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -47,6 +49,14 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void performDiscreteCollisionDetection() override {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     simulation->FilterAndCollectContacts();
+  }
+  // Only simulated bodies move in the solver's hands. Bodies placed by their pose, and colliders of their own, have
+  // their boxes brought up to date as they are placed; a standing crowd's bones would otherwise all be boxed again.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive())) updateSingleAabb(o);
+    }
   }
 };
 
@@ -93,11 +103,7 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
-  auto broadphase = std::make_unique<btDbvtBroadphase>();
-  // Pairs are looked for once a step, over the boxes that moved, rather than at every move: bodies placed by an
-  // animation move many times a frame (their character, then each bone), and queries need only the boxes.
-  broadphase->m_deferedcollide = true;
-  broadphase_ = std::move(broadphase);
+  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -116,6 +122,22 @@ Simulation::Simulation() {
   gContactAddedCallback = ContactAdded;
   g_current = this;
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
+  // A waiting pose may now be on a layer that a query sees.
+  SetLayerObserver([](SceneObject&) {
+    if (g_current) g_current->waitingLayers_ = kAllLayers;
+  });
+}
+
+Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
+  if (o.getUserIndex() == kColliderObject)
+    return static_cast<const ColliderRecord*>(o.getUserPointer())->Trigger() ? Broadphase::Kind::Trigger
+                                                                             : Broadphase::Kind::Paired;
+  if (o.getUserIndex() != kBodyObject) return Broadphase::Kind::Paired;
+  // A body placed by its pose that pushes nothing, or that detects nothing, meets triggers alone (see Pairable);
+  // a change of either joins the broad phase again.
+  const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
+  return !b->Dynamic() && (!b->pushes || !b->component->DetectCollisions()) ? Broadphase::Kind::Quiet
+                                                                            : Broadphase::Kind::Paired;
 }
 
 Simulation::~Simulation() {
@@ -195,6 +217,7 @@ void Simulation::RemoveCollider(Collider& c) {
   r.registered = false;
   r.queued = false;
   std::erase(dirtyColliders_, Ref<Collider>(&c));
+  std::erase(waitingColliders_, Ref<Collider>(&c));
   auto& list = watch_[&c.GetTransform()].colliders;
   std::erase(list, &r);
   Unwatch(c.GetTransform());
@@ -273,6 +296,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   b.queued = false;
   std::erase(bodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
+  std::erase(waitingBodies_, Ref<RigidBody>(&component));
   watch_[&component.GetTransform()].body = nullptr;
   Unwatch(component.GetTransform());
   b = BodyRecord();
@@ -372,7 +396,25 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
 // ---- Bringing the solver up to date
 // ----------------------------------------------------------------------------------
 
-void Simulation::Sync() {
+uint32_t Simulation::BodyLayers(const BodyRecord& b) {
+  uint32_t layers = 0;
+  for (const ColliderRecord* c : b.children) layers |= 1u << c->Layer();
+  return layers;
+}
+
+void Simulation::Sync(uint32_t mask) {
+  // A query brings up to date only what it can see: a new pose of a body placed by its pose, or of a collider, on
+  // no layer of its mask waits for a later sync that can (the step's at the latest). Such bodies (the bones of a
+  // crowd) move several times a frame, and many queries look for the scenery alone. Simulated bodies, shapes,
+  // attachments and masses are brought up to date at once.
+  const bool masked = mask != kAllLayers;
+  if (!masked || (mask & waitingLayers_)) {
+    dirtyBodies_.insert(dirtyBodies_.end(), waitingBodies_.begin(), waitingBodies_.end());
+    dirtyColliders_.insert(dirtyColliders_.end(), waitingColliders_.begin(), waitingColliders_.end());
+    waitingBodies_.clear();
+    waitingColliders_.clear();
+    waitingLayers_ = 0;
+  }
   // Bodies first, so that colliders attach to bodies in their current place.
   while (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
     auto bodies = std::move(dirtyBodies_);
@@ -381,6 +423,11 @@ void Simulation::Sync() {
       RigidBody* body = ref.Get();
       if (!body || !body->Record()->registered) continue;
       BodyRecord& b = *body->Record();
+      if (const uint32_t layers = BodyLayers(b); masked && !b.Dynamic() && !b.massDirty && !(mask & layers)) {
+        waitingBodies_.push_back(ref);
+        waitingLayers_ |= layers;
+        continue;
+      }
       b.queued = false;
       if (b.teleport) Teleport(b);
     }
@@ -390,6 +437,11 @@ void Simulation::Sync() {
       Collider* collider = ref.Get();
       if (!collider || !collider->Record()->registered) continue;
       ColliderRecord& c = *collider->Record();
+      if (masked && c.shape && !c.shapeDirty && !c.attachDirty && !(mask & (1u << c.Layer()))) {
+        waitingColliders_.push_back(ref);
+        waitingLayers_ |= 1u << c.Layer();
+        continue;
+      }
       c.queued = false;
       if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
       if (c.shapeDirty || !c.shape) BuildShape(c);
@@ -407,8 +459,9 @@ void Simulation::Sync() {
         if (b->massDirty) UpdateMass(*b);
     }
   }
-  // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
-  if (jointsWaiting_) {
+  // Joints wait for their bodies; they are tried again only when bodies or joints came or went, at a sync that
+  // leaves no body waiting.
+  if (jointsWaiting_ && !masked) {
     jointsWaiting_ = false;
     for (JointRecord* j : joints_)
       if (!j->built) BuildJoint(*j);

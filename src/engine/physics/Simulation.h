@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -133,7 +134,8 @@ class Simulation {
   void RemoveJoint(Joint& j);
 
   // ---- The step
-  void Sync();
+  /// Brings the solver up to date with transform writes; `mask`: only the poses a query on those layers can see.
+  void Sync(uint32_t mask = kAllLayers);
   void Step(float dt);
   void SendContacts();
   void ShowInterpolated(float alpha);
@@ -170,6 +172,8 @@ class Simulation {
   /// The collider a hit on a Bullet object part stands for.
   ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) const;
   bool Pairable(const btCollisionObject* a, const btCollisionObject* b) const;
+  /// Where an object joining the broad phase goes; it matches Pairable.
+  Broadphase::Kind BroadphaseKind(const btCollisionObject& o) const;
   bool Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const;
   void FilterAndCollectContacts();
 
@@ -188,6 +192,8 @@ class Simulation {
   void MassChanged(BodyRecord& b);
 
   BodyRecord* NearestBody(const Collider& c) const;
+  /// The layers of the body's solid parts.
+  static uint32_t BodyLayers(const BodyRecord& b);
   void Attach(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void BuildShape(ColliderRecord& c);
@@ -216,6 +222,10 @@ class Simulation {
   std::unordered_map<const Transform*, Watch> watch_;
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<RigidBody>> dirtyBodies_;
+  // Poses a masked sync left for later, and the layers they are on.
+  std::vector<Ref<RigidBody>> waitingBodies_;
+  std::vector<Ref<Collider>> waitingColliders_;
+  uint32_t waitingLayers_ = 0;
   std::vector<BodyRecord*> bodies_;
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;
