@@ -194,7 +194,7 @@ bool Simulation::Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHi
 size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> out, uint32_t mask,
                               bool triggers) {
   if (!Usable(direction, maxDistance) || out.empty()) return 0;
-  Sync(mask);
+  Sync();
   RayCollector ray;
   ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
   ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
@@ -205,7 +205,7 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
 size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> out,
                               uint32_t mask, bool triggers, bool nearestOnly) {
   if (!Usable(direction, maxDistance) || out.empty() || radius <= 0) return 0;
-  Sync(mask);
+  Sync();
   SweepCollector sweep;
   sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
   sweep.radius = radius;
@@ -221,7 +221,7 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
 }
 
 const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers) {
-  Sync(mask);
+  Sync();
   BroadphaseCollector candidates(candidates_);
   broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
   std::vector<ColliderRecord*>& found = overlapping_;

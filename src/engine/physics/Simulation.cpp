@@ -6,7 +6,6 @@
 
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/LayerObserver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -49,14 +48,6 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void performDiscreteCollisionDetection() override {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     simulation->FilterAndCollectContacts();
-  }
-  // Only simulated bodies move in the solver's hands. Bodies placed by their pose, and colliders of their own, have
-  // their boxes brought up to date as they are placed; a standing crowd's bones would otherwise all be boxed again.
-  void updateAabbs() override {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btCollisionObject* o = m_collisionObjects[i];
-      if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive())) updateSingleAabb(o);
-    }
   }
 };
 
@@ -122,10 +113,6 @@ Simulation::Simulation() {
   gContactAddedCallback = ContactAdded;
   g_current = this;
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
-  // A waiting pose may now be on a layer that a query sees.
-  SetLayerObserver([](SceneObject&) {
-    if (g_current) g_current->waitingLayers_ = kAllLayers;
-  });
 }
 
 Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
@@ -217,7 +204,6 @@ void Simulation::RemoveCollider(Collider& c) {
   r.registered = false;
   r.queued = false;
   std::erase(dirtyColliders_, Ref<Collider>(&c));
-  std::erase(waitingColliders_, Ref<Collider>(&c));
   auto& list = watch_[&c.GetTransform()].colliders;
   std::erase(list, &r);
   Unwatch(c.GetTransform());
@@ -296,7 +282,6 @@ void Simulation::RemoveBody(RigidBody& component) {
   b.queued = false;
   std::erase(bodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
-  std::erase(waitingBodies_, Ref<RigidBody>(&component));
   watch_[&component.GetTransform()].body = nullptr;
   Unwatch(component.GetTransform());
   b = BodyRecord();
@@ -396,25 +381,7 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
 // ---- Bringing the solver up to date
 // ----------------------------------------------------------------------------------
 
-uint32_t Simulation::BodyLayers(const BodyRecord& b) {
-  uint32_t layers = 0;
-  for (const ColliderRecord* c : b.children) layers |= 1u << c->Layer();
-  return layers;
-}
-
-void Simulation::Sync(uint32_t mask) {
-  // A query brings up to date only what it can see: a new pose of a body placed by its pose, or of a collider, on
-  // no layer of its mask waits for a later sync that can (the step's at the latest). Such bodies (the bones of a
-  // crowd) move several times a frame, and many queries look for the scenery alone. Simulated bodies, shapes,
-  // attachments and masses are brought up to date at once.
-  const bool masked = mask != kAllLayers;
-  if (!masked || (mask & waitingLayers_)) {
-    dirtyBodies_.insert(dirtyBodies_.end(), waitingBodies_.begin(), waitingBodies_.end());
-    dirtyColliders_.insert(dirtyColliders_.end(), waitingColliders_.begin(), waitingColliders_.end());
-    waitingBodies_.clear();
-    waitingColliders_.clear();
-    waitingLayers_ = 0;
-  }
+void Simulation::Sync() {
   // Bodies first, so that colliders attach to bodies in their current place.
   while (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
     auto bodies = std::move(dirtyBodies_);
@@ -423,11 +390,6 @@ void Simulation::Sync(uint32_t mask) {
       RigidBody* body = ref.Get();
       if (!body || !body->Record()->registered) continue;
       BodyRecord& b = *body->Record();
-      if (const uint32_t layers = BodyLayers(b); masked && !b.Dynamic() && !b.massDirty && !(mask & layers)) {
-        waitingBodies_.push_back(ref);
-        waitingLayers_ |= layers;
-        continue;
-      }
       b.queued = false;
       if (b.teleport) Teleport(b);
     }
@@ -437,11 +399,6 @@ void Simulation::Sync(uint32_t mask) {
       Collider* collider = ref.Get();
       if (!collider || !collider->Record()->registered) continue;
       ColliderRecord& c = *collider->Record();
-      if (masked && c.shape && !c.shapeDirty && !c.attachDirty && !(mask & (1u << c.Layer()))) {
-        waitingColliders_.push_back(ref);
-        waitingLayers_ |= 1u << c.Layer();
-        continue;
-      }
       c.queued = false;
       if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
       if (c.shapeDirty || !c.shape) BuildShape(c);
@@ -459,9 +416,8 @@ void Simulation::Sync(uint32_t mask) {
         if (b->massDirty) UpdateMass(*b);
     }
   }
-  // Joints wait for their bodies; they are tried again only when bodies or joints came or went, at a sync that
-  // leaves no body waiting.
-  if (jointsWaiting_ && !masked) {
+  // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
+  if (jointsWaiting_) {
     jointsWaiting_ = false;
     for (JointRecord* j : joints_)
       if (!j->built) BuildJoint(*j);

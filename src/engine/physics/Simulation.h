@@ -134,8 +134,7 @@ class Simulation {
   void RemoveJoint(Joint& j);
 
   // ---- The step
-  /// Brings the solver up to date with transform writes; `mask`: only the poses a query on those layers can see.
-  void Sync(uint32_t mask = kAllLayers);
+  void Sync();
   void Step(float dt);
   void SendContacts();
   void ShowInterpolated(float alpha);
@@ -192,8 +191,6 @@ class Simulation {
   void MassChanged(BodyRecord& b);
 
   BodyRecord* NearestBody(const Collider& c) const;
-  /// The layers of the body's solid parts.
-  static uint32_t BodyLayers(const BodyRecord& b);
   void Attach(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void BuildShape(ColliderRecord& c);
@@ -222,10 +219,6 @@ class Simulation {
   std::unordered_map<const Transform*, Watch> watch_;
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<RigidBody>> dirtyBodies_;
-  // Poses a masked sync left for later, and the layers they are on.
-  std::vector<Ref<RigidBody>> waitingBodies_;
-  std::vector<Ref<Collider>> waitingColliders_;
-  uint32_t waitingLayers_ = 0;
   std::vector<BodyRecord*> bodies_;
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;

@@ -63,47 +63,6 @@ TEST_F(QueryTest, QueriesSeeTransformsWrittenEarlierInTheFrame) {
   EXPECT_NEAR(hit.distance, 6.0f, 1e-3f);
 }
 
-TEST_F(QueryTest, AMoveLeftByAQueryOnOtherLayersIsSeenByTheNextQueryThatCanSeeIt) {
-  // Bones of a standing rig: kinematic bodies that push nothing, moved by their character between queries of the
-  // scenery alone.
-  constexpr int kBones = 9, kScenery = 0, kDead = 10;
-  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
-  SceneObject& character = Make("character", {0, 0, 0});
-  auto& bone = Add<RigidBody>(Make("bone", {0, 1, 0}, &character.GetTransform()));
-  bone.SetKinematic(true);
-  physics.SetKinematicPushes(bone, false);
-  SceneObject& part = Make("part", {0, 1, 0}, &bone.GetTransform());
-  Add<BoxCollider>(part).SetSize(Vec3(0.4f));
-  auto setLayer = [&](int layer) {
-    for (SceneObject* o : {&character, &bone.Owner(), &part}) o->SetLayer(layer);
-  };
-  setLayer(kBones);
-  world.Step(0.02f);
-  const Ray down{{5, 3, 0}, -kUp};
-  struct Case {
-    const char* what;
-    int layerAfter;  ///< The bone's layer after it moved and a scenery query ran; -1: unchanged.
-    uint32_t mask;   ///< Of the query that must find it.
-  };
-  for (const Case& c : {Case{"all layers", -1, kAllLayers}, Case{"its own layer", -1, 1u << kBones},
-                        Case{"the layer it moved to", kDead, 1u << kDead}}) {
-    SCOPED_TRACE(c.what);
-    character.GetTransform().SetPosition({0, 0, 0});
-    EXPECT_FALSE(physics.Raycast(down, 10, nullptr, 1u << kBones));
-    character.GetTransform().SetPosition({5, 0, 0});
-    RaycastHit ground;
-    ASSERT_TRUE(physics.Raycast(down, 10, &ground, 1u << kScenery));
-    EXPECT_NEAR(ground.point.y, 0, 1e-3f) << "the scenery query does not see the bone";
-    if (c.layerAfter >= 0) setLayer(c.layerAfter);
-    RaycastHit hit;
-    ASSERT_TRUE(physics.Raycast(down, 10, &hit, c.mask));
-    EXPECT_EQ(&hit.collider->Owner(), &part);
-    EXPECT_NEAR(hit.point.y, 1.2f, 1e-3f);
-    std::array<Collider*, 4> found;
-    EXPECT_EQ(physics.OverlapSphere({5, 1, 0}, 0.1f, found, c.mask), 1u);
-  }
-}
-
 TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreInvisible) {
   BoxCollider& box = Box("box", {0, 0, 5});
   std::array<Collider*, 4> found;
