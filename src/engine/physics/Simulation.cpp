@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -93,11 +94,7 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
-  auto broadphase = std::make_unique<btDbvtBroadphase>();
-  // Pairs are looked for once a step, over the boxes that moved, rather than at every move: bodies placed by an
-  // animation move many times a frame (their character, then each bone), and queries need only the boxes.
-  broadphase->m_deferedcollide = true;
-  broadphase_ = std::move(broadphase);
+  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -116,6 +113,18 @@ Simulation::Simulation() {
   gContactAddedCallback = ContactAdded;
   g_current = this;
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
+}
+
+Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
+  if (o.getUserIndex() == kColliderObject)
+    return static_cast<const ColliderRecord*>(o.getUserPointer())->Trigger() ? Broadphase::Kind::Trigger
+                                                                             : Broadphase::Kind::Paired;
+  if (o.getUserIndex() != kBodyObject) return Broadphase::Kind::Paired;
+  // A body placed by its pose that pushes nothing, or that detects nothing, meets triggers alone (see Pairable);
+  // a change of either joins the broad phase again.
+  const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
+  return !b->Dynamic() && (!b->pushes || !b->component->DetectCollisions()) ? Broadphase::Kind::Quiet
+                                                                            : Broadphase::Kind::Paired;
 }
 
 Simulation::~Simulation() {

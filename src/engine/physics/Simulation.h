@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -170,6 +171,8 @@ class Simulation {
   /// The collider a hit on a Bullet object part stands for.
   ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) const;
   bool Pairable(const btCollisionObject* a, const btCollisionObject* b) const;
+  /// Where an object joining the broad phase goes; it matches Pairable.
+  Broadphase::Kind BroadphaseKind(const btCollisionObject& o) const;
   bool Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const;
   void FilterAndCollectContacts();
 

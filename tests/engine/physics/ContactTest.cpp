@@ -34,13 +34,17 @@ class ContactTest : public PhysicsTest {
   bool Logged(const std::string& line) const { return std::find(g_log.begin(), g_log.end(), line) != g_log.end(); }
 };
 
-TEST_F(ContactTest, AKinematicBoneColliderMovedByItsParentEntersAndLeavesATrigger) {
+class BoneContactTest : public ContactTest, public ::testing::WithParamInterface<bool> {};
+
+// Pushing or not (a standing ragdoll's bones push nothing and pair with triggers alone), the bone meets the water.
+TEST_P(BoneContactTest, AKinematicBoneColliderMovedByItsParentEntersAndLeavesATrigger) {
   BoxCollider& water = Box("water", {0, 0, 0}, Vec3(2.0f));
   water.SetTrigger(true);
   auto& waterListener = Add<Listener>(water.Owner());
   SceneObject& character = Make("character", {5, 0, 0});
   auto& leg = Add<RigidBody>(Make("leg", {5, 0, 0}, &character.GetTransform()));
   leg.SetKinematic(true);
+  physics.SetKinematicPushes(leg, GetParam());
   SceneObject& foot = Make("foot", {5, -0.5f, 0}, &leg.GetTransform());
   Add<SphereCollider>(foot).SetRadius(0.2f);
   Add<Listener>(leg.Owner());  // The body's object hears its colliders' contacts.
@@ -59,6 +63,8 @@ TEST_F(ContactTest, AKinematicBoneColliderMovedByItsParentEntersAndLeavesATrigge
   EXPECT_TRUE(Logged("water:TriggerExit:water-foot"));
   EXPECT_TRUE(Logged("leg:TriggerExit:foot-water"));
 }
+
+INSTANTIATE_TEST_SUITE_P(PushingOrNot, BoneContactTest, ::testing::Bool());
 
 TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSilent) {
   auto& target = Add<RigidBody>(Make("target", {0, 0, 0}));
