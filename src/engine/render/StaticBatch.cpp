@@ -2,9 +2,93 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+
 namespace dusk {
 
 namespace {
+
+// Metres: a triangle is kept while a viewer is less than this behind its plane, so that rounding never drops one
+// that could show edge-on.
+constexpr float kFacingSlack = 0.01f;
+constexpr float kSunSlack = 1e-3f;  // Of the cosine between a triangle's front and the sun.
+constexpr float kChunkSize = 4.0f;  // Metres across the ground that a piece of a view range may span.
+
+/// The front of a triangle, as the rasteriser finds it: indices wind clockwise seen from the front in a left-handed
+/// space. Unit, or zero for a degenerate triangle.
+Vec3 Front(Vec3 a, Vec3 b, Vec3 c) { return Normalize(glm::cross(b - a, c - a)); }
+
+/// Whether some point of the box is in front of the plane through `a` with unit normal `front`: the largest of the
+/// corners' distances, taken at once from the box's centre and half-size.
+bool FacesSomeOf(const Bounds& area, Vec3 a, Vec3 front) {
+  const float farthest = Dot(front, area.center - a) + Dot(glm::abs(front), area.extents);
+  return farthest > -kFacingSlack;
+}
+
+/// Appends to `merged` the facing ranges of its sub-meshes, drawn with `materials` slot for slot.
+void AddFacing(MeshData& merged, std::span<const std::shared_ptr<const Material>> materials,
+               const BatchViewers& viewers) {
+  if (!viewers.viewArea && viewers.towardSun == Vec3(0.0f)) return;
+  auto facing = std::make_shared<FacingRanges>();
+  std::vector<uint32_t> extra;
+  const auto triangle = [&](size_t i, Vec3& a, Vec3& front) {
+    a = merged.vertices[merged.indices[i]].position;
+    front = Front(a, merged.vertices[merged.indices[i + 1]].position, merged.vertices[merged.indices[i + 2]].position);
+  };
+  const auto copy = [&](size_t i) {
+    extra.insert(extra.end(), merged.indices.begin() + i, merged.indices.begin() + i + 3);
+  };
+  const auto base = static_cast<uint32_t>(merged.indices.size());
+  if (viewers.viewArea) {
+    facing->viewArea = *viewers.viewArea;
+    for (size_t slot = 0; slot < merged.subMeshes.size(); ++slot) {
+      const SubMesh& range = merged.subMeshes[slot];
+      // Only a material that culls back faces leaves the rest unseen.
+      const bool culls =
+          slot < materials.size() && materials[slot] != nullptr && materials[slot]->cull == CullMode::Back;
+      const auto first = static_cast<uint32_t>(extra.size());
+      // The kept triangles in their own order, which follows the scenery's pieces, cut into runs of nearby ones.
+      std::vector<MeshChunk>& chunks = facing->chunks.emplace_back();
+      Bounds piece;
+      bool open = false;
+      for (size_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
+        Vec3 a, front;
+        triangle(i, a, front);
+        if (culls && front != Vec3(0.0f) && !FacesSomeOf(*viewers.viewArea, a, front)) continue;
+        Bounds with = open ? piece : Bounds{a, Vec3(0.0f)};
+        for (size_t k = 0; k < 3; ++k) with.Encapsulate({merged.vertices[merged.indices[i + k]].position, Vec3(0.0f)});
+        if (open && std::max(with.extents.x, with.extents.z) * 2.0f > kChunkSize) {
+          chunks.push_back({piece, base + static_cast<uint32_t>(extra.size())});
+          with = {a, Vec3(0.0f)};
+          for (size_t k = 0; k < 3; ++k)
+            with.Encapsulate({merged.vertices[merged.indices[i + k]].position, Vec3(0.0f)});
+        }
+        piece = with;
+        open = true;
+        copy(i);
+      }
+      if (open) chunks.push_back({piece, base + static_cast<uint32_t>(extra.size())});
+      facing->view.push_back({base + first, static_cast<uint32_t>(extra.size()) - first});
+    }
+  }
+  if (viewers.towardSun != Vec3(0.0f)) {
+    // The shadow pass culls back faces whatever the material.
+    facing->towardSun = viewers.towardSun;
+    const auto first = static_cast<uint32_t>(extra.size());
+    for (size_t slot = 0; slot < merged.subMeshes.size() && slot < materials.size(); ++slot) {
+      if (materials[slot] == nullptr || materials[slot]->IsTransparent()) continue;
+      const SubMesh& range = merged.subMeshes[slot];
+      for (size_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
+        Vec3 a, front;
+        triangle(i, a, front);
+        if (Dot(front, viewers.towardSun) > -kSunSlack) copy(i);
+      }
+    }
+    facing->sun = {base + first, static_cast<uint32_t>(extra.size()) - first};
+  }
+  merged.indices.insert(merged.indices.end(), extra.begin(), extra.end());
+  merged.facing = std::move(facing);
+}
 
 /// The parts' own meshes or their far forms merged, with a sub-mesh for each material of `materials`, to which
 /// materials met first are added.
@@ -52,12 +136,14 @@ MeshData Merge(std::span<const BatchPart> parts, bool coarse, std::vector<std::s
 
 }  // namespace
 
-StaticBatch BuildStaticBatch(std::span<const BatchPart> parts) {
+StaticBatch BuildStaticBatch(std::span<const BatchPart> parts, const BatchViewers& viewers) {
   StaticBatch batch;
   batch.mesh = Merge(parts, false, batch.materials);
   const bool simpler = std::any_of(parts.begin(), parts.end(),
                                    [](const BatchPart& p) { return p.mesh != nullptr && p.mesh->coarse != nullptr; });
   if (simpler) batch.coarse = std::make_shared<MeshData>(Merge(parts, true, batch.materials));
+  AddFacing(batch.mesh, batch.materials, viewers);
+  if (batch.coarse != nullptr) AddFacing(*batch.coarse, batch.materials, viewers);
   return batch;
 }
 

@@ -91,6 +91,13 @@ void RenderSystem::ApplyLights() {
   env.pointLightCount = points;
 }
 
+Vec3 RenderSystem::TowardSun() const {
+  for (const Light* light : lights_) {
+    if (light->Type == Light::Kind::Directional) return Normalize(-light->GetTransform().Forward());
+  }
+  return Normalize(environment.sunDirection);
+}
+
 void RenderSystem::Draw() {
   if (world_ == nullptr) world_ = std::make_unique<RenderWorld>();
   world_->antialiasing = antialiasing;

@@ -39,6 +39,8 @@ class RenderSystem {
 
   /// The CPU side of a frame; run by the layout stage that RegisterRender installs.
   void Update(float deltaTime, float unscaledDeltaTime);
+  /// Unit, toward the sun as the next frame will light it: the first directional light's, else the environment's.
+  Vec3 TowardSun() const;
   /// Draws every enabled camera into its target; needs a current GL ES 3 context.
   void Draw();
   const RenderStats& Stats() const;
