@@ -69,6 +69,8 @@ struct MeshData {
   std::vector<MeshPart> parts;
   /// None for a mesh that may be seen from anywhere (all but merged scenery).
   std::shared_ptr<const FacingRanges> facing;
+  /// Its vertices and indices went to the GPU and were let go here; bounds, sub-meshes and ranges stay.
+  bool onGpuOnly = false;
 
   bool IsSkinned() const { return !boneNames.empty(); }
   size_t TriangleCount() const { return indices.size() / 3; }

@@ -56,8 +56,8 @@ class RenderSystem {
   /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer; none for a mesh whose vertices
   /// went at an earlier upload.
   const Mesh* GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version);
-  /// Frees the vertices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose copy is then
-  /// the only one; its bounds, sub-meshes and indices stay. It is not uploaded again after ReleaseGpu.
+  /// Frees the vertices and indices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose
+  /// copy is then the only one; its bounds and ranges stay. It is not uploaded again after ReleaseGpu.
   void DropVerticesOnUpload(const std::shared_ptr<MeshData>& data);
   /// A counter for mesh versions: every change of a mesh takes the next one.
   static uint64_t NextMeshVersion() { return ++meshVersions_; }

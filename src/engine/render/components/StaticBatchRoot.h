@@ -2,8 +2,8 @@
 // Merges the static scenery below it when the scene starts: mesh renderers are gathered into square cells of the
 // ground, and each cell becomes one mesh per material, drawn by a new child; the originals stop drawing but stay (with
 // their colliders). Cells keep culling useful. A renderer with an overlay slot is left as it is. The root itself should
-// be unscaled. Once on the GPU, a batch keeps no vertices of its own on the CPU. Each batch also lists the triangles
-// that face the sun, for its shadow, and those that face the cameras' box when it is given.
+// be unscaled. Once on the GPU, a batch keeps no vertices or indices of its own on the CPU. Each batch also lists the
+// triangles that face the sun, for its shadow, and those that face the cameras' box when it is given.
 
 #include <cstddef>
 
