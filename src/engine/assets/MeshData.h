@@ -42,16 +42,17 @@ struct MeshChunk {
   uint32_t end = 0;
 };
 
-/// Ranges, after those of the sub-meshes, of the triangles that can face a camera or the sun when both stay put: a
-/// camera in `viewArea` never sees the front of the others, nor does the sun. In the mesh's own space.
+/// Ranges of the triangles that can face a camera or the sun when both stay put: a camera in `viewArea` never sees
+/// the front of the others, nor does the sun. In the mesh's own space.
 struct FacingRanges {
   Bounds viewArea;
-  std::vector<SubMesh> view;  ///< By sub-mesh: its triangles whose front faces some point of viewArea.
+  /// By sub-mesh: the start of its range, which holds first its triangles whose front faces some point of viewArea.
+  std::vector<SubMesh> view;
   /// By sub-mesh: the view range in pieces of ground, in order, so that a draw can leave out the pieces at either
   /// end that a camera does not see.
   std::vector<std::vector<MeshChunk>> chunks;
   Vec3 towardSun{0.0f};  ///< Unit; zero when there is no sun run.
-  SubMesh sun;           ///< The triangles of the opaque slots that face the sun, in one range.
+  SubMesh sun;           ///< After the sub-meshes: the triangles of the opaque slots that face the sun.
 };
 
 struct MeshData {

@@ -25,68 +25,72 @@ bool FacesSomeOf(const Bounds& area, Vec3 a, Vec3 front) {
   return farthest > -kFacingSlack;
 }
 
-/// Appends to `merged` the facing ranges of its sub-meshes, drawn with `materials` slot for slot.
+/// Gives `merged` its facing ranges, its sub-meshes drawn with `materials` slot for slot. Each sub-mesh is put in
+/// two, the triangles that face the view area first, each in its own order: triangles in one plane facing one way go
+/// alike, so overlapping ones still draw in the order they came. The sun's run is appended.
 void AddFacing(MeshData& merged, std::span<const std::shared_ptr<const Material>> materials,
                const BatchViewers& viewers) {
   if (!viewers.viewArea && viewers.towardSun == Vec3(0.0f)) return;
   auto facing = std::make_shared<FacingRanges>();
-  std::vector<uint32_t> extra;
-  const auto triangle = [&](size_t i, Vec3& a, Vec3& front) {
-    a = merged.vertices[merged.indices[i]].position;
-    front = Front(a, merged.vertices[merged.indices[i + 1]].position, merged.vertices[merged.indices[i + 2]].position);
+  const auto corner = [&](const std::vector<uint32_t>& indices, size_t i) {
+    return merged.vertices[indices[i]].position;
   };
-  const auto copy = [&](size_t i) {
-    extra.insert(extra.end(), merged.indices.begin() + i, merged.indices.begin() + i + 3);
+  const auto front = [&](const std::vector<uint32_t>& indices, size_t i) {
+    return Front(corner(indices, i), corner(indices, i + 1), corner(indices, i + 2));
   };
-  const auto base = static_cast<uint32_t>(merged.indices.size());
   if (viewers.viewArea) {
     facing->viewArea = *viewers.viewArea;
+    const std::vector<uint32_t> original = merged.indices;
     for (size_t slot = 0; slot < merged.subMeshes.size(); ++slot) {
       const SubMesh& range = merged.subMeshes[slot];
       // Only a material that culls back faces leaves the rest unseen.
       const bool culls =
           slot < materials.size() && materials[slot] != nullptr && materials[slot]->cull == CullMode::Back;
-      const auto first = static_cast<uint32_t>(extra.size());
+      std::vector<size_t> unseen;
+      uint32_t out = range.firstIndex;
       // The kept triangles in their own order, which follows the scenery's pieces, cut into runs of nearby ones.
       std::vector<MeshChunk>& chunks = facing->chunks.emplace_back();
       Bounds piece;
       bool open = false;
       for (size_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
-        Vec3 a, front;
-        triangle(i, a, front);
-        if (culls && front != Vec3(0.0f) && !FacesSomeOf(*viewers.viewArea, a, front)) continue;
-        Bounds with = open ? piece : Bounds{a, Vec3(0.0f)};
-        for (size_t k = 0; k < 3; ++k) with.Encapsulate({merged.vertices[merged.indices[i + k]].position, Vec3(0.0f)});
+        const Vec3 f = front(original, i);
+        if (culls && f != Vec3(0.0f) && !FacesSomeOf(*viewers.viewArea, corner(original, i), f)) {
+          unseen.push_back(i);
+          continue;
+        }
+        Bounds with = open ? piece : Bounds{corner(original, i), Vec3(0.0f)};
+        for (size_t k = 0; k < 3; ++k) with.Encapsulate({corner(original, i + k), Vec3(0.0f)});
         if (open && std::max(with.extents.x, with.extents.z) * 2.0f > kChunkSize) {
-          chunks.push_back({piece, base + static_cast<uint32_t>(extra.size())});
-          with = {a, Vec3(0.0f)};
-          for (size_t k = 0; k < 3; ++k)
-            with.Encapsulate({merged.vertices[merged.indices[i + k]].position, Vec3(0.0f)});
+          chunks.push_back({piece, out});
+          with = {corner(original, i), Vec3(0.0f)};
+          for (size_t k = 0; k < 3; ++k) with.Encapsulate({corner(original, i + k), Vec3(0.0f)});
         }
         piece = with;
         open = true;
-        copy(i);
+        for (size_t k = 0; k < 3; ++k) merged.indices[out++] = original[i + k];
       }
-      if (open) chunks.push_back({piece, base + static_cast<uint32_t>(extra.size())});
-      facing->view.push_back({base + first, static_cast<uint32_t>(extra.size()) - first});
+      if (open) chunks.push_back({piece, out});
+      facing->view.push_back({range.firstIndex, out - range.firstIndex});
+      for (size_t i : unseen)
+        for (size_t k = 0; k < 3; ++k) merged.indices[out++] = original[i + k];
     }
   }
   if (viewers.towardSun != Vec3(0.0f)) {
-    // The shadow pass culls back faces whatever the material.
+    // The shadow pass culls back faces whatever the material; depth alone does not care for their order.
     facing->towardSun = viewers.towardSun;
-    const auto first = static_cast<uint32_t>(extra.size());
+    std::vector<uint32_t> sun;
     for (size_t slot = 0; slot < merged.subMeshes.size() && slot < materials.size(); ++slot) {
       if (materials[slot] == nullptr || materials[slot]->IsTransparent()) continue;
       const SubMesh& range = merged.subMeshes[slot];
       for (size_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
-        Vec3 a, front;
-        triangle(i, a, front);
-        if (Dot(front, viewers.towardSun) > -kSunSlack) copy(i);
+        if (Dot(front(merged.indices, i), viewers.towardSun) > -kSunSlack)
+          sun.insert(sun.end(), merged.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                     merged.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
       }
     }
-    facing->sun = {base + first, static_cast<uint32_t>(extra.size()) - first};
+    facing->sun = {static_cast<uint32_t>(merged.indices.size()), static_cast<uint32_t>(sun.size())};
+    merged.indices.insert(merged.indices.end(), sun.begin(), sun.end());
   }
-  merged.indices.insert(merged.indices.end(), extra.begin(), extra.end());
   merged.facing = std::move(facing);
 }
 

@@ -154,7 +154,9 @@ TEST_F(RenderWorldTest, MergedSceneryDrawsOnlyWhatFacesItsViewersAndLooksTheSame
   EXPECT_EQ(after.Seen(), 32 + 2 * 6 + 1 + 1);
   EXPECT_EQ(after.stats.shadowTriangles, 32 + 3 * 6);
   // From outside the area, or under another sun, all of it is sent again.
-  EXPECT_EQ(draw(culled, {0, 4, 6}).Seen(), before.Seen());
+  const Frame outside = draw(culled, {0, 4, 6});
+  EXPECT_EQ(outside.Seen(), before.Seen());
+  EXPECT_EQ(outside.pixels, draw(whole, {0, 4, 6}).pixels);
   world->environment.sunDirection = Normalize(Vec3(0.6f, 0.5f, 0.3f));
   const Frame moved = draw(culled, {0, 4, -6});
   EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 12);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/StaticBatch.h"
@@ -98,10 +100,20 @@ TEST(StaticBatchTest, FacingRangesKeepWhatTheViewersCanSeeAndCutIntoNearbyPieces
   const std::vector<Vec3> lit = fronts(facing.sun);
   EXPECT_EQ(lit.size(), 3u * 3u * 2u);
   for (const Vec3& front : lit) EXPECT_GT(Dot(front, viewers.towardSun), 0.2f);
-  // The ranges follow the sub-meshes' own indices, which stay as they were.
-  EXPECT_EQ(mesh.subMeshes[0].firstIndex + mesh.subMeshes[0].indexCount, 72u);
-  EXPECT_EQ(facing.view[0].firstIndex, 72u + 36u);
-  EXPECT_FALSE(BuildStaticBatch(parts).mesh.facing);
+  // A view range opens its sub-mesh, which keeps all its triangles; only the sun's run is added after them.
+  const StaticBatch plain = BuildStaticBatch(parts);
+  EXPECT_FALSE(plain.mesh.facing);
+  EXPECT_EQ(facing.view[0].firstIndex, mesh.subMeshes[0].firstIndex);
+  EXPECT_EQ(facing.view[1].firstIndex, mesh.subMeshes[1].firstIndex);
+  EXPECT_EQ(facing.sun.firstIndex, 108u);
+  ASSERT_EQ(mesh.indices.size(), 108u + facing.sun.indexCount);
+  EXPECT_TRUE(std::equal(mesh.indices.begin() + 72, mesh.indices.begin() + 108, plain.mesh.indices.begin() + 72))
+      << "the two-sided box as it was";
+  std::vector<uint32_t> stones(mesh.indices.begin(), mesh.indices.begin() + 72),
+      before(plain.mesh.indices.begin(), plain.mesh.indices.begin() + 72);
+  std::sort(stones.begin(), stones.end());
+  std::sort(before.begin(), before.end());
+  EXPECT_EQ(stones, before);
 }
 
 }  // namespace
