@@ -1,7 +1,9 @@
 // `bake-culling MAP`: the static culling of a map scene, baked and written into the scene file.
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "dev/CullingBake.h"
 #include "dev/GameParts.h"
@@ -70,6 +72,39 @@ std::string WithCulling(const Json& scene, const Json& entry) {
   object += "\n    }\n   ]\n  }";
   text.insert(close, object);
   return text + "\n";
+}
+
+Json Triple(Vec3 v) {
+  Json out = Json::MakeArray();
+  for (int i = 0; i < 3; ++i) out.Push(std::round(static_cast<double>(v[i]) * 100.0) / 100.0);
+  return out;
+}
+
+/// Gives every static batch root of the scene's objects (and their children) the box the cameras stand in: the
+/// trees' roots together, widened to whole centimetres.
+void SetViewArea(Json::Array& objects, Vec3 lo, Vec3 hi) {
+  for (Json& object : objects) {
+    if (Json* components = object.Find("components")) {
+      for (Json& component : components->Items()) {
+        const Json* type = component.Find("type");
+        if (type == nullptr || type->AsString() != "StaticBatchRoot") continue;
+        component["ViewCentre"] = Triple((lo + hi) * 0.5f);
+        component["ViewSize"] = Triple(hi - lo);
+      }
+    }
+    if (Json* children = object.Find("children")) SetViewArea(children->Items(), lo, hi);
+  }
+}
+
+void SetViewArea(Json& scene, const std::vector<duskline::BinaryTree>& trees) {
+  Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const duskline::BinaryTree& tree : trees) {
+    if (tree.nodes.empty()) continue;
+    const duskline::BinaryTreeNode& root = tree.nodes.front();
+    lo = glm::min(lo, glm::floor((root.position - root.scale * 0.5f) * 100.0f) / 100.0f);
+    hi = glm::max(hi, glm::ceil((root.position + root.scale * 0.5f) * 100.0f) / 100.0f);
+  }
+  if (lo.x <= hi.x) SetViewArea(scene["objects"].Items(), lo, hi);
 }
 
 }  // namespace
@@ -160,6 +195,7 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
   Json entry = Json::MakeObject();
   entry["type"] = "StaticCulling";
   for (auto& [key, value] : component.Members()) entry[key] = std::move(value);
+  SetViewArea(scene, bake.trees);
   if (!WriteFileAtomic(file, WithCulling(scene, entry), &error)) {
     std::cerr << file << ": " << error << '\n';
     return 1;

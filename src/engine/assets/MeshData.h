@@ -36,6 +36,25 @@ struct MeshPart {
   std::vector<SubMesh> ranges;
 };
 
+/// A piece of ground of a view range: its triangles end before `end`, where the next piece's begin.
+struct MeshChunk {
+  Bounds bounds;
+  uint32_t end = 0;
+};
+
+/// Ranges of the triangles that can face a camera or the sun when both stay put: a camera in `viewArea` never sees
+/// the front of the others, nor does the sun. In the mesh's own space.
+struct FacingRanges {
+  Bounds viewArea;
+  /// By sub-mesh: the start of its range, which holds first its triangles whose front faces some point of viewArea.
+  std::vector<SubMesh> view;
+  /// By sub-mesh: the view range in pieces of ground, in order, so that a draw can leave out the pieces at either
+  /// end that a camera does not see.
+  std::vector<std::vector<MeshChunk>> chunks;
+  Vec3 towardSun{0.0f};  ///< Unit; zero when there is no sun run.
+  SubMesh sun;           ///< After the sub-meshes: the triangles of the opaque slots that face the sun.
+};
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;   ///< Triangles, clockwise seen from the front (left-handed).
@@ -49,6 +68,10 @@ struct MeshData {
   /// bones; none when nothing in it has a simpler form.
   std::shared_ptr<const MeshData> coarse;
   std::vector<MeshPart> parts;
+  /// None for a mesh that may be seen from anywhere (all but merged scenery).
+  std::shared_ptr<const FacingRanges> facing;
+  /// Its vertices and indices went to the GPU and were let go here; bounds, sub-meshes and ranges stay.
+  bool onGpuOnly = false;
 
   bool IsSkinned() const { return !boneNames.empty(); }
   size_t TriangleCount() const { return indices.size() / 3; }

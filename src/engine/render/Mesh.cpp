@@ -114,6 +114,7 @@ void Mesh::Upload(const MeshData& data) {
   bounds_ = data.bounds;
   subMeshes_ = data.subMeshes;
   parts_ = data.parts;
+  facing_ = data.facing;
   indexCount_ = static_cast<uint32_t>(data.indices.size());
   vertexCount_ = static_cast<uint32_t>(data.vertices.size());
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
@@ -127,6 +128,7 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   Fill(GL_ARRAY_BUFFER, vertexCapacity_, vertices.size() * sizeof(BillboardVertex), vertices.data(), GL_DYNAMIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   if (shortIndices_) indexCapacity_ = 0;  // The buffer held short indices: filled anew.
+  facing_ = nullptr;
   Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices.size() * sizeof(uint32_t), indices.data(), GL_DYNAMIC_DRAW);
   shortIndices_ = false;
   if (layout_ != Layout::Billboard || vertexCount_ == 0) {

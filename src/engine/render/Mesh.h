@@ -2,6 +2,7 @@
 // A mesh on the GPU: vertex and index buffers with their sub-mesh ranges. Upload again to rebuild it at run time.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/MeshData.h"
@@ -42,6 +43,8 @@ class Mesh {
   const Bounds& LocalBounds() const { return bounds_; }
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes_; }
   const std::vector<MeshPart>& Parts() const { return parts_; }
+  /// Triangles that can face a camera in an area or the sun; none for a mesh seen from anywhere.
+  const FacingRanges* Facing() const { return facing_.get(); }
   uint32_t IndexCount() const { return indexCount_; }
   uint32_t VertexCount() const { return vertexCount_; }
   size_t TriangleCount() const { return indexCount_ / 3; }
@@ -65,6 +68,7 @@ class Mesh {
   Bounds bounds_;
   std::vector<SubMesh> subMeshes_;
   std::vector<MeshPart> parts_;
+  std::shared_ptr<const FacingRanges> facing_;
   std::vector<BillboardVertex> billboardVertices_;
   std::vector<uint32_t> billboardIndices_;
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;

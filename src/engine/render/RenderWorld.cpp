@@ -232,6 +232,42 @@ const Mesh* RenderWorld::MeshFor(const CameraView& camera, const Item& item) con
   return glm::distance(nearest, camera.position) >= reach ? item.coarseMesh : item.mesh;
 }
 
+const FacingRanges* RenderWorld::ViewFacing(const CameraView& camera, const Item& item, const Mesh& mesh) {
+  const FacingRanges* facing = mesh.Facing();
+  // The ranges are in the mesh's space, which merged scenery shares with the world.
+  if (facing == nullptr || facing->view.empty() || camera.orthographic || item.hiddenParts != 0 ||
+      item.matrix != Mat4(1.0f) || !facing->viewArea.Contains(camera.position))
+    return nullptr;
+  return facing;
+}
+
+void RenderWorld::ViewRange(const FacingRanges& facing, uint32_t slot, const Plane (&planes)[6],
+                            std::vector<SubMesh>& out) {
+  out.clear();
+  const SubMesh& range = facing.view[slot];
+  const std::vector<MeshChunk>& chunks = facing.chunks[slot];
+  // One draw from the first piece in view to the last: the pieces between cost less than another call.
+  uint32_t begin = range.firstIndex + range.indexCount, end = range.firstIndex;
+  uint32_t start = range.firstIndex;
+  for (const MeshChunk& chunk : chunks) {
+    if (TestPlanesAABB(planes, chunk.bounds)) {
+      begin = std::min(begin, start);
+      end = chunk.end;
+    }
+    start = chunk.end;
+  }
+  if (end > begin) out.push_back({begin, end - begin});
+}
+
+const FacingRanges* RenderWorld::SunFacing(const Item& item, const Mesh& mesh) const {
+  const FacingRanges* facing = mesh.Facing();
+  constexpr float kSameSun = 0.99999f;  // Cosine: the sun the ranges were made for.
+  if (facing == nullptr || facing->towardSun == Vec3(0.0f) || item.hiddenParts != 0 || item.matrix != Mat4(1.0f) ||
+      Dot(facing->towardSun, Normalize(environment.sunDirection)) < kSameSun)
+    return nullptr;
+  return facing;
+}
+
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
   opaque.clear();
   transparent.clear();
@@ -247,6 +283,7 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
     const float distance = Dot(item.bounds.center - camera.position, forward);
     const Mesh* mesh = MeshFor(camera, item);
     const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
+    const FacingRanges* facing = ViewFacing(camera, item, *mesh);
     bool drawn = false;
     for (uint32_t slot = 0; slot < item.materialCount; ++slot) {
       const Material* material = materials_[item.firstMaterial + slot].get();
@@ -254,7 +291,11 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       const ShaderProgram* program = ProgramFor(item, *material);
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
-      VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      if (facing != nullptr && slot < facing->view.size()) {
+        ViewRange(*facing, slot, planes, ranges_);
+      } else {
+        VisibleRanges(subMeshes, mesh->Parts(), item.hiddenParts, slot, mesh->IndexCount(), ranges_);
+      }
       // Rigid, opaque, lit and plain, it may go with others of its mesh and material (a kit's props, held weapons).
       const ShaderProgram* instanced = nullptr;
       if (item.boneCount == 0 && !item.outlined && !material->IsTransparent() && material->Shader() == ShaderId::Lit &&

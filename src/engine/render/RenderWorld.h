@@ -117,6 +117,11 @@ class RenderWorld {
   bool HiddenByFog(const CameraView& camera, const Bounds& bounds) const;
   /// The mesh an item is drawn with through a camera.
   const Mesh* MeshFor(const CameraView& camera, const Item& item) const;
+  /// The ranges of a mesh's triangles that face the camera's place or the sun, when they hold for this draw.
+  static const FacingRanges* ViewFacing(const CameraView& camera, const Item& item, const Mesh& mesh);
+  const FacingRanges* SunFacing(const Item& item, const Mesh& mesh) const;
+  /// The part of a slot's view range that the frustum's planes hold, in one range (none when nothing is in view).
+  static void ViewRange(const FacingRanges& facing, uint32_t slot, const Plane (&planes)[6], std::vector<SubMesh>& out);
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
   const ShaderProgram* ProgramFor(const Item& item, const Material& material);
   /// Switches to the program and the material unless the last draw left them so.

@@ -94,6 +94,14 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
     if (!TestPlanesAABB(receivers, ShadowVolume(item.bounds, towardSun, environment.groundHeight, kCasterReach)))
       continue;
     ShadowCaster caster{&item, item.coarseMesh != nullptr ? item.coarseMesh : item.mesh, {}};
+    if (const FacingRanges* facing = SunFacing(item, *caster.mesh)) {
+      // Merged scenery knows which of its triangles face the sun: the back faces the pass culls are not sent.
+      if (facing->sun.indexCount > 0) {
+        caster.runs.push_back(facing->sun);
+        casters_.push_back(std::move(caster));
+      }
+      continue;
+    }
     const std::vector<SubMesh>& subMeshes = caster.mesh->SubMeshes();
     const uint32_t slots = std::min<uint32_t>(item.materialCount, static_cast<uint32_t>(subMeshes.size()));
     SubMesh run{0, 0};

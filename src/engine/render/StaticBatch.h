@@ -3,6 +3,7 @@
 // material, so a street of a hundred pieces costs a few draw calls.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,14 @@ struct StaticBatch {
   std::vector<std::shared_ptr<const Material>> materials;
 };
 
-/// Merges the parts' sub-meshes by material, in order of each material's first use; their far forms likewise.
-StaticBatch BuildStaticBatch(std::span<const BatchPart> parts);
+/// What the scenery is known to be seen from, so that triangles turned away from it all are left out of the draws.
+struct BatchViewers {
+  std::optional<Bounds> viewArea;  ///< Where every camera that draws the batch stands, when that is known.
+  Vec3 towardSun{0.0f};            ///< Unit; zero when the sun is not known.
+};
+
+/// Merges the parts' sub-meshes by material, in order of each material's first use; their far forms likewise. With
+/// viewers known, both meshes also get facing ranges (see FacingRanges).
+StaticBatch BuildStaticBatch(std::span<const BatchPart> parts, const BatchViewers& viewers = {});
 
 }  // namespace dusk

@@ -278,14 +278,15 @@ TEST_F(RenderComponentsTest, StaticBatchRootMergesItsSceneryByCell) {
   EXPECT_TRUE(pieces[1]->Enabled());
   EXPECT_NEAR(AtWorld({0.5f, 0, -0.5f}).r, 1.0f, 0.02f) << "drawn by the batch";
   EXPECT_NEAR(AtWorld({3.0f, 0, -0.5f}).r, 1.0f, 0.02f);
-  // Once drawn, a batch keeps its vertices on the GPU alone, and goes on drawing from there.
+  // Once drawn, a batch keeps its vertices and indices on the GPU alone, and goes on drawing from there.
   std::vector<MeshRenderer*> batches;
   street.GetComponentsInChildren(batches);
   size_t emptied = 0;
   for (const MeshRenderer* batch : batches) {
     if (batch->Owner().Name() != "Static Batch") continue;
-    EXPECT_FALSE(batch->GetMesh()->indices.empty());
-    emptied += batch->GetMesh()->vertices.empty() ? 1 : 0;
+    Bounds bounds;
+    EXPECT_TRUE(batch->WorldBounds(bounds)) << "still known where it is";
+    emptied += batch->GetMesh()->vertices.empty() && batch->GetMesh()->indices.empty() ? 1 : 0;
   }
   EXPECT_EQ(emptied, 2u);
   Frame();

@@ -2,6 +2,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Ribbon.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/Texture.h"
 
 namespace dusk::test {
@@ -132,6 +133,50 @@ TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
     EXPECT_EQ(world->Stats().shadowDrawCalls, c.calls);
     EXPECT_EQ(world->Stats().shadowTriangles, c.triangles);
   }
+}
+
+TEST_F(RenderWorldTest, MergedSceneryDrawsOnlyWhatFacesItsViewersAndLooksTheSame) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  const MeshData box = MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1});
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(40.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  // A row of boxes on the ground; the last, far to the right, is out of view.
+  const BatchPart parts[] = {{&box, TRS({-1.5f, 0.5f, 0}, kIdentity, kOne3), lit},
+                             {&box, TRS({1.5f, 0.5f, 1}, kIdentity, Vec3(1, 2, 1)), lit},
+                             {&box, TRS({30, 0.5f, 0}, kIdentity, kOne3), lit}};
+  const BatchViewers viewers{Bounds{{0, 4, -6}, {1, 1, 1}}, Normalize(world->environment.sunDirection)};
+  const StaticBatch all = BuildStaticBatch(parts);
+  const Mesh* whole = AddMesh(all.mesh);
+  const Mesh* culled = AddMesh(BuildStaticBatch(parts, viewers).mesh);
+  struct Frame {
+    std::vector<uint8_t> pixels;
+    RenderStats stats;
+    int Seen() const { return stats.triangles - stats.shadowTriangles; }
+  };
+  const auto draw = [&](const Mesh* mesh, Vec3 from) {
+    LookAt(camera, from, {0, 0.5f, 0});
+    world->Submit({.mesh = plane, .materials = lit});
+    world->Submit({.mesh = mesh, .materials = all.materials});
+    Render();
+    return Frame{pixels, world->Stats()};
+  };
+  const Frame before = draw(whole, {0, 4, -6}), after = draw(culled, {0, 4, -6});
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_EQ(after.stats.drawCalls, before.stats.drawCalls);
+  // Of the boxes in view, the fronts, tops and inner sides; the shadow pass sends the sun's sides of all three.
+  EXPECT_EQ(before.Seen(), 32 + 3 * 12 + 1 + 1);
+  EXPECT_EQ(after.Seen(), 32 + 2 * 6 + 1 + 1);
+  EXPECT_EQ(after.stats.shadowTriangles, 32 + 3 * 6);
+  // From outside the area, or under another sun, all of it is sent again.
+  const Frame outside = draw(culled, {0, 4, 6});
+  EXPECT_EQ(outside.Seen(), before.Seen());
+  EXPECT_EQ(outside.pixels, draw(whole, {0, 4, 6}).pixels);
+  world->environment.sunDirection = Normalize(Vec3(0.6f, 0.5f, 0.3f));
+  const Frame moved = draw(culled, {0, 4, -6});
+  EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 12);
+  EXPECT_EQ(moved.pixels, draw(whole, {0, 4, -6}).pixels);
 }
 
 TEST_F(RenderWorldTest, ShadowsOnlyCastsButIsNotSeen) {

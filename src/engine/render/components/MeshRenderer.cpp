@@ -17,7 +17,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const MeshData> mesh) {
 }
 
 bool MeshRenderer::WorldBounds(Bounds& out) const {
-  if (mesh_ == nullptr || mesh_->indices.empty()) return false;
+  if (mesh_ == nullptr || (mesh_->indices.empty() && !mesh_->onGpuOnly)) return false;
   out = mesh_->bounds.Transformed(GetTransform().LocalToWorld());
   return true;
 }

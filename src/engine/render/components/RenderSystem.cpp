@@ -82,6 +82,13 @@ void RenderSystem::ApplyLights() {
   env.pointLightCount = points;
 }
 
+Vec3 RenderSystem::TowardSun() const {
+  for (const Light* light : lights_) {
+    if (light->Type == Light::Kind::Directional) return Normalize(-light->GetTransform().Forward());
+  }
+  return Normalize(environment.sunDirection);
+}
+
 void RenderSystem::Draw() {
   if (world_ == nullptr) world_ = std::make_unique<RenderWorld>();
   world_->antialiasing = antialiasing;
@@ -116,7 +123,7 @@ const RenderStats& RenderSystem::Stats() const { return world_ != nullptr ? worl
 const Mesh* RenderSystem::GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version) {
   GpuEntry& entry = gpuMeshes_[data.get()];
   const bool stale = entry.mesh == nullptr || entry.data.expired() || entry.version < version;
-  if (stale && data->vertices.empty() && !data->indices.empty()) {
+  if (stale && data->onGpuOnly) {
     gpuMeshes_.erase(data.get());
     return nullptr;  // Its vertices are gone: what is left would draw out of range.
   }
@@ -129,6 +136,8 @@ const Mesh* RenderSystem::GpuMesh(const std::shared_ptr<const MeshData>& data, u
   if (auto drop = dropOnUpload_.find(data.get()); drop != dropOnUpload_.end()) {
     if (std::shared_ptr<MeshData> owned = drop->second.lock()) {
       std::vector<MeshVertex>().swap(owned->vertices);
+      std::vector<uint32_t>().swap(owned->indices);
+      owned->onGpuOnly = true;
       droppedVertices_ = true;
     }
     dropOnUpload_.erase(drop);

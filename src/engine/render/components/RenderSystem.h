@@ -38,6 +38,8 @@ class RenderSystem {
 
   /// The CPU side of a frame; run by the layout stage that RegisterRender installs.
   void Update(float deltaTime, float unscaledDeltaTime);
+  /// Unit, toward the sun as the next frame will light it: the first directional light's, else the environment's.
+  Vec3 TowardSun() const;
   /// Draws every enabled camera into its target; needs a current GL ES 3 context.
   void Draw();
   const RenderStats& Stats() const;
@@ -49,8 +51,8 @@ class RenderSystem {
   /// The GPU copy of a mesh, uploaded again when a renderer's version of it is newer; none for a mesh whose vertices
   /// went at an earlier upload.
   const Mesh* GpuMesh(const std::shared_ptr<const MeshData>& data, uint64_t version);
-  /// Frees the vertices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose copy is then
-  /// the only one; its bounds, sub-meshes and indices stay. It is not uploaded again after ReleaseGpu.
+  /// Frees the vertices and indices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose
+  /// copy is then the only one; its bounds and ranges stay. It is not uploaded again after ReleaseGpu.
   void DropVerticesOnUpload(const std::shared_ptr<MeshData>& data);
   /// A counter for mesh versions: every change of a mesh takes the next one.
   static uint64_t NextMeshVersion() { return ++meshVersions_; }

@@ -27,12 +27,16 @@ void StaticBatchRoot::OnStart() {
                   static_cast<int>(renderer->Shadows), renderer->ReceiveShadows, renderer->Owner().Layer()};
     groups[key].push_back(renderer);
   }
+  BatchViewers viewers;
+  if (ViewSize.x > 0.0f && ViewSize.y > 0.0f && ViewSize.z > 0.0f)
+    viewers.viewArea = Bounds{ViewCentre, ViewSize * 0.5f};
+  viewers.towardSun = RenderSystem::Get().TowardSun();
   for (const auto& [key, members] : groups) {
     std::vector<BatchPart> parts;
     for (MeshRenderer* renderer : members) {
       parts.push_back({renderer->GetMesh(), renderer->GetTransform().LocalToWorld(), renderer->SharedMaterials()});
     }
-    StaticBatch batch = BuildStaticBatch(parts);
+    StaticBatch batch = BuildStaticBatch(parts, viewers);
     SceneObject& holder = World::Get().Create("Static Batch", &GetTransform());
     holder.GetTransform().SetPose(kZero3, kIdentity);
     holder.SetLayer(std::get<4>(key));
