@@ -1382,7 +1382,9 @@ GUNS = {
     "Breaker": {"Type": 2, "Rate": 1.3, "ShootType": 0, "BulletsPerShot": 6, "Scattering": True,
                 "ScatteringAngle": 8, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
     "Magnet": {"Type": 3, "Rate": 1.4, "ShootType": 0},
-    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True},
+    # The Stork fires a physical round, which a sniper battle follows with its bullet camera.
+    "Stork": {"Type": 3, "Rate": 0.9, "ShootType": 0, "ReloadWithMagazines": False, "CanInterruptBulletLoad": True,
+              "Bullet": "Weapons/Projectiles/SniperRound"},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
     "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},

@@ -456,6 +456,7 @@ void BaseGun::SpawnProjectile(const Hit& hit, duskline::WeaponInfo& record, dusk
     script->GroupId = owner ? owner->GroupId : -1;
     script->OriginPrefab = Bullet;
     script->Init(hit);
+    if (sniper && struck) script->AimAt(*struck, end);
   } else if (struck) {
     struck->Owner().SendMessage("OnHit", hit);
   }

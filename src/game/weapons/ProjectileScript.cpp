@@ -214,7 +214,9 @@ void ProjectileScript::OnFixedUpdate() {
   if (isDespawned || !rb) return;
   if (IsSniperMode() && !setVelocityOver) {
     setVelocityOver = true;
-    rb->AddForce(GetTransform().Forward() * force);
+    // The step is slowed with the world here: pushed over it, the round would crawl at a hundredth of its speed
+    // and the slow motion would last its whole life. It gets the push of a step at full speed instead.
+    rb->AddForce(GetTransform().Forward() * (force * StaticDatas::DefualtFixedDeltaTime), dusk::ForceMode::Impulse);
   }
   if (smokeDelayCount > 0 && smoke) {
     if (--smokeDelayCount == 0) smoke->SetActive(true);
@@ -233,6 +235,17 @@ void ProjectileScript::OnFixedUpdate() {
       isTracking = false;
     }
   }
+  if (const dusk::Collider* aimed = aimedAt_.Get()) {
+    const Vec3 to = aimed->GetTransform().TransformPoint(aimedPoint_) - GetTransform().Position();
+    // Once past the point (it moved behind the round) the round flies straight on.
+    if (dusk::Dot(to, velocity) > 0) {
+      const Vec3 direction = dusk::Normalize(to);
+      GetTransform().SetRotation(dusk::LookRotation(direction));
+      rb->SetVelocity(direction * dusk::Length(velocity));
+    } else {
+      aimedAt_.Reset();
+    }
+  }
   lastPos = GetTransform().Position();
   dusk::RaycastHit hit;
   if (CastStep(hit)) {
@@ -249,6 +262,7 @@ bool ProjectileScript::OnHitTriggerEnter(const dusk::RaycastHit& hit) {
     Actor* wallOwner = part ? part->Owner.Get() : nullptr;
     if (wallOwner && wallOwner->GroupId == GroupId) return false;
   }
+  aimedAt_.Reset();
   Vec3 normal = dusk::Normalize(lastPos - hit.point);
   if (GameHelper::IsDamageable(struck)) {
     // A damageable object without a body is neither hit nor stops the projectile.
@@ -397,6 +411,11 @@ void ProjectileScript::ArrowHit(const dusk::RaycastHit& hit) {
   if (rb) rb->SetKinematic(true);
   GetTransform().SetPosition(hit.point);
   if (hit.collider) GetTransform().SetParent(&hit.collider->GetTransform(), true);
+}
+
+void ProjectileScript::AimAt(dusk::Collider& struck, Vec3 point) {
+  aimedAt_ = &struck;
+  aimedPoint_ = struck.GetTransform().InverseTransformPoint(point);
 }
 
 void ProjectileScript::EndSniperSlowMotion() {

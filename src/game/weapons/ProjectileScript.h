@@ -62,6 +62,9 @@ class ProjectileScript final : public BatchBehaviour {
   void ArrowHit(const dusk::RaycastHit& hit);
   void DoDestroy();
   void Split(Actor* target);
+  /// A sniper round of a sniper battle follows `point` (world) on `struck` as it moves while the world crawls, so
+  /// that it lands where the crosshair was; its first impact ends that.
+  void AimAt(dusk::Collider& struck, dusk::Vec3 point);
 
   void OnFixedUpdate() override;
 
@@ -118,7 +121,9 @@ class ProjectileScript final : public BatchBehaviour {
   dusk::Ref<dusk::SceneObject> bullet;
   dusk::Ref<dusk::SceneObject> smoke;
   dusk::Ref<dusk::SceneObject> baseEffect;
-  bool ridesSniperCamera_ = false;  ///< The sniper bullet camera is on this projectile.
+  bool ridesSniperCamera_ = false;     ///< The sniper bullet camera is on this projectile.
+  dusk::Ref<dusk::Collider> aimedAt_;  ///< What the crosshair was on (AimAt), until the first impact.
+  dusk::Vec3 aimedPoint_{0};           ///< The point on it, in its own space.
 
   friend class DespawnParentBullet;
 };

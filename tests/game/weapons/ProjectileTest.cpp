@@ -13,6 +13,7 @@
 #include "game/core/CoreFixture.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
+#include "game/data/StaticDatas.h"
 #include "game/data/WeaponInfo.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/Projectile.h"
@@ -104,6 +105,39 @@ TEST_F(ProjectileTest, AWallWithinTheFirstStepEndsTheProjectileInItsStart) {
   EXPECT_TRUE(handle);
   Frames(55);
   EXPECT_FALSE(handle);
+}
+
+TEST_F(ProjectileTest, ASniperRoundGetsItsFullSpeedInTheSlowMotionAndLandsWhereItWasAimedOnAMovingTarget) {
+  w.Create("world").AddComponent<GameWorld>()->IsSniperMode = true;
+  w.SetTimeScale(0.01f);
+  w.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime * 0.01f);
+  dusk::SceneObject& target = w.Create("target");
+  target.GetTransform().SetPosition({0, 0, 20});
+  auto* box = target.AddComponent<dusk::BoxCollider>();
+  box->SetSize({0.5f, 2, 0.5f});
+  ProjectileScript& p = Fire(true);  // a spent round lingers while its trail fades
+  p.AimAt(*box, {0, 0, 19.75f});
+  auto* body = p.GetComponent<dusk::RigidBody>();
+  EXPECT_EQ(dusk::Length(body->Velocity()), 0);  // pushed on its first step, not at its start
+  Frames(3);
+  // 5000 × 0.02 s ÷ 1 kg, though the steps are a hundredth of that long.
+  EXPECT_NEAR(dusk::Length(body->Velocity()), 100.0f, 0.01f);
+
+  // Back at full speed, the target steps 1.5 m aside while the round flies: it still lands on the aimed point.
+  w.SetTimeScale(1);
+  w.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime);
+  target.GetTransform().SetPosition({1.5f, 0, 20});
+  for (int i = 0; i < 30 && !p.IsDespawned(); ++i) Frames(1);
+  ASSERT_TRUE(p.IsDespawned());
+  EXPECT_NEAR(p.GetTransform().Position().x, 1.5f, 0.1f);
+  EXPECT_NEAR(p.GetTransform().Position().z, 19.75f, 0.1f);
+
+  // A round aimed at nothing flies straight on.
+  ProjectileScript& straight = Fire();
+  for (int i = 0; i < 3; ++i) Frames(1);
+  const Vec3 v = straight.GetComponent<dusk::RigidBody>()->Velocity();
+  EXPECT_NEAR(v.z, 100.0f, 0.01f);
+  EXPECT_NEAR(v.x, 0.0f, 1e-4f);
 }
 
 TEST_F(ProjectileTest, AnExplodingProjectileExplodesAndGoesOnceWhateverStrikesItAfterwards) {
