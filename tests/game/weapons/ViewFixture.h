@@ -23,6 +23,7 @@
 #include "game/characters/Register.h"
 #include "game/core/Register.h"
 #include "game/data/UserData.h"
+#include "game/hud/Register.h"
 #include "game/weapons/FirstPersonViews.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Register.h"
@@ -42,6 +43,7 @@ class ViewFixture : public ::testing::Test {
     RegisterCore();
     RegisterCharacters();
     RegisterWeapons();
+    RegisterHud();  // a round that leaves a trail clears it through a component of the battle view
   }
   void SetUp() override {
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
