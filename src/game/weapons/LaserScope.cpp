@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/core/GameRandom.h"
 #include "game/core/Layers.h"
 
@@ -19,6 +20,14 @@ namespace {
 constexpr float kTextureScalePerMetre = 0.1f;
 constexpr float kMarkerPullBack = 0.01f;  // share of the beam the marker sits in front of its end
 constexpr size_t kMaxHits = 32;
+
+/// The actor a struck collider stands for: its own object's, or the character whose hit box it is.
+const Actor* ActorStruck(const dusk::Collider& collider) {
+  if (const Actor* actor = collider.GetComponent<Actor>()) return actor;
+  const BodyPart* part = collider.GetComponent<BodyPart>();
+  return part ? part->Owner.Get() : nullptr;
+}
+
 }  // namespace
 
 void LaserScope::Describe(dusk::Schema<LaserScope>& s) {
@@ -103,7 +112,7 @@ void LaserScope::OnFrame() {
   for (size_t i = 0; i < count; ++i) {
     const dusk::RaycastHit& hit = hits[i];
     if (!hit.collider) continue;
-    const Actor* actor = hit.collider->GetComponent<Actor>();
+    const Actor* actor = ActorStruck(*hit.collider);
     if (actor && actor->GroupId == GroupId) continue;
     if (!nearest || hit.distance < nearest->distance) nearest = &hit;
   }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ai/AITools.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/characters/WeaponDescription.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Flashlight.h"
@@ -49,7 +50,11 @@ TEST_F(SightsAndTools, BeamFindsItsObstacleButNotItsOwnSide) {
   dusk::SceneObject& ally = Make("ally", {0, 0, 3});
   ally.SetLayer(Layers::CharacterLayer);
   ally.AddComponent<dusk::BoxCollider>();
-  ally.AddComponent<Actor>()->GroupId = 0;
+  Actor& allyActor = *ally.AddComponent<Actor>();
+  allyActor.GroupId = 0;
+  // A hit box of the ally's body, on the character layer as the bodies' bones are.
+  dusk::BoxCollider& hitBox = Box("ally hit box", {0, 0, 4}, Layers::CharacterLayer);
+  hitBox.Owner().AddComponent<BodyPart>()->Owner = &allyActor;
   Box("wall", {0, 0, 6}, Layers::EnvironmentLayer);  // front face at 5.75
 
   dusk::SceneObject& beam = Make("beam");
