@@ -15,8 +15,9 @@
 #include "engine/scene/Ref.h"
 
 namespace dusk {
+class Collider;
 class Transform;
-}
+}  // namespace dusk
 
 namespace duskline {
 
@@ -66,6 +67,8 @@ class FlockEntity final : public dusk::Component {
   bool IsFree(dusk::Vec3 direction, float length) const;
 
   static inline std::vector<FlockEntity*> entities_;  ///< Every live entity; entries leave when destroyed.
+  /// The push-out overlaps of every entity; valid until the next one.
+  static inline std::array<dusk::Collider*, 256> overlaps_{};
   static inline int nextId_ = 1;
 
   dusk::Ref<Actor> owner_;
