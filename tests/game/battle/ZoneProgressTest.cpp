@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/EnemySpawner.h"
+#include "game/battle/LevelObjects.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/data/StaticDatas.h"
@@ -62,6 +63,22 @@ TEST_F(ZoneProgress, TheFinishedZonesObstaclesGoAndTheNextZonesStay) {
   // The unit without a template is skipped in silence, the one whose template is missing is logged.
   ASSERT_FALSE(errors.empty());
   for (const std::string& e : errors) EXPECT_NE(e.find("Prefabs/Street/Nothing"), std::string::npos) << e;
+}
+
+TEST_F(ZoneProgress, OnlyADoorUnitsDoorAnswersToItsId) {
+  ASSERT_TRUE(StartMainStreet());
+  const UnitInfo plain{7, UnitType::Default, 3, "Prefabs/Level/Door", 0, true};
+  const UnitInfo door{8, UnitType::Door, 4, "Prefabs/Level/Door", 0, true};
+  world->LoadObstacles({plain, door});
+  ASSERT_GE(world->AreaObstacles.size(), 2u);
+  const auto idOf = [&](size_t fromLast) {
+    const dusk::SceneObject* object = world->AreaObstacles[world->AreaObstacles.size() - fromLast].Get();
+    const Door* d = object ? object->GetComponentInChildren<Door>() : nullptr;
+    return d ? d->unitInfo.Id : -1;
+  };
+  EXPECT_EQ(idOf(2), 0) << "a plain unit's template keeps its own door out of the bus's door events";
+  EXPECT_EQ(idOf(1), 8);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Main Street as shipped: the first zone's blocks close the street level with its cover, so that the way from the
