@@ -52,11 +52,13 @@ RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &frontBuffer_);
 }
 
 RenderWorld::~RenderWorld() {
   glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &frontBuffer_);
 }
 
 void RenderWorld::Submit(const RenderItem& in) {

@@ -130,6 +130,9 @@ class RenderWorld {
   void Execute(const CameraView& camera, const Draw& draw);
   /// Draws a run of draws that differ only in their item's matrix in one instanced call.
   void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
+  /// Draws a range of the item's mesh. A skinned item sends only the triangles that can face `eye` (see
+  /// Mesh::FrontIndices; none: all of them), which its material's culling would drop anyway. The triangles sent.
+  uint32_t DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount, const Vec4* eye);
   /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
   void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);
   /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
@@ -160,6 +163,8 @@ class RenderWorld {
   std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
   std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
   uint32_t instanceBuffer_ = 0;
+  uint32_t frontBuffer_ = 0;            // The indices of one DrawFacing.
+  std::vector<uint32_t> frontIndices_;  // Scratch: the same.
   std::vector<Mat4> instanceMatrices_;
   struct ShadowCaster {
     const Item* item = nullptr;

@@ -169,14 +169,17 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       instanceMatrices_.clear();
       for (size_t k = i; k < end; ++k) instanceMatrices_.push_back(casters_[k].item->matrix);
     }
+    // The pass culls back faces: a posed body sends only what faces the sun.
+    const Vec4 sun(towardSun, 0.0f);
     for (const SubMesh& run : caster.runs) {
+      uint32_t sent = run.indexCount * static_cast<uint32_t>(end - i);
       if (instanced) {
         DrawInstances(*caster.mesh, run.firstIndex, run.indexCount);
       } else {
-        caster.mesh->DrawRange(run.firstIndex, run.indexCount);
+        sent = DrawFacing(*caster.mesh, item, run.firstIndex, run.indexCount, &sun);
       }
-      ++stats_.shadowDrawCalls;
-      stats_.shadowTriangles += static_cast<int>(run.indexCount / 3 * (end - i));
+      if (sent > 0) ++stats_.shadowDrawCalls;
+      stats_.shadowTriangles += static_cast<int>(sent / 3);
     }
     i = end;
   }
@@ -377,9 +380,31 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     program.Set(program.Uniform("uNormalMatrix"), item.normalMatrix);
   }
   SetShadowUniform(program, item);
-  draw.mesh->DrawRange(draw.firstIndex, draw.indexCount);
-  ++stats_.drawCalls;
-  stats_.triangles += static_cast<int>(draw.indexCount / 3);
+  // Faces that the material culls need not be sent; an outline's grown faces are not where the mesh's are.
+  const Vec4 eye(camera.position, 1.0f);
+  const bool culls = material.cull == CullMode::Back && material.Shader() != ShaderId::Outline && !camera.orthographic;
+  const uint32_t sent = DrawFacing(*draw.mesh, item, draw.firstIndex, draw.indexCount, culls ? &eye : nullptr);
+  if (sent > 0) ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(sent / 3);
+}
+
+uint32_t RenderWorld::DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount,
+                                 const Vec4* eye) {
+  frontIndices_.clear();
+  if (eye == nullptr || item.boneCount == 0 ||
+      !mesh.FrontIndices(firstIndex, indexCount, std::span<const Mat4>(&bones_[item.firstBone], item.boneCount), *eye,
+                         frontIndices_)) {
+    mesh.DrawRange(firstIndex, indexCount);
+    return indexCount;
+  }
+  if (frontIndices_.empty()) return 0;
+  // Filled with no vertex array bound, so that none takes the buffer for its own indices.
+  glBindVertexArray(0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frontBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frontIndices_.size() * sizeof(uint32_t)),
+               frontIndices_.data(), GL_STREAM_DRAW);
+  mesh.DrawIndices(frontBuffer_, static_cast<uint32_t>(frontIndices_.size()));
+  return static_cast<uint32_t>(frontIndices_.size());
 }
 
 void RenderWorld::DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount) {

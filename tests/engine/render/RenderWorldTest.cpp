@@ -487,6 +487,64 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
 }
 
+TEST_F(RenderWorldTest, PosedBodySendsOnlyWhatFacesTheCameraAndTheSunAndLooksTheSame) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}));
+  // Two boxes of one colour, each on its own bone; the same box drawn rigidly where the bones put them is the
+  // picture to match, every triangle of it sent.
+  const MeshData box = MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1});
+  MeshData body = box;
+  for (MeshVertex v : box.vertices) {
+    v.bones[0] = 1;
+    body.vertices.push_back(v);
+  }
+  for (uint32_t i : box.indices) body.indices.push_back(static_cast<uint32_t>(box.vertices.size()) + i);
+  body.subMeshes = {{0, static_cast<uint32_t>(body.indices.size())}};
+  body.boneNames = {"Left", "Right"};
+  body.bindPoses = {Mat4(1.0f), Mat4(1.0f)};
+  body.RecomputeBounds();
+  const Mesh* posed = AddMesh(body);
+  const Mesh* rigid = AddMesh(box);
+  Materials alone{std::make_shared<Material>()};  // Of its own: drawn apart from the plane.
+  LookAt(camera, {0, 4, -6}, {0, 0.5f, 0});
+  struct Frame {
+    std::vector<uint8_t> pixels;
+    RenderStats stats;
+    int Seen() const { return stats.triangles - stats.shadowTriangles; }
+  };
+  const auto draw = [&](std::span<const Mat4> bones, bool skinned) {
+    world->Submit({.mesh = plane, .materials = lit});
+    if (skinned) {
+      world->Submit({.mesh = posed, .materials = lit, .bones = bones});
+    } else {
+      for (const Mat4& bone : bones) world->Submit({.mesh = rigid, .materials = alone, .matrix = bone});
+    }
+    Render();
+    return Frame{pixels, world->Stats()};
+  };
+  const auto expectSamePicture = [](const Frame& a, const Frame& b) {
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    int differing = 0;  // By more than rounding: the two paths move the vertices by other matrices.
+    for (size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 2 ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  };
+  const Mat4 turned[2] = {TRS({-1.5f, 0.5f, 0}, kIdentity, kOne3), TRS({1.5f, 0.5f, 0}, Euler({0, 90, 0}), kOne3)};
+  const Frame whole = draw(turned, false), sent = draw(turned, true);
+  expectSamePicture(sent, whole);
+  // Each box shows the camera its front, its top and its inner side, and the sun three sides.
+  EXPECT_EQ(sent.Seen(), whole.Seen() - 12);
+  EXPECT_EQ(sent.stats.shadowTriangles, whole.stats.shadowTriangles - 12);
+  // A bone that mirrors its box turns the box inside out: all of it is sent.
+  const Mat4 mirrored[2] = {turned[0], TRS({1.5f, 0.5f, 0}, kIdentity, Vec3(-1, 1, 1))};
+  const Frame mirroredWhole = draw(mirrored, false), mirroredSent = draw(mirrored, true);
+  expectSamePicture(mirroredSent, mirroredWhole);
+  EXPECT_EQ(mirroredSent.Seen(), mirroredWhole.Seen() - 6);
+  EXPECT_EQ(mirroredSent.stats.shadowTriangles, mirroredWhole.stats.shadowTriangles - 6);
+}
+
 TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
   Mesh sparks, beam;
   ParticleSettings settings;
