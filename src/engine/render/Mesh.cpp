@@ -45,6 +45,8 @@ std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
 
 constexpr float kFacingSlack = 0.01f;  // m (of a point eye) or cosine (of a light): edge-on triangles are kept.
 
+Vec3 Unpack(const int16_t (&front)[3]) { return Vec3(front[0], front[1], front[2]) / 32767.0f; }
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Attribute(GLuint location, GLint count, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
@@ -121,23 +123,28 @@ void Mesh::Upload(const MeshData& data) {
   vertexCount_ = static_cast<uint32_t>(data.vertices.size());
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
   boneCount_ = static_cast<uint32_t>(data.boneNames.size());
-  faces_.clear();
+  faces_.assign(data.indices.size() / 3, BoneFace{});
   faceIndices_.clear();
-  if (boneCount_ == 0) return;
-  faceIndices_ = data.indices;
-  faces_.resize(data.indices.size() / 3);
+  shortFaceIndices_.clear();
+  if (shortIndices_) {
+    shortFaceIndices_.assign(data.indices.begin(), data.indices.end());
+  } else {
+    faceIndices_ = data.indices;
+  }
   for (size_t t = 0; t < faces_.size(); ++t) {
     const MeshVertex* corners[3];
     for (size_t k = 0; k < 3; ++k) corners[k] = &data.vertices[data.indices[t * 3 + k]];
-    BoneFace& face = faces_[t];
     // Clockwise seen from the front in a left-handed space, as the rasteriser finds it.
     const Vec3 a = corners[0]->position, b = corners[1]->position, c = corners[2]->position;
-    face.front = Normalize(glm::cross(b - a, c - a));
-    face.offset = Dot(face.front, a);
+    const Vec3 front = Normalize(glm::cross(b - a, c - a));
     const bool rigid = std::all_of(corners, corners + 3, [&](const MeshVertex* v) {
-      return v->weights[0] >= 1.0f && v->bones[0] == corners[0]->bones[0];
+      return v->weights[0] >= 1.0f && v->bones[0] == corners[0]->bones[0] && v->bones[0] != kBlended;
     });
-    face.bone = rigid && face.front != Vec3(0.0f) ? corners[0]->bones[0] : -1;
+    if (!rigid || front == Vec3(0.0f)) continue;
+    BoneFace& face = faces_[t];
+    for (int k = 0; k < 3; ++k) face.front[k] = static_cast<int16_t>(std::lround(front[k] * 32767.0f));
+    face.bone = corners[0]->bones[0];
+    face.offset = Dot(Unpack(face.front), a);
   }
 }
 
@@ -162,6 +169,9 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   }
   glBindVertexArray(0);
   layout_ = Layout::Billboard;
+  faces_.clear();
+  faceIndices_.clear();
+  shortFaceIndices_.clear();
   billboardVertices_ = vertices;
   billboardIndices_ = indices;
 
@@ -194,29 +204,25 @@ bool Mesh::FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<cons
                         std::vector<uint32_t>& out) const {
   if (faces_.empty()) return false;
   // The eye in each bone's bind-pose space, worked out as its bones are met; w < 0: not yet, w 2: mirrored.
-  Vec4 local[256];
-  const size_t boneCount = std::min<size_t>(bones.size(), 256);
+  Vec4 local[kBlended];
+  const size_t boneCount = std::min<size_t>(bones.size(), kBlended);
   for (size_t b = 0; b < boneCount; ++b) local[b].w = -1.0f;
-  const uint32_t end = std::min(firstIndex + indexCount, static_cast<uint32_t>(faceIndices_.size()));
+  const uint32_t end = std::min(firstIndex + indexCount, static_cast<uint32_t>(faces_.size() * 3));
   for (uint32_t i = firstIndex; i + 2 < end; i += 3) {
     const BoneFace& face = faces_[i / 3];
-    bool keep = face.bone < 0 || static_cast<size_t>(face.bone) >= boneCount;
+    bool keep = face.bone >= boneCount;
     if (!keep) {
       Vec4& seen = local[face.bone];
       if (seen.w < 0.0f) {
-        const Mat4& pose = bones[static_cast<size_t>(face.bone)];
+        const Mat4& pose = bones[face.bone];
         seen = glm::determinant(Mat3(pose)) <= 0.0f ? Vec4(0.0f, 0.0f, 0.0f, 2.0f) : glm::inverse(pose) * eye;
         if (eye.w == 0.0f && seen.w != 2.0f) seen = Vec4(Normalize(Vec3(seen)), 0.0f);
       }
-      if (seen.w == 2.0f) {
-        keep = true;
-      } else if (eye.w == 0.0f) {
-        keep = Dot(face.front, Vec3(seen)) > -kFacingSlack;
-      } else {
-        keep = Dot(face.front, Vec3(seen)) - face.offset > -kFacingSlack;
-      }
+      const float along = Dot(Unpack(face.front), Vec3(seen));
+      keep = seen.w == 2.0f || (eye.w == 0.0f ? along : along - face.offset) > -kFacingSlack;
     }
-    if (keep) out.insert(out.end(), faceIndices_.begin() + i, faceIndices_.begin() + i + 3);
+    if (!keep) continue;
+    for (uint32_t k = i; k < i + 3; ++k) out.push_back(shortIndices_ ? shortFaceIndices_[k] : faceIndices_[k]);
   }
   return true;
 }

@@ -59,9 +59,10 @@ class Mesh {
   /// Draws the range once for each model matrix in the buffer (attributes 7 to 10, one matrix an instance).
   void DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const;
 
-  /// A skinned mesh: appends the indices of the range's triangles that can face `eye` once `bones` have posed them,
-  /// `eye` in world space being a point (w 1) or the direction toward a light (w 0). A triangle that is not carried
-  /// by one bone alone, or whose bone mirrors it, is always kept. False, appending nothing, for a rigid mesh.
+  /// Appends the indices of the range's triangles that can face `eye` once `bones` have placed them (a rigid mesh has
+  /// one, its model matrix), `eye` in world space being a point (w 1) or the direction toward a light (w 0). A
+  /// triangle that is not carried by one bone alone, or whose bone mirrors it, is always kept. False, appending
+  /// nothing, for camera-facing geometry.
   bool FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
                     std::vector<uint32_t>& out) const;
   /// Draws triangles of the mesh's vertices by 32-bit indices from the caller's buffer.
@@ -80,14 +81,16 @@ class Mesh {
   std::shared_ptr<const FacingRanges> facing_;
   std::vector<BillboardVertex> billboardVertices_;
   std::vector<uint32_t> billboardIndices_;
-  /// A skinned mesh's triangles, for FrontIndices: the plane of each in bind-pose model space and the one bone that
-  /// carries it (-1: blended), with their indices.
+  /// The triangles, for FrontIndices: the plane of each in (bind-pose) model space and the one bone that carries it,
+  /// packed (12 bytes a triangle), with their indices (16-bit ones for a mesh of few vertices).
   struct BoneFace {
-    Vec3 front{0.0f};  // Unit.
-    float offset = 0;  // Of the plane along front.
-    int bone = -1;
+    int16_t front[3] = {};  // Unit, normalised to 16 bits.
+    uint8_t bone = kBlended;
+    float offset = 0;  // Of the plane along the unpacked front.
   };
+  static constexpr uint8_t kBlended = 255;  // Carried by more than one bone, or degenerate.
   std::vector<BoneFace> faces_;
+  std::vector<uint16_t> shortFaceIndices_;
   std::vector<uint32_t> faceIndices_;
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
 };

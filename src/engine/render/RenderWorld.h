@@ -130,8 +130,8 @@ class RenderWorld {
   void Execute(const CameraView& camera, const Draw& draw);
   /// Draws a run of draws that differ only in their item's matrix in one instanced call.
   void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
-  /// Draws a range of the item's mesh. A skinned item sends only the triangles that can face `eye` (see
-  /// Mesh::FrontIndices; none: all of them), which its material's culling would drop anyway. The triangles sent.
+  /// Draws a range of the item's mesh, sending only the triangles that can face `eye` (see Mesh::FrontIndices;
+  /// none: all of them): those its material's culling would drop are left out. The triangles sent.
   uint32_t DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount, const Vec4* eye);
   /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
   void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);

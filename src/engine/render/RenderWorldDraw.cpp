@@ -169,7 +169,7 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       instanceMatrices_.clear();
       for (size_t k = i; k < end; ++k) instanceMatrices_.push_back(casters_[k].item->matrix);
     }
-    // The pass culls back faces: a posed body sends only what faces the sun.
+    // The pass culls back faces: only what faces the sun is sent.
     const Vec4 sun(towardSun, 0.0f);
     for (const SubMesh& run : caster.runs) {
       uint32_t sent = run.indexCount * static_cast<uint32_t>(end - i);
@@ -391,9 +391,10 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
 uint32_t RenderWorld::DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount,
                                  const Vec4* eye) {
   frontIndices_.clear();
-  if (eye == nullptr || item.boneCount == 0 ||
-      !mesh.FrontIndices(firstIndex, indexCount, std::span<const Mat4>(&bones_[item.firstBone], item.boneCount), *eye,
-                         frontIndices_)) {
+  const std::span<const Mat4> bones = item.boneCount > 0
+                                          ? std::span<const Mat4>(&bones_[item.firstBone], item.boneCount)
+                                          : std::span<const Mat4>(&item.matrix, 1);
+  if (eye == nullptr || !mesh.FrontIndices(firstIndex, indexCount, bones, *eye, frontIndices_)) {
     mesh.DrawRange(firstIndex, indexCount);
     return indexCount;
   }

@@ -127,7 +127,9 @@ TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
     Materials materials;
     int calls, triangles;
   };
-  for (const Case& c : {Case{{lit, lit, lit}, 1, 12}, Case{{lit, glass, lit}, 2, 8}, Case{{glass, lit, lit}, 1, 8}}) {
+  // Of each slot's faces, those that face the sun: two of the first slot's four, all of the second's, none of the
+  // third's.
+  for (const Case& c : {Case{{lit, lit, lit}, 1, 6}, Case{{lit, glass, lit}, 2, 4}, Case{{glass, lit, lit}, 1, 4}}) {
     world->Submit({.mesh = box, .materials = c.materials});
     Render();
     EXPECT_EQ(world->Stats().shadowDrawCalls, c.calls);
@@ -165,17 +167,18 @@ TEST_F(RenderWorldTest, MergedSceneryDrawsOnlyWhatFacesItsViewersAndLooksTheSame
   const Frame before = draw(whole, {0, 4, -6}), after = draw(culled, {0, 4, -6});
   EXPECT_EQ(after.pixels, before.pixels);
   EXPECT_EQ(after.stats.drawCalls, before.stats.drawCalls);
-  // Of the boxes in view, the fronts, tops and inner sides; the shadow pass sends the sun's sides of all three.
-  EXPECT_EQ(before.Seen(), 32 + 3 * 12 + 1 + 1);
+  // Each box sends its front, its top and its inner side, the one out of view too unless its batch knows its
+  // viewers; the shadow pass sends the sun's sides of all three.
+  EXPECT_EQ(before.Seen(), 32 + 3 * 6 + 1 + 1);
   EXPECT_EQ(after.Seen(), 32 + 2 * 6 + 1 + 1);
   EXPECT_EQ(after.stats.shadowTriangles, 32 + 3 * 6);
-  // From outside the area, or under another sun, all of it is sent again.
+  // From outside the area, or under another sun, what faces them is sent again.
   const Frame outside = draw(culled, {0, 4, 6});
   EXPECT_EQ(outside.Seen(), before.Seen());
   EXPECT_EQ(outside.pixels, draw(whole, {0, 4, 6}).pixels);
   world->environment.sunDirection = Normalize(Vec3(0.6f, 0.5f, 0.3f));
   const Frame moved = draw(culled, {0, 4, -6});
-  EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 12);
+  EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 6);
   EXPECT_EQ(moved.pixels, draw(whole, {0, 4, -6}).pixels);
 }
 
@@ -351,16 +354,21 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().culled, 1);
   EXPECT_EQ(world->Stats().visible, 1);
   EXPECT_EQ(world->Stats().drawCalls, 1);
-  EXPECT_EQ(world->Stats().triangles, 12);
+  EXPECT_EQ(world->Stats().triangles, 2) << "the side that faces the camera";
 }
 
 TEST_F(RenderWorldTest, CoarseMeshDrawsFarOffUnlessAScopeMagnifiesIt) {
+  // The side toward the camera and the sun, two triangles, stands for the far form.
   MeshData far = MakeBox(Vec3(1.0f));
-  far.indices.resize(6);  // Two triangles stand for the far form.
+  far.indices.erase(far.indices.begin(), far.indices.begin() + 6);
+  far.indices.resize(6);
   far.subMeshes = {{0, 6}};
   const Mesh* fine = AddMesh(MakeBox(Vec3(1.0f)));
   const Mesh* coarse = AddMesh(far);
-  Materials lit{std::make_shared<Material>()};
+  // Culling nothing, the fine form sends all its triangles to the camera.
+  auto twoSided = std::make_shared<Material>();
+  twoSided->cull = CullMode::None;
+  Materials lit{twoSided};
   camera.clear = ClearFlags::Color;
   world->antialiasing = false;
   world->environment.sunDirection = Normalize(Vec3(0.2f, 1.0f, -0.3f));
