@@ -124,6 +124,10 @@ void Mesh::Upload(const MeshData& data) {
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
   boneCount_ = static_cast<uint32_t>(data.boneNames.size());
   faces_.assign(data.indices.size() / 3, BoneFace{});
+  positions_.clear();
+  if (boneCount_ > 0) {
+    for (const MeshVertex& v : data.vertices) positions_.push_back(v.position);
+  }
   faceIndices_.clear();
   shortFaceIndices_.clear();
   if (shortIndices_) {
@@ -172,6 +176,7 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   faces_.clear();
   faceIndices_.clear();
   shortFaceIndices_.clear();
+  positions_.clear();
   billboardVertices_ = vertices;
   billboardIndices_ = indices;
 
@@ -200,8 +205,9 @@ void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
                  Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)));
 }
 
-bool Mesh::FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
-                        std::vector<uint32_t>& out) const {
+template <typename Kept>
+bool Mesh::ForEachFront(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
+                        Kept&& kept) const {
   if (faces_.empty()) return false;
   // The eye in each bone's bind-pose space, worked out as its bones are met; w < 0: not yet, w 2: mirrored.
   Vec4 local[kBlended];
@@ -210,21 +216,49 @@ bool Mesh::FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<cons
   const uint32_t end = std::min(firstIndex + indexCount, static_cast<uint32_t>(faces_.size() * 3));
   for (uint32_t i = firstIndex; i + 2 < end; i += 3) {
     const BoneFace& face = faces_[i / 3];
-    bool keep = face.bone >= boneCount;
-    if (!keep) {
-      Vec4& seen = local[face.bone];
-      if (seen.w < 0.0f) {
-        const Mat4& pose = bones[face.bone];
-        seen = glm::determinant(Mat3(pose)) <= 0.0f ? Vec4(0.0f, 0.0f, 0.0f, 2.0f) : glm::inverse(pose) * eye;
-        if (eye.w == 0.0f && seen.w != 2.0f) seen = Vec4(Normalize(Vec3(seen)), 0.0f);
-      }
-      const float along = Dot(Unpack(face.front), Vec3(seen));
-      keep = seen.w == 2.0f || (eye.w == 0.0f ? along : along - face.offset) > -kFacingSlack;
+    if (face.bone >= boneCount) {
+      if (!kept(i, kBlended)) return false;
+      continue;
     }
-    if (!keep) continue;
-    for (uint32_t k = i; k < i + 3; ++k) out.push_back(shortIndices_ ? shortFaceIndices_[k] : faceIndices_[k]);
+    Vec4& seen = local[face.bone];
+    if (seen.w < 0.0f) {
+      const Mat4& pose = bones[face.bone];
+      seen = glm::determinant(Mat3(pose)) <= 0.0f ? Vec4(0.0f, 0.0f, 0.0f, 2.0f) : glm::inverse(pose) * eye;
+      if (eye.w == 0.0f && seen.w != 2.0f) seen = Vec4(Normalize(Vec3(seen)), 0.0f);
+    }
+    if (seen.w == 2.0f) {
+      if (!kept(i, kBlended)) return false;
+      continue;
+    }
+    const float along = Dot(Unpack(face.front), Vec3(seen));
+    if ((eye.w == 0.0f ? along : along - face.offset) > -kFacingSlack && !kept(i, face.bone)) return false;
   }
   return true;
+}
+
+uint32_t Mesh::FaceIndex(uint32_t i) const { return shortIndices_ ? shortFaceIndices_[i] : faceIndices_[i]; }
+
+bool Mesh::FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
+                        std::vector<uint32_t>& out) const {
+  return ForEachFront(firstIndex, indexCount, bones, eye, [&](uint32_t i, uint8_t) {
+    for (uint32_t k = i; k < i + 3; ++k) out.push_back(FaceIndex(k));
+    return true;
+  });
+}
+
+bool Mesh::PosedFrontCorners(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec3 towardLight,
+                             std::vector<Vec3>& out) const {
+  if (positions_.empty()) return false;
+  const size_t start = out.size();
+  const bool whole =
+      ForEachFront(firstIndex, indexCount, bones, Vec4(towardLight, 0.0f), [&](uint32_t i, uint8_t bone) {
+        if (bone == kBlended) return false;
+        const Mat4& pose = bones[bone];
+        for (uint32_t k = i; k < i + 3; ++k) out.push_back(Vec3(pose * Vec4(positions_[FaceIndex(k)], 1.0f)));
+        return true;
+      });
+  if (!whole) out.resize(start);
+  return whole;
 }
 
 void Mesh::DrawIndices(uint32_t indexBuffer, uint32_t indexCount) const {

@@ -65,11 +65,21 @@ class Mesh {
   /// nothing, for camera-facing geometry.
   bool FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
                     std::vector<uint32_t>& out) const;
+  /// A skinned mesh: appends the world corners of the range's triangles that face the light, as FrontIndices finds
+  /// them, posed by `bones`. False, appending nothing, when a triangle among them is not carried by one bone alone or
+  /// is mirrored by it, or for a rigid mesh.
+  bool PosedFrontCorners(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec3 towardLight,
+                         std::vector<Vec3>& out) const;
   /// Draws triangles of the mesh's vertices by 32-bit indices from the caller's buffer.
   void DrawIndices(uint32_t indexBuffer, uint32_t indexCount) const;
 
  private:
   void EnsureBuffers();
+  /// Calls kept(first index, bone) for each triangle of the range that FrontIndices keeps, the bone kBlended for one
+  /// kept whatever its facing; stops, false, when kept does. False for camera-facing geometry.
+  template <typename Kept>
+  bool ForEachFront(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye, Kept&& kept) const;
+  uint32_t FaceIndex(uint32_t i) const;
 
   uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
   uint32_t vertexCapacity_ = 0, indexCapacity_ = 0;  // Bytes allocated in the buffers.
@@ -92,6 +102,7 @@ class Mesh {
   std::vector<BoneFace> faces_;
   std::vector<uint16_t> shortFaceIndices_;
   std::vector<uint32_t> faceIndices_;
+  std::vector<Vec3> positions_;  // A skinned mesh's, in bind-pose model space, for PosedFrontCorners.
   uint32_t indexCount_ = 0, vertexCount_ = 0, boneCount_ = 0;
 };
 

@@ -148,6 +148,20 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
         ++end;
     }
     const bool instanced = end - i > 1;
+    // A posed body whose sun-facing triangles each follow one bone goes, posed here, into one draw with the others.
+    if (item.boneCount > 0) {
+      const size_t start = posedCorners_.size();
+      const std::span<const Mat4> bones(&bones_[item.firstBone], item.boneCount);
+      bool posed = true;
+      for (const SubMesh& run : caster.runs)
+        posed =
+            posed && caster.mesh->PosedFrontCorners(run.firstIndex, run.indexCount, bones, towardSun, posedCorners_);
+      if (posed) {
+        i = end;
+        continue;
+      }
+      posedCorners_.resize(start);
+    }
     const ShaderProgram* program = programs_->Get(item.boneCount > 0 ? ProgramCache::Vertex::Skinned
                                                   : instanced        ? ProgramCache::Vertex::Instanced
                                                                      : ProgramCache::Vertex::Mesh,
@@ -183,6 +197,7 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
     }
     i = end;
   }
+  DrawPosedCasters(lightViewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   stats_.drawCalls += stats_.shadowDrawCalls;
@@ -192,6 +207,25 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
   bias[3] = Vec4(0.5f, 0.5f, 0.5f, 1.0f);
   shadowMatrix_ = bias * lightViewProjection;
   shadowsDrawn_ = true;
+}
+
+void RenderWorld::DrawPosedCasters(const Mat4& lightViewProjection) {
+  const auto corners = static_cast<GLsizei>(posedCorners_.size());
+  const ShaderProgram* program = programs_->Get(ProgramCache::Vertex::Mesh, ProgramCache::Fragment::Shadow);
+  if (corners > 0 && program != nullptr) {
+    program->Use();
+    program->Set(program->Uniform("uViewProj"), lightViewProjection);
+    program->Set(program->Uniform("uModel"), Mat4(1.0f));
+    glBindVertexArray(posedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, posedBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posedCorners_.size() * sizeof(Vec3)), posedCorners_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    glBindVertexArray(0);
+    ++stats_.shadowDrawCalls;
+    stats_.shadowTriangles += corners / 3;
+  }
+  posedCorners_.clear();
 }
 
 void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target) {

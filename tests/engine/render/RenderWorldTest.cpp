@@ -495,7 +495,7 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
 }
 
-TEST_F(RenderWorldTest, PosedBodySendsOnlyWhatFacesTheCameraAndTheSunAndLooksTheSame) {
+TEST_F(RenderWorldTest, PosedBodiesSendWhatFacesTheCameraAndTheSunAndCastInOneCall) {
   world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
   world->environment.fogStart = 500.0f;
   world->environment.fogEnd = 600.0f;
@@ -551,6 +551,16 @@ TEST_F(RenderWorldTest, PosedBodySendsOnlyWhatFacesTheCameraAndTheSunAndLooksThe
   expectSamePicture(mirroredSent, mirroredWhole);
   EXPECT_EQ(mirroredSent.Seen(), mirroredWhole.Seen() - 6);
   EXPECT_EQ(mirroredSent.stats.shadowTriangles, mirroredWhole.stats.shadowTriangles - 6);
+  // Posed bodies cast together in one call, the plane in its own; one that a bone mirrors casts alone.
+  const auto castingCalls = [&](std::initializer_list<std::span<const Mat4>> bodies) {
+    world->Submit({.mesh = plane, .materials = lit});
+    for (std::span<const Mat4> bones : bodies) world->Submit({.mesh = posed, .materials = lit, .bones = bones});
+    Render();
+    return world->Stats().shadowDrawCalls;
+  };
+  const Mat4 behind[2] = {TRS({-1.5f, 0.5f, 3}, kIdentity, kOne3), TRS({1.5f, 0.5f, 3}, kIdentity, kOne3)};
+  EXPECT_EQ(castingCalls({turned, behind}), 1 + 1);
+  EXPECT_EQ(castingCalls({turned, behind, mirrored}), 1 + 1 + 1);
 }
 
 TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {
