@@ -123,7 +123,12 @@ void Mesh::Upload(const MeshData& data) {
   vertexCount_ = static_cast<uint32_t>(data.vertices.size());
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
   boneCount_ = static_cast<uint32_t>(data.boneNames.size());
-  faces_.assign(data.indices.size() / 3, BoneFace{});
+  // Merged scenery's sun run, at the end, faces the sun already and is drawn as it is: its planes are not kept.
+  size_t tested = data.indices.size();
+  if (data.facing != nullptr && data.facing->sun.indexCount > 0 &&
+      data.facing->sun.firstIndex + data.facing->sun.indexCount == tested)
+    tested = data.facing->sun.firstIndex;
+  faces_.assign(tested / 3, BoneFace{});
   positions_.clear();
   if (boneCount_ > 0) {
     for (const MeshVertex& v : data.vertices) positions_.push_back(v.position);
@@ -131,9 +136,9 @@ void Mesh::Upload(const MeshData& data) {
   faceIndices_.clear();
   shortFaceIndices_.clear();
   if (shortIndices_) {
-    shortFaceIndices_.assign(data.indices.begin(), data.indices.end());
+    shortFaceIndices_.assign(data.indices.begin(), data.indices.begin() + static_cast<std::ptrdiff_t>(tested));
   } else {
-    faceIndices_ = data.indices;
+    faceIndices_.assign(data.indices.begin(), data.indices.begin() + static_cast<std::ptrdiff_t>(tested));
   }
   for (size_t t = 0; t < faces_.size(); ++t) {
     const MeshVertex* corners[3];
@@ -208,12 +213,12 @@ void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
 template <typename Kept>
 bool Mesh::ForEachFront(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
                         Kept&& kept) const {
-  if (faces_.empty()) return false;
+  const uint64_t end = static_cast<uint64_t>(firstIndex) + indexCount;
+  if (faces_.empty() || end > faces_.size() * 3) return false;
   // The eye in each bone's bind-pose space, worked out as its bones are met; w < 0: not yet, w 2: mirrored.
   Vec4 local[kBlended];
   const size_t boneCount = std::min<size_t>(bones.size(), kBlended);
   for (size_t b = 0; b < boneCount; ++b) local[b].w = -1.0f;
-  const uint32_t end = std::min(firstIndex + indexCount, static_cast<uint32_t>(faces_.size() * 3));
   for (uint32_t i = firstIndex; i + 2 < end; i += 3) {
     const BoneFace& face = faces_[i / 3];
     if (face.bone >= boneCount) {

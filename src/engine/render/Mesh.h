@@ -62,7 +62,7 @@ class Mesh {
   /// Appends the indices of the range's triangles that can face `eye` once `bones` have placed them (a rigid mesh has
   /// one, its model matrix), `eye` in world space being a point (w 1) or the direction toward a light (w 0). A
   /// triangle that is not carried by one bone alone, or whose bone mirrors it, is always kept. False, appending
-  /// nothing, for camera-facing geometry.
+  /// nothing, for camera-facing geometry and for a range that reaches merged scenery's sun run.
   bool FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
                     std::vector<uint32_t>& out) const;
   /// A skinned mesh: appends the world corners of the range's triangles that face the light, as FrontIndices finds
