@@ -35,7 +35,7 @@ Json RunOneBench(const Bench& bench, const BenchOptions& options, bool& ok) {
   return line;
 }
 
-int RunBench(const std::vector<std::string>& names, bool rigged) {
+int RunBench(const std::vector<std::string>& names, bool rigged, const std::string& shot) {
   std::vector<const Bench*> chosen;
   for (const std::string& name : names) {
     const Bench* b = FindBench(name);
@@ -49,6 +49,7 @@ int RunBench(const std::vector<std::string>& names, bool rigged) {
     for (const Bench& b : AllBenches()) chosen.push_back(&b);
   BenchOptions options;
   options.rigged = rigged;
+  options.shot = shot;
   bool all = true;
   for (const Bench* b : chosen) {
     bool ok = false;

@@ -25,6 +25,8 @@ struct BenchOptions {
   /// The crowd benches: every ordinary zombie wears the ragdoll rig of the test bodies (the walker's active rig, the
   /// gunner's passive one), and the line says so. Other benches ignore it.
   bool rigged = false;
+  /// The `render` bench: a picture of its last measured frame goes here (a .png); empty: none.
+  std::string shot;
 };
 
 struct Bench {

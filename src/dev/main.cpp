@@ -54,6 +54,8 @@ int Main(int argc, char** argv) {
   bench->add_option("NAME", benches, "Benches to run (default: all)");
   bool rigged = false;
   bench->add_flag("--rigged", rigged, "Crowd zombies wear the ragdoll rig of the test bodies");
+  std::string benchShot;
+  bench->add_option("--shot", benchShot, "The render bench's last measured frame, a .png file");
 
   std::string meshPath, meshOut, meshAssets;
   CLI::App* mesh = app.add_subcommand("mesh", "Write a model's triangles and colours as JSON");
@@ -98,7 +100,7 @@ int Main(int argc, char** argv) {
     if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
   }
-  return dusk::dev::RunBench(benches, rigged);
+  return dusk::dev::RunBench(benches, rigged, benchShot);
 }
 
 }  // namespace

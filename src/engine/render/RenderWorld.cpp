@@ -52,11 +52,23 @@ RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &frontBuffer_);
+  glGenVertexArrays(1, &posedVao_);
+  glGenBuffers(1, &posedBuffer_);
+  glBindVertexArray(posedVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, posedBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 RenderWorld::~RenderWorld() {
   glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &frontBuffer_);
+  glDeleteVertexArrays(1, &posedVao_);
+  glDeleteBuffers(1, &posedBuffer_);
 }
 
 void RenderWorld::Submit(const RenderItem& in) {

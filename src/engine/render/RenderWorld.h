@@ -130,6 +130,11 @@ class RenderWorld {
   void Execute(const CameraView& camera, const Draw& draw);
   /// Draws a run of draws that differ only in their item's matrix in one instanced call.
   void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
+  /// Draws a range of the item's mesh, sending only the triangles that can face `eye` (see Mesh::FrontIndices;
+  /// none: all of them): those its material's culling would drop are left out. The triangles sent.
+  uint32_t DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount, const Vec4* eye);
+  /// Draws the corners gathered in posedCorners_ into the shadow map in one call, and forgets them.
+  void DrawPosedCasters(const Mat4& lightViewProjection);
   /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
   void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);
   /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
@@ -160,6 +165,10 @@ class RenderWorld {
   std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
   std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
   uint32_t instanceBuffer_ = 0;
+  uint32_t posedVao_ = 0, posedBuffer_ = 0;  // The posed casters' corners, world positions alone.
+  std::vector<Vec3> posedCorners_;
+  uint32_t frontBuffer_ = 0;            // The indices of one DrawFacing.
+  std::vector<uint32_t> frontIndices_;  // Scratch: the same.
   std::vector<Mat4> instanceMatrices_;
   struct ShadowCaster {
     const Item* item = nullptr;
