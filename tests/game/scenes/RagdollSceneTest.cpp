@@ -1,7 +1,7 @@
 // Ragdolls, on the walker and the gunner with a rig on their bones: a blast knocks a walker down, it lies, gets up
 // and walks on; a body killed while lying stays down; a body that stops being a number is removed as dead; a gunner
-// falls as a passive ragdoll; a crawler is struck where it is drawn. The shipped bodies carry no rig, and the same
-// blasts leave them as they were.
+// falls as a passive ragdoll; a body knocked down while it moves falls on with its speed; a crawler is struck where
+// it is drawn. The shipped bodies carry no rig, and the same blasts leave them as they were.
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +156,27 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   EXPECT_LT(rising.stretch, 0.1f);
   EXPECT_GT(rising.lowest, -0.08f);
   EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalkerRig, {0, 0, 12});
+  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  // Carried along at a walking pace, as the motor carries a walking body: its standing rig goes with it.
+  constexpr float kSpeed = 1.2f;
+  dusk::Transform& body = zombie.GetTransform();
+  for (int i = 0; i < 60; ++i) {
+    body.SetPosition(body.Position() + dusk::Vec3(kSpeed / 60, 0, 0));
+    Frames(1, 1.0f / 60);
+  }
+  // Knocked over with no push of its own: whatever speed it falls with is the one it moved with.
+  zombie.ToFaint();
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  const dusk::RigidBody& hips = *rig.RagdollRigid();
+  EXPECT_GT(hips.Velocity().x, 0.7f * kSpeed) << "the hips go on along the way";
+  const float hipsFrom = hips.GetTransform().Position().x;
+  Seconds(0.3f);
+  EXPECT_GT(hips.GetTransform().Position().x - hipsFrom, 0.15f) << "and so it falls forward, not where it stood";
 }
 
 TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
