@@ -199,7 +199,7 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
   ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
   ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(posed);
+  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
   world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
   broadphase.SearchQuiet(true);
   return Nearest(ray.hits, out);
@@ -219,7 +219,10 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
     for (ColliderRecord* c : *sweep.startingInside)
       sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
   btSphereShape sphere(radius);
+  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
+  broadphase.SearchQuiet(SearchesQuiet(mask, true));
   world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
+  broadphase.SearchQuiet(true);
   return Nearest(sweep.hits, out);
 }
 
@@ -228,7 +231,7 @@ const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float r
   Sync(mask, posed);
   BroadphaseCollector candidates(candidates_);
   auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(posed);
+  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
   broadphase.aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
   broadphase.SearchQuiet(true);
   std::vector<ColliderRecord*>& found = overlapping_;

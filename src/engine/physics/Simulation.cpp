@@ -95,7 +95,12 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
-  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); });
+  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) {
+    const Broadphase::Kind kind = BroadphaseKind(o);
+    if (kind == Broadphase::Kind::Quiet)
+      quietLayers_ |= BodyLayers(*static_cast<const BodyRecord*>(o.getUserPointer()));
+    return kind;
+  });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -115,8 +120,10 @@ Simulation::Simulation() {
   g_current = this;
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
   // A waiting pose may now be on a layer that a query sees.
-  SetLayerObserver([](SceneObject&) {
-    if (g_current) g_current->WaitingChanged();
+  SetLayerObserver([](SceneObject& object) {
+    if (!g_current) return;
+    g_current->WaitingChanged();
+    g_current->quietLayers_ |= 1u << object.Layer();
   });
 }
 
@@ -341,6 +348,7 @@ void Simulation::Attach(ColliderRecord& c) {
   c.inCompound = c.body && !c.Trigger();
   if (c.inCompound) {
     c.body->children.push_back(&c);
+    if (c.body->Quiet()) quietLayers_ |= 1u << c.Layer();
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
     MassChanged(*c.body);

@@ -239,6 +239,9 @@ class Simulation {
   std::vector<Ref<Collider>> waitingColliders_;
   uint32_t waitingLayers_ = 0;
   bool flushWaiting_ = false;
+  /// Every layer a quiet body's part has been on: a query on none of them leaves the quiet tree out.
+  uint32_t quietLayers_ = 0;
+  bool SearchesQuiet(uint32_t mask, bool posed) const { return posed && (mask & quietLayers_); }
   std::vector<BodyRecord*> bodies_;
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;
