@@ -35,6 +35,13 @@ size_t overlap(dusk::Vec3 position, float radius, uint32_t layerMask) {
                                                  dusk::QueryTriggers::Ignore);
 }
 
+/// The same for a search of whole characters: a standing rig's bones lie inside its character's collider, which
+/// stands for it.
+size_t overlapCharacters(dusk::Vec3 position, float radius) {
+  return dusk::PhysicsWorld::Get().OverlapSphere(position, radius, _bufferHits(), Layers::CharacterLayerMasks,
+                                                 dusk::QueryTriggers::Ignore, dusk::QueryPosed::Ignore);
+}
+
 Actor* actorOf(dusk::Collider* collider, bool bodyPartFallback) {
   if (!collider || !collider->Owner().ActiveInHierarchy()) return nullptr;
   dusk::SceneObject& object = collider->Owner();
@@ -110,13 +117,16 @@ Actor* FindTargetByAngleDistance(FindType findType, dusk::Vec3 position, dusk::V
     case FindType::Friend:
     case FindType::PlayerAndFriend: break;
   }
-  size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
+  size_t count = overlapCharacters(position, distance);
   auto& hits = _bufferHits();
   Actor* pick = nullptr;
   float limit = angle;
+  const Actor* previous = nullptr;
   for (size_t i = 0; i < count; ++i) {
     Actor* actor = actorOf(hits[i], true);
-    if (!actor) continue;
+    // A lying body's bones follow one another: its angle and its sight line are looked at once.
+    if (!actor || actor == previous) continue;
+    previous = actor;
     bool kind = findType == FindType::Enemy ? isEnemy(*actor) : isFriend(*actor, findType == FindType::PlayerAndFriend);
     float found = limit;
     if (kind && CheckTargetInAngleDistance(actor, position, forward, distance, limit, checkRayCast, found)) {
@@ -142,7 +152,7 @@ int FindTargetAmountByDistance(FindType findType, dusk::Vec3 position, float dis
     Actor* player = currentPlayer();
     return player && dusk::Distance(player->FeetPosition(), position) <= distance ? 1 : 0;
   }
-  size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
+  size_t count = overlapCharacters(position, distance);
   auto& hits = _bufferHits();
   int amount = 0;
   for (size_t i = 0; i < count; ++i) {
