@@ -319,10 +319,11 @@ def cones():
 def debris():
     """What the traffic left on 24 m of our carriageway: skid marks swerving across the lanes, an oil stain, glass,
     a lost tyre, a suitcase burst open and its clothes. All of it lies flat: the zombies walk over it."""
-    parts = [box("skid", [0.22, 0.008, 3.2], [-0.9 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
-             for n in range(5)]
-    parts += [box("skid twin", [0.22, 0.008, 3.2], [0.7 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
-              for n in range(5)]
+    # Two tyres' marks, each a run of short streaks that fade as the tyre grips again: a solid bar 0.2 m wide read
+    # as a black plank across the lanes.
+    parts = [box("skid %d" % n, [0.12 - 0.012 * n, 0.008, 2.4 - 0.2 * n], [-0.9 + 0.35 * n + dx, 0.004, -9.0 + 3.1 * n],
+                 "rubber" if n < 2 else "rubberFaint", rotation=[0, 6 + 2 * n, 0])
+             for n in range(5) for dx in (0.0, 1.6)]
     parts += [
         part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
         part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
@@ -337,7 +338,7 @@ def debris():
         box("plank", [0.18, 0.05, 2.0], [3.0, 0.025, 7.0], "wood", rotation=[0, 70, 0]),
     ]
     return {"comment": "24 m of litter on our carriageway, all of it flat on the road.",
-            "palette": {"rubber": "#202124", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
+            "palette": {"rubber": "#2e2f33", "rubberFaint": "#3a3b40", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
                         "case": "#7a3b2b", "cloth": "#3f6a8c", "cloth2": "#a9a25a", "paper": "#d9d3c3", "wood": "#7b5f3e"},
             "parts": parts}
 
