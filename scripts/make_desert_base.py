@@ -67,6 +67,31 @@ OLIVE = {"olive": "#5f6444", "oliveDark": "#474b33", "oliveLight": "#777c56", "c
          "tyre": "#26221f", "steel": "#5a5b58", "glass": "#2c3438", "lamp": "#ffd27a"}
 
 
+# The courses of the sandbag wall: (height of the sacks' middles, first sack's x, sacks, set back, colour, sack depth).
+# Each sack is a flattened pillow with round ends and a cord round one end, turned and tinted a little its own way.
+SANDBAG_COURSES = [(0.1, -1.5, 6, 0.0, "sackDark", 0.6), (0.29, -1.2, 5, 0.01, "sack", 0.56),
+                   (0.48, -1.5, 6, 0.02, "sackLight", 0.52), (0.67, -1.2, 5, 0.03, "sack", 0.48),
+                   (0.86, -1.5, 6, 0.04, "sackDark", 0.44)]
+
+
+def sandbag_courses():
+    parts = []
+    for c, (y, x0, count, back, colour, depth) in enumerate(SANDBAG_COURSES):
+        for n in range(count):
+            x = x0 + 0.6 * n
+            yaw = ((c * 7 + n * 5) % 9 - 4) * 1.0
+            roll = ((c * 3 + n * 4) % 5 - 2) * 1.0
+            tone = colour if (c + n) % 3 else ("sackShade" if colour != "sackLight" else "sack")
+            squash = [1.0, 0.72, depth / 0.26]
+            turn = {"rotation": [0, yaw, roll], "scale": squash}
+            end = 0.17 if (c + n) % 2 else -0.17
+            parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.16, 0, 0], "to": [0.16, 0, 0],
+                          "radius": 0.13, "round": 2, "sides": 8, "position": [x, y, back], "color": tone, **turn})
+            parts.append({"name": "tie %d %d" % (c, n), "shape": "limb", "from": [end - 0.01, 0, 0], "to": [end + 0.01, 0, 0],
+                          "radius": 0.134, "sides": 8, "position": [x, y, back], "color": "tie", **turn})
+    return parts
+
+
 def kit():
     model("Sand", {
         "comment": "A 20 m square of desert floor beyond the fences, with low drifts; its top at y = 0.",
@@ -145,18 +170,9 @@ def kit():
     model("Sandbags", {
         "comment": "A bowed wall of tan sandbags, 3.6 m wide and 1.0 m tall, its rear face at z = -0.3; the enemy side is +Z.",
         "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "sackShade": "#85704e", "tie": "#6c5a40"},
-        "parts": [
-            {"name": "course 1", "shape": "box", "size": [0.6, 0.22, 0.6], "bevel": 0.08, "position": [-1.5, 0.11, 0], "rotation": [0, -4, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
-            {"name": "course 2", "shape": "box", "size": [0.6, 0.21, 0.56], "bevel": 0.08, "position": [-1.2, 0.32, 0.01], "rotation": [2, 4, -2], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "course 3", "shape": "box", "size": [0.6, 0.21, 0.52], "bevel": 0.08, "position": [-1.5, 0.52, 0.02], "rotation": [-2, -5, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackLight"},
-            {"name": "course 4", "shape": "box", "size": [0.6, 0.2, 0.48], "bevel": 0.08, "position": [-1.2, 0.72, 0.03], "rotation": [1, 3, -3], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "course 5", "shape": "box", "size": [0.58, 0.19, 0.44], "bevel": 0.08, "position": [-1.5, 0.9, 0.04], "rotation": [-1, -4, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
-            # The top sacks up close over the sights: each one's tied end folded under, its stitched seam and a
-            # crease, so that they read as sacks and not as bevelled blocks.
-            {"name": "fold", "shape": "box", "size": [0.09, 0.03, 0.34], "bevel": 0.01, "position": [-1.73, 0.975, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "tie", "shape": "box", "size": [0.025, 0.012, 0.3], "position": [-1.66, 0.99, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
-            {"name": "seam", "shape": "box", "size": [0.4, 0.006, 0.012], "position": [-1.48, 0.996, -0.1], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
-            {"name": "crease", "shape": "box", "size": [0.02, 0.006, 0.3], "position": [-1.38, 0.996, 0.06], "rotation": [0, 12, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackShade"},
+        # Five courses of sacks laid along the wall, each course set back a little and every other one staggered by
+        # half a sack, and one sack laid across the top.
+        "parts": sandbag_courses() + [
             {"name": "header", "shape": "box", "size": [0.3, 0.12, 0.5], "bevel": 0.05, "position": [0.62, 0.995, 0.02], "rotation": [0, 6, 3], "color": "sackLight"},
         ]})
     model("Fence", {

@@ -321,7 +321,8 @@ BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8
 SHOP_ATTACK_GROW = 0
 LEVEL_ATTACK_STEP = 0.4
 # Weapons whose first level hits below their type's attack, gaining the same per level: the sniper rifle that the
-# Rooftops lend at the player's level is weak there unless the player has raised it.
+# Rooftops lend at the player's level is weak there unless the player has raised it: at its first level a roof's zombie
+# (health 1.5 x (its own + 5 x (level + 1)) there) takes eight to ten body shots, and raised once, three or four.
 FIRST_LEVEL_ATTACK = {1024: 12}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06

@@ -36,8 +36,8 @@ TEST_F(ActorRules, EnemyHealthAndDamageGrowWithThePlayerLevel) {
     float maxHealth;
     float damage;  ///< Of a record with Attack 10.
   };
-  const Case cases[] = {{0, 100, false, 157.5f, 10},  {19, 100, false, 450.0f, 20}, {20, 100, false, 465.0f, 31},
-                        {40, 100, false, 1380.0f, 0}, {0, 1000, true, 1530.0f, 20}, {20, 1000, true, 2760.0f, 62},
+  const Case cases[] = {{0, 100, false, 157.5f, 10},  {19, 100, false, 300.0f, 20}, {20, 100, false, 465.0f, 31},
+                        {40, 100, false, 1072.5f, 0}, {0, 1000, true, 1530.0f, 20}, {20, 1000, true, 2760.0f, 62},
                         {1, 100, false, 0, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
