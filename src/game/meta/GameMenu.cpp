@@ -108,7 +108,8 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("RescuePanel", &GameMenu::RescuePanel)
       .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
       .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
-      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
+      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel)
+      .Message("OnClickSwitchWeapon", &GameMenu::OnClickSwitchWeapon);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }

@@ -269,6 +269,21 @@ TEST_F(BuffEngine, AttachBuffAttachesForItsDurationAndAttachedChainsCycle) {
   EXPECT_EQ(a.ActorBuffManager->hideMeshBuffCount, 0);
 }
 
+TEST_F(BuffEngine, AnAttachedTimedBuffReportsItsTimerForThePlayerOnly) {
+  BuffData timed;
+  timed.Id = 4;
+  timed.Duration = 3.0f;
+  Record(timed);
+  Actor& enemy = MakeActor("Enemy");
+  Actor& player = MakeActor("Player", GameHelper::GroupPlayerId);
+  SetPlayer(player);
+  Timers timers(4);
+  enemy.ActorBuffManager->AttachBuffToActor(4, &enemy.Owner(), nullptr);
+  EXPECT_EQ(timers.enters, 0);
+  player.ActorBuffManager->AttachBuffToActor(4, &player.Owner(), nullptr);
+  EXPECT_EQ(timers.enters, 1);
+}
+
 TEST_F(BuffEngine, OverridesOfTheSenderApplyToListedBuffsButNotToChains) {
   Kind(1, BuffType::DamageFactor, 0.1f);
   Actor& a = MakeActor("Target");
