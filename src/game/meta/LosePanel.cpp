@@ -101,8 +101,8 @@ void LosePanel::OnVideoReward(const QuollixPlacement*) {
   }
   if (GameWorld* world = GameWorld::Instance()) world->ContinueGame();
   menu->state = GameState::Playing;
-  GameHelper::LogEvent("vq_revive",
-                       {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});
+  GameHelper::LogEventWithHeader(
+      "vq_revive", {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});
 }
 
 void LosePanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
