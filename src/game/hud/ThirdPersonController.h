@@ -93,6 +93,7 @@ class ThirdPersonController : public dusk::Component {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnAfterFrame() override;
 
  private:
