@@ -123,10 +123,6 @@ size_t PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider
   return simulation_->Overlap(centre, radius, out, layerMask, triggers == QueryTriggers::Collide);
 }
 
-bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, uint32_t layerMask, QueryTriggers triggers) {
-  return !simulation_->Overlapping(centre, radius, layerMask, triggers == QueryTriggers::Collide).empty();
-}
-
 void PhysicsWorld::Step(float seconds) {
   simulation_->Step(seconds);
   simulation_->SendContacts();

@@ -70,8 +70,6 @@ class PhysicsWorld {
   /// `out.size()`, the first in that order. Returns the count.
   size_t OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out, uint32_t layerMask = kAllLayers,
                        QueryTriggers triggers = QueryTriggers::Collide);
-  bool CheckSphere(Vec3 centre, float radius, uint32_t layerMask = kAllLayers,
-                   QueryTriggers triggers = QueryTriggers::Collide);
 
   /// Runs one step of the given length outside the frame (tools and measurements).
   void Step(float seconds);
