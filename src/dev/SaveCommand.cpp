@@ -16,7 +16,7 @@ constexpr const char* kCountKey = "DevSaveCount";
 const bool kRegistered = [] {
   Command save;
   save.usage = "save";
-  save.check = [](const Args& args) { return args.empty() ? std::string() : std::string("takes no arguments"); };
+  save.check = NoArguments;
   save.run = [](Driver& d, const Args&, std::string& error) {
     PreferenceStore* store = duskline::UserData::Store();
     if (!store) {

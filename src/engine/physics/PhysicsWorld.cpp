@@ -76,10 +76,6 @@ uint32_t PhysicsWorld::CollisionMask(int layer) const {
 
 Vec3 PhysicsWorld::Gravity() const { return simulation_->Gravity(); }
 void PhysicsWorld::SetGravity(Vec3 g) { simulation_->SetGravity(g); }
-void PhysicsWorld::SetSolverIterations(int iterations) {
-  simulation_->Dynamics().getSolverInfo().m_numIterations = std::max(1, iterations);
-}
-
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
   if (ignore)
     simulation_->ignored.insert(Simulation::PairKey(a, b));
@@ -127,12 +123,6 @@ size_t PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider
   return simulation_->Overlap(centre, radius, out, layerMask, triggers == QueryTriggers::Collide,
                               posed == QueryPosed::Collide);
 }
-
-bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, uint32_t layerMask, QueryTriggers triggers) {
-  return !simulation_->Overlapping(centre, radius, layerMask, triggers == QueryTriggers::Collide).empty();
-}
-
-void PhysicsWorld::SyncTransforms() { simulation_->Sync(); }
 
 void PhysicsWorld::Step(float seconds) {
   simulation_->Step(seconds);

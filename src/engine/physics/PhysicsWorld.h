@@ -44,9 +44,6 @@ class PhysicsWorld {
 
   Vec3 Gravity() const;
   void SetGravity(Vec3 metresPerSecondSquared);
-  /// Solver passes per step; more hold long chains of joints tighter.
-  void SetSolverIterations(int iterations);
-
   /// The two colliders never touch (or touch again).
   void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
   /// Off: while kinematic, the body passes through simulated bodies instead of shoving them aside with no limit
@@ -75,11 +72,7 @@ class PhysicsWorld {
   /// `out.size()`, the first in that order. Returns the count.
   size_t OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out, uint32_t layerMask = kAllLayers,
                        QueryTriggers triggers = QueryTriggers::Collide, QueryPosed posed = QueryPosed::Collide);
-  bool CheckSphere(Vec3 centre, float radius, uint32_t layerMask = kAllLayers,
-                   QueryTriggers triggers = QueryTriggers::Collide);
 
-  /// Brings the solver's poses up to date with transform writes; steps and queries call it themselves.
-  void SyncTransforms();
   /// Runs one step of the given length outside the frame (tools and measurements).
   void Step(float seconds);
 

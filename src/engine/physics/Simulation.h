@@ -172,7 +172,6 @@ class Simulation {
   void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);
   Vec3 Gravity() const { return gravity_; }
-  btDiscreteDynamicsWorld& Dynamics() { return *world_; }
 
   /// Keeps the frame's stages alive for this world only: they hold it and go with the world.
   std::weak_ptr<int> frameToken;

@@ -34,8 +34,6 @@ class DateTime {
   CivilTime Civil() const;
   /// Whole days since 0001-01-01; two moments share a date when these are equal.
   int64_t DayNumber() const;
-  /// 0 is Sunday.
-  int DayOfWeek() const;
 
   /// The start of this moment's day.
   DateTime Midnight() const;

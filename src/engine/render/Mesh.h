@@ -47,7 +47,6 @@ class Mesh {
   /// Triangles that can face a camera in an area or the sun; none for a mesh seen from anywhere.
   const FacingRanges* Facing() const { return facing_.get(); }
   uint32_t IndexCount() const { return indexCount_; }
-  uint32_t VertexCount() const { return vertexCount_; }
   size_t TriangleCount() const { return indexCount_ / 3; }
   /// Bones of the palette a skinned mesh expects; zero for a rigid one.
   uint32_t BoneCount() const { return boneCount_; }

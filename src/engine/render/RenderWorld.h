@@ -62,7 +62,6 @@ class RenderWorld {
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
   void Submit(const RenderItem& in);
-  size_t SubmittedCount() const { return items_.size(); }
   /// Draws every camera into its target (the screen is screenSize pixels) and forgets the submissions.
   void Render(std::span<CameraView* const> cameras, IVec2 screenSize);
 

@@ -48,7 +48,6 @@ class FlockEntity final : public dusk::Component {
 
   /// Takes the owner and, unless a dummy, detaches the avatar so that it moves in world space.
   void Init(Actor& actor);
-  dusk::Vec3 CurrentVelocity() const { return velocity_; }
 
   static void Describe(dusk::Schema<FlockEntity>& s);
 

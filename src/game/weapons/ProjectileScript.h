@@ -70,7 +70,6 @@ class ProjectileScript final : public BatchBehaviour {
 
   bool IsHitted() const { return isHitted; }
   bool IsDespawned() const { return isDespawned; }
-  bool IsSplit() const { return isSplit; }
   int RemainTraceTimes() const { return remainTraceTimes; }
   int RemainPenetrateTimes() const { return remainPenetrateTimes; }
 

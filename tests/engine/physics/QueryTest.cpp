@@ -75,9 +75,9 @@ TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreInvisible) {
   box.Owner().SetActive(false);
   EXPECT_FALSE(physics.Raycast(ray, 100));
   EXPECT_FALSE(physics.SphereCast(ray, 0.2f, 100));
-  EXPECT_FALSE(physics.CheckSphere({0, 0, 5}, 1));
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 5}, 1, found), 0u);
   box.Owner().SetActive(true);
-  EXPECT_TRUE(physics.CheckSphere({0, 0, 5}, 1));
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 5}, 1, found), 1u);
   // A body that does not detect collisions hides its colliders too.
   auto& body = Add<RigidBody>(box.Owner());
   body.SetKinematic(true);
@@ -210,8 +210,9 @@ TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontAndOverlapped) {
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
   EXPECT_EQ(hit.body, nullptr);
   EXPECT_FALSE(physics.Raycast({{1, -5, 1}, {0, 1, 0}}, 100)) << "the back of a face is not hit";
-  EXPECT_TRUE(physics.CheckSphere({0, 1.4f, 0}, 0.5f));
-  EXPECT_FALSE(physics.CheckSphere({0, 1.6f, 0}, 0.5f));
+  std::array<Collider*, 4> touching{};
+  EXPECT_EQ(physics.OverlapSphere({0, 1.4f, 0}, 0.5f, touching), 1u);
+  EXPECT_EQ(physics.OverlapSphere({0, 1.6f, 0}, 0.5f, touching), 0u);
   EXPECT_TRUE(physics.SphereCast({{0, 5, 0}, {0, -1, 0}}, 0.5f, 10, &hit));
   EXPECT_NEAR(hit.distance, 3.5f, 1e-2f);
 }
