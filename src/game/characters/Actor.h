@@ -251,8 +251,6 @@ class Actor final : public dusk::Component,
   void ToFaint();
   void ToState(ActorState newState);
   void OnManualWeaponReload();
-  /// The input layer puts a grenade in hand away and equips the next weapon.
-  void OnSwitchWeapon();
   void OnSwitchCover(int coverIdx, bool isNextZoneCover);
   void OnRunToExitPoint(dusk::Vec3 pos, std::function<void(bool, bool)> callback);
   BaseGun* AddOneWeapon(int weaponId, int replaceSlot, bool trial);

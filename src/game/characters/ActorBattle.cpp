@@ -178,10 +178,6 @@ void Actor::OnManualWeaponReload() {
   if (CharacterMotor* motor = _motor.Get()) motor->InputReload();
 }
 
-void Actor::OnSwitchWeapon() {
-  if (ThirdPersonInput* input = GetComponent<ThirdPersonInput>()) input->SwitchWeapon();
-}
-
 void Actor::OnSwitchCover(int coverIdx, bool isNextZoneCover) {
   CurrentCoverIndex = coverIdx;
   IsMoveToNextCover = isNextZoneCover;

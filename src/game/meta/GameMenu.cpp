@@ -108,8 +108,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("RescuePanel", &GameMenu::RescuePanel)
       .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
       .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
-      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel)
-      .Message("OnClickSwitchWeapon", &GameMenu::OnClickSwitchWeapon);
+      .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
 int GameMenu::Coin() const { return UserData::Coin; }

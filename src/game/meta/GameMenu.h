@@ -228,8 +228,6 @@ class GameMenu final : public dusk::Component {
   void ClearTrialFlags();
   /// A touch of the aim pad ended at `screenPoint`: drops the grenade in hand inside the cancel area.
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
-  /// A battle control: the player, when there is one, changes to its next weapon.
-  void OnClickSwitchWeapon();
   void OnClickShowPassiveTalent();
   void OnClickShowRescue();
 

@@ -196,11 +196,6 @@ void GameMenu::CheckCancelGrenade(dusk::Vec2 screenPoint) {
   if (view && area->ContainsScreenPoint(screenPoint, *view)) motor->InputCancelGrenade();
 }
 
-void GameMenu::OnClickSwitchWeapon() {
-  GameWorld* world = GameWorld::Instance();
-  if (Actor* player = world ? world->CurrentPlayer.Get() : nullptr) player->OnSwitchWeapon();
-}
-
 void GameMenu::OnClickShowPassiveTalent() {
   GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanel);
   GuideManager::Instance().OnGuideEvent(GuideEvent::ShowTalentPanelForStudy);

@@ -227,20 +227,6 @@ TEST_F(HudPanelTest, ALockedSlotOrTheCurrentSlotDoesNotChangeTheWeapon) {
   EXPECT_EQ(world->UsedWeaponSlotIds, std::vector<int>({0}));
 }
 
-TEST_F(HudPanelTest, TheMenusSwitchWeaponControlCyclesThePlayersFilledSlots) {
-  menu->OnClickSwitchWeapon();  // no player yet: nothing to do
-  Arm();
-  ASSERT_TRUE(menu->Owner().SendMessage("OnClickSwitchWeapon", true));
-  Frames(80);
-  EXPECT_EQ(inventory->CurrentSlotId(), 1);
-  EXPECT_EQ(player.motor->Weapon.RightItem, dusk::Ref<dusk::SceneObject>(&second->Owner()));
-  menu->OnClickSwitchWeapon();
-  Frames(80);
-  EXPECT_EQ(inventory->CurrentSlotId(), 0) << "past the last filled slot it wraps to the lowest";
-  EXPECT_EQ(player.motor->Weapon.RightItem, dusk::Ref<dusk::SceneObject>(&gun->Owner()));
-  EXPECT_TRUE(faults.empty()) << faults.front();
-}
-
 TEST(HudTextsTest, AmmoAndGrenadeCounts) {
   EXPECT_EQ(AmmoBar::AmmoText(7, 30),
             "<color=#ffffff><size=36>7</size></color><color=#b9b9b9><size=28>/30</size></color>");
