@@ -80,9 +80,20 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, color="glove"):
-    """Two segments of a gloved finger, bent at b."""
-    return [rod("finger", a, b, radius, color, 4), rod("finger tip", b, c, radius * 0.95, color, 4)]
+def finger(a, b, c, radius, sides=5, tip_sides=4):
+    """Two segments of a gloved finger, bent at b. A finger the camera sees gets five sides, so that it reads round;
+    the segments turned away from it keep four."""
+    return [rod("finger", a, b, radius, "glove", sides), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides)]
+
+
+def pad(name, pos, size, color, rot=None):
+    """A rounded lump of padded leather: a coarse sphere squashed to `size` (its extent along x, y and z), at the
+    cost of two boxes."""
+    part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": 3, "sides": 6, "position": r3(pos),
+            "scale": r3(size), "color": color}
+    if rot:
+        part["rotation"] = rot
+    return part
 
 
 def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
@@ -100,20 +111,21 @@ def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
 
 def right_hand(rake=12):
     """A gloved fist round a grip that runs down from the origin, raked back by `rake` degrees; the forearm leaves
-    toward the lower right corner of the screen."""
+    toward the lower right corner of the screen. The camera looks down on the heel and the back of the hand, rounded
+    pads, with the thumb along the grip's left side and the index finger on the trigger."""
     rot = [rake, 0, 0]
     parts = [
-        box("palm", [0.05, 0.085, 0.05], [0.004, -0.05, -0.032], "glove", rot),  # Against the grip, unseen.
-        box("back of hand", [0.024, 0.078, 0.062], [0.03, -0.05, -0.012], "glove", rot, 0.0105),
-        box("knuckle pad", [0.008, 0.054, 0.02], [0.043, -0.05, 0.006], "glovePad", rot),
+        pad("palm", [0.006, -0.054, -0.036], [0.056, 0.1, 0.05], "glove", rot),
+        pad("back of hand", [0.027, -0.052, -0.014], [0.036, 0.096, 0.07], "glove", rot),
     ]
     for i in range(3):
         y = -0.058 - 0.019 * i
-        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.0095)
-    parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0092)
+        # Wrapped round the front of the grip, away from the camera; the tips end pressed into its far side.
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 4)
+    parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0115, "glove", 4),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.026], 0.0105, "glove", 4),
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 1),
     ]
     # Low in the corner, the right sleeve needs no more than six sides.
     return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False)
@@ -122,16 +134,13 @@ def right_hand(rake=12):
 def left_hand():
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
     the forearm leaves toward the lower left."""
-    parts = [
-        box("palm", [0.06, 0.024, 0.075], [0.0, -0.03, 0.0], "glove", [0, 0, -8], 0.01),
-        box("heel", [0.05, 0.03, 0.03], [0.006, -0.04, -0.045], "glove"),
-    ]
+    parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8])]
     for i in range(4):
         z = 0.03 - 0.019 * i
         parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.011, "glove", 4),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.034], 0.0098, "glove", 4),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 1),
     ]
     return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047)
 
@@ -143,13 +152,13 @@ def throw_hand():
         box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
         rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
-        box("palm", [0.06, 0.07, 0.03], [0.0, -0.008, 0.0], "glove", None, 0.012),
+        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove"),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
-        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4))
+        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 5))
     parts += [
-        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4),
+        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 5, 1),
         # Seen only for the moment of the throw: the sleeve runs from the glove's edge, with no wrist between.
         rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 6),
     ]
