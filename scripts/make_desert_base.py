@@ -85,7 +85,7 @@ def sandbag_courses():
             squash = [1.0, 0.72, depth / 0.26]
             turn = {"rotation": [0, yaw, roll], "scale": squash}
             end = 0.17 if (c + n) % 2 else -0.17
-            parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.16, 0, 0], "to": [0.16, 0, 0],
+            parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.17, 0, 0], "to": [0.17, 0, 0],
                           "radius": 0.13, "round": 2, "sides": 8, "position": [x, y, back], "color": tone, **turn})
             parts.append({"name": "tie %d %d" % (c, n), "shape": "limb", "from": [end - 0.01, 0, 0], "to": [end + 0.01, 0, 0],
                           "radius": 0.134, "sides": 8, "position": [x, y, back], "color": "tie", **turn})
@@ -173,6 +173,9 @@ def kit():
         # Five courses of sacks laid along the wall, each course set back a little and every other one staggered by
         # half a sack, and one sack laid across the top.
         "parts": sandbag_courses() + [
+            # The fill the sacks are laid round: what shows between their rounded ends from the battle's raised
+            # camera is packed sand, never the ground behind the wall.
+            {"name": "fill", "shape": "box", "size": [2.9, 0.86, 0.3], "position": [0, 0.43, 0.02], "color": "sackShade"},
             {"name": "header", "shape": "box", "size": [0.3, 0.12, 0.5], "bevel": 0.05, "position": [0.62, 0.995, 0.02], "rotation": [0, 6, 3], "color": "sackLight"},
         ]})
     model("Fence", {

@@ -68,30 +68,66 @@ CONTAINER_COLOURS = {
 }
 
 
+def slab_tops(tones, y=0.001):
+    """The tops of a 10 m quay square's slabs, cut by the seams at +-2.5 m, each in a tone of its own."""
+    edges = [(-5.0, -2.53), (-2.47, 2.47), (2.53, 5.0)]
+    out = []
+    for i, (z0, z1) in enumerate(edges):
+        for j, (x0, x1) in enumerate(edges):
+            out.append(bx("slab top", tones[(i * 3 + j) % len(tones)], [(x0 + x1) / 2, y, (z0 + z1) / 2],
+                          [x1 - x0, 0.002, z1 - z0], shade=False))
+    return out
+
+
+def patch(name, color, position, outline, y=0.004):
+    """A thin irregular patch lying on the quay: `outline` is [x, z] points round it, in metres."""
+    return part("extrude", name, color, [position[0], y, position[2]], outline=outline, depth=0.002, rotation=[90, 0, 0],
+                shade=False)
+
+
 def quay():
-    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs, painted lines, a drain, stains, a puddle and tyre tracks.",
-            "palette": {"concrete": "#7a756c", "seam": "#5e5a52", "paint": "#d0a640", "iron": "#34342f", "stain": "#6a655e",
-                        "puddle": "#8a8c9c"},
+    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs of weathered tones, cracks, a "
+                       "mended patch, painted lines worn through, a drain with rust bleeding from it, oil, a puddle "
+                       "and tyre tracks.",
+            "palette": {"concrete": "#7a756c", "concreteLight": "#857f74", "concreteWarm": "#7f7565",
+                        "concreteCool": "#6f6e6a", "seam": "#57534b", "crack": "#4e4a43", "mend": "#67655f",
+                        "paint": "#d0a640", "paintWorn": "#a48a52", "iron": "#34342f", "rust": "#7a5338",
+                        "stain": "#625d55", "oil": "#46433f", "puddle": "#8a8c9c", "puddleRim": "#5e5c5a"},
             "parts": [
-                bx("slab", "concrete", [0, -0.15, 0], [10, 0.3, 10]),
-                bx("seam across", "seam", [0, 0.002, -2.5], [10, 0.004, 0.06], shade=False, repeat={"count": 2, "step": [0, 0, 5]}),
-                bx("seam along", "seam", [-2.5, 0.002, 0], [0.06, 0.004, 10], shade=False, repeat={"count": 2, "step": [5, 0, 0]}),
-                bx("yellow line", "paint", [-4.7, 0.003, 0], [0.16, 0.006, 10], shade=False),
+                bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
+                *slab_tops(["concrete", "concreteWarm", "concreteCool", "concreteLight", "concrete", "concreteWarm",
+                            "concreteCool", "concreteLight", "concrete"]),
+                bx("yellow line", "paint", [-4.7, 0.003, -1.6], [0.16, 0.006, 6.8], shade=False),
+                bx("yellow line worn", "paintWorn", [-4.7, 0.003, 3.4], [0.16, 0.006, 3.2], shade=False),
                 bx("hatch", "paint", [3.6, 0.003, -3.6], [1.6, 0.006, 0.14], rotation=[0, 45, 0], shade=False,
                    repeat={"count": 3, "step": [0.5, 0, 0.5]}),
-                bx("drain", "iron", [1.5, 0.004, 2.2], [0.5, 0.008, 1.0], shade=False),
+                # Cracks running out from the slabs' corners, and a square of newer concrete let into one.
+                bx("crack", "crack", [-3.6, 0.004, -3.2], [0.03, 0.004, 1.6], rotation=[0, 28, 0], shade=False),
+                bx("crack", "crack", [-3.0, 0.004, -2.0], [0.025, 0.004, 1.1], rotation=[0, -14, 0], shade=False),
+                bx("crack", "crack", [0.8, 0.004, 3.6], [0.03, 0.004, 2.0], rotation=[0, 62, 0], shade=False),
+                bx("crack", "crack", [3.7, 0.004, 0.4], [0.025, 0.004, 1.4], rotation=[0, -40, 0], shade=False),
+                bx("mended", "mend", [-1.2, 0.003, -3.9], [1.8, 0.004, 1.3], rotation=[0, 4, 0], shade=False),
+                bx("drain", "iron", [1.5, 0.005, 2.2], [0.5, 0.008, 1.0], shade=False),
+                patch("rust", "rust", [1.5, 0, 2.9], [[-0.3, -0.2], [0.25, -0.2], [0.35, 0.5], [0.1, 1.1], [-0.15, 0.7]]),
                 # Wear: an oil stain, a puddle holding the sky, tyre tracks of the straddle carriers.
-                part("cylinder", "stain", "stain", [-2.2, 0.002, 1.4], radius=0.9, height=0.004, sides=9, scale=[1.4, 1, 0.8], shade=False),
-                part("cylinder", "puddle", "puddle", [2.8, 0.003, -1.2], radius=0.7, height=0.004, sides=9, scale=[1.8, 1, 0.9], shade=False),
-                bx("track", "stain", [-0.9, 0.002, 0], [0.35, 0.004, 10], shade=False, mirror=True),
+                patch("stain", "stain", [-2.2, 0, 1.4], [[-1.3, 0.0], [-0.8, -0.6], [0.2, -0.75], [1.2, -0.4], [1.1, 0.3],
+                                                       [0.3, 0.7], [-0.7, 0.6]]),
+                patch("oil", "oil", [-2.4, 0, 1.3], [[-0.5, 0.0], [-0.2, -0.3], [0.35, -0.25], [0.45, 0.1], [0.0, 0.3]], 0.005),
+                patch("puddle rim", "puddleRim", [2.8, 0, -1.2], [[-1.45, 0.1], [-0.9, -0.7], [0.4, -0.85], [1.5, -0.4],
+                                                                 [1.35, 0.5], [0.2, 0.85], [-0.9, 0.65]]),
+                patch("puddle", "puddle", [2.8, 0, -1.2], [[-1.25, 0.1], [-0.8, -0.55], [0.4, -0.7], [1.3, -0.3],
+                                                          [1.15, 0.4], [0.2, 0.7], [-0.8, 0.5]], 0.005),
+                bx("track", "stain", [-0.9, 0.005, 0], [0.35, 0.004, 10], shade=False, mirror=True),
             ]}
 
 
 def quay_plain():
-    return {"comment": "A plain 10 m square of quay, its top at y = 0, for the stretches far from the fights.",
-            "palette": {"concrete": "#77726a", "seam": "#5e5a52"},
-            "parts": [bx("slab", "concrete", [0, -0.15, 0], [10, 0.3, 10]),
-                      bx("seam", "seam", [0, 0.002, 0], [10, 0.004, 0.06], shade=False)]}
+    return {"comment": "A 10 m square of quay far from the fights, its top at y = 0: slabs of weathered tones and a "
+                       "seam across.",
+            "palette": {"concrete": "#77726a", "concreteWarm": "#7c7264", "concreteCool": "#6d6c68", "seam": "#5e5a52"},
+            "parts": [bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
+                      *slab_tops(["concrete", "concreteCool", "concreteWarm", "concreteWarm", "concrete",
+                                  "concreteCool", "concrete", "concreteWarm", "concreteCool"])]}
 
 
 def quay_edge():
@@ -148,21 +184,34 @@ def bollard():
 
 def pallet_load():
     return {"comment": "A pallet stacked with cargo wrapped in film, 1.2 x 1.0 m and 1.0 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068",
+            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "wrapDark": "#a2a49b",
+                        "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
                         "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"},
             "parts": [
                 bx("deck", "wood", [0, 0.13, 0], [1.2, 0.04, 1.0]),
                 bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
                 bx("runner", "wood", [-0.5, 0.005, 0], [0.14, 0.02, 1.0], mirror=True),
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
-                bx("sack", "sack", [-0.28, 1.02, 0], [0.5, 0.06, 0.8], mirror=True),
+                # The sacks fill the top to its edges: a strip of bare film in front of them filled the bottom of
+                # the view from the cover with one flat grey shelf.
+                bx("sack", "sack", [-0.285, 1.02, 0], [0.55, 0.07, 0.93], mirror=True),
+                bx("sack fold", "sackDark", [-0.285, 1.0, -0.45], [0.5, 0.05, 0.04], mirror=True),
                 bx("strap", "strap", [-0.3, 0.57, 0], [0.05, 0.86, 0.96], mirror=True),
+                # The film as the player sees it over the sights: the layers it was wound on in, a sheen where it is
+                # pulled tight, a tear showing the sacks under it and the consignment label.
+                bx("film layer", "wrapDark", [0, 0.36, 0], [1.15, 0.05, 0.95]),
+                bx("film layer", "wrapDark", [0, 0.79, 0], [1.15, 0.04, 0.95]),
+                bx("sheen", "wrapLight", [-0.05, 0.6, -0.472], [0.8, 0.07, 0.004], rotation=[0, 0, -14], shade=False),
+                bx("sheen", "wrapLight", [0.12, 0.5, -0.472], [0.5, 0.035, 0.004], rotation=[0, 0, -14], shade=False),
+                bx("tear", "sack", [-0.12, 0.22, -0.473], [0.22, 0.1, 0.004], rotation=[0, 0, 9]),
+                bx("label", "tag", [0.18, 0.62, -0.474], [0.2, 0.14, 0.004], shade=False),
+                bx("barcode", "print", [0.13, 0.6, -0.477], [0.012, 0.06, 0.002], repeat={"count": 5, "step": [0.022, 0, 0]}),
                 # The sacks on top, up close over the sights: their seams and ties, the straps over them, a tag.
-                bx("strap top", "strap", [-0.3, 1.053, 0], [0.05, 0.008, 0.82], mirror=True),
-                bx("sack seam", "sackDark", [-0.28, 1.052, -0.36], [0.46, 0.006, 0.02], mirror=True),
-                bx("sack tie", "sackDark", [-0.5, 1.052, 0], [0.03, 0.008, 0.7], mirror=True),
-                bx("sack print", "print", [-0.16, 1.052, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
-                bx("tag", "tag", [0.15, 1.054, -0.2], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
+                bx("strap top", "strap", [-0.3, 1.058, 0], [0.05, 0.008, 0.94], mirror=True),
+                bx("sack seam", "sackDark", [-0.28, 1.057, -0.4], [0.48, 0.006, 0.02], mirror=True),
+                bx("sack tie", "sackDark", [-0.52, 1.057, 0], [0.03, 0.008, 0.8], mirror=True),
+                bx("sack print", "print", [-0.16, 1.057, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
+                bx("tag", "tag", [0.15, 1.059, -0.24], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
 
 

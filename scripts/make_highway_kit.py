@@ -316,6 +316,36 @@ def cones():
             "palette": {"orange": "#e0672d", "white": "#e8e2d2"}, "parts": parts}
 
 
+def flat_patch(name, color, position, outline, y):
+    """A thin irregular patch on the road, its top `y` above it: `outline` is [x, z] points round it, in metres."""
+    return part("extrude", name, color, [position[0], y, position[2]], outline=outline, depth=0.002, rotation=[90, 0, 0])
+
+
+def oil_stain(at):
+    """A spill a car bled on the road: a brownish rim soaked into the asphalt, the pool dark in its middle with a
+    rainbow sheen where it is thickest, drips running off it and a smear where a tyre went through."""
+    return [
+        flat_patch("oil rim", "oilRim", at, [[-1.5, -0.2], [-1.1, -0.75], [-0.3, -0.9], [0.6, -0.8], [1.35, -0.45],
+                                             [1.55, 0.15], [1.1, 0.7], [0.2, 0.85], [-0.7, 0.75], [-1.35, 0.4]], 0.003),
+        flat_patch("oil", "oil", at, [[-1.25, -0.15], [-0.9, -0.6], [-0.2, -0.72], [0.55, -0.62], [1.15, -0.3],
+                                      [1.3, 0.15], [0.9, 0.55], [0.1, 0.66], [-0.6, 0.58], [-1.1, 0.3]], 0.004),
+        flat_patch("oil pool", "oilDeep", [at[0] + 0.1, 0, at[2] - 0.05],
+                   [[-0.7, -0.1], [-0.35, -0.42], [0.3, -0.4], [0.75, -0.1], [0.6, 0.3], [-0.1, 0.4], [-0.6, 0.25]], 0.005),
+        flat_patch("sheen", "sheenBlue", [at[0] - 0.2, 0, at[2] + 0.05],
+                   [[-0.35, -0.08], [0.0, -0.22], [0.4, -0.12], [0.3, 0.1], [-0.15, 0.14]], 0.006),
+        flat_patch("sheen", "sheenPurple", [at[0] + 0.35, 0, at[2] - 0.12],
+                   [[-0.22, -0.05], [0.05, -0.16], [0.28, -0.02], [0.08, 0.1]], 0.006),
+        flat_patch("sheen", "sheenGold", [at[0] - 0.55, 0, at[2] - 0.2], [[-0.12, 0], [0.02, -0.08], [0.16, 0.02], [0.0, 0.07]], 0.006),
+        flat_patch("oil drop", "oil", [at[0] + 1.2, 0, at[2] + 1.2],
+                   [[-0.4, -0.1], [-0.1, -0.38], [0.35, -0.3], [0.42, 0.1], [0.05, 0.36], [-0.32, 0.22]], 0.004),
+        flat_patch("oil drip", "oil", [at[0] + 1.85, 0, at[2] + 1.8], [[-0.1, -0.08], [0.09, -0.1], [0.12, 0.07], [-0.06, 0.1]], 0.004),
+        flat_patch("oil drip", "oilRim", [at[0] - 1.9, 0, at[2] - 0.6], [[-0.14, -0.06], [0.1, -0.1], [0.13, 0.08], [-0.08, 0.1]], 0.003),
+        # A tyre ran through it and carried the oil on down the lane, fading.
+        box("oil smear", [0.2, 0.008, 1.8], [at[0] + 0.5, 0.004, at[2] - 1.5], "oil", rotation=[0, 8, 0]),
+        box("oil smear", [0.16, 0.008, 1.6], [at[0] + 0.72, 0.004, at[2] - 3.2], "oilRim", rotation=[0, 6, 0]),
+    ]
+
+
 def debris():
     """What the traffic left on 24 m of our carriageway: skid marks swerving across the lanes, an oil stain, glass,
     a lost tyre, a suitcase burst open and its clothes. All of it lies flat: the zombies walk over it."""
@@ -325,8 +355,7 @@ def debris():
                  "rubber" if n < 2 else "rubberFaint", rotation=[0, 6 + 2 * n, 0])
              for n in range(5) for dx in (0.0, 1.6)]
     parts += [
-        part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
-        part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
+    ] + oil_stain([-3.2, 0, 4.0]) + [
         box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 4, "step": [0.31, 0, 0.23]}),
         part("cylinder", "lost tyre", "tyre", [4.4, 0.12, -4.0], radius=0.36, height=0.24, sides=10),
         part("cylinder", "lost hub", "hub", [4.4, 0.125, -4.0], radius=0.17, height=0.25, sides=8),
@@ -338,7 +367,8 @@ def debris():
         box("plank", [0.18, 0.05, 2.0], [3.0, 0.025, 7.0], "wood", rotation=[0, 70, 0]),
     ]
     return {"comment": "24 m of litter on our carriageway, all of it flat on the road.",
-            "palette": {"rubber": "#2e2f33", "rubberFaint": "#3a3b40", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
+            "palette": {"rubber": "#2e2f33", "rubberFaint": "#3a3b40", "oilRim": "#45403a", "oil": "#2a292c", "oilDeep": "#1c1c20", "sheenBlue": "#4a6886",
+                        "sheenPurple": "#664c7a", "sheenGold": "#7a7042", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
                         "case": "#7a3b2b", "cloth": "#3f6a8c", "cloth2": "#a9a25a", "paper": "#d9d3c3", "wood": "#7b5f3e"},
             "parts": parts}
 

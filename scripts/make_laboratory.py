@@ -90,16 +90,47 @@ def hazard_stripes(name, width, height, y, z, count):
                  rotation=[0, 0, 35], repeat={"count": count, "step": [r(step), 0, 0]})]
 
 
+def floor_plates():
+    """The sixteen 2.5 m plates of a floor tile, over the slab whose dark top shows between them as the seams; their
+    tones follow no row or column, so the repeated tile does not read as a grid."""
+    tones = ["plateA", "plateB", "plateC", "plateA", "plateC", "floor", "plateB", "plateA",
+             "plateB", "plateA", "floor", "plateC", "floor", "plateC", "plateA", "plateB"]
+    return [part("plate", "box", tones[i * 4 + j], [-3.75 + 2.5 * j, 0.001, -3.75 + 2.5 * i], size=[2.44, 0.002, 2.44])
+            for i in range(4) for j in range(4)]
+
+
+def flat_patch(name, color, position, outline):
+    """A thin irregular patch lying on the floor: `outline` is [x, z] points round it, in metres."""
+    return part(name, "extrude", color, position, outline=[[x, z] for x, z in outline], depth=0.002,
+                rotation=[90, 0, 0])
+
+
 def models():
     m = {}
     m["Floor"] = {
-        "comment": "A 10 m floor tile of dark epoxy in 2.5 m plates; its top at y = 0.",
-        "palette": PALETTE,
-        "parts": [part("slab", "box", "floor", [0, -0.05, 0], size=[10, 0.1, 10]),
-                  part("seam x", "box", "floorDark", [0, 0.002, -5], size=[10, 0.004, 0.06], repeat={"count": 4, "step": [0, 0, 2.5]}),
-                  part("seam z", "box", "floorDark", [-5, 0.002, 0], size=[0.06, 0.004, 10], repeat={"count": 4, "step": [2.5, 0, 0]}),
-                  part("wear", "box", "floorDark", [-1.2, 0.003, 1.8], size=[3.1, 0.004, 2.2], rotation=[0, 17, 0]),
-                  part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
+        "comment": "A 10 m floor tile of epoxy in 2.5 m plates, its top at y = 0: plates laid in slightly different "
+                   "tones, a path worn pale down the middle, trolley scuffs, dried spills, a drain grate and the "
+                   "amber lane lines.",
+        "palette": dict(PALETTE, plateA="#4f5958", plateB="#475150", plateC="#545e5b", worn="#5f6966",
+                        wornPale="#6a7370", scuff="#323938", spill="#3f4b3f", grate="#262b2c", grateBar="#5c6567"),
+        "parts": [part("slab", "box", "floorDark", [0, -0.05, 0], size=[10, 0.1, 10])] + floor_plates() + [
+            # The path the staff and their trolleys wore between the lane lines, pale and ragged at its edges.
+            flat_patch("worn path", "worn", [0.3, 0.003, 0], [[-1.4, -5], [1.2, -5], [1.7, -2.6], [1.1, 0.4], [1.6, 3.1],
+                                                            [1.3, 5], [-1.5, 5], [-1.1, 2.2], [-1.8, -0.8], [-1.2, -3.2]]),
+            flat_patch("worn heart", "wornPale", [0.1, 0.004, -0.6], [[-0.6, -2.2], [0.5, -2.6], [0.8, -0.4], [0.4, 2.0],
+                                                                    [-0.5, 2.4], [-0.8, 0.2]]),
+            part("scuff", "box", "scuff", [-0.6, 0.005, 0.4], size=[0.05, 0.004, 3.4], rotation=[0, 6, 0]),
+            part("scuff", "box", "scuff", [0.9, 0.005, -1.8], size=[0.04, 0.004, 2.6], rotation=[0, -9, 0]),
+            part("scuff", "box", "scuff", [-2.6, 0.005, 3.1], size=[0.9, 0.004, 0.04], rotation=[0, 24, 0]),
+            part("scuff", "box", "scuff", [2.4, 0.005, 2.2], size=[0.7, 0.004, 0.035], rotation=[0, -31, 0]),
+            flat_patch("spill", "spill", [-2.9, 0.005, -2.4], [[-0.5, -0.3], [0.1, -0.5], [0.6, -0.1], [0.4, 0.4],
+                                                              [-0.2, 0.35], [-0.6, 0.1]]),
+            flat_patch("spill drop", "spill", [-2.1, 0.005, -2.0], [[-0.12, -0.1], [0.12, -0.12], [0.14, 0.1], [-0.1, 0.12]]),
+            flat_patch("spill", "spill", [3.2, 0.005, -4.1], [[-0.3, -0.2], [0.35, -0.25], [0.3, 0.2], [-0.25, 0.3]]),
+            part("drain", "box", "grate", [3.1, 0.003, 1.25], size=[0.7, 0.006, 0.7]),
+            part("drain bar", "box", "grateBar", [2.85, 0.006, 1.25], size=[0.05, 0.006, 0.62],
+                 repeat={"count": 5, "step": [0.125, 0, 0]}),
+            part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
     }
     m["Wall"] = {
         "comment": "One 6 m bay of the hall's wall, 8 m tall, facing +Z with its face at z = 0: white panels gone grey "
@@ -139,6 +170,15 @@ def models():
     }
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             # What the player sees of the cover from behind it: pulls on the doors, a steel kick plate scuffed by
+             # boots, the paint rubbed pale round the pulls and a hazard label.
+             part("pull", "box", "steel", [-0.88, 0.66, -0.4], size=[0.16, 0.025, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             part("kick plate", "box", "steelDark", [0, 0.06, -0.385], size=[3.1, 0.12, 0.03]),
+             part("scuff", "box", "steel", [-0.7, 0.07, -0.402], size=[0.34, 0.03, 0.004], rotation=[0, 0, 4]),
+             part("scuff", "box", "steel", [0.8, 0.05, -0.402], size=[0.22, 0.02, 0.004], rotation=[0, 0, -6]),
+             part("rubbed", "box", "tealWorn", [-0.88, 0.62, -0.396], size=[0.3, 0.12, 0.004], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             part("label", "box", "hazard", [0.42, 0.36, -0.397], size=[0.16, 0.16, 0.004], rotation=[0, 0, 45]),
+             part("label mark", "box", "hazardDark", [0.42, 0.36, -0.4015], size=[0.03, 0.09, 0.004]),
              # A dark resin worktop: a white one filled the bottom of the view from the cover with one flat plane.
              part("top", "box", "worktop", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
              part("lip", "box", "steel", [0, 0.9, -0.405], size=[3.22, 0.11, 0.03]),
@@ -159,11 +199,11 @@ def models():
     m["Bench"] = {
         "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained dark resin top with a sink, "
                    "sample tubes and papers on teal cabinets, held as cover. Its rear face is at z = -0.4.",
-        "palette": PALETTE, "parts": bench,
+        "palette": dict(PALETTE, tealWorn="#3f9f98"), "parts": bench,
     }
     m["LabBench"] = {
         "comment": "The lab bench still in use: a rack of glowing flasks along its far edge and a microscope.",
-        "palette": PALETTE,
+        "palette": dict(PALETTE, tealWorn="#3f9f98"),
         "parts": bench + [
             part("shelf post", "box", "steel", [-1.4, 1.25, 0.3], size=[0.05, 0.6, 0.05], mirror=True),
             part("shelf", "box", "steel", [0, 1.3, 0.3], size=[2.9, 0.03, 0.18]),
