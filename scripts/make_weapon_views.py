@@ -105,7 +105,7 @@ def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
     if fold:
         r = radius * 1.12 + 0.004
         parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],
-                         "sleeveFold", sides))
+                         "sleeveFold", min(sides, 6)))
     return parts
 
 
@@ -121,7 +121,7 @@ def right_hand(rake=12):
     for i in range(3):
         y = -0.058 - 0.019 * i
         # Wrapped round the front of the grip, away from the camera; the tips end pressed into its far side.
-        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 4)
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 4, 3)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
         rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
@@ -137,7 +137,8 @@ def left_hand():
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8])]
     for i in range(4):
         z = 0.03 - 0.019 * i
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
+        # The curled tips face the camera end on: five sides, so that they do not end square.
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088, 5, 5)
     parts += [
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 1),
