@@ -13,6 +13,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/MessageBoxModel.h"
@@ -109,7 +110,10 @@ void WinPanel::Init(bool isResult) {
     if (menu) menu->IsShowingWaveResult = true;
     if (reel) reel->multipleList = StaticDatas::WaveCoinMultiples;
     if (dusk::Text* ratio = TextRatio.Get()) ratio->SetText(StaticDatas::WaveCoinMultipleText);
-    if (menu) SetActive(menu->SlotButtons, true);
+    if (menu) {
+      SetActive(menu->SlotButtons, true);
+      if (BattleHUDPanel* hud = menu->BattleHUD.Get()) hud->SetSlotRowsShown(false);
+    }
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   }
@@ -242,6 +246,7 @@ void WinPanel::OnClickNext() {
     if (menu) menu->OnClickBackToMain(1);
   } else if (menu) {
     SetActive(menu->SlotButtons, false);
+    if (BattleHUDPanel* hud = menu->BattleHUD.Get()) hud->SetSlotRowsShown(true);
     menu->IsShowingWaveResult = false;
   }
   if (GameDataManager::LevelSucceedTimes >= StaticDatas::InsterstitialResultCount &&
