@@ -49,6 +49,8 @@ void TalentStudyItem::Fill(const TalentInfo* talentInfo, int index) {
   talentStudyInfo = talentInfo;
   indexInParent = index;
   claimable_ = false;
+  // The tutorial points at the first card's claim button, on whichever screen last built its cards.
+  if (index == 0) GuideManager::Instance().GuideObjectDic[GuideObject::StudyGetBtn] = BtnGet;
   if (!talentInfo) return;
   const int* stored = UserData::TalentStudyDic.Find(talentInfo->Id);
   tempTalentLevel = stored ? *stored : 0;
