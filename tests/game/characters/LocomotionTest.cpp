@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LocomotionFixture.h"
 
 namespace duskline::test {
@@ -157,6 +159,32 @@ TEST_F(TakingCover, ATeleportIntoACoverWithAClosedLeftEndUsesTheRightStandPoint)
   EXPECT_FALSE(body.IsTeleportPoint);
   Run(0.1f);
   EXPECT_EQ(body.CurrentCover(), &cover) << "taken by the next search";
+}
+
+TEST_F(TakingCover, AStepOutStateWithNoStepUnderWayLeavesTheBodyWhereItStands) {
+  MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
+  CharacterMotor& body = MakeBody({0, 0, 2 - 0.075f - kRadius - 0.1f});
+  Run(0.2f);
+  body.InputTakeCover();
+  Run(1);
+  ASSERT_TRUE(body.IsInTallCover());
+  ASSERT_FALSE(body.IsInAnySideOffset());
+  dusk::AnimatorRuntime& animator = body.Owner().GetComponent<dusk::Animator>()->Runtime();
+  // The step-out state plays on its own, as it does once walking has ended the step it carried, or after the
+  // cover was left in the middle of it.
+  const auto drift = [&] {
+    const Vec3 start = body.GetTransform().Position();
+    animator.SetFloat("CoverOffsetDirection", 1);
+    animator.SetTrigger("CornerAim");
+    float most = 0;
+    Run(0.4f, [&] { most = std::max(most, dusk::Distance(body.GetTransform().Position(), start)); });
+    return most;
+  };
+  EXPECT_LT(drift(), 0.02f) << "in cover";
+  body.InputLeaveCover();
+  Run(0.2f);
+  ASSERT_FALSE(body.IsInCover());
+  EXPECT_LT(drift(), 0.02f) << "out of cover";
 }
 
 TEST_F(Walking, ARollEndsThroughItsAnimation) {
