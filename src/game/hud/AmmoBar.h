@@ -77,7 +77,6 @@ class AmmoBar : public PressButton {
 
   int cacheMagazineSize_ = -1, cacheLoadedBullets_ = -1;
   bool lastIsZeroZero_ = false;
-  bool cacheIsUsing_ = true;
   bool locked_ = false, isTrial_ = false, hasSeenVideo_ = false;
 };
 

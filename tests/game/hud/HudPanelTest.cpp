@@ -227,6 +227,33 @@ TEST_F(HudPanelTest, ALockedSlotOrTheCurrentSlotDoesNotChangeTheWeapon) {
   EXPECT_EQ(world->UsedWeaponSlotIds, std::vector<int>({0}));
 }
 
+TEST_F(HudPanelTest, TheInUseFrameFollowsTheSlotInHandAlsoAfterTheSlotWasReset) {
+  Arm();
+  AmmoBar* first = hud->WeaponAmmoBar(0);
+  dusk::SceneObject& frame = w.Create("Selected", &first->GetTransform());
+  frame.SetActive(false);
+  first->BackgroundRect = &frame;
+  Frames(1);
+  EXPECT_TRUE(frame.ActiveSelf()) << "the gun in hand from the start";
+  // A player without slot 0 clears the bar; a later one holds that slot's gun from the start again.
+  first->Reset();
+  EXPECT_FALSE(frame.ActiveSelf());
+  first->Motor = player.motor;
+  first->Target = gun;
+  first->Init();
+  Frames(1);
+  EXPECT_TRUE(frame.ActiveSelf());
+  hud->WeaponAmmoBar(1)->OnPress();
+  Frames(80);
+  EXPECT_FALSE(frame.ActiveSelf()) << "another slot in hand";
+
+  AmmoBar* super = hud->WeaponAmmoBar(AmmoBar::SuperFireSlot);
+  dusk::SceneObject& lit = w.Create("SuperFireSelected", &super->GetTransform());
+  super->BackgroundRect = &lit;
+  super->Reset();
+  EXPECT_FALSE(lit.ActiveSelf()) << "the super-fire slot's frame goes out too";
+}
+
 TEST(HudTextsTest, AmmoAndGrenadeCounts) {
   EXPECT_EQ(AmmoBar::AmmoText(7, 30),
             "<color=#ffffff><size=36>7</size></color><color=#b9b9b9><size=28>/30</size></color>");
