@@ -16,6 +16,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/behaviour/Register.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -250,6 +251,31 @@ TEST_F(CraneCage, AZombieStrikesTheCaptiveFromEachEnemyPoint) {
     dusk::Destroy(captive.Owner());
     for (int i = 0; i < 3; ++i) w.Step(0.02f);
   }
+}
+
+// A body already stands on the mesh point nearest the captive, as the first zombie there did: one coming in from
+// the far side strikes from its own side of the cage. Every zombie made for that one point, and the first to stand
+// on it kept the others queued behind it, out of reach, for as long as it lived.
+TEST_F(CraneCage, AZombieStrikesFromItsOwnSideWhileAnotherHoldsThePointNearestTheCaptive) {
+  dusk::World& w = dusk::World::Get();
+  Captive();
+  dusk::NavMesh* mesh = dusk::NavMeshSurface::Current()->Mesh();
+  Vec3 nearest(0.0f);
+  ASSERT_TRUE(mesh->FindNearestPoint(kCage, 2, nearest));
+  ActorInfo stand;
+  stand.Id = 201;
+  stand.HP = 100000;
+  Actor& holder = Spawn("Avatars/Zombie_Walker", stand, nearest);  // no graph: it stays where it stands
+  holder.GroupId = Layers::GroupEnemyId;
+  holder.Owner().GetComponent<dusk::RigidBody>()->SetKinematic(true);
+  Vec3 from = kCage + 5.0f * dusk::Normalize(dusk::Flat(kCage - nearest));
+  ASSERT_TRUE(mesh->FindNearestPoint(from, 3, from));
+  int blows = 0;
+  Actor& zombie = Chaser(from, blows);
+  for (int frame = 0; frame < 50 * 30 && blows == 0; ++frame) w.Step(0.02f);
+  const Vec3 end = zombie.GetTransform().Position();
+  EXPECT_GT(blows, 0) << "the zombie from " << from.x << ", " << from.z << " stood at " << end.x << ", " << end.z
+                      << " behind the one at " << nearest.x << ", " << nearest.z;
 }
 
 // The six zombies sent together each find a place at the bars: they all made for the one mesh point nearest the
