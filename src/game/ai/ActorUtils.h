@@ -52,7 +52,7 @@ float GetTargetAngle(const Actor& agent, const Actor& target);
 float GetTargetRealDistance(const Actor& agent, const Actor& target);
 
 // A survivor still in its cage is approached and reached at the cage: its solid colliders hold every body off the
-// captive inside, and they stand where the captive's own skin would, so a blow that lands on them lands on it.
+// captive inside and stand in for its skin: a blow that lands on them lands on it.
 // Anyone else is approached and reached at `point`, the point of the target the caller measures to (its position,
 // its head).
 /// Where a body at `from` makes for to reach `target`: the cage's point nearest it, or `point`.
