@@ -79,6 +79,28 @@ Actor* currentPlayer() {
   return world ? world->CurrentPlayer.Get() : nullptr;
 }
 
+/// The point of a caged captive's solid cage colliders nearest `from`; false for anyone not in a cage.
+bool nearestCagePoint(const Actor& target, dusk::Vec3 from, dusk::Vec3& out) {
+  const dusk::SceneObject* cage = target.IsSurvival && !target.IsRescued ? target.SurvivalCage.Get() : nullptr;
+  if (!cage) return false;
+  static std::vector<dusk::Collider*> bars;
+  bars.clear();
+  cage->GetComponentsInChildren(bars);
+  bool found = false;
+  float nearest = 0;
+  for (const dusk::Collider* bar : bars) {
+    if (!bar->Enabled() || bar->IsTrigger()) continue;
+    const dusk::Vec3 point = bar->ClosestPoint(from);
+    const float distance = dusk::Distance(from, point);
+    if (!found || distance < nearest) {
+      found = true;
+      nearest = distance;
+      out = point;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 bool CheckTargetInAngleDistance(const Actor* actor, dusk::Vec3 position, dusk::Vec3 forward, float distance,
@@ -302,6 +324,18 @@ float GetTargetAngle(const Actor& agent, const Actor& target) {
 
 float GetTargetRealDistance(const Actor& agent, const Actor& target) {
   return dusk::Distance(agent.BodyPosition(), target.BodyPosition()) - agent.BodyRadius() - target.BodyRadius();
+}
+
+dusk::Vec3 ReachPoint(const Actor& target, dusk::Vec3 from, dusk::Vec3 point) {
+  dusk::Vec3 onCage(0.0f);
+  return nearestCagePoint(target, from, onCage) ? onCage : point;
+}
+
+float ReachDistance(const Actor& target, dusk::Vec3 from, dusk::Vec3 point) {
+  const float direct = dusk::Distance(from, point);
+  dusk::Vec3 onCage(0.0f);
+  if (!nearestCagePoint(target, from, onCage)) return direct;
+  return std::min(direct, dusk::Distance(from, onCage) + target.BodyRadius());
 }
 
 }  // namespace duskline::ActorUtils

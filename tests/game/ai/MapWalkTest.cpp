@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "../core/ShippedComponents.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/behaviour/Register.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -32,10 +34,14 @@
 #include "game/battle/GameWorld.h"
 #include "game/battle/Register.h"
 #include "game/characters/Actor.h"
+#include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
+#include "game/characters/Hit.h"
 #include "game/characters/Register.h"
+#include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
 #include "game/core/Register.h"
+#include "game/data/RescueInfo.h"
 #include "game/hud/Register.h"
 #include "game/weapons/Register.h"
 
@@ -171,6 +177,118 @@ TEST_F(MapChase, ACrawlerComesOutOfTheTankHallsCellToThePlayer) {
   }
   const Vec3 end = crawler.GetTransform().Position();
   EXPECT_LT(closest, 2.0f) << "the crawler stopped at " << end.x << ", " << end.z;
+}
+
+/// The Harbour's crane zone: its caged survivor stands 20 m ahead of the zone's spawn and 3 m to its right, beside a
+/// container stack, and zombies come in from the zone's enemy points.
+class CraneCage : public MapFixture {
+ protected:
+  static inline const Vec3 kSpawn{3.5f, 0, 47.54f};
+  static inline const Vec3 kCage{6.5f, 0, 67.54f};
+  static inline const Vec3 kEnemyPoints[] = {{-2, 0, 63.07f},    {-7.5f, 0, 68.07f}, {2.5f, 0, 70.07f},
+                                             {-4.5f, 0, 75.07f}, {5, 0, 79.07f},     {-7, 0, 85.07f}};
+  static constexpr float kFull = 100000;  ///< The captive's health: no crowd kills it while a test runs.
+
+  void SetUp() override {
+    MapFixture::SetUp();
+    LoadMap("Maps/Harbour/Harbour");
+  }
+  /// A survivor put in its cage as the spawner puts it, a target every enemy must attack, turned toward the zone's
+  /// spawn (its cage turns with it) in the 2 s before the zone's first wave comes.
+  Actor& Captive() {
+    held_.Id = 601;
+    held_.HP = 100000;
+    Actor& captive = Spawn("Avatars/Survivor_Nurse", held_, kCage);
+    captive.GetTransform().SetRotation(dusk::Euler(0, 0, 0));
+    captive.GroupId = GameHelper::GroupFriendId;
+    captive.Motor()->SetBodyTarget(kSpawn, 100);
+    captive.SetForceEnemyTarget();
+    captive.OnSurvivalSpawn(&rescue_);
+    EXPECT_TRUE(captive.SurvivalCage);
+    captive.CharacterHealth()->MaxHealth = kFull;
+    captive.CharacterHealth()->Health = kFull;
+    for (int i = 0; i < 100; ++i) dusk::World::Get().Step(0.02f);
+    return captive;
+  }
+  /// A walker on the shipped chase graph, counting the blows it lands in `blows`.
+  Actor& Chaser(Vec3 from, int& blows) {
+    walker_.Id = 201;
+    walker_.HP = 100;
+    walker_.Attack = 8;
+    walker_.Speed = 1.2f;
+    walker_.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
+    Actor& zombie = Spawn("Avatars/Zombie_Walker", walker_, from);
+    zombie.GroupId = Layers::GroupEnemyId;
+    zombie.Motor()->SuccessfullyHit.Add([&blows](const Hit&) { ++blows; });
+    return zombie;
+  }
+
+ private:
+  ActorInfo held_;
+  ActorInfo walker_;
+  RescueInfo rescue_;
+};
+
+// A zombie sent at the caged survivor comes to its bars and strikes it from wherever it comes in: the bars held it
+// off the captive's centre, out of its reach, for good.
+TEST_F(CraneCage, AZombieStrikesTheCaptiveFromEachEnemyPoint) {
+  dusk::World& w = dusk::World::Get();
+  for (const Vec3& from : kEnemyPoints) {
+    SCOPED_TRACE(::testing::Message() << "from " << from.x << ", " << from.z);
+    Actor& captive = Captive();
+    int blows = 0;
+    Actor& zombie = Chaser(from, blows);
+    float closest = 1e9f;
+    for (int frame = 0; frame < 50 * 40 && blows == 0; ++frame) {
+      w.Step(0.02f);
+      closest = std::min(closest, dusk::Distance(dusk::Flat(zombie.GetTransform().Position()), dusk::Flat(kCage)));
+    }
+    const Vec3 end = zombie.GetTransform().Position();
+    EXPECT_GT(blows, 0) << "no blow landed; the zombie came within " << closest << " m and stood at " << end.x << ", "
+                        << end.z;
+    EXPECT_LT(captive.CharacterHealth()->Health, kFull);
+    dusk::Destroy(zombie.Owner());
+    dusk::Destroy(captive.Owner());
+    for (int i = 0; i < 3; ++i) w.Step(0.02f);
+  }
+}
+
+// A body already stands on the mesh point nearest the captive, as the first zombie there did: one coming in from
+// the far side strikes from its own side of the cage. Every zombie made for that one point, and the first to stand
+// on it kept the others queued behind it, out of reach, for as long as it lived.
+TEST_F(CraneCage, AZombieStrikesFromItsOwnSideWhileAnotherHoldsThePointNearestTheCaptive) {
+  dusk::World& w = dusk::World::Get();
+  Captive();
+  dusk::NavMesh* mesh = dusk::NavMeshSurface::Current()->Mesh();
+  Vec3 nearest(0.0f);
+  ASSERT_TRUE(mesh->FindNearestPoint(kCage, 2, nearest));
+  ActorInfo stand;
+  stand.Id = 201;
+  stand.HP = 100000;
+  Actor& holder = Spawn("Avatars/Zombie_Walker", stand, nearest);  // no graph: it stays where it stands
+  holder.GroupId = Layers::GroupEnemyId;
+  holder.Owner().GetComponent<dusk::RigidBody>()->SetKinematic(true);
+  Vec3 from = kCage + 5.0f * dusk::Normalize(dusk::Flat(kCage - nearest));
+  ASSERT_TRUE(mesh->FindNearestPoint(from, 3, from));
+  int blows = 0;
+  Actor& zombie = Chaser(from, blows);
+  for (int frame = 0; frame < 50 * 30 && blows == 0; ++frame) w.Step(0.02f);
+  const Vec3 end = zombie.GetTransform().Position();
+  EXPECT_GT(blows, 0) << "the zombie from " << from.x << ", " << from.z << " stood at " << end.x << ", " << end.z
+                      << " behind the one at " << nearest.x << ", " << nearest.z;
+}
+
+// The six zombies sent together each find a place at the bars: they all made for the one mesh point nearest the
+// captive, and the first to stand on it kept the others queued behind it, out of reach, for as long as it lived.
+TEST_F(CraneCage, ZombiesSentTogetherAllStrikeTheCaptive) {
+  dusk::World& w = dusk::World::Get();
+  Captive();
+  constexpr int kCrowd = std::size(kEnemyPoints);
+  int blows[kCrowd] = {};
+  for (int i = 0; i < kCrowd; ++i) Chaser(kEnemyPoints[i], blows[i]);
+  for (int frame = 0; frame < 50 * 40 && *std::min_element(blows, blows + kCrowd) == 0; ++frame) w.Step(0.02f);
+  for (int i = 0; i < kCrowd; ++i)
+    EXPECT_GT(blows[i], 0) << "the zombie from " << kEnemyPoints[i].x << ", " << kEnemyPoints[i].z << " never struck";
 }
 
 }  // namespace
