@@ -205,6 +205,7 @@ BUCKETS = [(1, 5, 1, 3), (6, 8, 2, 4), (9, 12, 1, 3)]
 # as a thicker one's did, so that a sub-level elsewhere still lasts half a minute and more.
 WAVE_ENTRY_GAPS = [6.0, 4.0, 4.0]
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
+FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
@@ -212,7 +213,7 @@ BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
 
 
-def random_wave(index, entries, seed, fewest, most, gap):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
     Entries come in one after another over the wave's first WAVE_SPREAD seconds; about one in four waits for its enemy's
     death before the next, for at most 8 s."""
@@ -227,6 +228,8 @@ def random_wave(index, entries, seed, fewest, most, gap):
         await_dead = (state >> 16) % 4 == 0
         infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
                            8 if await_dead else 0))
+    for n in range(max(0, fewest_in_wave - sum(e["Total"] for e in infos))):
+        infos[n % len(infos)]["Total"] += 1
     return infos
 
 
@@ -240,7 +243,8 @@ def filled_buckets(first, per_bucket, seed, boss):
         for k in range(per_bucket - have):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
-            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap)
+            fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave)
             for b in range(bosses):
                 wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)
