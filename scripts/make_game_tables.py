@@ -195,19 +195,25 @@ FIRST_MAP_BOSSES = [
     [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
      boss_entry(place=FAR_PLACE)],
 ]
-# Entries of a small, middle and large wave, and the fewest enemies of each random entry (up to two more). The maps
-# after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
-BUCKETS = [(1, 5, 3), (6, 8, 2), (9, 12, 1)]
+# Entries of a small, middle and large wave, and the fewest and most enemies of each random entry. Up to the fifteenth
+# level the maps draw small waves alone, the Harbour's and the Rooftops': on the roofs every shot of the sniper rifle
+# slows time while the camera rides the round, some four seconds of play a shot, so a sub-level there lasts as long as
+# its zombies take to shoot one by one. A small wave's entries bring one to three. The maps after the fifteenth
+# sub-level also draw middle and large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 1, 3), (6, 8, 2, 4), (9, 12, 1, 3)]
+# Seconds at most between two entries of a random wave, by bucket: a small wave's fewer zombies come in over as long
+# as a thicker one's did, so that a sub-level elsewhere still lasts half a minute and more.
+WAVE_ENTRY_GAPS = [6.0, 4.0, 4.0]
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
+FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
 
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
-WAVE_ENTRY_GAP = 4.0  # seconds at most between two of its entries
 
 
-def random_wave(index, entries, seed, total_min):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
     Entries come in one after another over the wave's first WAVE_SPREAD seconds; about one in four waits for its enemy's
     death before the next, for at most 8 s."""
@@ -216,12 +222,14 @@ def random_wave(index, entries, seed, total_min):
     for n in range(entries):
         state = (state * 1103515245 + 12345) % 2147483648
         actor_id = CROWD[state % len(CROWD)]
-        total = total_min + (state >> 8) % 3
-        delay = round(1 + n * min(WAVE_ENTRY_GAP, WAVE_SPREAD / entries), 1)
+        total = fewest + (state >> 8) % (most - fewest + 1)
+        delay = round(1 + n * min(gap, WAVE_SPREAD / entries), 1)
         interval = round(2 + ((state >> 12) % 5) * 0.5, 1)
         await_dead = (state >> 16) % 4 == 0
         infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
                            8 if await_dead else 0))
+    for n in range(max(0, fewest_in_wave - sum(e["Total"] for e in infos))):
+        infos[n % len(infos)]["Total"] += 1
     return infos
 
 
@@ -229,13 +237,14 @@ def filled_buckets(first, per_bucket, seed, boss):
     """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
     entries among their entries)."""
     rows = [list(w) for w in first]
-    for low, high, total_min in BUCKETS:
+    for (low, high, fewest, most), gap in zip(BUCKETS, WAVE_ENTRY_GAPS):
         have = sum(1 for w in rows if low <= len(w) <= high)
         low = max(low, SMALLEST_RANDOM_WAVE)
         for k in range(per_bucket - have):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
-            wave = random_wave(len(rows), size - bosses, seed, total_min)
+            fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave)
             for b in range(bosses):
                 wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)
