@@ -16,18 +16,14 @@
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
-#include "game/meta/MessageBoxModel.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/Saturate.h"
+#include "game/meta/WeaponScreens.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
 namespace {
-
-void SetActive(const dusk::Ref<dusk::SceneObject>& object, bool active) {
-  if (dusk::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 void SetText(const dusk::Ref<dusk::Text>& text, int value) {
   if (dusk::Text* t = text.Get()) t->SetText(std::to_string(value));
@@ -37,12 +33,10 @@ void ButtonSound() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathBtnNormal);
 }
 
-int CurrentMapId() {
-  GameMenu* menu = GameMenu::Instance();
-  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
-}
-
 float RealTime() { return dusk::GameTime().unscaledTime; }
+
+using WeaponScreens::CurrentMapId;
+using WeaponScreens::SetActive;
 
 }  // namespace
 
@@ -187,9 +181,7 @@ void WinPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoad
 
 void WinPanel::OnVideoFailed(const QuollixError&) {
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-  MessageBoxModel model;
-  model.Content = Texts::String_VideoFailedContent();
-  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+  WeaponScreens::ShowVideoFailed();
 }
 
 void WinPanel::OnMultipleRollEnd(int mul) {
