@@ -49,6 +49,8 @@ DOOR_AHEAD = 25.0
 # What each placed piece blocks: collider centre and size in the model's frame; None for one that blocks nothing.
 PROPS = {
     "PalletLoad": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
+    "PalletCartons": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
+    "PalletTarp": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
     "Pallets": ([0, 0.4, 0], [1.2, 0.8, 1.0]),
     "CargoCrate": ([0, 0.5, 0], [2.2, 1.0, 1.1]),
     "Barrier": ([0, 0.5, 0], [3.0, 1.0, 0.6]),
@@ -99,12 +101,13 @@ ZONES = [
         # Between container stacks: the lane is a canyon of steel, the sea glimpsed through the gaps on the west.
         "name": "Container Quay",
         "cover": (0.2, 3.6, 1.0),
-        "pieces": [("Cover Pallet", "PalletLoad", -1.0, 0.5, 0.0), ("Cover Pallet 2", "PalletLoad", 0.2, 0.5, 0.0),
-                   ("Cover Pallet 3", "PalletLoad", 1.4, 0.5, 0.0)],
+        # Three loads of their own side by side, the sacks in the middle: three of one load read as one prop copied.
+        "pieces": [("Cover Pallet", "PalletCartons", -1.0, 0.5, 0.0), ("Cover Pallet 2", "PalletLoad", 0.2, 0.5, 0.0),
+                   ("Cover Pallet 3", "PalletTarp", 1.4, 0.5, 0.0)],
         "extra": [("Pallets Left", "Pallets", -3.4, 0.7, 12.0), ("Crate Right", "CargoCrate", 4.0, 0.8, -8.0)],
         "dressing": [("Forklift", "Forklift", -3.6, 17.5, 150), ("Pallet Stack", "Pallets", 3.6, 7.5, 20),
                      ("Drums", "OilDrums", 4.4, 21.0, 10), ("Crate", "CargoCrate", -4.2, 26.0, 80),
-                     ("Pallet", "PalletLoad", -1.2, 31.0, 30)],
+                     ("Pallet", "PalletTarp", -1.2, 31.0, 30)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
         "points": [(-1.5, 13), (5.5, 13.5), (-5.5, 20), (5.5, 24), (-2.0, 30), (2.5, 34)],
     },
@@ -130,7 +133,7 @@ ZONES = [
         "extra": [("Pallets Left", "Pallets", -4.0, 0.7, 8.0), ("Crate Right", "CargoCrate", 2.6, 0.75, 0.0),
                   ("Pallets Right", "Pallets", 4.8, 0.9, -15.0)],
         "dressing": [("Forklift", "Forklift", -5.6, -5.0, 20), ("Pallet", "PalletLoad", 6.6, 2.4, 10),
-                     ("Pallet 2", "PalletLoad", 6.7, 3.7, -8),
+                     ("Pallet 2", "PalletCartons", 6.7, 3.7, -8),
                      ("Crate", "CargoCrate", -7.0, 21.0, 70), ("Forklift 2", "Forklift", 4.6, 33.5, 200),
                      ("Drums", "OilDrums", -5.4, 24.0, 20), ("Pallets", "Pallets", -1.8, 31.0, 40)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (-7.4, 0),

@@ -182,15 +182,24 @@ def bollard():
             ]}
 
 
+PALLET_WOOD = {"wood": "#9a7c54", "woodDark": "#6a5238"}
+
+
+def pallet_base(tone="wood"):
+    """The pallet under a load: its deck on nine blocks and two runners, 0.15 m tall."""
+    return [
+        bx("deck", tone, [0, 0.13, 0], [1.2, 0.04, 1.0]),
+        bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
+        bx("runner", tone, [-0.5, 0.005, 0], [0.14, 0.02, 1.0], mirror=True),
+    ]
+
+
 def pallet_load():
-    return {"comment": "A pallet stacked with cargo wrapped in film, 1.2 x 1.0 m and 1.0 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "wrapDark": "#a2a49b",
-                        "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
-                        "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"},
-            "parts": [
-                bx("deck", "wood", [0, 0.13, 0], [1.2, 0.04, 1.0]),
-                bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
-                bx("runner", "wood", [-0.5, 0.005, 0], [0.14, 0.02, 1.0], mirror=True),
+    return {"comment": "A pallet stacked with sacks wrapped in film, 1.2 x 1.0 m and 1.06 m tall, on the ground at the origin.",
+            "palette": dict(PALLET_WOOD, **{"wrap": "#b6b8ae", "wrapDark": "#a2a49b",
+                                            "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
+                                            "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"}),
+            "parts": pallet_base() + [
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
                 # The sacks fill the top to its edges: a strip of bare film in front of them filled the bottom of
                 # the view from the cover with one flat grey shelf.
@@ -213,6 +222,87 @@ def pallet_load():
                 bx("sack print", "print", [-0.16, 1.057, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
                 bx("tag", "tag", [0.15, 1.059, -0.24], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
+
+
+def pallet_cartons():
+    """Cartons three courses high, their tones and tapes each their own, the top course one carton short at the back,
+    under corner boards, two white straps and a few turns of clear film."""
+    w, d, h = 0.565, 0.465, 0.265  # m: one carton
+    tones = ["carton", "cartonDark", "cartonLight", "carton"]
+    parts = pallet_base("woodPale")
+    for course in range(3):
+        y = 0.15 + h * (course + 0.5)
+        for n, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
+            if course == 2 and (sx, sz) == (-1, 1):
+                continue
+            # Each course turned half a carton's tone on from the one under it, so that the columns do not read.
+            parts.append(bx("carton", tones[(n + course) % 4], [sx * (w / 2 + 0.004), y, sz * (d / 2 + 0.004)], [w, h - 0.006, d]))
+    top = 0.15 + 3 * h
+    parts += [
+        # Tape along each top carton's flaps, and the flap seam across them.
+        bx("tape", "tape", [-0.285, top + 0.002, -0.235], [0.07, 0.004, 0.46]),
+        bx("tape", "tape", [0.285, top + 0.002, 0], [0.07, 0.004, 0.93]),
+        bx("flap seam", "cartonSeam", [-0.285, top + 0.003, -0.235], [0.56, 0.004, 0.01]),
+        bx("flap seam", "cartonSeam", [0.285, top + 0.003, -0.235], [0.56, 0.004, 0.01], repeat={"count": 2, "step": [0, 0, 0.47]}),
+        # The lower course bare where the back carton is missing, its top seen over the step.
+        bx("tape", "tape", [-0.285, 0.15 + 2 * h + 0.002, 0.235], [0.07, 0.004, 0.44]),
+        # Corner boards under the straps, and the straps over the top and down both faces.
+        bx("corner board", "board", [-0.56, 0.15 + 1.5 * h, -0.465], [0.06, 3 * h - 0.04, 0.06], mirror=True),
+        bx("strap", "strapWhite", [-0.3, 0.15 + 1.5 * h, -0.472], [0.04, 3 * h + 0.01, 0.006], mirror=True),
+        bx("strap top", "strapWhite", [0.3, top + 0.004, 0], [0.04, 0.006, 0.944]),
+        bx("strap back", "strapWhite", [0.3, 0.15 + 1.5 * h, 0.472], [0.04, 3 * h + 0.01, 0.006]),
+        # The other strap steps down where the carton is missing.
+        bx("strap top", "strapWhite", [-0.3, top + 0.004, -0.236], [0.04, 0.006, 0.472]),
+        bx("strap step", "strapWhite", [-0.3, top - h / 2, 0.003], [0.04, h + 0.01, 0.006]),
+        bx("strap step top", "strapWhite", [-0.3, top - h + 0.004, 0.236], [0.04, 0.006, 0.472]),
+        bx("strap back", "strapWhite", [-0.3, 0.15 + h, 0.472], [0.04, 2 * h + 0.01, 0.006]),
+        # Clear film wound round the two lower courses only, catching the light in bands.
+        bx("film", "film", [0, 0.33, 0], [1.15, 0.16, 0.955]),
+        bx("film", "filmLight", [0, 0.58, 0], [1.148, 0.06, 0.953]),
+        bx("film tail", "filmLight", [0.42, 0.45, -0.479], [0.22, 0.2, 0.004], rotation=[0, 0, 18], shade=False),
+        # The shipping labels and the arrows saying which way up.
+        bx("label", "tag", [-0.2, 0.77, -0.478], [0.18, 0.12, 0.004], shade=False),
+        bx("label print", "print", [-0.2, 0.76, -0.481], [0.13, 0.012, 0.002], repeat={"count": 3, "step": [0, 0.025, 0]}),
+        bx("arrow", "print", [0.38, 0.85, -0.478], [0.02, 0.09, 0.004], repeat={"count": 2, "step": [0.05, 0, 0]}),
+        bx("arrow head", "print", [0.405, 0.905, -0.478], [0.09, 0.02, 0.004]),
+        bx("label", "tag", [0.2, 0.5, -0.478], [0.14, 0.1, 0.004], rotation=[0, 0, -4], shade=False),
+    ]
+    return {"comment": "A pallet of cartons three courses high, one carton short at the back of the top, under straps and clear film, "
+                       "1.2 x 1.0 m and %g m tall, on the ground at the origin." % round(top, 2),
+            "palette": {"woodPale": "#a88c62", "woodDark": "#6e563a", "carton": "#a07a4c", "cartonDark": "#8a6640",
+                        "cartonLight": "#b48c5a", "cartonSeam": "#6e5030", "tape": "#c8a66a", "board": "#5e4630",
+                        "strapWhite": "#d6d4cc", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
+            "parts": parts}
+
+
+def pallet_tarp():
+    """A load lashed under a faded tarpaulin: lower than the others, its top humped over the goods, folds where the
+    cloth gathers, a patched tear, a loose corner, and a yellow rope round it and over it, knotted in front."""
+    parts = pallet_base("woodWet") + [
+        bx("load", "tarp", [0, 0.5, 0], [1.16, 0.7, 0.96], bevel=0.07),
+        bx("hump", "tarp", [0.04, 0.875, 0.02], [0.92, 0.1, 0.76], bevel=0.045),
+        bx("hem", "tarpDark", [0, 0.19, 0], [1.18, 0.07, 0.98]),
+        # The cloth gathered into folds on top and down the face the player looks over.
+        bx("fold", "tarpDark", [-0.22, 0.927, 0.02], [0.035, 0.02, 0.66], rotation=[0, 9, 0]),
+        bx("fold", "tarpDark", [0.3, 0.927, -0.04], [0.03, 0.02, 0.58], rotation=[0, -14, 0]),
+        bx("fold", "tarpLight", [-0.08, 0.926, 0.2], [0.5, 0.018, 0.03], rotation=[0, 6, 0]),
+        bx("fold face", "tarpDark", [-0.3, 0.55, -0.483], [0.035, 0.5, 0.012], rotation=[0, 0, 16]),
+        bx("fold face", "tarpDark", [0.28, 0.5, -0.483], [0.03, 0.4, 0.012], rotation=[0, 0, -22]),
+        bx("sheen", "tarpLight", [0.05, 0.7, -0.482], [0.6, 0.05, 0.006], rotation=[0, 0, 5], shade=False),
+        bx("patch", "tarpPatch", [0.18, 0.928, 0.16], [0.22, 0.008, 0.18], rotation=[0, 20, 0]),
+        bx("stencil", "print", [-0.3, 0.42, -0.484], [0.28, 0.06, 0.004]),
+        # The corner that worked loose, hanging down the side.
+        bx("flap", "tarpDark", [0.59, 0.44, -0.33], [0.012, 0.36, 0.3], rotation=[12, 0, -6]),
+        # The rope once round the middle and twice over the top, and its knots.
+        bx("rope round", "rope", [0, 0.52, 0], [1.185, 0.025, 0.985]),
+        bx("rope over", "rope", [-0.3, 0.57, 0], [0.025, 0.74, 0.985], mirror=True),
+        bx("knot", "ropeDark", [-0.3, 0.52, -0.495], [0.05, 0.05, 0.03], mirror=True),
+        bx("rope end", "rope", [-0.26, 0.44, -0.497], [0.018, 0.16, 0.012], rotation=[0, 0, -20]),
+    ]
+    return {"comment": "A pallet load under a lashed tarpaulin, 1.2 x 1.0 m and 0.94 m tall, on the ground at the origin.",
+            "palette": {"woodWet": "#7e6a4e", "woodDark": "#5a4a36", "tarp": "#4f6a72", "tarpDark": "#3e545c",
+                        "tarpLight": "#688890", "tarpPatch": "#7a7458", "print": "#d2cdb8", "rope": "#c8a23a", "ropeDark": "#8c7028"},
+            "parts": parts}
 
 
 def pallets_empty():
@@ -571,7 +661,7 @@ def models():
     out = {name: container(colours) for name, colours in CONTAINER_COLOURS.items()}
     out.update({
         "Quay": quay(), "QuayPlain": quay_plain(), "QuayEdge": quay_edge(), "Pier": pier(), "Bollard": bollard(),
-        "PalletLoad": pallet_load(), "Pallets": pallets_empty(), "CargoCrate": cargo_crate(), "Barrier": jersey(),
+        "PalletLoad": pallet_load(), "PalletCartons": pallet_cartons(), "PalletTarp": pallet_tarp(), "Pallets": pallets_empty(), "CargoCrate": cargo_crate(), "Barrier": jersey(),
         "Forklift": forklift(), "GantryCrane": crane(), "CraneRail": crane_rail(), "Warehouse": warehouse(False),
         "WarehouseDoor": warehouse(True), "FloodLamp": flood_lamp(), "Fence": fence(), "OilDrums": oil_drums(),
         "CableDrum": cable_drum(), "FishCrates": fish_crates(), "Sea": sea(), "Ship": ship(), "Tug": tug(), "FarCrane": far_crane(),
