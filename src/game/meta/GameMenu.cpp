@@ -108,6 +108,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("RescuePanel", &GameMenu::RescuePanel)
       .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
       .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
+      .Message("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon)
       .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
