@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <string>
 
@@ -116,6 +117,42 @@ class MapFixture : public ::testing::Test {
   }
 };
 
+/// Chases on a map: the bodies keep their records for as long as the test runs.
+class MapChase : public MapFixture {
+ protected:
+  /// A body that only stands, of the group `group`, hard to kill.
+  Actor& Standing(int id, Vec3 at, int group) {
+    ActorInfo& record = records_.emplace_back();
+    record.Id = id;
+    record.HP = 100000;
+    Actor& actor = Spawn("Avatars/Zombie_Walker", record, at);
+    actor.GroupId = group;
+    return actor;
+  }
+  /// The battle's player, standing at `at`.
+  Actor& Player(GameWorld& world, Vec3 at) {
+    Actor& player = Standing(101, at, Layers::GroupPlayerId);
+    player.Side = 1;
+    world.CurrentPlayer = &player;
+    return player;
+  }
+  /// A zombie of the actor row `id` on `prefab`, chasing as the shipped zombies do.
+  Actor& Chaser(const char* prefab, int id, float speed, Vec3 at) {
+    ActorInfo& record = records_.emplace_back();
+    record.Id = id;
+    record.HP = 100;
+    record.Attack = 8;
+    record.Speed = speed;
+    record.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
+    Actor& actor = Spawn(prefab, record, at);
+    actor.GroupId = Layers::GroupEnemyId;
+    return actor;
+  }
+
+ private:
+  std::deque<ActorInfo> records_;
+};
+
 class MapWalk : public MapFixture, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(MapWalk, AZombieGetsThere) {
@@ -143,29 +180,13 @@ TEST_P(MapWalk, AZombieGetsThere) {
 INSTANTIATE_TEST_SUITE_P(Maps, MapWalk, ::testing::ValuesIn(kWays),
                          [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
-using MapChase = MapFixture;
-
 // A crawler chases the player out of a containment cell of the Laboratory's tank hall, round the specimen tank
 // beside the door. Its head lies far out in front of its upright capsule; turned toward the player off to its side
 // it caught on the tank's corner, and the zombie crawled on the spot for good behind the tank.
 TEST_F(MapChase, ACrawlerComesOutOfTheTankHallsCellToThePlayer) {
   dusk::World& w = dusk::World::Get();
-  GameWorld& world = LoadMap("Maps/Laboratory/Laboratory");
-  ActorInfo stand;
-  stand.Id = 101;
-  stand.HP = 100000;
-  Actor& player = Spawn("Avatars/Zombie_Walker", stand, Vec3(-0.5f, 0, 50.7f));
-  player.GroupId = Layers::GroupPlayerId;
-  player.Side = 1;
-  world.CurrentPlayer = &player;
-  ActorInfo nurse;
-  nurse.Id = 209;
-  nurse.HP = 100;
-  nurse.Attack = 8;
-  nurse.Speed = 1.2f;
-  nurse.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
-  Actor& crawler = Spawn("Avatars/Zombie_Nurse", nurse, Vec3(11.4f, 0, 83.3f));
-  crawler.GroupId = Layers::GroupEnemyId;
+  Actor& player = Player(LoadMap("Maps/Laboratory/Laboratory"), Vec3(-0.5f, 0, 50.7f));
+  Actor& crawler = Chaser("Avatars/Zombie_Nurse", 209, 1.2f, Vec3(11.4f, 0, 83.3f));
   crawler.IsCrawling = true;
   dusk::Animator* animator = crawler.Motor()->Animator();
   ASSERT_NE(animator, nullptr);
@@ -290,6 +311,46 @@ TEST_F(CraneCage, ZombiesSentTogetherAllStrikeTheCaptive) {
   for (int i = 0; i < kCrowd; ++i)
     EXPECT_GT(blows[i], 0) << "the zombie from " << kEnemyPoints[i].x << ", " << kEnemyPoints[i].z << " never struck";
 }
+// Every zombie of a wave goes for a caged survivor. In the Laboratory's server hall the cage stands by the east wall,
+// and the mesh it carves out keeps a zombie that comes round it a little farther from the captive than its blow
+// reaches: a zombie in the brute's heavy body stood there for good behind the cage, out of the player's shots, and
+// the wave never ended. Each case is where a zombie sets out from.
+struct CageWay {
+  const char* name;
+  Vec3 from;
+};
+
+const CageWay kCageWays[] = {
+    {"FromUpTheHallByTheWall", {6.2f, 0, 124.0f}},   {"FromAnEnemyPoint", {3.0f, 0, 121.07f}},
+    {"FromWhereOneStoodForGood", {6.9f, 0, 118.7f}}, {"FromTheHallsMiddle", {2.0f, 0, 117.5f}},
+    {"FromBesideTheRacks", {6.0f, 0, 109.0f}},
+};
+
+class MapCage : public MapChase, public ::testing::WithParamInterface<CageWay> {};
+
+TEST_P(MapCage, AZombieHurtsTheServerHallsSurvivorInItsCage) {
+  dusk::World& w = dusk::World::Get();
+  Player(LoadMap("Maps/Laboratory/Laboratory"), Vec3(0.5f, 0, 100.5f));
+  // Where the battle puts the cage in that wing, 20 m ahead of the player's spawn and 3 m to its right, but for a
+  // few centimetres up the hall, as the captive stands once a zombie has shoved it inside its bars: the mesh the
+  // cage carves then ends on cells beyond a blow's reach of it.
+  Actor& survivor = Standing(102, Vec3(6.6f, 0, 117.61f), GameHelper::GroupFriendId);
+  RescueInfo rescue;
+  survivor.SetForceEnemyTarget();
+  survivor.OnSurvivalSpawn(&rescue);
+  ASSERT_TRUE(survivor.SurvivalCage);
+  for (int i = 0; i < 25; ++i) w.Step(0.02f);  // the cage settles round its captive and carves
+  const float full = survivor.Health();
+  Actor& zombie = Chaser("Avatars/Zombie_Brute", 210, 1.3f, GetParam().from);
+  for (int frame = 0; frame < 50 * 30 && survivor.Health() >= full; ++frame) w.Step(0.02f);
+  const Vec3 end = zombie.GetTransform().Position();
+  EXPECT_LT(survivor.Health(), full) << "the zombie stands at " << end.x << ", " << end.z << ", "
+                                     << dusk::Distance(end, survivor.GetTransform().Position())
+                                     << " m from the survivor, and has not hurt it";
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerHall, MapCage, ::testing::ValuesIn(kCageWays),
+                         [](const ::testing::TestParamInfo<CageWay>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace duskline::test
