@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <chrono>
 #include <mutex>
 #include <unordered_map>
 
@@ -63,5 +64,13 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
 ClipPtr LoadClip(std::string_view path) { return Find(path, false).get(); }
 
 std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(path, true); }
+
+ClipPtr LoadClipNoWait(std::string_view path) {
+  // A missing recipe is told at once, as LoadClip tells it; that costs a look at the disk, not a render.
+  if (!FileExists(AssetFile(Key(path), ".json"))) return LoadClip(path);
+  std::shared_future<ClipPtr> clip = Find(path, true);
+  if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return clip.get();
+  return AudioClip::Pending(Key(path), std::move(clip));
+}
 
 }  // namespace dusk
