@@ -73,7 +73,7 @@ TEST_F(ClipLibrary, AFrameGetsAClipStillRenderingWithoutWaitingForIt) {
   } else {
     EXPECT_EQ(music, rendered) << "only a clip rendered already comes back whole";
   }
-  EXPECT_EQ(LoadClipNoWait("Audio/Music/Battle"), rendered) << "once rendered, the clip itself";
+  EXPECT_EQ(LoadClipNoWait("Audio/Music/Battle.wav"), music) << "one clip however its path is named";
 
   EXPECT_EQ(LoadClipNoWait("Audio/UI/NoSuchSound"), nullptr);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
