@@ -838,7 +838,7 @@ def shielded_boss():
             {"name": "Dome", "position": offset,
              "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
                              "Materials": ["Materials/Laboratory/ShieldDome"], "Shadows": 0}]},
-            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                 "Settings": {"Duration": 1, "Looping": True, "Rate": 14, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
                              "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.3, "EndSize": 0.02,
                              "StartColor": "#8affb0", "EndColor": "#2aff6a00"}}]},

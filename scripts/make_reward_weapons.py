@@ -408,7 +408,7 @@ def write_projectiles():
                  "Shadows": 0},
                 {"type": "Light", "Type": 1, "Color": "#c060ff", "Intensity": 1.8, "Range": 4}]},
             {"name": "smoke", "components": [
-                {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                  "Settings": particles(60, 40, [0.08, 0.2], [0.5, 1.5], [0.02, 0.05], 0.0, "#f4d0ff",
                                        "#8020ff00", cone=60)}]}]}]})
     views.write("Models/Weapons/Reed", {
@@ -448,7 +448,7 @@ def write_projectiles():
             {"name": "bullet", "components": [
                 {"type": "MeshRenderer", "Mesh": "Models/Weapons/Charge", "Materials": ["Materials/Lit"]}]},
             {"name": "smoke", "position": [0, 0, 0.07], "components": [
-                {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                  "Settings": particles(50, 40, [0.1, 0.25], [0.4, 1.2], [0.01, 0.03], 0.2, "#fff0a0",
                                        "#ff502000", cone=50, gravity=[0, -2, 0])}]}]}]})
     views.write("Weapons/Projectiles/FrostBeam", {
@@ -466,7 +466,7 @@ def write_projectiles():
         "comment": "Where the Glacier's beam ends: a burst of frost that sprays back off the surface.",
         "name": "FrostBeamEnd",
         "components": [
-            {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+            {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
              "Settings": particles(50, 40, [0.15, 0.35], [0.6, 1.8], [0.04, 0.1], 0.0, "#f0fcff", "#58d8ff00",
                                    cone=70)},
             {"type": "Light", "Type": 1, "Color": "#8ae4ff", "Intensity": 1.6, "Range": 3}]})
@@ -486,7 +486,7 @@ def write_flashes():
     views.write("Effects/Weapons/BowString", {
         "comment": "The Longreed's loose: no flame, only a few specks of dust shaken off the string.",
         "name": "Bow String",
-        "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+        "components": [{"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                         "Settings": particles(0, 8, [0.15, 0.3], [0.2, 0.6], [0.01, 0.02], 0.0, "#fff8e0a0",
                                               "#c0b09000", cone=60, loop=False, burst=8)},
                        {"type": "DelayedDisable", "Delay": 0.35}]})

@@ -1086,7 +1086,7 @@ def view_template(w, piece_materials):
                        "autoReloadDelay": 0.35, "showProjectileDelay": 0.7, "grenadeSpawnDelay": 0.58})
         extras["Weapon"][0]["children"] = [
             {"name": "Blast", "components": [{"type": "ParticleSystem", "PlayOnAwake": False,
-                                              "Materials": ["Materials/Flare"], "Shadows": 0,
+                                              "Materials": ["Materials/Spark"], "Shadows": 0,
                                               "Settings": {"Duration": 0.3, "Looping": False, "Rate": 0,
                                                            "MaxParticles": 16, "Lifetime": [0.12, 0.25],
                                                            "Speed": [0.4, 1.2], "Size": [0.05, 0.12],
