@@ -329,24 +329,33 @@ BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8
 # first level's attack instead, and costs the price of the level before it times LEVEL_PRICE_GROWTH.
 SHOP_ATTACK_GROW = 0
 LEVEL_ATTACK_STEP = 0.4
-# Weapons whose first level hits below their type's attack, gaining the same per level: the sniper rifle that the
-# Rooftops lend at the player's level is weak there unless the player has raised it: at its first level a roof's zombie
-# (health 1.5 x (its own + 5 x (level + 1)) there) takes eight to ten body shots, and raised once, three or four.
+# Weapons whose first level hits below their type's attack, and weapons that gain more per level than their type: the
+# sniper rifle that the Rooftops lend at the player's level is weak there unless the player has raised it, and every
+# shot of it on the roofs costs some three seconds of slowed time. A roof's zombie (health 1.5 x (its own + 5 x
+# (level + 1)), 120 to 172 there) takes nine to thirteen body shots at its first level, two at its second, one from
+# its fourth; a boss falls to one to three once it is raised a dozen times.
 FIRST_LEVEL_ATTACK = {1024: 12}
+LEVEL_ATTACK_GAIN = {1024: 60}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
+# Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
+# half a head, and each stray round of the sniper rifle is another slowed shot.
+SPREAD = {1024: 0.0}
+# Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
+# come every fifth slowed shot.
+MAGAZINE = {1024: 10}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
     en, cn, ct = names
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
-           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": BASE_AMMO[type_],
+           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": MAGAZINE.get(id_, BASE_AMMO[type_]),
            "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
-           "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": BASE_SPREAD[type_]}
+           "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": SPREAD.get(id_, BASE_SPREAD[type_])}
     if extra.get("ExplodeOnHit"):
         row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
     row.update(extra)
@@ -404,14 +413,21 @@ def weapons():
     return rows
 
 
-def level_list(type_, attrs, count, first_attack=None):
-    levels = []
+def level_attack(type_, lv, first_attack=None, gain=None):
     base = BASE_ATTACK[type_]
     first = base if first_attack is None else first_attack
+    if gain is not None:
+        return first + gain * (lv - 1)
+    return int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first)
+
+
+def level_list(type_, attrs, count, first_attack=None, gain=None, ammo=None):
+    levels = []
+    first_ammo = BASE_AMMO[type_] if ammo is None else ammo
     for lv in range(1, count + 1):
         top = lv == count
-        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": BASE_AMMO[type_] + (lv - 1) // 10,
-               "Attack": int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first),
+        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": first_ammo + (lv - 1) // 10,
+               "Attack": level_attack(type_, lv, first_attack, gain),
                "Coins": 0 if top else int(FIRST_LEVEL_PRICE * LEVEL_PRICE_GROWTH ** (lv - 1)), "Diamond": 0,
                "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
         if 3 in attrs or 6 in attrs:
@@ -437,7 +453,8 @@ def level_list(type_, attrs, count, first_attack=None):
 def weapon_levels():
     table = {}
     for id_, type_, _slot, _grade, _u, _l, _c, _v, _n, _p, attrs, _e in SHOP:
-        table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_))
+        table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_), LEVEL_ATTACK_GAIN.get(id_),
+                                    MAGAZINE.get(id_))
     for id_, type_, *_rest in HIDDEN:
         table[str(id_)] = level_list(type_, (), 1)
     return table

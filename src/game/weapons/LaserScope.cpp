@@ -11,8 +11,8 @@
 #include "engine/scene/World.h"
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
-#include "game/core/GameRandom.h"
 #include "game/core/Layers.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -66,10 +66,10 @@ void LaserScope::OnDisabled() {
 
 dusk::Routine LaserScope::drift() {
   while (true) {
-    aniDir = aniDir * 0.9f + GameRandom().Range(0.5f, 1.5f) * 0.1f;
+    aniDir = aniDir * 0.9f + VisualRandom().Range(0.5f, 1.5f) * 0.1f;
     co_await dusk::NextFrame();
-    minWidth = minWidth * 0.8f + GameRandom().Range(0.1f, 1.0f) * 0.2f;
-    co_await dusk::Seconds(2.0f * GameRandom().Range(0.0f, 1.0f));
+    minWidth = minWidth * 0.8f + VisualRandom().Range(0.1f, 1.0f) * 0.2f;
+    co_await dusk::Seconds(2.0f * VisualRandom().Range(0.0f, 1.0f));
   }
 }
 

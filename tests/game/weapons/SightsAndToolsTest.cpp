@@ -11,6 +11,7 @@
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/WeaponDescription.h"
+#include "game/core/GameRandom.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Flashlight.h"
 #include "game/weapons/Gun.h"
@@ -61,6 +62,7 @@ TEST_F(SightsAndTools, BeamFindsItsObstacleButNotItsOwnSide) {
   auto& line = *beam.AddComponent<dusk::LineRenderer>();
   line.UseWorldSpace = false;
   line.Points = {dusk::Vec3(0.0f), dusk::Vec3(0.0f)};
+  const uint64_t outcomes = GameRandom().State();
   LaserScope& scope = *beam.AddComponent<LaserScope>();
   scope.CheckRayCast = true;
   scope.GroupId = 0;
@@ -70,6 +72,7 @@ TEST_F(SightsAndTools, BeamFindsItsObstacleButNotItsOwnSide) {
   dusk::Destroy(*world.Find("wall"));
   Frames(2);
   EXPECT_NEAR(line.Points[1].z, scope.MaxDistance, 1e-3f);
+  EXPECT_EQ(GameRandom().State(), outcomes) << "the beam's drift only shows: it leaves the game's generator alone";
 }
 
 TEST_F(SightsAndTools, ChainBeamIsPlacedOnlyByAssign) {
