@@ -80,16 +80,16 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, sides=5, tip_sides=4):
-    """Two segments of a gloved finger, bent at b. A finger the camera sees gets five sides, so that it reads round;
-    the segments turned away from it keep four."""
-    return [rod("finger", a, b, radius, "glove", sides), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides)]
+def finger(a, b, c, radius, sides=6, tip_sides=6):
+    """Two segments of a gloved finger, bent at b. Both have rounded ends: the knuckle at b closes over the bend
+    and the tip ends in a pad, not a cut. A finger the camera sees gets six sides; those turned away keep fewer."""
+    return [rod("finger", a, b, radius, "glove", sides, 1), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides, 2)]
 
 
-def pad(name, pos, size, color, rot=None):
-    """A rounded lump of padded leather: a coarse sphere squashed to `size` (its extent along x, y and z), at the
-    cost of two boxes."""
-    part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": 3, "sides": 6, "position": r3(pos),
+def pad(name, pos, size, color, rot=None, rings=5, sides=10):
+    """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z). A hand fills a
+    quarter of the screen, so its pads get enough bands to read round rather than cut."""
+    part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": rings, "sides": sides, "position": r3(pos),
             "scale": r3(size), "color": color}
     if rot:
         part["rotation"] = rot
@@ -99,7 +99,9 @@ def pad(name, pos, size, color, rot=None):
 def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
     """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
     elbow, with a fold of cloth across it where it shows most."""
-    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", 6),
+    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", 8),
+             # The glove's strap round the wrist, a darker band standing off the leather.
+             rod("wrist strap", lerp3(wrist, cuff, 0.3), lerp3(wrist, cuff, 0.62), radius * 0.78, "glovePad", 8),
              rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
              rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
     if fold:
@@ -121,14 +123,15 @@ def right_hand(rake=12):
     for i in range(3):
         y = -0.058 - 0.019 * i
         # Wrapped round the front of the grip, away from the camera; the tips end pressed into its far side.
-        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 4, 3)
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 5, 4)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
         rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 1),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 6, 2),
     ]
-    # Low in the corner, the right sleeve needs no more than six sides.
-    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False)
+    # The knuckles' padded guard across the back of the fist, where the camera looks down on it.
+    parts.append(pad("knuckle guard", [0.036, -0.07, 0.006], [0.016, 0.066, 0.03], "glovePad", rot, 4, 8))
+    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 8)
 
 
 def left_hand():
@@ -138,12 +141,16 @@ def left_hand():
     for i in range(4):
         z = 0.03 - 0.019 * i
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088, 5, 5)
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 1),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 6, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 6, 2),
     ]
-    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047)
+    # The back of the hand, turned down and out, and the padded guard over its knuckles, which the camera sees
+    # below the curled fingers.
+    parts += [pad("back of hand", [-0.018, -0.04, -0.018], [0.036, 0.03, 0.09], "glove", [0, 0, -30]),
+              pad("knuckle guard", [-0.034, -0.03, 0.002], [0.014, 0.024, 0.08], "glovePad", [0, 0, -20], 4, 8)]
+    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 10)
 
 
 def throw_hand():
