@@ -207,7 +207,8 @@ def red_dot(at, color="body"):
 
 
 def long_scope(at, length, radius, color="body"):
-    """A telescopic sight with two rings; `at` is the middle of its foot."""
+    """A telescopic sight with two rings; `at` is the middle of its foot. Its tube is turned on sixteen sides: aimed
+    through, the eyepiece frames the whole screen, where eight showed as an octagon round the view."""
     x, y, z = at
     h = y + radius + 0.014
     return [
@@ -216,10 +217,10 @@ def long_scope(at, length, radius, color="body"):
         # Eyepiece, tube and objective bell turned as one, so no caps hide inside it.
         lathe("scope", [x, h, z - length * 0.5],
               [[0, 0], [radius * 1.25, 0], [radius, length * 0.2], [radius, length * 0.78], [radius * 1.45, length],
-               [0, length]], color, 8),
-        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 8, material="Glow"),
-        rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 4),
-        rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 4),
+               [0, length]], color, 16),
+        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 16, material="Glow"),
+        rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 6),
+        rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 6),
     ]
 
 
