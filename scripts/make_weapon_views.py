@@ -80,13 +80,13 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, sides=6, tip_sides=6):
+def finger(a, b, c, radius, sides=7, tip_sides=7):
     """Two segments of a gloved finger, bent at b. Both have rounded ends: the knuckle at b closes over the bend
-    and the tip ends in a pad, not a cut. A finger the camera sees gets six sides; those turned away keep fewer."""
+    and the tip ends in a pad, not a cut. A finger the camera sees gets seven sides; those turned away keep fewer."""
     return [rod("finger", a, b, radius, "glove", sides, 1), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides, 2)]
 
 
-def pad(name, pos, size, color, rot=None, rings=5, sides=10):
+def pad(name, pos, size, color, rot=None, rings=6, sides=12):
     """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z). A hand fills a
     quarter of the screen, so its pads get enough bands to read round rather than cut."""
     part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": rings, "sides": sides, "position": r3(pos),
@@ -126,8 +126,8 @@ def right_hand(rake=12):
         parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 5, 4)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 6, 2),
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 8, 1),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 8, 2),
     ]
     # The knuckles' padded guard across the back of the fist, where the camera looks down on it.
     parts.append(pad("knuckle guard", [0.036, -0.07, 0.006], [0.016, 0.066, 0.03], "glovePad", rot, 4, 8))
@@ -143,8 +143,8 @@ def left_hand():
         # The curled tips face the camera end on: five sides, so that they do not end square.
         parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 6, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 6, 2),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 8, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 8, 2),
     ]
     # The back of the hand, turned down and out, and the padded guard over its knuckles, which the camera sees
     # below the curled fingers.
