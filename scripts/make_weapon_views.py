@@ -196,12 +196,16 @@ def flash_group(size):
 
 
 def red_dot(at, color="body"):
-    """A small tube sight with a glowing dot; `at` is the middle of its foot."""
+    """A small tube sight with a glowing dot; `at` is the middle of its foot. The camera looks into its rear end all
+    the fight: a rubber eye ring round a tinted glass, where a flat cap read as a grey plug."""
     x, y, z = at
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
-        disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
+        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 12),
+        rod("dot eye ring", [x, y + 0.03, z - 0.031], [x, y + 0.03, z - 0.024], 0.0205, "bodyDark", 12),
+        lathe("dot glass rear", [x, y + 0.03, z - 0.0315], [[0, 0], [0.015, 0]], "#2c4152", 12),
+        lathe("dot glint", [x - 0.006, y + 0.037, z - 0.032], [[0, 0], [0.0032, 0]], "#9cc2da", 6, shade=False),
+        disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 12, material="Glow"),
         ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
 
