@@ -80,13 +80,13 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, sides=7, tip_sides=7):
+def finger(a, b, c, radius, sides=6, tip_sides=6):
     """Two segments of a gloved finger, bent at b. Both have rounded ends: the knuckle at b closes over the bend
-    and the tip ends in a pad, not a cut. A finger the camera sees gets seven sides; those turned away keep fewer."""
-    return [rod("finger", a, b, radius, "glove", sides, 1), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides, 2)]
+    and the tip ends in a pad, not a cut. A finger the camera sees gets six sides; those turned away keep fewer."""
+    return [rod("finger", a, b, radius, "glove", sides, 1), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides, 1)]
 
 
-def pad(name, pos, size, color, rot=None, rings=6, sides=12):
+def pad(name, pos, size, color, rot=None, rings=5, sides=10):
     """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z). A hand fills a
     quarter of the screen, so its pads get enough bands to read round rather than cut."""
     part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": rings, "sides": sides, "position": r3(pos),
@@ -160,7 +160,7 @@ def throw_hand():
         box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
         rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
-        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove"),
+        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove", None, 4, 8),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
