@@ -73,7 +73,7 @@ def disc(name, at, radius, color, sides=8, **extra):
 
 # ---- Hands --------------------------------------------------------------------------------------------------------
 GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#54492f", "sleeve": "#56613f", "cuff": "#3c432b",
-         "skin": "#c79a78", "sleeveFold": "#4a5436"}
+         "skin": "#c79a78", "sleeveFold": "#4a5436", "sleeveLight": "#64704a"}
 
 
 def lerp3(a, b, t):
@@ -105,9 +105,16 @@ def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
              rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
              rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
     if fold:
+        # The cloth bunched above the cuff, a fold across the middle and a lighter, looser one toward the elbow:
+        # a long sleeve across the screen (a rifle's support arm) reads as cloth, not a painted log.
         r = radius * 1.12 + 0.004
         parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],
                          "sleeveFold", min(sides, 6)))
+        parts.append(rod("sleeve bunch", lerp3(cuff, elbow, 0.14), lerp3(cuff, elbow, 0.2), [radius * 1.07, radius * 1.05],
+                         "sleeveFold", min(sides, 8)))
+        r = radius * 1.22 + 0.004
+        parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.68), lerp3(cuff, elbow, 0.74), [r * 0.98, r],
+                         "sleeveLight", min(sides, 8)))
     return parts
 
 
