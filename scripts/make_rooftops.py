@@ -246,13 +246,34 @@ def parapet_metal():
         box_part("tag 2", "tag", [0.05, 0.26, 0.004], [-0.52, 0.52, -0.003], rotation=[0, 0, -12], shade=False),
         box_part("tag 3", "tag", [0.36, 0.04, 0.004], [0.1, 0.45, -0.003], rotation=[0, 0, -6], shade=False),
         box_part("stain", "stain", [0.6, 0.4, 0.02], [2.3, 0.4, -0.01]),
+        # What lies on the cap right before the player, seen up close all the fight: a rust ring where a sign's bolt
+        # stood, the bolt hole, a washer and a cut cable tie left by whoever took the sign down, water marks, a
+        # boot scuff and a fold where the sheet was trodden on.
+        {"name": "rust ring", "shape": "cylinder", "radius": 0.05, "height": 0.003, "sides": 10, "position": [-0.18, 0.9915, 0.2],
+         "scale": [1.2, 1, 0.9], "color": "rustStain", "shade": False},
+        {"name": "bolt hole", "shape": "cylinder", "radius": 0.012, "height": 0.004, "sides": 8, "position": [-0.18, 0.992, 0.2], "color": "hole", "shade": False},
+        {"name": "washer", "shape": "cylinder", "radius": 0.016, "height": 0.004, "sides": 8, "position": [0.22, 0.992, 0.27], "color": "capSeam"},
+        box_part("cable tie", "tie", [0.09, 0.004, 0.007], [0.1, 0.992, 0.09], rotation=[0, 28, 0]),
+        box_part("water mark", "capDark", [0.34, 0.002, 0.05], [0.05, 0.9915, 0.31], rotation=[0, -4, 0], shade=False),
+        box_part("water mark 2", "capDark", [0.2, 0.002, 0.04], [-0.32, 0.9915, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("scuff", "scuff", [0.24, 0.002, 0.09], [0.36, 0.9915, 0.16], rotation=[0, -22, 0], shade=False),
+        box_part("trodden fold", "capSeam", [0.012, 0.006, 0.38], [-0.02, 0.993, 0.175], rotation=[0, 9, 0]),
     ]
     return {"comment": "The Neon block's parapet: 6 m long, 1 m high and 0.35 m deep under a galvanised cap, its rear face on the origin, toward +Z.",
             "palette": {"render": "#8c8a8e", "renderDark": "#626066", "cap": "#9ea4a8", "capDark": "#767c82", "capSeam": "#b6bcc0",
                         "capPale": "#8e9498", "capPatch": "#b8bcb6", "dropping": "#e4e2da", "rustStain": "#8a6450", "conduit": "#6e7276", "box": "#7a7e76", "boxDark": "#5e625a",
-                        "warning": "#d8b040", "poster": "#c8b48c", "posterInk": "#8a3040", "posterPale": "#9cb0b8", "tag": "#c04a8a",
+                        "warning": "#d8b040", "hole": "#2a2c2e", "tie": "#e6e2d4", "scuff": "#6c7074", "poster": "#c8b48c", "posterInk": "#8a3040", "posterPale": "#9cb0b8", "tag": "#c04a8a",
                         "stain": "#74706e"},
             "parts": parts}
+
+
+RIDGE_Y, RIDGE_RADIUS, RIDGE_SQUASH = 0.9, 0.15, 0.86  # m, m, the ridge tiles' height over their radius
+
+
+def tile_top(z):
+    """The height of a ridge tile's top at `z` across the parapet."""
+    dz = min(abs(z - 0.175), RIDGE_RADIUS * 0.98)
+    return r(RIDGE_Y + RIDGE_SQUASH * math.sqrt(RIDGE_RADIUS ** 2 - dz ** 2))
 
 
 def parapet_brick():
@@ -275,9 +296,9 @@ def parapet_brick():
             continue  # the broken one: its stump lies below
         x = -2.85 + 0.3 * n
         slip = 0.03 if n == 6 else 0.0
-        parts.append({"name": "ridge tile %d" % (n + 1), "shape": "cylinder", "radius": 0.15, "height": 0.27, "sides": 10,
-                      "position": [r(x), 0.9, r(0.175 - slip)], "rotation": [0, r(rng.uniform(-2, 2)), 90],
-                      "scale": [0.86, 1, 1], "color": ("tile", "tileDark", "tileWarm")[n % 3]})
+        parts.append({"name": "ridge tile %d" % (n + 1), "shape": "cylinder", "radius": RIDGE_RADIUS, "height": 0.27, "sides": 10,
+                      "position": [r(x), RIDGE_Y, r(0.175 - slip)], "rotation": [0, r(rng.uniform(-2, 2)), 90],
+                      "scale": [RIDGE_SQUASH, 1, 1], "color": ("tile", "tileDark", "tileWarm")[n % 3]})
         # The mortar pointed into each joint between tiles, and moss grown in some.
         parts.append(box_part("joint", "mortarDark" if n % 4 != 1 else "moss", [0.035, 0.11, 0.26], [x + 0.15, 0.95, 0.175]))
         if n % 3 == 0:
@@ -293,12 +314,25 @@ def parapet_brick():
         box_part("pipe bracket", "pipeDark", [0.04, 0.04, 0.1], [-2.88, 0.7, -0.04], repeat={"count": 2, "step": [0, 0.35, 0]}),
         box_part("soot", "soot", [0.5, 0.3, 0.004], [2.2, 0.55, -0.003], shade=False),
     ]
+    # What lies on the tiles right before the player: lichen in rosettes, a crack across one tile and a chip out of
+    # another, a dead leaf caught in a joint and a pigeon's feather.
+    for n, (x, z, radius, tone) in enumerate(((-0.28, 0.12, 0.04, "lichen"), (-0.2, 0.24, 0.025, "lichenOrange"), (0.08, 0.1, 0.03, "lichen"),
+                                              (0.3, 0.23, 0.045, "lichenOrange"), (0.42, 0.1, 0.02, "lichen"), (-0.46, 0.22, 0.03, "lichenOrange"))):
+        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.006, "sides": 7,
+                      "position": [x, r(tile_top(z) + 0.001), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+    parts += [
+        box_part("crack", "tileCrack", [0.004, 0.004, 0.16], [-0.08, tile_top(0.175) + 0.001, 0.175], rotation=[0, 18, 0], shade=False),
+        box_part("crack 2", "tileCrack", [0.004, 0.004, 0.08], [-0.05, tile_top(0.26) + 0.001, 0.27], rotation=[0, -30, 0], shade=False),
+        box_part("chip", "tileChip", [0.1, 0.006, 0.06], [0.18, tile_top(0.06) + 0.001, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("leaf", "leaf", [0.05, 0.004, 0.03], [-0.15, tile_top(0.2) + 0.003, 0.2], rotation=[0, 40, 0], shade=False),
+        box_part("feather", "feather", [0.012, 0.003, 0.08], [0.36, tile_top(0.16) + 0.003, 0.16], rotation=[0, -55, 0], shade=False),
+    ]
     return {"comment": "The Chimneys block's parapet: a brick wall 6 m long, 1 m high and 0.35 m deep capped with half-round tiles, "
                        "its rear face on the origin, toward +Z.",
             "palette": {"brick": "#8e5646", "brickDark": "#643c32", "brickBurnt": "#6e3e34", "brickPale": "#a8705c", "mortar": "#a49a8a",
                         "mortarPale": "#bcb2a2", "mortarDark": "#6e6458", "lead": "#55585c", "tile": "#a4583a", "tileDark": "#7c3e2c", "tileWarm": "#bc7448",
-                        "lichen": "#a9a98e", "lichenOrange": "#c0893e",
-                        "moss": "#5f6a3e", "pipe": "#3a3c40", "pipeDark": "#2a2c30", "soot": "#5a4a46"},
+                        "moss": "#5f6a3e", "lichen": "#a9a98e", "lichenOrange": "#c0893e", "tileCrack": "#74382a", "tileChip": "#c48a66",
+                        "leaf": "#7a5a34", "feather": "#c8c6c0", "pipe": "#3a3c40", "pipeDark": "#2a2c30", "soot": "#5a4a46"},
             "parts": parts}
 
 
@@ -339,13 +373,25 @@ def parapet_precast():
         box_part("paint mark", "paint", [0.1, 0.01, 0.004], [0.3, 0.4, -0.003], shade=False),
         box_part("paint mark 2", "paint", [0.01, 0.1, 0.004], [0.3, 0.4, -0.003], shade=False),
         box_part("stain", "stain", [0.4, 0.5, 0.02], [2.5, 0.35, -0.01]),
+        # What lies on the coping right before the player: a hairline crack and a spall with the aggregate showing,
+        # grit, a resin anchor left from a railing, a dried paint drip and a flattened gum.
+        box_part("crack", "concreteDark", [0.008, 0.003, 0.3], [-0.12, 1.0015, 0.18], rotation=[0, 14, 0], shade=False),
+        box_part("crack branch", "concreteDark", [0.006, 0.003, 0.12], [-0.05, 1.0015, 0.3], rotation=[0, -35, 0], shade=False),
+        box_part("spall", "aggregate", [0.12, 0.004, 0.08], [0.24, 1.0015, 0.05], rotation=[0, 20, 0], shade=False),
+        box_part("grit", "aggregate", [0.014, 0.006, 0.012], [0.05, 1.003, 0.12], repeat={"count": 4, "step": [0.09, 0, 0.05]}),
+        box_part("grit dark", "concreteDark", [0.012, 0.006, 0.016], [-0.34, 1.003, 0.26], repeat={"count": 3, "step": [0.11, 0, -0.06]}),
+        {"name": "anchor", "shape": "cylinder", "radius": 0.022, "height": 0.012, "sides": 8, "position": [-0.3, 1.006, 0.1], "color": "steelDark"},
+        {"name": "anchor resin", "shape": "cylinder", "radius": 0.038, "height": 0.004, "sides": 8, "position": [-0.3, 1.002, 0.1], "color": "resin", "shade": False},
+        box_part("paint drip", "paint", [0.05, 0.003, 0.03], [0.38, 1.0015, 0.27], rotation=[0, 30, 0], shade=False),
+        {"name": "gum", "shape": "cylinder", "radius": 0.014, "height": 0.003, "sides": 7, "position": [0.12, 1.0015, 0.3], "color": "gum", "shade": False},
     ]
     return {"comment": "The Antennas block's parapet: concrete 6 m long, 1 m high and 0.35 m deep under a precast coping, "
                        "its rear face on the origin, toward +Z.",
             "palette": {"concrete": "#8c8e8a", "concreteDark": "#686a66", "precast": "#a6a6a0", "weathered": "#92928c",
                         "tray": "#8a9096", "trayDark": "#6a7076", "cableBlack": "#26262a", "cableGrey": "#5e6266",
                         "steel": "#70767c", "steelDark": "#4a4e54", "rustStain": "#8a5e46", "sign": "#e0c040",
-                        "signInk": "#2a2a28", "paint": "#d06a3a", "stain": "#767670"},
+                        "signInk": "#2a2a28", "paint": "#d06a3a", "stain": "#767670", "aggregate": "#b8b4a8", "resin": "#5a5448",
+                        "gum": "#8c8a90"},
             "parts": parts}
 
 
