@@ -73,22 +73,22 @@ def disc(name, at, radius, color, sides=8, **extra):
 
 # ---- Hands --------------------------------------------------------------------------------------------------------
 GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#54492f", "sleeve": "#56613f", "cuff": "#3c432b",
-         "skin": "#c79a78", "sleeveFold": "#4a5436", "sleeveLight": "#64704a"}
+         "skin": "#c79a78", "sleeveFold": "#4a5436"}
 
 
 def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, sides=6, tip_sides=6):
-    """Two segments of a gloved finger, bent at b. Both have rounded ends: the knuckle at b closes over the bend
-    and the tip ends in a pad, not a cut. A finger the camera sees gets six sides; those turned away keep fewer."""
-    return [rod("finger", a, b, radius, "glove", sides, 1), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides, 1)]
+def finger(a, b, c, radius, sides=5, tip_sides=4):
+    """Two segments of a gloved finger, bent at b. A finger the camera sees gets five sides, so that it reads round;
+    the segments turned away from it keep four."""
+    return [rod("finger", a, b, radius, "glove", sides), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides)]
 
 
-def pad(name, pos, size, color, rot=None, rings=5, sides=10):
-    """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z). A hand fills a
-    quarter of the screen, so its pads get enough bands to read round rather than cut."""
+def pad(name, pos, size, color, rot=None, rings=3, sides=6):
+    """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z); at three bands
+    and six sides it costs two boxes, and the pads the camera sees closest get more."""
     part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": rings, "sides": sides, "position": r3(pos),
             "scale": r3(size), "color": color}
     if rot:
@@ -96,25 +96,16 @@ def pad(name, pos, size, color, rot=None, rings=5, sides=10):
     return part
 
 
-def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
+def forearm(wrist, cuff, elbow, radius, sides=8, fold=True, wrist_sides=6):
     """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
     elbow, with a fold of cloth across it where it shows most."""
-    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", 8),
-             # The glove's strap round the wrist, a darker band standing off the leather.
-             rod("wrist strap", lerp3(wrist, cuff, 0.3), lerp3(wrist, cuff, 0.62), radius * 0.78, "glovePad", 8),
+    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", wrist_sides),
              rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
              rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
     if fold:
-        # The cloth bunched above the cuff, a fold across the middle and a lighter, looser one toward the elbow:
-        # a long sleeve across the screen (a rifle's support arm) reads as cloth, not a painted log.
         r = radius * 1.12 + 0.004
         parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],
                          "sleeveFold", min(sides, 6)))
-        parts.append(rod("sleeve bunch", lerp3(cuff, elbow, 0.14), lerp3(cuff, elbow, 0.2), [radius * 1.07, radius * 1.05],
-                         "sleeveFold", min(sides, 8)))
-        r = radius * 1.22 + 0.004
-        parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.68), lerp3(cuff, elbow, 0.74), [r * 0.98, r],
-                         "sleeveLight", min(sides, 8)))
     return parts
 
 
@@ -125,57 +116,56 @@ def right_hand(rake=12):
     rot = [rake, 0, 0]
     parts = [
         pad("palm", [0.006, -0.054, -0.036], [0.056, 0.1, 0.05], "glove", rot),
-        pad("back of hand", [0.027, -0.052, -0.014], [0.036, 0.096, 0.07], "glove", rot),
+        # The back of the fist is the nearest thing on the screen: it gets four bands of eight sides.
+        pad("back of hand", [0.027, -0.052, -0.014], [0.036, 0.096, 0.07], "glove", rot, 4, 8),
     ]
     for i in range(3):
         y = -0.058 - 0.019 * i
         # Wrapped round the front of the grip, away from the camera; the tips end pressed into its far side.
-        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 5, 4)
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 3, 3)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 8, 1),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 8, 2),
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
+        # The thumb's tip ends in a dome, not a point.
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
     ]
-    # The knuckles' padded guard across the back of the fist, where the camera looks down on it.
-    parts.append(pad("knuckle guard", [0.036, -0.07, 0.006], [0.016, 0.066, 0.03], "glovePad", rot, 4, 8))
-    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 8)
+    # Low in the corner, the right sleeve needs no more than six sides.
+    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 5)
 
 
 def left_hand():
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
     the forearm leaves toward the lower left."""
-    parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8])]
+    parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
     for i in range(4):
         z = 0.03 - 0.019 * i
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088, 5, 5)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 8, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 8, 2),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
     ]
-    # The back of the hand, turned down and out, and the padded guard over its knuckles, which the camera sees
-    # below the curled fingers.
-    parts += [pad("back of hand", [-0.018, -0.04, -0.018], [0.036, 0.03, 0.09], "glove", [0, 0, -30]),
-              pad("knuckle guard", [-0.034, -0.03, 0.002], [0.014, 0.024, 0.08], "glovePad", [0, 0, -20], 4, 8)]
-    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 10)
+    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 5)
 
 
 def throw_hand():
     """The free left hand holding a frag grenade, for the throw."""
     parts = [
-        ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade"),
-        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
+        ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade", sides=5),
+        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand"),
         rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
-        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove", None, 4, 8),
+        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove", None, 3, 5),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
-        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 5))
+        # Seen for a moment in the throw: four sides, which pay for the rounder pads and thumbs of the hands on
+        # the gun.
+        parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4))
     parts += [
-        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 5, 1),
+        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4, 1),
         # Seen only for the moment of the throw: the sleeve runs from the glove's edge, with no wrist between.
-        rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 6),
+        rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 4),
     ]
     return parts
 
@@ -204,22 +194,21 @@ def flash_group(size):
 
 def red_dot(at, color="body"):
     """A small tube sight with a glowing dot; `at` is the middle of its foot. The camera looks into its rear end all
-    the fight: a rubber eye ring round a tinted glass, where a flat cap read as a grey plug."""
+    the fight: a tinted glass with a glint, where a flat cap read as a grey plug."""
     x, y, z = at
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 12),
-        rod("dot eye ring", [x, y + 0.03, z - 0.031], [x, y + 0.03, z - 0.024], 0.0205, "bodyDark", 12),
-        lathe("dot glass rear", [x, y + 0.03, z - 0.0315], [[0, 0], [0.015, 0]], "#2c4152", 12),
-        lathe("dot glint", [x - 0.006, y + 0.037, z - 0.032], [[0, 0], [0.0032, 0]], "#9cc2da", 6, shade=False),
-        disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 12, material="Glow"),
+        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
+        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#2c4152", 8),
+        lathe("dot glint", [x - 0.006, y + 0.037, z - 0.029], [[0, 0], [0.0032, 0]], "#9cc2da", 4, shade=False),
+        disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
         ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
 
 
-def long_scope(at, length, radius, color="body"):
-    """A telescopic sight with two rings; `at` is the middle of its foot. Its tube is turned on sixteen sides: aimed
-    through, the eyepiece frames the whole screen, where eight showed as an octagon round the view."""
+def long_scope(at, length, radius, color="body", sides=8):
+    """A telescopic sight with two rings; `at` is the middle of its foot. A sniper's, aimed through, frames the whole
+    screen with its eyepiece: it is turned on ten sides, where eight showed as a hard octagon round the view."""
     x, y, z = at
     h = y + radius + 0.014
     return [
@@ -228,10 +217,10 @@ def long_scope(at, length, radius, color="body"):
         # Eyepiece, tube and objective bell turned as one, so no caps hide inside it.
         lathe("scope", [x, h, z - length * 0.5],
               [[0, 0], [radius * 1.25, 0], [radius, length * 0.2], [radius, length * 0.78], [radius * 1.45, length],
-               [0, length]], color, 16),
-        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 16, material="Glow"),
-        rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 6),
-        rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 6),
+               [0, length]], color, sides),
+        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", sides, material="Glow"),
+        rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 4),
+        rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 4),
     ]
 
 
@@ -418,7 +407,7 @@ def sniper():
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
                      box("bipod", [0.02, 0.02, 0.04], [0, -0.02, 0.32], "bodyDark")],
-        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark"),
+        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10),
         "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark", None, 0.005)],
         "bolt": [rod("bolt handle", [0.02, 0.03, -0.01], [0.055, 0.01, -0.02], 0.006, "metal", 6),
                  ball("bolt knob", [0.058, 0.008, -0.02], 0.011, "bodyDark")],
@@ -461,7 +450,7 @@ def bolt_sniper():
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
-        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body"),
+        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
                  rod("bolt handle", [0.0, 0.03, -0.03], [0.05, 0.02, -0.035], 0.006, "metal", 6),
                  ball("bolt knob", [0.054, 0.018, -0.035], 0.012, "metalDark")],
