@@ -49,6 +49,21 @@ LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
 
+
+def radar_dish():
+    """The radar's dish in its own frame, its axis up Y: a parabolic shell 7.2 m across, ribbed behind."""
+    outer = [[0, 0], [0.6, 0.03], [1.2, 0.1], [1.8, 0.24], [2.4, 0.45], [3.0, 0.74], [3.5, 1.1], [3.6, 1.25]]
+    inner = [[3.4, 1.2], [2.9, 0.86], [2.3, 0.6], [1.7, 0.4], [1.1, 0.28], [0.5, 0.22], [0, 0.2]]
+    parts = [{"name": "dish", "shape": "lathe", "profile": outer + inner, "sides": 32, "color": "dish"},
+             {"name": "hub", "shape": "cylinder", "radius": 0.6, "height": 0.5, "sides": 12, "position": [0, -0.2, 0], "color": "dishBack"}]
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        c, n = math.cos(a), math.sin(a)
+        for (r0, y0), (r1, y1) in (((0.6, -0.04), (2.0, 0.25)), ((2.0, 0.25), (3.5, 1.0))):
+            parts.append({"name": "rib", "shape": "limb", "from": [round(r0 * c, 3), y0, round(r0 * n, 3)],
+                          "to": [round(r1 * c, 3), y1, round(r1 * n, 3)], "radius": 0.06, "sides": 4, "round": 0, "color": "dishBack"})
+    return parts
+
 def model(name, data):
     write(os.path.join(ROOT, KIT + name + ".json"), data)
 
@@ -257,13 +272,16 @@ def kit():
     model("Radar", {
         "comment": "The base's radar: a 16 m lattice mast and a 7 m dish tilted to the sky, a red warning lamp at its top: the landmark at the end of the gate's lane.",
         "palette": {"steel": "#6a6660", "steelDark": "#4c4844", "dish": "#d8d2c4", "dishBack": "#9e988c", "lamp": "#ff4a2a"},
+        "groups": {"dish": radar_dish()},
         "parts": [
             {"name": "mast leg", "shape": "limb", "from": [-1.8, 0, -1.8], "to": [-0.6, 15, -0.6], "radius": 0.14, "sides": 5, "round": 0, "color": "steel", "mirror": True},
             {"name": "mast leg back", "shape": "limb", "from": [-1.8, 0, 1.8], "to": [-0.6, 15, 0.6], "radius": 0.14, "sides": 5, "round": 0, "color": "steel", "mirror": True},
             {"name": "mast tie", "shape": "box", "size": [3.2, 0.12, 0.12], "position": [0, 3, -1.55], "color": "steelDark", "repeat": {"count": 4, "step": [0, 3, 0.24]}},
             {"name": "mast tie back", "shape": "box", "size": [3.2, 0.12, 0.12], "position": [0, 3, 1.55], "color": "steelDark", "repeat": {"count": 4, "step": [0, 3, -0.24]}},
             {"name": "turntable", "shape": "cylinder", "radius": 1.2, "height": 0.8, "sides": 10, "position": [0, 15.4, 0], "color": "steelDark"},
-            {"name": "dish", "shape": "lathe", "profile": [[0, 0], [1.2, 0.1], [2.4, 0.45], [3.5, 1.1], [3.6, 1.25], [3.4, 1.2], [2.3, 0.6], [1.1, 0.28], [0, 0.2]], "sides": 16, "position": [0, 17.6, 0.6], "rotation": [-55, 0, 0], "color": "dish"},
+            # The dish turned on 32 sides, so that its far form keeps 16 and it reads as a smooth bowl from the gate, not
+            # a crumpled horn; its back carries a hub and eight ribs.
+            {"use": "dish", "position": [0, 17.6, 0.6], "rotation": [-55, 0, 0]},
             {"name": "feed", "shape": "limb", "from": [0, 17.6, 0.6], "to": [0, 19.6, 2.0], "radius": 0.07, "sides": 4, "round": 0, "color": "steelDark"},
             {"name": "lamp", "shape": "sphere", "radius": 0.22, "rings": 3, "sides": 6, "position": [0, 19.7, 2.05], "color": "lamp", "material": "Glow", "shade": False},
         ]})

@@ -85,6 +85,20 @@ def prop(name, model, position, yaw=0.0, shadows=None, solid=True):
     return obj(name, position, components, yaw)
 
 
+# m: the top of the cargo the player crouches behind. The eye in cover sits little above a metre and half a metre
+# behind the cargo, so a metre-high top filled the lower half of the view with its lid; this low, the lane shows
+# over it from the lowest quarter of the screen. The cover volume keeps its metre: it is still a low cover.
+OBSTACLE_TOP = 0.86
+
+
+def obstacle(name, model, position, yaw):
+    """A piece of a cover's obstacle, its model and collider squat to OBSTACLE_TOP."""
+    centre, size = PROPS[model]
+    o = prop(name, model, position, yaw)
+    o["scale"] = [1, round(OBSTACLE_TOP / (centre[1] + size[1] / 2), 4), 1]
+    return o
+
+
 def footprint(model, position, yaw):
     """The ground rectangle a piece's collider covers; None for one with none."""
     return map_kit.footprint(PROPS.get(model), position, yaw)
@@ -234,7 +248,9 @@ def zone_objects(i, zone):
     objects = [obj("Cover", [x, 0, z - COVER_DEPTH / 2], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
                    scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
                    comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
-    for name, model, px, ahead, yaw in zone["pieces"] + zone["extra"]:
+    for name, model, px, ahead, yaw in zone["pieces"]:
+        objects.append(obstacle(name, model, [px, 0, z + ahead], yaw))
+    for name, model, px, ahead, yaw in zone["extra"]:
         objects.append(prop(name, model, [px, 0, z + ahead], yaw))
     for e in zone["dressing"]:
         objects.append(prop(e[0], e[1], [e[2], e[5] if len(e) > 5 else 0, z + e[3]], e[4]))

@@ -195,6 +195,210 @@ def coping_stones():
     return parts
 
 
+def box_part(name, colour, size, position, **extra):
+    part = {"name": name, "shape": "box", "size": [r(v) for v in size], "position": [r(v) for v in position], "color": colour}
+    part.update(extra)
+    return part
+
+
+def rail(name, colour, a, b, radius, sides=6):
+    return {"name": name, "shape": "limb", "from": [r(v) for v in a], "to": [r(v) for v in b], "radius": radius, "sides": sides,
+            "round": 0, "color": colour}
+
+
+def parapet_metal():
+    """The Neon block's parapet: rendered brick under a galvanised cap folded over both faces, its standing seams
+    a metre apart, a conduit clipped along the top to the sign's junction box, fly-posters and rust run from the
+    seams down the face the player crouches at."""
+    parts = [
+        box_part("wall", "render", [6, 0.94, 0.35], [0, 0.47, 0.175]),
+        box_part("foot", "renderDark", [6.02, 0.14, 0.39], [0, 0.07, 0.175]),
+        box_part("cap", "cap", [6.04, 0.05, 0.43], [0, 0.965, 0.175]),
+        box_part("cap lip", "capDark", [6.04, 0.09, 0.012], [0, 0.93, -0.04]),
+        box_part("cap lip back", "capDark", [6.04, 0.09, 0.012], [0, 0.93, 0.39]),
+        box_part("seam", "capSeam", [0.03, 0.03, 0.43], [-2.5, 1.0, 0.175], repeat={"count": 6, "step": [1.0, 0, 0]}),
+        # Each sheet of the cap weathered to its own grey, and screwed down along both edges.
+        box_part("sheet", "capPale", [0.97, 0.003, 0.41], [-2.0, 0.9915, 0.175], repeat={"count": 3, "step": [2.0, 0, 0]}, shade=False),
+        box_part("screw", "capDark", [0.014, 0.008, 0.014], [-2.9, 0.992, 0.0], repeat={"count": 20, "step": [0.3, 0, 0]}),
+        box_part("screw back", "capDark", [0.014, 0.008, 0.014], [-2.9, 0.992, 0.35], repeat={"count": 20, "step": [0.3, 0, 0]}),
+        box_part("droppings", "dropping", [0.035, 0.004, 0.025], [-0.4, 0.993, 0.12], rotation=[0, 30, 0], shade=False,
+                 repeat={"count": 3, "step": [0.07, 0, 0.05]}),
+        box_part("rust run", "rustStain", [0.05, 0.3, 0.004], [-2.5, 0.74, -0.003], repeat={"count": 3, "step": [2.0, 0, 0]}),
+        box_part("rust run 2", "rustStain", [0.03, 0.18, 0.004], [-0.5, 0.8, -0.003], repeat={"count": 2, "step": [2.0, 0, 0]}),
+        # Dents and a paler patch where the cap was mended, which the player looks along.
+        box_part("patch", "capPatch", [0.62, 0.004, 0.3], [0.35, 0.993, 0.17], rotation=[0, 3, 0], shade=False),
+        box_part("dent", "capDark", [0.18, 0.004, 0.1], [-1.2, 0.992, 0.22], rotation=[0, -20, 0], shade=False),
+        box_part("dent 2", "capDark", [0.1, 0.004, 0.07], [1.6, 0.992, 0.08], rotation=[0, 35, 0], shade=False),
+        # The conduit along the top, held by saddles, dropping over the face to the junction box.
+        rail("conduit", "conduit", [-3.0, 1.012, 0.33], [3.0, 1.012, 0.33], 0.018),
+        box_part("saddle", "capDark", [0.03, 0.04, 0.05], [-2.75, 1.01, 0.33], repeat={"count": 5, "step": [1.25, 0, 0]}),
+        rail("conduit drop", "conduit", [1.4, 1.012, 0.33], [1.4, 1.012, -0.07], 0.018),
+        rail("conduit down", "conduit", [1.4, 1.0, -0.07], [1.4, 0.78, -0.07], 0.018),
+        box_part("junction box", "box", [0.24, 0.26, 0.08], [1.4, 0.64, -0.04], bevel=0.01),
+        box_part("junction lid", "boxDark", [0.2, 0.22, 0.006], [1.4, 0.64, -0.083]),
+        box_part("warning", "warning", [0.07, 0.07, 0.004], [1.4, 0.7, -0.087], rotation=[0, 0, 45], shade=False),
+        # Posters pasted over each other, torn, and a tag sprayed over the render.
+        box_part("poster", "poster", [0.42, 0.56, 0.006], [-1.5, 0.5, -0.004], rotation=[0, 0, 2]),
+        box_part("poster print", "posterInk", [0.34, 0.12, 0.004], [-1.5, 0.66, -0.008], rotation=[0, 0, 2], shade=False),
+        box_part("poster 2", "posterPale", [0.38, 0.44, 0.006], [-1.12, 0.44, -0.007], rotation=[0, 0, -4]),
+        box_part("poster tear", "render", [0.2, 0.12, 0.004], [-1.05, 0.3, -0.011], rotation=[0, 0, 24]),
+        box_part("tag", "tag", [0.7, 0.05, 0.004], [-0.2, 0.55, -0.003], rotation=[0, 0, 8], shade=False),
+        box_part("tag 2", "tag", [0.05, 0.26, 0.004], [-0.52, 0.52, -0.003], rotation=[0, 0, -12], shade=False),
+        box_part("tag 3", "tag", [0.36, 0.04, 0.004], [0.1, 0.45, -0.003], rotation=[0, 0, -6], shade=False),
+        box_part("stain", "stain", [0.6, 0.4, 0.02], [2.3, 0.4, -0.01]),
+        # What lies on the cap right before the player, seen up close all the fight: a rust ring where a sign's bolt
+        # stood, the bolt hole, a washer and a cut cable tie left by whoever took the sign down, water marks, a
+        # boot scuff and a fold where the sheet was trodden on.
+        {"name": "rust ring", "shape": "cylinder", "radius": 0.05, "height": 0.003, "sides": 10, "position": [-0.18, 0.9915, 0.2],
+         "scale": [1.2, 1, 0.9], "color": "rustStain", "shade": False},
+        {"name": "bolt hole", "shape": "cylinder", "radius": 0.012, "height": 0.004, "sides": 8, "position": [-0.18, 0.992, 0.2], "color": "hole", "shade": False},
+        {"name": "washer", "shape": "cylinder", "radius": 0.016, "height": 0.004, "sides": 8, "position": [0.22, 0.992, 0.27], "color": "capSeam"},
+        box_part("cable tie", "tie", [0.09, 0.004, 0.007], [0.1, 0.992, 0.09], rotation=[0, 28, 0]),
+        box_part("water mark", "capDark", [0.34, 0.002, 0.05], [0.05, 0.9915, 0.31], rotation=[0, -4, 0], shade=False),
+        box_part("water mark 2", "capDark", [0.2, 0.002, 0.04], [-0.32, 0.9915, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("scuff", "scuff", [0.24, 0.002, 0.09], [0.36, 0.9915, 0.16], rotation=[0, -22, 0], shade=False),
+        box_part("trodden fold", "capSeam", [0.012, 0.006, 0.38], [-0.02, 0.993, 0.175], rotation=[0, 9, 0]),
+    ]
+    return {"comment": "The Neon block's parapet: 6 m long, 1 m high and 0.35 m deep under a galvanised cap, its rear face on the origin, toward +Z.",
+            "palette": {"render": "#8c8a8e", "renderDark": "#626066", "cap": "#9ea4a8", "capDark": "#767c82", "capSeam": "#b6bcc0",
+                        "capPale": "#8e9498", "capPatch": "#b8bcb6", "dropping": "#e4e2da", "rustStain": "#8a6450", "conduit": "#6e7276", "box": "#7a7e76", "boxDark": "#5e625a",
+                        "warning": "#d8b040", "hole": "#2a2c2e", "tie": "#e6e2d4", "scuff": "#6c7074", "poster": "#c8b48c", "posterInk": "#8a3040", "posterPale": "#9cb0b8", "tag": "#c04a8a",
+                        "stain": "#74706e"},
+            "parts": parts}
+
+
+RIDGE_Y, RIDGE_RADIUS, RIDGE_SQUASH = 0.9, 0.15, 0.86  # m, m, the ridge tiles' height over their radius
+
+
+def tile_top(z):
+    """The height of a ridge tile's top at `z` across the parapet."""
+    dz = min(abs(z - 0.175), RIDGE_RADIUS * 0.98)
+    return r(RIDGE_Y + RIDGE_SQUASH * math.sqrt(RIDGE_RADIUS ** 2 - dz ** 2))
+
+
+def parapet_brick():
+    """The Chimneys block's parapet: bare brick, its courses and the odd burnt or pale brick showing, capped with
+    half-round clay tiles bedded in mortar, one slipped and one broken off, and a soil pipe rising at the end."""
+    rng = random.Random(23)
+    parts = [
+        box_part("wall", "brick", [6, 0.86, 0.35], [0, 0.43, 0.175]),
+        box_part("foot", "brickDark", [6.02, 0.12, 0.38], [0, 0.06, 0.175]),
+        box_part("course", "mortar", [6.0, 0.012, 0.008], [0, 0.15, -0.003], repeat={"count": 10, "step": [0, 0.075, 0]}),
+        box_part("bed", "mortar", [6.0, 0.05, 0.38], [0, 0.885, 0.175]),
+        box_part("flashing", "lead", [6.02, 0.16, 0.02], [0, 0.3, -0.01]),
+    ]
+    for n in range(14):
+        tone = ("brickBurnt", "brickPale")[n % 2]
+        parts.append(box_part("brick %d" % (n + 1), tone, [0.215, 0.063, 0.006],
+                              [-2.8 + 0.4 * n + rng.uniform(-0.1, 0.1), 0.19 + 0.075 * rng.randrange(0, 9), -0.006]))
+    for n in range(20):
+        if n == 12:
+            continue  # the broken one: its stump lies below
+        x = -2.85 + 0.3 * n
+        slip = 0.03 if n == 6 else 0.0
+        parts.append({"name": "ridge tile %d" % (n + 1), "shape": "cylinder", "radius": RIDGE_RADIUS, "height": 0.27, "sides": 10,
+                      "position": [r(x), RIDGE_Y, r(0.175 - slip)], "rotation": [0, r(rng.uniform(-2, 2)), 90],
+                      "scale": [RIDGE_SQUASH, 1, 1], "color": ("tile", "tileDark", "tileWarm")[n % 3]})
+        # The mortar pointed into each joint between tiles, and moss grown in some.
+        parts.append(box_part("joint", "mortarDark" if n % 4 != 1 else "moss", [0.035, 0.11, 0.26], [x + 0.15, 0.95, 0.175]))
+        if n % 3 == 0:
+            parts.append({"name": "lichen", "shape": "cylinder", "radius": r(0.03 + 0.02 * rng.random()), "height": 0.01, "sides": 7,
+                          "position": [r(x + rng.uniform(-0.08, 0.08)), 1.026, r(0.175 + rng.uniform(-0.04, 0.04))],
+                          "color": "lichen" if n % 2 else "lichenOrange", "shade": False})
+    parts += [
+        box_part("tile stump", "tileDark", [0.26, 0.05, 0.26], [-2.85 + 3.6, 0.93, 0.175], rotation=[0, 8, 4]),
+        box_part("mortar exposed", "mortarPale", [0.24, 0.006, 0.3], [-2.85 + 3.6, 0.912, 0.175], shade=False),
+        # The soil pipe rising at the left end, its cap and bracket.
+        {"name": "soil pipe", "shape": "cylinder", "radius": 0.05, "height": 1.3, "sides": 8, "position": [-2.88, 0.65, -0.09], "color": "pipe"},
+        {"name": "pipe cap", "shape": "cylinder", "radius": 0.065, "height": 0.06, "sides": 8, "position": [-2.88, 1.32, -0.09], "color": "pipeDark"},
+        box_part("pipe bracket", "pipeDark", [0.04, 0.04, 0.1], [-2.88, 0.7, -0.04], repeat={"count": 2, "step": [0, 0.35, 0]}),
+        box_part("soot", "soot", [0.5, 0.3, 0.004], [2.2, 0.55, -0.003], shade=False),
+    ]
+    # What lies on the tiles right before the player: lichen in rosettes, a crack across one tile and a chip out of
+    # another, a dead leaf caught in a joint and a pigeon's feather.
+    for n, (x, z, radius, tone) in enumerate(((-0.28, 0.12, 0.04, "lichen"), (-0.2, 0.24, 0.025, "lichenOrange"), (0.08, 0.1, 0.03, "lichen"),
+                                              (0.3, 0.23, 0.045, "lichenOrange"), (0.42, 0.1, 0.02, "lichen"), (-0.46, 0.22, 0.03, "lichenOrange"))):
+        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.006, "sides": 7,
+                      "position": [x, r(tile_top(z) + 0.001), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+    parts += [
+        box_part("crack", "tileCrack", [0.004, 0.004, 0.16], [-0.08, tile_top(0.175) + 0.001, 0.175], rotation=[0, 18, 0], shade=False),
+        box_part("crack 2", "tileCrack", [0.004, 0.004, 0.08], [-0.05, tile_top(0.26) + 0.001, 0.27], rotation=[0, -30, 0], shade=False),
+        box_part("chip", "tileChip", [0.1, 0.006, 0.06], [0.18, tile_top(0.06) + 0.001, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("leaf", "leaf", [0.05, 0.004, 0.03], [-0.15, tile_top(0.2) + 0.003, 0.2], rotation=[0, 40, 0], shade=False),
+        box_part("feather", "feather", [0.012, 0.003, 0.08], [0.36, tile_top(0.16) + 0.003, 0.16], rotation=[0, -55, 0], shade=False),
+    ]
+    return {"comment": "The Chimneys block's parapet: a brick wall 6 m long, 1 m high and 0.35 m deep capped with half-round tiles, "
+                       "its rear face on the origin, toward +Z.",
+            "palette": {"brick": "#8e5646", "brickDark": "#643c32", "brickBurnt": "#6e3e34", "brickPale": "#a8705c", "mortar": "#a49a8a",
+                        "mortarPale": "#bcb2a2", "mortarDark": "#6e6458", "lead": "#55585c", "tile": "#a4583a", "tileDark": "#7c3e2c", "tileWarm": "#bc7448",
+                        "moss": "#5f6a3e", "lichen": "#a9a98e", "lichenOrange": "#c0893e", "tileCrack": "#74382a", "tileChip": "#c48a66",
+                        "leaf": "#7a5a34", "feather": "#c8c6c0", "pipe": "#3a3c40", "pipeDark": "#2a2c30", "soot": "#5a4a46"},
+            "parts": parts}
+
+
+def parapet_precast():
+    """The Antennas block's parapet: board-marked concrete under a precast coping in lengths, a cable tray along the
+    face the player crouches at carrying the masts' feeders, a mast's cut-off foot bolted to the top and a warning
+    sign."""
+    parts = [
+        box_part("wall", "concrete", [6, 0.9, 0.35], [0, 0.45, 0.175]),
+        box_part("foot", "concreteDark", [6.02, 0.14, 0.39], [0, 0.07, 0.175]),
+        box_part("board mark", "concreteDark", [6.0, 0.01, 0.006], [0, 0.24, -0.002], repeat={"count": 4, "step": [0, 0.16, 0]}),
+        {"name": "coping", "shape": "box", "size": [6.02, 0.1, 0.42], "bevel": 0.02, "position": [0, 0.95, 0.175], "color": "precast"},
+        box_part("coping joint", "concreteDark", [0.012, 0.104, 0.424], [-1.5, 0.95, 0.175], repeat={"count": 3, "step": [1.5, 0, 0]}),
+        box_part("drip groove", "concreteDark", [6.02, 0.012, 0.012], [0, 0.905, -0.04]),
+        box_part("weather", "weathered", [1.3, 0.003, 0.22], [-0.7, 1.0015, 0.2], rotation=[0, 4, 0], shade=False),
+        box_part("weather 2", "weathered", [0.8, 0.003, 0.16], [1.9, 1.0015, 0.12], rotation=[0, -6, 0], shade=False),
+        # The cable tray and its feeders, on brackets, under the coping's drip.
+        box_part("tray", "tray", [6.0, 0.012, 0.11], [0, 0.74, -0.06]),
+        box_part("tray lip", "tray", [6.0, 0.05, 0.008], [0, 0.76, -0.114]),
+        box_part("bracket", "trayDark", [0.03, 0.1, 0.12], [-2.6, 0.71, -0.055], repeat={"count": 5, "step": [1.3, 0, 0]}),
+        rail("feeder", "cableBlack", [-3.0, 0.76, -0.03], [3.0, 0.76, -0.03], 0.014),
+        rail("feeder 2", "cableGrey", [-3.0, 0.76, -0.06], [3.0, 0.76, -0.06], 0.012),
+        rail("feeder 3", "cableBlack", [-3.0, 0.762, -0.088], [3.0, 0.762, -0.088], 0.016),
+        box_part("cable tie", "cableGrey", [0.012, 0.04, 0.1], [-2.0, 0.765, -0.06], repeat={"count": 4, "step": [1.3, 0, 0]}),
+        # The stump of a mast taken down: its base plate bolted to the coping, the tube cut off, and the feeder it
+        # fed coiled over the edge.
+        box_part("base plate", "steel", [0.28, 0.015, 0.28], [1.1, 1.008, 0.18]),
+        box_part("bolt", "steelDark", [0.03, 0.03, 0.03], [0.99, 1.025, 0.07], repeat={"count": 2, "step": [0.22, 0, 0]}),
+        box_part("bolt back", "steelDark", [0.03, 0.03, 0.03], [0.99, 1.025, 0.29], repeat={"count": 2, "step": [0.22, 0, 0]}),
+        {"name": "mast stump", "shape": "cylinder", "radius": 0.045, "height": 0.14, "sides": 8, "position": [1.1, 1.08, 0.18], "color": "steel"},
+        rail("feeder loop", "cableBlack", [1.1, 1.02, 0.1], [1.3, 1.015, -0.02], 0.012),
+        rail("feeder loop down", "cableBlack", [1.3, 1.0, -0.035], [1.34, 0.77, -0.04], 0.012),
+        box_part("rust", "rustStain", [0.36, 0.003, 0.34], [1.1, 1.0012, 0.18], shade=False),
+        # The warning sign and a surveyor's paint mark.
+        box_part("sign", "sign", [0.26, 0.2, 0.006], [-1.2, 0.5, -0.004]),
+        box_part("sign band", "signInk", [0.26, 0.04, 0.004], [-1.2, 0.57, -0.008], shade=False),
+        box_part("sign mark", "signInk", [0.06, 0.06, 0.004], [-1.2, 0.47, -0.008], rotation=[0, 0, 45], shade=False),
+        box_part("paint mark", "paint", [0.1, 0.01, 0.004], [0.3, 0.4, -0.003], shade=False),
+        box_part("paint mark 2", "paint", [0.01, 0.1, 0.004], [0.3, 0.4, -0.003], shade=False),
+        box_part("stain", "stain", [0.4, 0.5, 0.02], [2.5, 0.35, -0.01]),
+        # What lies on the coping right before the player: a hairline crack and a spall with the aggregate showing,
+        # grit, a resin anchor left from a railing, a dried paint drip and a flattened gum.
+        box_part("crack", "concreteDark", [0.008, 0.003, 0.3], [-0.12, 1.0015, 0.18], rotation=[0, 14, 0], shade=False),
+        box_part("crack branch", "concreteDark", [0.006, 0.003, 0.12], [-0.05, 1.0015, 0.3], rotation=[0, -35, 0], shade=False),
+        box_part("spall", "aggregate", [0.12, 0.004, 0.08], [0.24, 1.0015, 0.05], rotation=[0, 20, 0], shade=False),
+        box_part("grit", "aggregate", [0.014, 0.006, 0.012], [0.05, 1.003, 0.12], repeat={"count": 4, "step": [0.09, 0, 0.05]}),
+        box_part("grit dark", "concreteDark", [0.012, 0.006, 0.016], [-0.34, 1.003, 0.26], repeat={"count": 3, "step": [0.11, 0, -0.06]}),
+        {"name": "anchor", "shape": "cylinder", "radius": 0.022, "height": 0.012, "sides": 8, "position": [-0.3, 1.006, 0.1], "color": "steelDark"},
+        {"name": "anchor resin", "shape": "cylinder", "radius": 0.038, "height": 0.004, "sides": 8, "position": [-0.3, 1.002, 0.1], "color": "resin", "shade": False},
+        box_part("paint drip", "paint", [0.05, 0.003, 0.03], [0.38, 1.0015, 0.27], rotation=[0, 30, 0], shade=False),
+        {"name": "gum", "shape": "cylinder", "radius": 0.014, "height": 0.003, "sides": 7, "position": [0.12, 1.0015, 0.3], "color": "gum", "shade": False},
+    ]
+    return {"comment": "The Antennas block's parapet: concrete 6 m long, 1 m high and 0.35 m deep under a precast coping, "
+                       "its rear face on the origin, toward +Z.",
+            "palette": {"concrete": "#8c8e8a", "concreteDark": "#686a66", "precast": "#a6a6a0", "weathered": "#92928c",
+                        "tray": "#8a9096", "trayDark": "#6a7076", "cableBlack": "#26262a", "cableGrey": "#5e6266",
+                        "steel": "#70767c", "steelDark": "#4a4e54", "rustStain": "#8a5e46", "sign": "#e0c040",
+                        "signInk": "#2a2a28", "paint": "#d06a3a", "stain": "#767670", "aggregate": "#b8b4a8", "resin": "#5a5448",
+                        "gum": "#8c8a90"},
+            "parts": parts}
+
+
+# The parapet of each zone's player roof, by the zone's index: each block shows its own kind of top.
+PARAPETS = ["Parapet", "ParapetMetal", "ParapetBrick", "ParapetPrecast"]
+
+
 def roof_strip():
     """The parts of the strip of roof in front of the parapet (see the kit's RoofStrip)."""
     depth = ROOF_FRONT - (PARAPET_Z + PARAPET_DEPTH) - 0.25  # up to the kerb
@@ -278,6 +482,9 @@ def kit():
             {"name": "stain", "shape": "box", "size": [0.5, 0.5, 0.02], "position": [-1.7, 0.55, -0.01], "color": "stain"},
             {"name": "stain 2", "shape": "box", "size": [0.3, 0.35, 0.02], "position": [2.1, 0.35, -0.01], "color": "stain"},
         ] + coping_stones()})
+    model("ParapetMetal", parapet_metal())
+    model("ParapetBrick", parapet_brick())
+    model("ParapetPrecast", parapet_precast())
     model("RoofStrip", {
         "comment": "The strip of roof between the parapet and the building's front, 18 m across and 3.5 m deep, laid over the "
                    "tar at y = 0: the felt's laps and patches, gravel, a drain and its puddle, a cable run, the kerb's flashing. "
@@ -659,7 +866,7 @@ def zone_objects(zone, static, dressing, props):
     # The parapet, and beside it an air conditioner and a vent: the gaps left between them and the roof's sides
     # are closed by the area's blocks until the zone is cleared.
     px = spec["parapet"]
-    dressing.append(piece(zone, "Parapet", "Parapet", px, zone.h, PARAPET_Z, 0, False, ([0, PARAPET_HEIGHT / 2, PARAPET_DEPTH / 2], [6, PARAPET_HEIGHT, PARAPET_DEPTH])))
+    dressing.append(piece(zone, "Parapet", PARAPETS[zone.i], px, zone.h, PARAPET_Z, 0, False, ([0, PARAPET_HEIGHT / 2, PARAPET_DEPTH / 2], [6, PARAPET_HEIGHT, PARAPET_DEPTH])))
     # The roof the player looks down on over the parapet, every way's end: felt, gravel and a drain, not a bare slab.
     dressing.append(piece(zone, "Roof Strip", "RoofStrip", 0.0, zone.h + 0.04, PARAPET_Z + PARAPET_DEPTH, 0, False, shadows=0))
     dressing.append(piece(zone, "Ac Unit", "AcUnit", px + 5.0, zone.h, PARAPET_Z + 0.6, 0, False, DRESSING_COLLIDERS["AcUnit"]))
