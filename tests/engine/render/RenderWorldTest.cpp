@@ -341,6 +341,28 @@ TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlo
   EXPECT_NEAR(eye.b, 0.1f, 0.02f);
 }
 
+TEST_F(RenderWorldTest, PointLightsLightWhatIsInTheirReachAsManyAsAreSet) {
+  // A wide quad in the dark, a light in front of each end: within its range each lights its end, the middle is out
+  // of reach of both, and a light past the count is not shown.
+  const Mesh* mesh = AddMesh(MakeQuad({4.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  world->antialiasing = false;
+  world->environment.shadows = false;
+  world->environment.sunEnabled = false;
+  world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
+  world->environment.pointLights[0] = {{-1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  world->environment.pointLights[1] = {{1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  for (int count : {2, 1, 0}) {
+    world->environment.pointLightCount = count;
+    world->Submit({.mesh = mesh, .materials = materials});
+    Render();
+    EXPECT_EQ(Luma(AtWorld({-1.5f, 0, 0})) > 0.2f, count >= 1) << count << " lights, the left end";
+    EXPECT_EQ(Luma(AtWorld({1.5f, 0, 0})) > 0.2f, count >= 2) << count << " lights, the right end";
+    EXPECT_LT(Luma(AtWorld({0, 0, 0})), 0.02f) << count << " lights, the middle";
+  }
+}
+
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};
