@@ -192,7 +192,8 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
   }
   if (screenOrigin != IVec2(0)) ClearBars();
   bool pictureUsed = false;
-  for (const CameraView* camera : ordered) {
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    const CameraView* camera = ordered[i];
     if (camera->target != nullptr) {
       RenderCamera(*camera, camera->target);
       continue;
@@ -202,7 +203,14 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
       smoothing = false;
     }
     pictureUsed = pictureUsed || smoothing;
-    RenderCamera(*camera, smoothing ? picture_.get() : nullptr);
+    // The screen cameras that follow and only clear depth (the weapon camera) draw their opaque pixels over this
+    // one's, into the same picture before it is smoothed.
+    size_t end = i + 1;
+    while (end < ordered.size() && ordered[end]->target == nullptr && ordered[end]->clear == ClearFlags::Depth &&
+           (!smoothing || ordered[end]->antialiased))
+      ++end;
+    RenderCamera(*camera, smoothing ? picture_.get() : nullptr,
+                 std::span<const CameraView* const>(ordered.data() + i + 1, end - i - 1));
   }
   if (smoothing && pictureUsed) ResolveAntialiasing(screenSize);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

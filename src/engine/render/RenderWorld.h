@@ -109,7 +109,12 @@ class RenderWorld {
   void MergeBillboards();
   const CameraView* ShadowCamera(std::span<CameraView* const> ordered) const;
   void RenderShadows(const CameraView& fitted);
-  void RenderCamera(const CameraView& camera, const RenderTexture* target);
+  /// `covering`: later cameras whose opaque draws go over this one's picture (see MarkCovered).
+  void RenderCamera(const CameraView& camera, const RenderTexture* target,
+                    std::span<const CameraView* const> covering = {});
+  /// Writes the nearest depth where the covering cameras' opaque draws will land, so that the camera drawn next
+  /// shades nothing there: those pixels are drawn over whatever it leaves. `origin`: pixels of the target's corner.
+  void MarkCovered(std::span<const CameraView* const> covering, IVec2 origin);
   void ResolveAntialiasing(IVec2 screenSize);
   /// Clears the whole window dark, for the bars beside a screen that does not fill it.
   void ClearBars();
@@ -159,6 +164,7 @@ class RenderWorld {
   const Material* lastMaterial_ = nullptr;
   int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
+  std::vector<Draw> covered_, coveredTransparent_;  // Scratch: what a covering camera draws.
   std::vector<Draw> grouped_;  // Scratch: the opaque draws with those that go together side by side.
   std::vector<bool> taken_;
   std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.

@@ -29,14 +29,8 @@ Bounds ShadowVolume(const Bounds& caster, Vec3 towardSun, float groundHeight, fl
   return volume;
 }
 
-void ApplyState(const Material& material) {
-  if (material.depthTest) {
-    glEnable(GL_DEPTH_TEST);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-  glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
-  switch (material.cull) {
+void ApplyCull(CullMode cull) {
+  switch (cull) {
     case CullMode::Back:
       glEnable(GL_CULL_FACE);
       glCullFace(GL_BACK);
@@ -47,6 +41,16 @@ void ApplyState(const Material& material) {
       break;
     case CullMode::None: glDisable(GL_CULL_FACE); break;
   }
+}
+
+void ApplyState(const Material& material) {
+  if (material.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+  ApplyCull(material.cull);
   switch (material.Blend()) {
     case BlendMode::Opaque: glDisable(GL_BLEND); break;
     case BlendMode::Alpha:
@@ -228,7 +232,8 @@ void RenderWorld::DrawPosedCasters(const Mat4& lightViewProjection) {
   posedCorners_.clear();
 }
 
-void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target) {
+void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target,
+                               std::span<const CameraView* const> covering) {
   ++pass_;
   if (target != nullptr) {
     target->Bind();
@@ -255,6 +260,9 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
     glClearStencil(0);
     glClear(clear);
   }
+  if (clear & GL_DEPTH_BUFFER_BIT) MarkCovered(covering, target == nullptr ? screenOrigin : IVec2(0));
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
   // Draws leave the target's alpha as the clear left it: opaque screenshots.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -290,6 +298,56 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
+}
+
+void RenderWorld::MarkCovered(std::span<const CameraView* const> covering, IVec2 origin) {
+  if (covering.empty()) return;
+  const int culled = stats_.culled;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDepthRangef(0.0f, 0.0f);
+  for (const CameraView* cover : covering) {
+    glm::ivec4 rect = cover->PixelRect();
+    rect += glm::ivec4(origin, 0, 0);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    Collect(*cover, covered_, coveredTransparent_);
+    const Vec4 eye(cover->position, 1.0f);
+    for (const Draw& draw : covered_) {
+      // Only what surely lands: opaque lit surfaces, which discard nothing unless they dissolve. Outlines are kept
+      // off their body's pixels, so they may not land where their triangles do.
+      const Material& material = *draw.material;
+      if (material.Shader() != ShaderId::Lit || material.Blend() != BlendMode::Opaque ||
+          material.GetFloat("_Dissolve") > 0.0f)
+        continue;
+      const Item& item = *draw.item;
+      const ShaderProgram* program =
+          programs_->Get(item.boneCount > 0 ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
+                         ProgramCache::Fragment::Shadow);
+      if (program == nullptr) continue;
+      program->Use();
+      program->Set(program->Uniform("uViewProj"), cover->ViewProjection());
+      if (item.boneCount > 0) {
+        program->SetArray(program->Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
+      } else {
+        program->Set(program->Uniform("uModel"), item.matrix);
+      }
+      // The faces the draw itself culls must not be marked: what shows between them is this camera's.
+      ApplyCull(material.cull);
+      const bool culls = material.cull == CullMode::Back && !cover->orthographic;
+      const uint32_t sent = DrawFacing(*draw.mesh, item, draw.firstIndex, draw.indexCount, culls ? &eye : nullptr);
+      if (sent > 0) ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(sent / 3);
+    }
+  }
+  stats_.culled = culled;
+  glDepthRangef(0.0f, 1.0f);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void RenderWorld::SetPassUniforms(const ShaderProgram& program, const CameraView& camera) {

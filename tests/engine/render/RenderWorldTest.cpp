@@ -235,6 +235,93 @@ TEST_F(RenderWorldTest, TransparentQuadBlendsOverWhatIsBehind) {
   EXPECT_NEAR(c.b, 0.5f, 0.02f);
 }
 
+TEST_F(RenderWorldTest, WhatALaterDepthCameraCoversLooksAsIfDrawnUnderIt) {
+  // The world camera leaves out the pixels that the weapon camera's opaque draws will cover; what shows where the
+  // cover does not land (blended, dissolved, turned away) must still be the world's.
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  const Mesh* small = AddMesh(MakeQuad({1.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials red{UnlitColor({1, 0, 0, 1})};
+  auto glass = std::make_shared<Material>(ShaderId::Lit, BlendMode::Alpha);
+  glass->SetColor("_Color", {1, 1, 1, 0.5f});
+  auto burnt = std::make_shared<Material>(ShaderId::Lit);
+  burnt->SetFloat("_Dissolve", 0.99f);  // All but gone.
+  const Materials opaque{std::make_shared<Material>(ShaderId::Lit)}, blended{glass}, dissolved{burnt};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  camera.cullingMask = 1u;
+  CameraView weapon = camera;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = 2u;
+  weapon.depth = 1.0f;
+  world->environment.shadows = false;
+  const Quat away = glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0));
+  const struct {
+    const char* name;
+    const Materials* materials;
+    Quat rotation;
+  } covers[] = {{"opaque", &opaque, kIdentity},
+                {"blended", &blended, kIdentity},
+                {"dissolved", &dissolved, kIdentity},
+                {"turned away", &opaque, away}};
+  for (const auto& cover : covers) {
+    Vec3 seen[3];  // The world and the cover, the cover alone, the world alone.
+    for (int shot = 0; shot < 3; ++shot) {
+      if (shot != 1) world->Submit({.mesh = quad, .materials = red});
+      if (shot != 2)
+        world->Submit({.mesh = small,
+                       .materials = *cover.materials,
+                       .matrix = TRS({0, 0, -2}, cover.rotation, kOne3),
+                       .layer = 1});
+      Render({&camera, &weapon});
+      seen[shot] = AtWorld(kZero3);
+    }
+    if (cover.materials == &opaque && cover.rotation == kIdentity) {
+      EXPECT_EQ(seen[0], seen[1]) << cover.name << ": the cover is all that shows";
+    } else if (cover.materials == &blended) {
+      EXPECT_GT(seen[0].r, seen[1].r + 0.2f) << cover.name << ": the world shows through";
+    } else {
+      EXPECT_EQ(seen[0], seen[2]) << cover.name << ": the world shows as it is";
+    }
+    EXPECT_GT(Luma(AtWorld({1.5f, 0, 0})), 0.2f) << cover.name << ": the world beside the cover";
+  }
+}
+
+TEST_F(RenderWorldTest, CoveredPixelsAreMarkedWhereTheCoverLandsBesideSideBars) {
+  // A screen narrower than the window, drawn smoothed through its picture: the marks go where the cover lands in
+  // the picture, so the world leaves no hole beside it.
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  const Mesh* small = AddMesh(MakeQuad({1.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials red{UnlitColor({1, 0, 0, 1})}, opaque{std::make_shared<Material>(ShaderId::Lit)};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  camera.cullingMask = 1u;
+  CameraView weapon = camera;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = 2u;
+  weapon.depth = 1.0f;
+  world->environment.shadows = false;
+  world->screenOrigin = {20, 0};
+  const auto shot = [&](bool withCover) {
+    world->Submit({.mesh = quad, .materials = red});
+    if (withCover)
+      world->Submit({.mesh = small, .materials = opaque, .matrix = TRS({0, 0, -2}, kIdentity, kOne3), .layer = 1});
+    CameraView* cameras[] = {&camera, &weapon};
+    world->Render(cameras, {kSize.x - 40, kSize.y});
+    std::vector<uint8_t> rgba;
+    IVec2 size;
+    EXPECT_TRUE(WindowTarget::ReadPixels(*window, rgba, size));
+    return rgba;
+  };
+  const std::vector<uint8_t> covered = shot(true), bare = shot(false);
+  ASSERT_EQ(covered.size(), bare.size());
+  int holes = 0, world = 0;
+  for (size_t i = 0; i < covered.size(); i += 4) {
+    if (bare[i] < 200) continue;
+    ++world;
+    if (covered[i] + covered[i + 1] + covered[i + 2] < 30) ++holes;
+  }
+  EXPECT_GT(world, 1000);
+  EXPECT_EQ(holes, 0) << "pixels of the world left black";
+}
+
 TEST_F(RenderWorldTest, SlotBeyondTheSubMeshesDrawsTheMeshAgainOver) {
   const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
   Materials materials{UnlitColor({0.2f, 0.2f, 0.2f, 1}), UnlitColor({0.3f, 0.0f, 0.0f, 1}, BlendMode::Additive)};
@@ -339,6 +426,28 @@ TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlo
   EXPECT_NEAR(eye.r, 0.6f, 0.02f) << "the unlit one shows its colour as it is";
   EXPECT_NEAR(eye.g, 0.3f, 0.02f);
   EXPECT_NEAR(eye.b, 0.1f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, PointLightsLightWhatIsInTheirReachAsManyAsAreSet) {
+  // A wide quad in the dark, a light in front of each end: within its range each lights its end, the middle is out
+  // of reach of both, and a light past the count is not shown.
+  const Mesh* mesh = AddMesh(MakeQuad({4.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  world->antialiasing = false;
+  world->environment.shadows = false;
+  world->environment.sunEnabled = false;
+  world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
+  world->environment.pointLights[0] = {{-1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  world->environment.pointLights[1] = {{1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  for (int count : {2, 1, 0}) {
+    world->environment.pointLightCount = count;
+    world->Submit({.mesh = mesh, .materials = materials});
+    Render();
+    EXPECT_EQ(Luma(AtWorld({-1.5f, 0, 0})) > 0.2f, count >= 1) << count << " lights, the left end";
+    EXPECT_EQ(Luma(AtWorld({1.5f, 0, 0})) > 0.2f, count >= 2) << count << " lights, the right end";
+    EXPECT_LT(Luma(AtWorld({0, 0, 0})), 0.02f) << count << " lights, the middle";
+  }
 }
 
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
