@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationFixture.h"
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/animation/MotionSampler.h"
 #include "engine/animation/Pose.h"
@@ -23,14 +24,7 @@ namespace {
 
 constexpr const char* kController = "Animations/Characters/Character";
 
-std::shared_ptr<const Skeleton> Humanoid() {
-  SetAssetRoot(DUSK_ASSETS_DIR);
-  RegisterAnimation();
-  std::string error;
-  auto skeleton = Skeleton::Load("Skeletons/Humanoid", &error).Shared();
-  EXPECT_TRUE(skeleton) << error;
-  return skeleton;
-}
+using dusk::test::Humanoid;
 
 /// Stands in for the game's hooks: counts entries and exits by hook name and keeps the time each exit saw.
 struct Calls {
