@@ -45,7 +45,7 @@ class TakingCover : public LocomotionFixture {
  protected:
   /// A body behind a cover 0.15 deep at z 2, at `x` along it.
   CharacterMotor& MakeBodyBehindCover(float x = 0) { return MakeBody({x, 0, 2 - 0.075f - kRadius - 0.1f}); }
-  /// Such a body, settled on the ground, that has asked to take the cover and walked `seconds` since.
+  /// Such a body, settled on the ground, that asked to take the cover `seconds` ago.
   CharacterMotor& TakeCover(float seconds, float x = 0) {
     CharacterMotor& body = MakeBodyBehindCover(x);
     Run(0.2f);
