@@ -41,7 +41,8 @@ class DateTime {
   DateTime AddDays(int days) const { return DateTime(seconds_ + days * kSecondsPerDay); }
   /// Seconds from `other` to this moment.
   double operator-(const DateTime& other) const { return seconds_ - other.seconds_; }
-  auto operator<=>(const DateTime&) const = default;
+  std::partial_ordering operator<=>(const DateTime& other) const { return seconds_ <=> other.seconds_; }
+  bool operator==(const DateTime& other) const { return seconds_ == other.seconds_; }
 
   /// "2026-12-29".
   std::string ShortDate() const;

@@ -199,7 +199,8 @@ void WheelBody::ApplyFrameSprites() {
 void WheelBody::SetupDisc() {
   const SpinWheelSetup* setup = SpinWheelSetup::Instance();
   int entries = setup ? static_cast<int>(setup->rewarItem.size()) : 0;
-  anglePerItem = entries > 0 ? static_cast<float>(360 / entries) : 0.0f;
+  const int wholeDegrees = entries > 0 ? 360 / entries : 0;  // in whole degrees: 45 for eight
+  anglePerItem = static_cast<float>(wholeDegrees);
   chunkSlices.clear();
   if (dusk::SceneObject* disc = chunksParent.Get()) {
     dusk::Transform& t = disc->GetTransform();

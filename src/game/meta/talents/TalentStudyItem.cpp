@@ -34,13 +34,13 @@ void TalentStudyItem::Describe(dusk::Schema<TalentStudyItem>& schema) {
 }
 
 void TalentStudyItem::Init(const TalentInfo* talentInfo, dusk::Ref<RescuePanel> parent, int index) {
-  parentPanel = std::move(parent);
+  parentPanel = parent;
   talentPanel.Reset();
   Fill(talentInfo, index);
 }
 
 void TalentStudyItem::Init(const TalentInfo* talentInfo, dusk::Ref<PassiveTalentPanel> parent, int index) {
-  talentPanel = std::move(parent);
+  talentPanel = parent;
   parentPanel.Reset();
   Fill(talentInfo, index);
 }
