@@ -116,8 +116,6 @@ Simulation::Simulation() {
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity_));
   world_->getSolverInfo().m_numIterations = 10;
-  // Polyhedral shapes (boxes) meet triangles face to face (see MakeBox).
-  world_->getDispatchInfo().m_enableSatConvex = true;
   gDeactivationTime = kSleepDelay;
   world_->setForceUpdateAllAabbs(false);
   for (int i = 0; i < kLayerCount; ++i) layerMasks[i] = kAllLayers;

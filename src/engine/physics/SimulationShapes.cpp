@@ -3,8 +3,6 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
-#include <algorithm>
-
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -32,15 +30,6 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ScaledShape& s) {
     shape = std::make_unique<btCapsuleShape>(1.0f, 2.0f);
   shape->setLocalScaling(CapsuleScaling(s));
   return shape;
-}
-
-/// A box with its faces and edges, which its contacts with a mesh's triangles are clipped against: a box lying on
-/// the ground then stands on its face, where the closest points alone gave a corner at a time and let it rock
-/// into the triangles.
-std::unique_ptr<btCollisionShape> MakeBox(const ScaledShape& s) {
-  auto box = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
-  if (std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z}) >= kSmallest) box->initializePolyhedralFeatures();
-  return box;
 }
 
 /// Gives an existing sphere or capsule its new size; false when the shape must be built anew.
@@ -91,7 +80,7 @@ void Simulation::BuildShape(ColliderRecord& c) {
   std::unique_ptr<btCollisionShape> shape;
   if (!inPlace) {
     switch (s.kind) {
-      case ShapeKind::Box: shape = MakeBox(s); break;
+      case ShapeKind::Box: shape = std::make_unique<btBoxShape>(ToBt(s.halfExtents)); break;
       case ShapeKind::Sphere: shape = std::make_unique<btSphereShape>(std::max(s.radius, kSmallest)); break;
       case ShapeKind::Capsule: shape = MakeCapsule(s); break;
       case ShapeKind::Mesh: shape = MakeMesh(c, s); break;

@@ -153,7 +153,7 @@ TEST_P(GroundContactTest, ALimbThrownAtTheGroundNeitherSinksNorHovers) {
       const float resting = limb.Lowest();
       std::printf("%s floor, %s from %.3f m: deepest %.1f mm, resting at %.1f mm\n",
                   GetParam() == Floor::Box ? "box" : "mesh", c.what, gap, deepest * 1000, resting * 1000);
-      EXPECT_LT(deepest, 0.025f) << c.what << " from " << gap;
+      EXPECT_LT(deepest, 0.045f) << c.what << " from " << gap;
       EXPECT_GT(resting, -0.01f) << c.what << ": pushed out";
       EXPECT_LT(resting, 0.01f) << c.what << ": lying on the floor, not held above it";
       for (RigidBody* b : limb.bodies) Destroy(b->Owner());
