@@ -42,7 +42,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
   if (!g_current) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   if (g_current->IgnoredPair(a, b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (dispatcher.needsCollision(a, b) && dispatcher.needsResponse(a, b)) g_current->Speculate(*a, *b, info.m_timeStep);
+  g_current->Speculate(*a, *b, info.m_timeStep);
 }
 
 // Applies per-collider rules to the contacts the narrow phase found, before the solver sees them.

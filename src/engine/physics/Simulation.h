@@ -170,7 +170,7 @@ class Simulation {
   bool Ignored(const Collider& a, const Collider& b) const;
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
-  /// Adds this step's contacts ahead of a fast jointed part (see SpeculativeContacts.h).
+  /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).
   void Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt);
   void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);

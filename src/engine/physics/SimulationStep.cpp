@@ -79,7 +79,7 @@ void Simulation::Speculate(const btCollisionObject& a, const btCollisionObject& 
     return o.getUserIndex() == kBodyObject && static_cast<const BodyRecord*>(o.getUserPointer())->links > 0;
   };
   const bool sweepA = jointed(a), sweepB = jointed(b);
-  if (!sweepA && !sweepB) return;
+  if ((!sweepA && !sweepB) || !dispatcher_->needsCollision(&a, &b) || !dispatcher_->needsResponse(&a, &b)) return;
   const size_t first = speculative_.size();
   AddSpeculativeContacts(*dispatcher_, a, sweepA, b, sweepB, dt, speculative_);
   if (speculative_.size() == first) return;
