@@ -6,6 +6,7 @@
 
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SpeculativeContacts.h"
 #include "engine/scene/LayerObserver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -33,12 +34,15 @@ struct PairFilter final : btOverlapFilterCallback {
 };
 
 // An ignored pair stays in the broad phase, as it may be taken back while the two overlap, but its contacts are
-// not worked out: a body's own claws swing through its limbs all the time.
+// not worked out: a body's own claws swing through its limbs all the time. A pair that touches gets its contacts
+// ahead, too, where a jointed part moves fast.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  if (g_current && g_current->IgnoredPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                          static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
-    return;
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!g_current) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (g_current->IgnoredPair(a, b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  g_current->Speculate(*a, *b, info.m_timeStep);
 }
 
 // Applies per-collider rules to the contacts the narrow phase found, before the solver sees them.

@@ -80,6 +80,7 @@ struct BodyRecord {
   bool queued = false;
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
   bool pushes = true;     ///< While kinematic, it touches simulated bodies.
+  int links = 0;          ///< Limit joints to other bodies: a jointed part of a ragdoll or a chain.
   // The last two simulated poses of the object, for interpolation.
   Vec3 previousPosition{0.0f}, currentPosition{0.0f};
   Quat previousRotation = kIdentity, currentRotation = kIdentity;
@@ -169,6 +170,8 @@ class Simulation {
   bool Ignored(const Collider& a, const Collider& b) const;
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
+  /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).
+  void Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt);
   void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);
   Vec3 Gravity() const { return gravity_; }
@@ -259,6 +262,8 @@ class Simulation {
     enum Kind { Enter, Stay, Exit } kind;
   };
   std::vector<Event> events_;
+  std::vector<btPersistentManifold*> speculative_;  ///< This step's, released after it.
+  void ReleaseSpeculative();
 };
 
 /// The simulation of the current world.
