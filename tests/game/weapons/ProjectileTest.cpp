@@ -107,6 +107,25 @@ TEST_F(ProjectileTest, AWallWithinTheFirstStepEndsTheProjectileInItsStart) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(ProjectileTest, AnInterpolatedRoundTestsTheWholeOfItsPathWhateverTheFrameRate) {
+  // A 2 m step at 100 m/s and frames that fall between the steps, so that the transform shows the round up to a step
+  // behind its body: a thin wall anywhere along the path still stops it.
+  for (float frame : {0.013f, 0.03f, 0.047f}) {
+    for (float z = 3.1f; z < 12; z += 0.37f) {
+      dusk::SceneObject& wall = w.Create("wall");
+      wall.GetTransform().SetPosition({0, 0, z});
+      wall.AddComponent<dusk::BoxCollider>()->SetSize({4, 4, 0.05f});
+      ProjectileScript& p = Fire();
+      p.GetComponent<dusk::RigidBody>()->SetInterpolate(true);
+      for (int i = 0; i < 60 && !p.IsDespawned(); ++i) w.Step(frame);
+      EXPECT_TRUE(p.IsDespawned()) << "frame " << frame << " s, wall at " << z << " m";
+      w.Destroy(wall);
+      w.Destroy(p.GetTransform().Owner());
+      Frames(1);
+    }
+  }
+}
+
 TEST_F(ProjectileTest, ASniperRoundGetsItsFullSpeedInTheSlowMotionAndLandsWhereItWasAimedOnAMovingTarget) {
   w.Create("world").AddComponent<GameWorld>()->IsSniperMode = true;
   w.SetTimeScale(0.01f);
