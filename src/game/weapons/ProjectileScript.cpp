@@ -275,8 +275,9 @@ void ProjectileScript::FlyStep() {
     // does not hide the next one along the line.
     left -= dusk::Length(hit.point - lastPos) + kPassGap;
     lastPos = hit.point + direction * kPassGap;
-    if (left <= 0 || !dusk::PhysicsWorld::Get().Raycast({lastPos, direction}, left, &hit,
-                                                        static_cast<uint32_t>(impactMask_), dusk::QueryTriggers::Ignore))
+    if (left <= 0 ||
+        !dusk::PhysicsWorld::Get().Raycast({lastPos, direction}, left, &hit, static_cast<uint32_t>(impactMask_),
+                                           dusk::QueryTriggers::Ignore))
       break;
   }
   // The body flies on from where it was, as if nothing had held it.
