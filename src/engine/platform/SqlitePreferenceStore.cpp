@@ -260,7 +260,7 @@ struct Batch {
 /// makes the earlier batch moot.
 Batch Merge(Batch earlier, Batch later) {
   if (later.clearAll) return later;
-  std::unordered_map<std::string_view, size_t> index;
+  std::unordered_map<std::string, size_t> index;  // keys copied: the entries move as the list grows
   for (size_t i = 0; i < earlier.entries.size(); ++i) index.emplace(earlier.entries[i].first, i);
   for (auto& entry : later.entries) {
     auto it = index.find(entry.first);
