@@ -80,10 +80,35 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
+def smooth(parts):
+    """Glove and sleeve shaded round: their corners share the normals of the faces they join, so a six-sided finger
+    reads as a finger and a pad as padding, at no more triangles."""
+    for part in parts:
+        if part["color"] in GLOVE:
+            part["smooth"] = True
+    return parts
+
+
+def tube(name, a, b, profile, color, sides):
+    """A turned part from a toward b: `profile` is (radius, fraction of the way) pairs, open where the radius is
+    not 0, so an end pushed into another part costs no cap."""
+    d = [y - x for x, y in zip(a, b)]
+    length = sum(x * x for x in d) ** 0.5
+    # The lathe turns round its own Y; these angles (about X, then Y) lay Y along a to b.
+    pitch = math.degrees(math.acos(max(-1.0, min(1.0, d[1] / length))))
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    return {"name": name, "shape": "lathe", "profile": [r3([r, f * length]) for r, f in profile], "sides": sides,
+            "position": r3(a), "rotation": r3([pitch, yaw, 0]), "color": color}
+
+
 def finger(a, b, c, radius, sides=5, tip_sides=4):
-    """Two segments of a gloved finger, bent at b. A finger the camera sees gets five sides, so that it reads round;
-    the segments turned away from it keep four."""
-    return [rod("finger", a, b, radius, "glove", sides), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides)]
+    """Two segments of a gloved finger, bent at b, thinning from the knuckle to a tip rounded over its last
+    millimetres. Neither has a cap where it runs into the hand or the other; a finger the camera sees gets five
+    sides, so that it reads round, the segments turned away from it fewer."""
+    length = sum((y - x) ** 2 for x, y in zip(b, c)) ** 0.5
+    tip = radius * 0.74
+    return [tube("finger", a, b, [[radius, 0], [radius * 0.93, 1]], "glove", sides),
+            tube("finger tip", b, c, [[radius * 0.9, 0], [tip, 1 - tip / length], [0, 1]], "glove", tip_sides)]
 
 
 def pad(name, pos, size, color, rot=None, rings=3, sides=6):
@@ -130,7 +155,7 @@ def right_hand(rake=12):
         rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
     ]
     # Low in the corner, the right sleeve needs no more than six sides.
-    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 5)
+    return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 5))
 
 
 def left_hand():
@@ -145,7 +170,7 @@ def left_hand():
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
     ]
-    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 5)
+    return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 5))
 
 
 def throw_hand():
@@ -167,7 +192,7 @@ def throw_hand():
         # Seen only for the moment of the throw: the sleeve runs from the glove's edge, with no wrist between.
         rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 4),
     ]
-    return parts
+    return smooth(parts)
 
 
 # ---- Flash and sights ------------------------------------------------------------------------------------------------

@@ -227,6 +227,35 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
       }
       span = glm::max(high - low, Vec2(1e-6f));
     }
+    // A smooth part first gathers its faces' normals, area-weighted, at each corner's place in model space.
+    std::vector<Vec3> corners, cornerNormals;
+    if (part.smooth) {
+      size_t at = 0;
+      for (uint32_t count : faces.counts) {
+        Vec3 n(0.0f);
+        for (uint32_t i = 0; i < count; ++i) {
+          n += Cross(Vec3(p.toModel * Vec4(faces.points[at + i], 1.0f)),
+                     Vec3(p.toModel * Vec4(faces.points[at + (i + 1) % count], 1.0f)));
+        }
+        if (p.flip) n = -n;
+        for (uint32_t i = 0; i < count; ++i) {
+          corners.push_back(Vec3(p.toModel * Vec4(faces.points[at + i], 1.0f)));
+          cornerNormals.push_back(n);
+        }
+        at += count;
+      }
+    }
+    auto cornerNormal = [&](Vec3 q, Vec3 normal) {
+      constexpr float kSamePlace = 1e-5f, kCrease = 0.5f;  // Faces meeting at more than 60 degrees keep an edge.
+      Vec3 sum(0.0f);
+      for (size_t i = 0; i < corners.size(); ++i) {
+        if (Length(corners[i] - q) > kSamePlace) continue;
+        float area2 = Length(cornerNormals[i]);
+        if (area2 > 1e-10f && Dot(cornerNormals[i], normal) > kCrease * area2) sum += cornerNormals[i];
+      }
+      float length = Length(sum);
+      return length > 1e-10f ? sum / length : normal;
+    };
     size_t first = 0;
     for (uint32_t count : faces.counts) {
       face.clear();
@@ -253,8 +282,8 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
         MeshVertex v;
         v.position = q;
         if (part.picture) v.uv = faceUv[i];
-        v.normal = normal;
-        v.color = Shade(p, placed, q, normal, shading);
+        v.normal = part.smooth ? cornerNormal(q, normal) : normal;
+        v.color = Shade(p, placed, q, v.normal, shading);
         v.unlit = part.unlit ? 1.0f : 0.0f;
         if (part.bone >= 0) v.bones[0] = static_cast<uint8_t>(b.boneSlot[static_cast<size_t>(part.bone)]);
         mesh.vertices.push_back(v);

@@ -24,6 +24,9 @@ struct ModelPart {
   bool unlit = false;
   /// Textured edge to edge: u and v run over the shape's own x and z extents (a lens that shows a camera's picture).
   bool picture = false;
+  /// Shaded round: each corner takes the normal of the faces it joins that meet at under 60 degrees, so a limb or a
+  /// pad reads as a smooth surface at the same cost, while its hard edges (a flat end) stay hard.
+  bool smooth = false;
 };
 
 /// How strongly vertex colours are shaded; fractions of the colour.

@@ -306,7 +306,7 @@ bool ModelLoader::EmitPart(JsonPlace& p, const Context& context, Build& build) {
   if (!p.Object()) return false;
   if (!ReadShape(p,
                  {"comment", "name", "shape", "position", "rotation", "scale", "mirror", "repeat", "color", "material",
-                  "bone", "piece", "shade", "unlit", "picture"},
+                  "bone", "piece", "shade", "unlit", "picture", "smooth"},
                  part.faces, &part.coarse)) {
     return false;
   }
@@ -315,7 +315,7 @@ bool ModelLoader::EmitPart(JsonPlace& p, const Context& context, Build& build) {
   std::vector<Copy> copies;
   if (!p.String("color", colour, true) || !p.String("material", material) || !p.String("bone", bone) ||
       !p.String("piece", part.piece) || !p.Bool("shade", part.shade) || !p.Bool("unlit", part.unlit) ||
-      !p.Bool("picture", part.picture) || !ReadCopies(p, copies)) {
+      !p.Bool("picture", part.picture) || !p.Bool("smooth", part.smooth) || !ReadCopies(p, copies)) {
     return false;
   }
   if (colour.rfind('#', 0) == 0) {

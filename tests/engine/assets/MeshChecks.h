@@ -7,15 +7,26 @@
 
 namespace dusk::test {
 
-/// Flat shading: each triangle's vertices carry its own unit normal, and the triangle is clockwise seen from it.
-inline void ExpectFlatAndClockwise(const MeshData& mesh) {
+/// Each triangle is clockwise seen from each of its vertices' unit normals, and those lean from its own facing by no
+/// more than a smooth part's crease (60 degrees); on a flat part they are its facing itself. A sliver left by
+/// triangulating a polygon has no facing to trust, and is held to its winding alone.
+inline void ExpectShadedAndClockwise(const MeshData& mesh) {
   int faults = 0;
   for (size_t t = 0; t + 2 < mesh.indices.size() && faults < 5; t += 3) {
     const MeshVertex& a = mesh.vertices[mesh.indices[t]];
     const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
     const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
-    bool ok = std::fabs(Length(a.normal) - 1.0f) < 1e-5f && a.normal == b.normal && a.normal == c.normal &&
-              Dot(Cross(b.position - a.position, c.position - a.position), a.normal) > 0.0f;
+    const Vec3 cross = Cross(b.position - a.position, c.position - a.position);
+    const float edges = Dot(b.position - a.position, b.position - a.position) +
+                        Dot(c.position - b.position, c.position - b.position) +
+                        Dot(a.position - c.position, a.position - c.position);
+    const bool sliver = Length(cross) < 0.05f * edges;
+    bool ok = true;
+    for (const MeshVertex* v : {&a, &b, &c}) {
+      const float along = Dot(cross, v->normal);
+      ok = ok && std::fabs(Length(v->normal) - 1.0f) < 1e-5f && along > 0.0f &&
+           (sliver || along > 0.499f * Length(cross));
+    }
     if (!ok) ++faults;
     EXPECT_TRUE(ok) << "triangle " << t / 3;
   }

@@ -43,7 +43,7 @@ TEST_F(ModelAssetsTest, EveryModelLoadsFlatShadedAndClockwise) {
     SCOPED_TRACE(path);
     Model model = Load(path);
     ASSERT_FALSE(model.pieces.empty());
-    for (const ModelPiece& piece : model.pieces) test::ExpectFlatAndClockwise(piece.mesh);
+    for (const ModelPiece& piece : model.pieces) test::ExpectShadedAndClockwise(piece.mesh);
     ++count;
   }
   EXPECT_GE(count, 17);

@@ -11,7 +11,7 @@
 namespace dusk {
 namespace {
 
-using test::ExpectFlatAndClockwise;
+using test::ExpectShadedAndClockwise;
 
 constexpr const char* kSkeleton = R"({"bones": [
   {"name": "Hips", "parent": "", "position": [0, 1, 0]},
@@ -60,7 +60,7 @@ TEST(ModelLoaderTest, MergesShapesIntoOneShadedMesh) {
   EXPECT_EQ(mesh.subMeshes[0].indexCount, mesh.indices.size());
   EXPECT_NEAR(mesh.bounds.Min().y, 0.0f, 1e-6f);
   EXPECT_NEAR(mesh.bounds.Max().y, 2.0f, 1e-6f);
-  ExpectFlatAndClockwise(mesh);
+  ExpectShadedAndClockwise(mesh);
 
   // Bases are darker than tops, the crease where the cylinder enters the box darker still; all below white.
   float boxBottom = 1, boxTop = 0, cylinderFoot = 1, cylinderTop = 0;
@@ -86,7 +86,7 @@ TEST(ModelLoaderTest, MirroringCopiesAcrossXAndSwapsSides) {
   ASSERT_TRUE(model);
   const MeshData& mesh = model->pieces[0].mesh;
   EXPECT_EQ(mesh.boneNames, (std::vector<std::string>{"Head", "LeftHand", "RightHand"}));
-  ExpectFlatAndClockwise(mesh);
+  ExpectShadedAndClockwise(mesh);
   for (const MeshVertex& v : mesh.vertices) {
     const std::string& bone = mesh.boneNames[v.bones[0]];
     EXPECT_EQ(v.weights[0], 1.0f);
@@ -150,7 +150,7 @@ TEST(ModelLoaderTest, RepeatsStepAndReuseReachesGroupsOfOtherModels) {
   EXPECT_NEAR(mesh.bounds.Min().x, -1.525f, 1e-5f);
   EXPECT_NEAR(mesh.bounds.Max().x, 1.525f, 1e-5f);
   EXPECT_NEAR(mesh.bounds.Max().y, 1.025f, 1e-5f);
-  ExpectFlatAndClockwise(mesh);
+  ExpectShadedAndClockwise(mesh);
 }
 
 TEST(ModelLoaderTest, MaterialsAndPiecesSplitTheMesh) {
@@ -231,6 +231,45 @@ TEST(ModelLoaderTest, APicturePartIsTexturedEdgeToEdgeAndTheRestNot) {
   EXPECT_NEAR(high.y, 1.0f, 0.02f);
 }
 
+TEST(ModelLoaderTest, ASmoothPartSharesNormalsAcrossItsSidesButKeepsItsFlatEnds) {
+  Files files;
+  // The same twelve-sided cylinder twice, smooth at the origin and plain beside it.
+  files.text["Models/Round"] = R"({"parts": [
+    {"shape": "cylinder", "radius": 0.1, "height": 0.2, "sides": 12, "color": "#808080", "smooth": true},
+    {"shape": "cylinder", "radius": 0.1, "height": 0.2, "sides": 12, "position": [1, 0, 0], "color": "#808080"}]})";
+  auto model = files.Load("Models/Round");
+  ASSERT_TRUE(model);
+  const MeshData* mesh = model->Find();
+  ASSERT_TRUE(mesh);
+  size_t smoothTriangles = 0, plainTriangles = 0;
+  for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+    (mesh->vertices[mesh->indices[t]].position.x > 0.5f ? plainTriangles : smoothTriangles) += 1;
+  }
+  EXPECT_EQ(smoothTriangles, plainTriangles) << "smoothing costs no triangles";
+  float plainMiss = 0.0f;
+  int sides = 0, ends = 0;
+  for (const MeshVertex& v : mesh->vertices) {
+    EXPECT_NEAR(Length(v.normal), 1.0f, 1e-4f);
+    const bool plain = v.position.x > 0.5f;
+    const Vec3 centre = plain ? Vec3(1.0f, v.position.y, 0.0f) : Vec3(0.0f, v.position.y, 0.0f);
+    if (std::fabs(v.normal.y) > 0.99f) {
+      ends += plain ? 0 : 1;
+      continue;  // An end cap: flat on both.
+    }
+    const Vec3 outward = Normalize(v.position - centre);
+    if (plain) {
+      plainMiss = std::max(plainMiss, Length(v.normal - outward));
+    } else {
+      ++sides;
+      // The side's corners take the outward normal of the round it stands for; the 90-degree rim stays sharp.
+      EXPECT_NEAR(Length(v.normal - outward), 0.0f, 1e-3f) << v.position.x << " " << v.position.z;
+    }
+  }
+  EXPECT_GT(sides, 0);
+  EXPECT_GT(ends, 0);
+  EXPECT_GT(plainMiss, 0.2f) << "a plain part keeps its faces' own normals";
+}
+
 TEST(ModelLoaderTest, PiecesHaveAFarFormWithTheSameSlotsAndBones) {
   Files files;
   files.text["Models/Far"] = R"({"skeleton": "Skeletons/Test", "parts": [
@@ -292,7 +331,7 @@ TEST(ModelLoaderTest, FacesBuriedInASolidBoxOfTheirPieceAreLeftOut) {
   EXPECT_EQ(main->TriangleCount(), kept + kBevelledBox + 12);
   EXPECT_EQ(main->coarse->TriangleCount(), kept + 12);
   EXPECT_EQ(model->Find("Sign")->TriangleCount(), 12u);
-  ExpectFlatAndClockwise(*main);
+  ExpectShadedAndClockwise(*main);
   auto boned = files.Load("Models/Boned");
   ASSERT_TRUE(boned);
   EXPECT_EQ(boned->Find()->TriangleCount(), 24u);

@@ -205,7 +205,7 @@ TEST_F(RewardWeaponsTest, ViewsFireAndReloadAtTheFirstAndLastLevel) {
   }
 }
 
-// Every star level of the first-person model draws within the weapon budget, and each piece of both models is flat
+// Every star level of the first-person model draws within the weapon budget, and each piece of both models is
 // shaded and clockwise.
 TEST_F(RewardWeaponsTest, ModelsDrawWithinTheBudget) {
   dusk::ModelLoader loader;
@@ -217,13 +217,13 @@ TEST_F(RewardWeaponsTest, ModelsDrawWithinTheBudget) {
     ASSERT_TRUE(model) << error;
     size_t all = 0;
     for (const dusk::ModelPiece& piece : model->pieces) {
-      dusk::test::ExpectFlatAndClockwise(piece.mesh);
+      dusk::test::ExpectShadedAndClockwise(piece.mesh);
       all += piece.mesh.TriangleCount();
     }
     EXPECT_LE(all, 1500u) << "even with every attachment at once";
     std::optional<dusk::Model> carried = loader.Load("Models/Weapons/" + name, error);
     ASSERT_TRUE(carried) << error;
-    for (const dusk::ModelPiece& piece : carried->pieces) dusk::test::ExpectFlatAndClockwise(piece.mesh);
+    for (const dusk::ModelPiece& piece : carried->pieces) dusk::test::ExpectShadedAndClockwise(piece.mesh);
   }
 }
 

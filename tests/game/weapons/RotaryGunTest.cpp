@@ -185,7 +185,7 @@ TEST_F(RotaryGunTest, ReloadsAndKeepsItsShotWithoutASilencer) {
 }
 
 // The first-person model with the attachments each star level shows stays within the weapon budget, the cluster is
-// a part of its own so that it can turn, and every piece of both models is flat shaded and clockwise.
+// a part of its own so that it can turn, and every piece of both models is shaded true and clockwise.
 TEST_F(RotaryGunTest, EveryStarLevelDrawsWithinTheBudget) {
   dusk::ModelLoader loader;
   for (const Rotary& r : kRotaries) {
@@ -206,10 +206,10 @@ TEST_F(RotaryGunTest, EveryStarLevelDrawsWithinTheBudget) {
       if (piece == "FiveStarClip") return stars > 4;
       return piece == "BulletInMag";
     };
-    for (const dusk::ModelPiece& piece : model->pieces) dusk::test::ExpectFlatAndClockwise(piece.mesh);
+    for (const dusk::ModelPiece& piece : model->pieces) dusk::test::ExpectShadedAndClockwise(piece.mesh);
     std::optional<dusk::Model> carried = loader.Load("Models/Weapons/" + row.PrefabName, error);
     ASSERT_TRUE(carried) << error;
-    for (const dusk::ModelPiece& piece : carried->pieces) dusk::test::ExpectFlatAndClockwise(piece.mesh);
+    for (const dusk::ModelPiece& piece : carried->pieces) dusk::test::ExpectShadedAndClockwise(piece.mesh);
     for (int stars = 1; stars <= 5; ++stars) {
       size_t drawn = 0;
       for (const dusk::ModelPiece& piece : model->pieces)
