@@ -124,9 +124,13 @@ def pad(name, pos, size, color, rot=None, rings=3, sides=6):
 def forearm(wrist, cuff, elbow, radius, sides=8, fold=True, wrist_sides=6):
     """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
     elbow, with a fold of cloth across it where it shows most."""
-    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", wrist_sides),
-             rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
-             rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
+    # The wrist leaves the glove narrow and swells into the cuff, open at both ends where the two hide it; the
+    # hem rolls out at its middle, and the sleeve is closed only at the elbow.
+    parts = [tube("wrist", lerp3(wrist, cuff, -0.15), cuff, [[radius * 0.6, 0], [radius * 0.66, 0.55],
+                                                              [radius * 0.84, 1]], "gloveSeam", wrist_sides),
+             tube("sleeve cuff", lerp3(cuff, elbow, -0.01), lerp3(cuff, elbow, 0.13),
+                  [[radius * 0.86, 0], [radius * 1.0, 0.45], [radius * 0.97, 1]], "cuff", sides),
+             tube("sleeve", lerp3(cuff, elbow, 0.1), elbow, [[radius, 0], [radius * 1.28, 1], [0, 1]], "sleeve", sides)]
     if fold:
         r = radius * 1.12 + 0.004
         parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],

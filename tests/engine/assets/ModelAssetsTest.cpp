@@ -33,7 +33,7 @@ class ModelAssetsTest : public ::testing::Test {
   ModelLoader loader;
 };
 
-TEST_F(ModelAssetsTest, EveryModelLoadsFlatShadedAndClockwise) {
+TEST_F(ModelAssetsTest, EveryModelLoadsShadedAndClockwise) {
   int count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models")) {
     if (entry.path().extension() != ".json") continue;
