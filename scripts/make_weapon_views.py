@@ -72,7 +72,7 @@ def disc(name, at, radius, color, sides=8, **extra):
 
 
 # ---- Hands --------------------------------------------------------------------------------------------------------
-GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#54492f", "sleeve": "#56613f", "cuff": "#3c432b",
+GLOVE = {"glove": "#7c6a4c", "glovePad": "#3d4045", "gloveSeam": "#715f43", "sleeve": "#56613f", "cuff": "#3c432b",
          "skin": "#c79a78", "sleeveFold": "#4a5436"}
 
 
@@ -89,7 +89,7 @@ def smooth(parts):
     return parts
 
 
-def tube(name, a, b, profile, color, sides):
+def tube(name, a, b, profile, color, sides, **extra):
     """A turned part from a toward b: `profile` is (radius, fraction of the way) pairs, open where the radius is
     not 0, so an end pushed into another part costs no cap."""
     d = [y - x for x, y in zip(a, b)]
@@ -98,7 +98,7 @@ def tube(name, a, b, profile, color, sides):
     pitch = math.degrees(math.acos(max(-1.0, min(1.0, d[1] / length))))
     yaw = math.degrees(math.atan2(d[0], d[2]))
     return {"name": name, "shape": "lathe", "profile": [r3([r, f * length]) for r, f in profile], "sides": sides,
-            "position": r3(a), "rotation": r3([pitch, yaw, 0]), "color": color}
+            "position": r3(a), "rotation": r3([pitch, yaw, 0]), "color": color, **extra}
 
 
 def finger(a, b, c, radius, sides=5, tip_sides=4):
@@ -158,8 +158,8 @@ def right_hand(rake=12):
         # The thumb's tip ends in a dome, not a point.
         rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
     ]
-    # Low in the corner, the right sleeve needs no more than six sides.
-    return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 5))
+    # Low in the corner, the right sleeve needs no more than six sides; the wrist above it, seven.
+    return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
 
 
 def left_hand():
@@ -174,7 +174,7 @@ def left_hand():
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
     ]
-    return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 5))
+    return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 7))
 
 
 def throw_hand():
@@ -235,12 +235,21 @@ def red_dot(at, color="body"):
     ]
 
 
-def long_scope(at, length, radius, color="body", sides=8):
+def long_scope(at, length, radius, color="body", sides=8, hood=None):
     """A telescopic sight with two rings; `at` is the middle of its foot. A sniper's, aimed through, frames the whole
-    screen with its eyepiece: it is turned on ten sides, where eight showed as a hard octagon round the view."""
+    screen with its eyepiece: it is turned on ten sides, where eight showed as a hard octagon round the view.
+    `hood` (length, mouth radius) adds a rubber eye cup flaring back from the eyepiece: the eye looking through the
+    scope sits just behind its mouth, so the cup's inside blacks out the screen all round the sight."""
     x, y, z = at
     h = y + radius + 0.014
-    return [
+    cup = []
+    if hood:
+        back, mouth = hood
+        inner, wall = radius * 1.1, 0.005
+        # The inner wall turned inward and the lip: no outer wall, as the eye sees the cup only from behind.
+        cup = [lathe("eye cup", [x, h, z - length * 0.5], [[inner, 0], [mouth, -back], [mouth + wall, -back]],
+                     "rubber", sides, unlit=True)]
+    return cup + [
         box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z - length * 0.28], "metalDark"),
         box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z + length * 0.25], "metalDark"),
         # Eyepiece, tube and objective bell turned as one, so no caps hide inside it.
@@ -268,7 +277,7 @@ BASE_PALETTE = {"body": "#383c42", "bodyDark": "#23262a", "metal": "#9aa1a8", "m
                 "accent": "#c7962f", "gold": "#e2b23c", "glass": "#7fd0ff", "brass": "#c9a047",
                 "shell": "#b83a2c", "olive": "#5d6a3e", "oliveDark": "#414b2a", "sand": "#b39a6a",
                 "grenade": "#4e5a32", "grenadeBand": "#39411f", "sight": "#f2f0c8", "rocket": "#6b7443",
-                "warhead": "#7c8450", "stripe": "#d9c24a"}
+                "warhead": "#7c8450", "stripe": "#d9c24a", "rubber": "#17181a"}
 
 
 def handgun_groups():
@@ -436,8 +445,9 @@ def sniper():
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
                      box("bipod", [0.02, 0.02, 0.04], [0, -0.02, 0.32], "bodyDark")],
-        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10),
-        "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark", None, 0.005)],
+        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10, (0.1, 0.042)),
+        # Squared off: its bevel was too fine to show at arm's length, and the gold magazine hides it at five stars.
+        "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark")],
         "bolt": [rod("bolt handle", [0.02, 0.03, -0.01], [0.055, 0.01, -0.02], 0.006, "metal", 6),
                  ball("bolt knob", [0.058, 0.008, -0.02], 0.011, "bodyDark")],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
@@ -471,7 +481,8 @@ def bolt_sniper():
     g = {
         "receiver": [box("receiver", [0.042, 0.05, 0.26], [0, 0.03, 0.08], "metalDark", None, 0.008),
                      box("stock", [0.05, 0.07, 0.62], [0, 0.0, 0.18], "wood", None, 0.012),
-                     box("grip", [0.036, 0.1, 0.05], [0, -0.055, -0.03], "wood", [22, 0, 0], 0.012),
+                     # The grip is squared off: the glove's fist hides it.
+                     box("grip", [0.036, 0.1, 0.05], [0, -0.055, -0.03], "wood", [22, 0, 0]),
                      box("butt", [0.05, 0.13, 0.2], [0, -0.02, -0.22], "wood", None, 0.016),
                      box("butt pad", [0.052, 0.13, 0.016], [0, -0.02, -0.325], "woodDark"),
                      box("cheek rest", [0.044, 0.02, 0.12], [0, 0.052, -0.2], "woodDark"),
@@ -479,7 +490,7 @@ def bolt_sniper():
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
-        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10),
+        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10, (0.1, 0.042)),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
                  rod("bolt handle", [0.0, 0.03, -0.03], [0.05, 0.02, -0.035], 0.006, "metal", 6),
                  ball("bolt knob", [0.054, 0.018, -0.035], 0.012, "metalDark")],
