@@ -28,9 +28,10 @@ WeaponAttrValues Chance(float v, float n, float max) {
   return {true, GroupWeaponAttr::Percent(v), "+" + GroupWeaponAttr::Percent(n - v), Ratio(v, max)};
 }
 
-/// `decimals` < 0: the gain unrounded.
+/// The gain rounded to the decimals its stat's steps need: a difference of two floats carries noise in its last
+/// digits (1.04 - 1.036 is 0.003999949).
 WeaponAttrValues Amount(float v, float n, float max, int decimals) {
-  float gain = decimals < 0 ? n - v : GroupWeaponAttr::RoundTo(n - v, decimals);
+  float gain = GroupWeaponAttr::RoundTo(n - v, decimals);
   return {true, Num(v), "+" + Num(gain), Ratio(v, max)};
 }
 
@@ -66,7 +67,7 @@ WeaponAttrValues GroupWeaponAttr::Compute(const WeaponInfo& weapon, WeaponAttrTy
     }
     case WeaponAttrType::FrozenProb: return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxFrozenProb);
     case WeaponAttrType::SingleNumber: return Whole(s.BulletCount, n.BulletCount, GDM::WeaponMaxSingleNumber);
-    case WeaponAttrType::BulletVolume: return Amount(s.BulletScale, n.BulletScale, GDM::WeaponMaxBulletVolume, -1);
+    case WeaponAttrType::BulletVolume: return Amount(s.BulletScale, n.BulletScale, GDM::WeaponMaxBulletVolume, 3);
     case WeaponAttrType::IgniteProb: return Chance(s.BulletBuffProb, n.BulletBuffProb, GDM::WeaponMaxIgniteProb);
     case WeaponAttrType::ExplosionProb:
       return Chance(s.BulletExplodeProb, n.BulletExplodeProb, GDM::WeaponMaxExplosionProb);

@@ -94,6 +94,9 @@ TEST_F(WeaponAttrRows, ValueGainAndBarAgainstTheGameWideMaximum) {
     EXPECT_NEAR(v.fill, c.fill, 1e-5f) << static_cast<int>(c.type);
   }
   EXPECT_FALSE(GroupWeaponAttr::Compute(weapon, WeaponAttrType::None, s, n).known);
+  // A level's step of bullet size, whose float difference is 0.003999949.
+  s.BulletScale = 1.036f, n.BulletScale = 1.04f;
+  EXPECT_EQ(GroupWeaponAttr::Compute(weapon, WeaponAttrType::BulletVolume, s, n).add, "+0.004");
 }
 
 TEST_F(WeaponAttrRows, TheLastLevelGainsNothingAndBarsStayWithinTheirTrack) {
