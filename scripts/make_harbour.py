@@ -91,11 +91,16 @@ def prop(name, model, position, yaw=0.0, shadows=None, solid=True):
 OBSTACLE_TOP = 0.86
 
 
+# m: lower tops for the pieces whose face toward the player is a plain wall: the concrete barrier, at the cargo's
+# height, made a grey band across the whole lower screen.
+PIECE_TOP = {"Barrier": 0.72}
+
+
 def obstacle(name, model, position, yaw):
-    """A piece of a cover's obstacle, its model and collider squat to OBSTACLE_TOP."""
+    """A piece of a cover's obstacle, its model and collider squat to OBSTACLE_TOP (or the piece's own top)."""
     centre, size = PROPS[model]
     o = prop(name, model, position, yaw)
-    o["scale"] = [1, round(OBSTACLE_TOP / (centre[1] + size[1] / 2), 4), 1]
+    o["scale"] = [1, round(PIECE_TOP.get(model, OBSTACLE_TOP) / (centre[1] + size[1] / 2), 4), 1]
     return o
 
 
@@ -129,7 +134,9 @@ ZONES = [
         # At the crane's base: its legs stand either side of the cover, the quay opens to the sea on the west.
         "name": "Crane",
         "cover": (-3.5, 3.0, 1.0),
-        "pieces": [("Cover Barrier", "Barrier", -3.5, 0.3, 0.0)],
+        # The barrier turned a little off square, its end toward the lane nearer, so it reads as a block set down, not
+        # a wall across the view.
+        "pieces": [("Cover Barrier", "Barrier", -3.6, 0.42, -7.0)],
         "extra": [("Drum Right", "CableDrum", -0.8, 1.0, 0.0), ("Pallets Left", "Pallets", -8.6, 1.4, -20.0),
                   ("Barrier Right", "Barrier", 3.6, 2.5, -15.0)],
         "dressing": [("Barrier", "Barrier", 2.8, 15.0, 20), ("Barrier 2", "Barrier", -3.2, 22.0, -12),

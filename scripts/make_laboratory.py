@@ -111,8 +111,10 @@ def models():
         "comment": "A 10 m floor tile of epoxy in 2.5 m plates, its top at y = 0: plates laid in slightly different "
                    "tones, a path worn pale down the middle, trolley scuffs, dried spills, a drain grate and the "
                    "amber lane lines.",
-        "palette": dict(PALETTE, plateA="#4f5958", plateB="#475150", plateC="#545e5b", worn="#5f6966",
-                        wornPale="#6a7370", scuff="#323938", spill="#3f4b3f", grate="#262b2c", grateBar="#5c6567"),
+        # Pale epoxy, so the floor reads under the hall's cold light and the trusses' shadows, its seams dark.
+        "palette": dict(PALETTE, floor="#86918e", plateA="#8b9794", plateB="#7f8b87", plateC="#95a19d",
+                        worn="#9da7a3", wornPale="#aab3ae", scuff="#56605e", spill="#5f7358", grate="#262b2c",
+                        grateBar="#6c7577", paint="#dde4df", floorDark="#353e3d"),
         "parts": [part("slab", "box", "floorDark", [0, -0.05, 0], size=[10, 0.1, 10])] + floor_plates() + [
             # The path the staff and their trolleys wore between the lane lines, pale and ragged at its edges.
             flat_patch("worn path", "worn", [0.3, 0.003, 0], [[-1.4, -5], [1.2, -5], [1.7, -2.6], [1.1, 0.4], [1.6, 3.1],
@@ -130,7 +132,17 @@ def models():
             part("drain", "box", "grate", [3.1, 0.003, 1.25], size=[0.7, 0.006, 0.7]),
             part("drain bar", "box", "grateBar", [2.85, 0.006, 1.25], size=[0.05, 0.006, 0.62],
                  repeat={"count": 5, "step": [0.125, 0, 0]}),
-            part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
+            part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True),
+            # A keep-clear box hatched in amber before the wall on the left, and white arrows painted down the lane.
+            part("keep clear", "box", "hazard", [-3.1, 0.004, 3.2], size=[1.6, 0.004, 0.08],
+                 repeat={"count": 2, "step": [0, 0, 1.6]}),
+            part("keep clear side", "box", "hazard", [-3.86, 0.004, 4.0], size=[0.08, 0.004, 1.68],
+                 repeat={"count": 2, "step": [1.52, 0, 0]}),
+            part("hatch", "box", "hazard", [-3.5, 0.004, 4.0], size=[0.07, 0.004, 0.8], rotation=[0, 45, 0],
+                 repeat={"count": 4, "step": [0.3, 0, 0]}),
+            part("arrow shaft", "box", "paint", [0.2, 0.005, -3.4], size=[0.16, 0.004, 1.1]),
+            part("arrow head", "box", "paint", [0.07, 0.005, -2.7], size=[0.14, 0.004, 0.55], rotation=[0, 40, 0]),
+            part("arrow head", "box", "paint", [0.33, 0.005, -2.7], size=[0.14, 0.004, 0.55], rotation=[0, -40, 0])],
     }
     m["Wall"] = {
         "comment": "One 6 m bay of the hall's wall, 8 m tall, facing +Z with its face at z = 0: white panels gone grey "
