@@ -41,15 +41,17 @@ def hornet():
                      box("shroud holes", [0.038, 0.01, 0.1], [0, 0.036, 0.25], "bore"),
                      rod("barrel", [0, 0.036, 0.32], [0, 0.036, 0.36], 0.009, "metalDark", 6),
                      disc("bore", [0, 0.036, 0.362], 0.005, "bore", 6),
-                     rod("stock arm", [0.02, 0.03, -0.04], [0.02, 0.03, -0.2], 0.005, "metal", 4),
-                     rod("stock arm", [-0.02, 0.03, -0.04], [-0.02, 0.03, -0.2], 0.005, "metal", 4),
+                     # The wire stock folded forward along the receiver's right side, so nothing of it juts back
+                     # at the eye: its pad at rest beside the magazine well.
+                     rod("stock arm", [0.026, 0.023, -0.046], [0.026, 0.023, 0.118], 0.005, "metal", 4),
+                     rod("stock arm", [0.026, 0.001, -0.046], [0.026, 0.001, 0.118], 0.005, "metal", 4),
                      # The receiver's back, which the camera looks along all the fight: an end cap over the bolt,
                      # the stock's hinge across it, and a rail along the top.
                      box("end cap", [0.045, 0.052, 0.012], [0, 0.024, -0.052], "bodyDark"),
                      rod("bolt end", [0, 0.032, -0.062], [0, 0.032, -0.056], 0.009, "metalDark", 6),
                      box("stock hinge", [0.05, 0.012, 0.014], [0, 0.03, -0.046], "metalDark"),
                      box("top rail", [0.022, 0.008, 0.17], [0, 0.06, 0.06], "bodyDark"),
-                     box("stock pad", [0.05, 0.05, 0.01], [0, 0.02, -0.205], "hornetDark"),
+                     box("stock pad", [0.01, 0.036, 0.024], [0.027, 0.012, 0.126], "hornetDark"),
                      box("ejection port", [0.004, 0.014, 0.04], [0.022, 0.036, 0.05], "bore")],
         "magazine": [box("magazine", [0.026, 0.17, 0.034], [0, -0.1, 0.1], "bodyDark", None, 0.004),
                      box("magazine band", [0.028, 0.012, 0.036], [0, -0.06, 0.1], "hornet")],
