@@ -120,6 +120,20 @@ def gantry():
             "parts": parts}
 
 
+def graffiti_run(x, y, z):
+    """RUN! sprayed in glowing strokes 0.7 m tall on a face toward -Z, its left edge about x; each stroke a little
+    off true, with a drip or two under it."""
+    strokes = [  # (centre x, centre y, width, height, degrees about Z) from the letters' middle line
+        (-0.22, 0.0, 0.11, 0.72, 2), (0.0, 0.3, 0.46, 0.1, -3), (0.02, 0.03, 0.42, 0.1, 4), (0.2, 0.17, 0.1, 0.3, -2),
+        (0.1, -0.18, 0.1, 0.42, 34),  # R
+        (0.68, 0.04, 0.1, 0.62, -3), (1.12, 0.05, 0.1, 0.6, 4), (0.9, -0.3, 0.54, 0.1, 2),  # U
+        (1.58, 0.0, 0.1, 0.72, 1), (2.02, 0.02, 0.1, 0.74, -2), (1.8, 0.0, 0.1, 0.84, 31),  # N
+        (2.5, 0.1, 0.11, 0.48, -6), (2.47, -0.29, 0.11, 0.1, 0),  # !
+        (-0.22, -0.42, 0.035, 0.14, 0), (1.12, -0.4, 0.035, 0.1, 0), (2.02, -0.44, 0.035, 0.16, 0)]  # drips
+    return [box("graffiti", [w, h, 0.02], [x + cx, y + cy, z], "graffiti", rotation=[0, 0, rz], material="Glow",
+                shade=False) for cx, cy, w, h, rz in strokes]
+
+
 def overpass():
     """A road bridge across the highway, its deck 7 m up, 10 m wide along Z, on pillars at the verges and the
     median, with embankments at both ends: ours ends 20 m out."""
@@ -138,8 +152,8 @@ def overpass():
              box("embankment wall", [0.5, 7.2, 12.0], [13.0, 3.6, 0], "concreteLight"),
              box("embankment far", [14.0, 7.0, 12.0], [-31.0, 3.5, 0], "earth"),
              box("embankment far wall", [0.5, 7.2, 12.0], [-24.0, 3.6, 0], "concreteLight"),
-             # Someone's warning, painted on the parapet that faces us.
-             box("graffiti", [5.0, 0.6, 0.02], [1.5, 8.6, -5.01], "graffiti", material="Glow", shade=False),
+             # Someone's warning, sprayed on the parapet that faces us in strokes a hand made.
+             ] + graffiti_run(0.6, 8.62, -5.01) + [
              box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
              # The deck's underside, passed under every period, lies in its own shadow: unlit, in the colour of
              # concrete under the lamps, it reads as a bridge and not as a black band across the top of the view.
