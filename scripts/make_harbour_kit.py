@@ -515,7 +515,7 @@ def fence():
 
 def oil_drums():
     return {"comment": "Three steel drums on a pallet, 1.2 x 1.0 m and 1.05 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#2a2a2a", "lid": "#55707f",
+            "palette": {"wood": "#9a7c54", "drum": "#3e5e74", "drum2": "#7a3a2c", "rim": "#4a4e51", "lid": "#5a7584",
                         "rust": "#6e4630"},
             "parts": [
                 bx("pallet", "wood", [0, 0.07, 0], [1.2, 0.14, 1.0]),
