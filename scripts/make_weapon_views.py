@@ -169,7 +169,7 @@ def left_hand():
     for i in range(4):
         z = 0.03 - 0.019 * i
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088, 5, 5)
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0097, 5, 5)
     parts += [
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
