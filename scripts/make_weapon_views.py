@@ -238,16 +238,17 @@ def red_dot(at, color="body"):
 def long_scope(at, length, radius, color="body", sides=8, hood=None):
     """A telescopic sight with two rings; `at` is the middle of its foot. A sniper's, aimed through, frames the whole
     screen with its eyepiece: it is turned on ten sides, where eight showed as a hard octagon round the view.
-    `hood` (length, mouth radius) adds a rubber eye cup flaring back from the eyepiece: the eye looking through the
-    scope sits just behind its mouth, so the cup's inside blacks out the screen all round the sight."""
+    `hood` (length, mouth radius) adds a sunshade running back from the eyepiece: the eye looking through the
+    scope sits just behind its mouth, so its inside blacks out the screen all round the sight; from the hip it reads
+    as the scope's tube drawn out toward the eye."""
     x, y, z = at
     h = y + radius + 0.014
     cup = []
     if hood:
         back, mouth = hood
-        inner, wall = radius * 1.1, 0.005
-        # The inner wall turned inward and the lip: no outer wall, as the eye sees the cup only from behind.
-        cup = [lathe("eye cup", [x, h, z - length * 0.5], [[inner, 0], [mouth, -back], [mouth + wall, -back]],
+        # One turning, the inner wall and the outer back to the eyepiece's edge, which closes it: in flat black,
+        # so that looking down it shows no facets.
+        cup = [lathe("sunshade", [x, h, z - length * 0.5], [[radius * 1.1, 0], [mouth, -back], [radius * 1.25, 0]],
                      "rubber", sides, unlit=True)]
     return cup + [
         box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z - length * 0.28], "metalDark"),
@@ -445,7 +446,7 @@ def sniper():
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
                      box("bipod", [0.02, 0.02, 0.04], [0, -0.02, 0.32], "bodyDark")],
-        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10, (0.1, 0.042)),
+        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10, (0.12, 0.037)),
         # Squared off: its bevel was too fine to show at arm's length, and the gold magazine hides it at five stars.
         "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark")],
         "bolt": [rod("bolt handle", [0.02, 0.03, -0.01], [0.055, 0.01, -0.02], 0.006, "metal", 6),
@@ -490,7 +491,7 @@ def bolt_sniper():
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
-        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10, (0.1, 0.042)),
+        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10, (0.12, 0.036)),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
                  rod("bolt handle", [0.0, 0.03, -0.03], [0.05, 0.02, -0.035], 0.006, "metal", 6),
                  ball("bolt knob", [0.054, 0.018, -0.035], 0.012, "metalDark")],
