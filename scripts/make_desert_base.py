@@ -64,6 +64,24 @@ def radar_dish():
                           "to": [round(r1 * c, 3), y1, round(r1 * n, 3)], "radius": 0.06, "sides": 4, "round": 0, "color": "dishBack"})
     return parts
 
+# Block letters of bars, in a cell 0.5 m wide and 0.7 m tall: each bar (x, y, width, height) from the cell's middle.
+_W, _H, _T = 0.5, 0.7, 0.1
+_BARS = {
+    "O": [(-0.2, 0, _T, _H), (0.2, 0, _T, _H), (0, 0.3, _W, _T), (0, -0.3, _W, _T)],
+    "U": [(-0.2, 0, _T, _H), (0.2, 0, _T, _H), (0, -0.3, _W, _T)],
+    "T": [(0, 0.3, _W, _T), (0, -0.05, _T, 0.6)],
+    "P": [(-0.2, 0, _T, _H), (0, 0.3, _W, _T), (0, 0.02, _W, _T), (0.2, 0.16, _T, 0.3)],
+    "S": [(0, 0.3, _W, _T), (-0.2, 0.16, _T, 0.3), (0, 0.02, _W, _T), (0.2, -0.14, _T, 0.3), (0, -0.3, _W, _T)],
+}
+
+
+def block_letters(text, x, y, z, step):
+    """A sign's glowing letters on a face toward -Z, the first centred on x, one every `step` metres."""
+    return [{"name": "sign letter", "shape": "box", "size": [w, h, 0.02], "position": [r(x + i * step + bx), r(y + by), z],
+             "color": "letters", "material": "Glow", "shade": False}
+            for i, letter in enumerate(text) for bx, by, w, h in _BARS[letter]]
+
+
 def model(name, data):
     write(os.path.join(ROOT, KIT + name + ".json"), data)
 
@@ -234,7 +252,7 @@ def kit():
             {"name": "pillar cap", "shape": "box", "size": [1.5, 0.3, 1.5], "position": [-6.6, 6.6, 0], "color": "concreteDark", "mirror": True},
             {"name": "beam", "shape": "box", "size": [14.4, 1.0, 0.8], "position": [0, 6.2, 0], "color": "concreteDark"},
             {"name": "sign", "shape": "box", "size": [6.4, 1.3, 0.1], "position": [0, 6.2, -0.45], "color": "sign"},
-            {"name": "sign letters", "shape": "box", "size": [0.5, 0.7, 0.02], "position": [-2.4, 6.2, -0.51], "color": "letters", "material": "Glow", "shade": False, "repeat": {"count": 7, "step": [0.8, 0, 0]}},
+        ] + block_letters("OUTPOST", -2.4, 6.2, -0.51, 0.8) + [
             {"name": "arm post", "shape": "box", "size": [0.5, 1.1, 0.5], "position": [-5.4, 0.55, -0.9], "color": "booth"},
             {"name": "arm red", "shape": "box", "size": [1.2, 0.18, 0.18], "position": [-5.12, 1.73, -0.9], "rotation": [0, 0, 62], "color": "stripe"},
             {"name": "arm white", "shape": "box", "size": [1.2, 0.18, 0.18], "position": [-4.56, 2.79, -0.9], "rotation": [0, 0, 62], "color": "white"},
