@@ -136,7 +136,7 @@ ZONES = [
         "cover": (-3.5, 3.0, 1.0),
         # The barrier turned a little off square, its end toward the lane nearer, so it reads as a block set down, not
         # a wall across the view.
-        "pieces": [("Cover Barrier", "Barrier", -3.6, 0.42, -7.0)],
+        "pieces": [("Cover Barrier", "Barrier", -3.6, 0.485, -7.0)],
         "extra": [("Drum Right", "CableDrum", -0.8, 1.0, 0.0), ("Pallets Left", "Pallets", -8.6, 1.4, -20.0),
                   ("Barrier Right", "Barrier", 3.6, 2.5, -15.0)],
         "dressing": [("Barrier", "Barrier", 2.8, 15.0, 20), ("Barrier 2", "Barrier", -3.2, 22.0, -12),
