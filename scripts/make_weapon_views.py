@@ -446,7 +446,7 @@ def sniper():
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
                      box("bipod", [0.02, 0.02, 0.04], [0, -0.02, 0.32], "bodyDark")],
-        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10, (0.12, 0.037)),
+        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10, (0.12, 0.042)),
         # Squared off: its bevel was too fine to show at arm's length, and the gold magazine hides it at five stars.
         "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark")],
         "bolt": [rod("bolt handle", [0.02, 0.03, -0.01], [0.055, 0.01, -0.02], 0.006, "metal", 6),
@@ -491,7 +491,7 @@ def bolt_sniper():
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
-        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10, (0.12, 0.036)),
+        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10, (0.12, 0.041)),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
                  rod("bolt handle", [0.0, 0.03, -0.03], [0.05, 0.02, -0.035], 0.006, "metal", 6),
                  ball("bolt knob", [0.054, 0.018, -0.035], 0.012, "metalDark")],
