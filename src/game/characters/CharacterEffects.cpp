@@ -11,6 +11,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/EffectHandler.h"
 #include "game/characters/Hit.h"
+#include "game/core/GamePoolManager.h"
 #include "game/core/Layers.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/GunEffects.h"
@@ -97,13 +98,17 @@ void CharacterEffects::OnTeleport(dusk::Vec3 position) {
 }
 
 void CharacterEffects::OnEnterShutdown() {
-  shutdownEffect_ = Spawn(Shutdown, GetTransform().Position(), dusk::Vec3(1.0f), 0.0f);
+  dusk::SceneObject* effect = Spawn(Shutdown, GetTransform().Position(), dusk::Vec3(1.0f), 0.0f);
+  shutdownEffect_ = effect;
+  shutdownUse_ = effect ? GamePoolManager::Instance().SpawnGeneration(*effect) : 0;
 }
 
 void CharacterEffects::OnLeaveShutdown() {
   dusk::SceneObject* effect = shutdownEffect_.Get();
   shutdownEffect_.Reset();
-  if (effect && BattleManager::Current) BattleManager::Current->GameFxDespawner(effect, 0.0f);
+  // A handler's own life may have returned the effect already, and the pool may have handed it to someone else.
+  if (!effect || GamePoolManager::Instance().SpawnGeneration(*effect) != shutdownUse_) return;
+  if (BattleManager::Current) BattleManager::Current->GameFxDespawner(effect, 0.0f);
 }
 
 void CharacterEffects::OnBlock(const duskline::Hit& hit) { Spawn(Block, hit.Position, dusk::Vec3(1.0f), EffectLife); }

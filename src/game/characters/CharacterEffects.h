@@ -3,6 +3,8 @@
 // taken. Every effect comes from the battle services' pool at the body's rotation and returns to it after its life;
 // an effect with an `EffectHandler` is bound to the actor's effect point it names and lives by the handler.
 
+#include <cstdint>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
@@ -56,6 +58,7 @@ class CharacterEffects final : public dusk::Component,
   float hurtTimer_ = 0;  ///< s left before the next `Hurt`.
   float landTimer_ = 0;  ///< s left before the next `Land`.
   dusk::Ref<dusk::SceneObject> shutdownEffect_;
+  uint32_t shutdownUse_ = 0;  ///< The pool's use of shutdownEffect_ that this body spawned.
 };
 
 }  // namespace duskline

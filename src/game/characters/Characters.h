@@ -45,7 +45,10 @@ class Characters {
   static void Forget(const dusk::SceneObject& object);
   /// The map entry; for an object never registered, a record built from its motor, stored and returned.
   static Character Get(dusk::SceneObject* object);
-  static Character Get(int index) { return list_[static_cast<size_t>(index)]; }
+  /// The list entry; an empty record outside the list (a negative index too).
+  static Character Get(int index) {
+    return static_cast<size_t>(index) < list_.size() ? list_[static_cast<size_t>(index)] : Character{};
+  }
   static int Count() { return static_cast<int>(list_.size()); }
   /// The valid records whose motor is alive.
   static std::vector<Character> AllAlive();
@@ -65,7 +68,10 @@ class Actors {
   static void Unregister(Actor* actor);
   /// The actor registered for the object, or none.
   static Actor* Get(const dusk::SceneObject* object);
-  static Actor* Get(int index) { return list_[static_cast<size_t>(index)].Get(); }
+  /// The list entry; none outside the list.
+  static Actor* Get(int index) {
+    return static_cast<size_t>(index) < list_.size() ? list_[static_cast<size_t>(index)].Get() : nullptr;
+  }
   static int Count() { return static_cast<int>(list_.size()); }
   static const std::vector<dusk::Ref<Actor>>& All() { return list_; }
 

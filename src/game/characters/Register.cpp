@@ -19,6 +19,7 @@
 #include "game/characters/HitReactions.h"
 #include "game/characters/LocomotionHooks.h"
 #include "game/characters/QigongMasterHandler.h"
+#include "game/characters/ResetOnDeath.h"
 #include "game/characters/SideBuffs.h"
 #include "game/characters/Visibility.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
@@ -52,6 +53,7 @@ void RegisterCharacters() {
   dusk::ComponentTypes::Add<DamageBuff>("DamageBuff");
   dusk::ComponentTypes::Add<TempOutline>("TempOutline");
   dusk::ComponentTypes::Add<CharacterSleep>("CharacterSleep");
+  dusk::ComponentTypes::Add<ResetOnDeath>("ResetOnDeath");
   dusk::ComponentTypes::Add<CharacterName>("CharacterName");
   dusk::ComponentTypes::Add<TvRagdoll>(TvRagdoll::TypeName);
   dusk::ComponentTypes::Add<TvBalancerDefault>(TvBalancerDefault::TypeName);

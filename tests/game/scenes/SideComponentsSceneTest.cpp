@@ -12,6 +12,7 @@
 #include "game/characters/Characters.h"
 #include "game/characters/HitReactions.h"
 #include "game/characters/Visibility.h"
+#include "game/core/GamePoolManager.h"
 #include "game/data/StaticDatas.h"
 
 namespace duskline::test {
@@ -24,17 +25,18 @@ class SideComponents : public SceneFixture {
     SceneFixture::TearDown();
   }
   /// Active objects of that name anywhere in the world.
-  static int CountActive(std::string_view name) {
-    int count = 0;
-    std::function<void(const dusk::Transform&)> walk = [&](const dusk::Transform& t) {
+  static std::vector<dusk::SceneObject*> Active(std::string_view name) {
+    std::vector<dusk::SceneObject*> found;
+    std::function<void(dusk::Transform&)> walk = [&](dusk::Transform& t) {
       if (!t.Owner().ActiveInHierarchy()) return;
-      if (t.Owner().Name() == name) ++count;
-      for (const dusk::Transform* child : t.Children()) walk(*child);
+      if (t.Owner().Name() == name) found.push_back(&t.Owner());
+      for (dusk::Transform* child : t.Children()) walk(*child);
     };
     for (const auto& scene : dusk::World::Get().Scenes())
-      for (const dusk::SceneObject* root : scene->Roots()) walk(root->GetTransform());
-    return count;
+      for (dusk::SceneObject* root : scene->Roots()) walk(root->GetTransform());
+    return found;
   }
+  static int CountActive(std::string_view name) { return static_cast<int>(Active(name).size()); }
   static bool Listed(const std::vector<Character>& list, const Actor& actor) {
     for (const Character& c : list)
       if (c.Actor.Get() == &actor) return true;
@@ -75,6 +77,11 @@ TEST_F(SideComponents, RegistriesFollowTheBodiesAndForgetTheDestroyed) {
   EXPECT_FALSE(Characters::MainPlayer.Object);
   EXPECT_EQ(Actors::Count(), before - 2);
   for (int i = 0; i < Characters::Count(); ++i) EXPECT_TRUE(Characters::Get(i).Object) << i;
+  // Outside the lists there is no one.
+  EXPECT_FALSE(Characters::Get(-1).IsValid);
+  EXPECT_FALSE(Characters::Get(Characters::Count()).IsValid);
+  EXPECT_EQ(Actors::Get(-1), nullptr);
+  EXPECT_EQ(Actors::Get(Actors::Count()), nullptr);
 }
 
 TEST_F(SideComponents, EveryRendererOfABodyReportsWhetherItIsSeen) {
@@ -150,6 +157,32 @@ TEST_F(SideComponents, EmptyListsAndTemplatesAreSkipped) {
   sounds.OnLand();
   Frames(30);
   EXPECT_EQ(effects.Spawn({}, dusk::Vec3(0), dusk::Vec3(1), 1), nullptr);
+}
+
+TEST_F(SideComponents, LeavingShutdownReturnsOnlyTheEffectThatShutdownStarted) {
+  Actor& first = SpawnEnemy(201, {0, 0, 4});
+  Actor& second = SpawnEnemy(201, {2, 0, 4});
+  Frames(2);
+  const auto shutdown = CharacterEffects::Effect::Load("Effects/VurEzaz/Zombie/effects_HeadShot_03");
+  ASSERT_TRUE(shutdown);
+  CharacterEffects& a = *first.Owner().AddComponent<CharacterEffects>();
+  CharacterEffects& b = *second.Owner().AddComponent<CharacterEffects>();
+  a.Shutdown = b.Shutdown = shutdown;
+  const std::string name = "effects_HeadShot_03";
+
+  a.OnEnterShutdown();
+  const std::vector<dusk::SceneObject*> shown = Active(name);
+  ASSERT_EQ(shown.size(), 1u) << "the shutdown effect lives until shutdown ends";
+  Seconds(4);
+  ASSERT_EQ(CountActive(name), 1);
+  // Returned early (as an effect's own life would), the instance goes to the next body that shuts down.
+  GamePoolManager::Instance().Despawn(shown[0]);
+  b.OnEnterShutdown();
+  ASSERT_EQ(Active(name), shown) << "the pool hands out the same instance again";
+  a.OnLeaveShutdown();
+  EXPECT_EQ(CountActive(name), 1) << "the first body's shutdown ended; the second's effect stays";
+  b.OnLeaveShutdown();
+  EXPECT_EQ(CountActive(name), 0);
 }
 
 TEST_F(SideComponents, ASprintRunsStaminaDryAndRunningWaitsForItToComeBack) {
