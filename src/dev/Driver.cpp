@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "game/data/UserData.h"
 
 namespace dusk::dev {
 
@@ -16,8 +17,15 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), monkey_(op
 }
 
 Driver::~Driver() {
-  engine_.reset();
+  StopEngine();
   log::SetObserver({});
+}
+
+void Driver::StopEngine() {
+  engine_.reset();
+  // A game that started closed the profile's store as its engine quit; one that never started (a script stopped
+  // before it) may still hold the store a `pref` opened, which ends with its engine too, not at the process's exit.
+  duskline::UserData::CloseStore();
 }
 
 Input& Driver::GetInput() { return engine_->GetInput(); }
@@ -116,7 +124,7 @@ bool Driver::Start(std::string& error, const std::function<bool(std::string&)>& 
 }
 
 bool Driver::Relaunch(std::string& error) {
-  engine_.reset();
+  StopEngine();
   gameStarted_ = false;
   return StartEngine(error) && StartGame(error);
 }

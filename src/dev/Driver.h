@@ -87,6 +87,7 @@ class Driver {
  private:
   bool Validate(const Script& script, std::ostream& err) const;
   bool StartEngine(std::string& error);
+  void StopEngine();
   bool StartGame(std::string& error);
   /// The errors logged since `since`, joined; empty when none.
   std::string LoggedErrors(size_t since) const;

@@ -19,15 +19,18 @@ struct State {
   std::atomic<int> errors{0};
 
   State() {
-    console = spdlog::stderr_color_mt("duskline");
+    // Not in spdlog's registry: the registry is a static that ends at exit, before the last lines are written.
+    console = std::make_shared<spdlog::logger>("duskline", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     console->set_pattern("%^[%L]%$ %v");
     console->set_level(spdlog::level::info);
   }
 };
 
+/// Never destroyed: objects that end at exit (a store closed by its static owner) still write their last lines,
+/// whichever of them was made first.
 State& Get() {
-  static State state;
-  return state;
+  static State* state = new State;
+  return *state;
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level) {

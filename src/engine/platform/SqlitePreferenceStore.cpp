@@ -3,6 +3,8 @@
 // another value). A file that fails either is damage, as the interface describes.
 
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -359,15 +361,21 @@ class SqlitePreferenceStore final : public PreferenceStore {
     const bool changed = clearPending_ || !dirtyOrder_.empty();
     Batch batch;
     if (changed) batch = TakeBatch();
-    std::lock_guard<std::mutex> lock(mutex_);
-    ReportFailure();
-    const bool previousOk = !failed_;
-    // A failed batch waits for the next one; with nothing new, an empty batch carries it.
-    if (changed || (failed_ && queue_.empty() && !writing_)) {
-      batch.checksum = checksum_;
-      queue_.push_back(std::move(batch));
-      wake_.notify_one();
+    bool given = false, previousOk = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ReportFailure();
+      previousOk = !failed_;
+      // A failed batch waits for the next one; with nothing new, an empty batch carries it.
+      if (changed || (failed_ && queue_.empty() && !writing_)) {
+        batch.checksum = checksum_;
+        queue_.push_back(std::move(batch));
+        given = true;
+      }
     }
+    // Woken with the mutex free: a writer woken under it would block on it at once, and the hand-over back would
+    // cost this thread its processor on a busy machine, in the middle of a frame.
+    if (given) wake_.notify_one();
     return previousOk;
   }
 
@@ -429,6 +437,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   /// The writer thread: batches in the order given, one transaction each. A failed one is kept and written with
   /// the next. Ends once stopped with nothing left to write.
   void WriteBatches() {
+    // A batch thread is never run ahead of the thread that woke it: each flush wakes the writer, and on a busy
+    // machine a writer that took the game's processor there would hold up the game's frame until it ran again.
+    const sched_param normal{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

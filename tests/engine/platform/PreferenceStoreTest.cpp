@@ -357,19 +357,20 @@ TEST(PreferenceStore, FailedFlushIsLoggedAndTriedAgain) {
 namespace {
 
 /// A file system over SQLite's own that holds back every write made off the test's thread while it is shut, as a
-/// busy disk holds a writer in pwrite, and counts the writes made on the test's thread.
-class SlowDisk {
+/// busy disk holds a writer in pwrite; refuses every write as a full disk does while it is filled; and counts the
+/// writes made on the test's thread.
+class TestDisk {
  public:
-  SlowDisk() {
+  TestDisk() {
     real_ = sqlite3_vfs_find(nullptr);
     vfs_ = *real_;
-    vfs_.zName = "slow-disk";
+    vfs_.zName = "test-disk";
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
     vfs_.pAppData = this;
     vfs_.xOpen = &OpenFile;
     sqlite3_vfs_register(&vfs_, 1);
   }
-  ~SlowDisk() {
+  ~TestDisk() {
     Open();
     sqlite3_vfs_unregister(&vfs_);
   }
@@ -385,6 +386,8 @@ class SlowDisk {
     }
     changed_.notify_all();
   }
+  /// No space left, or space again.
+  void Fill(bool full) { full_ = full; }
   /// Waits until a write is held back.
   bool WaitForHeldWrite() {
     std::unique_lock lock(mutex_);
@@ -397,12 +400,12 @@ class SlowDisk {
   struct File {
     sqlite3_file base;
     sqlite3_file* real;  ///< SQLite's own file, laid just after this one.
-    SlowDisk* disk;
+    TestDisk* disk;
   };
   static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
   static int OpenFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-    auto* disk = static_cast<SlowDisk*>(vfs->pAppData);
+    auto* disk = static_cast<TestDisk*>(vfs->pAppData);
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->disk = disk;
@@ -412,7 +415,7 @@ class SlowDisk {
   }
 
   static int Write(sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
-    SlowDisk& disk = *reinterpret_cast<File*>(f)->disk;
+    TestDisk& disk = *reinterpret_cast<File*>(f)->disk;
     if (std::this_thread::get_id() == disk.testThread_) {
       ++disk.testThreadWrites_;
     } else {
@@ -422,6 +425,7 @@ class SlowDisk {
       disk.changed_.wait(lock, [&] { return !disk.shut_; });
       --disk.held_;
     }
+    if (disk.full_) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), data, size, offset);
   }
 
@@ -459,13 +463,14 @@ class SlowDisk {
   std::condition_variable changed_;
   bool shut_ = false;
   int held_ = 0;
+  std::atomic<bool> full_{false};
 };
 
 }  // namespace
 
 TEST(PreferenceStore, AFlushWaitsForNoDiskAndBatchesLandInOrder) {
   TempFolder folder;
-  SlowDisk disk;
+  TestDisk disk;
   auto store = OpenOk(folder.path());
   disk.ResetCount();
   disk.Shut();
@@ -490,7 +495,7 @@ TEST(PreferenceStore, AFlushWaitsForNoDiskAndBatchesLandInOrder) {
 
 TEST(PreferenceStore, ClosingWaitsForTheWriter) {
   TempFolder folder;
-  SlowDisk disk;
+  TestDisk disk;
   auto store = OpenOk(folder.path());
   disk.Shut();
   store->SetInt("coins", 7);
@@ -505,6 +510,83 @@ TEST(PreferenceStore, ClosingWaitsForTheWriter) {
   EXPECT_EQ(StoredRows(folder), "coins=7;") << "the held batch was written before the store closed";
   EXPECT_TRUE(FileExists(folder / PreferenceStore::kGoodCopyName));
   EXPECT_TRUE(OpenOk(folder.path())) << "and the folder was released";
+}
+
+TEST(PreferenceStore, AFullDiskKeepsTheOlderProfileAndTheWritesAreTriedAgainOnceThereIsSpace) {
+  TempFolder folder;
+  TestDisk disk;
+  {
+    auto store = OpenOk(folder.path());
+    store->SetInt("coins", 10);
+    store->SetString("rank", "tin");
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForWrites());
+
+    // The battle goes on saving while nothing can be written.
+    disk.Fill(true);
+    {
+      LogCapture log;
+      for (int save = 1; save <= 20; ++save) {
+        store->SetInt("coins", 10 + save);
+        store->SetString("kills", std::string(static_cast<size_t>(save) * 100, 'k'));
+        store->Flush();
+      }
+      EXPECT_FALSE(store->WaitForWrites());
+      EXPECT_TRUE(log.Contains("database or disk is full")) << "the reason is logged";
+    }
+    EXPECT_EQ(store->GetInt("coins"), 30) << "the values stay readable";
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    EXPECT_EQ(StoredRows(folder), "coins=10;rank=tin;") << "the older profile is whole";
+
+    // Space again: the next flush, with nothing new, writes what failed.
+    disk.Fill(false);
+    EXPECT_FALSE(store->Flush()) << "the last write failed";
+    EXPECT_TRUE(store->WaitForWrites());
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    EXPECT_EQ(StoredRows(folder), "coins=30;kills=" + std::string(2000, 'k') + ";rank=tin;");
+
+    // Full again as the game closes: the close gives up on what it cannot write.
+    disk.Fill(true);
+    store->SetInt("coins", 99);
+    LogCapture log;
+    store.reset();
+    EXPECT_TRUE(log.Contains("closes with 1 changes it could not write"));
+  }
+  disk.Fill(false);
+  LogCapture log;
+  auto store = OpenOk(folder.path());
+  EXPECT_TRUE(log.lines.empty()) << "no damage: " << log.lines.front();
+  EXPECT_EQ(store->GetInt("coins"), 30) << "the last completed save";
+}
+
+namespace {
+
+/// Ends with the process, after main: a store that nothing closed before the exit.
+std::unique_ptr<PreferenceStore> storeLeftOpen;
+
+}  // namespace
+
+TEST(PreferenceStore, AStoreLeftOpenAtExitOnAFullDiskEndsCleanly) {
+  TempFolder folder;
+  TestDisk disk;
+  OpenOk(folder.path())->SetInt("coins", 10);  // closed, and so written
+  pid_t child = fork();
+  if (child == 0) {
+    log::OpenFile(folder / "duskline.log");  // as the game's log, which the store's last line goes to
+    storeLeftOpen = PreferenceStore::Open(folder.path(), nullptr);
+    if (!storeLeftOpen) _exit(2);
+    disk.Fill(true);
+    storeLeftOpen->SetInt("coins", 20);
+    storeLeftOpen->Flush();
+    // The failure is logged at the close, as the process's statics end.
+    std::exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto store = OpenOk(folder.path());
+  EXPECT_EQ(store->GetInt("coins"), 10);
 }
 
 // Measured and printed, never asserted: the profile rewrites about 54 keys at every coin change in a battle. The
