@@ -1,7 +1,8 @@
-// Ragdolls, on the walker and the gunner with a rig on their bones: a blast knocks a walker down, it lies, gets up
-// and walks on; a body killed while lying stays down; a body that stops being a number is removed as dead; a gunner
-// falls as a passive ragdoll; a crawler is struck where it is drawn. The shipped bodies carry no rig, and the same
-// blasts leave them as they were.
+// Ragdolls on the shipped bodies: every zombie and boss carries the active rig, the gunner and the survivors the
+// passive one. A blast knocks a walker or a boss down, it lies, gets up and walks on; a shot that kills lays it down
+// limp; neither pulls a body apart or sinks it into the ground. A body killed while lying stays down; a body that
+// stops being a number is removed as dead; a gunner falls as a passive ragdoll; a crawler is struck where it is
+// drawn.
 
 #include <algorithm>
 #include <cmath>
@@ -32,31 +33,34 @@ namespace {
 
 constexpr int kWalker = 201;
 constexpr int kGunner = 205;
+constexpr int kButcher = 301;
 constexpr int kGrenade = 1091;
-constexpr std::string_view kWalkerRig = "Tests/Walker_Ragdoll";
-constexpr std::string_view kGunnerRig = "Tests/Gunner_Ragdoll";
 
 /// What a strip of frames of one body would show: joints pulled apart, bodies below the ground, limbs shaking.
 struct Strip {
-  float stretch = 0;            ///< m, the largest gap at a limit joint
-  float lowest = 10;            ///< m, the lowest point of any rig collider
-  float highestStillSpeed = 0;  ///< m/s of any limb while the body stands still
+  float stretch = 0;  ///< m, the largest gap at a limit joint
+  float lowest = 10;  ///< m, the lowest point of any rig collider
+  float jitter = 0;   ///< m, the largest change of a body's offset from its animated bone from one frame to the next
 };
 
 class RagdollScene : public SceneFixture {
  protected:
+  /// The rig's bodies on the bones (not what the hands hold).
   static std::vector<dusk::RigidBody*> Bodies(Actor& actor) {
     std::vector<dusk::RigidBody*> bodies;
     actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(bodies, true);
+    std::erase_if(bodies, [](const dusk::RigidBody* body) { return !body->Owner().GetComponent<BodyPart>(); });
     return bodies;
   }
-  /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb).
+  /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb), in
+  /// the body's own scale.
   static float Stretch(Actor& actor) {
     float worst = 0;
+    const float scale = actor.GetTransform().LossyScale().x;
     const dusk::RigidBody* root = actor.GetComponent<TvRagdoll>()->RagdollRigid();
     for (dusk::RigidBody* body : Bodies(actor))
       if (auto it = rest_.find(body); body != root && it != rest_.end())
-        worst = std::max(worst, dusk::Distance(body->GetTransform().LocalPosition(), it->second));
+        worst = std::max(worst, dusk::Distance(body->GetTransform().LocalPosition(), it->second) * scale);
     return worst;
   }
   static float Lowest(Actor& actor) {
@@ -64,8 +68,17 @@ class RagdollScene : public SceneFixture {
     std::vector<dusk::Collider*> colliders;
     actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
     for (const dusk::Collider* c : colliders)
-      if (!c->IsTrigger()) lowest = std::min(lowest, c->WorldBounds().Min().y);
+      if (!c->IsTrigger() && c->Enabled()) lowest = std::min(lowest, c->WorldBounds().Min().y);
     return lowest;
+  }
+  /// Each body's offset from its animated bone, by body.
+  static std::unordered_map<const dusk::RigidBody*, dusk::Vec3> Offsets(Actor& actor) {
+    std::unordered_map<const dusk::RigidBody*, dusk::Vec3> out;
+    const TvRagdoll& rig = *actor.GetComponent<TvRagdoll>();
+    for (dusk::RigidBody* body : Bodies(actor))
+      if (const dusk::Transform* animated = rig.GetSkeletonTransform(&body->GetTransform()))
+        out[body] = body->GetTransform().Position() - animated->Position();
+    return out;
   }
   static void NoteRest(Actor& actor) {
     for (dusk::RigidBody* body : Bodies(actor)) rest_[body] = body->GetTransform().LocalPosition();
@@ -73,18 +86,25 @@ class RagdollScene : public SceneFixture {
   /// Frames of 1/60 s, watching the body, until `done` or `seconds`.
   template <typename F>
   bool Watching(Actor& actor, Strip& watch, F done, float seconds) {
+    auto before = Offsets(actor);
     return RunUntil(
         [&] {
+          if (!actor.GetComponent<TvRagdoll>()->IsRagdolled()) return done();
           watch.stretch = std::max(watch.stretch, Stretch(actor));
           watch.lowest = std::min(watch.lowest, Lowest(actor));
+          auto now = Offsets(actor);
+          for (const auto& [body, offset] : now)
+            if (auto it = before.find(body); it != before.end())
+              watch.jitter = std::max(watch.jitter, dusk::Distance(offset, it->second));
+          before = std::move(now);
           return done();
         },
         seconds);
   }
-  /// A walker of the table on `prefab`, risen and standing still.
-  Actor& Risen(std::string_view prefab, dusk::Vec3 at) {
-    Actor& zombie = SpawnEnemy(kWalker, at, prefab);
-    // A walker on its feet: a body may draw a crawl at creation.
+  /// An enemy of the table's row `actorId` (on `prefab`, if given), risen and standing still.
+  Actor& Risen(int actorId, dusk::Vec3 at, std::string_view prefab = {}) {
+    Actor& zombie = SpawnEnemy(actorId, at, prefab);
+    // A body on its feet: a body may draw a crawl at creation.
     zombie.IsCrawling = false;
     if (TvRagdoll* rig = zombie.GetComponent<TvRagdoll>()) rig->SetIsCrawling(false);
     zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", 0);
@@ -92,6 +112,8 @@ class RagdollScene : public SceneFixture {
     // Standing still where it rose: no graph walks it away from the blast.
     MotorOf(zombie).StopAI();
     Seconds(0.2f);
+    // Its graphs start with its first frame.
+    MotorOf(zombie).StopAI();
     EXPECT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning(); }, 6));
     Seconds(0.5f);
     return zombie;
@@ -103,13 +125,43 @@ class RagdollScene : public SceneFixture {
     blast.Type = HitType::Explosion;
     GameHelper::DoExplosion(at, 3, 400, *GameDataManager::FindWeaponInfo(kGrenade), ShotOwner(&player), blast);
   }
+  /// A rifle bullet from the player into the chest, with more than all the body's health.
+  static void ShootDead(Actor& player, Actor& body) {
+    dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
+    ASSERT_TRUE(chest);
+    Hit shot;
+    shot.Attacker = &player.Owner();
+    shot.Target = &chest->Owner();
+    shot.Type = HitType::Rifle;
+    shot.Position = chest->Position();
+    shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+    shot.Pow = 5;
+    shot.Damage = HealthOf(body).Health * 2 + 1;
+    body.Owner().SendMessage("OnHit", shot);
+  }
 
   static inline std::unordered_map<const dusk::RigidBody*, dusk::Vec3> rest_;
 };
 
-TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretchingOrSinking) {
+/// A body of the shipped tables: its row, and the template in place of the row's, if any.
+struct Body {
+  int actorId;
+  std::string_view prefab;
+  const char* name;
+};
+constexpr Body kBodies[] = {
+    {kWalker, {}, "Walker"}, {kButcher, {}, "Boss"}, {kButcher, "Boss_Butcher_BigBoss", "BigBoss"}};
+
+class RagdollBodies : public RagdollScene, public ::testing::WithParamInterface<Body> {};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RagdollBodies, ::testing::ValuesIn(kBodies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Measured on the walker, the boss and its big twin: no gap standing, under 8 cm in the fall, the get-up and a death,
+// at most 7 cm into the ground.
+TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingShakingOrSinking) {
   Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
   ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
@@ -121,8 +173,8 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   const float hipsBefore = rig.RagdollRigid()->GetTransform().Position().y;
   Watching(
       zombie, standing, [] { return false; }, 1);
-  // Measured: under 3 cm standing, under 8 cm in the fall and the get-up, at most 6 cm into the ground.
-  EXPECT_LT(standing.stretch, 0.04f) << "the driven body holds together";
+  EXPECT_LT(standing.stretch, 0.02f) << "the driven body holds together";
+  EXPECT_LT(standing.jitter, 0.01f) << "and stands without shaking";
   EXPECT_GT(standing.lowest, -0.03f) << "its feet on the ground, not in it";
   EXPECT_NE(zombie.state, ActorState::Faint) << "standing still does not knock it over";
   EXPECT_NEAR(rig.RagdollRigid()->GetTransform().Position().y, hipsBefore, 0.1f) << "no sagging";
@@ -158,9 +210,29 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  NoteRest(zombie);
+  ShootDead(player, zombie);
+  ASSERT_FALSE(zombie.IsAlive());
+  EXPECT_FALSE(rig.IsConnected()) << "limp";
+  Strip dying;
+  // The body removal lets it drop through the ground 1.5 s after the death; until then it lies on it.
+  Watching(
+      zombie, dying, [] { return false; }, 1.4f);
+  EXPECT_LT(dying.stretch, 0.1f) << "no neck or limb pulled out of its joint";
+  EXPECT_GT(dying.lowest, -0.08f) << "it falls onto the ground, not into it";
+  EXPECT_LT(rig.RagdollRigid()->GetTransform().Position().y, 0.6f) << "it has fallen";
+  EXPECT_TRUE(RunUntil([&] { return !body; }, 2)) << "removed";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
   Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(kWalker, {0, 0, 4});
   const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   // Lifted off its feet, the standing body comes back down to the ground it walks on.
@@ -184,7 +256,7 @@ TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
 
 TEST_F(RagdollScene, ABodyWhosePositionStopsBeingANumberIsRemovedAsDead) {
   SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(kWalker, {0, 0, 4});
   const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
   zombie.GetTransform().SetPosition(dusk::Vec3(std::numeric_limits<float>::quiet_NaN(), 0, 0));
   EXPECT_TRUE(RunUntil([&] { return !body; }, 0.1f)) << "removed at its next physics step";
@@ -193,7 +265,7 @@ TEST_F(RagdollScene, ABodyWhosePositionStopsBeingANumberIsRemovedAsDead) {
 
 TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTriggers) {
   Actor& player = SpawnPlayer({1023});
-  Actor& gunner = SpawnEnemy(kGunner, {0, 0, 8}, kGunnerRig);
+  Actor& gunner = SpawnEnemy(kGunner, {0, 0, 8});
   RagdollController& ragdoll = *gunner.GetComponent<RagdollController>();
   ASSERT_FALSE(ragdoll.bodyParts.empty());
   Seconds(1);
@@ -216,41 +288,66 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
   EXPECT_FALSE(ragdoll.isRagdoll) << "two seconds after death";
 }
 
-TEST_F(RagdollScene, NoBodyTheTablesNameCarriesARigAndTheBlastsThatFellARiggedOneLeaveAShippedWalkerAsItWas) {
+TEST_F(RagdollScene, EveryZombieAndBossCarriesTheActiveRigTheGunnerAndSurvivorsThePassiveOneAndNoOneElseARig) {
+  enum class Rig { None, Active, Passive };
+  const auto expected = [](std::string_view prefab) {
+    if (prefab == "Zombie_Gunner" || prefab.starts_with("Survivor_")) return Rig::Passive;
+    if (prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) return Rig::Active;
+    return Rig::None;  // the player, its drone, the gunship
+  };
   std::string error;
+  int active = 0;
   for (const auto& [id, info] : GameDataManager::ActorInfos) {
     if (info.Prefab.empty()) continue;
-    auto prefab = dusk::Asset<dusk::Template>::Load("Avatars/" + info.Prefab, &error);
-    ASSERT_TRUE(prefab) << error;
-    dusk::SceneObject& body = prefab->Prototype();
-    std::vector<dusk::LimitJoint*> joints;
-    body.GetComponentsInChildren(joints, true);
-    EXPECT_FALSE(body.GetComponent<TvRagdoll>() || body.GetComponent<RagdollController>() ||
-                 body.GetComponent<ActorRagdollAndIK>() || !joints.empty())
-        << info.Prefab;
+    for (const std::string& prefab : {info.Prefab, info.Prefab + "_BigBoss"}) {
+      auto loaded = dusk::Asset<dusk::Template>::Load("Avatars/" + prefab, &error);
+      if (prefab != info.Prefab && !loaded) continue;
+      ASSERT_TRUE(loaded) << error;
+      dusk::SceneObject& body = loaded->Prototype();
+      std::vector<dusk::LimitJoint*> joints;
+      body.GetComponentsInChildren(joints, true);
+      const CharacterMotor* motor = body.GetComponent<CharacterMotor>();
+      const bool isActive = body.GetComponent<TvRagdoll>() && body.GetComponent<ActorRagdollAndIK>() &&
+                            body.GetComponent<TvBalancerDefault>() && motor && motor->IsRagdollMotor;
+      const bool isPassive = body.GetComponent<RagdollController>() && !body.GetComponent<TvRagdoll>();
+      const Rig rig = isActive ? Rig::Active : isPassive ? Rig::Passive : Rig::None;
+      EXPECT_EQ(rig, expected(prefab)) << prefab;
+      if (rig == Rig::None) {
+        EXPECT_TRUE(joints.empty()) << prefab;
+      } else {
+        EXPECT_GE(joints.size(), 10u) << prefab;
+      }
+      active += rig == Rig::Active;
+    }
   }
+  EXPECT_GT(active, 20);
+}
 
-  Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(GameDataManager::FindActorInfo(kWalker)->Prefab, {0, 0, 4});
-  const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
-  CharacterMotor& motor = MotorOf(zombie);
-  EXPECT_FALSE(zombie.RagdollAndIK);
-  // The knock-down blast of the rigged walker: it neither faints nor loses its animated bones.
-  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
-  EXPECT_NE(zombie.state, ActorState::Faint);
-  EXPECT_TRUE(zombie.IsAlive());
-  EXPECT_EQ(motor.GetBone(dusk::HumanBone::Hips), zombie.GetComponent<dusk::Animator>()->Bone(dusk::HumanBone::Hips));
-  // Killed, it falls by its clips and is removed as before.
-  Blast(player, zombie.GetTransform().Position(), 100000);
-  EXPECT_FALSE(zombie.IsAlive());
-  EXPECT_TRUE(RunUntil([&] { return !body; }, 10)) << "the body is removed";
+TEST_F(RagdollScene, EachRiggedKindRisesAndStandsInOnePiece) {
+  for (const auto& [id, info] : GameDataManager::ActorInfos) {
+    const std::string_view prefab = info.Prefab;
+    if (!(prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) || prefab == "Zombie_Gunner") continue;
+    Actor& zombie = Risen(id, {0, 0, 6});
+    const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+    NoteRest(zombie);
+    Strip standing;
+    Watching(
+        zombie, standing, [] { return false; }, 0.5f);
+    EXPECT_LT(standing.stretch, 0.02f) << prefab;
+    EXPECT_LT(standing.jitter, 0.01f) << prefab;
+    EXPECT_GT(standing.lowest, -0.03f) << prefab;
+    EXPECT_EQ(zombie.state != ActorState::Faint, true) << prefab;
+    dusk::Destroy(zombie.Owner());
+    Frames(1, 1.0f / 60);
+    EXPECT_FALSE(body);
+  }
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   // The player behind the low cover, the crawler coming at it head first.
   Actor& player = SpawnPlayer({1023}, {0, 0, 6.6f});
-  Actor& crawler = SpawnEnemy(kWalker, {0, 0, 3}, kWalkerRig);
+  Actor& crawler = SpawnEnemy(kWalker, {0, 0, 3});
   crawler.GetTransform().SetRotation(dusk::kIdentity);
   crawler.IsCrawling = true;
   if (TvRagdoll* rig = crawler.GetComponent<TvRagdoll>()) rig->SetIsCrawling(true);
