@@ -40,8 +40,8 @@ int RunView(const ViewOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
 int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);
-/// Measures the named benches (none: all), one JSON line each; `rigged`: the crowds wear ragdoll rigs.
-int RunBench(const std::vector<std::string>& names, bool rigged = false);
+/// Measures the named benches (none: all), one JSON line each.
+int RunBench(const std::vector<std::string>& names);
 /// The child process of the `start` bench: starts, draws one frame and prints the steady clock's nanoseconds then.
 int RunFirstFrame();
 

@@ -52,8 +52,6 @@ int Main(int argc, char** argv) {
   std::vector<std::string> benches;
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
   bench->add_option("NAME", benches, "Benches to run (default: all)");
-  bool rigged = false;
-  bench->add_flag("--rigged", rigged, "Crowd zombies wear the ragdoll rig of the test bodies");
 
   std::string meshPath, meshOut, meshAssets;
   CLI::App* mesh = app.add_subcommand("mesh", "Write a model's triangles and colours as JSON");
@@ -98,7 +96,7 @@ int Main(int argc, char** argv) {
     if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
   }
-  return dusk::dev::RunBench(benches, rigged);
+  return dusk::dev::RunBench(benches);
 }
 
 }  // namespace

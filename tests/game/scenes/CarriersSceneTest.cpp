@@ -33,11 +33,10 @@ namespace {
 class CarriersScene : public SceneFixture {
  protected:
   /// An enemy of record `actorId` carried by `type`, made as the spawner makes a special enemy.
-  /// `prefab`: a body other than the record's, by its full resource path.
-  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type, std::string prefabPath = {}) {
+  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type) {
     const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
     EXPECT_TRUE(info) << actorId;
-    if (prefabPath.empty()) prefabPath = std::string("Avatars/") + info->Prefab;
+    const std::string prefabPath = std::string("Avatars/") + info->Prefab;
     auto prefab = dusk::Template::Load(prefabPath);
     EXPECT_TRUE(prefab) << prefabPath;
     dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
@@ -135,7 +134,7 @@ TEST_F(CarriersScene, ACarriedBodyWithARagdollDriverHangsFromItsCarrierWithoutIt
   SpawnPlayer({});
   for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
     SCOPED_TRACE(static_cast<int>(type));
-    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type, "Avatars/Tests/Walker_Ragdoll");
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type);
     ActorRagdollAndIK* driver = enemy.RagdollAndIK.Get();
     ASSERT_TRUE(driver);
     EXPECT_FALSE(driver->IsCheckGround);

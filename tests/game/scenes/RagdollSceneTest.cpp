@@ -230,6 +230,27 @@ TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  // Carried along at a walking pace, as the motor carries a walking body: its standing rig goes with it.
+  constexpr float kSpeed = 1.2f;
+  dusk::Transform& body = zombie.GetTransform();
+  for (int i = 0; i < 60; ++i) {
+    body.SetPosition(body.Position() + dusk::Vec3(kSpeed / 60, 0, 0));
+    Frames(1, 1.0f / 60);
+  }
+  // Knocked over with no push of its own: whatever speed it falls with is the one it moved with.
+  zombie.ToFaint();
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  const dusk::RigidBody& hips = *rig.RagdollRigid();
+  EXPECT_GT(hips.Velocity().x, 0.7f * kSpeed) << "the hips go on along the way";
+  const float hipsFrom = hips.GetTransform().Position().x;
+  Seconds(0.3f);
+  EXPECT_GT(hips.GetTransform().Position().x - hipsFrom, 0.15f) << "and so it falls forward, not where it stood";
+}
+
 TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = Risen(kWalker, {0, 0, 4});

@@ -69,9 +69,11 @@ void ActorRagdollAndIK::ToPuppet() {
   // The capsule stands where the body stood: shots at the lying body strike the bodies on its bones alone.
   StrikeCapsule(false);
   TvRagdoll* ragdoll = _ragdoll.Get();
+  // Simulated first: letting go hands each limb the speed it had, and a kinematic body takes none, so a body
+  // knocked down while it walked would drop where it stood.
+  if (ragdoll && ragdoll->IsKinematic()) ragdoll->SetKinematik(false);
   if (ragdoll && ragdoll->IsConnected()) ragdoll->SetIsConnected(false);
   if (TvBalancerDefault* balancer = _balancer.Get()) balancer->IsStanding = false;
-  if (ragdoll && ragdoll->IsKinematic()) ragdoll->SetKinematik(false);
 }
 
 void ActorRagdollAndIK::OnLateUpdate() {
