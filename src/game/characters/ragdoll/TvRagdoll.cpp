@@ -17,6 +17,7 @@ namespace duskline {
 namespace {
 
 constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
+constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving faster has jumped, not moved
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -431,7 +432,12 @@ void TvRagdoll::FollowLimb(FollowingLimb& limb, bool local, bool move) {
   }
   const float dt = dusk::GameTime().deltaTime;
   const dusk::Vec3 massPos = body ? animated->TransformPoint(body->CentreOfMass()) : animated->Position();
-  if (dt > 0) limb.velocity = (massPos - limb.prevMassPos) / dt;
+  // Faster than a body moves, the pose has jumped (a state begun from its start, a body put back where it rose):
+  // that is no speed to let the limb go with.
+  if (dt > 0) {
+    limb.velocity = (massPos - limb.prevMassPos) / dt;
+    if (dusk::Length(limb.velocity) > kPoseJumpSpeed) limb.velocity = dusk::Vec3(0.0f);
+  }
   limb.prevMassPos = massPos;
   limb.prevPos = position;
   limb.prevRot = rotation;
