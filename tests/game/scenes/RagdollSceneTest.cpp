@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -165,8 +166,8 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
   ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
-  // Standing, the rig follows the animation as it stands: kinematic until something knocks it down.
-  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && rig.IsKinematic());
+  // Risen, the rig follows the animation on its springs.
+  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && !rig.IsKinematic());
   NoteRest(zombie);
 
   Strip standing;
@@ -207,6 +208,28 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
   EXPECT_GT(rig.RagdollRigid()->GetTransform().Position().y, 0.8f) << "upright";
   EXPECT_LT(rising.stretch, 0.1f);
   EXPECT_GT(rising.lowest, -0.08f);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Risen, the rig is let go to its springs: for seconds on end, as it stands and as it walks up to the player, each
+// body stays within a few centimetres of its animated bone, and none sinks into the ground.
+TEST_P(RagdollBodies, RisenItStandsOnItsSpringsWithEveryBodyOnItsBone) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ASSERT_TRUE(rig.IsConnected());
+  ASSERT_FALSE(rig.IsKinematic()) << "the rise has ended: the springs hold the body";
+  float worst = 0, lowest = 10;
+  std::string where;
+  for (int i = 0; i < 60 * 4; ++i) {
+    Frames(1, 1.0f / 60);
+    for (const auto& [body, offset] : Offsets(zombie))
+      if (dusk::Length(offset) > worst) worst = dusk::Length(offset), where = body->Owner().Name();
+    lowest = std::min(lowest, Lowest(zombie));
+  }
+  EXPECT_LT(worst, 0.05f) << where << " left its bone";
+  EXPECT_GT(lowest, -0.03f) << "its feet on the ground, not in it";
+  EXPECT_NE(zombie.state, ActorState::Faint) << "nothing knocks it over";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
 constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving faster has jumped, not moved
+constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -229,9 +230,36 @@ void TvRagdoll::MakeRagdolled() {
       _rootLimb = limb;
     }
   }
+  BuildJointsAtRest(order);
   if (dusk::Animator* animator = _animator.Get()) animator->BindBones(_skeletonObject.Get());
   _ragdolled = true;
   EnableRigids(true);
+}
+
+void TvRagdoll::BuildJointsAtRest(const std::vector<dusk::Transform*>& bones) {
+  // A limit joint holds its body where it sat, and measures its twist and swing from how it sat, when it was
+  // built. The animation has posed the bones by now (a body rising from the ground is bent double): built there,
+  // a standing body would be held bent, and pulled off its bones, by every joint. They are built in the rest pose
+  // the limits are written for, and the bones put back.
+  const dusk::Skeleton* skeleton = _animator ? _animator->GetSkeleton() : nullptr;
+  if (!skeleton) return;
+  struct Held {
+    dusk::Transform* bone;
+    dusk::Vec3 position;
+    dusk::Quat rotation;
+  };
+  std::vector<Held> held;
+  for (dusk::Transform* bone : bones) {
+    const int index = skeleton->FindBone(bone->Owner().Name());
+    if (index < 0 || bone == bones.front()) continue;  // the root keeps its place in the world
+    held.push_back({bone, bone->LocalPosition(), bone->LocalRotation()});
+    const dusk::BoneTransform& rest = skeleton->GetBone(index).rest;
+    bone->SetLocalPose(rest.position, rest.rotation);
+  }
+  for (dusk::Transform* bone : bones)
+    if (auto* joint = bone->Owner().GetComponent<dusk::LimitJoint>()) joint->SetConnectedBody(joint->ConnectedBody());
+  dusk::PhysicsWorld::Get().SyncTransforms();
+  for (const Held& h : held) h.bone->SetLocalPose(h.position, h.rotation);
 }
 
 void TvRagdoll::UndoRagdolled() {
@@ -436,7 +464,11 @@ void TvRagdoll::FollowLimb(FollowingLimb& limb, bool local, bool move) {
   // that is no speed to let the limb go with.
   if (dt > 0) {
     limb.velocity = (massPos - limb.prevMassPos) / dt;
-    if (dusk::Length(limb.velocity) > kPoseJumpSpeed) limb.velocity = dusk::Vec3(0.0f);
+    const float turned = 2 * std::acos(std::min(1.0f, std::abs(limb.rotationDelta.w)));
+    if (dusk::Length(limb.velocity) > kPoseJumpSpeed || turned / dt > kPoseJumpSpin) {
+      limb.velocity = dusk::Vec3(0.0f);
+      limb.rotationDelta = dusk::kIdentity;  // the rig has taken the turn; a limb let go takes no such spin
+    }
   }
   limb.prevMassPos = massPos;
   limb.prevPos = position;

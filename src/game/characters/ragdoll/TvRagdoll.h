@@ -104,6 +104,8 @@ class TvRagdoll final : public BatchBehaviour {
 
  private:
   void MakeRagdolled();
+  /// Builds the template's limit joints with the bones at their rest pose.
+  void BuildJointsAtRest(const std::vector<dusk::Transform*>& bones);
   void UndoRagdolled();
   void Connect();
   void Disconnect();
