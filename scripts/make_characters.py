@@ -246,31 +246,38 @@ def look(name, comment, model, radius=0.32, height=2.0, components=(), children=
 
 # The active ragdoll's bodies, one a bone: (bone, parent body, kg, collider, limit axis, secondary axis, low twist,
 # high twist, swing 1, swing 2). Arms lie along -x (left) and +x (right) in the rest pose, legs along -y; limbs are
-# capsules along their bones, the head keeps the base's hit box. The widest range of each joint is its twist.
+# capsules along their bones, the head keeps the base's hit box. The limits are turns from the rest pose, in degrees,
+# as the physics measures them (twist about the axis, then swing 1 about the secondary axis, then swing 2), and each
+# holds every pose the shipped animations give the joint (rising, walking, running, striking, getting up) with room
+# to spare: a limp body let go in a pose outside them would be wrenched back into them at once, and a standing one
+# held out of them would be pulled off its bones. The widest of them were measured at: spine -11..45 (twist),
+# neck -50..10, upper arm -90..90 with its swing 1 at 76 and its swing 2 all the way round (an arm raised high),
+# forearm -100..113, thigh -166..97 (getting up from the belly, crawling), shin 0..166. A swing of 180 frees its
+# axis; the physics holds swing 1 within 85.
 # The spine and the neck carry bodies too: a bone the animation bends between two bodies would pull the joint
 # between them apart.
 RIG_BODIES = [
     ("Hips", None, 12, {"type": "BoxCollider", "Centre": [0, 0.02, 0], "Size": [0.3, 0.2, 0.2]}, None),
     ("Spine", "Hips", 8, {"type": "BoxCollider", "Centre": [0, 0.09, 0], "Size": [0.28, 0.16, 0.18]},
-     ([1, 0, 0], [0, 1, 0], -25, 25, 15, 15)),
+     ([1, 0, 0], [0, 1, 0], -25, 55, 15, 15)),
     ("Chest", "Spine", 12, {"type": "BoxCollider", "Centre": [0, 0.1, 0], "Size": [0.32, 0.26, 0.2]},
-     ([1, 0, 0], [0, 1, 0], -25, 25, 15, 15)),
+     ([1, 0, 0], [0, 1, 0], -25, 35, 15, 15)),
     ("Neck", "Chest", 1, {"type": "CapsuleCollider", "Centre": [0, 0.05, 0], "Radius": 0.05, "Height": 0.14,
-                          "Direction": 1}, ([1, 0, 0], [0, 1, 0], -30, 30, 30, 20)),
-    ("Head", "Neck", 5, None, ([1, 0, 0], [0, 1, 0], -30, 30, 30, 20)),
+                          "Direction": 1}, ([1, 0, 0], [0, 1, 0], -60, 30, 30, 20)),
+    ("Head", "Neck", 5, None, ([1, 0, 0], [0, 1, 0], -35, 30, 30, 30)),
 ]
 for _side, _x in (("Left", -1), ("Right", 1)):
     RIG_BODIES += [
         (_side + "UpperArm", "Chest", 2.5, {"type": "CapsuleCollider", "Centre": [0.14 * _x, 0, 0], "Radius": 0.05,
-                                            "Height": 0.28, "Direction": 0}, ([0, 0, 1], [1, 0, 0], -80, 80, 45, 80)),
+                                            "Height": 0.28, "Direction": 0}, ([0, 0, 1], [1, 0, 0], -100, 100, 85, 180)),
         (_side + "LowerArm", _side + "UpperArm", 1.5, {"type": "CapsuleCollider", "Centre": [0.13 * _x, 0, 0],
                                                        "Radius": 0.04, "Height": 0.26, "Direction": 0},
-         ([0, 1, 0], [1, 0, 0], -110, 110, 10, 5)),
+         ([0, 1, 0], [1, 0, 0], -110, 125, 85, 120)),
         (_side + "UpperLeg", "Hips", 8, {"type": "CapsuleCollider", "Centre": [0, -0.215, 0], "Radius": 0.07,
-                                         "Height": 0.43, "Direction": 1}, ([1, 0, 0], [0, 1, 0], -80, 80, 20, 30)),
+                                         "Height": 0.43, "Direction": 1}, ([1, 0, 0], [0, 1, 0], -175, 110, 20, 30)),
         (_side + "LowerLeg", _side + "UpperLeg", 4, {"type": "CapsuleCollider", "Centre": [0, -0.26, 0],
                                                      "Radius": 0.05, "Height": 0.52, "Direction": 1},
-         ([1, 0, 0], [0, 1, 0], -100, 100, 5, 5)),
+         ([1, 0, 0], [0, 1, 0], -10, 175, 5, 5)),
     ]
 # Held to the animation by the stronger spring: the shins, so that the feet stay under the body.
 ATTACHED_LIMBS = ["LeftLowerLeg", "RightLowerLeg"]

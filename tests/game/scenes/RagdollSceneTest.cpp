@@ -18,6 +18,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ai/AIMovement.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/characters/ragdoll/RagdollBehaviours.h"
@@ -43,6 +44,29 @@ struct Strip {
   float lowest = 10;  ///< m, the lowest point of any rig collider
   float jitter = 0;   ///< m, the largest change of a body's offset from its animated bone from one frame to the next
 };
+
+/// Degrees the animated pose turns a limit joint from where it was built (the rig's rest pose): about its twist axis,
+/// then its secondary axis (swing 1), then the third (swing 2), as the physics decomposes the turn it limits.
+dusk::Vec3 AnimatedJointAngles(const TvRagdoll& rig, const dusk::Animator& animator, const dusk::LimitJoint& joint) {
+  const dusk::Skeleton& skeleton = *animator.GetSkeleton();
+  dusk::Transform& own = joint.GetTransform();
+  dusk::Transform& other = joint.ConnectedBody()->GetTransform();
+  // At rest: the turn from the parent body's bone down to this one.
+  dusk::Quat rest = dusk::kIdentity;
+  for (int i = skeleton.FindBone(own.Owner().Name()), stop = skeleton.FindBone(other.Owner().Name());
+       i >= 0 && i != stop; i = skeleton.Parent(i))
+    rest = skeleton.GetBone(i).rest.rotation * rest;
+  const dusk::Quat now =
+      dusk::Inverse(rig.GetSkeletonTransform(&other)->Rotation()) * rig.GetSkeletonTransform(&own)->Rotation();
+  const dusk::Vec3 axis = dusk::Normalize(joint.axis);
+  const dusk::Vec3 secondary = dusk::Normalize(joint.secondaryAxis - axis * dusk::Dot(joint.secondaryAxis, axis));
+  const dusk::Quat frame = glm::quat_cast(dusk::Mat3(axis, secondary, dusk::Cross(axis, secondary)));
+  const dusk::Mat3 m = glm::mat3_cast(dusk::Inverse(frame) * dusk::Inverse(rest) * now * frame);
+  auto at = [&](int row, int column) { return m[column][row]; };
+  return dusk::Vec3(std::atan2(-at(1, 2), at(2, 2)), std::asin(std::clamp(at(0, 2), -1.0f, 1.0f)),
+                    std::atan2(-at(0, 1), at(0, 0))) *
+         dusk::kRadToDeg;
+}
 
 class RagdollScene : public SceneFixture {
  protected:
@@ -113,8 +137,9 @@ class RagdollScene : public SceneFixture {
     // Standing still where it rose: no graph walks it away from the blast.
     MotorOf(zombie).StopAI();
     Seconds(0.2f);
-    // Its graphs start with its first frame.
+    // Its graphs start with its first frame, and the run they order goes on without them.
     MotorOf(zombie).StopAI();
+    if (AIMovement* mover = AIMovement::GetMovement(&zombie)) mover->ToStopMoving();
     EXPECT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning(); }, 6));
     Seconds(0.5f);
     return zombie;
@@ -375,7 +400,7 @@ TEST_F(RagdollScene, EachRiggedKindRisesAndStandsInOnePiece) {
   for (const auto& [id, info] : GameDataManager::ActorInfos) {
     const std::string_view prefab = info.Prefab;
     if (!(prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) || prefab == "Zombie_Gunner") continue;
-    Actor& zombie = Risen(id, {0, 0, 6});
+    Actor& zombie = Risen(id, {0, 0, 12});
     const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
     NoteRest(zombie);
     Strip standing;
@@ -434,6 +459,45 @@ TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   gun->Fired = nullptr;
   EXPECT_GE(shots, 3);
   EXPECT_LT(health.Health, full) << "the shots at the drawn head land";
+}
+
+// Every pose the shipped animations give a rig on its feet or crawling (its rise, its walk, run and blows, its
+// get-up) lies within its limit joints: a body let go outside them is wrenched into them at once and flies apart,
+// and one held outside them by its springs is pulled off its bones.
+TEST_F(RagdollScene, EveryShippedPoseOfARiggedKindLiesWithinItsJointLimits) {
+  SpawnPlayer({1023});
+  for (const bool crawling : {false, true})
+    for (const auto& [id, info] : GameDataManager::ActorInfos) {
+      const std::string_view prefab = info.Prefab;
+      if (!(prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) || prefab == "Zombie_Gunner") continue;
+      Actor& zombie = SpawnEnemy(id, {0, 0, 12});
+      const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+      zombie.IsCrawling = crawling;
+      zombie.GetComponent<TvRagdoll>()->SetIsCrawling(crawling);
+      zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", crawling ? 13 : 0);
+      const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+      const dusk::Animator& animator = *zombie.GetComponent<dusk::Animator>();
+      std::vector<dusk::LimitJoint*> joints;
+      zombie.Owner().GetComponentsInChildren(joints, true);
+      std::string outside;
+      // It rises, goes for the player and strikes; knocked down, it lies and gets up again.
+      for (int i = 0; i < 60 * 14 && body && outside.empty(); ++i) {
+        if (i == 60 * 5) zombie.ToFaint();
+        Frames(1, 1.0f / 60);
+        if (!body || !rig.IsRagdolled() || !rig.IsConnected()) continue;
+        for (const dusk::LimitJoint* joint : joints) {
+          const dusk::Vec3 turn = AnimatedJointAngles(rig, animator, *joint);
+          const bool free = joint->swing2 >= 180;
+          if (turn.x < joint->lowTwist || turn.x > joint->highTwist ||
+              std::abs(turn.y) > std::min(joint->swing1, 85.0f) || (!free && std::abs(turn.z) > joint->swing2))
+            outside = joint->Owner().Name() + " at " + std::to_string(turn.x) + ", " + std::to_string(turn.y) + ", " +
+                      std::to_string(turn.z) + " in " + std::string(animator.Runtime().CurrentState(0).Path());
+        }
+      }
+      EXPECT_EQ(outside, "") << prefab << (crawling ? ", crawling" : "");
+      if (body) dusk::Destroy(zombie.Owner());
+      Frames(1, 1.0f / 60);
+    }
 }
 
 }  // namespace
