@@ -93,7 +93,7 @@ float TvBalancerDefault::PoseError() const {
 }
 
 void TvBalancerDefault::OnFixedUpdate() {
-  const TvRagdoll* ragdoll = _ragdoll.Get();
+  TvRagdoll* ragdoll = _ragdoll.Get();
   // Only a body that follows the animation leads the character: one left standing still would hold it back.
   if (!ragdoll || !ragdoll->IsFollowing() || !_bonesFound) return;
   dusk::Transform* hips = _hips.Get();
@@ -105,6 +105,7 @@ void TvBalancerDefault::OnFixedUpdate() {
   // The character follows its physical body across the ground.
   dusk::Transform& character = GetTransform();
   MoveKeepingRig(character, *hips, character.Position() + d, character.Rotation());
+  ragdoll->AimRootAtSkeleton();
 }
 
 // ---- Bounce stabiliser

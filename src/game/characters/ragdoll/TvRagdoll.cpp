@@ -481,6 +481,18 @@ bool TvRagdoll::IsFollowing() const {
   return world && world->IsRunning && !world->IsSuspended && dusk::GameTime().deltaTime > 0;
 }
 
+void TvRagdoll::AimRootAtSkeleton() {
+  if (dusk::DriveJoint* joint = _rootLimb.joint.Get())
+    if (const dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
+      joint->SetTarget(animated->Position(), animated->Rotation());
+}
+
+void TvRagdoll::OnFixedUpdate() {
+  // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
+  // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
+  if (IsFollowing()) AimRootAtSkeleton();
+}
+
 void TvRagdoll::OnLateUpdate() {
   if (!IsFollowing()) return;
 
@@ -492,9 +504,7 @@ void TvRagdoll::OnLateUpdate() {
       rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
   }
 
-  if (dusk::DriveJoint* joint = _rootLimb.joint.Get())
-    if (const dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
-      joint->SetTarget(animated->Position(), animated->Rotation());
+  AimRootAtSkeleton();
   for (FollowingLimb& limb : _followingLimbs) {
     dusk::DriveJoint* joint = limb.joint.Get();
     const dusk::Transform* begin = limb.sklBeginTrans.Get();

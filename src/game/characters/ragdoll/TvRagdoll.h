@@ -93,6 +93,11 @@ class TvRagdoll final : public BatchBehaviour {
   /// Connected and taking the animation this frame: the battle world runs and is not paused.
   bool IsFollowing() const;
 
+  /// Points the root's drive at where its animated bone is now: the character may have moved since the last frame
+  /// took the animation, and the animated skeleton with it.
+  void AimRootAtSkeleton();
+
+  void OnFixedUpdate() override;
   void OnLateUpdate() override;
 
  protected:
