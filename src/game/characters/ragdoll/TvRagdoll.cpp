@@ -293,6 +293,7 @@ void TvRagdoll::EnableRigids(bool enable) {
     // Only the rig's bones: the character's own body and what the hands hold keep their settings.
     if (&body->Owner() == &Owner() || !IsBone(_animator.Get(), body->Owner())) continue;
     if (_skeletonObject && body->GetTransform().IsChildOf(*_skeletonObject)) continue;  // attached anchors
+    const bool wasKinematic = body->IsKinematic();
     switch (_rigidbodyTurnoffType) {
       case RigidbodyTurnoffType::IsKinimatic: body->SetKinematic(!enable); break;
       case RigidbodyTurnoffType::DetectCollisions: body->SetDetectCollisions(enable); break;
@@ -300,6 +301,12 @@ void TvRagdoll::EnableRigids(bool enable) {
         body->SetKinematic(!enable);
         body->SetDetectCollisions(enable);
         break;
+    }
+    // A body switched off was carried by the animation: the speed the physics kept for it (a rise's jump among
+    // it) is none of its own, and would set it drifting, the character following, as soon as it is let go.
+    if (wasKinematic && !body->IsKinematic()) {
+      body->SetVelocity(dusk::Vec3(0.0f));
+      body->SetAngularVelocity(dusk::Vec3(0.0f));
     }
   }
 }
