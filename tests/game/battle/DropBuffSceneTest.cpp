@@ -256,6 +256,9 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
     for (dusk::GraphOwner* brain : brains) brain->SetEnabled(false);
     RunUntil([&] { return !MotorOf(zombie).IsSpawning(); }, 6);
     HealthOf(zombie).MaxHealth = HealthOf(zombie).Health = kTough;
+    // It stands through every blast the rounds set off: knocked down, it would lie below the line the shots take, and
+    // the figure would count the shots that pass over it.
+    zombie.RagdollAndIK = nullptr;
     // Listed as the spawner lists its enemies, which homing rounds look among.
     world->currentEnemies[zombie.UniqueId] = &zombie;
     targets_.push_back(&zombie.Owner());
