@@ -155,7 +155,7 @@ TEST_F(LevelObjectsScene, WaterSplashesRoundAWadingZombieAndItsRippleGoesWhenItL
   dusk::Transform* foot = MotorOf(enemy).GetBone(dusk::HumanBone::LeftFoot);
   ASSERT_TRUE(foot);
   foot->Owner().SetLayer(Layers::CharacterLayer);
-  foot->Owner().AddComponent<dusk::RigidBody>()->SetKinematic(true);
+  // On the shin's body of the rig: a body of its own, with no joint, would be a second root.
   foot->Owner().AddComponent<dusk::BoxCollider>()->SetSize({0.12f, 0.1f, 0.26f});
   foot->Owner().AddComponent<BodyPart>()->Owner = &enemy;
   Seconds(3);  // out of its spawn
