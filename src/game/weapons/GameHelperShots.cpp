@@ -21,6 +21,7 @@
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
@@ -177,8 +178,13 @@ void DoExplosion(dusk::Vec3 position, float /*radius*/, float power, const Weapo
     if (actor && actor->GroupId == owner.GroupId) continue;
     if (actor) {
       if (CharacterMotor* motor = actor->Motor(); motor && motor->IsRagdollMotor) {
+        // A rig carried on its feet is out of the physics: the blast found its capsule, and knocks the whole rig.
+        TvRagdoll* carried = actor->GetComponent<TvRagdoll>();
+        if (carried && !carried->IsCarried()) carried = nullptr;
         actor->ToFaint();
-        if (dusk::RigidBody* body = collider->AttachedBody())
+        if (carried)
+          carried->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
+        else if (dusk::RigidBody* body = collider->AttachedBody())
           body->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
       }
       if (nearest[actor->UniqueId].first != collider || !receivers.insert(actor->UniqueId).second) continue;

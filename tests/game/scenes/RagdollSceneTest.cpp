@@ -91,9 +91,11 @@ class RagdollScene : public SceneFixture {
   static float Lowest(Actor& actor) {
     float lowest = 10;
     std::vector<dusk::Collider*> colliders;
-    actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
+    const TvRagdoll& rig = *actor.GetComponent<TvRagdoll>();
+    rig.RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
+    // A carried rig's colliders are out of the physics, and still where the body shows.
     for (const dusk::Collider* c : colliders)
-      if (!c->IsTrigger() && c->Enabled()) lowest = std::min(lowest, c->WorldBounds().Min().y);
+      if (!c->IsTrigger() && (c->Enabled() || rig.IsCarried())) lowest = std::min(lowest, c->WorldBounds().Min().y);
     return lowest;
   }
   /// Each body's offset from its animated bone, by body.
@@ -191,8 +193,8 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
   ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
-  // Risen, the rig follows the animation on its springs.
-  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && !rig.IsKinematic());
+  // Risen, the rig is carried by the animation, out of the physics until the blast.
+  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && rig.IsCarried());
   NoteRest(zombie);
 
   Strip standing;
@@ -229,6 +231,7 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
       << "stands and walks";
   EXPECT_TRUE(balancer.IsStanding);
   EXPECT_TRUE(HealthOf(zombie).IsRegisteringHits) << "up again";
+  EXPECT_TRUE(rig.IsCarried()) << "on its feet, the animation carries it again";
   Seconds(0.5f);
   EXPECT_GT(rig.RagdollRigid()->GetTransform().Position().y, 0.8f) << "upright";
   EXPECT_LT(rising.stretch, 0.1f);
@@ -236,27 +239,28 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
-// Risen, the rig is let go to its springs. As it walks up to the player each body keeps within a hand's breadth of
-// its animated bone (measured: up to 0.22 m on the big boss at a run); standing there, within a few centimetres
-// (measured: under 0.05 m); none sinks into the ground.
-TEST_P(RagdollBodies, RisenItWalksAndStandsOnItsSpringsWithEveryBodyOnItsBone) {
+// Risen, the rig is carried by the animation. As it walks up to the player and stands there its hips stay on their
+// animated bone, no body leaves its place under its parent bone and none sinks into the ground. (The bodies above
+// the hips show the aim's bend of the spine and the head, which the animated skeleton does not take.)
+TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInPlace) {
   SpawnPlayer({1023});
   Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
-  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   ASSERT_TRUE(rig.IsConnected());
-  ASSERT_FALSE(rig.IsKinematic()) << "the rise has ended: the springs hold the body";
-  float walking = 0, standing = 0, lowest = 10;
-  std::string where;
-  constexpr int kFrames = 60 * 4, kStanding = 60 * 3;  // it has reached the player by then
+  ASSERT_TRUE(rig.IsCarried()) << "the rise has ended: the animation carries the body";
+  NoteRest(zombie);
+  const dusk::RigidBody* hips = rig.RagdollRigid();
+  float drift = 0, stretch = 0, lowest = 10;
+  constexpr int kFrames = 60 * 4;  // it reaches the player and stands there
   for (int i = 0; i < kFrames; ++i) {
     Frames(1, 1.0f / 60);
-    float& worst = i < kStanding ? walking : standing;
-    for (const auto& [body, offset] : Offsets(zombie))
-      if (dusk::Length(offset) > worst) worst = dusk::Length(offset), where = body->Owner().Name();
+    drift = std::max(drift, dusk::Length(Offsets(zombie).at(hips)));
+    stretch = std::max(stretch, Stretch(zombie));
     lowest = std::min(lowest, Lowest(zombie));
   }
-  EXPECT_LT(walking, 0.3f) << where << " left its bone";
-  EXPECT_LT(standing, 0.05f) << where << " left its bone";
+  EXPECT_TRUE(rig.IsCarried());
+  EXPECT_LT(drift, 0.01f) << "the hips left their bone";
+  EXPECT_LT(stretch, 0.02f) << "a body was pulled from its place";
   EXPECT_GT(lowest, -0.03f) << "its feet on the ground, not in it";
   EXPECT_NE(zombie.state, ActorState::Faint) << "nothing knocks it over";
   EXPECT_TRUE(logged.empty()) << logged.front();

@@ -139,8 +139,50 @@ void TvRagdoll::SetIsConnected(bool value) {
 }
 
 void TvRagdoll::SetKinematik(bool value) {
+  _isCarried = false;
+  SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
+}
+
+void TvRagdoll::Carry() {
+  if (!_isConnected) return;
+  _isKinematic = true;
+  EnableRigids(false);
+  _isCarried = true;
+  PlaceOnSkeleton();
+  SetInWorld(false);
+}
+
+void TvRagdoll::SetInWorld(bool value) {
+  if (value != _outOfWorld) return;
+  _outOfWorld = !value;
+  std::vector<dusk::Transform*> bones;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (dusk::Transform* bone = ref.Get()) bones.push_back(bone);
+  for (dusk::Transform* bone : bones) {
+    dusk::SceneObject& object = bone->Owner();
+    // The body first going out and last coming in: its colliders never hang on another body meanwhile.
+    if (value)
+      if (auto* body = object.GetComponent<dusk::RigidBody>()) {
+        body->SetEnabled(true);
+        dusk::PhysicsWorld::Get().SetKinematicPushes(*body, false);  // taken anew as it comes back
+      }
+    std::vector<dusk::Collider*> colliders;
+    object.GetComponents(colliders);
+    for (dusk::Collider* collider : colliders)
+      if (!collider->IsTrigger()) collider->SetEnabled(value);
+    if (!value)
+      if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
+  }
+  if (value && !bones.empty()) BuildJointsAtRest(bones);
+}
+
+void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier) {
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (dusk::Transform* bone = ref.Get())
+      if (auto* body = bone->Owner().GetComponent<dusk::RigidBody>())
+        body->AddExplosionForce(force, centre, radius, upwardsModifier);
 }
 
 void TvRagdoll::SetSpringRate(float value) {
@@ -196,6 +238,7 @@ void TvRagdoll::MakeRagdolled() {
   for (size_t i = 0; i < order.size(); ++i)
     for (dusk::Transform* child : order[i]->Children())
       if (_tranToSkelet.contains(child)) order.push_back(child);
+  _rigBones.assign(order.begin(), order.end());
   bool haveRoot = false;
   for (dusk::Transform* bone : order) {
     dusk::Transform* animated = _tranToSkelet.at(bone).Get();
@@ -263,6 +306,8 @@ void TvRagdoll::BuildJointsAtRest(const std::vector<dusk::Transform*>& bones) {
 }
 
 void TvRagdoll::UndoRagdolled() {
+  _isCarried = false;
+  SetInWorld(true);
   EnableRigids(false);
   for (std::vector<FollowingLimb>* limbs : {&_followingLimbs, &_attachedLimbs})
     for (FollowingLimb& limb : *limbs)
@@ -281,6 +326,7 @@ void TvRagdoll::UndoRagdolled() {
   _rootLimb = {};
   _tranToSkelet.clear();
   _tranToRagdoll.clear();
+  _rigBones.clear();
   _skeletonObject = nullptr;
   _ragdollRootObject = nullptr;
   _ragdolled = false;
@@ -308,6 +354,40 @@ void TvRagdoll::EnableRigids(bool enable) {
       body->SetVelocity(dusk::Vec3(0.0f));
       body->SetAngularVelocity(dusk::Vec3(0.0f));
     }
+  }
+  EnableDrives(enable);
+}
+
+void TvRagdoll::EnableDrives(bool enable) {
+  auto set = [enable](FollowingLimb& limb, bool attached) {
+    // The anchor first: the drive waits for its body.
+    if (dusk::RigidBody* anchor = limb.anchor.Get(); anchor && anchor->Enabled() != enable) anchor->SetEnabled(enable);
+    dusk::DriveJoint* joint = limb.joint.Get();
+    if (!joint || joint->Enabled() == enable) return;
+    joint->SetEnabled(enable);
+    // Switched on, a drive rests where its body is: an attached limb's belongs on its anchor.
+    if (enable && attached) joint->SetTarget(dusk::Vec3(0.0f), dusk::kIdentity);
+  };
+  set(_rootLimb, false);
+  for (FollowingLimb& limb : _followingLimbs) set(limb, false);
+  for (FollowingLimb& limb : _attachedLimbs) set(limb, true);
+}
+
+void TvRagdoll::PlaceOnSkeleton() {
+  // The top bone in the world: the rig hangs under an object of its own, the animated skeleton under the
+  // character, and the two need not sit alike (the hips may be an attached limb, held in the world).
+  dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
+  if (auto it = top ? _tranToSkelet.find(top) : _tranToSkelet.end(); it != _tranToSkelet.end() && it->second)
+    if (const dusk::Transform* animated = it->second.Get();
+        top->Position() != animated->Position() || top->Rotation() != animated->Rotation())
+      top->SetPose(animated->Position(), animated->Rotation());
+  for (const auto& [rig, animated] : _tranToSkelet) {
+    const dusk::Transform* from = animated.Get();
+    auto* to = const_cast<dusk::Transform*>(rig);
+    if (!from || to == top) continue;
+    // An unchanged bone writes nothing: a write moves the body in the physics.
+    if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation())
+      to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
   }
 }
 
@@ -357,6 +437,8 @@ void TvRagdoll::Connect() {
   }
   _isConnected = true;
   UpdateSpring();
+  // A rig switched off is connected with its drives off too: they come on with its bodies.
+  if (_isKinematic) EnableDrives(false);
   ResetLimbs();
 }
 
@@ -385,6 +467,7 @@ void TvRagdoll::Disconnect() {
   for (FollowingLimb& limb : _attachedLimbs) release(limb, true);
   if (_rootLimb.ragEndRigid) release(_rootLimb, false);
   _isConnected = false;
+  _isCarried = false;
 }
 
 void TvRagdoll::UpdateSpring() {
@@ -497,11 +580,20 @@ void TvRagdoll::AimRootAtSkeleton() {
 void TvRagdoll::OnFixedUpdate() {
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
-  if (IsFollowing()) AimRootAtSkeleton();
+  if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
 }
 
 void TvRagdoll::OnLateUpdate() {
   if (!IsFollowing()) return;
+
+  if (_isCarried) {
+    // The speeds are still taken, for the limbs to be let go with.
+    FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
+    for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
+    for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
+    PlaceOnSkeleton();
+    return;
+  }
 
   for (const FixedLimb& limb : _fixedLimbs) {
     const dusk::Transform* animated = limb.sklTransFrom.Get();
