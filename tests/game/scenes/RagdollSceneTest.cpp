@@ -212,6 +212,8 @@ TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingS
   Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
   ASSERT_EQ(zombie.state, ActorState::Faint);
   EXPECT_FALSE(rig.IsConnected());
+  EXPECT_TRUE(rig.RagdollRigid()->Enabled() && !rig.RagdollRigid()->IsKinematic())
+      << "the blast hands it to the physics";
   EXPECT_TRUE(zombie.IsAlive());
   EXPECT_FALSE(HealthOf(zombie).IsRegisteringHits) << "lying, shots pass the upright capsule for the bones";
 
@@ -259,6 +261,9 @@ TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInP
     lowest = std::min(lowest, Lowest(zombie));
   }
   EXPECT_TRUE(rig.IsCarried());
+  // Carried, the rig is out of the physics but for the head's hit box, which stands above the capsule.
+  for (const dusk::RigidBody* body : Bodies(zombie))
+    EXPECT_EQ(body->Enabled(), body->Owner().Name().find("Head") != std::string::npos) << body->Owner().Name();
   EXPECT_LT(drift, 0.01f) << "the hips left their bone";
   EXPECT_LT(stretch, 0.02f) << "a body was pulled from its place";
   EXPECT_GT(lowest, -0.03f) << "its feet on the ground, not in it";

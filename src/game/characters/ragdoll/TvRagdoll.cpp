@@ -25,6 +25,8 @@ bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   return skeleton && skeleton->FindBone(object.Name()) >= 0;
 }
 
+bool IsHeadBone(const dusk::SceneObject& object) { return object.Name().find("Head") != std::string::npos; }
+
 float Wrapped(float degrees) {
   degrees = std::fmod(degrees, 360.0f);
   if (degrees > 180) degrees -= 360;
@@ -162,6 +164,8 @@ void TvRagdoll::SetInWorld(bool value) {
     if (dusk::Transform* bone = ref.Get()) bones.push_back(bone);
   for (dusk::Transform* bone : bones) {
     dusk::SceneObject& object = bone->Owner();
+    // The head keeps its hit box: it stands above the capsule, and a shot that meets it is a head shot by its name.
+    if (IsHeadBone(object)) continue;
     // The body first going out and last coming in: its colliders never hang on another body meanwhile.
     if (value)
       if (auto* body = object.GetComponent<dusk::RigidBody>()) {
