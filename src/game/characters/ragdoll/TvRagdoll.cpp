@@ -1,7 +1,9 @@
 #include "game/characters/ragdoll/TvRagdoll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -162,10 +164,25 @@ void TvRagdoll::SetInWorld(bool value) {
   std::vector<dusk::Transform*> bones;
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
     if (dusk::Transform* bone = ref.Get()) bones.push_back(bone);
+  // Kept in the physics: the head, whose hit box stands above the capsule (a shot that meets it is a head shot by
+  // its name), and a body that carries the hit box of a bone without a body of its own (a foot the water sees).
+  auto solid = [](const dusk::SceneObject& object) {
+    std::vector<dusk::Collider*> colliders;
+    object.GetComponents(colliders);
+    return std::any_of(colliders.begin(), colliders.end(), [](const dusk::Collider* c) { return !c->IsTrigger(); });
+  };
+  std::unordered_map<const dusk::Transform*, const dusk::Transform*> carrier;  // parents come first
+  std::unordered_set<const dusk::Transform*> kept;
   for (dusk::Transform* bone : bones) {
+    const bool body = bone->Owner().GetComponent<dusk::RigidBody>() != nullptr;
+    auto parent = carrier.find(bone->Parent());
+    carrier[bone] = body ? bone : (parent != carrier.end() ? parent->second : nullptr);
+    if (body && IsHeadBone(bone->Owner())) kept.insert(bone);
+    if (!body && carrier[bone] && solid(bone->Owner())) kept.insert(carrier[bone]);
+  }
+  for (dusk::Transform* bone : bones) {
+    if (kept.contains(carrier[bone])) continue;
     dusk::SceneObject& object = bone->Owner();
-    // The head keeps its hit box: it stands above the capsule, and a shot that meets it is a head shot by its name.
-    if (IsHeadBone(object)) continue;
     // The body first going out and last coming in: its colliders never hang on another body meanwhile.
     if (value)
       if (auto* body = object.GetComponent<dusk::RigidBody>()) {
