@@ -37,6 +37,18 @@ def icon(name, shapes, fill="#ffffff", size=96):
     svg(name, size, size, f'<g transform="translate(0 3)" opacity="0.35">{dark}</g>{dark}{light}')
 
 
+def cartridges(name, fills):
+    """The auto-fire icon: three upright cartridges, outlined like the icons, each in its own colour with a band."""
+    def shell(x, fill, width):
+        return (f'<path d="M{x} 80 L{x} 46 Q{x} 26 {x + 8} 16 Q{x + 16} 26 {x + 16} 46 L{x + 16} 80 Z" fill="{fill}" '
+                f'stroke="{fill}" stroke-width="{width}" stroke-linejoin="round"/>')
+    xs = (11, 40, 69)
+    dark = "".join(shell(x, OUTLINE, 8) for x in xs)
+    light = "".join(shell(x, fill, 0) + f'<rect x="{x}" y="58" width="16" height="5" fill="{OUTLINE}" opacity="0.45"/>'
+                    for x, fill in zip(xs, fills))
+    svg(name, 96, 96, f'<g transform="translate(0 3)" opacity="0.35">{dark}</g>{dark}{light}')
+
+
 # ---- Sprites
 
 def sprites():
@@ -117,11 +129,8 @@ def sprites():
     icon("ScopeOff", '<circle cx="48" cy="48" r="32" fill="none" stroke="FILL" stroke-width="12"/>'
          '<rect x="44" y="6" width="8" height="84" fill="FILL"/><rect x="6" y="44" width="84" height="8" fill="FILL"/>',
          fill="#7c8799")
-    icon("AutoOn", '<path d="M16 30 L56 30 L56 20 L84 40 L56 60 L56 50 L16 50 Z" fill="FILL" stroke="FILL" '
-         'stroke-width="STROKEW" stroke-linejoin="round"/><circle cx="24" cy="74" r="8" fill="FILL"/>'
-         '<circle cx="48" cy="74" r="8" fill="FILL"/><circle cx="72" cy="74" r="8" fill="FILL"/>', fill="#ffc53a")
-    icon("AutoOff", '<path d="M16 30 L56 30 L56 20 L84 40 L56 60 L56 50 L16 50 Z" fill="FILL" stroke="FILL" '
-         'stroke-width="STROKEW" stroke-linejoin="round"/><circle cx="48" cy="74" r="8" fill="FILL"/>', fill="#7c8799")
+    cartridges("AutoOn", ("#ffc53a", "#ffc53a", "#ffc53a"))
+    cartridges("AutoOff", ("#4a5364", "#7c8799", "#4a5364"))
     icon("Eye", '<path d="M6 48 Q48 8 90 48 Q48 88 6 48 Z" fill="FILL" stroke="FILL" stroke-width="STROKEW" '
          'stroke-linejoin="round"/><circle cx="48" cy="48" r="14" fill="#0b0f15"/>')
     icon("EyeLook", '<path d="M6 48 Q48 8 90 48 Q48 88 6 48 Z" fill="FILL" stroke="FILL" stroke-width="STROKEW" '

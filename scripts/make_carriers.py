@@ -35,10 +35,16 @@ def balloon_model():
                        "carried hand holds it, up to the knot." + NOTE,
             "palette": {"skin": "#c8262c", "shine": "#f06a5a", "knot": "#8e1a20", "string": "#e8e4dc"},
             "parts": [
-                {"name": "skin", "shape": "sphere", "radius": 0.7, "rings": 10, "sides": 14, "position": [0, 4.75, 0],
-                 "scale": [1, 1.18, 1], "color": "skin"},
+                # Turned as a teardrop, pinched to the knot, on twenty sides: it is seen at 20 m and more, in its far
+                # form of ten, where a coarse sphere showed as a cut red stone.
+                {"name": "skin", "shape": "lathe", "color": "skin", "sides": 20,
+                 "profile": [[0, 4.02], [0.16, 4.06], [0.38, 4.2], [0.56, 4.42], [0.67, 4.68], [0.7, 4.92],
+                             [0.66, 5.18], [0.55, 5.4], [0.37, 5.57], [0.17, 5.66], [0, 5.68]]},
+                # A highlight on either side, standing just out of the skin, so it shows whichever way it turns.
                 {"name": "shine", "shape": "sphere", "radius": 0.16, "rings": 5, "sides": 8,
-                 "position": [0.3, 5.1, 0.46], "scale": [1, 1.4, 0.5], "color": "shine", "shade": False},
+                 "position": [0.25, 5.15, 0.58], "rotation": [0, 23, 0], "scale": [1, 1.4, 0.5], "color": "shine", "shade": False},
+                {"name": "shine back", "shape": "sphere", "radius": 0.16, "rings": 5, "sides": 8,
+                 "position": [-0.25, 5.15, -0.58], "rotation": [0, 23, 0], "scale": [1, 1.4, 0.5], "color": "shine", "shade": False},
                 {"name": "knot", "shape": "cylinder", "radius": [0.03, 0.11], "height": 0.16, "sides": 8,
                  "position": [0, 3.92, 0], "color": "knot"},
                 {"name": "string", "shape": "cylinder", "radius": 0.012, "height": 1.5, "sides": 4,

@@ -49,6 +49,21 @@ LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
 
 
+
+def radar_dish():
+    """The radar's dish in its own frame, its axis up Y: a parabolic shell 7.2 m across, ribbed behind."""
+    outer = [[0, 0], [0.6, 0.03], [1.2, 0.1], [1.8, 0.24], [2.4, 0.45], [3.0, 0.74], [3.5, 1.1], [3.6, 1.25]]
+    inner = [[3.4, 1.2], [2.9, 0.86], [2.3, 0.6], [1.7, 0.4], [1.1, 0.28], [0.5, 0.22], [0, 0.2]]
+    parts = [{"name": "dish", "shape": "lathe", "profile": outer + inner, "sides": 32, "color": "dish"},
+             {"name": "hub", "shape": "cylinder", "radius": 0.6, "height": 0.5, "sides": 12, "position": [0, -0.2, 0], "color": "dishBack"}]
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        c, n = math.cos(a), math.sin(a)
+        for (r0, y0), (r1, y1) in (((0.6, -0.04), (2.0, 0.25)), ((2.0, 0.25), (3.5, 1.0))):
+            parts.append({"name": "rib", "shape": "limb", "from": [round(r0 * c, 3), y0, round(r0 * n, 3)],
+                          "to": [round(r1 * c, 3), y1, round(r1 * n, 3)], "radius": 0.06, "sides": 4, "round": 0, "color": "dishBack"})
+    return parts
+
 def model(name, data):
     write(os.path.join(ROOT, KIT + name + ".json"), data)
 
@@ -65,6 +80,31 @@ SAND = {"sand": "#c99a66", "sandLight": "#d8ac74", "sandDark": "#a87c52", "rock"
 CONCRETE = {"slab": "#9c9088", "slabDark": "#857a74", "seam": "#5e5652", "paint": "#e0b040", "oil": "#4e4844"}
 OLIVE = {"olive": "#5f6444", "oliveDark": "#474b33", "oliveLight": "#777c56", "canvas": "#8e8258",
          "tyre": "#26221f", "steel": "#5a5b58", "glass": "#2c3438", "lamp": "#ffd27a"}
+
+
+# The courses of the sandbag wall: (height of the sacks' middles, first sack's x, sacks, set back, colour, sack depth).
+# Each sack is a flattened pillow with round ends and a cord round one end, turned and tinted a little its own way.
+SANDBAG_COURSES = [(0.1, -1.5, 6, 0.0, "sackDark", 0.6), (0.29, -1.2, 5, 0.01, "sack", 0.56),
+                   (0.48, -1.5, 6, 0.02, "sackLight", 0.52), (0.67, -1.2, 5, 0.03, "sack", 0.48),
+                   (0.86, -1.5, 6, 0.04, "sackDark", 0.44)]
+
+
+def sandbag_courses():
+    parts = []
+    for c, (y, x0, count, back, colour, depth) in enumerate(SANDBAG_COURSES):
+        for n in range(count):
+            x = x0 + 0.6 * n
+            yaw = ((c * 7 + n * 5) % 9 - 4) * 1.0
+            roll = ((c * 3 + n * 4) % 5 - 2) * 1.0
+            tone = colour if (c + n) % 3 else ("sackShade" if colour != "sackLight" else "sack")
+            squash = [1.0, 0.72, depth / 0.26]
+            turn = {"rotation": [0, yaw, roll], "scale": squash}
+            end = 0.17 if (c + n) % 2 else -0.17
+            parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.17, 0, 0], "to": [0.17, 0, 0],
+                          "radius": 0.13, "round": 2, "sides": 8, "position": [x, y, back], "color": tone, **turn})
+            parts.append({"name": "tie %d %d" % (c, n), "shape": "limb", "from": [end - 0.01, 0, 0], "to": [end + 0.01, 0, 0],
+                          "radius": 0.134, "sides": 8, "position": [x, y, back], "color": "tie", **turn})
+    return parts
 
 
 def kit():
@@ -145,18 +185,12 @@ def kit():
     model("Sandbags", {
         "comment": "A bowed wall of tan sandbags, 3.6 m wide and 1.0 m tall, its rear face at z = -0.3; the enemy side is +Z.",
         "palette": {"sack": "#b39a6c", "sackDark": "#98815a", "sackLight": "#c7ae7e", "sackShade": "#85704e", "tie": "#6c5a40"},
-        "parts": [
-            {"name": "course 1", "shape": "box", "size": [0.6, 0.22, 0.6], "bevel": 0.08, "position": [-1.5, 0.11, 0], "rotation": [0, -4, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
-            {"name": "course 2", "shape": "box", "size": [0.6, 0.21, 0.56], "bevel": 0.08, "position": [-1.2, 0.32, 0.01], "rotation": [2, 4, -2], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "course 3", "shape": "box", "size": [0.6, 0.21, 0.52], "bevel": 0.08, "position": [-1.5, 0.52, 0.02], "rotation": [-2, -5, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackLight"},
-            {"name": "course 4", "shape": "box", "size": [0.6, 0.2, 0.48], "bevel": 0.08, "position": [-1.2, 0.72, 0.03], "rotation": [1, 3, -3], "repeat": {"count": 5, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "course 5", "shape": "box", "size": [0.58, 0.19, 0.44], "bevel": 0.08, "position": [-1.5, 0.9, 0.04], "rotation": [-1, -4, 2], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackDark"},
-            # The top sacks up close over the sights: each one's tied end folded under, its stitched seam and a
-            # crease, so that they read as sacks and not as bevelled blocks.
-            {"name": "fold", "shape": "box", "size": [0.09, 0.03, 0.34], "bevel": 0.01, "position": [-1.73, 0.975, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sack"},
-            {"name": "tie", "shape": "box", "size": [0.025, 0.012, 0.3], "position": [-1.66, 0.99, 0.04], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
-            {"name": "seam", "shape": "box", "size": [0.4, 0.006, 0.012], "position": [-1.48, 0.996, -0.1], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "tie"},
-            {"name": "crease", "shape": "box", "size": [0.02, 0.006, 0.3], "position": [-1.38, 0.996, 0.06], "rotation": [0, 12, 0], "repeat": {"count": 6, "step": [0.6, 0, 0]}, "color": "sackShade"},
+        # Five courses of sacks laid along the wall, each course set back a little and every other one staggered by
+        # half a sack, and one sack laid across the top.
+        "parts": sandbag_courses() + [
+            # The fill the sacks are laid round: what shows between their rounded ends from the battle's raised
+            # camera is packed sand, never the ground behind the wall.
+            {"name": "fill", "shape": "box", "size": [2.9, 0.86, 0.3], "position": [0, 0.43, 0.02], "color": "sackShade"},
             {"name": "header", "shape": "box", "size": [0.3, 0.12, 0.5], "bevel": 0.05, "position": [0.62, 0.995, 0.02], "rotation": [0, 6, 3], "color": "sackLight"},
         ]})
     model("Fence", {
@@ -238,13 +272,16 @@ def kit():
     model("Radar", {
         "comment": "The base's radar: a 16 m lattice mast and a 7 m dish tilted to the sky, a red warning lamp at its top: the landmark at the end of the gate's lane.",
         "palette": {"steel": "#6a6660", "steelDark": "#4c4844", "dish": "#d8d2c4", "dishBack": "#9e988c", "lamp": "#ff4a2a"},
+        "groups": {"dish": radar_dish()},
         "parts": [
             {"name": "mast leg", "shape": "limb", "from": [-1.8, 0, -1.8], "to": [-0.6, 15, -0.6], "radius": 0.14, "sides": 5, "round": 0, "color": "steel", "mirror": True},
             {"name": "mast leg back", "shape": "limb", "from": [-1.8, 0, 1.8], "to": [-0.6, 15, 0.6], "radius": 0.14, "sides": 5, "round": 0, "color": "steel", "mirror": True},
             {"name": "mast tie", "shape": "box", "size": [3.2, 0.12, 0.12], "position": [0, 3, -1.55], "color": "steelDark", "repeat": {"count": 4, "step": [0, 3, 0.24]}},
             {"name": "mast tie back", "shape": "box", "size": [3.2, 0.12, 0.12], "position": [0, 3, 1.55], "color": "steelDark", "repeat": {"count": 4, "step": [0, 3, -0.24]}},
             {"name": "turntable", "shape": "cylinder", "radius": 1.2, "height": 0.8, "sides": 10, "position": [0, 15.4, 0], "color": "steelDark"},
-            {"name": "dish", "shape": "lathe", "profile": [[0, 0], [1.2, 0.1], [2.4, 0.45], [3.5, 1.1], [3.6, 1.25], [3.4, 1.2], [2.3, 0.6], [1.1, 0.28], [0, 0.2]], "sides": 16, "position": [0, 17.6, 0.6], "rotation": [-55, 0, 0], "color": "dish"},
+            # The dish turned on 32 sides, so that its far form keeps 16 and it reads as a smooth bowl from the gate, not
+            # a crumpled horn; its back carries a hub and eight ribs.
+            {"use": "dish", "position": [0, 17.6, 0.6], "rotation": [-55, 0, 0]},
             {"name": "feed", "shape": "limb", "from": [0, 17.6, 0.6], "to": [0, 19.6, 2.0], "radius": 0.07, "sides": 4, "round": 0, "color": "steelDark"},
             {"name": "lamp", "shape": "sphere", "radius": 0.22, "rings": 3, "sides": 6, "position": [0, 19.7, 2.05], "color": "lamp", "material": "Glow", "shade": False},
         ]})

@@ -195,19 +195,25 @@ FIRST_MAP_BOSSES = [
     [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
      boss_entry(place=FAR_PLACE)],
 ]
-# Entries of a small, middle and large wave, and the fewest enemies of each random entry (up to two more). The maps
-# after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
-BUCKETS = [(1, 5, 3), (6, 8, 2), (9, 12, 1)]
+# Entries of a small, middle and large wave, and the fewest and most enemies of each random entry. Up to the fifteenth
+# level the maps draw small waves alone, the Harbour's and the Rooftops': on the roofs every shot of the sniper rifle
+# slows time while the camera rides the round, some four seconds of play a shot, so a sub-level there lasts as long as
+# its zombies take to shoot one by one. A small wave's entries bring one to three. The maps after the fifteenth
+# sub-level also draw middle and large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 1, 3), (6, 8, 2, 4), (9, 12, 1, 3)]
+# Seconds at most between two entries of a random wave, by bucket: a small wave's fewer zombies come in over as long
+# as a thicker one's did, so that a sub-level elsewhere still lasts half a minute and more.
+WAVE_ENTRY_GAPS = [6.0, 4.0, 4.0]
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
+FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
 
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
-WAVE_ENTRY_GAP = 4.0  # seconds at most between two of its entries
 
 
-def random_wave(index, entries, seed, total_min):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
     Entries come in one after another over the wave's first WAVE_SPREAD seconds; about one in four waits for its enemy's
     death before the next, for at most 8 s."""
@@ -216,12 +222,14 @@ def random_wave(index, entries, seed, total_min):
     for n in range(entries):
         state = (state * 1103515245 + 12345) % 2147483648
         actor_id = CROWD[state % len(CROWD)]
-        total = total_min + (state >> 8) % 3
-        delay = round(1 + n * min(WAVE_ENTRY_GAP, WAVE_SPREAD / entries), 1)
+        total = fewest + (state >> 8) % (most - fewest + 1)
+        delay = round(1 + n * min(gap, WAVE_SPREAD / entries), 1)
         interval = round(2 + ((state >> 12) % 5) * 0.5, 1)
         await_dead = (state >> 16) % 4 == 0
         infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
                            8 if await_dead else 0))
+    for n in range(max(0, fewest_in_wave - sum(e["Total"] for e in infos))):
+        infos[n % len(infos)]["Total"] += 1
     return infos
 
 
@@ -229,13 +237,14 @@ def filled_buckets(first, per_bucket, seed, boss):
     """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
     entries among their entries)."""
     rows = [list(w) for w in first]
-    for low, high, total_min in BUCKETS:
+    for (low, high, fewest, most), gap in zip(BUCKETS, WAVE_ENTRY_GAPS):
         have = sum(1 for w in rows if low <= len(w) <= high)
         low = max(low, SMALLEST_RANDOM_WAVE)
         for k in range(per_bucket - have):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
-            wave = random_wave(len(rows), size - bosses, seed, total_min)
+            fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave)
             for b in range(bosses):
                 wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)
@@ -320,23 +329,33 @@ BASE_RELOAD = {0: 1.2, 1: 2.0, 2: 2.4, 3: 2.6, 4: 3.0, 5: 3.5, 6: 1.8, 7: 3.0, 8
 # first level's attack instead, and costs the price of the level before it times LEVEL_PRICE_GROWTH.
 SHOP_ATTACK_GROW = 0
 LEVEL_ATTACK_STEP = 0.4
-# Weapons whose first level hits below their type's attack, gaining the same per level: the sniper rifle that the
-# Rooftops lend at the player's level is weak there unless the player has raised it.
+# Weapons whose first level hits below their type's attack, and weapons that gain more per level than their type: the
+# sniper rifle that the Rooftops lend at the player's level is weak there unless the player has raised it, and every
+# shot of it on the roofs costs some three seconds of slowed time. A roof's zombie (health 1.5 x (its own + 5 x
+# (level + 1)), 120 to 172 there) takes nine to thirteen body shots at its first level, two at its second, one from
+# its fourth; a boss falls to one to three once it is raised a dozen times.
 FIRST_LEVEL_ATTACK = {1024: 12}
+LEVEL_ATTACK_GAIN = {1024: 60}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
+# Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
+# half a head, and each stray round of the sniper rifle is another slowed shot.
+SPREAD = {1024: 0.0}
+# Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
+# come every fifth slowed shot.
+MAGAZINE = {1024: 10}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
     en, cn, ct = names
     row = {"ID": id_, "Type": type_, "Name": en, "CNName": cn, "CTName": ct, "PrefabName": prefab,
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
-           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": BASE_AMMO[type_],
+           "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": MAGAZINE.get(id_, BASE_AMMO[type_]),
            "BulletSpeed": 120,
            "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
-           "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": BASE_SPREAD[type_]}
+           "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": SPREAD.get(id_, BASE_SPREAD[type_])}
     if extra.get("ExplodeOnHit"):
         row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
     row.update(extra)
@@ -394,14 +413,21 @@ def weapons():
     return rows
 
 
-def level_list(type_, attrs, count, first_attack=None):
-    levels = []
+def level_attack(type_, lv, first_attack=None, gain=None):
     base = BASE_ATTACK[type_]
     first = base if first_attack is None else first_attack
+    if gain is not None:
+        return first + gain * (lv - 1)
+    return int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first)
+
+
+def level_list(type_, attrs, count, first_attack=None, gain=None, ammo=None):
+    levels = []
+    first_ammo = BASE_AMMO[type_] if ammo is None else ammo
     for lv in range(1, count + 1):
         top = lv == count
-        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": BASE_AMMO[type_] + (lv - 1) // 10,
-               "Attack": int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first),
+        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": first_ammo + (lv - 1) // 10,
+               "Attack": level_attack(type_, lv, first_attack, gain),
                "Coins": 0 if top else int(FIRST_LEVEL_PRICE * LEVEL_PRICE_GROWTH ** (lv - 1)), "Diamond": 0,
                "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
         if 3 in attrs or 6 in attrs:
@@ -427,7 +453,8 @@ def level_list(type_, attrs, count, first_attack=None):
 def weapon_levels():
     table = {}
     for id_, type_, _slot, _grade, _u, _l, _c, _v, _n, _p, attrs, _e in SHOP:
-        table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_))
+        table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_), LEVEL_ATTACK_GAIN.get(id_),
+                                    MAGAZINE.get(id_))
     for id_, type_, *_rest in HIDDEN:
         table[str(id_)] = level_list(type_, (), 1)
     return table

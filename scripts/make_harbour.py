@@ -49,6 +49,8 @@ DOOR_AHEAD = 25.0
 # What each placed piece blocks: collider centre and size in the model's frame; None for one that blocks nothing.
 PROPS = {
     "PalletLoad": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
+    "PalletCartons": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
+    "PalletTarp": ([0, 0.5, 0], [1.2, 1.0, 1.0]),
     "Pallets": ([0, 0.4, 0], [1.2, 0.8, 1.0]),
     "CargoCrate": ([0, 0.5, 0], [2.2, 1.0, 1.1]),
     "Barrier": ([0, 0.5, 0], [3.0, 1.0, 0.6]),
@@ -83,6 +85,20 @@ def prop(name, model, position, yaw=0.0, shadows=None, solid=True):
     return obj(name, position, components, yaw)
 
 
+# m: the top of the cargo the player crouches behind. The eye in cover sits little above a metre and half a metre
+# behind the cargo, so a metre-high top filled the lower half of the view with its lid; this low, the lane shows
+# over it from the lowest quarter of the screen. The cover volume keeps its metre: it is still a low cover.
+OBSTACLE_TOP = 0.86
+
+
+def obstacle(name, model, position, yaw):
+    """A piece of a cover's obstacle, its model and collider squat to OBSTACLE_TOP."""
+    centre, size = PROPS[model]
+    o = prop(name, model, position, yaw)
+    o["scale"] = [1, round(OBSTACLE_TOP / (centre[1] + size[1] / 2), 4), 1]
+    return o
+
+
 def footprint(model, position, yaw):
     """The ground rectangle a piece's collider covers; None for one with none."""
     return map_kit.footprint(PROPS.get(model), position, yaw)
@@ -99,12 +115,13 @@ ZONES = [
         # Between container stacks: the lane is a canyon of steel, the sea glimpsed through the gaps on the west.
         "name": "Container Quay",
         "cover": (0.2, 3.6, 1.0),
-        "pieces": [("Cover Pallet", "PalletLoad", -1.0, 0.5, 0.0), ("Cover Pallet 2", "PalletLoad", 0.2, 0.5, 0.0),
-                   ("Cover Pallet 3", "PalletLoad", 1.4, 0.5, 0.0)],
+        # Three loads of their own side by side, the sacks in the middle: three of one load read as one prop copied.
+        "pieces": [("Cover Pallet", "PalletCartons", -1.0, 0.5, 0.0), ("Cover Pallet 2", "PalletLoad", 0.2, 0.5, 0.0),
+                   ("Cover Pallet 3", "PalletTarp", 1.4, 0.5, 0.0)],
         "extra": [("Pallets Left", "Pallets", -3.4, 0.7, 12.0), ("Crate Right", "CargoCrate", 4.0, 0.8, -8.0)],
         "dressing": [("Forklift", "Forklift", -3.6, 17.5, 150), ("Pallet Stack", "Pallets", 3.6, 7.5, 20),
                      ("Drums", "OilDrums", 4.4, 21.0, 10), ("Crate", "CargoCrate", -4.2, 26.0, 80),
-                     ("Pallet", "PalletLoad", -1.2, 31.0, 30)],
+                     ("Pallet", "PalletTarp", -1.2, 31.0, 30)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (3.5, 0),
         "points": [(-1.5, 13), (5.5, 13.5), (-5.5, 20), (5.5, 24), (-2.0, 30), (2.5, 34)],
     },
@@ -130,7 +147,7 @@ ZONES = [
         "extra": [("Pallets Left", "Pallets", -4.0, 0.7, 8.0), ("Crate Right", "CargoCrate", 2.6, 0.75, 0.0),
                   ("Pallets Right", "Pallets", 4.8, 0.9, -15.0)],
         "dressing": [("Forklift", "Forklift", -5.6, -5.0, 20), ("Pallet", "PalletLoad", 6.6, 2.4, 10),
-                     ("Pallet 2", "PalletLoad", 6.7, 3.7, -8),
+                     ("Pallet 2", "PalletCartons", 6.7, 3.7, -8),
                      ("Crate", "CargoCrate", -7.0, 21.0, 70), ("Forklift 2", "Forklift", 4.6, 33.5, 200),
                      ("Drums", "OilDrums", -5.4, 24.0, 20), ("Pallets", "Pallets", -1.8, 31.0, 40)],
         "west": QUAY_EDGE, "east": LANE_EAST, "spawn": (-7.4, 0),
@@ -231,7 +248,9 @@ def zone_objects(i, zone):
     objects = [obj("Cover", [x, 0, z - COVER_DEPTH / 2], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
                    scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
                    comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
-    for name, model, px, ahead, yaw in zone["pieces"] + zone["extra"]:
+    for name, model, px, ahead, yaw in zone["pieces"]:
+        objects.append(obstacle(name, model, [px, 0, z + ahead], yaw))
+    for name, model, px, ahead, yaw in zone["extra"]:
         objects.append(prop(name, model, [px, 0, z + ahead], yaw))
     for e in zone["dressing"]:
         objects.append(prop(e[0], e[1], [e[2], e[5] if len(e) > 5 else 0, z + e[3]], e[4]))

@@ -68,30 +68,66 @@ CONTAINER_COLOURS = {
 }
 
 
+def slab_tops(tones, y=0.001):
+    """The tops of a 10 m quay square's slabs, cut by the seams at +-2.5 m, each in a tone of its own."""
+    edges = [(-5.0, -2.53), (-2.47, 2.47), (2.53, 5.0)]
+    out = []
+    for i, (z0, z1) in enumerate(edges):
+        for j, (x0, x1) in enumerate(edges):
+            out.append(bx("slab top", tones[(i * 3 + j) % len(tones)], [(x0 + x1) / 2, y, (z0 + z1) / 2],
+                          [x1 - x0, 0.002, z1 - z0], shade=False))
+    return out
+
+
+def patch(name, color, position, outline, y=0.004):
+    """A thin irregular patch lying on the quay: `outline` is [x, z] points round it, in metres."""
+    return part("extrude", name, color, [position[0], y, position[2]], outline=outline, depth=0.002, rotation=[90, 0, 0],
+                shade=False)
+
+
 def quay():
-    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs, painted lines, a drain, stains, a puddle and tyre tracks.",
-            "palette": {"concrete": "#7a756c", "seam": "#5e5a52", "paint": "#d0a640", "iron": "#34342f", "stain": "#6a655e",
-                        "puddle": "#8a8c9c"},
+    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs of weathered tones, cracks, a "
+                       "mended patch, painted lines worn through, a drain with rust bleeding from it, oil, a puddle "
+                       "and tyre tracks.",
+            "palette": {"concrete": "#7a756c", "concreteLight": "#857f74", "concreteWarm": "#7f7565",
+                        "concreteCool": "#6f6e6a", "seam": "#57534b", "crack": "#4e4a43", "mend": "#67655f",
+                        "paint": "#d0a640", "paintWorn": "#a48a52", "iron": "#34342f", "rust": "#7a5338",
+                        "stain": "#625d55", "oil": "#46433f", "puddle": "#8a8c9c", "puddleRim": "#5e5c5a"},
             "parts": [
-                bx("slab", "concrete", [0, -0.15, 0], [10, 0.3, 10]),
-                bx("seam across", "seam", [0, 0.002, -2.5], [10, 0.004, 0.06], shade=False, repeat={"count": 2, "step": [0, 0, 5]}),
-                bx("seam along", "seam", [-2.5, 0.002, 0], [0.06, 0.004, 10], shade=False, repeat={"count": 2, "step": [5, 0, 0]}),
-                bx("yellow line", "paint", [-4.7, 0.003, 0], [0.16, 0.006, 10], shade=False),
+                bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
+                *slab_tops(["concrete", "concreteWarm", "concreteCool", "concreteLight", "concrete", "concreteWarm",
+                            "concreteCool", "concreteLight", "concrete"]),
+                bx("yellow line", "paint", [-4.7, 0.003, -1.6], [0.16, 0.006, 6.8], shade=False),
+                bx("yellow line worn", "paintWorn", [-4.7, 0.003, 3.4], [0.16, 0.006, 3.2], shade=False),
                 bx("hatch", "paint", [3.6, 0.003, -3.6], [1.6, 0.006, 0.14], rotation=[0, 45, 0], shade=False,
                    repeat={"count": 3, "step": [0.5, 0, 0.5]}),
-                bx("drain", "iron", [1.5, 0.004, 2.2], [0.5, 0.008, 1.0], shade=False),
+                # Cracks running out from the slabs' corners, and a square of newer concrete let into one.
+                bx("crack", "crack", [-3.6, 0.004, -3.2], [0.03, 0.004, 1.6], rotation=[0, 28, 0], shade=False),
+                bx("crack", "crack", [-3.0, 0.004, -2.0], [0.025, 0.004, 1.1], rotation=[0, -14, 0], shade=False),
+                bx("crack", "crack", [0.8, 0.004, 3.6], [0.03, 0.004, 2.0], rotation=[0, 62, 0], shade=False),
+                bx("crack", "crack", [3.7, 0.004, 0.4], [0.025, 0.004, 1.4], rotation=[0, -40, 0], shade=False),
+                bx("mended", "mend", [-1.2, 0.003, -3.9], [1.8, 0.004, 1.3], rotation=[0, 4, 0], shade=False),
+                bx("drain", "iron", [1.5, 0.005, 2.2], [0.5, 0.008, 1.0], shade=False),
+                patch("rust", "rust", [1.5, 0, 2.9], [[-0.3, -0.2], [0.25, -0.2], [0.35, 0.5], [0.1, 1.1], [-0.15, 0.7]]),
                 # Wear: an oil stain, a puddle holding the sky, tyre tracks of the straddle carriers.
-                part("cylinder", "stain", "stain", [-2.2, 0.002, 1.4], radius=0.9, height=0.004, sides=9, scale=[1.4, 1, 0.8], shade=False),
-                part("cylinder", "puddle", "puddle", [2.8, 0.003, -1.2], radius=0.7, height=0.004, sides=9, scale=[1.8, 1, 0.9], shade=False),
-                bx("track", "stain", [-0.9, 0.002, 0], [0.35, 0.004, 10], shade=False, mirror=True),
+                patch("stain", "stain", [-2.2, 0, 1.4], [[-1.3, 0.0], [-0.8, -0.6], [0.2, -0.75], [1.2, -0.4], [1.1, 0.3],
+                                                       [0.3, 0.7], [-0.7, 0.6]]),
+                patch("oil", "oil", [-2.4, 0, 1.3], [[-0.5, 0.0], [-0.2, -0.3], [0.35, -0.25], [0.45, 0.1], [0.0, 0.3]], 0.005),
+                patch("puddle rim", "puddleRim", [2.8, 0, -1.2], [[-1.45, 0.1], [-0.9, -0.7], [0.4, -0.85], [1.5, -0.4],
+                                                                 [1.35, 0.5], [0.2, 0.85], [-0.9, 0.65]]),
+                patch("puddle", "puddle", [2.8, 0, -1.2], [[-1.25, 0.1], [-0.8, -0.55], [0.4, -0.7], [1.3, -0.3],
+                                                          [1.15, 0.4], [0.2, 0.7], [-0.8, 0.5]], 0.005),
+                bx("track", "stain", [-0.9, 0.005, 0], [0.35, 0.004, 10], shade=False, mirror=True),
             ]}
 
 
 def quay_plain():
-    return {"comment": "A plain 10 m square of quay, its top at y = 0, for the stretches far from the fights.",
-            "palette": {"concrete": "#77726a", "seam": "#5e5a52"},
-            "parts": [bx("slab", "concrete", [0, -0.15, 0], [10, 0.3, 10]),
-                      bx("seam", "seam", [0, 0.002, 0], [10, 0.004, 0.06], shade=False)]}
+    return {"comment": "A 10 m square of quay far from the fights, its top at y = 0: slabs of weathered tones and a "
+                       "seam across.",
+            "palette": {"concrete": "#77726a", "concreteWarm": "#7c7264", "concreteCool": "#6d6c68", "seam": "#5e5a52"},
+            "parts": [bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
+                      *slab_tops(["concrete", "concreteCool", "concreteWarm", "concreteWarm", "concrete",
+                                  "concreteCool", "concrete", "concreteWarm", "concreteCool"])]}
 
 
 def quay_edge():
@@ -146,24 +182,127 @@ def bollard():
             ]}
 
 
+PALLET_WOOD = {"wood": "#9a7c54", "woodDark": "#6a5238"}
+
+
+def pallet_base(tone="wood"):
+    """The pallet under a load: its deck on nine blocks and two runners, 0.15 m tall."""
+    return [
+        bx("deck", tone, [0, 0.13, 0], [1.2, 0.04, 1.0]),
+        bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
+        bx("runner", tone, [-0.5, 0.005, 0], [0.14, 0.02, 1.0], mirror=True),
+    ]
+
+
 def pallet_load():
-    return {"comment": "A pallet stacked with cargo wrapped in film, 1.2 x 1.0 m and 1.0 m tall, on the ground at the origin.",
-            "palette": {"wood": "#9a7c54", "woodDark": "#6a5238", "wrap": "#b6b8ae", "strap": "#3a5a80", "sack": "#8e8068",
-                        "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"},
-            "parts": [
-                bx("deck", "wood", [0, 0.13, 0], [1.2, 0.04, 1.0]),
-                bx("block", "woodDark", [-0.5, 0.055, -0.4], [0.14, 0.11, 0.14], mirror=True, repeat={"count": 3, "step": [0, 0, 0.4]}),
-                bx("runner", "wood", [-0.5, 0.005, 0], [0.14, 0.02, 1.0], mirror=True),
+    return {"comment": "A pallet stacked with sacks wrapped in film, 1.2 x 1.0 m and 1.06 m tall, on the ground at the origin.",
+            "palette": dict(PALLET_WOOD, **{"wrap": "#b6b8ae", "wrapDark": "#a2a49b",
+                                            "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
+                                            "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"}),
+            "parts": pallet_base() + [
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
-                bx("sack", "sack", [-0.28, 1.02, 0], [0.5, 0.06, 0.8], mirror=True),
+                # The sacks fill the top to its edges: a strip of bare film in front of them filled the bottom of
+                # the view from the cover with one flat grey shelf.
+                bx("sack", "sack", [-0.285, 1.02, 0], [0.55, 0.07, 0.93], mirror=True),
+                bx("sack fold", "sackDark", [-0.285, 1.0, -0.45], [0.5, 0.05, 0.04], mirror=True),
                 bx("strap", "strap", [-0.3, 0.57, 0], [0.05, 0.86, 0.96], mirror=True),
+                # The film as the player sees it over the sights: the layers it was wound on in, a sheen where it is
+                # pulled tight, a tear showing the sacks under it and the consignment label.
+                bx("film layer", "wrapDark", [0, 0.36, 0], [1.15, 0.05, 0.95]),
+                bx("film layer", "wrapDark", [0, 0.79, 0], [1.15, 0.04, 0.95]),
+                bx("sheen", "wrapLight", [-0.05, 0.6, -0.472], [0.8, 0.07, 0.004], rotation=[0, 0, -14], shade=False),
+                bx("sheen", "wrapLight", [0.12, 0.5, -0.472], [0.5, 0.035, 0.004], rotation=[0, 0, -14], shade=False),
+                bx("tear", "sack", [-0.12, 0.22, -0.473], [0.22, 0.1, 0.004], rotation=[0, 0, 9]),
+                bx("label", "tag", [0.18, 0.62, -0.474], [0.2, 0.14, 0.004], shade=False),
+                bx("barcode", "print", [0.13, 0.6, -0.477], [0.012, 0.06, 0.002], repeat={"count": 5, "step": [0.022, 0, 0]}),
                 # The sacks on top, up close over the sights: their seams and ties, the straps over them, a tag.
-                bx("strap top", "strap", [-0.3, 1.053, 0], [0.05, 0.008, 0.82], mirror=True),
-                bx("sack seam", "sackDark", [-0.28, 1.052, -0.36], [0.46, 0.006, 0.02], mirror=True),
-                bx("sack tie", "sackDark", [-0.5, 1.052, 0], [0.03, 0.008, 0.7], mirror=True),
-                bx("sack print", "print", [-0.16, 1.052, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
-                bx("tag", "tag", [0.15, 1.054, -0.2], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
+                bx("strap top", "strap", [-0.3, 1.058, 0], [0.05, 0.008, 0.94], mirror=True),
+                bx("sack seam", "sackDark", [-0.28, 1.057, -0.4], [0.48, 0.006, 0.02], mirror=True),
+                bx("sack tie", "sackDark", [-0.52, 1.057, 0], [0.03, 0.008, 0.8], mirror=True),
+                bx("sack print", "print", [-0.16, 1.057, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
+                bx("tag", "tag", [0.15, 1.059, -0.24], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
+
+
+def pallet_cartons():
+    """Cartons three courses high, their tones and tapes each their own, the top course one carton short at the back,
+    under corner boards, two white straps and a few turns of clear film."""
+    w, d, h = 0.565, 0.465, 0.265  # m: one carton
+    tones = ["carton", "cartonDark", "cartonLight", "carton"]
+    parts = pallet_base("woodPale")
+    for course in range(3):
+        y = 0.15 + h * (course + 0.5)
+        for n, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
+            if course == 2 and (sx, sz) == (-1, 1):
+                continue
+            # Each course turned half a carton's tone on from the one under it, so that the columns do not read.
+            parts.append(bx("carton", tones[(n + course) % 4], [sx * (w / 2 + 0.004), y, sz * (d / 2 + 0.004)], [w, h - 0.006, d]))
+    top = 0.15 + 3 * h
+    parts += [
+        # Tape along each top carton's flaps, and the flap seam across them.
+        bx("tape", "tape", [-0.285, top + 0.002, -0.235], [0.07, 0.004, 0.46]),
+        bx("tape", "tape", [0.285, top + 0.002, 0], [0.07, 0.004, 0.93]),
+        bx("flap seam", "cartonSeam", [-0.285, top + 0.003, -0.235], [0.56, 0.004, 0.01]),
+        bx("flap seam", "cartonSeam", [0.285, top + 0.003, -0.235], [0.56, 0.004, 0.01], repeat={"count": 2, "step": [0, 0, 0.47]}),
+        # The lower course bare where the back carton is missing, its top seen over the step.
+        bx("tape", "tape", [-0.285, 0.15 + 2 * h + 0.002, 0.235], [0.07, 0.004, 0.44]),
+        # Corner boards under the straps, and the straps over the top and down both faces.
+        bx("corner board", "board", [-0.56, 0.15 + 1.5 * h, -0.465], [0.06, 3 * h - 0.04, 0.06], mirror=True),
+        bx("strap", "strapWhite", [-0.3, 0.15 + 1.5 * h, -0.472], [0.04, 3 * h + 0.01, 0.006], mirror=True),
+        bx("strap top", "strapWhite", [0.3, top + 0.004, 0], [0.04, 0.006, 0.944]),
+        bx("strap back", "strapWhite", [0.3, 0.15 + 1.5 * h, 0.472], [0.04, 3 * h + 0.01, 0.006]),
+        # The other strap steps down where the carton is missing.
+        bx("strap top", "strapWhite", [-0.3, top + 0.004, -0.236], [0.04, 0.006, 0.472]),
+        bx("strap step", "strapWhite", [-0.3, top - h / 2, 0.003], [0.04, h + 0.01, 0.006]),
+        bx("strap step top", "strapWhite", [-0.3, top - h + 0.004, 0.236], [0.04, 0.006, 0.472]),
+        bx("strap back", "strapWhite", [-0.3, 0.15 + h, 0.472], [0.04, 2 * h + 0.01, 0.006]),
+        # Clear film wound round the two lower courses only, catching the light in bands.
+        bx("film", "film", [0, 0.33, 0], [1.15, 0.16, 0.955]),
+        bx("film", "filmLight", [0, 0.58, 0], [1.148, 0.06, 0.953]),
+        bx("film tail", "filmLight", [0.42, 0.45, -0.479], [0.22, 0.2, 0.004], rotation=[0, 0, 18], shade=False),
+        # The shipping labels and the arrows saying which way up.
+        bx("label", "tag", [-0.2, 0.77, -0.478], [0.18, 0.12, 0.004], shade=False),
+        bx("label print", "print", [-0.2, 0.76, -0.481], [0.13, 0.012, 0.002], repeat={"count": 3, "step": [0, 0.025, 0]}),
+        bx("arrow", "print", [0.38, 0.85, -0.478], [0.02, 0.09, 0.004], repeat={"count": 2, "step": [0.05, 0, 0]}),
+        bx("arrow head", "print", [0.405, 0.905, -0.478], [0.09, 0.02, 0.004]),
+        bx("label", "tag", [0.2, 0.5, -0.478], [0.14, 0.1, 0.004], rotation=[0, 0, -4], shade=False),
+    ]
+    return {"comment": "A pallet of cartons three courses high, one carton short at the back of the top, under straps and clear film, "
+                       "1.2 x 1.0 m and %g m tall, on the ground at the origin." % round(top, 2),
+            "palette": {"woodPale": "#a88c62", "woodDark": "#6e563a", "carton": "#a07a4c", "cartonDark": "#8a6640",
+                        "cartonLight": "#b48c5a", "cartonSeam": "#6e5030", "tape": "#c8a66a", "board": "#5e4630",
+                        "strapWhite": "#d6d4cc", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
+            "parts": parts}
+
+
+def pallet_tarp():
+    """A load lashed under a faded tarpaulin: lower than the others, its top humped over the goods, folds where the
+    cloth gathers, a patched tear, a loose corner, and a yellow rope round it and over it, knotted in front."""
+    parts = pallet_base("woodWet") + [
+        bx("load", "tarp", [0, 0.5, 0], [1.16, 0.7, 0.96], bevel=0.07),
+        bx("hump", "tarp", [0.04, 0.875, 0.02], [0.92, 0.1, 0.76], bevel=0.045),
+        bx("hem", "tarpDark", [0, 0.19, 0], [1.18, 0.07, 0.98]),
+        # The cloth gathered into folds on top and down the face the player looks over.
+        bx("fold", "tarpDark", [-0.22, 0.927, 0.02], [0.035, 0.02, 0.66], rotation=[0, 9, 0]),
+        bx("fold", "tarpDark", [0.3, 0.927, -0.04], [0.03, 0.02, 0.58], rotation=[0, -14, 0]),
+        bx("fold", "tarpLight", [-0.08, 0.926, 0.2], [0.5, 0.018, 0.03], rotation=[0, 6, 0]),
+        bx("fold face", "tarpDark", [-0.3, 0.55, -0.483], [0.035, 0.5, 0.012], rotation=[0, 0, 16]),
+        bx("fold face", "tarpDark", [0.28, 0.5, -0.483], [0.03, 0.4, 0.012], rotation=[0, 0, -22]),
+        bx("sheen", "tarpLight", [0.05, 0.7, -0.482], [0.6, 0.05, 0.006], rotation=[0, 0, 5], shade=False),
+        bx("patch", "tarpPatch", [0.18, 0.928, 0.16], [0.22, 0.008, 0.18], rotation=[0, 20, 0]),
+        bx("stencil", "print", [-0.3, 0.42, -0.484], [0.28, 0.06, 0.004]),
+        # The corner that worked loose, hanging down the side.
+        bx("flap", "tarpDark", [0.59, 0.44, -0.33], [0.012, 0.36, 0.3], rotation=[12, 0, -6]),
+        # The rope once round the middle and twice over the top, and its knots.
+        bx("rope round", "rope", [0, 0.52, 0], [1.185, 0.025, 0.985]),
+        bx("rope over", "rope", [-0.3, 0.57, 0], [0.025, 0.74, 0.985], mirror=True),
+        bx("knot", "ropeDark", [-0.3, 0.52, -0.495], [0.05, 0.05, 0.03], mirror=True),
+        bx("rope end", "rope", [-0.26, 0.44, -0.497], [0.018, 0.16, 0.012], rotation=[0, 0, -20]),
+    ]
+    return {"comment": "A pallet load under a lashed tarpaulin, 1.2 x 1.0 m and 0.94 m tall, on the ground at the origin.",
+            "palette": {"woodWet": "#7e6a4e", "woodDark": "#5a4a36", "tarp": "#4f6a72", "tarpDark": "#3e545c",
+                        "tarpLight": "#688890", "tarpPatch": "#7a7458", "print": "#d2cdb8", "rope": "#c8a23a", "ropeDark": "#8c7028"},
+            "parts": parts}
 
 
 def pallets_empty():
@@ -522,7 +661,7 @@ def models():
     out = {name: container(colours) for name, colours in CONTAINER_COLOURS.items()}
     out.update({
         "Quay": quay(), "QuayPlain": quay_plain(), "QuayEdge": quay_edge(), "Pier": pier(), "Bollard": bollard(),
-        "PalletLoad": pallet_load(), "Pallets": pallets_empty(), "CargoCrate": cargo_crate(), "Barrier": jersey(),
+        "PalletLoad": pallet_load(), "PalletCartons": pallet_cartons(), "PalletTarp": pallet_tarp(), "Pallets": pallets_empty(), "CargoCrate": cargo_crate(), "Barrier": jersey(),
         "Forklift": forklift(), "GantryCrane": crane(), "CraneRail": crane_rail(), "Warehouse": warehouse(False),
         "WarehouseDoor": warehouse(True), "FloodLamp": flood_lamp(), "Fence": fence(), "OilDrums": oil_drums(),
         "CableDrum": cable_drum(), "FishCrates": fish_crates(), "Sea": sea(), "Ship": ship(), "Tug": tug(), "FarCrane": far_crane(),

@@ -227,6 +227,35 @@ def trees():
             "palette": {"bark": "#4a3a2c", "pine": "#33492f", "pineDark": "#2a3d2a"}, "parts": parts}
 
 
+# The sacks of the tailgate's parapet, laid along the lip so that the player sees their long sides: (x, y, z, yaw,
+# roll, colour, length). Four below, three above them and a shorter one at each end turned across, each sack turned
+# and tinted a little its own way, so that the wall reads as sacks laid by hand, not a row of blocks.
+PARAPET_SACKS = [(-0.71, 1.655, 0.08, 2, -2, "sack", 1.0), (-0.24, 1.66, 0.09, -3, 1, "sackDark", 0.96),
+                 (0.24, 1.652, 0.07, 2, 2, "sackOlive", 1.02), (0.71, 1.66, 0.08, -2, -1, "sackLight", 0.98),
+                 (-0.47, 1.818, 0.07, -4, 3, "sackLight", 0.96), (0.0, 1.824, 0.06, 3, -2, "sackDust", 1.0),
+                 (0.47, 1.818, 0.07, -2, 2, "sackWet", 0.98),
+                 (-0.82, 1.815, 0.1, 88, 2, "sackDark", 0.55), (0.82, 1.815, 0.1, 93, -2, "sack", 0.55)]
+
+
+def sack(n, x, y, z, yaw, roll, colour, length):
+    """One filled sandbag lying along X: a flattened pillow with round ends and a cord round its tied end."""
+    turn = {"rotation": [0, yaw, roll]}
+    half = 0.1 * length
+    squash = [1.0, 0.6, 1.45]
+    end = half + 0.02 if n % 2 else -half - 0.02
+    return [part("limb", "sack %d" % n, colour, [x, y, z], **{"from": [-half, 0, 0], "to": [half, 0, 0]},
+                 radius=0.14, sides=10, round=3, scale=squash, **turn),
+            part("limb", "sack tie %d" % n, "rope", [x, y, z], **{"from": [end - 0.012, 0, 0], "to": [end + 0.012, 0, 0]},
+                 radius=0.146, sides=10, scale=squash, **turn)]
+
+
+def parapet():
+    parts = []
+    for n, (x, y, z, yaw, roll, colour, length) in enumerate(PARAPET_SACKS):
+        parts += sack(n, x, y, z, yaw, roll, colour, length)
+    return parts
+
+
 def pickup():
     """The player's truck: nose toward -Z, the bed floor 1 m up from z -2.6 to 0, the tailgate at z 0 with a wall of
     sandbags laid along it. The player crouches behind the sandbags and fights out over the tailgate."""
@@ -245,17 +274,11 @@ def pickup():
              box("roll bar post", [0.08, 0.75, 0.08], [-0.9, 1.9, -2.6], "chrome", mirror=True),
              part("cylinder", "wheel", "tyre", [-0.88, 0.42, -1.0], radius=0.42, height=0.3, sides=10, rotation=[0, 0, 90],
                   repeat={"count": 2, "step": [0, 0, -2.9]}, mirror=True),
-             # The parapet on the tailgate's lip, what the player sees over the sights: two rows, the top one
-             # staggered, from wall to wall of the bed.
-             box("parapet", [0.31, 0.2, 0.44], [-0.8, 1.66, 0.08], "sack", bevel=0.09, repeat={"count": 6, "step": [0.32, 0, 0]}),
-             box("parapet top", [0.31, 0.18, 0.4], [-0.64, 1.83, 0.06], "sackDark", bevel=0.085, repeat={"count": 3, "step": [0.64, 0, 0]}),
-             box("parapet top 2", [0.31, 0.18, 0.4], [-0.32, 1.83, 0.05], "sackLight", bevel=0.085, repeat={"count": 2, "step": [0.64, 0, 0]}),
-             box("parapet tie", [0.02, 0.2, 0.45], [-0.64, 1.66, 0.08], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
-             # Each top sack's cord and stitched end, seen up close over the sights, and what is kept to hand on them.
-             box("sack cord", [0.03, 0.012, 0.34], [-0.64, 1.917, 0.06], "rope", repeat={"count": 5, "step": [0.32, 0, 0]}),
-             box("sack seam", [0.26, 0.014, 0.03], [-0.64, 1.912, -0.1], "sackSeam", repeat={"count": 5, "step": [0.32, 0, 0]}),
-             box("sack patch", [0.14, 0.01, 0.12], [-0.27, 1.917, 0.14], "sackSeam", rotation=[0, 20, 0]),
-             box("magazine", [0.05, 0.03, 0.2], [0.42, 1.935, -0.08], "olive", rotation=[0, -25, 0]),
+             ]
+    # The parapet on the tailgate's lip, what the player sees over the sights.
+    parts += parapet()
+    # What is kept to hand on the sacks and in the bed.
+    parts += [box("magazine", [0.05, 0.03, 0.2], [0.42, 1.935, -0.08], "olive", rotation=[0, -25, 0]),
              box("magazine 2", [0.05, 0.03, 0.2], [0.5, 1.935, -0.06], "oliveDark", rotation=[0, -18, 0]),
              box("tape", [0.08, 0.06, 0.08], [-0.45, 1.95, -0.1], "tape", bevel=0.015),
              box("ammo box", [0.44, 0.3, 0.26], [0.62, 1.15, -1.4], "olive", bevel=0.03),
@@ -264,7 +287,8 @@ def pickup():
     return {"comment": "The player's pickup truck, nose toward -Z, tailgate at z 0, bed floor 1 m up.",
             "palette": {"paint": "#6d5a3d", "paintDark": "#4c3f2c", "bedFloor": "#3a3631", "liner": "#b9ab8f", "chrome": "#9aa0a4",
                         "glass": "#2a333b", "tyre": "#1b1b1d", "tail": "#d23a2a", "sack": "#b59a6a",
-                        "sackDark": "#9c8358", "sackLight": "#c2a878", "sackSeam": "#7d6a4a", "rope": "#5e4b31",
+                        "sackDark": "#9c8358", "sackLight": "#c2a878", "sackSeam": "#8c7754", "rope": "#5e4b31",
+                        "sackOlive": "#8f8a5c", "sackWet": "#86714c", "sackDust": "#cdb88e",
                         "olive": "#4f5a36", "oliveDark": "#3a4228", "tape": "#8c8e90", "red": "#9c2f25"},
             "parts": parts}
 
@@ -292,16 +316,46 @@ def cones():
             "palette": {"orange": "#e0672d", "white": "#e8e2d2"}, "parts": parts}
 
 
+def flat_patch(name, color, position, outline, y):
+    """A thin irregular patch on the road, its top `y` above it: `outline` is [x, z] points round it, in metres."""
+    return part("extrude", name, color, [position[0], y, position[2]], outline=outline, depth=0.002, rotation=[90, 0, 0])
+
+
+def oil_stain(at):
+    """A spill a car bled on the road: a brownish rim soaked into the asphalt, the pool dark in its middle with a
+    rainbow sheen where it is thickest, drips running off it and a smear where a tyre went through."""
+    return [
+        flat_patch("oil rim", "oilRim", at, [[-1.5, -0.2], [-1.1, -0.75], [-0.3, -0.9], [0.6, -0.8], [1.35, -0.45],
+                                             [1.55, 0.15], [1.1, 0.7], [0.2, 0.85], [-0.7, 0.75], [-1.35, 0.4]], 0.003),
+        flat_patch("oil", "oil", at, [[-1.25, -0.15], [-0.9, -0.6], [-0.2, -0.72], [0.55, -0.62], [1.15, -0.3],
+                                      [1.3, 0.15], [0.9, 0.55], [0.1, 0.66], [-0.6, 0.58], [-1.1, 0.3]], 0.004),
+        flat_patch("oil pool", "oilDeep", [at[0] + 0.1, 0, at[2] - 0.05],
+                   [[-0.7, -0.1], [-0.35, -0.42], [0.3, -0.4], [0.75, -0.1], [0.6, 0.3], [-0.1, 0.4], [-0.6, 0.25]], 0.005),
+        flat_patch("sheen", "sheenBlue", [at[0] - 0.2, 0, at[2] + 0.05],
+                   [[-0.35, -0.08], [0.0, -0.22], [0.4, -0.12], [0.3, 0.1], [-0.15, 0.14]], 0.006),
+        flat_patch("sheen", "sheenPurple", [at[0] + 0.35, 0, at[2] - 0.12],
+                   [[-0.22, -0.05], [0.05, -0.16], [0.28, -0.02], [0.08, 0.1]], 0.006),
+        flat_patch("sheen", "sheenGold", [at[0] - 0.55, 0, at[2] - 0.2], [[-0.12, 0], [0.02, -0.08], [0.16, 0.02], [0.0, 0.07]], 0.006),
+        flat_patch("oil drop", "oil", [at[0] + 1.2, 0, at[2] + 1.2],
+                   [[-0.4, -0.1], [-0.1, -0.38], [0.35, -0.3], [0.42, 0.1], [0.05, 0.36], [-0.32, 0.22]], 0.004),
+        flat_patch("oil drip", "oil", [at[0] + 1.85, 0, at[2] + 1.8], [[-0.1, -0.08], [0.09, -0.1], [0.12, 0.07], [-0.06, 0.1]], 0.004),
+        flat_patch("oil drip", "oilRim", [at[0] - 1.9, 0, at[2] - 0.6], [[-0.14, -0.06], [0.1, -0.1], [0.13, 0.08], [-0.08, 0.1]], 0.003),
+        # A tyre ran through it and carried the oil on down the lane, fading.
+        box("oil smear", [0.2, 0.008, 1.8], [at[0] + 0.5, 0.004, at[2] - 1.5], "oil", rotation=[0, 8, 0]),
+        box("oil smear", [0.16, 0.008, 1.6], [at[0] + 0.72, 0.004, at[2] - 3.2], "oilRim", rotation=[0, 6, 0]),
+    ]
+
+
 def debris():
     """What the traffic left on 24 m of our carriageway: skid marks swerving across the lanes, an oil stain, glass,
     a lost tyre, a suitcase burst open and its clothes. All of it lies flat: the zombies walk over it."""
-    parts = [box("skid", [0.22, 0.008, 3.2], [-0.9 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
-             for n in range(5)]
-    parts += [box("skid twin", [0.22, 0.008, 3.2], [0.7 + 0.35 * n, 0.004, -9.0 + 3.1 * n], "rubber", rotation=[0, 6 + 2 * n, 0])
-              for n in range(5)]
+    # Two tyres' marks, each a run of short streaks that fade as the tyre grips again: a solid bar 0.2 m wide read
+    # as a black plank across the lanes.
+    parts = [box("skid %d" % n, [0.12 - 0.012 * n, 0.008, 2.4 - 0.2 * n], [-0.9 + 0.35 * n + dx, 0.004, -9.0 + 3.1 * n],
+                 "rubber" if n < 2 else "rubberFaint", rotation=[0, 6 + 2 * n, 0])
+             for n in range(5) for dx in (0.0, 1.6)]
     parts += [
-        part("cylinder", "oil", "oil", [-3.2, 0.004, 4.0], radius=1.3, height=0.008, sides=10, scale=[1.0, 1, 0.6]),
-        part("cylinder", "oil drop", "oil", [-2.0, 0.004, 5.2], radius=0.45, height=0.008, sides=8),
+    ] + oil_stain([-3.2, 0, 4.0]) + [
         box("glass", [0.12, 0.01, 0.08], [1.8, 0.005, 1.0], "glass", repeat={"count": 4, "step": [0.31, 0, 0.23]}),
         part("cylinder", "lost tyre", "tyre", [4.4, 0.12, -4.0], radius=0.36, height=0.24, sides=10),
         part("cylinder", "lost hub", "hub", [4.4, 0.125, -4.0], radius=0.17, height=0.25, sides=8),
@@ -313,7 +367,8 @@ def debris():
         box("plank", [0.18, 0.05, 2.0], [3.0, 0.025, 7.0], "wood", rotation=[0, 70, 0]),
     ]
     return {"comment": "24 m of litter on our carriageway, all of it flat on the road.",
-            "palette": {"rubber": "#202124", "oil": "#1b1c1f", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
+            "palette": {"rubber": "#2e2f33", "rubberFaint": "#3a3b40", "oilRim": "#45403a", "oil": "#2a292c", "oilDeep": "#1c1c20", "sheenBlue": "#4a6886",
+                        "sheenPurple": "#664c7a", "sheenGold": "#7a7042", "glass": "#b9d2da", "tyre": "#1c1c1e", "hub": "#8d9297",
                         "case": "#7a3b2b", "cloth": "#3f6a8c", "cloth2": "#a9a25a", "paper": "#d9d3c3", "wood": "#7b5f3e"},
             "parts": parts}
 

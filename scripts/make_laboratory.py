@@ -90,16 +90,47 @@ def hazard_stripes(name, width, height, y, z, count):
                  rotation=[0, 0, 35], repeat={"count": count, "step": [r(step), 0, 0]})]
 
 
+def floor_plates():
+    """The sixteen 2.5 m plates of a floor tile, over the slab whose dark top shows between them as the seams; their
+    tones follow no row or column, so the repeated tile does not read as a grid."""
+    tones = ["plateA", "plateB", "plateC", "plateA", "plateC", "floor", "plateB", "plateA",
+             "plateB", "plateA", "floor", "plateC", "floor", "plateC", "plateA", "plateB"]
+    return [part("plate", "box", tones[i * 4 + j], [-3.75 + 2.5 * j, 0.001, -3.75 + 2.5 * i], size=[2.44, 0.002, 2.44])
+            for i in range(4) for j in range(4)]
+
+
+def flat_patch(name, color, position, outline):
+    """A thin irregular patch lying on the floor: `outline` is [x, z] points round it, in metres."""
+    return part(name, "extrude", color, position, outline=[[x, z] for x, z in outline], depth=0.002,
+                rotation=[90, 0, 0])
+
+
 def models():
     m = {}
     m["Floor"] = {
-        "comment": "A 10 m floor tile of dark epoxy in 2.5 m plates; its top at y = 0.",
-        "palette": PALETTE,
-        "parts": [part("slab", "box", "floor", [0, -0.05, 0], size=[10, 0.1, 10]),
-                  part("seam x", "box", "floorDark", [0, 0.002, -5], size=[10, 0.004, 0.06], repeat={"count": 4, "step": [0, 0, 2.5]}),
-                  part("seam z", "box", "floorDark", [-5, 0.002, 0], size=[0.06, 0.004, 10], repeat={"count": 4, "step": [2.5, 0, 0]}),
-                  part("wear", "box", "floorDark", [-1.2, 0.003, 1.8], size=[3.1, 0.004, 2.2], rotation=[0, 17, 0]),
-                  part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
+        "comment": "A 10 m floor tile of epoxy in 2.5 m plates, its top at y = 0: plates laid in slightly different "
+                   "tones, a path worn pale down the middle, trolley scuffs, dried spills, a drain grate and the "
+                   "amber lane lines.",
+        "palette": dict(PALETTE, plateA="#4f5958", plateB="#475150", plateC="#545e5b", worn="#5f6966",
+                        wornPale="#6a7370", scuff="#323938", spill="#3f4b3f", grate="#262b2c", grateBar="#5c6567"),
+        "parts": [part("slab", "box", "floorDark", [0, -0.05, 0], size=[10, 0.1, 10])] + floor_plates() + [
+            # The path the staff and their trolleys wore between the lane lines, pale and ragged at its edges.
+            flat_patch("worn path", "worn", [0.3, 0.003, 0], [[-1.4, -5], [1.2, -5], [1.7, -2.6], [1.1, 0.4], [1.6, 3.1],
+                                                            [1.3, 5], [-1.5, 5], [-1.1, 2.2], [-1.8, -0.8], [-1.2, -3.2]]),
+            flat_patch("worn heart", "wornPale", [0.1, 0.004, -0.6], [[-0.6, -2.2], [0.5, -2.6], [0.8, -0.4], [0.4, 2.0],
+                                                                    [-0.5, 2.4], [-0.8, 0.2]]),
+            part("scuff", "box", "scuff", [-0.6, 0.005, 0.4], size=[0.05, 0.004, 3.4], rotation=[0, 6, 0]),
+            part("scuff", "box", "scuff", [0.9, 0.005, -1.8], size=[0.04, 0.004, 2.6], rotation=[0, -9, 0]),
+            part("scuff", "box", "scuff", [-2.6, 0.005, 3.1], size=[0.9, 0.004, 0.04], rotation=[0, 24, 0]),
+            part("scuff", "box", "scuff", [2.4, 0.005, 2.2], size=[0.7, 0.004, 0.035], rotation=[0, -31, 0]),
+            flat_patch("spill", "spill", [-2.9, 0.005, -2.4], [[-0.5, -0.3], [0.1, -0.5], [0.6, -0.1], [0.4, 0.4],
+                                                              [-0.2, 0.35], [-0.6, 0.1]]),
+            flat_patch("spill drop", "spill", [-2.1, 0.005, -2.0], [[-0.12, -0.1], [0.12, -0.12], [0.14, 0.1], [-0.1, 0.12]]),
+            flat_patch("spill", "spill", [3.2, 0.005, -4.1], [[-0.3, -0.2], [0.35, -0.25], [0.3, 0.2], [-0.25, 0.3]]),
+            part("drain", "box", "grate", [3.1, 0.003, 1.25], size=[0.7, 0.006, 0.7]),
+            part("drain bar", "box", "grateBar", [2.85, 0.006, 1.25], size=[0.05, 0.006, 0.62],
+                 repeat={"count": 5, "step": [0.125, 0, 0]}),
+            part("lane line", "box", "hazard", [-4.2, 0.004, 0], size=[0.12, 0.004, 10], mirror=True)],
     }
     m["Wall"] = {
         "comment": "One 6 m bay of the hall's wall, 8 m tall, facing +Z with its face at z = 0: white panels gone grey "
@@ -139,6 +170,15 @@ def models():
     }
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             # What the player sees of the cover from behind it: pulls on the doors, a steel kick plate scuffed by
+             # boots, the paint rubbed pale round the pulls and a hazard label.
+             part("pull", "box", "steel", [-0.88, 0.66, -0.4], size=[0.16, 0.025, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             part("kick plate", "box", "steelDark", [0, 0.06, -0.385], size=[3.1, 0.12, 0.03]),
+             part("scuff", "box", "steel", [-0.7, 0.07, -0.402], size=[0.34, 0.03, 0.004], rotation=[0, 0, 4]),
+             part("scuff", "box", "steel", [0.8, 0.05, -0.402], size=[0.22, 0.02, 0.004], rotation=[0, 0, -6]),
+             part("rubbed", "box", "tealWorn", [-0.88, 0.62, -0.396], size=[0.3, 0.12, 0.004], repeat={"count": 4, "step": [0.767, 0, 0]}),
+             part("label", "box", "hazard", [0.42, 0.36, -0.397], size=[0.16, 0.16, 0.004], rotation=[0, 0, 45]),
+             part("label mark", "box", "hazardDark", [0.42, 0.36, -0.4015], size=[0.03, 0.09, 0.004]),
              # A dark resin worktop: a white one filled the bottom of the view from the cover with one flat plane.
              part("top", "box", "worktop", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
              part("lip", "box", "steel", [0, 0.9, -0.405], size=[3.22, 0.11, 0.03]),
@@ -159,11 +199,11 @@ def models():
     m["Bench"] = {
         "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained dark resin top with a sink, "
                    "sample tubes and papers on teal cabinets, held as cover. Its rear face is at z = -0.4.",
-        "palette": PALETTE, "parts": bench,
+        "palette": dict(PALETTE, tealWorn="#3f9f98"), "parts": bench,
     }
     m["LabBench"] = {
         "comment": "The lab bench still in use: a rack of glowing flasks along its far edge and a microscope.",
-        "palette": PALETTE,
+        "palette": dict(PALETTE, tealWorn="#3f9f98"),
         "parts": bench + [
             part("shelf post", "box", "steel", [-1.4, 1.25, 0.3], size=[0.05, 0.6, 0.05], mirror=True),
             part("shelf", "box", "steel", [0, 1.3, 0.3], size=[2.9, 0.03, 0.18]),
@@ -173,14 +213,62 @@ def models():
             part("scope arm", "box", "black", [0.9, 1.2, 0.0], size=[0.08, 0.35, 0.08], rotation=[-15, 0, 0])],
     }
     m["Case"] = {
-        "comment": "A 1 m steel equipment case on the ground, teal with a hazard label.",
-        "palette": PALETTE,
-        "parts": [part("body", "box", "teal", [0, 0.5, 0], size=[1, 1, 1], bevel=0.04),
-                  part("rim", "box", "steelDark", [0, 0.96, 0], size=[1.04, 0.08, 1.04], bevel=0.02),
-                  part("rib", "box", "tealDark", [0, 0.5, 0], size=[1.03, 0.08, 1.03], repeat={"count": 2, "step": [0, 0.3, 0]}),
-                  part("label", "box", "hazard", [0, 0.55, 0.51], size=[0.4, 0.3, 0.02]),
-                  part("label back", "box", "hazard", [0, 0.55, -0.51], size=[0.4, 0.3, 0.02])],
+        "comment": "A 1 m steel equipment case on the ground, teal with a hazard label: a lid over a seam, steel corner "
+                   "guards and edges, latches front and back, carrying handles on its sides, a dark skid under it and "
+                   "scuffs where it has been dragged.",
+        "palette": dict(PALETTE, tealLight="#3c9e98", tealWorn="#4aa39c"),
+        "parts": [part("body", "box", "teal", [0, 0.5, 0], size=[0.94, 0.8, 0.94], bevel=0.05),
+                  part("skid", "box", "black", [0, 0.045, 0], size=[0.9, 0.09, 0.9], bevel=0.02),
+                  part("lid", "box", "teal", [0, 0.93, 0], size=[0.97, 0.14, 0.97], bevel=0.035),
+                  part("lid seam", "box", "black", [0, 0.858, 0], size=[0.95, 0.012, 0.95]),
+                  part("lid panel", "box", "tealLight", [0, 1.001, 0], size=[0.7, 0.004, 0.7]),
+                  part("rib", "box", "tealDark", [0, 0.3, 0], size=[0.955, 0.06, 0.955], bevel=0.01,
+                       repeat={"count": 2, "step": [0, 0.3, 0]}),
+                  part("corner guard", "box", "steel", [-0.45, 0.1, -0.45], size=[0.13, 0.13, 0.13], bevel=0.02,
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 0.9]}),
+                  part("corner guard top", "box", "steel", [-0.455, 0.94, -0.455], size=[0.12, 0.16, 0.12], bevel=0.02,
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 0.91]}),
+                  part("corner edge", "box", "steelDark", [-0.46, 0.5, -0.46], size=[0.05, 0.68, 0.05],
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 0.92]}),
+                  part("latch", "box", "steel", [-0.26, 0.84, -0.49], size=[0.09, 0.14, 0.03], bevel=0.008,
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 0.98]}),
+                  part("latch pin", "box", "black", [-0.26, 0.8, -0.503], size=[0.05, 0.025, 0.012],
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 1.006]}),
+                  part("handle", "limb", "black", [0, 0, 0], **{"from": [-0.51, 0.62, -0.14], "to": [-0.51, 0.62, 0.14]},
+                       radius=0.022, sides=5, mirror=True),
+                  part("handle bracket", "box", "steelDark", [-0.485, 0.62, -0.15], size=[0.05, 0.06, 0.04],
+                       mirror=True, repeat={"count": 2, "step": [0, 0, 0.3]}),
+                  # The hazard label on both faces: a black-edged amber plate with a warning triangle and a band of
+                  # stripes under it.
+                  part("label edge", "box", "hazardDark", [0, 0.6, -0.476], size=[0.44, 0.34, 0.012],
+                       repeat={"count": 2, "step": [0, 0, 0.952]}),
+                  part("label", "box", "hazard", [0, 0.62, -0.48], size=[0.4, 0.26, 0.012],
+                       repeat={"count": 2, "step": [0, 0, 0.96]}),
+                  part("label sign", "extrude", "hazardDark", [0, 0.545, -0.487], outline=[[-0.1, 0], [0.1, 0], [0, 0.17]],
+                       depth=0.006, repeat={"count": 2, "step": [0, 0, 0.974]}),
+                  part("label sign inside", "extrude", "hazard", [0, 0.562, -0.491], outline=[[-0.068, 0], [0.068, 0], [0, 0.115]],
+                       depth=0.004, repeat={"count": 2, "step": [0, 0, 0.982]}),
+                  part("label sign mark", "box", "hazardDark", [0, 0.607, -0.494], size=[0.018, 0.045, 0.004],
+                       repeat={"count": 2, "step": [0, 0, 0.988]}),
+                  part("label sign dot", "box", "hazardDark", [0, 0.573, -0.494], size=[0.018, 0.014, 0.004],
+                       repeat={"count": 2, "step": [0, 0, 0.988]}),
+                  part("label stripe", "box", "hazard", [-0.18, 0.455, -0.483], size=[0.04, 0.05, 0.01],
+                       repeat={"count": 5, "step": [0.09, 0, 0]}),
+                  part("label stripe back", "box", "hazard", [-0.18, 0.455, 0.483], size=[0.04, 0.05, 0.01],
+                       repeat={"count": 5, "step": [0.09, 0, 0]}),
+                  part("stencil", "box", "white", [0.28, 0.76, -0.473], size=[0.22, 0.04, 0.008],
+                       repeat={"count": 2, "step": [0, 0, 0.946]}),
+                  part("stencil side", "box", "white", [0.473, 0.42, 0.1], size=[0.008, 0.05, 0.3]),
+                  part("scuff", "box", "tealWorn", [-0.28, 0.22, -0.472], size=[0.3, 0.018, 0.006], rotation=[0, 0, 14]),
+                  part("scuff 2", "box", "tealWorn", [-0.24, 0.19, -0.472], size=[0.2, 0.012, 0.006], rotation=[0, 0, 9]),
+                  part("scuff side", "box", "tealWorn", [-0.472, 0.32, 0.22], size=[0.006, 0.2, 0.3], rotation=[6, 0, 0])],
     }
+    # The same case in the kit's other finishes, so that a hall's cases are not all one colour.
+    m["CaseGrey"] = {"comment": "The equipment case in scuffed grey.", "inherit": KIT + "Case",
+                     "palette": {"teal": "#737c7d", "tealDark": "#505859", "tealLight": "#858e8f", "tealWorn": "#8f9899"}}
+    m["CaseAmber"] = {"comment": "The equipment case in safety orange.", "inherit": KIT + "Case",
+                      "palette": {"teal": "#b8652c", "tealDark": "#7e4420", "tealLight": "#c67a42", "tealWorn": "#cf8c5a",
+                                  "hazard": "#d9dfdc"}}
     m["Console"] = {
         "comment": "A control console 3 m wide and 1 m tall, the enemy side +Z, its sloped desk of glowing screens "
                    "toward the player. Its rear face is at z = -0.45.",
@@ -353,6 +441,8 @@ PROPS = {
     "Bench": ([0, 0.475, 0], [3.2, 0.95, 0.8]),
     "LabBench": ([0, 0.475, 0], [3.2, 0.95, 0.8]),
     "Case": ([0, 0.5, 0], [1, 1, 1]),
+    "CaseGrey": ([0, 0.5, 0], [1, 1, 1]),
+    "CaseAmber": ([0, 0.5, 0], [1, 1, 1]),
     "Console": ([0, 0.5, 0], [3, 1.0, 0.9]),
     "Barrier": ([0, 0.5, 0], [3.6, 1.0, 0.6]),
     "Tank": ([0, 1.7, 0], [1.9, 3.4, 1.9]),
@@ -364,7 +454,7 @@ PROPS = {
 def slots(model):
     """The renderer's materials for a kit piece: "Default" first, then each material in the order its parts name it."""
     names = []
-    for p in MODELS[model]["parts"]:
+    for p in MODELS[model].get("parts", []):
         if "material" in p and p["material"] not in names:
             names.append(p["material"])
     return [LIT] + ["Materials/Laboratory/" + n for n in names]
@@ -395,7 +485,7 @@ ZONES = [
         "cover": (0.0, 3.2, 0.95),
         "pieces": [("Cover Bench", "Bench", 0.0, 0.4, 0.0)],
         "extra": [("Case Left", "Case", -3.3, 0.6, 12.0), ("Bench Right", "LabBench", 4.8, 1.6, -8.0)],
-        "dressing": [("Bench", "LabBench", -3.6, 9, 90), ("Bench 2", "LabBench", 3.8, 14, 95), ("Case", "Case", 1.0, 20, 25),
+        "dressing": [("Bench", "LabBench", -3.6, 9, 90), ("Bench 2", "LabBench", 3.8, 14, 95), ("Case", "CaseGrey", 1.0, 20, 25),
                      ("Bench Across", "LabBench", -1.6, 27, 172), ("Spill", "Spill", 2.2, 11, 30), ("Case 2", "Case", -5.6, 31, 5)],
         "points": [(-1.5, 14), (3.0, 16), (-4.6, 20), (-6.2, 24), (-2.0, 30), (2.8, 34)],
         "doors": [(-1, 16.0, 7.0, [(201, 8.2), (209, 10.5)]), (1, 34.0, 15.0, [(202, 16.2), (201, 18.0)])],
@@ -403,9 +493,9 @@ ZONES = [
     {
         "name": "Tank Hall",
         "cover": (-0.5, 3.0, 1.0),
-        "pieces": [("Cover Case", "Case", -1.5, 0.5, 0.0), ("Cover Case 2", "Case", -0.5, 0.5, 0.0),
+        "pieces": [("Cover Case", "Case", -1.5, 0.5, 0.0), ("Cover Case 2", "CaseGrey", -0.5, 0.5, 0.0),
                    ("Cover Case 3", "Case", 0.5, 0.5, 0.0)],
-        "extra": [("Tank Beside", "Tank", -5.8, 2.0, 0.0), ("Case Right", "Case", 3.6, 0.7, -18.0)],
+        "extra": [("Tank Beside", "Tank", -5.8, 2.0, 0.0), ("Case Right", "CaseAmber", 3.6, 0.7, -18.0)],
         "dressing": [("Tank", "Tank", 5.6, 8, 0), ("Tank 2", "Tank", -5.6, 13, 40), ("Tank 3", "Tank", 5.6, 25, 80),
                      ("Tank 4", "Tank", -5.6, 28, 10), ("Tank 5", "Tank", 5.6, 31, 120), ("Spill", "Spill", -3.4, 14, 0),
                      ("Spill 2", "Spill", 3.0, 25, 70), ("Case", "Case", -1.8, 22, 30)],
@@ -416,8 +506,8 @@ ZONES = [
         "name": "Server Hall",
         "cover": (0.5, 3.0, 1.0),
         "pieces": [("Cover Console", "Console", 0.5, 0.45, 0.0)],
-        "extra": [("Case Left", "Case", -2.6, 0.6, -10.0), ("Case Right", "Case", 3.6, 0.6, 8.0)],
-        "dressing": [("Console", "Console", -2.5, 17, 170), ("Case 2", "Case", 1.2, 21, 35),
+        "extra": [("Case Left", "Case", -2.6, 0.6, -10.0), ("Case Right", "CaseGrey", 3.6, 0.6, 8.0)],
+        "dressing": [("Console", "Console", -2.5, 17, 170), ("Case 2", "CaseAmber", 1.2, 21, 35),
                      ("Case", "Case", -4.2, 26, 15), ("Console 2", "Console", 2.0, 31, 185)],
         "points": [(0.0, 12), (-5.9, 16), (3.0, 20), (-2.5, 25), (1.5, 31), (-4.0, 34)],
         "racks": True,
@@ -428,8 +518,8 @@ ZONES = [
         "cover": (0.0, 3.6, 1.0),
         "pieces": [("Cover Barrier", "Barrier", 0.0, 0.3, 0.0)],
         "extra": [("Barrier Left", "Barrier", -4.6, 0.9, -12.0), ("Case Right", "Case", 4.2, 0.6, 5.0)],
-        "dressing": [("Case", "Case", -3.4, 10, 20), ("Case 2", "Case", -3.9, 11.1, 0), ("Barrier", "Barrier", 2.2, 17, 170),
-                     ("Case 3", "Case", 4.8, 24, 40), ("Spill", "Spill", -1.0, 20, 0)],
+        "dressing": [("Case", "Case", -3.4, 10, 20), ("Case 2", "CaseAmber", -3.9, 11.1, 0), ("Barrier", "Barrier", 2.2, 17, 170),
+                     ("Case 3", "CaseGrey", 4.8, 24, 40), ("Spill", "Spill", -1.0, 20, 0)],
         "points": [(-1.0, 12), (2.4, 15), (-3.5, 17), (-5.9, 23), (3.0, 29), (-0.5, 34)],
         "elevator": True,
         "doors": [(-1, 25.0, 9.0, [(309, 10.5)]), (1, 34.0, 16.0, [(211, 17.2), (201, 19.0)])],
@@ -748,7 +838,7 @@ def shielded_boss():
             {"name": "Dome", "position": offset,
              "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/ShieldDome",
                              "Materials": ["Materials/Laboratory/ShieldDome"], "Shadows": 0}]},
-            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+            {"name": "FX", "active": False, "components": [{"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                 "Settings": {"Duration": 1, "Looping": True, "Rate": 14, "MaxParticles": 30, "Lifetime": [0.5, 0.9],
                              "Speed": [0.3, 0.8], "Size": [0.06, 0.12], "Radius": 0.3, "EndSize": 0.02,
                              "StartColor": "#8affb0", "EndColor": "#2aff6a00"}}]},

@@ -10,7 +10,8 @@ import os
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
-FLARE = "Materials/Flare"
+SPARK = "Materials/Spark"  # Particles: the soft round sprite, where the plain flare draws squares.
+RING = "Materials/Ring"  # Rings that spread, as on water.
 CHARACTER, DEAD, FORCE_FIELD, RESISTANT_WALL, OBJECTS = 9, 10, 14, 15, 21
 
 
@@ -29,7 +30,7 @@ def mesh(model, materials=None, shadows=None):
     return c
 
 
-def particles(settings, material=FLARE):
+def particles(settings, material=SPARK):
     return {"type": "ParticleSystem", "Materials": [material], "Shadows": 0, "Settings": settings}
 
 
@@ -295,7 +296,7 @@ def effects():
             "children": [{"name": "Rings", "rotation": [-90, 0, 0], "components": [particles({
                 "Duration": 1, "Looping": True, "Rate": 3, "MaxParticles": 8, "Lifetime": [0.9, 1.2],
                 "Speed": [0, 0], "Size": [0.3 * size * 2, 0.4 * size * 2], "EndSize": 1.4 * size * 2,
-                "StartColor": "#d8f0ffaa", "EndColor": "#a8d8ff00", "WorldSpace": True})]}]})
+                "StartColor": "#d8f0ffaa", "EndColor": "#a8d8ff00", "WorldSpace": True}, RING)]}]})
     clip("Elevator_Doors_Open", 1.2, {"LeafL:position.x": [(0, -0.73), (1.2, -2.1)],
                                       "LeafR:position.x": [(0, 0.73), (1.2, 2.1)]})
     clip("Elevator_Doors_Close", 1.2, {"LeafL:position.x": [(0, -2.1), (1.2, -0.73)],

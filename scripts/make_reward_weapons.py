@@ -43,6 +43,12 @@ def hornet():
                      disc("bore", [0, 0.036, 0.362], 0.005, "bore", 6),
                      rod("stock arm", [0.02, 0.03, -0.04], [0.02, 0.03, -0.2], 0.005, "metal", 4),
                      rod("stock arm", [-0.02, 0.03, -0.04], [-0.02, 0.03, -0.2], 0.005, "metal", 4),
+                     # The receiver's back, which the camera looks along all the fight: an end cap over the bolt,
+                     # the stock's hinge across it, and a rail along the top.
+                     box("end cap", [0.045, 0.052, 0.012], [0, 0.024, -0.052], "bodyDark"),
+                     rod("bolt end", [0, 0.032, -0.062], [0, 0.032, -0.056], 0.009, "metalDark", 6),
+                     box("stock hinge", [0.05, 0.012, 0.014], [0, 0.03, -0.046], "metalDark"),
+                     box("top rail", [0.022, 0.008, 0.17], [0, 0.06, 0.06], "bodyDark"),
                      box("stock pad", [0.05, 0.05, 0.01], [0, 0.02, -0.205], "hornetDark"),
                      box("ejection port", [0.004, 0.014, 0.04], [0.022, 0.036, 0.05], "bore")],
         "magazine": [box("magazine", [0.026, 0.17, 0.034], [0, -0.1, 0.1], "bodyDark", None, 0.004),
@@ -408,7 +414,7 @@ def write_projectiles():
                  "Shadows": 0},
                 {"type": "Light", "Type": 1, "Color": "#c060ff", "Intensity": 1.8, "Range": 4}]},
             {"name": "smoke", "components": [
-                {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                  "Settings": particles(60, 40, [0.08, 0.2], [0.5, 1.5], [0.02, 0.05], 0.0, "#f4d0ff",
                                        "#8020ff00", cone=60)}]}]}]})
     views.write("Models/Weapons/Reed", {
@@ -448,7 +454,7 @@ def write_projectiles():
             {"name": "bullet", "components": [
                 {"type": "MeshRenderer", "Mesh": "Models/Weapons/Charge", "Materials": ["Materials/Lit"]}]},
             {"name": "smoke", "position": [0, 0, 0.07], "components": [
-                {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+                {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                  "Settings": particles(50, 40, [0.1, 0.25], [0.4, 1.2], [0.01, 0.03], 0.2, "#fff0a0",
                                        "#ff502000", cone=50, gravity=[0, -2, 0])}]}]}]})
     views.write("Weapons/Projectiles/FrostBeam", {
@@ -466,7 +472,7 @@ def write_projectiles():
         "comment": "Where the Glacier's beam ends: a burst of frost that sprays back off the surface.",
         "name": "FrostBeamEnd",
         "components": [
-            {"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+            {"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
              "Settings": particles(50, 40, [0.15, 0.35], [0.6, 1.8], [0.04, 0.1], 0.0, "#f0fcff", "#58d8ff00",
                                    cone=70)},
             {"type": "Light", "Type": 1, "Color": "#8ae4ff", "Intensity": 1.6, "Range": 3}]})
@@ -486,7 +492,7 @@ def write_flashes():
     views.write("Effects/Weapons/BowString", {
         "comment": "The Longreed's loose: no flame, only a few specks of dust shaken off the string.",
         "name": "Bow String",
-        "components": [{"type": "ParticleSystem", "Materials": ["Materials/Flare"], "Shadows": 0,
+        "components": [{"type": "ParticleSystem", "Materials": ["Materials/Spark"], "Shadows": 0,
                         "Settings": particles(0, 8, [0.15, 0.3], [0.2, 0.6], [0.01, 0.02], 0.0, "#fff8e0a0",
                                               "#c0b09000", cone=60, loop=False, burst=8)},
                        {"type": "DelayedDisable", "Delay": 0.35}]})

@@ -17,6 +17,7 @@ Usage: make_rooftops.py [--camera-zone N] [--no-bake]
 import argparse
 import math
 import os
+import random
 
 import map_kit
 from make_main_street import COVER_DEPTH, COVER_LAYER, CAPSULE_RADIUS
@@ -112,38 +113,386 @@ def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0)
     return any(p.get("material") == "Glow" for p in parts)
 
 
+COPING_TONES = ["coping", "copingDark", "copingWarm", "copingPale", "copingDark", "coping", "copingWarm", "copingDark", "copingPale", "coping"]
+# m each coping stone stands above or below the line: laid by hand and settled since.
+COPING_SETTLE = [0.0, 0.005, -0.004, 0.002, 0.006, -0.003, 0.004, -0.002, 0.005, 0.0]
+
+
+def blot(name, colour, x, z, sx, sz, yaw, lift, seed):
+    """A flat irregular patch on the coping, about sx by sz across, its top `lift` above the stone under it: a box
+    there showed its edges and read as a slab laid on the stone."""
+    rng = random.Random(seed)
+    outline = []
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        f = 0.7 + 0.3 * rng.random()
+        outline.append([r(math.cos(a) * sx / 2 * f), r(math.sin(a) * sz / 2 * f)])
+    return {"name": name, "shape": "extrude", "outline": outline, "depth": 0.002, "position": [x, r(coping_top(x) + lift), z],
+            "rotation": [90, r(yaw), 0], "color": colour, "shade": False}
+
+
+def coping_top(x):
+    """The height of the coping's top over `x` along the parapet."""
+    n = min(9, max(0, int((x + 3.0) // 0.6)))
+    return 1.0 + COPING_SETTLE[n]
+
+
+def coping_stones():
+    """The coping along the parapet's top: ten stones of their own tone and height on open joints, each weathered
+    across its top in its own way, with grit, moss in the joints and droppings where the player looks along them.
+    A run of two alternating tones filled the foot of the view from the cover with two plain slabs."""
+    rng = random.Random(11)
+    parts = []
+    for n in range(10):
+        x = -2.7 + 0.6 * n
+        top = 1.0 + COPING_SETTLE[n]
+        parts.append({"name": "coping %d" % (n + 1), "shape": "box", "size": [0.585, 0.1, 0.47], "bevel": 0.015,
+                      "position": [r(x), r(top - 0.05), 0.175], "color": COPING_TONES[n]})
+        # The wash of each stone's top: the rain runs off it to the roof side and leaves it darker there.
+        parts.append({"name": "wash %d" % (n + 1), "shape": "box", "size": [0.52, 0.002, r(0.1 + 0.08 * rng.random())],
+                      "position": [r(x + rng.uniform(-0.02, 0.02)), r(top + 0.001), r(-0.02 + 0.03 * rng.random())], "color": "copingWet", "shade": False})
+        if 2 <= n <= 7:
+            # Grit and the stone's aggregate where the player looks along it.
+            for k in range(4):
+                parts.append({"name": "grit", "shape": "box", "size": [r(0.012 + 0.016 * rng.random()), 0.006, r(0.012 + 0.014 * rng.random())],
+                              "position": [r(x + rng.uniform(-0.26, 0.26)), r(top + 0.003), r(rng.uniform(-0.02, 0.38))],
+                              "rotation": [0, r(rng.uniform(0, 90)), 0], "color": "grit" if k % 2 else "gritLight", "shade": False})
+        if n < 9 and n % 3 != 1:
+            parts.append({"name": "joint moss", "shape": "box", "size": [0.022, 0.01, r(0.08 + 0.12 * rng.random())],
+                          "position": [r(x + 0.3), r(min(top, 1.0 + COPING_SETTLE[n + 1]) - 0.004), r(rng.uniform(0.02, 0.3))], "color": "moss"})
+        if 3 <= n <= 6:
+            continue  # the stones before the player carry their own weathering (below)
+        # The sun bleaches the middle.
+        parts.append({"name": "bleach %d" % (n + 1), "shape": "box", "size": [r(0.18 + 0.2 * rng.random()), 0.003, r(0.1 + 0.12 * rng.random())],
+                      "position": [r(x + rng.uniform(-0.12, 0.12)), r(top + 0.002), r(0.2 + rng.uniform(-0.06, 0.08))],
+                      "rotation": [0, r(rng.uniform(-25, 25)), 0], "color": "weathered", "shade": False})
+    # What lies on the two stones right before the player, seen up close all the fight: lichen grown in rosettes,
+    # grey and orange, pebbles, a cigarette end and a bottle cap left by someone who sheltered here, and the stub of
+    # an old railing post cut off flush, rust run from it.
+    for n, (x, z, radius, tone) in enumerate(((-0.36, 0.33, 0.045, "lichen"), (-0.29, 0.37, 0.025, "lichenPale"), (0.34, 0.05, 0.035, "lichenPale"),
+                                              (0.41, 0.31, 0.04, "lichenOrange"), (-0.12, 0.03, 0.03, "lichen"), (0.12, 0.36, 0.022, "lichenOrange"))):
+        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.004, "sides": 7,
+                      "position": [x, r(coping_top(x) + 0.004), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+    for n, (x, z, size) in enumerate(((-0.42, 0.12, 0.028), (-0.2, 0.28, 0.02), (0.27, 0.14, 0.032), (0.16, 0.02, 0.022))):
+        parts.append({"name": "pebble %d" % (n + 1), "shape": "box", "size": [size, r(size * 0.6), r(size * 0.8)], "bevel": 0.005,
+                      "position": [x, r(coping_top(x) + size * 0.3), z], "rotation": [0, 37 * n, 0], "color": "grit" if n % 2 else "gritLight"})
+    parts += [
+        {"name": "cigarette", "shape": "cylinder", "radius": 0.0055, "height": 0.028, "sides": 5, "position": [-0.24, r(coping_top(-0.24) + 0.0055), 0.13],
+         "rotation": [90, 60, 0], "color": "butt"},
+        {"name": "cigarette filter", "shape": "cylinder", "radius": 0.0058, "height": 0.014, "sides": 5, "position": [-0.229, r(coping_top(-0.24) + 0.0055), 0.137],
+         "rotation": [90, 60, 0], "color": "buttFilter"},
+        {"name": "ash", "shape": "box", "size": [0.03, 0.002, 0.02], "position": [-0.27, r(coping_top(-0.27) + 0.004), 0.11], "rotation": [0, 20, 0], "color": "ash", "shade": False},
+        {"name": "bottle cap", "shape": "cylinder", "radius": 0.014, "height": 0.006, "sides": 7, "position": [0.3, r(coping_top(0.3) + 0.003), 0.24], "color": "cap"},
+        {"name": "post stub", "shape": "cylinder", "radius": 0.022, "height": 0.024, "sides": 6, "position": [0.43, r(coping_top(0.43) + 0.012), 0.2], "color": "rust"},
+        {"name": "rust run", "shape": "box", "size": [0.05, 0.002, 0.16], "position": [0.44, r(coping_top(0.44) + 0.0045), 0.1], "rotation": [0, -6, 0], "color": "rustStain", "shade": False},
+    ]
+    parts += [
+        {"name": "droppings", "shape": "box", "size": [0.035, 0.004, 0.025], "position": [0.35, r(1.0 + COPING_SETTLE[5] + 0.003), 0.08],
+         "rotation": [0, 30, 0], "color": "dropping", "shade": False, "repeat": {"count": 3, "step": [0.07, 0, 0.05]}},
+        {"name": "droppings 2", "shape": "box", "size": [0.03, 0.004, 0.03], "position": [-1.05, r(1.0 + COPING_SETTLE[3] + 0.003), 0.28],
+         "rotation": [0, -20, 0], "color": "dropping", "shade": False, "repeat": {"count": 2, "step": [0.09, 0, -0.04]}},
+    ]
+    return parts
+
+
+def box_part(name, colour, size, position, **extra):
+    part = {"name": name, "shape": "box", "size": [r(v) for v in size], "position": [r(v) for v in position], "color": colour}
+    part.update(extra)
+    return part
+
+
+def rail(name, colour, a, b, radius, sides=6):
+    return {"name": name, "shape": "limb", "from": [r(v) for v in a], "to": [r(v) for v in b], "radius": radius, "sides": sides,
+            "round": 0, "color": colour}
+
+
+def parapet_metal():
+    """The Neon block's parapet: rendered brick under a galvanised cap folded over both faces, its standing seams
+    a metre apart, a conduit clipped along the top to the sign's junction box, fly-posters and rust run from the
+    seams down the face the player crouches at."""
+    parts = [
+        box_part("wall", "render", [6, 0.94, 0.35], [0, 0.47, 0.175]),
+        box_part("foot", "renderDark", [6.02, 0.14, 0.39], [0, 0.07, 0.175]),
+        box_part("cap", "cap", [6.04, 0.05, 0.43], [0, 0.965, 0.175]),
+        box_part("cap lip", "capDark", [6.04, 0.09, 0.012], [0, 0.93, -0.04]),
+        box_part("cap lip back", "capDark", [6.04, 0.09, 0.012], [0, 0.93, 0.39]),
+        box_part("seam", "capSeam", [0.03, 0.03, 0.43], [-2.5, 1.0, 0.175], repeat={"count": 6, "step": [1.0, 0, 0]}),
+        # Each sheet of the cap weathered to its own grey, and screwed down along both edges.
+        box_part("sheet", "capPale", [0.97, 0.003, 0.41], [-2.0, 0.9915, 0.175], repeat={"count": 3, "step": [2.0, 0, 0]}, shade=False),
+        box_part("screw", "capDark", [0.014, 0.008, 0.014], [-2.9, 0.992, 0.0], repeat={"count": 20, "step": [0.3, 0, 0]}),
+        box_part("screw back", "capDark", [0.014, 0.008, 0.014], [-2.9, 0.992, 0.35], repeat={"count": 20, "step": [0.3, 0, 0]}),
+        box_part("droppings", "dropping", [0.035, 0.004, 0.025], [-0.4, 0.993, 0.12], rotation=[0, 30, 0], shade=False,
+                 repeat={"count": 3, "step": [0.07, 0, 0.05]}),
+        box_part("rust run", "rustStain", [0.05, 0.3, 0.004], [-2.5, 0.74, -0.003], repeat={"count": 3, "step": [2.0, 0, 0]}),
+        box_part("rust run 2", "rustStain", [0.03, 0.18, 0.004], [-0.5, 0.8, -0.003], repeat={"count": 2, "step": [2.0, 0, 0]}),
+        # Dents and a paler patch where the cap was mended, which the player looks along.
+        box_part("patch", "capPatch", [0.62, 0.004, 0.3], [0.35, 0.993, 0.17], rotation=[0, 3, 0], shade=False),
+        box_part("dent", "capDark", [0.18, 0.004, 0.1], [-1.2, 0.992, 0.22], rotation=[0, -20, 0], shade=False),
+        box_part("dent 2", "capDark", [0.1, 0.004, 0.07], [1.6, 0.992, 0.08], rotation=[0, 35, 0], shade=False),
+        # The conduit along the top, held by saddles, dropping over the face to the junction box.
+        rail("conduit", "conduit", [-3.0, 1.012, 0.33], [3.0, 1.012, 0.33], 0.018),
+        box_part("saddle", "capDark", [0.03, 0.04, 0.05], [-2.75, 1.01, 0.33], repeat={"count": 5, "step": [1.25, 0, 0]}),
+        rail("conduit drop", "conduit", [1.4, 1.012, 0.33], [1.4, 1.012, -0.07], 0.018),
+        rail("conduit down", "conduit", [1.4, 1.0, -0.07], [1.4, 0.78, -0.07], 0.018),
+        box_part("junction box", "box", [0.24, 0.26, 0.08], [1.4, 0.64, -0.04], bevel=0.01),
+        box_part("junction lid", "boxDark", [0.2, 0.22, 0.006], [1.4, 0.64, -0.083]),
+        box_part("warning", "warning", [0.07, 0.07, 0.004], [1.4, 0.7, -0.087], rotation=[0, 0, 45], shade=False),
+        # Posters pasted over each other, torn, and a tag sprayed over the render.
+        box_part("poster", "poster", [0.42, 0.56, 0.006], [-1.5, 0.5, -0.004], rotation=[0, 0, 2]),
+        box_part("poster print", "posterInk", [0.34, 0.12, 0.004], [-1.5, 0.66, -0.008], rotation=[0, 0, 2], shade=False),
+        box_part("poster 2", "posterPale", [0.38, 0.44, 0.006], [-1.12, 0.44, -0.007], rotation=[0, 0, -4]),
+        box_part("poster tear", "render", [0.2, 0.12, 0.004], [-1.05, 0.3, -0.011], rotation=[0, 0, 24]),
+        box_part("tag", "tag", [0.7, 0.05, 0.004], [-0.2, 0.55, -0.003], rotation=[0, 0, 8], shade=False),
+        box_part("tag 2", "tag", [0.05, 0.26, 0.004], [-0.52, 0.52, -0.003], rotation=[0, 0, -12], shade=False),
+        box_part("tag 3", "tag", [0.36, 0.04, 0.004], [0.1, 0.45, -0.003], rotation=[0, 0, -6], shade=False),
+        box_part("stain", "stain", [0.6, 0.4, 0.02], [2.3, 0.4, -0.01]),
+        # What lies on the cap right before the player, seen up close all the fight: a rust ring where a sign's bolt
+        # stood, the bolt hole, a washer and a cut cable tie left by whoever took the sign down, water marks, a
+        # boot scuff and a fold where the sheet was trodden on.
+        {"name": "rust ring", "shape": "cylinder", "radius": 0.05, "height": 0.003, "sides": 10, "position": [-0.18, 0.9915, 0.2],
+         "scale": [1.2, 1, 0.9], "color": "rustStain", "shade": False},
+        {"name": "bolt hole", "shape": "cylinder", "radius": 0.012, "height": 0.004, "sides": 8, "position": [-0.18, 0.992, 0.2], "color": "hole", "shade": False},
+        {"name": "washer", "shape": "cylinder", "radius": 0.016, "height": 0.004, "sides": 8, "position": [0.22, 0.992, 0.27], "color": "capSeam"},
+        box_part("cable tie", "tie", [0.09, 0.004, 0.007], [0.1, 0.992, 0.09], rotation=[0, 28, 0]),
+        box_part("water mark", "capDark", [0.34, 0.002, 0.05], [0.05, 0.9915, 0.31], rotation=[0, -4, 0], shade=False),
+        box_part("water mark 2", "capDark", [0.2, 0.002, 0.04], [-0.32, 0.9915, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("scuff", "scuff", [0.24, 0.002, 0.09], [0.36, 0.9915, 0.16], rotation=[0, -22, 0], shade=False),
+        box_part("trodden fold", "capSeam", [0.012, 0.006, 0.38], [-0.02, 0.993, 0.175], rotation=[0, 9, 0]),
+    ]
+    return {"comment": "The Neon block's parapet: 6 m long, 1 m high and 0.35 m deep under a galvanised cap, its rear face on the origin, toward +Z.",
+            "palette": {"render": "#8c8a8e", "renderDark": "#626066", "cap": "#9ea4a8", "capDark": "#767c82", "capSeam": "#b6bcc0",
+                        "capPale": "#8e9498", "capPatch": "#b8bcb6", "dropping": "#e4e2da", "rustStain": "#8a6450", "conduit": "#6e7276", "box": "#7a7e76", "boxDark": "#5e625a",
+                        "warning": "#d8b040", "hole": "#2a2c2e", "tie": "#e6e2d4", "scuff": "#6c7074", "poster": "#c8b48c", "posterInk": "#8a3040", "posterPale": "#9cb0b8", "tag": "#c04a8a",
+                        "stain": "#74706e"},
+            "parts": parts}
+
+
+RIDGE_Y, RIDGE_RADIUS, RIDGE_SQUASH = 0.9, 0.15, 0.86  # m, m, the ridge tiles' height over their radius
+
+
+def tile_top(z):
+    """The height of a ridge tile's top at `z` across the parapet."""
+    dz = min(abs(z - 0.175), RIDGE_RADIUS * 0.98)
+    return r(RIDGE_Y + RIDGE_SQUASH * math.sqrt(RIDGE_RADIUS ** 2 - dz ** 2))
+
+
+def parapet_brick():
+    """The Chimneys block's parapet: bare brick, its courses and the odd burnt or pale brick showing, capped with
+    half-round clay tiles bedded in mortar, one slipped and one broken off, and a soil pipe rising at the end."""
+    rng = random.Random(23)
+    parts = [
+        box_part("wall", "brick", [6, 0.86, 0.35], [0, 0.43, 0.175]),
+        box_part("foot", "brickDark", [6.02, 0.12, 0.38], [0, 0.06, 0.175]),
+        box_part("course", "mortar", [6.0, 0.012, 0.008], [0, 0.15, -0.003], repeat={"count": 10, "step": [0, 0.075, 0]}),
+        box_part("bed", "mortar", [6.0, 0.05, 0.38], [0, 0.885, 0.175]),
+        box_part("flashing", "lead", [6.02, 0.16, 0.02], [0, 0.3, -0.01]),
+    ]
+    for n in range(14):
+        tone = ("brickBurnt", "brickPale")[n % 2]
+        parts.append(box_part("brick %d" % (n + 1), tone, [0.215, 0.063, 0.006],
+                              [-2.8 + 0.4 * n + rng.uniform(-0.1, 0.1), 0.19 + 0.075 * rng.randrange(0, 9), -0.006]))
+    for n in range(20):
+        if n == 12:
+            continue  # the broken one: its stump lies below
+        x = -2.85 + 0.3 * n
+        slip = 0.03 if n == 6 else 0.0
+        parts.append({"name": "ridge tile %d" % (n + 1), "shape": "cylinder", "radius": RIDGE_RADIUS, "height": 0.27, "sides": 10,
+                      "position": [r(x), RIDGE_Y, r(0.175 - slip)], "rotation": [0, r(rng.uniform(-2, 2)), 90],
+                      "scale": [RIDGE_SQUASH, 1, 1], "color": ("tile", "tileDark", "tileWarm")[n % 3]})
+        # The mortar pointed into each joint between tiles, and moss grown in some.
+        parts.append(box_part("joint", "mortarDark" if n % 4 != 1 else "moss", [0.035, 0.11, 0.26], [x + 0.15, 0.95, 0.175]))
+        if n % 3 == 0:
+            parts.append({"name": "lichen", "shape": "cylinder", "radius": r(0.03 + 0.02 * rng.random()), "height": 0.01, "sides": 7,
+                          "position": [r(x + rng.uniform(-0.08, 0.08)), 1.026, r(0.175 + rng.uniform(-0.04, 0.04))],
+                          "color": "lichen" if n % 2 else "lichenOrange", "shade": False})
+    parts += [
+        box_part("tile stump", "tileDark", [0.26, 0.05, 0.26], [-2.85 + 3.6, 0.93, 0.175], rotation=[0, 8, 4]),
+        box_part("mortar exposed", "mortarPale", [0.24, 0.006, 0.3], [-2.85 + 3.6, 0.912, 0.175], shade=False),
+        # The soil pipe rising at the left end, its cap and bracket.
+        {"name": "soil pipe", "shape": "cylinder", "radius": 0.05, "height": 1.3, "sides": 8, "position": [-2.88, 0.65, -0.09], "color": "pipe"},
+        {"name": "pipe cap", "shape": "cylinder", "radius": 0.065, "height": 0.06, "sides": 8, "position": [-2.88, 1.32, -0.09], "color": "pipeDark"},
+        box_part("pipe bracket", "pipeDark", [0.04, 0.04, 0.1], [-2.88, 0.7, -0.04], repeat={"count": 2, "step": [0, 0.35, 0]}),
+        box_part("soot", "soot", [0.5, 0.3, 0.004], [2.2, 0.55, -0.003], shade=False),
+    ]
+    # What lies on the tiles right before the player: lichen in rosettes, a crack across one tile and a chip out of
+    # another, a dead leaf caught in a joint and a pigeon's feather.
+    for n, (x, z, radius, tone) in enumerate(((-0.28, 0.12, 0.04, "lichen"), (-0.2, 0.24, 0.025, "lichenOrange"), (0.08, 0.1, 0.03, "lichen"),
+                                              (0.3, 0.23, 0.045, "lichenOrange"), (0.42, 0.1, 0.02, "lichen"), (-0.46, 0.22, 0.03, "lichenOrange"))):
+        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.006, "sides": 7,
+                      "position": [x, r(tile_top(z) + 0.001), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+    parts += [
+        box_part("crack", "tileCrack", [0.004, 0.004, 0.16], [-0.08, tile_top(0.175) + 0.001, 0.175], rotation=[0, 18, 0], shade=False),
+        box_part("crack 2", "tileCrack", [0.004, 0.004, 0.08], [-0.05, tile_top(0.26) + 0.001, 0.27], rotation=[0, -30, 0], shade=False),
+        box_part("chip", "tileChip", [0.1, 0.006, 0.06], [0.18, tile_top(0.06) + 0.001, 0.06], rotation=[0, 12, 0], shade=False),
+        box_part("leaf", "leaf", [0.05, 0.004, 0.03], [-0.15, tile_top(0.2) + 0.003, 0.2], rotation=[0, 40, 0], shade=False),
+        box_part("feather", "feather", [0.012, 0.003, 0.08], [0.36, tile_top(0.16) + 0.003, 0.16], rotation=[0, -55, 0], shade=False),
+    ]
+    return {"comment": "The Chimneys block's parapet: a brick wall 6 m long, 1 m high and 0.35 m deep capped with half-round tiles, "
+                       "its rear face on the origin, toward +Z.",
+            "palette": {"brick": "#8e5646", "brickDark": "#643c32", "brickBurnt": "#6e3e34", "brickPale": "#a8705c", "mortar": "#a49a8a",
+                        "mortarPale": "#bcb2a2", "mortarDark": "#6e6458", "lead": "#55585c", "tile": "#a4583a", "tileDark": "#7c3e2c", "tileWarm": "#bc7448",
+                        "moss": "#5f6a3e", "lichen": "#a9a98e", "lichenOrange": "#c0893e", "tileCrack": "#74382a", "tileChip": "#c48a66",
+                        "leaf": "#7a5a34", "feather": "#c8c6c0", "pipe": "#3a3c40", "pipeDark": "#2a2c30", "soot": "#5a4a46"},
+            "parts": parts}
+
+
+def parapet_precast():
+    """The Antennas block's parapet: board-marked concrete under a precast coping in lengths, a cable tray along the
+    face the player crouches at carrying the masts' feeders, a mast's cut-off foot bolted to the top and a warning
+    sign."""
+    parts = [
+        box_part("wall", "concrete", [6, 0.9, 0.35], [0, 0.45, 0.175]),
+        box_part("foot", "concreteDark", [6.02, 0.14, 0.39], [0, 0.07, 0.175]),
+        box_part("board mark", "concreteDark", [6.0, 0.01, 0.006], [0, 0.24, -0.002], repeat={"count": 4, "step": [0, 0.16, 0]}),
+        {"name": "coping", "shape": "box", "size": [6.02, 0.1, 0.42], "bevel": 0.02, "position": [0, 0.95, 0.175], "color": "precast"},
+        box_part("coping joint", "concreteDark", [0.012, 0.104, 0.424], [-1.5, 0.95, 0.175], repeat={"count": 3, "step": [1.5, 0, 0]}),
+        box_part("drip groove", "concreteDark", [6.02, 0.012, 0.012], [0, 0.905, -0.04]),
+        box_part("weather", "weathered", [1.3, 0.003, 0.22], [-0.7, 1.0015, 0.2], rotation=[0, 4, 0], shade=False),
+        box_part("weather 2", "weathered", [0.8, 0.003, 0.16], [1.9, 1.0015, 0.12], rotation=[0, -6, 0], shade=False),
+        # The cable tray and its feeders, on brackets, under the coping's drip.
+        box_part("tray", "tray", [6.0, 0.012, 0.11], [0, 0.74, -0.06]),
+        box_part("tray lip", "tray", [6.0, 0.05, 0.008], [0, 0.76, -0.114]),
+        box_part("bracket", "trayDark", [0.03, 0.1, 0.12], [-2.6, 0.71, -0.055], repeat={"count": 5, "step": [1.3, 0, 0]}),
+        rail("feeder", "cableBlack", [-3.0, 0.76, -0.03], [3.0, 0.76, -0.03], 0.014),
+        rail("feeder 2", "cableGrey", [-3.0, 0.76, -0.06], [3.0, 0.76, -0.06], 0.012),
+        rail("feeder 3", "cableBlack", [-3.0, 0.762, -0.088], [3.0, 0.762, -0.088], 0.016),
+        box_part("cable tie", "cableGrey", [0.012, 0.04, 0.1], [-2.0, 0.765, -0.06], repeat={"count": 4, "step": [1.3, 0, 0]}),
+        # The stump of a mast taken down: its base plate bolted to the coping, the tube cut off, and the feeder it
+        # fed coiled over the edge.
+        box_part("base plate", "steel", [0.28, 0.015, 0.28], [1.1, 1.008, 0.18]),
+        box_part("bolt", "steelDark", [0.03, 0.03, 0.03], [0.99, 1.025, 0.07], repeat={"count": 2, "step": [0.22, 0, 0]}),
+        box_part("bolt back", "steelDark", [0.03, 0.03, 0.03], [0.99, 1.025, 0.29], repeat={"count": 2, "step": [0.22, 0, 0]}),
+        {"name": "mast stump", "shape": "cylinder", "radius": 0.045, "height": 0.14, "sides": 8, "position": [1.1, 1.08, 0.18], "color": "steel"},
+        rail("feeder loop", "cableBlack", [1.1, 1.02, 0.1], [1.3, 1.015, -0.02], 0.012),
+        rail("feeder loop down", "cableBlack", [1.3, 1.0, -0.035], [1.34, 0.77, -0.04], 0.012),
+        box_part("rust", "rustStain", [0.36, 0.003, 0.34], [1.1, 1.0012, 0.18], shade=False),
+        # The warning sign and a surveyor's paint mark.
+        box_part("sign", "sign", [0.26, 0.2, 0.006], [-1.2, 0.5, -0.004]),
+        box_part("sign band", "signInk", [0.26, 0.04, 0.004], [-1.2, 0.57, -0.008], shade=False),
+        box_part("sign mark", "signInk", [0.06, 0.06, 0.004], [-1.2, 0.47, -0.008], rotation=[0, 0, 45], shade=False),
+        box_part("paint mark", "paint", [0.1, 0.01, 0.004], [0.3, 0.4, -0.003], shade=False),
+        box_part("paint mark 2", "paint", [0.01, 0.1, 0.004], [0.3, 0.4, -0.003], shade=False),
+        box_part("stain", "stain", [0.4, 0.5, 0.02], [2.5, 0.35, -0.01]),
+        # What lies on the coping right before the player: a hairline crack and a spall with the aggregate showing,
+        # grit, a resin anchor left from a railing, a dried paint drip and a flattened gum.
+        box_part("crack", "concreteDark", [0.008, 0.003, 0.3], [-0.12, 1.0015, 0.18], rotation=[0, 14, 0], shade=False),
+        box_part("crack branch", "concreteDark", [0.006, 0.003, 0.12], [-0.05, 1.0015, 0.3], rotation=[0, -35, 0], shade=False),
+        box_part("spall", "aggregate", [0.12, 0.004, 0.08], [0.24, 1.0015, 0.05], rotation=[0, 20, 0], shade=False),
+        box_part("grit", "aggregate", [0.014, 0.006, 0.012], [0.05, 1.003, 0.12], repeat={"count": 4, "step": [0.09, 0, 0.05]}),
+        box_part("grit dark", "concreteDark", [0.012, 0.006, 0.016], [-0.34, 1.003, 0.26], repeat={"count": 3, "step": [0.11, 0, -0.06]}),
+        {"name": "anchor", "shape": "cylinder", "radius": 0.022, "height": 0.012, "sides": 8, "position": [-0.3, 1.006, 0.1], "color": "steelDark"},
+        {"name": "anchor resin", "shape": "cylinder", "radius": 0.038, "height": 0.004, "sides": 8, "position": [-0.3, 1.002, 0.1], "color": "resin", "shade": False},
+        box_part("paint drip", "paint", [0.05, 0.003, 0.03], [0.38, 1.0015, 0.27], rotation=[0, 30, 0], shade=False),
+        {"name": "gum", "shape": "cylinder", "radius": 0.014, "height": 0.003, "sides": 7, "position": [0.12, 1.0015, 0.3], "color": "gum", "shade": False},
+    ]
+    return {"comment": "The Antennas block's parapet: concrete 6 m long, 1 m high and 0.35 m deep under a precast coping, "
+                       "its rear face on the origin, toward +Z.",
+            "palette": {"concrete": "#8c8e8a", "concreteDark": "#686a66", "precast": "#a6a6a0", "weathered": "#92928c",
+                        "tray": "#8a9096", "trayDark": "#6a7076", "cableBlack": "#26262a", "cableGrey": "#5e6266",
+                        "steel": "#70767c", "steelDark": "#4a4e54", "rustStain": "#8a5e46", "sign": "#e0c040",
+                        "signInk": "#2a2a28", "paint": "#d06a3a", "stain": "#767670", "aggregate": "#b8b4a8", "resin": "#5a5448",
+                        "gum": "#8c8a90"},
+            "parts": parts}
+
+
+# The parapet of each zone's player roof, by the zone's index: each block shows its own kind of top.
+PARAPETS = ["Parapet", "ParapetMetal", "ParapetBrick", "ParapetPrecast"]
+
+
+def roof_strip():
+    """The parts of the strip of roof in front of the parapet (see the kit's RoofStrip)."""
+    depth = ROOF_FRONT - (PARAPET_Z + PARAPET_DEPTH) - 0.25  # up to the kerb
+    rng = random.Random(5)
+    parts = [
+        # The felt laid in rolls from the parapet to the kerb, each lap a lighter welt.
+        {"name": "lap", "shape": "box", "size": [0.07, 0.006, r(depth)], "position": [-8.4, 0.003, r(depth / 2)], "color": "lap", "shade": False,
+         "repeat": {"count": 17, "step": [1.0, 0, 0]}},
+        {"name": "felt", "shape": "box", "size": [0.96, 0.004, r(depth)], "position": [-5.9, 0.002, r(depth / 2)], "color": "felt", "shade": False,
+         "repeat": {"count": 4, "step": [4.0, 0, 0]}},
+        {"name": "patch", "shape": "box", "size": [1.1, 0.008, 0.8], "position": [1.6, 0.004, 1.3], "rotation": [0, 8, 0], "color": "patch", "shade": False},
+        {"name": "patch 2", "shape": "box", "size": [0.6, 0.008, 0.9], "position": [-2.3, 0.004, 2.4], "rotation": [0, -12, 0], "color": "patch", "shade": False},
+        # Where the water stands by the drain at the kerb.
+        {"name": "puddle", "shape": "extrude", "outline": [[-0.9, -0.2], [-0.5, -0.5], [0.3, -0.55], [0.95, -0.3], [1.1, 0.1], [0.6, 0.35], [-0.4, 0.38], [-0.95, 0.15]],
+         "depth": 0.003, "position": [3.6, 0.006, r(depth - 0.5)], "rotation": [90, 0, 0], "color": "puddle", "shade": False},
+        {"name": "drain", "shape": "cylinder", "radius": 0.16, "height": 0.03, "sides": 8, "position": [3.9, 0.015, r(depth - 0.22)], "color": "iron"},
+        {"name": "drain grate", "shape": "box", "size": [0.26, 0.012, 0.02], "position": [3.9, 0.034, r(depth - 0.28)], "color": "conduit",
+         "repeat": {"count": 3, "step": [0, 0, 0.06]}},
+        # A cable run along the parapet's foot, clipped down.
+        {"name": "conduit", "shape": "limb", "from": [-8.7, 0.03, 0.12], "to": [8.7, 0.03, 0.12], "radius": 0.025, "sides": 5, "round": 0, "color": "conduit"},
+        {"name": "clip", "shape": "box", "size": [0.04, 0.05, 0.09], "position": [-8.0, 0.025, 0.12], "color": "iron", "repeat": {"count": 9, "step": [2.0, 0, 0]}},
+        # The kerb's flashing, lapped up its inner face and dressed over its top under a metal capping, the joints of
+        # both and the rust run from them: the player sees the kerb's face in its own shadow over the coping all
+        # the fight, and bare it read as one dark band.
+        {"name": "flashing", "shape": "box", "size": [17.5, 0.2, 0.02], "position": [0, 0.1, r(depth - 0.01)], "color": "flashing"},
+        {"name": "flashing lap", "shape": "box", "size": [0.05, 0.21, 0.026], "position": [-8.0, 0.105, r(depth - 0.013)], "color": "lap",
+         "repeat": {"count": 9, "step": [2.0, 0, 0]}},
+        {"name": "flashing foot", "shape": "box", "size": [17.5, 0.04, 0.05], "position": [0, 0.02, r(depth - 0.025)], "color": "patch"},
+        {"name": "capping", "shape": "box", "size": [17.6, 0.03, 0.31], "position": [0, 0.275, r(depth + 0.125)], "color": "capping"},
+        {"name": "capping lip", "shape": "box", "size": [17.6, 0.06, 0.015], "position": [0, 0.25, r(depth - 0.037)], "color": "cappingDark"},
+        {"name": "capping joint", "shape": "box", "size": [0.08, 0.036, 0.33], "position": [-7.0, 0.278, r(depth + 0.125)], "color": "cappingLight",
+         "repeat": {"count": 8, "step": [2.0, 0, 0]}},
+        {"name": "rust streak", "shape": "box", "size": [0.04, 0.14, 0.004], "position": [-7.0, 0.15, r(depth - 0.022)], "color": "rustStreak",
+         "repeat": {"count": 4, "step": [4.0, 0, 0]}},
+        {"name": "rust streak 2", "shape": "box", "size": [0.025, 0.09, 0.004], "position": [-4.96, 0.17, r(depth - 0.022)], "color": "rustStreak",
+         "repeat": {"count": 3, "step": [4.0, 0, 0]}},
+        {"name": "scupper", "shape": "box", "size": [0.3, 0.1, 0.03], "position": [3.9, 0.07, r(depth - 0.012)], "color": "iron"},
+    ]
+    for n in range(14):
+        # Gravel washed into drifts, thickest toward the drain.
+        gx = rng.uniform(-8.5, 8.5) if n < 8 else rng.uniform(2.0, 5.5)
+        parts.append({"name": "gravel", "shape": "box", "size": [r(0.2 + 0.5 * rng.random()), 0.01, r(0.12 + 0.3 * rng.random())],
+                      "position": [r(gx), 0.006, r(rng.uniform(0.4, depth - 0.3))], "rotation": [0, r(rng.uniform(-40, 40)), 0],
+                      "color": "gravel" if n % 3 else "gravelLight", "shade": False})
+    for n in range(5):
+        parts.append({"name": "leaf", "shape": "box", "size": [0.06, 0.004, 0.04], "position": [r(rng.uniform(-4, 6)), 0.008, r(rng.uniform(0.2, depth - 0.2))],
+                      "rotation": [0, r(rng.uniform(0, 180)), 0], "color": "leaf", "shade": False})
+    return parts
+
+
 def kit():
     os.makedirs(KIT, exist_ok=True)
     model("Parapet", {
         "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
-        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "stain": "#7e746c",
+        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "copingWarm": "#b6a48f", "copingPale": "#c2b9ad", "copingWet": "#978c82",
+                    "grit": "#6e665f", "gritLight": "#d2cabd", "moss": "#5f6a3e", "dropping": "#e4e2da",
+                    "lichenPale": "#a9a98e", "lichenOrange": "#c0893e", "butt": "#e8e4da", "buttFilter": "#c8874a", "ash": "#8a8680",
+                    "cap": "#b0b2b4", "rust": "#7a4a30", "rustStain": "#8e6a52", "stain": "#7e746c",
                     "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#8d8b70", "can": "#a8382c", "weathered": "#9d9286"},
         "parts": [
             {"name": "wall", "shape": "box", "size": [6, 0.92, 0.35], "position": [0, 0.46, 0.175], "color": "render"},
             {"name": "foot", "shape": "box", "size": [6.02, 0.14, 0.39], "position": [0, 0.07, 0.175], "color": "renderDark"},
             # Coping stones with open joints and a chipped one, and brick courses showing through the render on the
             # roof side: the player looks down along them all the fight.
-            {"name": "coping", "shape": "box", "size": [0.585, 0.1, 0.47], "bevel": 0.015, "position": [-2.7, 0.95, 0.175], "color": "coping", "repeat": {"count": 5, "step": [1.2, 0, 0]}},
-            {"name": "coping 2", "shape": "box", "size": [0.585, 0.1, 0.47], "bevel": 0.015, "position": [-2.1, 0.95, 0.175], "color": "copingDark", "repeat": {"count": 5, "step": [1.2, 0, 0]}},
             {"name": "joint", "shape": "box", "size": [6.0, 0.06, 0.4], "position": [0, 0.93, 0.175], "color": "renderDark"},
-            {"name": "weathering", "shape": "box", "size": [0.34, 0.004, 0.3], "position": [-0.38, 1.001, 0.2], "rotation": [0, 14, 0], "color": "weathered"},
-            {"name": "weathering 2", "shape": "box", "size": [0.5, 0.004, 0.22], "position": [0.75, 1.001, 0.12], "rotation": [0, -8, 0], "color": "weathered"},
-            {"name": "crack", "shape": "box", "size": [0.012, 0.004, 0.3], "position": [0.22, 1.002, 0.17], "rotation": [0, 24, 0], "color": "renderDark"},
-            {"name": "crack 2", "shape": "box", "size": [0.01, 0.004, 0.18], "position": [-0.8, 1.002, 0.1], "rotation": [0, -35, 0], "color": "renderDark"},
-            {"name": "lichen", "shape": "box", "size": [0.12, 0.006, 0.09], "position": [-0.15, 1.002, 0.3], "rotation": [0, 40, 0], "color": "lichen"},
-            {"name": "lichen 2", "shape": "box", "size": [0.4, 0.006, 0.2], "position": [2.3, 1.001, 0.12], "rotation": [0, -20, 0], "color": "lichen"},
-            {"name": "lichen 3", "shape": "box", "size": [0.3, 0.006, 0.18], "position": [-2.2, 1.001, 0.2], "rotation": [0, 12, 0], "color": "lichen"},
+            blot("weathering", "weathered", -0.38, 0.2, 0.34, 0.3, 14, 0.002, 1),
+            blot("weathering 2", "weathered", 0.75, 0.12, 0.5, 0.22, -8, 0.002, 2),
+            {"name": "crack", "shape": "box", "size": [0.012, 0.004, 0.3], "position": [0.22, r(coping_top(0.22) + 0.002), 0.17], "rotation": [0, 24, 0], "color": "renderDark"},
+            {"name": "crack 2", "shape": "box", "size": [0.01, 0.004, 0.18], "position": [-0.8, r(coping_top(-0.8) + 0.002), 0.1], "rotation": [0, -35, 0], "color": "renderDark"},
+            blot("lichen", "lichen", -0.15, 0.3, 0.12, 0.09, 40, 0.003, 3),
+            blot("lichen 2", "lichen", 2.3, 0.12, 0.4, 0.2, -20, 0.003, 4),
+            blot("lichen 3", "lichen", -2.2, 0.2, 0.3, 0.18, 12, 0.003, 5),
             {"name": "chip", "shape": "box", "size": [0.22, 0.06, 0.1], "position": [-0.55, 0.975, -0.035], "rotation": [0, 0, 8], "color": "renderDark"},
             {"name": "drip edge", "shape": "box", "size": [6.1, 0.02, 0.02], "position": [0, 0.9, -0.06], "color": "renderDark"},
             {"name": "brick", "shape": "box", "size": [1.6, 0.26, 0.02], "position": [-0.6, 0.62, -0.006], "color": "brick"},
             {"name": "brick course", "shape": "box", "size": [1.5, 0.02, 0.024], "position": [-0.62, 0.56, -0.008], "color": "renderDark", "repeat": {"count": 2, "step": [0, 0.12, 0]}},
             {"name": "flashing", "shape": "box", "size": [6.02, 0.22, 0.03], "position": [0, 0.25, -0.012], "color": "flashing"},
             {"name": "drip", "shape": "box", "size": [0.05, 0.5, 0.02], "position": [-1.5, 0.63, -0.01], "color": "stain", "repeat": {"count": 3, "step": [2.4, 0, 0]}},
-            {"name": "brick loose", "shape": "box", "size": [0.22, 0.07, 0.11], "bevel": 0.01, "position": [0.5, 1.035, 0.3], "rotation": [0, 28, 0], "color": "brick"},
-            {"name": "can", "shape": "cylinder", "radius": 0.035, "height": 0.12, "sides": 6, "position": [-0.62, 1.06, 0.3], "color": "can"},
+            {"name": "brick loose", "shape": "box", "size": [0.22, 0.07, 0.11], "bevel": 0.01, "position": [0.5, r(coping_top(0.5) + 0.035), 0.3], "rotation": [0, 28, 0], "color": "brick"},
+            {"name": "can", "shape": "cylinder", "radius": 0.035, "height": 0.12, "sides": 6, "position": [-0.62, r(coping_top(-0.62) + 0.06), 0.3], "color": "can"},
             {"name": "stain", "shape": "box", "size": [0.5, 0.5, 0.02], "position": [-1.7, 0.55, -0.01], "color": "stain"},
             {"name": "stain 2", "shape": "box", "size": [0.3, 0.35, 0.02], "position": [2.1, 0.35, -0.01], "color": "stain"},
-        ]})
+        ] + coping_stones()})
+    model("ParapetMetal", parapet_metal())
+    model("ParapetBrick", parapet_brick())
+    model("ParapetPrecast", parapet_precast())
+    model("RoofStrip", {
+        "comment": "The strip of roof between the parapet and the building's front, 18 m across and 3.5 m deep, laid over the "
+                   "tar at y = 0: the felt's laps and patches, gravel, a drain and its puddle, a cable run, the kerb's flashing. "
+                   "Its near edge on the origin, out toward +Z; it lies flat, so nothing of it blocks.",
+        "palette": {"lap": "#4a4649", "felt": "#37343a", "patch": "#2f2d33", "gravel": "#6b6460", "gravelLight": "#857c74",
+                    "puddle": "#6c6a86", "iron": "#2a2a2e", "conduit": "#8a8c90", "flashing": "#74767a", "leaf": "#7a5a34",
+                    "capping": "#a4a6a8", "cappingDark": "#7e8084", "cappingLight": "#c0c2c2", "rustStreak": "#8a5a3c"},
+        "parts": roof_strip()})
     model("WaterTank", {
         "comment": "A wooden water tank 3 m across on a steel stand, with its conical cap and a ladder: 7.5 m tall, on the origin.",
         "palette": {"wood": "#8a6244", "woodDark": "#654630", "band": "#3e3a3a", "steel": "#4c4848", "cap": "#5a4a44"},
@@ -517,7 +866,9 @@ def zone_objects(zone, static, dressing, props):
     # The parapet, and beside it an air conditioner and a vent: the gaps left between them and the roof's sides
     # are closed by the area's blocks until the zone is cleared.
     px = spec["parapet"]
-    dressing.append(piece(zone, "Parapet", "Parapet", px, zone.h, PARAPET_Z, 0, False, ([0, PARAPET_HEIGHT / 2, PARAPET_DEPTH / 2], [6, PARAPET_HEIGHT, PARAPET_DEPTH])))
+    dressing.append(piece(zone, "Parapet", PARAPETS[zone.i], px, zone.h, PARAPET_Z, 0, False, ([0, PARAPET_HEIGHT / 2, PARAPET_DEPTH / 2], [6, PARAPET_HEIGHT, PARAPET_DEPTH])))
+    # The roof the player looks down on over the parapet, every way's end: felt, gravel and a drain, not a bare slab.
+    dressing.append(piece(zone, "Roof Strip", "RoofStrip", 0.0, zone.h + 0.04, PARAPET_Z + PARAPET_DEPTH, 0, False, shadows=0))
     dressing.append(piece(zone, "Ac Unit", "AcUnit", px + 5.0, zone.h, PARAPET_Z + 0.6, 0, False, DRESSING_COLLIDERS["AcUnit"]))
     dressing.append(piece(zone, "Vent", "Vent", px - 5.2, zone.h, PARAPET_Z + 0.7, 0, False, DRESSING_COLLIDERS["Vent"]))
     dressing.append(piece(zone, "Roof Hut", "RoofHut", -4.0, zone.h, -9.0, 180, True, DRESSING_COLLIDERS["RoofHut"]))

@@ -80,78 +80,92 @@ def lerp3(a, b, t):
     return [x + (y - x) * t for x, y in zip(a, b)]
 
 
-def finger(a, b, c, radius, color="glove"):
-    """Two segments of a gloved finger, bent at b."""
-    return [rod("finger", a, b, radius, color, 4), rod("finger tip", b, c, radius * 0.95, color, 4)]
+def finger(a, b, c, radius, sides=5, tip_sides=4):
+    """Two segments of a gloved finger, bent at b. A finger the camera sees gets five sides, so that it reads round;
+    the segments turned away from it keep four."""
+    return [rod("finger", a, b, radius, "glove", sides), rod("finger tip", b, c, radius * 0.92, "glove", tip_sides)]
 
 
-def forearm(wrist, cuff, elbow, radius, sides=8, fold=True):
+def pad(name, pos, size, color, rot=None, rings=3, sides=6):
+    """A rounded lump of padded leather: a sphere squashed to `size` (its extent along x, y and z); at three bands
+    and six sides it costs two boxes, and the pads the camera sees closest get more."""
+    part = {"name": name, "shape": "sphere", "radius": 0.5, "rings": rings, "sides": sides, "position": r3(pos),
+            "scale": r3(size), "color": color}
+    if rot:
+        part["rotation"] = rot
+    return part
+
+
+def forearm(wrist, cuff, elbow, radius, sides=8, fold=True, wrist_sides=6):
     """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
     elbow, with a fold of cloth across it where it shows most."""
-    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", 6),
+    parts = [rod("wrist", wrist, cuff, [radius * 0.66, radius * 0.74], "gloveSeam", wrist_sides),
              rod("sleeve cuff", cuff, lerp3(cuff, elbow, 0.12), [radius * 0.92, radius * 0.96], "cuff", sides),
              rod("sleeve", lerp3(cuff, elbow, 0.1), elbow, [radius, radius * 1.28], "sleeve", sides)]
     if fold:
         r = radius * 1.12 + 0.004
         parts.append(rod("sleeve fold", lerp3(cuff, elbow, 0.42), lerp3(cuff, elbow, 0.5), [r, r * 0.97],
-                         "sleeveFold", sides))
+                         "sleeveFold", min(sides, 6)))
     return parts
 
 
 def right_hand(rake=12):
     """A gloved fist round a grip that runs down from the origin, raked back by `rake` degrees; the forearm leaves
-    toward the lower right corner of the screen."""
+    toward the lower right corner of the screen. The camera looks down on the heel and the back of the hand, rounded
+    pads, with the thumb along the grip's left side and the index finger on the trigger."""
     rot = [rake, 0, 0]
     parts = [
-        box("palm", [0.05, 0.085, 0.05], [0.004, -0.05, -0.032], "glove", rot),  # Against the grip, unseen.
-        box("back of hand", [0.024, 0.078, 0.062], [0.03, -0.05, -0.012], "glove", rot, 0.0105),
-        box("knuckle pad", [0.008, 0.054, 0.02], [0.043, -0.05, 0.006], "glovePad", rot),
+        pad("palm", [0.006, -0.054, -0.036], [0.056, 0.1, 0.05], "glove", rot),
+        # The back of the fist is the nearest thing on the screen: it gets four bands of eight sides.
+        pad("back of hand", [0.027, -0.052, -0.014], [0.036, 0.096, 0.07], "glove", rot, 4, 8),
     ]
     for i in range(3):
         y = -0.058 - 0.019 * i
-        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.018, y - 0.003, 0.022], 0.0095)
-    parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0092)
+        # Wrapped round the front of the grip, away from the camera; the tips end pressed into its far side.
+        parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 3, 3)
+    parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0115, "glove", 4),
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.026], 0.0105, "glove", 4),
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
+        # The thumb's tip ends in a dome, not a point.
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
     ]
     # Low in the corner, the right sleeve needs no more than six sides.
-    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False)
+    return parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 5)
 
 
 def left_hand():
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
     the forearm leaves toward the lower left."""
-    parts = [
-        box("palm", [0.06, 0.024, 0.075], [0.0, -0.03, 0.0], "glove", [0, 0, -8], 0.01),
-        box("heel", [0.05, 0.03, 0.03], [0.006, -0.04, -0.045], "glove"),
-    ]
+    parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
     for i in range(4):
         z = 0.03 - 0.019 * i
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088)
+        # The curled tips face the camera end on: five sides, so that they do not end square.
+        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0088, 5, 5)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.011, "glove", 4),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.034], 0.0098, "glove", 4),
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
     ]
-    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047)
+    return parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 5)
 
 
 def throw_hand():
     """The free left hand holding a frag grenade, for the throw."""
     parts = [
-        ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade"),
-        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand", None, 0.005),
+        ball("grenade body", [0.0, 0.03, 0.02], 0.034, "grenade", sides=5),
+        box("grenade band", [0.07, 0.012, 0.07], [0.0, 0.03, 0.02], "grenadeBand"),
         rod("grenade neck", [0.0, 0.062, 0.02], [0.0, 0.078, 0.02], 0.012, "metal", 4),
         box("grenade lever", [0.01, 0.008, 0.07], [0.018, 0.07, 0.0], "metal", [12, 0, 0]),
-        box("palm", [0.06, 0.07, 0.03], [0.0, -0.008, 0.0], "glove", None, 0.012),
+        pad("palm", [0.0, -0.008, 0.0], [0.064, 0.074, 0.036], "glove", None, 3, 5),
     ]
     for i in range(4):
         x = -0.024 + 0.016 * i
+        # Seen for a moment in the throw: four sides, which pay for the rounder pads and thumbs of the hands on
+        # the gun.
         parts.append(rod("finger", [x, 0.02, 0.016], [x, 0.05, 0.048], 0.0088, "glove", 4))
     parts += [
-        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4),
+        rod("thumb", [0.03, 0.0, 0.0], [0.04, 0.04, 0.03], 0.011, "glove", 4, 1),
         # Seen only for the moment of the throw: the sleeve runs from the glove's edge, with no wrist between.
-        rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 6),
+        rod("forearm", [0.0, -0.04, -0.01], [-0.05, -0.4, -0.2], [0.04, 0.06], "sleeve", 4),
     ]
     return parts
 
@@ -179,18 +193,22 @@ def flash_group(size):
 
 
 def red_dot(at, color="body"):
-    """A small tube sight with a glowing dot; `at` is the middle of its foot."""
+    """A small tube sight with a glowing dot; `at` is the middle of its foot. The camera looks into its rear end all
+    the fight: a tinted glass with a glint, where a flat cap read as a grey plug."""
     x, y, z = at
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
         rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
+        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#2c4152", 8),
+        lathe("dot glint", [x - 0.006, y + 0.037, z - 0.029], [[0, 0], [0.0032, 0]], "#9cc2da", 4, shade=False),
         disc("dot glass", [x, y + 0.03, z + 0.0305], 0.015, "glass", 8, material="Glow"),
         ball("dot", [x, y + 0.03, z + 0.026], 0.0025, "#ff3030", material="Glow", shade=False, rings=2, sides=4),
     ]
 
 
-def long_scope(at, length, radius, color="body"):
-    """A telescopic sight with two rings; `at` is the middle of its foot."""
+def long_scope(at, length, radius, color="body", sides=8):
+    """A telescopic sight with two rings; `at` is the middle of its foot. A sniper's, aimed through, frames the whole
+    screen with its eyepiece: it is turned on ten sides, where eight showed as a hard octagon round the view."""
     x, y, z = at
     h = y + radius + 0.014
     return [
@@ -199,8 +217,8 @@ def long_scope(at, length, radius, color="body"):
         # Eyepiece, tube and objective bell turned as one, so no caps hide inside it.
         lathe("scope", [x, h, z - length * 0.5],
               [[0, 0], [radius * 1.25, 0], [radius, length * 0.2], [radius, length * 0.78], [radius * 1.45, length],
-               [0, length]], color, 8),
-        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", 8, material="Glow"),
+               [0, length]], color, sides),
+        disc("scope lens", [x, h, z + length * 0.5 + 0.0005], radius * 1.3, "glass", sides, material="Glow"),
         rod("scope turret", [x, h + radius * 0.8, z], [x, h + radius + 0.012, z], 0.009, "metalDark", 4),
         rod("scope turret", [x + radius * 0.8, h, z], [x + radius + 0.012, h, z], 0.009, "metalDark", 4),
     ]
@@ -389,7 +407,7 @@ def sniper():
                      rod("barrel", [0, 0.04, 0.3], [0, 0.04, 0.82], [0.014, 0.011], "metalDark", 8),
                      box("muzzle brake", [0.03, 0.026, 0.05], [0, 0.04, 0.84], "body", None, 0.006),
                      box("bipod", [0.02, 0.02, 0.04], [0, -0.02, 0.32], "bodyDark")],
-        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark"),
+        "scope": long_scope([0, 0.058, 0.08], 0.3, 0.025, "bodyDark", 10),
         "magazine": [box("magazine", [0.034, 0.07, 0.07], [0, -0.045, 0.12], "bodyDark", None, 0.005)],
         "bolt": [rod("bolt handle", [0.02, 0.03, -0.01], [0.055, 0.01, -0.02], 0.006, "metal", 6),
                  ball("bolt knob", [0.058, 0.008, -0.02], 0.011, "bodyDark")],
@@ -432,7 +450,7 @@ def bolt_sniper():
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
                      box("loading port", [0.004, 0.02, 0.06], [0.022, 0.032, 0.07], "bore")],
-        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body"),
+        "scope": long_scope([0, 0.056, 0.09], 0.34, 0.024, "body", 10),
         "bolt": [rod("bolt body", [0.0, 0.03, -0.04], [0.0, 0.03, 0.08], 0.012, "metal", 8),
                  rod("bolt handle", [0.0, 0.03, -0.03], [0.05, 0.02, -0.035], 0.006, "metal", 6),
                  ball("bolt knob", [0.054, 0.018, -0.035], 0.012, "metalDark")],
@@ -1076,7 +1094,7 @@ def view_template(w, piece_materials):
                        "autoReloadDelay": 0.35, "showProjectileDelay": 0.7, "grenadeSpawnDelay": 0.58})
         extras["Weapon"][0]["children"] = [
             {"name": "Blast", "components": [{"type": "ParticleSystem", "PlayOnAwake": False,
-                                              "Materials": ["Materials/Flare"], "Shadows": 0,
+                                              "Materials": ["Materials/Spark"], "Shadows": 0,
                                               "Settings": {"Duration": 0.3, "Looping": False, "Rate": 0,
                                                            "MaxParticles": 16, "Lifetime": [0.12, 0.25],
                                                            "Speed": [0.4, 1.2], "Size": [0.05, 0.12],

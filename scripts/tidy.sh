@@ -15,6 +15,10 @@ while getopts "j:p:" opt; do
   esac
 done
 shift $((OPTIND - 1))
+if ! command -v clang-tidy >/dev/null; then
+  echo "no clang-tidy: scripts/setup.sh installs it" >&2
+  exit 2
+fi
 if [[ ! -f $build/compile_commands.json ]]; then
   echo "no $build/compile_commands.json: configure first (cmake --preset release)" >&2
   exit 2
@@ -33,12 +37,19 @@ for entry in json.load(open(sys.argv[1])):
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# A warning leaves clang-tidy's exit status 0; a file it could not parse, or a crash, does not.
 printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} sh -c \
-  'clang-tidy -p "$1" --quiet "$2" > "$3/$(echo "$2" | tr / _).log" 2>&1 || true' _ "$build" {} "$out"
+  'log="$3/$(echo "$2" | tr / _)"; clang-tidy -p "$1" --quiet "$2" > "$log.log" 2>&1 || echo "$2" > "$log.failed"' \
+  _ "$build" {} "$out"
 # Each header's warnings come once for every file that includes it: print each warning once.
 cat "$out"/*.log | grep -E '^[^ ].*: (warning|error): ' | sed "s#^$PWD/##" | sort -u > "$out/all.txt" || true
-if [[ -s $out/all.txt ]]; then
+failed=$(cat "$out"/*.failed 2>/dev/null || true)
+if [[ -s $out/all.txt || -n $failed ]]; then
   cat "$out/all.txt"
+  for file in $failed; do
+    tail -n 20 "$out/$(echo "$file" | tr / _).log"
+    echo "clang-tidy: could not check $file"
+  done
   echo "clang-tidy: $(wc -l < "$out/all.txt") warnings in ${#files[@]} files"
   exit 1
 fi

@@ -35,7 +35,7 @@ Json RunOneBench(const Bench& bench, const BenchOptions& options, bool& ok) {
   return line;
 }
 
-int RunBench(const std::vector<std::string>& names) {
+int RunBench(const std::vector<std::string>& names, const std::string& shot) {
   std::vector<const Bench*> chosen;
   for (const std::string& name : names) {
     const Bench* b = FindBench(name);
@@ -48,6 +48,7 @@ int RunBench(const std::vector<std::string>& names) {
   if (names.empty())
     for (const Bench& b : AllBenches()) chosen.push_back(&b);
   BenchOptions options;
+  options.shot = shot;
   bool all = true;
   for (const Bench* b : chosen) {
     bool ok = false;

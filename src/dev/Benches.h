@@ -22,6 +22,8 @@ struct BenchOptions {
   bool brief = false;
   /// The program whose `first-frame` the `start` bench times; empty: this one.
   std::string tool;
+  /// The `render` bench: a picture of its last measured frame goes here (a .png); empty: none.
+  std::string shot;
 };
 
 struct Bench {

@@ -62,8 +62,6 @@ class Driver {
   Input& GetInput();
   const DriverOptions& Options() const { return options_; }
   float FrameSeconds() const { return 1.0f / static_cast<float>(options_.fps); }
-  /// Whether the running command's last frame is to be drawn.
-  bool PictureWanted() const { return pictureWanted_; }
   /// Whether the last frame run was drawn (a shot with none before it draws one of its own).
   bool LastFrameDrawn() const { return lastFrameDrawn_; }
   /// Wall-clock milliseconds the last frame took, drawing included when it was drawn.

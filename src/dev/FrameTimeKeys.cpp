@@ -1,13 +1,20 @@
 // The state keys of the battle's frame times: `slowestMs`, the wall-clock milliseconds of the slowest undrawn frame
-// of a running battle so far, `slowestAt`, the virtual second it ended at, and `slowFrames`, how many took over
-// 33 ms. A frame counts only when the battle ran in the frame before it too, so a map's load is left out. Absent
-// before the first battle frame. Wall-clock figures: for finding stalls, never for a hash or an expectation.
+// of a running battle so far, `slowestAt`, the virtual second it ended at, `slowFrames`, how many took over 33 ms,
+// and `slowestFrame`, what the slowest one spent its time on: the milliseconds of each part of the frame, the
+// physics steps it ran and the objects it made (a first use of an enemy, a weapon or an effect makes its template's
+// objects, a growing pool makes instances). A frame counts only when the battle ran in the frame before it too, so
+// a map's load is left out. Absent before the first battle frame. Wall-clock figures: for finding stalls, never for a
+// hash or an expectation.
 
+#include <array>
 #include <cmath>
+#include <limits>
 
+#include "dev/Benches.h"
 #include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 
 namespace dusk::dev {
@@ -15,12 +22,34 @@ namespace {
 
 constexpr double kStallMs = 33;  ///< A frame over this stalls the battle.
 
+/// Where the frame is when a mark is taken; each part of the frame runs from its mark to the next one.
+enum Mark : int { kInput, kAfterPhysics, kFrame, kAnimate, kAnimated, kAfterFrame, kDraw, kMarkCount };
+/// What each part holds, by the mark it starts at.
+constexpr std::array<const char*, kMarkCount> kPartNames = {
+    "startsAndPhysics",   // first-frame hooks, then the physics steps with their hooks and contacts
+    "frameHooks",         // every component's frame hook
+    "graphsAndRoutines",  // the frame's systems (behaviour graphs, tweens), routines and timers
+    "animators",          // poses, root motion and foot IK
+    "afterFrameHooks",    // every component's after-frame hook
+    "afterFrame",         // the after-frame systems and the layout
+    "drawAndEnd",         // drawing (when drawn), end-of-frame routines and destruction
+};
+
+struct FrameParts {
+  std::array<double, kMarkCount> at{};  ///< ms on the steady clock at each mark; 0 when not reached.
+  size_t objectsAtInput = 0, objectsAtDraw = 0;
+  int physicsSteps = 0;
+};
+
 struct FrameTimes {
   bool battleBefore = false;  ///< The battle ran in the previous frame.
   int64_t frames = 0;         ///< Battle frames timed.
   int64_t slow = 0;
   double slowestMs = 0;
-  double slowestAt = 0;  ///< s of the virtual clock.
+  double slowestAt = 0;      ///< s of the virtual clock.
+  Json slowest;              ///< The slowest frame's parts.
+  uint64_t markedWorld = 0;  ///< The world whose stages take the marks.
+  FrameParts now;
 };
 
 FrameTimes& Times() {
@@ -28,16 +57,74 @@ FrameTimes& Times() {
   return times;
 }
 
+/// Puts the marks into the current world's stages, once for each world.
+void MarkStages() {
+  FrameTimes& t = Times();
+  World& world = World::Get();
+  if (t.markedWorld == world.Serial()) return;
+  t.markedWorld = world.Serial();
+  constexpr int kFirst = std::numeric_limits<int>::min(), kLast = std::numeric_limits<int>::max();
+  auto mark = [](Stage stage, Mark m, int order) {
+    World::Get().AddStage(
+        stage, [m] { Times().now.at[m] = NowMs(); }, order);
+  };
+  world.AddStage(
+      Stage::Input,
+      [] {
+        FrameParts& now = Times().now;
+        now = FrameParts{};
+        now.at[kInput] = NowMs();
+        now.objectsAtInput = World::Get().ObjectCount();
+      },
+      kFirst);
+  world.AddPhysicsStage(
+      Stage::PhysicsStep, [](float) { ++Times().now.physicsSteps; }, kFirst);
+  mark(Stage::AfterPhysics, kAfterPhysics, kFirst);
+  mark(Stage::Frame, kFrame, kFirst);
+  mark(Stage::Animate, kAnimate, kFirst);
+  mark(Stage::Animate, kAnimated, kLast);
+  mark(Stage::AfterFrame, kAfterFrame, kFirst);
+  // Objects are destroyed only at the end of the frame: what the count gained up to here was made in the frame.
+  world.AddStage(
+      Stage::Draw,
+      [] {
+        FrameParts& now = Times().now;
+        now.at[kDraw] = NowMs();
+        now.objectsAtDraw = World::Get().ObjectCount();
+      },
+      kFirst);
+}
+
+double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+Json Describe(const FrameParts& parts, double frameMs, double endMs) {
+  Json d = Json::MakeObject();
+  d["ms"] = Rounded(frameMs);
+  for (int m = 0; m < kMarkCount; ++m) {
+    if (parts.at[m] == 0) continue;
+    double next = endMs;
+    for (int n = m + 1; n < kMarkCount; ++n)
+      if (parts.at[n] != 0) {
+        next = parts.at[n];
+        break;
+      }
+    d[kPartNames[static_cast<size_t>(m)]] = Rounded(next - parts.at[m]);
+  }
+  d["physicsSteps"] = parts.physicsSteps;
+  d["objectsMade"] =
+      static_cast<int64_t>(parts.objectsAtDraw > parts.objectsAtInput ? parts.objectsAtDraw - parts.objectsAtInput : 0);
+  return d;
+}
+
 bool BattleRunning() {
   const duskline::GameWorld* world = duskline::GameWorld::Instance();
   return world && world->PlayStarted();
 }
 
-double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
-
 const bool kRegistered = [] {
   Registry& r = Registry::Get();
   r.AddFrameHook([](Driver& d) {
+    const double endMs = NowMs();
     FrameTimes& t = Times();
     const bool running = BattleRunning();
     if (running && t.battleBefore && !d.LastFrameDrawn()) {
@@ -47,9 +134,11 @@ const bool kRegistered = [] {
       if (ms > t.slowestMs) {
         t.slowestMs = ms;
         t.slowestAt = d.GetEngine().GetVirtualClock()->Monotonic();
+        t.slowest = Describe(t.now, ms, endMs);
       }
     }
     t.battleBefore = running;
+    MarkStages();
   });
   r.AddStateKey("slowestMs", [](Driver&) -> std::optional<Json> {
     if (Times().frames == 0) return std::nullopt;
@@ -62,6 +151,10 @@ const bool kRegistered = [] {
   r.AddStateKey("slowFrames", [](Driver&) -> std::optional<Json> {
     if (Times().frames == 0) return std::nullopt;
     return Json(Times().slow);
+  });
+  r.AddStateKey("slowestFrame", [](Driver&) -> std::optional<Json> {
+    if (Times().frames == 0) return std::nullopt;
+    return Times().slowest;
   });
   return true;
 }();

@@ -2,10 +2,10 @@
 // loader (a start hook of `drive`, so before the first command that needs the game); then the commands and keys that
 // reach into its advertisement services: `ads ok|none|fail|offline` sets the built-in provider's behaviour; `video TAG`
 // asks for a rewarded video as a panel does, and the keys `videoCalls` (its callbacks so far, in order), `paused`,
-// `mask` and `messageBox` show what came of it. The game runs on a machine of the tool's: a restart the game asks for
-// relaunches the engine on the same data folder after the frame, as a new process would, and opened addresses and
-// haptic pulses are counted instead of reaching the desktop (keys `restarts`, `opened`, `pulses`); the keys `music`,
-// `voice`, `vibration` and `language` read the player's settings.
+// `mask` and `messageBox` show what came of it; `tip` is the tip message on screen. The game runs on a machine of the
+// tool's: a restart the game asks for relaunches the engine on the same data folder after the frame, as a new process
+// would, and opened addresses and haptic pulses are counted instead of reaching the desktop (keys `restarts`, `opened`,
+// `pulses`); the keys `music`, `voice`, `vibration` and `language` read the player's settings.
 
 #include "dev/GameParts.h"
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dev/Driver.h"
+#include "dev/Objects.h"
 #include "dev/Registry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,7 @@
 #include "game/core/GameLoader.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/HudWidgets.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBox.h"
 #include "game/services/BuiltinAdProvider.h"
@@ -153,6 +155,15 @@ const bool kRegistered = [] {
     const SceneObject* panel = box->MessageBoxPanel.Get();
     const Text* content = box->TextContent.Get();
     return Json(panel && panel->ActiveInHierarchy() && content ? content->GetText() : std::string());
+  });
+  r.AddStateKey("tip", [](Driver&) -> std::optional<Json> {
+    std::string shown;
+    ForEachLiveObject([&](const SceneObject& o) {
+      const auto* item = o.GetComponent<duskline::TipMessageItem>();
+      const Text* content = item ? item->TextContent.Get() : nullptr;
+      if (shown.empty() && content && o.ActiveInHierarchy()) shown = content->GetText();
+    });
+    return Json(shown);
   });
   return true;
 }();

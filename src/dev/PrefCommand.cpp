@@ -36,8 +36,9 @@ bool WritePref(Driver& d, const Args& args, std::string& error) {
   } else {
     store->SetString(key, value);
   }
-  if (store->Flush()) return true;
-  error = "the store did not take it";
+  store->Flush();
+  if (store->WaitForWrites()) return true;
+  error = "the store did not write it";
   return false;
 }
 

@@ -137,7 +137,7 @@ const bool kRegistered = [] {
 
   Command knock;
   knock.usage = "knock";
-  knock.check = [](const Args& args) -> std::string { return args.empty() ? "" : "takes nothing"; };
+  knock.check = NoArguments;
   knock.run = [](Driver&, const Args&, std::string& error) {
     duskline::Actor* body = watched.Get();
     duskline::Actor* player = Player();
@@ -158,7 +158,7 @@ const bool kRegistered = [] {
 
   Command kill;
   kill.usage = "kill";
-  kill.check = [](const Args& args) -> std::string { return args.empty() ? "" : "takes nothing"; };
+  kill.check = NoArguments;
   kill.run = [](Driver&, const Args&, std::string& error) {
     duskline::Actor* body = watched.Get();
     duskline::Actor* player = Player();

@@ -32,6 +32,9 @@ struct Command {
   std::function<bool(Driver&, const Args&, std::string& error)> run;
 };
 
+/// The check of a command that takes no words after its name.
+inline std::string NoArguments(const Args& args) { return args.empty() ? std::string() : "takes no arguments"; }
+
 /// A key's value now, or nothing when it cannot be read in this run (its module is not there).
 using StateKey = std::function<std::optional<Json>(Driver&)>;
 /// Feeds a share of the world's state into the hash.

@@ -8,9 +8,11 @@
 #include <cmath>
 
 #include "dev/Benches.h"
+#include "dev/Driver.h"
 #include "dev/Process.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/components/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 
@@ -85,6 +87,7 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   }
   World::Get().RemoveStage(before);
   World::Get().RemoveStage(after);
+  if (!options.shot.empty() && !game.GetDriver().GetEngine().Screenshot(options.shot, &error)) return false;
   figures["fps"] = std::round(frames / seconds * 10.0) / 10.0;
   figures["draw_ms"] = RoundedMs(drawMs / frames);
   figures["draw_calls"] = drawCalls;

@@ -1,7 +1,7 @@
 // `save`: the game's own profile save, counted. The count rides in the store beside the profile, written by the
 // same flush, so a later start reads the count of the last save that completed. The command prints "saving N"
-// before the save and "saved N" once the flush has completed; a save that does not complete fails the command.
-// The state key `saves` is the count in the store the game runs on.
+// before the save and "saved N" once the store's writer has committed it; a save that does not complete fails the
+// command. The state key `saves` is the count in the store the game runs on.
 
 #include "dev/Driver.h"
 #include "dev/Registry.h"
@@ -16,7 +16,7 @@ constexpr const char* kCountKey = "DevSaveCount";
 const bool kRegistered = [] {
   Command save;
   save.usage = "save";
-  save.check = [](const Args& args) { return args.empty() ? std::string() : std::string("takes no arguments"); };
+  save.check = NoArguments;
   save.run = [](Driver& d, const Args&, std::string& error) {
     PreferenceStore* store = duskline::UserData::Store();
     if (!store) {
@@ -27,7 +27,7 @@ const bool kRegistered = [] {
     d.Print("saving " + std::to_string(count));
     store->SetInt(kCountKey, count);
     duskline::UserData::SaveUserData();
-    if (store->HasUnflushedChanges()) {
+    if (!store->WaitForWrites() || store->HasUnflushedChanges()) {
       error = "the save did not complete";
       return false;
     }

@@ -43,8 +43,9 @@ bool FinishTutorial(Driver& d, const Args& args, std::string& error) {
     if (!except.contains(step.Id))
       steps.Set(step.Id, duskline::GuideInfo{step.Id, duskline::GuideState::Finished, &step});
   duskline::PrefsJson::SetObject(*store, duskline::Texts::PPKey_GuideInfoDic, steps);
-  if (store->Flush()) return true;
-  error = "the store did not take it";
+  store->Flush();
+  if (store->WaitForWrites()) return true;
+  error = "the store did not write it";
   return false;
 }
 

@@ -78,7 +78,7 @@ const bool kRegistered = [] {
 
   Command controls;
   controls.usage = "controls";
-  controls.check = [](const Args& args) { return args.empty() ? std::string() : std::string("takes no arguments"); };
+  controls.check = NoArguments;
   controls.run = [](Driver& d, const Args&, std::string&) {
     Json names = Json::MakeArray();
     for (const SceneObject* control : PressableControls()) names.Push(control->Name());

@@ -192,3 +192,16 @@ TEST(DriverTest, ABattleRunTwiceInOneProcessGivesTheSameHash) {
   EXPECT_EQ(first.LastState("hash"), second.LastState("hash"));
   EXPECT_EQ(first.LastState("objects"), second.LastState("objects"));
 }
+
+TEST(DriverTest, EnemyPlacesTellWhereEachLivingEnemyStands) {
+  // Absent in the menu; in a battle, one entry for each living enemy, by its body, actor row, place and health.
+  const DriveResult r = Drive("tutorial done\nstate\nplay until enemies > 0\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const size_t battle = r.out.find('\n') + 1;  // the second state line
+  EXPECT_EQ(r.out.substr(0, battle).find("\"enemyPlaces\""), std::string::npos);
+  const size_t places = r.out.find("\"enemyPlaces\":[\"Zombie_", battle);
+  ASSERT_NE(places, std::string::npos) << r.out.substr(battle);
+  const std::string entry = r.out.substr(places, r.out.find(']', places) - places);
+  EXPECT_NE(entry.find(" actor 2"), std::string::npos) << entry;
+  EXPECT_NE(entry.find(" m hp "), std::string::npos) << entry;
+}

@@ -41,6 +41,7 @@ class MemoryStore final : public dusk::PreferenceStore {
   }
   void DeleteAll() override { values_.clear(); }
   bool Flush() override { return true; }
+  bool WaitForWrites() override { return true; }
   bool HasUnflushedChanges() const override { return false; }
 
  private:

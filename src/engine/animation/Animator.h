@@ -47,7 +47,6 @@ class Animator final : public Component {
   /// Binds the skeleton's bones to objects found by name below `root` (nullptr: this object), so that a cloned
   /// hierarchy can be driven instead of the original one, and back.
   void BindBones(Transform* root = nullptr);
-  Transform* BoneRoot() const { return boneRoot_.Get(); }
 
  private:
   void OnCreated() override;

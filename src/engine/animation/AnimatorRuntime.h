@@ -99,7 +99,6 @@ class AnimatorRuntime {
   const std::vector<uint8_t>& ScaledBones() const { return scaledBones_; }
   /// World-space root movement of the last update, from the first layer, blended across cross-fades.
   Vec3 DeltaPosition() const { return deltaPosition_; }
-  Quat DeltaRotation() const { return AngleAxis(deltaYaw_, kUp); }
   float DeltaYaw() const { return deltaYaw_; }
 
   void SetEventCallback(EventCallback callback) { onEvent_ = std::move(callback); }

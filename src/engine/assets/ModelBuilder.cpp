@@ -268,6 +268,9 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
       mesh.subMeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(slot.size())});
       mesh.indices.insert(mesh.indices.end(), slot.begin(), slot.end());
     }
+    // Grown a face at a time, the lists hold up to twice what they use, and a model's mesh lives as long as it does.
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     mesh.RecomputeBounds();
   };
   std::vector<MeshData> coarse(builders.size());

@@ -44,7 +44,7 @@ SoundId AudioSystem::PlayOneShot(const ClipPtr& clip, const OneShot& settings) {
 }
 
 SoundId AudioSystem::PlayOneShot(std::string_view path, const OneShot& settings) {
-  return PlayOneShot(LoadClip(path), settings);
+  return PlayOneShot(LoadClipNoWait(path), settings);
 }
 
 void AudioSystem::PlayMusic(std::string_view path, float volume, float fade) {

@@ -52,7 +52,6 @@ class AudioSystem {
   const std::string& MusicPath() const;
 
   void SetListener(Vec3 position, Quat rotation);
-  Vec3 ListenerPosition() const { return listenerPosition_; }
   /// Silences everything, music included; sounds keep their time, so none burst out when it ends.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <chrono>
 #include <mutex>
 #include <unordered_map>
 
@@ -63,5 +64,19 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
 ClipPtr LoadClip(std::string_view path) { return Find(path, false).get(); }
 
 std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(path, true); }
+
+ClipPtr LoadClipNoWait(std::string_view path) {
+  // A missing recipe is told at once, as LoadClip tells it; that costs a look at the disk, not a render.
+  if (!FileExists(AssetFile(Key(path), ".json"))) return LoadClip(path);
+  // One stand-in a path, so that every way of naming it ("...Click", "...Click.wav") gives the same clip.
+  static std::mutex mutex;
+  static std::unordered_map<std::string, ClipPtr> standIns;
+  const std::string key = Key(path);
+  const std::lock_guard lock(mutex);
+  if (auto found = standIns.find(key); found != standIns.end()) return found->second;
+  std::shared_future<ClipPtr> clip = Find(path, true);
+  if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return clip.get();
+  return standIns[key] = AudioClip::Pending(key, std::move(clip));
+}
 
 }  // namespace dusk

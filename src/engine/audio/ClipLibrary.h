@@ -15,6 +15,10 @@ namespace dusk {
 ClipPtr LoadClip(std::string_view path);
 /// The same, rendered on another thread when it is not ready yet, so a long sound (music) never holds up a frame.
 std::shared_future<ClipPtr> LoadClipAsync(std::string_view path);
+/// For a frame, which must never wait: the clip when rendered already, and otherwise a pending clip standing in
+/// while it renders on another thread (started here when not yet). None with one warning when there is no such
+/// recipe.
+ClipPtr LoadClipNoWait(std::string_view path);
 /// Renders recipe text, for tools and tests; none and a message on a fault.
 ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& error);
 

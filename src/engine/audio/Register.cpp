@@ -16,7 +16,7 @@ void RegisterAudio(AudioOutput output) {
   ComponentTypes::Add<AudioSource>("AudioSource");
   ComponentTypes::Add<AudioListener>("AudioListener");
   AssetCache::SetLoader(typeid(AudioClip), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
-    ClipPtr clip = LoadClip(path);
+    ClipPtr clip = LoadClipNoWait(path);  // loaded from a battle frame, which must not wait on a render
     if (!clip) error = "no such sound";
     return std::const_pointer_cast<AudioClip>(clip);
   });

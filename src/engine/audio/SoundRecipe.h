@@ -20,7 +20,6 @@ struct Envelope {
 
   static Envelope Constant(float value, bool exponential = false) { return {{{0.0f, value}}, exponential}; }
   float At(float seconds) const;
-  float EndTime() const { return points.empty() ? 0.0f : points.back().x; }
 };
 
 enum class Wave { Sine, Square, Saw, Triangle, WhiteNoise, PinkNoise, BrownNoise };

@@ -52,6 +52,7 @@ void SourceTable::Play(SoundId id, float delay) {
   state->playing = true;
   state->paused = false;
   state->time = -std::max(delay, 0.0f);
+  state->late = 0.0f;
   state->order = nextOrder_++;
 }
 
@@ -81,6 +82,7 @@ void SourceTable::Advance(float seconds) {
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     SourceState& s = slots_[i].state;
     if (slots_[i].generation == 0 || !s.playing || s.paused) continue;
+    if (s.clip && s.clip->IsPending() && (!AwaitClip(i, seconds) || s.clip->IsPending())) continue;
     const float length = s.clip ? s.clip->Length() : 0.0f;
     s.time += s.time < 0.0f ? seconds : seconds * std::clamp(s.params.pitch, 0.01f, 4.0f);
     if (s.time < length) continue;
@@ -94,11 +96,31 @@ void SourceTable::Advance(float seconds) {
   }
 }
 
+bool SourceTable::AwaitClip(uint32_t index, float seconds) {
+  SourceState& s = slots_[index].state;
+  const SoundId id{index, slots_[index].generation};
+  if (!s.clip->Ready()) {
+    const float due = s.time + seconds;  // a delay still runs out while the clip renders
+    s.late += std::clamp(due, 0.0f, seconds);
+    s.time = std::min(due, 0.0f);
+    if (s.params.loop || s.late <= kLateStart) return true;
+  } else if ((s.clip = s.clip->Rendered())) {
+    return true;
+  }
+  if (s.oneShot) {
+    Destroy(id);
+  } else {
+    Stop(id);
+  }
+  return false;
+}
+
 void SourceTable::AssignVoices(bool silenced) {
   ranked_.clear();
   for (uint32_t i = 0; i < slots_.size() && !silenced; ++i) {
     const SourceState& s = slots_[i].state;
-    if (slots_[i].generation != 0 && s.playing && !s.paused && s.time >= 0.0f && s.clip) ranked_.push_back(i);
+    if (slots_[i].generation != 0 && s.playing && !s.paused && s.time >= 0.0f && s.clip && !s.clip->IsPending())
+      ranked_.push_back(i);
   }
   std::sort(ranked_.begin(), ranked_.end(), [this](uint32_t a, uint32_t b) {
     const SourceState& x = slots_[a].state;

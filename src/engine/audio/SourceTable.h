@@ -4,6 +4,11 @@
 // priority and then by age, newest first: the best ones hold the voices, and a source that drops out of the
 // ranking loses its voice, so the oldest of the least important sounds is the one cut off. (The output fades a
 // voice that stops, so a sound cut off does not click.)
+//
+// A source started on a pending clip (one still rendering) waits for it without a voice, its clock held at the
+// start. It starts from the beginning once the clip is ready; a sound that does not loop is dropped instead when it
+// would start over kLateStart late, since by then it is no longer heard as the sound of what made it (a shot heard
+// well after its flash reads as another shot). A looping sound starts whenever its clip is ready.
 
 #include <cstdint>
 #include <vector>
@@ -29,12 +34,16 @@ struct SourceState {
   bool paused = false;
   bool oneShot = false;  ///< Destroyed when it ends.
   float time = 0.0f;     ///< Seconds into the clip; below 0 while a delayed start waits.
+  float late = 0.0f;     ///< Seconds it has been due to start while its clip was still rendering.
   uint64_t order = 0;    ///< When it last started: a larger one is younger.
   int voice = -1;        ///< Device voice, or -1.
 };
 
 class SourceTable {
  public:
+  /// Seconds a sound that does not loop may wait past its start for its clip to render.
+  static constexpr float kLateStart = 0.15f;
+
   explicit SourceTable(AudioDevice& device) : device_(device), voices_(static_cast<size_t>(device.Voices()), -1) {}
 
   SoundId Create();
@@ -60,6 +69,9 @@ class SourceTable {
   };
   void ReleaseVoice(SourceState& state);
   void Advance(float seconds);
+  /// Holds a source on a pending clip at its start until the clip is ready, then hands it the clip rendered.
+  /// False when the source has ended: too late, or its clip turned out missing.
+  bool AwaitClip(uint32_t index, float seconds);
   void AssignVoices(bool silenced);
 
   AudioDevice& device_;

@@ -205,7 +205,6 @@ bool IsGeneralSpec(std::string_view spec) { return spec.empty() || spec == "G" |
 
 }  // namespace
 
-std::string FloatToText(float value) { return General(value, 7); }
 std::string DoubleToText(double value) { return General(value, 15); }
 
 void FormatArg::AppendTo(std::string& out, std::string_view spec) const {

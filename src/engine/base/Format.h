@@ -76,8 +76,6 @@ std::string Format(std::string_view pattern, const Args&... args) {
   }
 }
 
-/// The general form of a float: at most 7 significant digits, no trailing zeros ("0.1", "1234567", "1E+07").
-std::string FloatToText(float value);
 /// The general form of a double, with at most 15 significant digits.
 std::string DoubleToText(double value);
 

@@ -10,7 +10,6 @@ class ActionNode final : public Node {
   explicit ActionNode(std::unique_ptr<ActionTask> task) : task_(std::move(task)) {}
   Status Tick(float dt) override;
   void Abort() override;
-  ActionTask& GetTask() { return *task_; }
 
  private:
   std::unique_ptr<ActionTask> task_;

@@ -18,7 +18,6 @@ class Param {
 
   bool IsNone() const { return mode_ == Mode::None; }
   bool IsBound() const { return mode_ == Mode::Bound; }
-  const std::string& VariableName() const { return name_; }
 
   /// The literal, or the bound variable's value (the literal's default when the variable is absent).
   T Get(const Blackboard* vars) const {

@@ -65,17 +65,11 @@ inline float DeltaAngle(float current, float target) {
   return delta;
 }
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-inline float MoveTowardsAngle(float current, float target, float maxDelta) {
-  float delta = DeltaAngle(current, target);
-  if (-maxDelta < delta && delta < maxDelta) return target;
-  return MoveTowards(current, current + delta, maxDelta);
-}
 /// Equal within a relative 1e-6 or eight smallest floats: in effect exact for the game's values.
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
 }
 inline bool IsFinite(float v) { return std::isfinite(v); }
-inline bool IsNaN(float v) { return std::isnan(v); }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 /// Arc sine and cosine clamp their argument, in degrees.
 inline float AsinDeg(float v) { return std::asin(Clamp(v, -1.0f, 1.0f)) * kRadToDeg; }
@@ -134,15 +128,6 @@ inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
   if (len <= maxDelta || len == 0.0f) return target;
   return current + d / len * maxDelta;
 }
-inline Vec3 ClampLength(Vec3 v, float maxLength) {
-  float len = Length(v);
-  return len > maxLength && len > 0.0f ? v * (maxLength / len) : v;
-}
-inline Vec3 Project(Vec3 v, Vec3 onNormal) {
-  float sq = LengthSq(onNormal);
-  return sq < kEpsilon ? Vec3(0.0f) : onNormal * (Dot(v, onNormal) / sq);
-}
-inline Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal) { return v - Project(v, planeNormal); }
 inline Vec3 Reflect(Vec3 v, Vec3 normal) { return v - 2.0f * Dot(v, normal) * normal; }
 inline Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -39,21 +39,6 @@ Vec3 Random::InsideUnitSphere() {
   }
 }
 
-Vec3 Random::OnUnitSphere() {
-  for (;;) {
-    Vec3 p = InsideUnitSphere();
-    float len = Length(p);
-    if (len > 1e-3f) return p / len;
-  }
-}
-
-Vec2 Random::InsideUnitCircle() {
-  for (;;) {
-    Vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-    if (p.x * p.x + p.y * p.y <= 1.0f) return p;
-  }
-}
-
 float PerlinNoise(float x, float y) { return Clamp01(glm::perlin(Vec2(x, y)) * 0.5f + 0.5f); }
 
 }  // namespace dusk

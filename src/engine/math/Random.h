@@ -19,10 +19,8 @@ class Random {
   int Range(int a, int b);
   /// Float in [a, b], both ends included.
   float Range(float a, float b);
-  /// Uniform point inside the unit sphere, and on it.
+  /// Uniform point inside the unit sphere.
   Vec3 InsideUnitSphere();
-  Vec3 OnUnitSphere();
-  Vec2 InsideUnitCircle();
 
  private:
   uint64_t state_ = 0;

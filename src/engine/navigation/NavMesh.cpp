@@ -7,6 +7,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/navigation/NavMeshImpl.h"
 
 namespace dusk {
@@ -21,11 +24,17 @@ struct Snapped {
   Vec3 point{0.0f};
 };
 
-Snapped Snap(const dtNavMeshQuery& query, Vec3 point, float across, float upDown) {
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vec3 a, Vec3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+
+Snapped Snap(const dtNavMeshQuery& query, NavMemo& memo, Vec3 point, float across, float upDown) {
+  if (const NavMemo::Snap* known = memo.FindSnap(point, across, upDown))
+    return {static_cast<dtPolyRef>(known->ref), known->found};
   const float extents[3] = {across, upDown, across};
   const dtQueryFilter filter;
   Snapped s;
   if (dtStatusFailed(query.findNearestPoly(F(point), extents, &filter, &s.ref, &s.point.x))) s.ref = 0;
+  memo.KeepSnap({point, across, upDown, static_cast<uint64_t>(s.ref), s.point});
   return s;
 }
 
@@ -34,20 +43,30 @@ float AcrossDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 // For a target off the mesh, such as a carved player, every point of the rim round it is about as near. Points
 // within `slack` of the nearest count as equally near, and of those the one nearest the start is taken, so that an
 // agent stops on its own side.
-Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, const Snapped& nearest, float slack) {
+// The rim's polygons depend on the target alone and are kept for the next agent making for it.
+Snapped NearSide(const dtNavMeshQuery& query, NavMemo& memo, Vec3 target, Vec3 start, const Snapped& nearest,
+                 float slack) {
   const float reach = Distance(nearest.point, target) + slack;
-  const float extents[3] = {reach, reach, reach};
-  const dtQueryFilter filter;
-  dtPolyRef polys[kMaxPolys];
-  int count = 0;
-  query.queryPolygons(F(target), extents, &filter, polys, &count, kMaxPolys);
+  const NavMemo::Rim* rim = memo.FindRim(target, reach);
+  if (!rim) {
+    NavMemo::Rim& made = memo.NewRim(target, reach);
+    const float extents[3] = {reach, reach, reach};
+    const dtQueryFilter filter;
+    dtPolyRef polys[kMaxPolys];
+    int count = 0;
+    query.queryPolygons(F(target), extents, &filter, polys, &count, kMaxPolys);
+    for (int i = 0; i < count; ++i) {
+      Vec3 p;
+      if (dtStatusFailed(query.closestPointOnPoly(polys[i], F(target), &p.x, nullptr))) continue;
+      if (Distance(p, target) <= reach) made.polys.emplace_back(static_cast<uint64_t>(polys[i]), p);
+    }
+    rim = &made;
+  }
   Snapped best = nearest;
   float bestToStart = Distance(nearest.point, start);
-  for (int i = 0; i < count; ++i) {
-    Vec3 p;
-    if (dtStatusFailed(query.closestPointOnPoly(polys[i], F(target), &p.x, nullptr))) continue;
-    if (Distance(p, target) <= reach && Distance(p, start) < bestToStart) {
-      best = {polys[i], p};
+  for (const auto& [ref, p] : rim->polys) {
+    if (Distance(p, start) < bestToStart) {
+      best = {static_cast<dtPolyRef>(ref), p};
       bestToStart = Distance(p, start);
     }
   }
@@ -56,15 +75,22 @@ Snapped NearSide(const dtNavMeshQuery& query, Vec3 target, Vec3 start, const Sna
 
 // After a search that could not reach the target, the polygon reached whose closest point lies nearest it, and the
 // corridor to that polygon. Every node the search made is reachable, and unless it ran out of nodes it made one for
-// every reachable polygon, so this is the nearest reachable point.
-int NearestReached(const dtNavMeshQuery& query, Vec3 target, dtPolyRef* polys, Vec3& nearest) {
+// every reachable polygon, so this is the nearest reachable point. A crowd making for one target searches round the
+// same polygons: their points nearest it are kept.
+int NearestReached(const dtNavMeshQuery& query, NavMemo& memo, Vec3 target, dtPolyRef* polys, Vec3& nearest) {
   const dtNodePool& pool = *query.getNodePool();
+  NavMemo::Closest& known = memo.ClosestTo(target);
   const dtNode* best = nullptr;
   float bestDistance = kInfinity;
   for (int i = 0; i < pool.getNodeCount(); ++i) {
     const dtNode* node = pool.getNodeAtIdx(static_cast<unsigned>(i + 1));
-    Vec3 closest;
-    if (dtStatusFailed(query.closestPointOnPoly(node->id, F(target), &closest.x, nullptr))) continue;
+    auto [it, added] = known.points.try_emplace(static_cast<uint64_t>(node->id));
+    if (added) {
+      Vec3 point;
+      if (!dtStatusFailed(query.closestPointOnPoly(node->id, F(target), &point.x, nullptr))) it->second = point;
+    }
+    if (!it->second) continue;
+    const Vec3 closest = *it->second;
     const float d = LengthSq(closest - target);
     if (d < bestDistance) {
       bestDistance = d;
@@ -86,6 +112,45 @@ int NearestReached(const dtNavMeshQuery& query, Vec3 target, dtPolyRef* polys, V
 
 }  // namespace
 
+const NavMemo::Snap* NavMemo::FindSnap(Vec3 point, float across, float upDown) const {
+  for (size_t i = 0; i < snapCount; ++i) {
+    const Snap& s = snaps[i];
+    if (Same(s.point, point) && Same(s.across, across) && Same(s.upDown, upDown)) return &s;
+  }
+  return nullptr;
+}
+
+void NavMemo::KeepSnap(const Snap& snap) {
+  snaps[nextSnap] = snap;
+  nextSnap = (nextSnap + 1) % kSnaps;
+  snapCount = std::min(snapCount + 1, kSnaps);
+}
+
+const NavMemo::Rim* NavMemo::FindRim(Vec3 target, float reach) const {
+  for (size_t i = 0; i < rimCount; ++i)
+    if (Same(rims[i].target, target) && Same(rims[i].reach, reach)) return &rims[i];
+  return nullptr;
+}
+
+NavMemo::Rim& NavMemo::NewRim(Vec3 target, float reach) {
+  Rim& rim = rims[nextRim];
+  nextRim = (nextRim + 1) % kRims;
+  rimCount = std::min(rimCount + 1, kRims);
+  rim.target = target;
+  rim.reach = reach;
+  rim.polys.clear();
+  return rim;
+}
+
+NavMemo::Closest& NavMemo::ClosestTo(Vec3 target) {
+  if (!closest.valid || !Same(closest.target, target)) {
+    closest.target = target;
+    closest.valid = true;
+    closest.points.clear();
+  }
+  return closest;
+}
+
 float NavPath::Length() const {
   float length = 0.0f;
   for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
@@ -106,7 +171,7 @@ int NavMesh::PolygonCount() const {
 
 bool NavMesh::FindNearestPoint(Vec3 point, float maxDistance, Vec3& nearest) const {
   if (!(maxDistance >= 0.0f)) return false;
-  const Snapped s = Snap(*impl_->query, point, maxDistance, maxDistance);
+  const Snapped s = Snap(*impl_->query, impl_->memo, point, maxDistance, maxDistance);
   if (s.ref == 0 || Distance(s.point, point) > maxDistance) return false;
   nearest = s.point;
   return true;
@@ -116,7 +181,7 @@ NavRayHit NavMesh::Raycast(Vec3 from, Vec3 to) const {
   const dtNavMeshQuery& query = *impl_->query;
   const NavMeshSettings& settings = impl_->settings;
   NavRayHit result;
-  const Snapped start = Snap(query, from, settings.startSnap, settings.agentHeight);
+  const Snapped start = Snap(query, impl_->memo, from, settings.startSnap, settings.agentHeight);
   if (start.ref == 0) {
     result.hit = true;
     result.position = from;
@@ -144,11 +209,11 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
   const NavMeshSettings& settings = impl_->settings;
   path.corners.clear();
   path.status = NavPathStatus::Invalid;
-  const Snapped start = Snap(query, from, settings.startSnap, settings.agentHeight);
-  Snapped end = Snap(query, to, settings.endSnap, std::max(settings.endSnap, settings.agentHeight));
+  const Snapped start = Snap(query, impl_->memo, from, settings.startSnap, settings.agentHeight);
+  Snapped end = Snap(query, impl_->memo, to, settings.endSnap, std::max(settings.endSnap, settings.agentHeight));
   if (start.ref == 0 || end.ref == 0) return path.status;
   if (AcrossDistance(end.point, to) > settings.arriveDistance) {
-    end = NearSide(query, to, start.point, end, settings.arriveDistance);
+    end = NearSide(query, impl_->memo, to, start.point, end, settings.arriveDistance);
   }
 
   const dtQueryFilter filter;
@@ -160,7 +225,7 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
   Vec3 last = end.point;
   const bool reached = polys[polyCount - 1] == end.ref;
   if (!reached) {
-    polyCount = NearestReached(query, to, polys, last);
+    polyCount = NearestReached(query, impl_->memo, to, polys, last);
     if (polyCount == 0) return path.status;
   }
 

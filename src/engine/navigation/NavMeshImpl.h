@@ -2,8 +2,14 @@
 // The navigation mesh's state, shared by its source files and private to this folder. The libraries' types are
 // only declared here; their headers stay in the source files.
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/navigation/NavMesh.h"
 
@@ -23,6 +29,49 @@ struct DetourDelete {
   void operator()(dtTileCacheAlloc* p) const;
   void operator()(dtTileCacheCompressor* p) const;
   void operator()(dtTileCacheMeshProcess* p) const;
+};
+
+/// Answers of the searches that depend on the mesh alone. A crowd making for one target asks the same ones many
+/// times a frame (its snapped point, the rim round a carved player); they are given again from here, exactly as the
+/// search gave them, until carving changes the mesh. Keys compare bit for bit.
+struct NavMemo {
+  struct Snap {
+    Vec3 point{0.0f};
+    float across = 0, upDown = 0;
+    uint64_t ref = 0;
+    Vec3 found{0.0f};
+  };
+  /// The polygons round a target within a reach, in the order the search gave them, each with its point nearest
+  /// the target; those farther than the reach are left out.
+  struct Rim {
+    Vec3 target{0.0f};
+    float reach = 0;
+    std::vector<std::pair<uint64_t, Vec3>> polys;
+  };
+  static constexpr size_t kSnaps = 8, kRims = 2;
+  /// Each polygon's point nearest one target (none where the search failed), for the paths that cannot reach it.
+  struct Closest {
+    Vec3 target{0.0f};
+    bool valid = false;
+    std::unordered_map<uint64_t, std::optional<Vec3>> points;
+  };
+  std::array<Snap, kSnaps> snaps;
+  size_t snapCount = 0, nextSnap = 0;
+  std::array<Rim, kRims> rims;
+  size_t rimCount = 0, nextRim = 0;
+  Closest closest;
+
+  const Snap* FindSnap(Vec3 point, float across, float upDown) const;
+  void KeepSnap(const Snap& snap);
+  const Rim* FindRim(Vec3 target, float reach) const;
+  /// The slot for a new rim, its polygons cleared.
+  Rim& NewRim(Vec3 target, float reach);
+  /// The points nearest `target`, started afresh for a new target.
+  Closest& ClosestTo(Vec3 target);
+  void Forget() {
+    snapCount = nextSnap = rimCount = nextRim = 0;
+    closest.valid = false;
+  }
 };
 
 template <typename T>
@@ -47,6 +96,7 @@ struct NavMesh::Impl {
   DetourPtr<dtNavMeshQuery> query;
   std::map<NavObstacleId, Obstacle> obstacles;  ///< By id, so changes apply in the order obstacles were added.
   NavObstacleId nextObstacle = 1;
+  NavMemo memo;
 };
 
 }  // namespace dusk

@@ -2,13 +2,6 @@
 
 namespace dusk {
 
-void NavMeshInput::AddTriangle(Vec3 a, Vec3 b, Vec3 c, bool isWalkable) {
-  const auto first = static_cast<uint32_t>(vertices.size());
-  vertices.insert(vertices.end(), {a, b, c});
-  indices.insert(indices.end(), {first, first + 1, first + 2});
-  walkable.push_back(isWalkable ? 1 : 0);
-}
-
 void NavMeshInput::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, bool isWalkable) {
   const auto first = static_cast<uint32_t>(vertices.size());
   vertices.insert(vertices.end(), {a, b, c, d});

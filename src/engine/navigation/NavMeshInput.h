@@ -26,7 +26,6 @@ struct NavMeshInput {
   std::vector<NavSolid> solids;
 
   size_t TriangleCount() const { return walkable.size(); }
-  void AddTriangle(Vec3 a, Vec3 b, Vec3 c, bool isWalkable = true);
   /// Two triangles a, b, c and a, c, d, so a quad wound like a triangle faces the same way.
   void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, bool isWalkable = true);
   /// A box's six faces, facing out. Only its top may be walkable; its sides and bottom never are. A box that

@@ -77,6 +77,7 @@ void NavMesh::RemoveObstacle(NavObstacleId id) {
 void NavMesh::Update() {
   dtTileCache& cache = *impl_->tileCache;
   int pending = 0;
+  bool changed = false;
   for (auto it = impl_->obstacles.begin(); it != impl_->obstacles.end();) {
     Impl::Obstacle& o = it->second;
     if (!o.dirty) {
@@ -85,6 +86,7 @@ void NavMesh::Update() {
     }
     const bool carve = o.carving && !o.removed;
     if (o.ref != 0 || carve) {
+      changed = true;
       if (pending == kChangesPerBatch) {
         Flush(cache, *impl_->mesh);
         pending = 0;
@@ -97,6 +99,8 @@ void NavMesh::Update() {
     it = o.removed ? impl_->obstacles.erase(it) : std::next(it);
   }
   if (pending > 0) Flush(cache, *impl_->mesh);
+  // The mesh changed under the remembered answers.
+  if (changed) impl_->memo.Forget();
 }
 
 }  // namespace dusk

@@ -83,12 +83,12 @@ void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3
 void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                          const btVector3& aabbMin, const btVector3& aabbMax) {
   main_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-  quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+  if (searchQuiet_) quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
   main_.aabbTest(aabbMin, aabbMax, callback);
-  quiet_.aabbTest(aabbMin, aabbMax, callback);
+  if (searchQuiet_) quiet_.aabbTest(aabbMin, aabbMax, callback);
 }
 
 void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

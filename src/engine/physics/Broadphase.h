@@ -41,12 +41,16 @@ class Broadphase final : public btBroadphaseInterface {
   void resetPool(btDispatcher* dispatcher) override;
   void printStats() override {}
 
+  /// Whether rays and box tests search the quiet tree too (they do unless told otherwise); a query that sees no
+  /// posed body leaves it out.
+  void SearchQuiet(bool search) { searchQuiet_ = search; }
+  /// Whether the object is in the quiet tree.
+  static bool IsQuiet(const btBroadphaseProxy* proxy) { return proxy->m_uniqueId >= kQuietIds; }
+
   /// Objects in the quiet tree (for tests and measurements).
   int QuietCount() const { return quiet_.m_sets[0].m_leaves + quiet_.m_sets[1].m_leaves; }
 
  private:
-  bool IsQuiet(const btBroadphaseProxy* proxy) const { return proxy->m_uniqueId >= kQuietIds; }
-
   /// Ids of the quiet tree's proxies start here, so that the shared pair cache never sees one id twice.
   static constexpr int kQuietIds = 1 << 30;
 
@@ -56,6 +60,7 @@ class Broadphase final : public btBroadphaseInterface {
   btDbvtBroadphase quiet_;
   btDbvt triggers_;  ///< A copy of the triggers' boxes, to search the quiet tree against.
   std::unordered_map<const btBroadphaseProxy*, btDbvtNode*> triggerLeaves_;
+  bool searchQuiet_ = true;
 };
 
 }  // namespace dusk::physics_detail

@@ -59,7 +59,6 @@ float Collider::Combined(float a, CombineMode modeA, float b, CombineMode modeB)
   }
   return a;
 }
-void Collider::SetBounciness(float bounciness) { bounciness_ = bounciness; }
 
 RigidBody* Collider::AttachedBody() const {
   if (record_->registered && !record_->attachDirty) return record_->Body();

@@ -46,11 +46,9 @@ class Collider : public Component {
   float Friction() const { return friction_; }
   void SetFriction(float friction);
   float Bounciness() const { return bounciness_; }
-  void SetBounciness(float bounciness);
   CombineMode FrictionCombine() const { return frictionCombine_; }
   void SetFrictionCombine(CombineMode mode) { frictionCombine_ = mode; }
   CombineMode BounceCombine() const { return bounceCombine_; }
-  void SetBounceCombine(CombineMode mode) { bounceCombine_ = mode; }
   /// Two values by the stronger of two modes.
   static float Combined(float a, CombineMode modeA, float b, CombineMode modeB);
 

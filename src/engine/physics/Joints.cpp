@@ -67,7 +67,7 @@ void DriveJoint::OnEnabled() {
     rotation = inverse * rotation;
   }
   restPosition_ = targetPosition_ = position;
-  restRotation_ = targetRotation_ = rotation;
+  targetRotation_ = rotation;
   Joint::OnEnabled();
 }
 

@@ -69,7 +69,6 @@ class DriveJoint final : public Joint {
   Quat TargetRotation() const { return targetRotation_; }
   /// The relative pose when the joint was enabled.
   Vec3 RestPosition() const { return restPosition_; }
-  Quat RestRotation() const { return restRotation_; }
 
   static void Describe(Schema<DriveJoint>& s);
 
@@ -80,7 +79,6 @@ class DriveJoint final : public Joint {
   Vec3 targetPosition_{0.0f};
   Quat targetRotation_ = kIdentity;
   Vec3 restPosition_{0.0f};
-  Quat restRotation_ = kIdentity;
 };
 
 }  // namespace dusk

@@ -16,6 +16,11 @@ inline constexpr uint32_t kAllLayers = 0xffffffffu;
 /// Whether a query reports trigger colliders.
 enum class QueryTriggers { Collide, Ignore };
 
+/// Whether a query reports the colliders of bodies placed by their pose that push nothing (the bones of a standing
+/// rig, which follow its animation inside the character's own collider). A search for whole characters leaves them
+/// out, and with them the cost of bringing their poses up to date.
+enum class QueryPosed { Collide, Ignore };
+
 /// How RigidBody::AddForce reads its vector. Every mode changes the velocity at once; Force and Acceleration
 /// count as one step's worth (the running step inside a physics step, kForceStep outside one).
 enum class ForceMode {

@@ -76,10 +76,6 @@ uint32_t PhysicsWorld::CollisionMask(int layer) const {
 
 Vec3 PhysicsWorld::Gravity() const { return simulation_->Gravity(); }
 void PhysicsWorld::SetGravity(Vec3 g) { simulation_->SetGravity(g); }
-void PhysicsWorld::SetSolverIterations(int iterations) {
-  simulation_->Dynamics().getSolverInfo().m_numIterations = std::max(1, iterations);
-}
-
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
   if (ignore)
     simulation_->ignored.insert(Simulation::PairKey(a, b));
@@ -102,9 +98,9 @@ bool PhysicsWorld::Linecast(Vec3 from, Vec3 to, RaycastHit* hit, uint32_t layerM
 }
 
 size_t PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::span<RaycastHit> hits, uint32_t layerMask,
-                                QueryTriggers triggers) {
+                                QueryTriggers triggers, QueryPosed posed) {
   return simulation_->RaycastAll(ray.origin, ray.direction, maxDistance, hits, layerMask,
-                                 triggers == QueryTriggers::Collide);
+                                 triggers == QueryTriggers::Collide, posed == QueryPosed::Collide);
 }
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, RaycastHit* hit, uint32_t layerMask,
@@ -123,12 +119,9 @@ size_t PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistan
 }
 
 size_t PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out, uint32_t layerMask,
-                                   QueryTriggers triggers) {
-  return simulation_->Overlap(centre, radius, out, layerMask, triggers == QueryTriggers::Collide);
-}
-
-bool PhysicsWorld::CheckSphere(Vec3 centre, float radius, uint32_t layerMask, QueryTriggers triggers) {
-  return !simulation_->Overlapping(centre, radius, layerMask, triggers == QueryTriggers::Collide).empty();
+                                   QueryTriggers triggers, QueryPosed posed) {
+  return simulation_->Overlap(centre, radius, out, layerMask, triggers == QueryTriggers::Collide,
+                              posed == QueryPosed::Collide);
 }
 
 void PhysicsWorld::SyncTransforms() { simulation_->Sync(); }

@@ -5,7 +5,9 @@
 //
 // Queries see every transform written before them, also earlier in the same frame. Colliders of inactive objects,
 // disabled colliders and bodies that do not detect collisions are invisible to them. Layer masks test the
-// collider's own object's layer.
+// collider's own object's layer. A query brings up to date only the poses it can see: a body placed by its pose
+// that pushes nothing (a standing rig's bone, placed several times a frame as its character moves) waits for a query
+// that sees its layers and posed bodies, or for the step.
 
 #include <memory>
 #include <span>
@@ -42,9 +44,6 @@ class PhysicsWorld {
 
   Vec3 Gravity() const;
   void SetGravity(Vec3 metresPerSecondSquared);
-  /// Solver passes per step; more hold long chains of joints tighter.
-  void SetSolverIterations(int iterations);
-
   /// The two colliders never touch (or touch again).
   void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
   /// Off: while kinematic, the body passes through simulated bodies instead of shoving them aside with no limit
@@ -61,7 +60,7 @@ class PhysicsWorld {
                 QueryTriggers triggers = QueryTriggers::Collide);
   /// One hit per collider, at most `hits.size()` (the nearest ones), in no promised order. Returns the count.
   size_t RaycastAll(const Ray& ray, float maxDistance, std::span<RaycastHit> hits, uint32_t layerMask = kAllLayers,
-                    QueryTriggers triggers = QueryTriggers::Collide);
+                    QueryTriggers triggers = QueryTriggers::Collide, QueryPosed posed = QueryPosed::Collide);
   /// The nearest collider a sphere meets moving along the ray; colliders it starts in are not reported.
   bool SphereCast(const Ray& ray, float radius, float maxDistance, RaycastHit* hit = nullptr,
                   uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
@@ -72,9 +71,7 @@ class PhysicsWorld {
   /// Colliders touching or inside the sphere, one result each, in the order the colliders were enabled; at most
   /// `out.size()`, the first in that order. Returns the count.
   size_t OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out, uint32_t layerMask = kAllLayers,
-                       QueryTriggers triggers = QueryTriggers::Collide);
-  bool CheckSphere(Vec3 centre, float radius, uint32_t layerMask = kAllLayers,
-                   QueryTriggers triggers = QueryTriggers::Collide);
+                       QueryTriggers triggers = QueryTriggers::Collide, QueryPosed posed = QueryPosed::Collide);
 
   /// Brings the solver's poses up to date with transform writes; steps and queries call it themselves.
   void SyncTransforms();

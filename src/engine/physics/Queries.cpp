@@ -192,20 +192,23 @@ bool Simulation::Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHi
 }
 
 size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> out, uint32_t mask,
-                              bool triggers) {
+                              bool triggers, bool posed) {
   if (!Usable(direction, maxDistance) || out.empty()) return 0;
-  Sync();
+  Sync(mask, posed);
   RayCollector ray;
   ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
   ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
+  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
   world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  broadphase.SearchQuiet(true);
   return Nearest(ray.hits, out);
 }
 
 size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> out,
                               uint32_t mask, bool triggers, bool nearestOnly) {
   if (!Usable(direction, maxDistance) || out.empty() || radius <= 0) return 0;
-  Sync();
+  Sync(mask);
   SweepCollector sweep;
   sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
   sweep.radius = radius;
@@ -216,14 +219,21 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
     for (ColliderRecord* c : *sweep.startingInside)
       sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
   btSphereShape sphere(radius);
+  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
+  broadphase.SearchQuiet(SearchesQuiet(mask, true));
   world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
+  broadphase.SearchQuiet(true);
   return Nearest(sweep.hits, out);
 }
 
-const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers) {
-  Sync();
+const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers,
+                                                            bool posed) {
+  Sync(mask, posed);
   BroadphaseCollector candidates(candidates_);
-  broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
+  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
+  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
+  broadphase.aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
+  broadphase.SearchQuiet(true);
   std::vector<ColliderRecord*>& found = overlapping_;
   found.clear();
   auto test = [&](ColliderRecord* c) {
@@ -244,9 +254,10 @@ const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float r
   return found;
 }
 
-size_t Simulation::Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers) {
+size_t Simulation::Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers,
+                           bool posed) {
   if (radius < 0 || out.empty()) return 0;
-  const std::vector<ColliderRecord*>& found = Overlapping(centre, radius, mask, triggers);
+  const std::vector<ColliderRecord*>& found = Overlapping(centre, radius, mask, triggers, posed);
   size_t n = std::min(found.size(), out.size());
   for (size_t i = 0; i < n; ++i) out[i] = found[i]->collider;
   return n;

@@ -74,7 +74,6 @@ bool RigidBody::IsSleeping() const {
   btRigidBody* rb = Live(*this);
   return rb && rb->getActivationState() == ISLAND_SLEEPING;
 }
-void RigidBody::WakeUp() { Moving(*this); }
 void RigidBody::SetFreezeRotation(bool on) {
   freezeRotation_ = on;
   ApplyFlags();
@@ -84,10 +83,6 @@ Vec3 RigidBody::CentreOfMass() const { return comSet_ ? com_ : record_->com; }
 void RigidBody::SetCentreOfMass(Vec3 local) {
   comSet_ = true;
   com_ = local;
-  if (Live(*this)) Sim().BodyMassChanged(*this);
-}
-void RigidBody::ResetCentreOfMass() {
-  comSet_ = false;
   if (Live(*this)) Sim().BodyMassChanged(*this);
 }
 Vec3 RigidBody::WorldCentreOfMass() const {
@@ -140,13 +135,6 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
 }
 
 void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
-
-void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-  btRigidBody* rb = Moving(*this);
-  if (!rb) return;
-  Sim().Sync();
-  rb->applyImpulse(ToBt(AsImpulse(force, mode, mass_)), ToBt(worldPoint) - rb->getCenterOfMassPosition());
-}
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
   btRigidBody* rb = Moving(*this);

@@ -46,14 +46,12 @@ class RigidBody final : public Component {
   bool CanSleep() const { return canSleep_; }
   void SetCanSleep(bool on);
   bool IsSleeping() const;
-  void WakeUp();
   bool Interpolate() const { return interpolate_; }
   void SetInterpolate(bool on) { interpolate_ = on; }
 
   /// Centre of mass in the object's frame: the colliders' volume centre unless set.
   Vec3 CentreOfMass() const;
   void SetCentreOfMass(Vec3 local);
-  void ResetCentreOfMass();
   Vec3 WorldCentreOfMass() const;
 
   /// m/s; zero for a kinematic body.
@@ -69,7 +67,6 @@ class RigidBody final : public Component {
   /// Changes the velocity at once (see ForceMode); ignored on a kinematic body.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
   /// Torque about world axes (N·m, or its mode's equivalent).
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   /// Torque about the body's own axes.

@@ -6,6 +6,8 @@
 
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SpeculativeContacts.h"
+#include "engine/scene/LayerObserver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -32,12 +34,15 @@ struct PairFilter final : btOverlapFilterCallback {
 };
 
 // An ignored pair stays in the broad phase, as it may be taken back while the two overlap, but its contacts are
-// not worked out: a body's own claws swing through its limbs all the time.
+// not worked out: a body's own claws swing through its limbs all the time. A pair that touches gets its contacts
+// ahead, too, where a jointed part moves fast.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  if (g_current && g_current->IgnoredPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                          static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
-    return;
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!g_current) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (g_current->IgnoredPair(a, b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  g_current->Speculate(*a, *b, info.m_timeStep);
 }
 
 // Applies per-collider rules to the contacts the narrow phase found, before the solver sees them.
@@ -94,7 +99,12 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
-  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); });
+  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) {
+    const Broadphase::Kind kind = BroadphaseKind(o);
+    if (kind == Broadphase::Kind::Quiet)
+      quietLayers_ |= BodyLayers(*static_cast<const BodyRecord*>(o.getUserPointer()));
+    return kind;
+  });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -113,6 +123,12 @@ Simulation::Simulation() {
   gContactAddedCallback = ContactAdded;
   g_current = this;
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
+  // A waiting pose may now be on a layer that a query sees.
+  SetLayerObserver([](SceneObject& object) {
+    if (!g_current) return;
+    g_current->WaitingChanged();
+    g_current->quietLayers_ |= 1u << object.Layer();
+  });
 }
 
 Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
@@ -123,8 +139,7 @@ Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
   // A body placed by its pose that pushes nothing, or that detects nothing, meets triggers alone (see Pairable);
   // a change of either joins the broad phase again.
   const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
-  return !b->Dynamic() && (!b->pushes || !b->component->DetectCollisions()) ? Broadphase::Kind::Quiet
-                                                                            : Broadphase::Kind::Paired;
+  return b->Quiet() ? Broadphase::Kind::Quiet : Broadphase::Kind::Paired;
 }
 
 Simulation::~Simulation() {
@@ -177,6 +192,8 @@ void Simulation::Queue(ColliderRecord& c) {
 void Simulation::MassChanged(BodyRecord& b) {
   b.massDirty = true;
   massWaiting_ = true;
+  // Weighing a body reads its solver pose, which must not be one that waits.
+  WaitingChanged();
 }
 
 void Simulation::Queue(BodyRecord& b) {
@@ -204,6 +221,7 @@ void Simulation::RemoveCollider(Collider& c) {
   r.registered = false;
   r.queued = false;
   std::erase(dirtyColliders_, Ref<Collider>(&c));
+  std::erase(waitingColliders_, Ref<Collider>(&c));
   auto& list = watch_[&c.GetTransform()].colliders;
   std::erase(list, &r);
   Unwatch(c.GetTransform());
@@ -282,6 +300,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   b.queued = false;
   std::erase(bodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
+  std::erase(waitingBodies_, Ref<RigidBody>(&component));
   watch_[&component.GetTransform()].body = nullptr;
   Unwatch(component.GetTransform());
   b = BodyRecord();
@@ -333,6 +352,7 @@ void Simulation::Attach(ColliderRecord& c) {
   c.inCompound = c.body && !c.Trigger();
   if (c.inCompound) {
     c.body->children.push_back(&c);
+    if (c.body->Quiet()) quietLayers_ |= 1u << c.Layer();
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
     MassChanged(*c.body);
@@ -381,15 +401,47 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
 // ---- Bringing the solver up to date
 // ----------------------------------------------------------------------------------
 
-void Simulation::Sync() {
-  // Bodies first, so that colliders attach to bodies in their current place.
-  while (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
+uint32_t Simulation::BodyLayers(const BodyRecord& b) {
+  uint32_t layers = 0;
+  for (const ColliderRecord* c : b.children) layers |= 1u << c->Layer();
+  return layers;
+}
+
+// Quiet bodies touch triggers alone, and only in the step, which sees everything: until then no query that cannot
+// see them needs their poses. Simulated bodies, shapes, attachments and masses are brought up to date at once.
+bool Simulation::Waits(const BodyRecord& b, uint32_t mask, bool posed) const {
+  return b.Quiet() && !b.massDirty && !(posed && (mask & BodyLayers(b)));
+}
+
+bool Simulation::Waits(const ColliderRecord& c, uint32_t mask, bool posed) const {
+  return c.inCompound && c.body && c.shape && !c.shapeDirty && !c.attachDirty && Waits(*c.body, mask, posed) &&
+         !(posed && (mask & (1u << c.Layer())));
+}
+
+void Simulation::Sync(uint32_t mask, bool posed) {
+  const bool whole = mask == kAllLayers && posed;
+  for (;;) {
+    if (whole || flushWaiting_ || (posed && (mask & waitingLayers_))) {
+      dirtyBodies_.insert(dirtyBodies_.end(), waitingBodies_.begin(), waitingBodies_.end());
+      dirtyColliders_.insert(dirtyColliders_.end(), waitingColliders_.begin(), waitingColliders_.end());
+      waitingBodies_.clear();
+      waitingColliders_.clear();
+      waitingLayers_ = 0;
+      flushWaiting_ = false;
+    }
+    if (dirtyBodies_.empty() && dirtyColliders_.empty()) break;
+    // Bodies first, so that colliders attach to bodies in their current place.
     auto bodies = std::move(dirtyBodies_);
     dirtyBodies_.clear();
     for (auto& ref : bodies) {
       RigidBody* body = ref.Get();
       if (!body || !body->Record()->registered) continue;
       BodyRecord& b = *body->Record();
+      if (!whole && !flushWaiting_ && Waits(b, mask, posed)) {
+        waitingBodies_.push_back(ref);
+        waitingLayers_ |= BodyLayers(b);
+        continue;
+      }
       b.queued = false;
       if (b.teleport) Teleport(b);
     }
@@ -399,6 +451,11 @@ void Simulation::Sync() {
       Collider* collider = ref.Get();
       if (!collider || !collider->Record()->registered) continue;
       ColliderRecord& c = *collider->Record();
+      if (!whole && !flushWaiting_ && Waits(c, mask, posed)) {
+        waitingColliders_.push_back(ref);
+        waitingLayers_ |= BodyLayers(*c.body);
+        continue;
+      }
       c.queued = false;
       if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
       if (c.shapeDirty || !c.shape) BuildShape(c);

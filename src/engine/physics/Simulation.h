@@ -80,6 +80,7 @@ struct BodyRecord {
   bool queued = false;
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
   bool pushes = true;     ///< While kinematic, it touches simulated bodies.
+  int links = 0;          ///< Limit joints to other bodies: a jointed part of a ragdoll or a chain.
   // The last two simulated poses of the object, for interpolation.
   Vec3 previousPosition{0.0f}, currentPosition{0.0f};
   Quat previousRotation = kIdentity, currentRotation = kIdentity;
@@ -91,6 +92,8 @@ struct BodyRecord {
   int depth = 0;
 
   bool Dynamic() const { return !component->IsKinematic(); }
+  /// Placed by its pose and pushing nothing, or detecting nothing: it meets triggers alone.
+  bool Quiet() const { return !Dynamic() && (!pushes || !component->DetectCollisions()); }
   /// The object's pose from the solver's centre-of-mass pose.
   void ObjectPose(Vec3& position, Quat& rotation) const;
   btTransform ComPose(Vec3 position, Quat rotation) const;
@@ -134,7 +137,10 @@ class Simulation {
   void RemoveJoint(Joint& j);
 
   // ---- The step
-  void Sync();
+  /// Brings the solver up to date with transform writes. A query passes what it can see: the new pose of a quiet
+  /// body on none of the `mask` layers, or of any quiet body when `posed` is false, waits for a sync that sees it
+  /// (the step's at the latest).
+  void Sync(uint32_t mask = kAllLayers, bool posed = true);
   void Step(float dt);
   void SendContacts();
   void ShowInterpolated(float alpha);
@@ -142,13 +148,17 @@ class Simulation {
   // ---- Queries (Queries.cpp)
   bool Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t mask, bool triggers);
   size_t RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> hits, uint32_t mask,
-                    bool triggers);
+                    bool triggers, bool posed = true);
   size_t SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> hits,
                     uint32_t mask, bool triggers, bool nearestOnly);
-  size_t Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers);
+  size_t Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers, bool posed = true);
   /// Colliders touching the sphere, in the order they were enabled. The list is the simulation's own, good until
   /// the next call.
-  const std::vector<ColliderRecord*>& Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers);
+  const std::vector<ColliderRecord*>& Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers,
+                                                  bool posed = true);
+  /// A body's flags, pushing, mass or layer changed: what waits is brought up to date at the next sync, whatever
+  /// it is for.
+  void WaitingChanged() { flushWaiting_ = true; }
   /// The nearest point of a registered mesh collider to `point` within `maxDistance`; false when none is.
   bool MeshClosestPoint(const ColliderRecord& c, Vec3 point, float maxDistance, Vec3& out) const;
 
@@ -160,10 +170,11 @@ class Simulation {
   bool Ignored(const Collider& a, const Collider& b) const;
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
+  /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).
+  void Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt);
   void SetPushes(BodyRecord& b, bool pushes);
   void SetGravity(Vec3 g);
   Vec3 Gravity() const { return gravity_; }
-  btDiscreteDynamicsWorld& Dynamics() { return *world_; }
 
   /// Keeps the frame's stages alive for this world only: they hold it and go with the world.
   std::weak_ptr<int> frameToken;
@@ -191,6 +202,11 @@ class Simulation {
   void MassChanged(BodyRecord& b);
 
   BodyRecord* NearestBody(const Collider& c) const;
+  /// The layers of the body's solid parts.
+  static uint32_t BodyLayers(const BodyRecord& b);
+  /// Whether a sync for these layers leaves the collider's or the body's new pose waiting.
+  bool Waits(const BodyRecord& b, uint32_t mask, bool posed) const;
+  bool Waits(const ColliderRecord& c, uint32_t mask, bool posed) const;
   void Attach(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void BuildShape(ColliderRecord& c);
@@ -219,6 +235,15 @@ class Simulation {
   std::unordered_map<const Transform*, Watch> watch_;
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<RigidBody>> dirtyBodies_;
+  // Poses a sync for some layers left for later, and the layers they are on (all, after a change that may move a
+  // waiting body onto another layer or out of the quiet ones).
+  std::vector<Ref<RigidBody>> waitingBodies_;
+  std::vector<Ref<Collider>> waitingColliders_;
+  uint32_t waitingLayers_ = 0;
+  bool flushWaiting_ = false;
+  /// Every layer a quiet body's part has been on: a query on none of them leaves the quiet tree out.
+  uint32_t quietLayers_ = 0;
+  bool SearchesQuiet(uint32_t mask, bool posed) const { return posed && (mask & quietLayers_); }
   std::vector<BodyRecord*> bodies_;
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;
@@ -237,6 +262,8 @@ class Simulation {
     enum Kind { Enter, Stay, Exit } kind;
   };
   std::vector<Event> events_;
+  std::vector<btPersistentManifold*> speculative_;  ///< This step's, released after it.
+  void ReleaseSpeculative();
 };
 
 /// The simulation of the current world.

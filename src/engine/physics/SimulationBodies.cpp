@@ -50,6 +50,7 @@ void Simulation::Readd(BodyRecord& b) {
 void Simulation::SetPushes(BodyRecord& b, bool pushes) {
   if (b.pushes == pushes) return;
   b.pushes = pushes;
+  WaitingChanged();
   if (b.registered) Readd(b);
 }
 
@@ -123,6 +124,8 @@ void Simulation::UpdateMass(BodyRecord& b) {
 }
 
 void Simulation::ApplyBodyFlags(BodyRecord& b) {
+  // A body that turns simulated must not keep waiting; its pose is read here.
+  WaitingChanged();
   RigidBody& body = *b.component;
   btRigidBody& rb = *b.rb;
   const bool wasKinematic = rb.isKinematicObject();

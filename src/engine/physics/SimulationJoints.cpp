@@ -24,6 +24,7 @@ void Simulation::UnbuildJoint(JointRecord& j) {
   if (j.constraint) {
     world_->removeConstraint(j.constraint.get());
     j.Wake();
+    if (j.b && dynamic_cast<LimitJoint*>(j.joint)) --j.a->links, --j.b->links;
   }
   j.constraint.reset();
   j.built = false;
@@ -89,6 +90,7 @@ void Simulation::BuildJoint(JointRecord& j) {
   }
   world_->addConstraint(j.constraint.get(), true);
   j.Wake();
+  if (j.b) ++j.a->links, ++j.b->links;
 }
 
 void JointRecord::Wake() const {

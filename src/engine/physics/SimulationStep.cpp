@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/ContactHandler.h"
 #include "engine/physics/Simulation.h"
+#include "engine/physics/SpeculativeContacts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -73,6 +74,31 @@ bool Simulation::IgnoredPair(const btCollisionObject* a, const btCollisionObject
   return ca && cb && Ignored(*ca->collider, *cb->collider);
 }
 
+void Simulation::Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt) {
+  auto jointed = [](const btCollisionObject& o) {
+    return o.getUserIndex() == kBodyObject && static_cast<const BodyRecord*>(o.getUserPointer())->links > 0;
+  };
+  const bool sweepA = jointed(a), sweepB = jointed(b);
+  if ((!sweepA && !sweepB) || !dispatcher_->needsCollision(&a, &b) || !dispatcher_->needsResponse(&a, &b)) return;
+  const size_t first = speculative_.size();
+  AddSpeculativeContacts(*dispatcher_, a, sweepA, b, sweepB, dt, speculative_);
+  if (speculative_.size() == first) return;
+  // Friction by the colliders, as the plain contacts take it; a body of several parts keeps Bullet's.
+  const ColliderRecord* ca = ColliderOf(&a, -1);
+  const ColliderRecord* cb = ColliderOf(&b, -1);
+  if (!ca || !cb) return;
+  const Collider& x = *ca->collider;
+  const Collider& y = *cb->collider;
+  const float friction = Collider::Combined(x.Friction(), x.FrictionCombine(), y.Friction(), y.FrictionCombine());
+  for (size_t i = first; i < speculative_.size(); ++i)
+    speculative_[i]->getContactPoint(0).m_combinedFriction = friction;
+}
+
+void Simulation::ReleaseSpeculative() {
+  for (btPersistentManifold* m : speculative_) dispatcher_->releaseManifold(m);
+  speculative_.clear();
+}
+
 bool Simulation::Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const {
   if (!c.registered || !(mask & (1u << c.Layer()))) return false;
   if (!triggers && c.Trigger()) return false;
@@ -118,6 +144,7 @@ void Simulation::Step(float dt) {
   Sync();
   PreStep(dt);
   world_->stepSimulation(dt, 0, dt);
+  ReleaseSpeculative();
   WriteBack();
   // A pair that turned from trigger to solid (or back) leaves as the one and enters as the other.
   auto same = [](const std::unordered_map<uint64_t, Touch>& pairs, uint64_t key, const Touch& touch) {

@@ -44,12 +44,6 @@ DateTime DateTime::FromCivil(const CivilTime& c) {
 
 int64_t DateTime::DayNumber() const { return static_cast<int64_t>(std::floor(seconds_ / kSecondsPerDay)); }
 
-int DateTime::DayOfWeek() const {
-  // 0001-01-01 was a Monday.
-  int64_t w = (DayNumber() + 1) % 7;
-  return static_cast<int>(w < 0 ? w + 7 : w);
-}
-
 CivilTime DateTime::Civil() const {
   CivilTime c;
   int64_t days = DayNumber();

@@ -34,8 +34,6 @@ class DateTime {
   CivilTime Civil() const;
   /// Whole days since 0001-01-01; two moments share a date when these are equal.
   int64_t DayNumber() const;
-  /// 0 is Sunday.
-  int DayOfWeek() const;
 
   /// The start of this moment's day.
   DateTime Midnight() const;
@@ -43,7 +41,8 @@ class DateTime {
   DateTime AddDays(int days) const { return DateTime(seconds_ + days * kSecondsPerDay); }
   /// Seconds from `other` to this moment.
   double operator-(const DateTime& other) const { return seconds_ - other.seconds_; }
-  auto operator<=>(const DateTime&) const = default;
+  std::partial_ordering operator<=>(const DateTime& other) const { return seconds_ <=> other.seconds_; }
+  bool operator==(const DateTime& other) const { return seconds_ == other.seconds_; }
 
   /// "2026-12-29".
   std::string ShortDate() const;

@@ -1,11 +1,14 @@
 #pragma once
 // The player's stored preferences: typed integer, float and string values by key, in one file in the data folder.
 // A value set is readable at once and becomes durable at the next Flush, which writes only the keys that changed,
-// in one transaction. Booleans are integers (any non-zero is true). Main thread only.
+// in one transaction. Flush never waits for the disk: it hands the changes, copied, to the store's own writer
+// thread, which writes them in the order flushed; WaitForWrites waits for that. Booleans are integers (any non-zero
+// is true). Main thread only (the writer is the store's own business).
 //
 // The file is checked when it is opened. A damaged one is set aside under a new name (never overwritten nor
 // deleted) and the last good copy, taken at every open and close, is used instead. A failed flush is logged and its
-// keys are written again by the next one. One process at a time: a second one on the same folder is refused.
+// keys are written again by the next one. One process at a time: a second one on the same folder is refused. Closing
+// waits for the writer to finish what it was given.
 
 #include <cstdint>
 #include <memory>
@@ -40,9 +43,13 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
-  /// Makes every change so far durable; false (and logged) when the write failed, to be tried again next time.
+  /// Hands every change so far to the writer and returns at once. False (and logged) when the last write that
+  /// finished failed: its changes go again with this one. True says nothing of writes still under way.
   virtual bool Flush() = 0;
-  /// Changes not yet written.
+  /// Waits until everything flushed so far is written or has failed; true when all of it is durable. A failure is
+  /// logged, and its changes go with the next Flush.
+  virtual bool WaitForWrites() = 0;
+  /// Changes not yet durable: not flushed, still being written, or waiting after a failed write.
   virtual bool HasUnflushedChanges() const = 0;
 };
 

@@ -6,13 +6,20 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -241,6 +248,33 @@ void SaveGoodCopy(sqlite3* db, const std::string& folder) {
   }
 }
 
+/// The changes of one flush, copied off the values: each changed key in the order it was first changed, with its
+/// new value or none when it was deleted, and the checksum of all the values as they then stood.
+struct Batch {
+  bool clearAll = false;  ///< Everything goes before the entries are written.
+  std::vector<std::pair<std::string, std::optional<Value>>> entries;
+  uint64_t checksum = 0;
+};
+
+/// A failed batch followed by a later one, as one: the later value of a key wins, and a delete-all in the later one
+/// makes the earlier batch moot.
+Batch Merge(Batch earlier, Batch later) {
+  if (later.clearAll) return later;
+  std::unordered_map<std::string, size_t> index;  // keys copied: the entries move as the list grows
+  for (size_t i = 0; i < earlier.entries.size(); ++i) index.emplace(earlier.entries[i].first, i);
+  for (auto& entry : later.entries) {
+    auto it = index.find(entry.first);
+    if (it != index.end()) {
+      earlier.entries[it->second].second = std::move(entry.second);
+    } else {
+      earlier.entries.push_back(std::move(entry));
+      index.emplace(earlier.entries.back().first, earlier.entries.size() - 1);
+    }
+  }
+  earlier.checksum = later.checksum;
+  return earlier;
+}
+
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   SqlitePreferenceStore(std::unique_ptr<FolderLock> lock, std::string folder, Database db, ValueMap values)
@@ -254,11 +288,32 @@ class SqlitePreferenceStore final : public PreferenceStore {
     upsert_ = Prepare(db_.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
     erase_ = Prepare(db_.get(), "DELETE FROM preferences WHERE key = ?");
     eraseAll_ = Prepare(db_.get(), "DELETE FROM preferences");
+    // From here on the connection is the writer's alone, until it is joined.
+    if (Ready()) writer_ = std::thread([this] { WriteBatches(); });
   }
 
   ~SqlitePreferenceStore() override {
+    if (!writer_.joinable()) return;
+    // What was set goes to the writer, and one more try is given to a batch that failed; then the writer finishes
+    // what it holds and the connection is this thread's again.
+    Flush();
+    if (!WaitForWrites()) {
+      Flush();
+      WaitForWrites();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+    if (failed_) {
+      log::Error("the preference store in {} closes with {} changes it could not write", folder_,
+                 failed_->entries.size());
+      return;
+    }
     std::string reason;
-    if (Flush() && Check(db_.get(), reason)) SaveGoodCopy(db_.get(), folder_);
+    if (Check(db_.get(), reason)) SaveGoodCopy(db_.get(), folder_);
   }
 
   bool Ready() const { return begin_ && commit_ && upsert_ && erase_ && eraseAll_; }
@@ -283,38 +338,44 @@ class SqlitePreferenceStore final : public PreferenceStore {
     if (it == values_.end()) return;
     checksum_ -= Share(it->first, it->second);
     values_.erase(it);
-    dirty_.emplace(key);
+    MarkDirty(key);
   }
 
   void DeleteAll() override {
     values_.clear();
     checksum_ = 0;
     dirty_.clear();
+    dirtyOrder_.clear();
     clearPending_ = true;
   }
 
-  bool HasUnflushedChanges() const override { return clearPending_ || !dirty_.empty(); }
+  bool HasUnflushedChanges() const override {
+    if (clearPending_ || !dirtyOrder_.empty()) return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !queue_.empty() || writing_ || failed_;
+  }
 
   bool Flush() override {
-    if (!HasUnflushedChanges()) return true;
-    bool ok = Run(begin_.get());
-    if (ok && clearPending_) ok = Run(eraseAll_.get());
-    for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) ok = Write(*key);
-    if (ok) {
-      sqlite3_bind_text(upsert_.get(), 1, kChecksumKey.data(), static_cast<int>(kChecksumKey.size()), SQLITE_STATIC);
-      sqlite3_bind_int64(upsert_.get(), 2, static_cast<sqlite3_int64>(checksum_));
-      ok = Run(upsert_.get());
+    const bool changed = clearPending_ || !dirtyOrder_.empty();
+    Batch batch;
+    if (changed) batch = TakeBatch();
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReportFailure();
+    const bool previousOk = !failed_;
+    // A failed batch waits for the next one; with nothing new, an empty batch carries it.
+    if (changed || (failed_ && queue_.empty() && !writing_)) {
+      batch.checksum = checksum_;
+      queue_.push_back(std::move(batch));
+      wake_.notify_one();
     }
-    ok = ok && Run(commit_.get());
-    if (!ok) {
-      log::Error("could not write the preference store in {}: {}; the changes wait for the next flush", folder_,
-                 sqlite3_errmsg(db_.get()));
-      if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      return false;
-    }
-    dirty_.clear();
-    clearPending_ = false;
-    return true;
+    return previousOk;
+  }
+
+  bool WaitForWrites() override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    ReportFailure();
+    return !failed_;
   }
 
  private:
@@ -333,19 +394,89 @@ class SqlitePreferenceStore final : public PreferenceStore {
       it = values_.emplace(key, std::move(value)).first;
     }
     checksum_ += Share(key, it->second);
-    dirty_.emplace(key);
+    MarkDirty(key);
   }
 
-  /// Writes one changed key inside the flush's transaction.
-  bool Write(const std::string& key) {
-    auto it = values_.find(key);
-    sqlite3_stmt* s = it == values_.end() ? erase_.get() : upsert_.get();
+  /// Logs a failure of the writer's here, on the store's thread, where the log's observers run. Under the mutex.
+  void ReportFailure() {
+    if (!unreported_) return;
+    log::Error("could not write the preference store in {}: {}; the changes wait for the next flush", folder_,
+               *unreported_);
+    unreported_.reset();
+  }
+
+  void MarkDirty(std::string_view key) {
+    if (dirty_.emplace(key).second) dirtyOrder_.emplace_back(key);
+  }
+
+  /// The changes so far, copied, and the store clean again.
+  Batch TakeBatch() {
+    Batch batch;
+    batch.clearAll = clearPending_;
+    batch.entries.reserve(dirtyOrder_.size());
+    for (std::string& key : dirtyOrder_) {
+      auto it = values_.find(key);
+      std::optional<Value> value;
+      if (it != values_.end()) value = it->second;
+      batch.entries.emplace_back(std::move(key), std::move(value));
+    }
+    dirty_.clear();
+    dirtyOrder_.clear();
+    clearPending_ = false;
+    return batch;
+  }
+
+  /// The writer thread: batches in the order given, one transaction each. A failed one is kept and written with
+  /// the next. Ends once stopped with nothing left to write.
+  void WriteBatches() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      Batch batch = std::move(queue_.front());
+      queue_.pop_front();
+      if (failed_) {
+        batch = Merge(std::move(*failed_), std::move(batch));
+        failed_.reset();
+      }
+      writing_ = true;
+      lock.unlock();
+      const bool ok = Write(batch);
+      lock.lock();
+      writing_ = false;
+      if (!ok) failed_ = std::move(batch);
+      idle_.notify_all();
+    }
+  }
+
+  bool Write(const Batch& batch) {
+    bool ok = Run(begin_.get());
+    if (ok && batch.clearAll) ok = Run(eraseAll_.get());
+    for (auto entry = batch.entries.begin(); ok && entry != batch.entries.end(); ++entry)
+      ok = WriteEntry(entry->first, entry->second);
+    if (ok) {
+      sqlite3_bind_text(upsert_.get(), 1, kChecksumKey.data(), static_cast<int>(kChecksumKey.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert_.get(), 2, static_cast<sqlite3_int64>(batch.checksum));
+      ok = Run(upsert_.get());
+    }
+    ok = ok && Run(commit_.get());
+    if (!ok) {
+      std::string reason = sqlite3_errmsg(db_.get());
+      if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      std::lock_guard<std::mutex> lock(mutex_);
+      unreported_ = std::move(reason);
+    }
+    return ok;
+  }
+
+  /// Writes one changed key inside the batch's transaction: its value, or its removal.
+  bool WriteEntry(const std::string& key, const std::optional<Value>& value) {
+    sqlite3_stmt* s = value ? upsert_.get() : erase_.get();
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (it != values_.end()) {
-      const Value& v = it->second;
-      if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(s, 2, *i);
-      if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(s, 2, static_cast<double>(*f));
-      if (auto* t = std::get_if<std::string>(&v))
+    if (value) {
+      if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int(s, 2, *i);
+      if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(s, 2, static_cast<double>(*f));
+      if (auto* t = std::get_if<std::string>(&*value))
         sqlite3_bind_text(s, 2, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
     }
     return Run(s);
@@ -354,12 +485,26 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Declared first, released last: the folder stays claimed until the file is closed.
   std::unique_ptr<FolderLock> lock_;
   std::string folder_;
-  Database db_;
+  Database db_;  ///< The writer thread's while it runs; this thread's before and after.
   Statement begin_, commit_, upsert_, erase_, eraseAll_;
+
+  // This thread's alone.
   ValueMap values_;
-  KeySet dirty_;               ///< Keys set or deleted since the last successful flush.
-  bool clearPending_ = false;  ///< DeleteAll waits for the next flush.
-  uint64_t checksum_ = 0;      ///< Of `values_`, written by every flush.
+  KeySet dirty_;                         ///< Keys set or deleted since the last flush.
+  std::vector<std::string> dirtyOrder_;  ///< The same keys, in the order first changed.
+  bool clearPending_ = false;            ///< DeleteAll waits for the next flush.
+  uint64_t checksum_ = 0;                ///< Of `values_`, written by every flush.
+
+  // Shared with the writer, under the mutex.
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;  ///< A batch was given, or the store closes.
+  std::condition_variable idle_;  ///< A batch was written or failed.
+  std::deque<Batch> queue_;
+  std::optional<Batch> failed_;            ///< Written again with the next batch.
+  std::optional<std::string> unreported_;  ///< Why the last batch failed, until this thread logs it.
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 }  // namespace

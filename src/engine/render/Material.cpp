@@ -148,9 +148,4 @@ Color Material::GetColor(std::string_view name) const {
   return {p->value.x, p->value.y, p->value.z, p->value.w};
 }
 
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-  const MaterialProperty* p = Find(name);
-  return p != nullptr ? p->texture : nullptr;
-}
-
 }  // namespace dusk

@@ -73,7 +73,6 @@ class Material {
   float GetFloat(std::string_view name) const;
   Vec4 GetVector(std::string_view name) const;
   Color GetColor(std::string_view name) const;
-  std::shared_ptr<Texture> GetTexture(std::string_view name) const;
   const std::vector<MaterialProperty>& Properties() const { return properties_; }
 
   std::string name;

@@ -43,6 +43,10 @@ std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
   return packed;
 }
 
+constexpr float kFacingSlack = 0.01f;  // m (of a point eye) or cosine (of a light): edge-on triangles are kept.
+
+Vec3 Unpack(const int16_t (&front)[3]) { return Vec3(front[0], front[1], front[2]) / 32767.0f; }
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Attribute(GLuint location, GLint count, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
@@ -119,6 +123,38 @@ void Mesh::Upload(const MeshData& data) {
   vertexCount_ = static_cast<uint32_t>(data.vertices.size());
   if (subMeshes_.empty()) subMeshes_.push_back({0, indexCount_});
   boneCount_ = static_cast<uint32_t>(data.boneNames.size());
+  // Merged scenery's sun run, at the end, faces the sun already and is drawn as it is: its planes are not kept.
+  size_t tested = data.indices.size();
+  if (data.facing != nullptr && data.facing->sun.indexCount > 0 &&
+      data.facing->sun.firstIndex + data.facing->sun.indexCount == tested)
+    tested = data.facing->sun.firstIndex;
+  faces_.assign(tested / 3, BoneFace{});
+  positions_.clear();
+  if (boneCount_ > 0) {
+    for (const MeshVertex& v : data.vertices) positions_.push_back(v.position);
+  }
+  faceIndices_.clear();
+  shortFaceIndices_.clear();
+  if (shortIndices_) {
+    shortFaceIndices_.assign(data.indices.begin(), data.indices.begin() + static_cast<std::ptrdiff_t>(tested));
+  } else {
+    faceIndices_.assign(data.indices.begin(), data.indices.begin() + static_cast<std::ptrdiff_t>(tested));
+  }
+  for (size_t t = 0; t < faces_.size(); ++t) {
+    const MeshVertex* corners[3];
+    for (size_t k = 0; k < 3; ++k) corners[k] = &data.vertices[data.indices[t * 3 + k]];
+    // Clockwise seen from the front in a left-handed space, as the rasteriser finds it.
+    const Vec3 a = corners[0]->position, b = corners[1]->position, c = corners[2]->position;
+    const Vec3 front = Normalize(glm::cross(b - a, c - a));
+    const bool rigid = std::all_of(corners, corners + 3, [&](const MeshVertex* v) {
+      return v->weights[0] >= 1.0f && v->bones[0] == corners[0]->bones[0] && v->bones[0] != kBlended;
+    });
+    if (!rigid || front == Vec3(0.0f)) continue;
+    BoneFace& face = faces_[t];
+    for (int k = 0; k < 3; ++k) face.front[k] = static_cast<int16_t>(std::lround(front[k] * 32767.0f));
+    face.bone = corners[0]->bones[0];
+    face.offset = Dot(Unpack(face.front), a);
+  }
 }
 
 void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const std::vector<uint32_t>& indices) {
@@ -142,6 +178,10 @@ void Mesh::UploadBillboards(const std::vector<BillboardVertex>& vertices, const 
   }
   glBindVertexArray(0);
   layout_ = Layout::Billboard;
+  faces_.clear();
+  faceIndices_.clear();
+  shortFaceIndices_.clear();
+  positions_.clear();
   billboardVertices_ = vertices;
   billboardIndices_ = indices;
 
@@ -168,6 +208,70 @@ void Mesh::DrawRange(uint32_t firstIndex, uint32_t indexCount) const {
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                  Offset(static_cast<size_t>(firstIndex) * (shortIndices_ ? 2u : 4u)));
+}
+
+template <typename Kept>
+bool Mesh::ForEachFront(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
+                        Kept&& kept) const {
+  const uint64_t end = static_cast<uint64_t>(firstIndex) + indexCount;
+  if (faces_.empty() || end > faces_.size() * 3) return false;
+  // The eye in each bone's bind-pose space, worked out as its bones are met; w < 0: not yet, w 2: mirrored.
+  Vec4 local[kBlended];
+  const size_t boneCount = std::min<size_t>(bones.size(), kBlended);
+  for (size_t b = 0; b < boneCount; ++b) local[b].w = -1.0f;
+  for (uint32_t i = firstIndex; i + 2 < end; i += 3) {
+    const BoneFace& face = faces_[i / 3];
+    if (face.bone >= boneCount) {
+      if (!kept(i, kBlended)) return false;
+      continue;
+    }
+    Vec4& seen = local[face.bone];
+    if (seen.w < 0.0f) {
+      const Mat4& pose = bones[face.bone];
+      seen = glm::determinant(Mat3(pose)) <= 0.0f ? Vec4(0.0f, 0.0f, 0.0f, 2.0f) : glm::inverse(pose) * eye;
+      if (eye.w == 0.0f && seen.w != 2.0f) seen = Vec4(Normalize(Vec3(seen)), 0.0f);
+    }
+    if (seen.w == 2.0f) {
+      if (!kept(i, kBlended)) return false;
+      continue;
+    }
+    const float along = Dot(Unpack(face.front), Vec3(seen));
+    if ((eye.w == 0.0f ? along : along - face.offset) > -kFacingSlack && !kept(i, face.bone)) return false;
+  }
+  return true;
+}
+
+uint32_t Mesh::FaceIndex(uint32_t i) const { return shortIndices_ ? shortFaceIndices_[i] : faceIndices_[i]; }
+
+bool Mesh::FrontIndices(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec4 eye,
+                        std::vector<uint32_t>& out) const {
+  return ForEachFront(firstIndex, indexCount, bones, eye, [&](uint32_t i, uint8_t) {
+    for (uint32_t k = i; k < i + 3; ++k) out.push_back(FaceIndex(k));
+    return true;
+  });
+}
+
+bool Mesh::PosedFrontCorners(uint32_t firstIndex, uint32_t indexCount, std::span<const Mat4> bones, Vec3 towardLight,
+                             std::vector<Vec3>& out) const {
+  if (positions_.empty()) return false;
+  const size_t start = out.size();
+  const bool whole =
+      ForEachFront(firstIndex, indexCount, bones, Vec4(towardLight, 0.0f), [&](uint32_t i, uint8_t bone) {
+        if (bone == kBlended) return false;
+        const Mat4& pose = bones[bone];
+        for (uint32_t k = i; k < i + 3; ++k) out.push_back(Vec3(pose * Vec4(positions_[FaceIndex(k)], 1.0f)));
+        return true;
+      });
+  if (!whole) out.resize(start);
+  return whole;
+}
+
+void Mesh::DrawIndices(uint32_t indexBuffer, uint32_t indexCount) const {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, Offset(0));
+  // The array keeps its own indices for the other draws.
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
 }
 
 void Mesh::DrawRangeInstanced(uint32_t firstIndex, uint32_t indexCount, uint32_t matrixBuffer, int instances) const {

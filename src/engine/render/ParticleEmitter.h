@@ -78,7 +78,6 @@ class ParticleEmitter {
   /// Playing, or with particles still alive.
   bool IsAlive() const { return playing_ || !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
-  float CycleTime() const { return cycleTime_; }
 
   /// Uploads the particles as quads; positions are in the world, or the emitter's space when not worldSpace.
   void Upload(Mesh& mesh) const;

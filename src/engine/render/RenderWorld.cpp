@@ -52,11 +52,23 @@ RenderWorld::RenderWorld() : programs_(std::make_unique<ProgramCache>()) {
   white_ = Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest);
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &frontBuffer_);
+  glGenVertexArrays(1, &posedVao_);
+  glGenBuffers(1, &posedBuffer_);
+  glBindVertexArray(posedVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, posedBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 RenderWorld::~RenderWorld() {
   glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &frontBuffer_);
+  glDeleteVertexArrays(1, &posedVao_);
+  glDeleteBuffers(1, &posedBuffer_);
 }
 
 void RenderWorld::Submit(const RenderItem& in) {
@@ -180,7 +192,8 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
   }
   if (screenOrigin != IVec2(0)) ClearBars();
   bool pictureUsed = false;
-  for (const CameraView* camera : ordered) {
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    const CameraView* camera = ordered[i];
     if (camera->target != nullptr) {
       RenderCamera(*camera, camera->target);
       continue;
@@ -190,7 +203,14 @@ void RenderWorld::Render(std::span<CameraView* const> cameras, IVec2 screenSize)
       smoothing = false;
     }
     pictureUsed = pictureUsed || smoothing;
-    RenderCamera(*camera, smoothing ? picture_.get() : nullptr);
+    // The screen cameras that follow and only clear depth (the weapon camera) draw their opaque pixels over this
+    // one's, into the same picture before it is smoothed.
+    size_t end = i + 1;
+    while (end < ordered.size() && ordered[end]->target == nullptr && ordered[end]->clear == ClearFlags::Depth &&
+           (!smoothing || ordered[end]->antialiased))
+      ++end;
+    RenderCamera(*camera, smoothing ? picture_.get() : nullptr,
+                 std::span<const CameraView* const>(ordered.data() + i + 1, end - i - 1));
   }
   if (smoothing && pictureUsed) ResolveAntialiasing(screenSize);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

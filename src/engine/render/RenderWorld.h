@@ -62,7 +62,6 @@ class RenderWorld {
 
   /// Queues a renderer for the next Render; its materials and bones are copied.
   void Submit(const RenderItem& in);
-  size_t SubmittedCount() const { return items_.size(); }
   /// Draws every camera into its target (the screen is screenSize pixels) and forgets the submissions.
   void Render(std::span<CameraView* const> cameras, IVec2 screenSize);
 
@@ -110,7 +109,12 @@ class RenderWorld {
   void MergeBillboards();
   const CameraView* ShadowCamera(std::span<CameraView* const> ordered) const;
   void RenderShadows(const CameraView& fitted);
-  void RenderCamera(const CameraView& camera, const RenderTexture* target);
+  /// `covering`: later cameras whose opaque draws go over this one's picture (see MarkCovered).
+  void RenderCamera(const CameraView& camera, const RenderTexture* target,
+                    std::span<const CameraView* const> covering = {});
+  /// Writes the nearest depth where the covering cameras' opaque draws will land, so that the camera drawn next
+  /// shades nothing there: those pixels are drawn over whatever it leaves. `origin`: pixels of the target's corner.
+  void MarkCovered(std::span<const CameraView* const> covering, IVec2 origin);
   void ResolveAntialiasing(IVec2 screenSize);
   /// Clears the whole window dark, for the bars beside a screen that does not fill it.
   void ClearBars();
@@ -130,6 +134,11 @@ class RenderWorld {
   void Execute(const CameraView& camera, const Draw& draw);
   /// Draws a run of draws that differ only in their item's matrix in one instanced call.
   void ExecuteInstanced(const CameraView& camera, std::span<const Draw> run);
+  /// Draws a range of the item's mesh, sending only the triangles that can face `eye` (see Mesh::FrontIndices;
+  /// none: all of them): those its material's culling would drop are left out. The triangles sent.
+  uint32_t DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount, const Vec4* eye);
+  /// Draws the corners gathered in posedCorners_ into the shadow map in one call, and forgets them.
+  void DrawPosedCasters(const Mat4& lightViewProjection);
   /// Fills the instance buffer with the matrices gathered in instanceMatrices_ and draws that many of the range.
   void DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount);
   /// Marks where an outlined item's body draws, and keeps its outline off those pixels.
@@ -155,11 +164,16 @@ class RenderWorld {
   const Material* lastMaterial_ = nullptr;
   int lastStencil_ = -1;  // What the last draw left the stencil doing: -1 unknown, 0 off, 1 marking, 2 masked.
   std::vector<Draw> opaque_, transparent_;
+  std::vector<Draw> covered_, coveredTransparent_;  // Scratch: what a covering camera draws.
   std::vector<Draw> grouped_;  // Scratch: the opaque draws with those that go together side by side.
   std::vector<bool> taken_;
   std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
   std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
   uint32_t instanceBuffer_ = 0;
+  uint32_t posedVao_ = 0, posedBuffer_ = 0;  // The posed casters' corners, world positions alone.
+  std::vector<Vec3> posedCorners_;
+  uint32_t frontBuffer_ = 0;            // The indices of one DrawFacing.
+  std::vector<uint32_t> frontIndices_;  // Scratch: the same.
   std::vector<Mat4> instanceMatrices_;
   struct ShadowCaster {
     const Item* item = nullptr;

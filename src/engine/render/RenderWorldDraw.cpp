@@ -29,14 +29,8 @@ Bounds ShadowVolume(const Bounds& caster, Vec3 towardSun, float groundHeight, fl
   return volume;
 }
 
-void ApplyState(const Material& material) {
-  if (material.depthTest) {
-    glEnable(GL_DEPTH_TEST);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-  glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
-  switch (material.cull) {
+void ApplyCull(CullMode cull) {
+  switch (cull) {
     case CullMode::Back:
       glEnable(GL_CULL_FACE);
       glCullFace(GL_BACK);
@@ -47,6 +41,16 @@ void ApplyState(const Material& material) {
       break;
     case CullMode::None: glDisable(GL_CULL_FACE); break;
   }
+}
+
+void ApplyState(const Material& material) {
+  if (material.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+  ApplyCull(material.cull);
   switch (material.Blend()) {
     case BlendMode::Opaque: glDisable(GL_BLEND); break;
     case BlendMode::Alpha:
@@ -148,6 +152,20 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
         ++end;
     }
     const bool instanced = end - i > 1;
+    // A posed body whose sun-facing triangles each follow one bone goes, posed here, into one draw with the others.
+    if (item.boneCount > 0) {
+      const size_t start = posedCorners_.size();
+      const std::span<const Mat4> bones(&bones_[item.firstBone], item.boneCount);
+      bool posed = true;
+      for (const SubMesh& run : caster.runs)
+        posed =
+            posed && caster.mesh->PosedFrontCorners(run.firstIndex, run.indexCount, bones, towardSun, posedCorners_);
+      if (posed) {
+        i = end;
+        continue;
+      }
+      posedCorners_.resize(start);
+    }
     const ShaderProgram* program = programs_->Get(item.boneCount > 0 ? ProgramCache::Vertex::Skinned
                                                   : instanced        ? ProgramCache::Vertex::Instanced
                                                                      : ProgramCache::Vertex::Mesh,
@@ -169,17 +187,21 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
       instanceMatrices_.clear();
       for (size_t k = i; k < end; ++k) instanceMatrices_.push_back(casters_[k].item->matrix);
     }
+    // The pass culls back faces: only what faces the sun is sent.
+    const Vec4 sun(towardSun, 0.0f);
     for (const SubMesh& run : caster.runs) {
+      uint32_t sent = run.indexCount * static_cast<uint32_t>(end - i);
       if (instanced) {
         DrawInstances(*caster.mesh, run.firstIndex, run.indexCount);
       } else {
-        caster.mesh->DrawRange(run.firstIndex, run.indexCount);
+        sent = DrawFacing(*caster.mesh, item, run.firstIndex, run.indexCount, &sun);
       }
-      ++stats_.shadowDrawCalls;
-      stats_.shadowTriangles += static_cast<int>(run.indexCount / 3 * (end - i));
+      if (sent > 0) ++stats_.shadowDrawCalls;
+      stats_.shadowTriangles += static_cast<int>(sent / 3);
     }
     i = end;
   }
+  DrawPosedCasters(lightViewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   stats_.drawCalls += stats_.shadowDrawCalls;
@@ -191,7 +213,27 @@ void RenderWorld::RenderShadows(const CameraView& fitted) {
   shadowsDrawn_ = true;
 }
 
-void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target) {
+void RenderWorld::DrawPosedCasters(const Mat4& lightViewProjection) {
+  const auto corners = static_cast<GLsizei>(posedCorners_.size());
+  const ShaderProgram* program = programs_->Get(ProgramCache::Vertex::Mesh, ProgramCache::Fragment::Shadow);
+  if (corners > 0 && program != nullptr) {
+    program->Use();
+    program->Set(program->Uniform("uViewProj"), lightViewProjection);
+    program->Set(program->Uniform("uModel"), Mat4(1.0f));
+    glBindVertexArray(posedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, posedBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posedCorners_.size() * sizeof(Vec3)), posedCorners_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    glBindVertexArray(0);
+    ++stats_.shadowDrawCalls;
+    stats_.shadowTriangles += corners / 3;
+  }
+  posedCorners_.clear();
+}
+
+void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* target,
+                               std::span<const CameraView* const> covering) {
   ++pass_;
   if (target != nullptr) {
     target->Bind();
@@ -218,6 +260,9 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
     glClearStencil(0);
     glClear(clear);
   }
+  if (clear & GL_DEPTH_BUFFER_BIT) MarkCovered(covering, target == nullptr ? screenOrigin : IVec2(0));
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
   // Draws leave the target's alpha as the clear left it: opaque screenshots.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -253,6 +298,56 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
+}
+
+void RenderWorld::MarkCovered(std::span<const CameraView* const> covering, IVec2 origin) {
+  if (covering.empty()) return;
+  const int culled = stats_.culled;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDepthRangef(0.0f, 0.0f);
+  for (const CameraView* cover : covering) {
+    glm::ivec4 rect = cover->PixelRect();
+    rect += glm::ivec4(origin, 0, 0);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    Collect(*cover, covered_, coveredTransparent_);
+    const Vec4 eye(cover->position, 1.0f);
+    for (const Draw& draw : covered_) {
+      // Only what surely lands: opaque lit surfaces, which discard nothing unless they dissolve. Outlines are kept
+      // off their body's pixels, so they may not land where their triangles do.
+      const Material& material = *draw.material;
+      if (material.Shader() != ShaderId::Lit || material.Blend() != BlendMode::Opaque ||
+          material.GetFloat("_Dissolve") > 0.0f)
+        continue;
+      const Item& item = *draw.item;
+      const ShaderProgram* program =
+          programs_->Get(item.boneCount > 0 ? ProgramCache::Vertex::Skinned : ProgramCache::Vertex::Mesh,
+                         ProgramCache::Fragment::Shadow);
+      if (program == nullptr) continue;
+      program->Use();
+      program->Set(program->Uniform("uViewProj"), cover->ViewProjection());
+      if (item.boneCount > 0) {
+        program->SetArray(program->Uniform("uBones"), &bones_[item.firstBone], static_cast<int>(item.boneCount));
+      } else {
+        program->Set(program->Uniform("uModel"), item.matrix);
+      }
+      // The faces the draw itself culls must not be marked: what shows between them is this camera's.
+      ApplyCull(material.cull);
+      const bool culls = material.cull == CullMode::Back && !cover->orthographic;
+      const uint32_t sent = DrawFacing(*draw.mesh, item, draw.firstIndex, draw.indexCount, culls ? &eye : nullptr);
+      if (sent > 0) ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(sent / 3);
+    }
+  }
+  stats_.culled = culled;
+  glDepthRangef(0.0f, 1.0f);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void RenderWorld::SetPassUniforms(const ShaderProgram& program, const CameraView& camera) {
@@ -377,9 +472,32 @@ void RenderWorld::Execute(const CameraView& camera, const Draw& draw) {
     program.Set(program.Uniform("uNormalMatrix"), item.normalMatrix);
   }
   SetShadowUniform(program, item);
-  draw.mesh->DrawRange(draw.firstIndex, draw.indexCount);
-  ++stats_.drawCalls;
-  stats_.triangles += static_cast<int>(draw.indexCount / 3);
+  // Faces that the material culls need not be sent; an outline's grown faces are not where the mesh's are.
+  const Vec4 eye(camera.position, 1.0f);
+  const bool culls = material.cull == CullMode::Back && material.Shader() != ShaderId::Outline && !camera.orthographic;
+  const uint32_t sent = DrawFacing(*draw.mesh, item, draw.firstIndex, draw.indexCount, culls ? &eye : nullptr);
+  if (sent > 0) ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(sent / 3);
+}
+
+uint32_t RenderWorld::DrawFacing(const Mesh& mesh, const Item& item, uint32_t firstIndex, uint32_t indexCount,
+                                 const Vec4* eye) {
+  frontIndices_.clear();
+  const std::span<const Mat4> bones = item.boneCount > 0
+                                          ? std::span<const Mat4>(&bones_[item.firstBone], item.boneCount)
+                                          : std::span<const Mat4>(&item.matrix, 1);
+  if (eye == nullptr || !mesh.FrontIndices(firstIndex, indexCount, bones, *eye, frontIndices_)) {
+    mesh.DrawRange(firstIndex, indexCount);
+    return indexCount;
+  }
+  if (frontIndices_.empty()) return 0;
+  // Filled with no vertex array bound, so that none takes the buffer for its own indices.
+  glBindVertexArray(0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frontBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frontIndices_.size() * sizeof(uint32_t)),
+               frontIndices_.data(), GL_STREAM_DRAW);
+  mesh.DrawIndices(frontBuffer_, static_cast<uint32_t>(frontIndices_.size()));
+  return static_cast<uint32_t>(frontIndices_.size());
 }
 
 void RenderWorld::DrawInstances(const Mesh& mesh, uint32_t firstIndex, uint32_t indexCount) {

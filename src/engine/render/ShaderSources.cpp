@@ -121,8 +121,9 @@ vec3 Light(vec3 albedo, vec3 n, vec3 v, vec3 worldPos, vec4 shadowPos) {
   base = mix(base, 1.0, clamp(n.y, 0.0, 1.0));
   vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) * base;
   vec3 light = ambient + uSunColor * sun;
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uPointCount) break;
+  // Bounded by the count, not by the array's size: a loop of fixed length is unrolled by the software rasteriser,
+  // which then shades every turn, lights or none.
+  for (int i = 0; i < uPointCount; ++i) {
     vec3 toLight = uPointPos[i].xyz - worldPos;
     float d = length(toLight);
     float fall = clamp(1.0 - d / uPointPos[i].w, 0.0, 1.0);

@@ -47,7 +47,6 @@ class Engine {
   int Run();
   /// Frames a second Run aims at, at most (0: as fast as the display allows).
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(0, framesPerSecond); }
-  int TargetFrameRate() const { return targetFrameRate_; }
 
   /// The folder of the store, the cached configuration and the logs, made at Start.
   const std::string& DataFolder() const { return dataFolder_; }

@@ -17,8 +17,6 @@ Cache& Get() {
 
 void AssetCache::SetLoader(std::type_index type, Loader loader) { Get().loaders[type] = std::move(loader); }
 
-bool AssetCache::HasLoader(std::type_index type) { return Get().loaders.count(type) != 0; }
-
 std::shared_ptr<void> AssetCache::Load(std::type_index type, const std::string& path, std::string& error) {
   Cache& c = Get();
   auto key = std::make_pair(type, path);

@@ -14,7 +14,6 @@ class AssetCache {
  public:
   using Loader = std::function<std::shared_ptr<void>(const std::string& path, std::string& error)>;
   static void SetLoader(std::type_index type, Loader loader);
-  static bool HasLoader(std::type_index type);
   /// The cached or freshly loaded asset; nullptr with a reason when it is missing or malformed.
   static std::shared_ptr<void> Load(std::type_index type, const std::string& path, std::string& error);
   /// Puts an asset made in code under a path (tests, generated content).

@@ -169,13 +169,6 @@ int Pool::SpawnedCount(const SceneObject& prefab) const {
                                         [](const Ref<SceneObject>& r) { return r && !r->IsDestroying(); }));
 }
 
-int Pool::IdleCount(const SceneObject& prefab) const {
-  auto it = pools_.find(prefab.Name());
-  if (it == pools_.end()) return 0;
-  return static_cast<int>(std::count_if(it->second.idle.begin(), it->second.idle.end(),
-                                        [](const Ref<SceneObject>& r) { return r && !r->IsDestroying(); }));
-}
-
 void Pool::DestroyIdle() {
   for (auto& [name, pool] : pools_) {
     for (auto& r : pool.idle)

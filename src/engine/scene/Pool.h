@@ -45,7 +45,6 @@ class Pool {
   /// At most this many live instances of the prefab: beyond it the oldest is given back first.
   void SetLimit(const SceneObject& prefab, int limit);
   int SpawnedCount(const SceneObject& prefab) const;
-  int IdleCount(const SceneObject& prefab) const;
   /// Destroys the idle instances; DestroyAll also the live ones.
   void DestroyIdle();
   void DestroyAll();

@@ -66,12 +66,6 @@ class Ref {
   uint32_t generation_ = 0;
 };
 
-/// A checked downcast: none when the target is not a T.
-template <typename T, typename U>
-Ref<T> RefCast(const Ref<U>& ref) {
-  return Ref<T>(dynamic_cast<T*>(ref.Get()));
-}
-
 }  // namespace dusk
 
 template <typename T>

@@ -1,13 +1,25 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/LayerObserver.h"
 #include "engine/scene/World.h"
 
 namespace dusk {
 
+namespace {
+LayerObserver g_layerObserver = nullptr;
+}
+
+void SetLayerObserver(LayerObserver observer) { g_layerObserver = observer; }
+
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  layer = std::clamp(layer, 0, 31);
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (g_layerObserver && transform_->Watched()) g_layerObserver(*this);
+}
 
 void SceneObject::SetLayerRecursively(int layer) {
   SetLayer(layer);

@@ -15,7 +15,6 @@ void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observ
 void Transform::Invalidate() {
   const bool wasDirty = dirty_;
   dirty_ = true;
-  ++version_;
   if (watched_ && g_observer) g_observer(*this);
   // Below a dirty transform everything is dirty already, and its observers were told.
   if (wasDirty) return;
@@ -102,17 +101,12 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
   else
     SetRotation(q * Rotation());
 }
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  Quat q = AngleAxis(degrees, axis);
-  SetPose(point + q * (Position() - point), q * Rotation());
-}
 void Transform::Translate(Vec3 delta, Space space) {
   SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
-Vec3 Transform::TransformVector(Vec3 v) const { return Vec3(LocalToWorld() * Vec4(v, 0.0f)); }
 Vec3 Transform::InverseTransformVector(Vec3 v) const { return Vec3(WorldToLocal() * Vec4(v, 0.0f)); }
 
 void Transform::Detach() {

@@ -34,7 +34,6 @@ class Transform final : public Component {
   void SetRotation(Quat q);
   void SetPose(Vec3 position, Quat rotation);
   Vec3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
-  void SetEulerAnglesWorld(Vec3 degrees) { SetRotation(Euler(degrees)); }
   Vec3 Forward() const { return Rotation() * kForward; }
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
@@ -43,7 +42,6 @@ class Transform final : public Component {
   void SetUp(Vec3 direction);
   void LookAt(Vec3 target, Vec3 up = kUp);
   void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void Translate(Vec3 delta, Space space = Space::Self);
 
   const Mat4& LocalToWorld() const;
@@ -52,9 +50,7 @@ class Transform final : public Component {
   Vec3 InverseTransformPoint(Vec3 p) const;
   /// Rotation only.
   Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
-  Vec3 InverseTransformDirection(Vec3 d) const { return Inverse(Rotation()) * d; }
   /// Rotation and scale.
-  Vec3 TransformVector(Vec3 v) const;
   Vec3 InverseTransformVector(Vec3 v) const;
 
   // ---- Hierarchy
@@ -77,8 +73,6 @@ class Transform final : public Component {
   /// A descendant by name at any depth, depth first.
   Transform* FindDeep(std::string_view name) const;
 
-  /// Changes each time the world pose of this transform changes.
-  uint32_t Version() const { return version_; }
   /// The engine module told of world-pose changes of watched transforms (physics bodies follow them).
   using ChangeObserver = void (*)(Transform&);
   static void SetChangeObserver(ChangeObserver observer);
@@ -102,7 +96,6 @@ class Transform final : public Component {
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_ = kIdentity;
   mutable bool dirty_ = true;
-  uint32_t version_ = 0;
   bool watched_ = false;
 };
 

@@ -58,9 +58,7 @@ struct TweenData {
   uint64_t id = 0;
   Ref<Object> target;
   float duration = 0;
-  float delay = 0;
-  float elapsed = 0;  ///< Within the current loop, after the delay.
-  float waited = 0;
+  float elapsed = 0;  ///< Within the current loop.
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
   bool paused = false;
@@ -165,11 +163,6 @@ void Advance(TweenData& t, float dt) {
     return;
   }
   if (t.paused) return;
-  if (t.waited < t.delay) {
-    t.waited += dt;
-    if (t.waited < t.delay) return;
-    dt = t.waited - t.delay;
-  }
   t.elapsed += dt;
   for (;;) {
     float local = std::min(t.elapsed, t.duration);
@@ -202,10 +195,6 @@ bool TweenRef::IsActive() const { return Find(id_) != nullptr; }
 
 TweenRef& TweenRef::SetEase(Ease ease) {
   if (auto* t = Find(id_)) t->ease = ease;
-  return *this;
-}
-TweenRef& TweenRef::SetDelay(float seconds) {
-  if (auto* t = Find(id_)) t->delay = seconds;
   return *this;
 }
 TweenRef& TweenRef::SetUnscaled(bool unscaled) {
@@ -245,7 +234,7 @@ void TweenRef::Kill(bool complete) {
 }
 
 namespace {
-TweenRef& AddStep(TweenRef& self, TweenRef tween, bool join, float interval, std::function<void()> callback) {
+TweenRef& AddStep(TweenRef& self, TweenRef tween, bool join, std::function<void()> callback) {
   TweenData* s = Find(self.Id());
   if (!s || !s->isSequence) return self;
   TweenData::Step step;
@@ -261,19 +250,17 @@ TweenRef& AddStep(TweenRef& self, TweenRef tween, bool join, float interval, std
     step.callback = std::move(callback);
     step.start = end;
   } else {
-    s->duration += interval;
-    return self;
+    return self;  // an ended tween adds nothing
   }
   s->steps.push_back(std::move(step));
   return self;
 }
 }  // namespace
 
-TweenRef& TweenRef::Append(TweenRef tween) { return AddStep(*this, tween, false, 0, {}); }
-TweenRef& TweenRef::Join(TweenRef tween) { return AddStep(*this, tween, true, 0, {}); }
-TweenRef& TweenRef::AppendInterval(float seconds) { return AddStep(*this, TweenRef(), false, seconds, {}); }
+TweenRef& TweenRef::Append(TweenRef tween) { return AddStep(*this, tween, false, {}); }
+TweenRef& TweenRef::Join(TweenRef tween) { return AddStep(*this, tween, true, {}); }
 TweenRef& TweenRef::AppendCallback(std::function<void()> callback) {
-  return AddStep(*this, TweenRef(), false, 0, std::move(callback));
+  return AddStep(*this, TweenRef(), false, std::move(callback));
 }
 
 TweenRef Tweens::Value(Ref<Object> target, float from, float to, float seconds, std::function<void(float)> apply) {
@@ -320,12 +307,6 @@ TweenRef Tweens::Scale(Transform& t, Vec3 to, float seconds) {
       t, seconds, [](Transform& tr) { return tr.LocalScale(); },
       [to](Transform& tr, Vec3 from, float s) { tr.SetLocalScale(LerpUnclamped(from, to, s)); });
 }
-TweenRef Tweens::LocalRotate(Transform& t, Quat to, float seconds) {
-  return PoseTween(
-      t, seconds, [](Transform& tr) { return tr.LocalRotation(); },
-      [to](Transform& tr, Quat from, float s) { tr.SetLocalRotation(glm::slerp(from, to, s)); });
-}
-
 TweenRef Tweens::Spline(Transform& t, std::vector<Vec3> controls, float seconds, bool local) {
   Ref<Transform> ref(&t);
   TweenRef tween = Make(Ref<Object>(ref), seconds, {});

@@ -46,7 +46,6 @@ class TweenRef {
   bool IsActive() const;
 
   TweenRef& SetEase(Ease ease);
-  TweenRef& SetDelay(float seconds);
   /// Runs on real time, also while the game is paused.
   TweenRef& SetUnscaled(bool unscaled = true);
   /// -1 loops for ever; a ping-pong loop of 2 goes there and back once.
@@ -61,7 +60,6 @@ class TweenRef {
   // Sequences only.
   TweenRef& Append(TweenRef tween);
   TweenRef& Join(TweenRef tween);
-  TweenRef& AppendInterval(float seconds);
   TweenRef& AppendCallback(std::function<void()> callback);
 
  private:
@@ -76,7 +74,6 @@ class Tweens {
   static TweenRef LocalMove(Transform& t, Vec3 to, float seconds);
   static TweenRef MoveY(Transform& t, float to, float seconds);
   static TweenRef Scale(Transform& t, Vec3 to, float seconds);
-  static TweenRef LocalRotate(Transform& t, Quat to, float seconds);
   /// Through the inner points of a Catmull-Rom spline: the first and last of `controls` only shape the ends.
   static TweenRef Spline(Transform& t, std::vector<Vec3> controls, float seconds, bool local = true);
   /// Replaces the points of a running spline tween.

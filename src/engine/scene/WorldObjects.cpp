@@ -300,11 +300,11 @@ void World::ProcessDestruction() {
     auto components = std::move(m.componentDestroyQueue);
     m.componentDestroyQueue.clear();
     for (auto& c : components)
-      if (c) DestroyComponentNow(*c);
+      if (Component* component = c.Get()) DestroyComponentNow(*component);
     auto objects = std::move(m.destroyQueue);
     m.destroyQueue.clear();
     for (auto& o : objects)
-      if (o) DestroyNow(*o);
+      if (SceneObject* object = o.Get()) DestroyNow(*object);
   }
   for (Scene* scene : std::exchange(m.unloading, {})) {
     if (!scene->roots_.empty() || scene->loaded_) continue;
@@ -344,7 +344,7 @@ void World::DestroyNow(SceneObject& object) {
     std::vector<Ref<SceneObject>> children;
     for (Transform* c : object.transform_->children_) children.emplace_back(&c->Owner());
     for (auto& child : children)
-      if (child && child->transform_->parent_ == object.transform_) DestroyNow(*child);
+      if (SceneObject* c = child.Get(); c && c->transform_->parent_ == object.transform_) DestroyNow(*c);
     if (!self) return;
   }
   for (auto& c : object.components_) StopRoutines(*c);

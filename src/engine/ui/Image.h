@@ -26,7 +26,6 @@ class Image final : public Graphic {
   /// Loads the sprite by resource path; a missing one leaves no sprite, quietly. Returns whether one was found.
   bool SetSprite(std::string_view path);
   /// Drawn instead of the sprite while set; an empty one falls back to the sprite.
-  const Asset<Sprite>& OverrideSprite() const { return override_; }
   void SetOverrideSprite(Asset<Sprite> sprite) { override_ = std::move(sprite); }
   /// The override sprite when set, else the sprite.
   const Sprite* ActiveSprite() const;

@@ -34,8 +34,6 @@ class PointerInput {
 
   bool IsPressed() const { return pressing_; }
   bool IsDragging() const { return event_.dragging; }
-  /// The object that took the present press, if any.
-  SceneObject* PressedObject() const { return event_.pressed.Get(); }
   /// Where the pointer was last seen.
   Vec2 Position() const { return event_.position; }
 

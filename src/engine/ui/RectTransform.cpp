@@ -28,9 +28,6 @@ Vec2 RectTransform::AnchoredPosition() const {
   return anchoredPosition_;
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   ReadBack();
   anchorMin_ = min;

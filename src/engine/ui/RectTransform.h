@@ -39,8 +39,6 @@ class RectTransform final : public Component {
   Vec2 AnchoredPosition() const;
   /// The size beyond what the anchors span: the size itself when both anchors are equal.
   Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 anchor);
-  void SetAnchorMax(Vec2 anchor);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
   void SetAnchoredPosition(Vec2 position);

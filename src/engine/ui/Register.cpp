@@ -15,7 +15,6 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TabGroup.h"
-#include "engine/ui/widgets/Toggle.h"
 
 namespace dusk {
 
@@ -29,7 +28,6 @@ void RegisterUi(const Input* input) {
   ComponentTypes::Add<Text>("Text");
   ComponentTypes::Add<ScreenBlocker>("ScreenBlocker");
   ComponentTypes::Add<Button>("Button");
-  ComponentTypes::Add<Toggle>("Toggle");
   ComponentTypes::Add<Slider>("Slider");
   ComponentTypes::Add<TabGroup>("TabGroup");
   ComponentTypes::Add<ScrollView>("ScrollView");

@@ -65,10 +65,6 @@ class UiEvent {
   void AddListener(dusk::Component& owner, std::function<void(Args...)> listener) {
     listeners_.push_back({Ref<dusk::Component>(&owner), std::move(listener)});
   }
-  void RemoveListeners(const dusk::Component& owner) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.owner.Get() == &owner || !l.owner; });
-  }
-  size_t ListenerCount() const { return listeners_.size(); }
 
   /// Runs the actions, then the listeners of live owners (from a copy: they may add or remove listeners).
   void Invoke(std::optional<float> value, Args... args) {

@@ -33,8 +33,10 @@ std::array<Actor*, 128>& Actors() {
 int FindActors(dusk::Vec3 position, float radius, bool ignoreDead, const Actor* ignore) {
   auto& found = colliders();
   auto& actors = Actors();
-  size_t count = dusk::PhysicsWorld::Get().OverlapSphere(
-      position, radius, found, Layers::CharacterLayerMasks | Layers::DroneLayerMasks, dusk::QueryTriggers::Collide);
+  // Only a character's own object holds its actor: the bones of a standing rig inside its collider are left out.
+  size_t count = dusk::PhysicsWorld::Get().OverlapSphere(position, radius, found,
+                                                         Layers::CharacterLayerMasks | Layers::DroneLayerMasks,
+                                                         dusk::QueryTriggers::Collide, dusk::QueryPosed::Ignore);
   int result = 0;
   for (size_t i = 0; i < count && result < static_cast<int>(actors.size()); ++i) {
     if (!found[i]) continue;

@@ -35,6 +35,13 @@ size_t overlap(dusk::Vec3 position, float radius, uint32_t layerMask) {
                                                  dusk::QueryTriggers::Ignore);
 }
 
+/// The same for a search of whole characters: a standing rig's bones lie inside its character's collider, which
+/// stands for it.
+size_t overlapCharacters(dusk::Vec3 position, float radius) {
+  return dusk::PhysicsWorld::Get().OverlapSphere(position, radius, _bufferHits(), Layers::CharacterLayerMasks,
+                                                 dusk::QueryTriggers::Ignore, dusk::QueryPosed::Ignore);
+}
+
 Actor* actorOf(dusk::Collider* collider, bool bodyPartFallback) {
   if (!collider || !collider->Owner().ActiveInHierarchy()) return nullptr;
   dusk::SceneObject& object = collider->Owner();
@@ -70,6 +77,28 @@ bool isFriend(const Actor& actor, bool withPlayer) {
 Actor* currentPlayer() {
   GameWorld* world = GameWorld::Instance();
   return world ? world->CurrentPlayer.Get() : nullptr;
+}
+
+/// The point of a caged captive's solid cage colliders nearest `from`; false for anyone not in a cage.
+bool nearestCagePoint(const Actor& target, dusk::Vec3 from, dusk::Vec3& out) {
+  const dusk::SceneObject* cage = target.IsSurvival && !target.IsRescued ? target.SurvivalCage.Get() : nullptr;
+  if (!cage) return false;
+  static std::vector<dusk::Collider*> bars;
+  bars.clear();
+  cage->GetComponentsInChildren(bars);
+  bool found = false;
+  float nearest = 0;
+  for (const dusk::Collider* bar : bars) {
+    if (!bar->Enabled() || bar->IsTrigger()) continue;
+    const dusk::Vec3 point = bar->ClosestPoint(from);
+    const float distance = dusk::Distance(from, point);
+    if (!found || distance < nearest) {
+      found = true;
+      nearest = distance;
+      out = point;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -110,13 +139,16 @@ Actor* FindTargetByAngleDistance(FindType findType, dusk::Vec3 position, dusk::V
     case FindType::Friend:
     case FindType::PlayerAndFriend: break;
   }
-  size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
+  size_t count = overlapCharacters(position, distance);
   auto& hits = _bufferHits();
   Actor* pick = nullptr;
   float limit = angle;
+  const Actor* previous = nullptr;
   for (size_t i = 0; i < count; ++i) {
     Actor* actor = actorOf(hits[i], true);
-    if (!actor) continue;
+    // A lying body's bones follow one another: its angle and its sight line are looked at once.
+    if (!actor || actor == previous) continue;
+    previous = actor;
     bool kind = findType == FindType::Enemy ? isEnemy(*actor) : isFriend(*actor, findType == FindType::PlayerAndFriend);
     float found = limit;
     if (kind && CheckTargetInAngleDistance(actor, position, forward, distance, limit, checkRayCast, found)) {
@@ -142,7 +174,7 @@ int FindTargetAmountByDistance(FindType findType, dusk::Vec3 position, float dis
     Actor* player = currentPlayer();
     return player && dusk::Distance(player->FeetPosition(), position) <= distance ? 1 : 0;
   }
-  size_t count = overlap(position, distance, Layers::CharacterLayerMasks);
+  size_t count = overlapCharacters(position, distance);
   auto& hits = _bufferHits();
   int amount = 0;
   for (size_t i = 0; i < count; ++i) {
@@ -292,6 +324,18 @@ float GetTargetAngle(const Actor& agent, const Actor& target) {
 
 float GetTargetRealDistance(const Actor& agent, const Actor& target) {
   return dusk::Distance(agent.BodyPosition(), target.BodyPosition()) - agent.BodyRadius() - target.BodyRadius();
+}
+
+dusk::Vec3 ReachPoint(const Actor& target, dusk::Vec3 from, dusk::Vec3 point) {
+  dusk::Vec3 onCage(0.0f);
+  return nearestCagePoint(target, from, onCage) ? onCage : point;
+}
+
+float ReachDistance(const Actor& target, dusk::Vec3 from, dusk::Vec3 point) {
+  const float direct = dusk::Distance(from, point);
+  dusk::Vec3 onCage(0.0f);
+  if (!nearestCagePoint(target, from, onCage)) return direct;
+  return std::min(direct, dusk::Distance(from, onCage) + target.BodyRadius());
 }
 
 }  // namespace duskline::ActorUtils

@@ -51,6 +51,16 @@ bool IsTargetRange(const Actor& agent, float range);
 float GetTargetAngle(const Actor& agent, const Actor& target);
 float GetTargetRealDistance(const Actor& agent, const Actor& target);
 
+// A survivor still in its cage is approached and reached at the cage: its solid colliders hold every body off the
+// captive inside and stand in for its skin: a blow that lands on them lands on it.
+// Anyone else is approached and reached at `point`, the point of the target the caller measures to (its position,
+// its head).
+/// Where a body at `from` makes for to reach `target`: the cage's point nearest it, or `point`.
+dusk::Vec3 ReachPoint(const Actor& target, dusk::Vec3 from, dusk::Vec3 point);
+/// How far a body at `from` stands from `target`, as its reach counts: from `point`, or for a caged captive from the
+/// cage's nearest point plus the captive's body radius, so a blow reaches it as far as it reaches a free body.
+float ReachDistance(const Actor& target, dusk::Vec3 from, dusk::Vec3 point);
+
 }  // namespace ActorUtils
 
 }  // namespace duskline

@@ -23,7 +23,6 @@ constexpr float kRaiseProbe = 3;      // m probed above the avatar on creation
 constexpr float kRaiseShare = 0.95f;  // share of the free height the avatar is raised by
 constexpr float kTransferGap = 1;     // s between two jumps home
 constexpr float kStill = 0.05f;       // m/s below which a direction counts as none
-constexpr int kMaxOverlaps = 256;
 
 // Avoidance directions relative to the desired heading; the diagonal ones are left unnormalised.
 constexpr std::array<dusk::Vec3, 9> kSensors = {dusk::Vec3(0, 0, 1),  dusk::Vec3(-1, 0, 0),  dusk::Vec3(1, 0, 0),
@@ -188,14 +187,13 @@ float FlockEntity::MoveSpeed(float distance) const {
 }
 
 dusk::Vec3 FlockEntity::PushOut() const {
-  std::array<dusk::Collider*, kMaxOverlaps> found{};
   const dusk::Vec3 self = Avatar->Position();
-  const size_t count = dusk::PhysicsWorld::Get().OverlapSphere(self, bodyRadius, found, Layers::ObstacleLayerMasks,
+  const size_t count = dusk::PhysicsWorld::Get().OverlapSphere(self, bodyRadius, overlaps_, Layers::ObstacleLayerMasks,
                                                                dusk::QueryTriggers::Ignore);
   if (count == 0) return dusk::Vec3(0.0f);
   dusk::Vec3 sum(0.0f);
   for (size_t i = 0; i < count; ++i) {
-    const dusk::Vec3 away = self - found[i]->ClosestPoint(self);
+    const dusk::Vec3 away = self - overlaps_[i]->ClosestPoint(self);
     sum += dusk::Normalize(away) * (bodyRadius - dusk::Length(away));
   }
   return sum / static_cast<float>(count);

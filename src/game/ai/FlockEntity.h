@@ -15,8 +15,9 @@
 #include "engine/scene/Ref.h"
 
 namespace dusk {
+class Collider;
 class Transform;
-}
+}  // namespace dusk
 
 namespace duskline {
 
@@ -47,7 +48,6 @@ class FlockEntity final : public dusk::Component {
 
   /// Takes the owner and, unless a dummy, detaches the avatar so that it moves in world space.
   void Init(Actor& actor);
-  dusk::Vec3 CurrentVelocity() const { return velocity_; }
 
   static void Describe(dusk::Schema<FlockEntity>& s);
 
@@ -66,6 +66,8 @@ class FlockEntity final : public dusk::Component {
   bool IsFree(dusk::Vec3 direction, float length) const;
 
   static inline std::vector<FlockEntity*> entities_;  ///< Every live entity; entries leave when destroyed.
+  /// The push-out overlaps of every entity; valid until the next one.
+  static inline std::array<dusk::Collider*, 256> overlaps_{};
   static inline int nextId_ = 1;
 
   dusk::Ref<Actor> owner_;

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/BattleManager.h"
+#include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
@@ -47,10 +47,11 @@ void TakeWeapons(const Actor& player, BattleSnapshot& snapshot) {
   snapshot.CurrentSlotId = inventory->CurrentSlotId();
 }
 
+// Actors are instantiated, not pooled, so the old drones are destroyed: handing them to the pool would leave
+// them flying and firing beside the restored ones.
 void RestoreDrones(GameWorld& world, Actor& player, const std::vector<int>& droneIds) {
   for (const auto& [uniqueId, drone] : world.PlayerDrones)
-    if (Actor* old = drone.Get(); old && BattleManager::Current)
-      BattleManager::Current->GameFxDespawner(&old->Owner(), 0.0f);
+    if (Actor* old = drone.Get()) dusk::Destroy(old->Owner());
   world.DroneCount = 0;
   world.PlayerDrones.clear();
   const dusk::Vec3 at = player.GetTransform().Position();

@@ -195,7 +195,8 @@ Actor* EnemySpawner::AddEnemyToWorld(int actorName, const std::string& anchorId,
   actor->SpawnPresetPointId = presetAnchorId;
   actor->GroupId = GameHelper::GroupEnemyId;
   if (GameWorld* world = GameWorld::Instance()) world->currentEnemies[actor->UniqueId] = actor;
-  AttachCarrier(*actor, variant);
+  // The carrier starts from the spawn point itself: its drop-in raises it by its own heights, not the body's.
+  AttachCarrier(*actor, variant, position, rotation);
   actor->Init(info, aiConfig);
   return actor;
 }

@@ -69,6 +69,9 @@ class EnemySpawner : public dusk::Component {
   void AddEnemyToWorldQueue(int actorName, dusk::Vec3 position, dusk::Quat pointRot, dusk::Quat rotation,
                             const AIConfig* aiConfig, int presetAnchorId);
 
+  /// Whether the zone changes after sub-level `subLevel` (from 0) of `subLevelCount`: after every multiple of
+  /// `changeAreaWaveCount` sub-levels, never for 0, and never after the last.
+  static bool ChangesZoneAfter(int subLevel, int subLevelCount, int changeAreaWaveCount);
   /// The size library a draw uses at player level `level`, by the weights of `RandomSubLevelDic`.
   static int GetRandomLibraryIndex(int level);
   /// An element of `list`, redrawn at most `maxLastCount` times while it is one of `lastIds`; the result joins
@@ -78,8 +81,9 @@ class EnemySpawner : public dusk::Component {
   /// The data-driven variant roll of an enemy of record `actorInfo` spawned at anchor `anchorId`; a rolled
   /// variant whose models do not include `actorId` replaces `prefab` by one of its own.
   EnemyType DoRollActorType(int actorId, const std::string& anchorId, const ActorInfo& actorInfo, std::string& prefab);
-  /// Creates the carrier of `type` for `actor` and binds it, before the actor's own `Init`; Normal adds nothing.
-  static void AttachCarrier(Actor& actor, EnemyType type);
+  /// Creates the carrier of `type` for `actor` at that pose and binds it, before the actor's own `Init`; Normal adds
+  /// nothing.
+  static void AttachCarrier(Actor& actor, EnemyType type, dusk::Vec3 position, dusk::Quat rotation);
   /// At a sub-level start: may bring in a caged survivor; true when a survivor area was set up.
   bool SpawnSurvival(Actor* player);
 

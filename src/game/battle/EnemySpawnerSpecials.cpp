@@ -192,7 +192,7 @@ void EnemySpawner::ReadPlanTemplates() const {
     load(std::string(carrier));
 }
 
-void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type) {
+void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type, dusk::Vec3 position, dusk::Quat rotation) {
   std::string_view path;
   if (type == EnemyType::Propeller)
     path = Texts::PropellerUnitPath;
@@ -208,7 +208,7 @@ void EnemySpawner::AttachCarrier(Actor& actor, EnemyType type) {
     return;
   }
   actor.EnemyType = type;
-  dusk::SceneObject& carrier = prefab->Instantiate(actor.GetTransform().Position(), actor.GetTransform().Rotation());
+  dusk::SceneObject& carrier = prefab->Instantiate(position, rotation);
   if (BalloonHandler* balloon = carrier.GetComponent<BalloonHandler>()) {
     balloon->Init(actor);
   } else if (PropellerHandler* propeller = carrier.GetComponent<PropellerHandler>()) {

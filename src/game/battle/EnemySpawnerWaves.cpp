@@ -62,6 +62,11 @@ bool IsBattleSlot(int slot) {
 
 }  // namespace
 
+bool EnemySpawner::ChangesZoneAfter(int subLevel, int subLevelCount, int changeAreaWaveCount) {
+  // A negative count changes the zone after its multiples too: -1 after every sub-level.
+  return subLevel < subLevelCount - 1 && changeAreaWaveCount != 0 && (subLevel + 1) % changeAreaWaveCount == 0;
+}
+
 void EnemySpawner::ResetSubLevelCounts() {
   GameWorld* world = GameWorld::Instance();
   if (world) world->RemainSubLevelEnemyCount = 0;
@@ -112,6 +117,8 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     currentEnemySpawnInfos = waveInfoLists[i];
     ResetSubLevelCounts();
     DrawAirDrop();
+    // Counted before the survivor's 2 s, so that the HUD's enemy bar shows this sub-level during them, never a count
+    // left from an earlier sub-level or battle.
     if (SpawnSurvival(player.Get())) co_await dusk::Seconds(2.0f);
 
     for (size_t j = 0; j < currentEnemySpawnInfos.size(); ++j) {
@@ -146,7 +153,7 @@ dusk::Routine EnemySpawner::SpawnEnemies(std::vector<std::vector<WaveInfo>> wave
     }
     const bool finished = i == count - 1;
     const int changeEvery = world && world->BigMapInfo ? world->BigMapInfo->ChangeAreaWaveCount : 0;
-    const bool changeZone = !finished && changeEvery != 0 && (changeEvery < 0 || (i + 1) % changeEvery == 0);
+    const bool changeZone = ChangesZoneAfter(i, count, changeEvery);
     const bool nextIsBoss = false;
     if (Actor* p = player.Get())
       if (ThirdPersonInput* input = p->Owner().GetComponent<ThirdPersonInput>()) input->IsFireReady = false;
@@ -260,7 +267,7 @@ dusk::Routine EnemySpawner::SpawnPlaceEnemies(SpawnInfo spawnInfo) {
       --sublevelSpawnRemain;
       if (countedNonBoss) --remainSubLevelEnemyExceptBossCount;
     }
-    if (sublevelSpawnRemain == airDropIndex) DropAirCrate();
+    if (airDropIndex >= 0 && sublevelSpawnRemain == airDropIndex) DropAirCrate();
 
     if (enemy && MenuState() != GameState::Ready && spawnInfo.IsAwaitDead) {
       float counted = 0.0f;

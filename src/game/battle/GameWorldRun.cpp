@@ -82,22 +82,6 @@ void GameWorld::ContinueGame() {
   EventDispatcher::TriggerEvent(Texts::EventEquipSuperFire);
 }
 
-Actor* GameWorld::FindDistanceClosestFriend(const dusk::Transform& origin, bool withoutOrigin,
-                                            float maxDistance) const {
-  Actor* best = nullptr;
-  float bestSq = maxDistance * maxDistance;
-  for (const auto& [id, ref] : currentFriends) {
-    Actor* actor = ref.Get();
-    if (!actor || !actor->IsAlive() || (withoutOrigin && &actor->GetTransform() == &origin)) continue;
-    const float sq = dusk::LengthSq(actor->GetTransform().Position() - origin.Position());
-    if (sq < bestSq) {
-      bestSq = sq;
-      best = actor;
-    }
-  }
-  return best;
-}
-
 dusk::Vec3 GameWorld::GetTargetPosition(const dusk::Transform& origin) const {
   if (const Actor* player = CurrentPlayer.Get()) return player->GetTransform().Position();
   const float x = GameRandom().Range(-5.0f, 5.0f);

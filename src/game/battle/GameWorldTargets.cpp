@@ -1,4 +1,4 @@
-// The battle world's target searches for homing projectiles.
+// The battle world's target searches: for homing projectiles and hits, over the enemies and the friends.
 
 #include <limits>
 
@@ -13,6 +13,23 @@ namespace {
 
 bool Eligible(const Actor* actor, const dusk::Transform& origin, bool withoutOrigin) {
   return actor && actor->IsAlive() && !(withoutOrigin && &actor->GetTransform() == &origin);
+}
+
+/// The living actor of the table nearest to `origin`, nearer than `maxDistance` metres; the first on a tie.
+Actor* Closest(const dusk::OrderedMap<int, dusk::Ref<Actor>>& table, const dusk::Transform& origin, bool withoutOrigin,
+               float maxDistance) {
+  Actor* best = nullptr;
+  float bestSq = maxDistance * maxDistance;
+  for (const auto& [id, ref] : table) {
+    Actor* actor = ref.Get();
+    if (!Eligible(actor, origin, withoutOrigin)) continue;
+    const float sq = dusk::LengthSq(actor->GetTransform().Position() - origin.Position());
+    if (sq < bestSq) {
+      bestSq = sq;
+      best = actor;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -34,18 +51,12 @@ Actor* GameWorld::FindAngleClosestEnemy(const dusk::Transform& origin, bool with
 }
 
 Actor* GameWorld::FindDistanceClosestEnemy(const dusk::Transform& origin, bool withoutOrigin, float maxDistance) const {
-  Actor* best = nullptr;
-  float bestSq = maxDistance * maxDistance;
-  for (const auto& [id, ref] : currentEnemies) {
-    Actor* actor = ref.Get();
-    if (!Eligible(actor, origin, withoutOrigin)) continue;
-    float sq = dusk::LengthSq(actor->GetTransform().Position() - origin.Position());
-    if (sq < bestSq) {
-      bestSq = sq;
-      best = actor;
-    }
-  }
-  return best;
+  return Closest(currentEnemies, origin, withoutOrigin, maxDistance);
+}
+
+Actor* GameWorld::FindDistanceClosestFriend(const dusk::Transform& origin, bool withoutOrigin,
+                                            float maxDistance) const {
+  return Closest(currentFriends, origin, withoutOrigin, maxDistance);
 }
 
 int GameWorld::LivingEnemyCount() const {

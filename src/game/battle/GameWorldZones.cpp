@@ -100,8 +100,12 @@ void GameWorld::LoadObstacles(const std::vector<UnitInfo>& unitInfos) {
     const dusk::Transform& anchor = GetAnchorById(std::to_string(unit.AnchorId));
     dusk::SceneObject& object = prefab->Instantiate(anchor.Position(), anchor.Rotation());
     if (unit.CloseByAreaClear) AreaObstacles.emplace_back(&object);
-    if (Door* door = object.GetComponentInChildren<Door>()) door->unitInfo = unit;
-    if (Trigger* trigger = object.GetComponentInChildren<Trigger>()) trigger->unitInfo = unit;
+    // Only a door unit answers the bus's door events under its id, and only a trigger unit is one.
+    if (unit.Type == UnitType::Door) {
+      if (Door* door = object.GetComponentInChildren<Door>()) door->unitInfo = unit;
+    } else if (unit.Type == UnitType::Trigger) {
+      if (Trigger* trigger = object.GetComponentInChildren<Trigger>()) trigger->unitInfo = unit;
+    }
   }
 }
 

@@ -40,8 +40,8 @@ void PropFlashHandler::Describe(dusk::Schema<PropFlashHandler>& s) {
 
 void PropFlashHandler::Init() {
   flashing = false;
-  meshes_.clear();
-  originColors_.clear();
+  meshes.clear();
+  originColors.clear();
   std::vector<dusk::MeshRenderer*> found;
   Owner().GetComponentsInChildren(found);
   for (dusk::MeshRenderer* mesh : found) {
@@ -50,8 +50,8 @@ void PropFlashHandler::Init() {
     dusk::Vec4 color = material->GetVector("_Color");
     color.a = 1.0f;
     material->SetVector("_Color", color);
-    meshes_.emplace_back(mesh);
-    originColors_.push_back(color);
+    meshes.emplace_back(mesh);
+    originColors.push_back(color);
   }
 }
 
@@ -63,11 +63,11 @@ void PropFlashHandler::StartFlash() {
 void PropFlashHandler::OnFrame() {
   if (!flashing) return;
   const float alpha = FlashCurve.Evaluate(GameHelper::GameTime() - startFlashTime);
-  for (size_t i = 0; i < meshes_.size(); ++i) {
-    dusk::MeshRenderer* mesh = meshes_[i].Get();
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    dusk::MeshRenderer* mesh = meshes[i].Get();
     dusk::Material* material = mesh ? mesh->MaterialInstance(0) : nullptr;
     if (!material) continue;
-    dusk::Vec4 color = originColors_[i];
+    dusk::Vec4 color = originColors[i];
     color.a = alpha;
     material->SetVector("_Color", color);
   }

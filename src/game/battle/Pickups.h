@@ -51,7 +51,9 @@ class PropHandler final : public dusk::Component {
 /// Fades the alpha of its child meshes along a curve once started.
 class PropFlashHandler final : public dusk::Component {
  public:
-  dusk::Curve FlashCurve;  ///< Alpha over seconds since the start.
+  dusk::Curve FlashCurve;                             ///< Alpha over seconds since the start.
+  std::vector<dusk::Ref<dusk::MeshRenderer>> meshes;  ///< The child meshes, taken by `Init`.
+  std::vector<dusk::Vec4> originColors;               ///< Their colours, opaque; by the index of `meshes`.
   bool flashing = false;
   float startFlashTime = 0.0f;
 
@@ -63,10 +65,6 @@ class PropFlashHandler final : public dusk::Component {
 
  protected:
   void OnFrame() override;
-
- private:
-  std::vector<dusk::Ref<dusk::MeshRenderer>> meshes_;
-  std::vector<dusk::Vec4> originColors_;
 };
 
 /// A weapon lying in the battle: walking onto it (after `delay`) swaps it for the selected weapon, which is left

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/GameHelper.h"
+#include "game/hud/EffectHelpers.h"
 
 namespace duskline {
 
@@ -84,7 +85,7 @@ void VideoPropCarHandler::Die() {
   if (DestroyOnDead) {
     dusk::Destroy(Owner());
   } else {
-    if (dusk::SceneObject* fire = FireEffectScript.Get()) fire->SetActive(false);
+    if (FireEffect* fire = FireEffectScript.Get()) fire->SetEnabled(false);
     if (RotateToTarget* aim = RotateToTargetScript.Get()) aim->SetEnabled(false);
     if (FireBullet* turret = FireBulletScript.Get()) turret->SetEnabled(false);
   }

@@ -17,6 +17,8 @@ class Transform;
 
 namespace duskline {
 
+class FireEffect;
+
 /// Fires `BulletPrefab` from every spawn point each `Interval` seconds.
 class FireBullet final : public dusk::Component {
  public:
@@ -51,7 +53,7 @@ class VideoPropCarHandler final : public dusk::Component {
   int Hp = 10;                                            ///< Hits it takes.
   std::vector<dusk::Ref<dusk::SceneObject>> DeadEffects;  ///< Shown when it dies.
   bool DestroyOnDead = true;
-  dusk::Ref<dusk::SceneObject> FireEffectScript;  ///< Its fire effect, hidden when the wreck stays.
+  dusk::Ref<duskline::FireEffect> FireEffectScript;  ///< Its muzzle fire, stopped when the wreck stays.
   dusk::Ref<duskline::RotateToTarget> RotateToTargetScript;
   dusk::Ref<duskline::FireBullet> FireBulletScript;
   bool isAlive = true;

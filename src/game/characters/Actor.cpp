@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -35,6 +34,7 @@
 #include "game/data/TextsPaths.h"
 #include "game/data/UserData.h"
 #include "game/hud/ThirdPersonCamera.h"
+#include "game/meta/Saturate.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/Grenade.h"
@@ -46,18 +46,6 @@ namespace {
 constexpr std::string_view kGraphFolder = "Graphs/";
 
 GameWorld* World() { return GameWorld::Instance(); }
-
-/// Whole-number arithmetic of the health and attack formulas, saturating at the integer range.
-int SaturatingMul(int a, int b) {
-  const long long product = static_cast<long long>(a) * b;
-  return static_cast<int>(
-      std::clamp<long long>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 /// A remotely configured divisor below 1 counts as 1.
 float Divisor(int value) { return static_cast<float>(std::max(1, value)); }
@@ -252,13 +240,13 @@ void Actor::InitHealth(const ActorInfo& info) {
   duskline::CharacterHealth* health = _health.Get();
   float maxHealth = 0.0f;
   if (GroupId == GameHelper::GroupEnemyId) {
-    const int level = SaturatingAdd(UserData::AdditionalLevel, 1);
+    const int level = SaturatedAdd(UserData::AdditionalLevel, 1);
     const int m = dusk::CeilToInt(static_cast<float>(level) / Divisor(StaticDatas::EnemyHPLevelSection));
     const float factor = info.IsBoss ? StaticDatas::EnemyBossHPFactor : StaticDatas::EnemyHPFactor;
-    const int t = dusk::FloorToInt(factor * static_cast<float>(SaturatingMul(level, m)));
-    maxHealth = StaticDatas::EnemyHpDynamicFactor * static_cast<float>(SaturatingAdd(info.HP, t));
+    const int t = dusk::FloorToInt(factor * static_cast<float>(SaturatedMul(level, m)));
+    maxHealth = StaticDatas::EnemyHpDynamicFactor * static_cast<float>(SaturatedAdd(info.HP, t));
   } else if (IsPlayer() || info.UsePlayerTalentHp) {
-    maxHealth = static_cast<float>(SaturatingAdd(TalentDefaultHp(), info.HP));
+    maxHealth = static_cast<float>(SaturatedAdd(TalentDefaultHp(), info.HP));
   } else {
     maxHealth = static_cast<float>(info.HP);
   }
@@ -279,7 +267,7 @@ void Actor::InitRescueInjections() {
     if (!record) continue;
     for (const BuffParameterInjectionInfo& injection : record->BuffInjections) {
       BuffParameterInjectionInfo copy = injection;
-      if (copy.IsReplaceAffectValue) copy.ReplaceAffectValue = SaturatingMul(copy.ReplaceAffectValue, level);
+      if (copy.IsReplaceAffectValue) copy.ReplaceAffectValue = SaturatedMul(copy.ReplaceAffectValue, level);
       if (copy.IsReplaceAffectPercent) copy.ReplaceAffectPercent *= static_cast<float>(level);
       if (copy.IsReplaceProb) copy.ReplaceProb *= static_cast<float>(level);
       if (copy.IsReplaceSummonRadius) copy.ReplaceSummonRadius *= static_cast<float>(level);

@@ -38,6 +38,7 @@
 #include "game/hud/ThirdPersonInput.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/Saturate.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -221,7 +222,7 @@ void Actor::UpdateThrowMax() {
 void Actor::UpdateHealthByGetSkill(int changeValue, float changePercent, bool changeMax) {
   duskline::CharacterHealth* health = _health.Get();
   if (!health) return;
-  const int v = changeValue + dusk::FloorToInt(health->MaxHealth * changePercent);
+  const int v = SaturatedAdd(changeValue, dusk::FloorToInt(health->MaxHealth * changePercent));
   if (changeMax) health->MaxHealth += static_cast<float>(v);
   health->Heal(static_cast<float>(std::max(v, 0)));
 }
@@ -361,10 +362,11 @@ void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
   if (Actor* player = world ? world->CurrentPlayer.Get() : nullptr)
     coins = static_cast<float>(
         dusk::CeilToInt((world->TalentProperty.BattleCoinFactor + 1.0f + player->CoinFactor()) * coins));
+  // The two ratios come from the remote configuration: a product past the integer range saturates.
   int count = dusk::SaturateToInt(coins);
-  if (Info && Info->IsBoss) count *= StaticDatas::BossCoinRatio;
+  if (Info && Info->IsBoss) count = SaturatedMul(count, StaticDatas::BossCoinRatio);
   if (isHeadKill) {
-    count *= StaticDatas::HeadKillCoinRatio;
+    count = SaturatedMul(count, StaticDatas::HeadKillCoinRatio);
     EventDispatcher::TriggerEvent(Texts::EventOnHeadShot, count);
   }
   duskline::DropInfo drop;

@@ -81,7 +81,9 @@ void ActorBuffManager::AttachBuffToActor(int buffId, dusk::SceneObject* sender, 
     const std::vector<int> ids = record->AdditionalBuffIds;
     TriggerBuff(BuffTriggerEvent::OtherBuffTrigger, &ids, OwnerObject(), Hit{}, false);
   }
-  if (instance->RealDuration > 0) EventDispatcher::TriggerEvent(Texts::EventOnBuffTimerEnter, instance);
+  const Actor* a = owner.Get();
+  if (a && a->IsPlayer() && instance->RealDuration > 0)
+    EventDispatcher::TriggerEvent(Texts::EventOnBuffTimerEnter, instance);
 }
 
 void ActorBuffManager::DeattachBuffFromActor(const BuffInstance& instance) {

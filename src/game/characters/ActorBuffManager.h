@@ -3,8 +3,9 @@
 // react to them, after a per-buff cooldown and a chance; running buffs enter, may tick, last their duration and
 // exit; attached buffs carry chains. The stat queries of the actor aggregate the running buffs here.
 //
-// Bus events: "EventOnBuffTimerEnter" and "EventOnBuffTimerExit" carry the `BuffInstance`, the two close-aim events
-// the owner's `Actor*`, "EventShowBuffUIEffect" (int index, bool true); the others have no payload.
+// Bus events: "EventOnBuffTimerEnter" and "EventOnBuffTimerExit" carry the `BuffInstance` (the enter only for the
+// player's timed buffs, the exit for any actor's), the two close-aim events the owner's `Actor*`,
+// "EventShowBuffUIEffect" (int index, bool true); the others have no payload.
 //
 // Lists are walked by index with their length read again at every step: entries may add, remove, kill the owner
 // or fire further events while a walk is in progress. Instances are shared, so removing one twice is harmless.

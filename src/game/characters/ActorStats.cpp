@@ -105,7 +105,9 @@ float Actor::MaxHealth() const {
 
 float Actor::HealthFraction() const {
   const duskline::CharacterHealth* h = _health.Get();
-  return h ? h->Health / h->MaxHealth : 1.0f;
+  if (!h) return 1.0f;
+  // A top worn down to 0 or below (a skill or a survivor record of no health) has nothing to fill.
+  return h->MaxHealth > 0 ? h->Health / h->MaxHealth : 0.0f;
 }
 
 Actor* Actor::Threat() const { return _possibleThreat.Get(); }

@@ -60,6 +60,13 @@ void DestroyIfAny(dusk::Ref<dusk::SceneObject>& object) {
   object.Reset();
 }
 
+/// A world-space canvas is drawn only through the camera given to it: the battle's.
+void UseBattleCamera(dusk::SceneObject& decoration) {
+  dusk::Canvas* canvas = decoration.GetComponentInChildren<dusk::Canvas>();
+  if (!canvas || canvas->WorldCamera) return;
+  if (GameWorld* world = GameWorld::Instance()) canvas->WorldCamera = world->MainCamera();
+}
+
 void SendToGraphs(CharacterMotor* motor, std::string_view event) {
   if (!motor) return;
   for (auto& ref : motor->FSMOs)
@@ -95,9 +102,7 @@ void Actor::OnSurvivalSpawn(const RescueInfo* rescueInfo) {
       if (!grandChildren.empty()) ImgSurvivalHpProgress = grandChildren.front()->Owner().GetComponent<dusk::Image>();
     }
     if (dusk::Image* image = ImgSurvivalHpProgress.Get()) image->SetFillAmount(1.0f);
-    // A world-space canvas is drawn only through the camera given to it.
-    if (dusk::Canvas* canvas = bar->GetComponentInChildren<dusk::Canvas>(); canvas && !canvas->WorldCamera)
-      if (GameWorld* world = GameWorld::Instance()) canvas->WorldCamera = world->MainCamera();
+    UseBattleCamera(*bar);
   }
 
   if (duskline::CharacterHealth* health = _health.Get()) {
@@ -136,7 +141,10 @@ void Actor::ShowSurvivalFeature() {
   dusk::Transform* tipPoint = EffectPoint("ef_02");
   if (!tipPoint) return;
   SurvivalHeadTip = Decorate(Texts::SurvivalHeadTipPath, *tipPoint, dusk::kZero3);
-  if (dusk::SceneObject* tip = SurvivalHeadTip.Get()) tip->SetActive(false);
+  if (dusk::SceneObject* tip = SurvivalHeadTip.Get()) {
+    UseBattleCamera(*tip);
+    tip->SetActive(false);
+  }
 }
 
 void Actor::SurvivalBeRescued() {

@@ -65,8 +65,6 @@ class CharacterIK {
   void Unmirror();
 
   float ArmAimIntensity() const { return _armAimIntensity; }
-  float LeftHandAimIntensity() const { return _leftHandAimIntensity; }
-  float HeadAimIntensity() const { return _headAimIntensity; }
   /// The bone of the other side; the bone itself for a middle bone; none for a transform that is no bone.
   dusk::Transform* MirrorOf(const dusk::Transform* bone) const;
 

@@ -5,8 +5,8 @@
 // callers repeat them; the actions they start (equip, reload, throw, melee) end through the animator's state hooks.
 //
 // The class is split by area over CharacterMotor*.cpp: life cycle, queries and inputs (CharacterMotor.cpp), the late
-// frame (Frame), damage rules (Damage), death and revival (Death), weapons (Weapons), covers (Cover), walking,
-// turning and ground (Walk), animator parameters (Animator), grenades and melee (Grenades, Melee).
+// frame (Frame), damage rules (Damage), death and revival (Death), weapons (Weapons, Fire, Loading), covers (Cover),
+// walking, turning and ground (Walk, Turn), animator parameters (Animator), grenades and melee (Grenades, Melee).
 
 #include <array>
 #include <span>

@@ -214,7 +214,11 @@ void CharacterMotor::InputMidCoverOffset(float normalizedTime, bool update, Cove
   Vec3 base = getClosestCoverPosition();
   bool moving = _currentMovement.IsMoving();
   bool done = ZoneCompleted();
-  if (!moving && !done) {
+  // Only a step under way places the body. A step-out state plays on after its step has ended (the body moved)
+  // or after the cover was left, and would pull the body back to where the step began; holding the stand point
+  // is the stick step's work.
+  const bool stepping = _cover.In() && (entering || exiting);
+  if (stepping && !moving && !done) {
     Vec3 position = GetTransform().Position();
     Vec3 next = dusk::Lerp(_initialOffsetPosition, base + target, normalizedTime);
     if (isFreeMove(position, next - position)) {

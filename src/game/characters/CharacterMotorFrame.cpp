@@ -50,9 +50,11 @@ void CharacterMotor::OnFrame() {
 
 bool CharacterMotor::IsWayFree(dusk::Vec3 origin, dusk::Vec3 direction, float distance) {
   // Solid colliders of the body's own hierarchy (its hit boxes, its weapons) never block it, nor does another
-  // actor's body: a zombie up against the gun is what it fires at, not a wall to lower it for.
-  const size_t count = dusk::PhysicsWorld::Get().RaycastAll(dusk::Ray{origin, direction}, distance, _wayHits,
-                                                            dusk::kAllLayers, dusk::QueryTriggers::Ignore);
+  // actor's body: a zombie up against the gun is what it fires at, not a wall to lower it for. The bones of standing
+  // rigs are such parts, and are left out of the ray.
+  const size_t count =
+      dusk::PhysicsWorld::Get().RaycastAll(dusk::Ray{origin, direction}, distance, _wayHits, dusk::kAllLayers,
+                                           dusk::QueryTriggers::Ignore, dusk::QueryPosed::Ignore);
   for (size_t i = 0; i < count; ++i)
     if (const dusk::Collider* collider = _wayHits[i].collider; collider &&
                                                                !IsInside(&collider->GetTransform(), GetTransform()) &&

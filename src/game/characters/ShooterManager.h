@@ -53,7 +53,6 @@ class ShooterManager {
 
   HeadTrack& GetHeadTrack() { return headTrack_; }
   float AimWeight() const { return aimWeight; }
-  float LeftHandWeight() const { return lIKWeight; }
   bool IsCameraRightSide() const { return isCameraRightSide_; }
 
  protected:

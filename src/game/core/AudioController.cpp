@@ -59,8 +59,12 @@ bool AudioController::TryPlay(std::string_view path, float volume, int k) {
 }
 
 dusk::Routine AudioController::Play(std::string path, dusk::Asset<dusk::AudioClip> clip, float volume, int k) {
-  const float length = clip->Length();
-  if (k > 0) co_await dusk::RealSeconds(static_cast<float>(k) * length);
+  // A clip still rendering has no length yet. Its source waits for it without holding up a frame (see
+  // SourceTable), and what is timed by the clip is timed once it is ready.
+  if (k > 0) {
+    while (!clip->Ready()) co_await dusk::NextFrame();
+    co_await dusk::RealSeconds(static_cast<float>(k) * clip->Length());
+  }
   dusk::SceneObject& object = dusk::World::Get().Create("SoundClip", &GetTransform());
   auto* source = object.AddComponent<dusk::AudioSource>();
   source->Pitch = 1;
@@ -69,7 +73,8 @@ dusk::Routine AudioController::Play(std::string path, dusk::Asset<dusk::AudioCli
   source->Clip = clip;
   source->Play();
   const dusk::Ref<dusk::SceneObject> sound(object);
-  co_await dusk::RealSeconds(length);
+  while (!clip->Ready()) co_await dusk::NextFrame();
+  co_await dusk::RealSeconds(clip->Length());
   if (sound) dusk::Destroy(*sound);
   if (auto found = audioDictionary_.find(path); found != audioDictionary_.end()) --found->second;
 }

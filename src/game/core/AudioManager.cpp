@@ -43,7 +43,7 @@ void AudioManager::PlayClipAtPoint(const dusk::Asset<dusk::AudioClip>& clip, dus
   source->Clip = clip;
   source->Volume = volume;
   source->Play();
-  busy_.push_back({source, dusk::GameTime().unscaledTime + clip->Length(), generation_});
+  busy_.push_back({source, dusk::GameTime().unscaledTime + clip->Length(), generation_, !clip->Ready()});
 }
 
 void AudioManager::CleanupAudioSources() {
@@ -59,9 +59,14 @@ void AudioManager::CleanupAudioSources() {
 void AudioManager::OnFrame() {
   if (instance_.Get() != this) return;
   const float now = dusk::GameTime().unscaledTime;
-  std::erase_if(busy_, [now](const Busy& busy) {
+  std::erase_if(busy_, [now](Busy& busy) {
     dusk::AudioSource* source = busy.source.Get();
     if (!source) return true;
+    if (busy.rendering) {
+      if (source->Clip && !source->Clip->Ready()) return false;
+      busy.rendering = false;
+      busy.endsAt = now + (source->Clip ? source->Clip->Length() : 0.0f);
+    }
     if (now < busy.endsAt) return false;
     source->Stop();
     if (busy.generation != generation_) {

@@ -49,6 +49,7 @@ class AudioManager final : public dusk::Component {
     dusk::Ref<dusk::AudioSource> source;
     float endsAt = 0;         ///< Real seconds since start.
     uint32_t generation = 0;  ///< The pool's generation when it started; an older one is not taken back.
+    bool rendering = false;   ///< Its clip was still rendering: timed from when it is ready, as its sound starts.
   };
   static dusk::AudioSource* TakeSource();
 

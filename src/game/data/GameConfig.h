@@ -34,7 +34,7 @@ struct GameConfig {
   float RewardLoadWaitTime = 3.0f;                  ///< s
   bool IsRewardRetry = true;
   bool OpenGreenBlood = true;
-  int EnemyHPLevelSection = 13;  ///< A divisor: taken only when above 0.
+  int EnemyHPLevelSection = 20;  ///< A divisor: taken only when above 0.
   int EnemyAttackGrowDan = 20;   ///< Into `GeneralFormulaGrowDan`; a divisor: taken only when above 0.
   float EnemyAttackGrowFactor = 0.5f;
   float EnemyBossHPFactor = 20.0f;

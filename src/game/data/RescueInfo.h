@@ -151,10 +151,6 @@ struct OverrideProbInfo {
   float AssignFactor = -1.0f;  ///< -1: none.
   int EnemyMaxCount = -1;      ///< -1: none.
 
-  static OverrideProbInfo From(const InterveneReward& r) {
-    return {r.InterveneMultiplyFactor, r.IntervenePlusFactor, r.InterveneAssignFactor, r.EnemyMaxCount};
-  }
-
   static void Describe(dusk::Schema<OverrideProbInfo>& s) {
     s.Field("MultiplyFactor", &OverrideProbInfo::MultiplyFactor)
         .Field("PlusFactor", &OverrideProbInfo::PlusFactor)

@@ -127,11 +127,10 @@ void AmmoBar::Reset() {
   Target.Reset();
   Motor.Reset();
   hasSeenVideo_ = false;
-  if (IsSuperFire) {
+  if (IsSuperFire)
     if (dusk::SceneObject* video = ImgVideo.Get()) video->SetActive(true);
-  } else if (dusk::SceneObject* background = BackgroundRect.Get()) {
-    background->SetActive(false);
-  }
+  // Without a gun the frame is no longer updated: the super-fire slot's too would stay lit from the last battle.
+  if (dusk::SceneObject* background = BackgroundRect.Get()) background->SetActive(false);
 }
 
 void AmmoBar::OnPress() {
@@ -286,11 +285,11 @@ void AmmoBar::OnAfterFrame() {
   }
   const CharacterMotor* motor = Motor.Get();
   if (usable && motor) {
+    // Compared with the frame itself, not with the last in-use state: Init and Reset hide the frame too, and a
+    // slot in hand again after that must show it.
     const bool inUse = motor->EquippedWeapon().Gun() == gun && !motor->HasGrenadeInHand();
-    if (inUse != cacheIsUsing_) {
-      if (dusk::SceneObject* background = BackgroundRect.Get()) background->SetActive(inUse);
-      cacheIsUsing_ = inUse;
-    }
+    if (dusk::SceneObject* background = BackgroundRect.Get(); background && background->ActiveSelf() != inUse)
+      background->SetActive(inUse);
   }
   if (dusk::Image* icon = Icon.Get())
     if (icon->Owner().ActiveSelf() != usable) icon->Owner().SetActive(usable);

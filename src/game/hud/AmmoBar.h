@@ -46,7 +46,6 @@ class AmmoBar : public PressButton {
   void EquipSuperFire();
 
   bool IsLocked() const { return locked_; }
-  bool HasSeenVideo() const { return hasSeenVideo_; }
 
   /// The slot's ammo text in the HUD's rich-text form.
   static std::string AmmoText(int loaded, int magazine);
@@ -78,7 +77,6 @@ class AmmoBar : public PressButton {
 
   int cacheMagazineSize_ = -1, cacheLoadedBullets_ = -1;
   bool lastIsZeroZero_ = false;
-  bool cacheIsUsing_ = true;
   bool locked_ = false, isTrial_ = false, hasSeenVideo_ = false;
 };
 

@@ -326,9 +326,10 @@ void BattleHUDPanel::OnBuffTimerEnter(std::shared_ptr<DynamicBuffData> buff) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BattleHUDPanel::OnBuffTimerExit(std::shared_ptr<DynamicBuffData> buff) {
   if (!buff) return;
+  // Exits come from every actor: only the end of the very instance the row shows closes it.
   const int id = buff->StaticData.Id;
   if (dusk::Ref<BuffTimerItem>* row = BuffTimerItemDic.Find(id))
-    if (BuffTimerItem* item = row->Get()) ExitBuffTimer(id, *item);
+    if (BuffTimerItem* item = row->Get(); item && item->Buff() == buff.get()) ExitBuffTimer(id, *item);
 }
 
 void BattleHUDPanel::ExitBuffTimer(int id, BuffTimerItem& row) {

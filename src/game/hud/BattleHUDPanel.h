@@ -107,6 +107,10 @@ class BattleHUDPanel : public dusk::Component {
   void ShowWinPanel();
   void ShowSubLevelResultPanel();
   void ShowLosePanel();
+  /// Hides the battle's own slot rows and reload button while a wave result puts the menu's weapon-slot buttons in
+  /// their place at the bottom edge, so that neither row shows through the other; shown again, exactly those that
+  /// were shown before come back.
+  void SetSlotRowsShown(bool shown);
   void UpdateSignLookState();
   void ExitBuffTimer(int id, BuffTimerItem& row);
 
@@ -155,6 +159,7 @@ class BattleHUDPanel : public dusk::Component {
   void HideLater(const dusk::Ref<dusk::SceneObject>& object, float seconds);
 
   float reloadFill_ = 0;
+  std::vector<dusk::Ref<dusk::SceneObject>> hiddenSlotRows_;  ///< What SetSlotRowsShown(false) hid.
 };
 
 }  // namespace duskline

@@ -65,6 +65,7 @@ void PlayClip(const dusk::Ref<dusk::ClipAnimation>& animation, std::string_view 
 }  // namespace
 
 void BattleHUDPanel::OnPlay() {
+  SetSlotRowsShown(true);
   PlayClip(NormalSlotAnim, "WeaponSlotStayIn");
   PlayClip(TempWeaponSlotAnim, "WeaponSlotStayOut");
   InitImage();
@@ -104,6 +105,23 @@ void BattleHUDPanel::ShowSubLevelResultPanel() {
   SetShown(WinPanel, true);
   if (dusk::SceneObject* panel = WinPanel.Get())
     if (auto* win = panel->GetComponent<duskline::WinPanel>()) win->Init(false);
+}
+
+void BattleHUDPanel::SetSlotRowsShown(bool shown) {
+  if (shown) {
+    for (const dusk::Ref<dusk::SceneObject>& row : hiddenSlotRows_)
+      if (dusk::SceneObject* object = row.Get()) object->SetActive(true);
+    hiddenSlotRows_.clear();
+    return;
+  }
+  dusk::SceneObject* rows[] = {NormalSlotAnim ? &NormalSlotAnim->Owner() : nullptr,
+                               TempWeaponSlotAnim ? &TempWeaponSlotAnim->Owner() : nullptr,
+                               ImgReloadWeaponBg ? &ImgReloadWeaponBg->Owner() : nullptr};
+  for (dusk::SceneObject* row : rows) {
+    if (!row || !row->ActiveSelf()) continue;
+    row->SetActive(false);
+    hiddenSlotRows_.emplace_back(row);
+  }
 }
 
 void BattleHUDPanel::ShowLosePanel() {

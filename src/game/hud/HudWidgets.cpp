@@ -157,6 +157,8 @@ void TipMessageController::OnDestroyed() {
 }
 
 void TipMessageController::OnShowTipMessage(const std::string& text) {
+  // The menu and the battle HUD each have one; only the one on screen shows the tip.
+  if (!Owner().ActiveInHierarchy()) return;
   BattleManager* battle = BattleManager::Current;
   if (!battle || !ItemPrefab) return;
   dusk::Transform* item = battle->GameFxSpawner(&ItemPrefab->Prototype(), dusk::Vec3(0), dusk::kIdentity);

@@ -34,6 +34,8 @@ class BuffTimerItem : public dusk::Component, public dusk::PointerDownHandler, p
 
   void Init(std::shared_ptr<DynamicBuffData> buff, BattleHUDPanel& hud);
   int BuffId() const;
+  /// The instance this row shows.
+  const DynamicBuffData* Buff() const { return buff_.get(); }
 
   void OnPointerDown(dusk::PointerEvent& event) override;
   void OnPointerUp(dusk::PointerEvent& event) override;

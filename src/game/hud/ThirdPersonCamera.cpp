@@ -10,9 +10,9 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/core/GameHelper.h"
-#include "game/core/GameRandom.h"
 #include "game/hud/ThirdPersonController.h"
 #include "game/hud/ThirdPersonInput.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -83,7 +83,7 @@ void ThirdPersonCamera::OnFrame() {
     shake_ = Util::Lerp(shake_, shakeTarget_, 20);
     if (dusk::Distance(shake_, shakeTarget_) < 1) {
       const float share = shakeDuration_ > 0 ? shakeTime_ / shakeDuration_ : 0;
-      shakeTarget_ = GameRandom().InsideUnitSphere() * (share * share) * shakeIntensity_;
+      shakeTarget_ = VisualRandom().InsideUnitSphere() * (share * share) * shakeIntensity_;
       shakeTarget_.z = 0;
     }
     shakeTime_ -= dt;

@@ -81,7 +81,6 @@ class ThirdPersonCamera : public dusk::Component, public ICharacterLateCamera {
   float CrosshairAlpha() const { return crosshairAlpha_; }
   float ShakeOffset() const;
   dusk::Camera* SceneCamera() const;
-  float CurrentFieldOfView() const { return currentFieldOfView; }
   float ShakeTime() const { return shakeTime_; }
 
   static void Describe(dusk::Schema<ThirdPersonCamera>& s);

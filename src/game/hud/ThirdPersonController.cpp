@@ -56,6 +56,11 @@ void ThirdPersonController::OnCreated() {
     if (BattleHUDPanel* hud = BattleHUDPanel::Instance()) Scope = hud->ImgScope;
 }
 
+void ThirdPersonController::OnEnabled() {
+  CharacterMotor* motor = motor_.Get();
+  if (AlwaysAim && motor && !motor->ActiveWeapon().IsNull()) motor->InputImmediateAim();
+}
+
 void ThirdPersonController::OnAfterFrame() {
   if (!WaitForUpdateCall && !WorldSuspended()) ManualUpdate();
 }

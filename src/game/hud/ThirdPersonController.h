@@ -74,8 +74,6 @@ class ThirdPersonController : public dusk::Component {
   bool CouldScope() const;
   bool IsScoping() const;
   ControllerMode Mode() const { return mode_; }
-  /// Points of the last grenade path; fewer than two means no path.
-  int GrenadePathLength() const { return hasGrenadePath_ ? grenadePathLength_ : 0; }
 
   // ---- One-frame requests the input posts
   void RequestReload() { wantsToReload_ = true; }
@@ -93,6 +91,7 @@ class ThirdPersonController : public dusk::Component {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnAfterFrame() override;
 
  private:

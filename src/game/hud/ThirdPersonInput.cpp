@@ -193,10 +193,15 @@ void ThirdPersonInput::UpdateAttack(bool throwOnRelease) {
 
 void ThirdPersonInput::UpdateCover() {
   GameWorld* world = GameWorld::Instance();
-  if ((world && world->IsZoneCompleted) || IsCoverSwitching) return;
   CharacterMotor* motor = motor_.Get();
   Actor* actor = motor->GetActor();
-  if (!motor->IsAlive || motor->IsMoving() || motor->IsInCover() || !actor || actor->IsRunElevator) return;
+  // Only one unbroken stretch of standing out of cover counts: time left over from earlier stretches (the battle's
+  // start, a ride, a stop at a new zone) would otherwise add up and send the player back early, cancelling its fire.
+  if ((world && world->IsZoneCompleted) || IsCoverSwitching || !motor->IsAlive || motor->IsMoving() ||
+      motor->IsInCover() || !actor || actor->IsRunElevator) {
+    lastLostCoverTime_ = 0;
+    return;
+  }
   lastLostCoverTime_ += GameHelper::deltaTime();
   if (lastLostCoverTime_ > kReturnToCoverDelay) {
     lastLostCoverTime_ = 0;

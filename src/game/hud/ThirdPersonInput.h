@@ -81,7 +81,7 @@ class ThirdPersonInput : public dusk::Component, public ICharacterCoverListener 
   dusk::Ref<CharacterMotor> motor_;
   dusk::Ref<ThirdPersonController> controller_;
   dusk::Ref<CharacterInventory> inventory_;
-  float lastLostCoverTime_ = 0;  ///< s out of cover.
+  float lastLostCoverTime_ = 0;  ///< s out of cover in the current stretch.
 };
 
 }  // namespace duskline

@@ -14,6 +14,7 @@
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
+#include "game/meta/WeaponScreens.h"
 #include "game/meta/rewards/RewardFlyTo.h"
 #include "game/services/GameHelperAnalytics.h"
 #include "game/services/ServiceSink.h"
@@ -25,13 +26,8 @@ void PlaySound(std::string_view path) {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(path);
 }
 
-void SetText(const dusk::Ref<dusk::Text>& text, const std::string& value) {
-  if (dusk::Text* t = text.Get()) t->SetText(value);
-}
-
-void SetActive(const dusk::Ref<dusk::SceneObject>& object, bool active) {
-  if (dusk::SceneObject* o = object.Get()) o->SetActive(active);
-}
+using WeaponScreens::SetActive;
+using WeaponScreens::SetText;
 
 /// The event's name followed by how often the panel was shown.
 void LogCounted(std::string_view event) {

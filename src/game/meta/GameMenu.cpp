@@ -108,6 +108,7 @@ void GameMenu::Describe(dusk::Schema<GameMenu>& schema) {
       .Field("RescuePanel", &GameMenu::RescuePanel)
       .Message("OnClickShowPassiveTalent", &GameMenu::OnClickShowPassiveTalent)
       .Message("OnClickShowRescue", &GameMenu::OnClickShowRescue)
+      .Message("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon)
       .Message("OnClickShowSpinWheel", &GameMenu::OnClickShowSpinWheel);
 }
 
@@ -198,7 +199,7 @@ void GameMenu::OnStart() {
   if (BattleHUDPanel* hud = BattleHUD.Get())
     GuideManager::Instance().GuideObjectDic[GuideObject::PlayCtrlPanel] = hud->Owner().FindChild("AimPad");
   GuideManager::Instance().GuideObjectDic[GuideObject::TalentBtn] = BtnTalent;
-  GameHelper::LogEvent("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
+  GameHelper::LogEventWithHeader("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
   int big = 1;
   int sub = GameDataManager::ExchangeTotalLevelToBigSub(UserData::AdditionalLevel, false, big);
   int level = UserData::AdditionalLevel;
@@ -215,7 +216,7 @@ void GameMenu::OnStart() {
 
 dusk::Routine GameMenu::StartCompletion() {
   co_await dusk::NextFrame();
-  GameHelper::LogEvent("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
+  GameHelper::LogEventWithHeader("vq_module_conversion", {{"module_id", "2"}, {"module_name", "主界面显示"}});
   OnStartEnd();
   isStarted = true;
   if (CenterOnChild* list = MapScrollView.Get()) list->Owner().SetActive(true);

@@ -230,6 +230,8 @@ class GameMenu final : public dusk::Component {
   void CheckCancelGrenade(dusk::Vec2 screenPoint);
   void OnClickShowPassiveTalent();
   void OnClickShowRescue();
+  /// A tap on a locked map's lock: the tip that says what opens it, shown by the menu's tip messages.
+  void OnClickMainMenuLockIcon();
 
   // ---- Settings, the rate panel and the privacy agreement (GameMenuSettings.cpp)
   void OnClickBtnSetting();

@@ -132,9 +132,9 @@ void GameMenu::GoToPlay() {
     audio->BGMPlay(kBattleMusic, EnableSound() ? 1.0f : 0.0f);
   }
   const BigMapInfo* map = CurrentBigMapInfo;
-  GameHelper::LogEvent("vq_start_play", {{"ectype_type", kCasualMode},
-                                         {"ectype_id", MapId(map)},
-                                         {"ectype_name", map ? map->RealShowName() : std::string()}});
+  GameHelper::LogEventWithHeader("vq_start_play", {{"ectype_type", kCasualMode},
+                                                   {"ectype_id", MapId(map)},
+                                                   {"ectype_name", map ? map->RealShowName() : std::string()}});
   PlayStartTime = GameHelper::GameTime();
   if (BattleHUDPanel* hud = BattleHUD.Get()) {
     hud->Owner().SetActive(true);
@@ -250,14 +250,14 @@ void GameMenu::DoBackToMain(const std::string& result) {
   UserData::ClearBattleSnapshot();
   UserData::SaveUserData();
   const BigMapInfo* map = CurrentBigMapInfo;
-  GameHelper::LogEvent("vq_end_play", {{"ectype_type", kCasualMode},
-                                       {"ectype_id", MapId(map)},
-                                       {"ectype_name", map ? map->RealShowName() : std::string()},
-                                       {"result", result},
-                                       {"duration", static_cast<int>(std::ceil(elapsed))},
-                                       {"kill_num", kills},
-                                       {"passed", "no"},
-                                       {"score", CurrentSubLevel + 1}});
+  GameHelper::LogEventWithHeader("vq_end_play", {{"ectype_type", kCasualMode},
+                                                 {"ectype_id", MapId(map)},
+                                                 {"ectype_name", map ? map->RealShowName() : std::string()},
+                                                 {"result", result},
+                                                 {"duration", static_cast<int>(std::ceil(elapsed))},
+                                                 {"kill_num", kills},
+                                                 {"passed", "no"},
+                                                 {"score", CurrentSubLevel + 1}});
   if (world) {
     world->LevelUpRewardStatisticsInfoDic.clear();
     world->AreaClearRewardStatisticsInfoDic.clear();

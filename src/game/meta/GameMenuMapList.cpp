@@ -212,4 +212,8 @@ void GameMenu::OnClickShowRescue() {
   panel->Init();
 }
 
+void GameMenu::OnClickMainMenuLockIcon() {
+  EventDispatcher::TriggerEvent(Texts::EventOnShowTipMessage, GameDataManager::GetText("通关秘密实验室解锁"));
+}
+
 }  // namespace duskline

@@ -27,7 +27,7 @@ namespace duskline {
 namespace {
 
 void LogWallet(int amount, const char* coinType, const std::string& method, int left) {
-  GameHelper::LogEvent(
+  GameHelper::LogEventWithHeader(
       amount > 0 ? "vq_get_coins" : "vq_cost_coins",
       {{"coin_type", coinType}, {"method", method}, {"coin_num", SaturatedAbs(amount)}, {"coin_left", left}});
 }

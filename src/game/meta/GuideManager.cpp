@@ -147,7 +147,7 @@ void GuideManager::FinishGuide(GuideInfo& info) {
   GameHelper::LogEvent(Texts::StatisticsEventGuideFinish, {{"guide", std::to_string(id)}, {"guide_name", step.Name}});
   EventPairs pairs{{"guide_id", id}};
   if (!step.Name.empty()) pairs.push_back({"guide_name", step.Name});
-  GameHelper::LogEvent("vq_guide", pairs);
+  GameHelper::LogEventWithHeader("vq_guide", pairs);
   UserData::SaveUserData();
 }
 

@@ -9,23 +9,15 @@
 #include "game/data/UserData.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
-#include "game/meta/MessageBoxModel.h"
-#include "game/services/AdsWrapper.h"
+#include "game/meta/WeaponScreens.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
-#include "game/services/ServiceSink.h"
 
 namespace duskline {
 namespace {
 
-int CurrentMapId() {
-  GameMenu* menu = GameMenu::Instance();
-  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
-}
-
-void SetActive(const dusk::Ref<dusk::SceneObject>& object, bool active) {
-  if (dusk::SceneObject* o = object.Get()) o->SetActive(active);
-}
+using WeaponScreens::CurrentMapId;
+using WeaponScreens::SetActive;
 
 }  // namespace
 
@@ -41,12 +33,7 @@ void LosePanel::Init() {
   GameWorld* world = GameWorld::Instance();
   int relives = world ? world->ReliveTimes : 0;
   if (CanRelive(relives, StaticDatas::ReliveMaxTimesPerSubLevel)) {
-    std::string_view tag = Texts::VideoParameterContinueGame;
-    GameHelper::LogEventWithHeader("vq_ad_button_show",
-                                   {{"ad_type", "激励视频"},
-                                    {"ad_position_type", GameHelper::GetPositionType(tag)},
-                                    {"ad_position", tag},
-                                    {"code_id", Services().settings ? AdsWrapper::RewardCodeId() : std::string()}});
+    WeaponScreens::LogAdButtonShow(Texts::VideoParameterContinueGame);
     SetActive(BtnContinue, true);
     SetActive(BtnRetry, false);
     dusk::Ref<LosePanel> self(this);
@@ -101,17 +88,15 @@ void LosePanel::OnVideoReward(const QuollixPlacement*) {
   }
   if (GameWorld* world = GameWorld::Instance()) world->ContinueGame();
   menu->state = GameState::Playing;
-  GameHelper::LogEvent("vq_revive",
-                       {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});
+  GameHelper::LogEventWithHeader(
+      "vq_revive", {{"ectype_type", "休闲模式"}, {"ectype_id", CurrentMapId()}, {"method", "观看激励视频"}});
 }
 
 void LosePanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
 
 void LosePanel::OnVideoFailed(const QuollixError&) {
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-  MessageBoxModel model;
-  model.Content = Texts::String_VideoFailedContent();
-  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+  WeaponScreens::ShowVideoFailed();
 }
 
 }  // namespace duskline

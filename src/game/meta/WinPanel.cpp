@@ -13,20 +13,17 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
-#include "game/meta/MessageBoxModel.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/Saturate.h"
+#include "game/meta/WeaponScreens.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
 namespace {
-
-void SetActive(const dusk::Ref<dusk::SceneObject>& object, bool active) {
-  if (dusk::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 void SetText(const dusk::Ref<dusk::Text>& text, int value) {
   if (dusk::Text* t = text.Get()) t->SetText(std::to_string(value));
@@ -36,12 +33,10 @@ void ButtonSound() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(Texts::SoundPathBtnNormal);
 }
 
-int CurrentMapId() {
-  GameMenu* menu = GameMenu::Instance();
-  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
-}
-
 float RealTime() { return dusk::GameTime().unscaledTime; }
+
+using WeaponScreens::CurrentMapId;
+using WeaponScreens::SetActive;
 
 }  // namespace
 
@@ -109,7 +104,10 @@ void WinPanel::Init(bool isResult) {
     if (menu) menu->IsShowingWaveResult = true;
     if (reel) reel->multipleList = StaticDatas::WaveCoinMultiples;
     if (dusk::Text* ratio = TextRatio.Get()) ratio->SetText(StaticDatas::WaveCoinMultipleText);
-    if (menu) SetActive(menu->SlotButtons, true);
+    if (menu) {
+      SetActive(menu->SlotButtons, true);
+      if (BattleHUDPanel* hud = menu->BattleHUD.Get()) hud->SetSlotRowsShown(false);
+    }
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     GuideManager::Instance().OnGuideEvent(GuideEvent::OnMainSlotShown);
   }
@@ -183,9 +181,7 @@ void WinPanel::OnVideoEnd() { EventDispatcher::TriggerEvent(Texts::EventShowLoad
 
 void WinPanel::OnVideoFailed(const QuollixError&) {
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-  MessageBoxModel model;
-  model.Content = Texts::String_VideoFailedContent();
-  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+  WeaponScreens::ShowVideoFailed();
 }
 
 void WinPanel::OnMultipleRollEnd(int mul) {
@@ -242,6 +238,7 @@ void WinPanel::OnClickNext() {
     if (menu) menu->OnClickBackToMain(1);
   } else if (menu) {
     SetActive(menu->SlotButtons, false);
+    if (BattleHUDPanel* hud = menu->BattleHUD.Get()) hud->SetSlotRowsShown(true);
     menu->IsShowingWaveResult = false;
   }
   if (GameDataManager::LevelSucceedTimes >= StaticDatas::InsterstitialResultCount &&

@@ -241,6 +241,9 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
     RestoreMusic();
   };
   slots::OnInterstitialShowFailedListener = [] {
+    // The show is over without an end: its end listener must not run later, on a load that fails while another
+    // video holds the game.
+    slots::OnInterstitialEndListener = nullptr;
     Game().VideoResume();
     RestoreMusic();
   };

@@ -13,7 +13,7 @@ AdsWrapper* Wrapper(const char* operation) {
   return wrapper;
 }
 
-void CallBridge(std::string_view method, dusk::Json args = dusk::Json::MakeArray()) {
+void CallBridge(std::string_view method, const dusk::Json& args = dusk::Json::MakeArray()) {
   Services().sink->Call(ServiceSink::kAdBridge, method, args);
 }
 

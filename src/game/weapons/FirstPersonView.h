@@ -143,8 +143,6 @@ class FirstPersonView : public IGunAction {
   void ShowStars(int stars);
   /// The star count the attachments were chosen for.
   int Stars() const { return stars_; }
-  bool IsInspecting() const { return isInspecting; }
-  bool IsHolstered() const { return holstered; }
 
  protected:
   void OnCreated() override;

@@ -55,7 +55,6 @@ class RocketLauncherScriptKVDX final : public FirstPersonView {
   bool IsReloading() const override { return isReloading || isReloadDelay; }
   void OnFire() override;
   void OnUnload() override;
-  bool IsReloadDelay() const { return isReloadDelay; }
 
  protected:
   int FittedScope() const override { return 0; }

@@ -10,8 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/characters/Actor.h"
-#include "game/core/GameRandom.h"
+#include "game/characters/BodyPart.h"
 #include "game/core/Layers.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline {
 
@@ -19,6 +20,14 @@ namespace {
 constexpr float kTextureScalePerMetre = 0.1f;
 constexpr float kMarkerPullBack = 0.01f;  // share of the beam the marker sits in front of its end
 constexpr size_t kMaxHits = 32;
+
+/// The actor a struck collider stands for: its own object's, or the character whose hit box it is.
+const Actor* ActorStruck(const dusk::Collider& collider) {
+  if (const Actor* actor = collider.GetComponent<Actor>()) return actor;
+  const BodyPart* part = collider.GetComponent<BodyPart>();
+  return part ? part->Owner.Get() : nullptr;
+}
+
 }  // namespace
 
 void LaserScope::Describe(dusk::Schema<LaserScope>& s) {
@@ -57,10 +66,10 @@ void LaserScope::OnDisabled() {
 
 dusk::Routine LaserScope::drift() {
   while (true) {
-    aniDir = aniDir * 0.9f + GameRandom().Range(0.5f, 1.5f) * 0.1f;
+    aniDir = aniDir * 0.9f + VisualRandom().Range(0.5f, 1.5f) * 0.1f;
     co_await dusk::NextFrame();
-    minWidth = minWidth * 0.8f + GameRandom().Range(0.1f, 1.0f) * 0.2f;
-    co_await dusk::Seconds(2.0f * GameRandom().Range(0.0f, 1.0f));
+    minWidth = minWidth * 0.8f + VisualRandom().Range(0.1f, 1.0f) * 0.2f;
+    co_await dusk::Seconds(2.0f * VisualRandom().Range(0.0f, 1.0f));
   }
 }
 
@@ -103,7 +112,7 @@ void LaserScope::OnFrame() {
   for (size_t i = 0; i < count; ++i) {
     const dusk::RaycastHit& hit = hits[i];
     if (!hit.collider) continue;
-    const Actor* actor = hit.collider->GetComponent<Actor>();
+    const Actor* actor = ActorStruck(*hit.collider);
     if (actor && actor->GroupId == GroupId) continue;
     if (!nearest || hit.distance < nearest->distance) nearest = &hit;
   }

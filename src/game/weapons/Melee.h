@@ -24,7 +24,6 @@ class Melee : public BaseMelee, public dusk::ContactHandler {
   void Moment() override;
 
   bool IsAttacking() const { return _isAttacking; }
-  bool IsScanning() const { return _isScanning; }
   /// A collider entering the weapon's trigger.
   void OnTriggerEnter(dusk::Collider& self, dusk::Collider& other) override;
 

@@ -23,8 +23,6 @@ class Projectile final : public dusk::Component {
 
   static void Describe(dusk::Schema<Projectile>& s);
 
-  float Travelled() const { return travelled_; }
-
  protected:
   void OnEnabled() override {
     travelled_ = 0;

@@ -41,6 +41,8 @@ constexpr float kSniperSlowMotion = 0.01f;  ///< Time scale while a sniper bulle
 constexpr float kSplitYaw = 5;              ///< Degrees each half of a split turns aside.
 constexpr float kBulletFadeSeconds = 2;     ///< Trail and smoke fade before the object goes.
 constexpr float kHitSceneLife = 0.5f;       ///< s.
+constexpr int kMostPassesAStep = 8;         ///< Bodies a piercing round tests along one step.
+constexpr float kPassGap = 0.01f;           ///< m past a pierced body where the path's test goes on.
 
 bool IsSniperMode() {
   GameWorld* world = GameWorld::Instance();
@@ -202,11 +204,15 @@ void ProjectileScript::ApplyPiercingFeature() {
   if (trail) trail->WidthMultiplier *= scale;
 }
 
+Vec3 ProjectileScript::FlightPosition() const { return rb ? rb->Position() : GetTransform().Position(); }
+
 bool ProjectileScript::CastStep(dusk::RaycastHit& hit) const {
   if (!rb) return false;
   Vec3 velocity = rb->Velocity();
   float length = dusk::Length(velocity) * dusk::World::Get().GetTime().fixedDeltaTime;
-  return dusk::PhysicsWorld::Get().Raycast({GetTransform().Position(), dusk::Normalize(velocity)}, length, &hit,
+  // From where the body is, not where its transform shows it: an interpolated transform lags the body by up to a
+  // step, and a test from there would leave the end of each step's path (up to 48 m of a sniper round's) untested.
+  return dusk::PhysicsWorld::Get().Raycast({FlightPosition(), dusk::Normalize(velocity)}, length, &hit,
                                            static_cast<uint32_t>(impactMask_), dusk::QueryTriggers::Ignore);
 }
 
@@ -226,7 +232,7 @@ void ProjectileScript::OnFixedUpdate() {
   if (isTracking) {
     Actor* target = trackingTarget.Get();
     if (target && target->IsAlive()) {
-      Vec3 direction = dusk::Normalize(target->BodyPosition() - GetTransform().Position());
+      Vec3 direction = dusk::Normalize(target->BodyPosition() - FlightPosition());
       if (dusk::LengthSq(direction) > 0) {
         GetTransform().SetRotation(dusk::LookRotation(direction));
         rb->SetVelocity(direction * dusk::Length(velocity));
@@ -236,7 +242,7 @@ void ProjectileScript::OnFixedUpdate() {
     }
   }
   if (const dusk::Collider* aimed = aimedAt_.Get()) {
-    const Vec3 to = aimed->GetTransform().TransformPoint(aimedPoint_) - GetTransform().Position();
+    const Vec3 to = aimed->GetTransform().TransformPoint(aimedPoint_) - FlightPosition();
     // Once past the point (it moved behind the round) the round flies straight on.
     if (dusk::Dot(to, velocity) > 0) {
       const Vec3 direction = dusk::Normalize(to);
@@ -246,12 +252,37 @@ void ProjectileScript::OnFixedUpdate() {
       aimedAt_.Reset();
     }
   }
-  lastPos = GetTransform().Position();
+  FlyStep();
+}
+
+void ProjectileScript::FlyStep() {
+  const Vec3 start = FlightPosition();
+  lastPos = start;
   dusk::RaycastHit hit;
-  if (CastStep(hit)) {
-    GetTransform().SetPosition(hit.point);
-    OnHitTriggerEnter(hit);
+  if (!CastStep(hit)) return;
+  const Vec3 direction = dusk::Normalize(rb->Velocity());
+  float left = dusk::Length(rb->Velocity()) * dusk::World::Get().GetTime().fixedDeltaTime;
+  const Actor* passed = nullptr;
+  for (int i = 0; i < kMostPassesAStep; ++i) {
+    Actor* struck = hit.body ? StruckActor(hit.body->Owner()) : nullptr;
+    // Another part of the body it has just flown through is the same zombie, not a second hit.
+    if (!struck || struck != passed) {
+      GetTransform().SetPosition(hit.point);
+      if (OnHitTriggerEnter(hit) || isDespawned) return;
+      passed = struck;
+    }
+    // Flown on through: the rest of the step's path is tested from just past the point, so that a pierced zombie
+    // does not hide the next one along the line.
+    left -= dusk::Length(hit.point - lastPos) + kPassGap;
+    lastPos = hit.point + direction * kPassGap;
+    if (left <= 0 ||
+        !dusk::PhysicsWorld::Get().Raycast({lastPos, direction}, left, &hit, static_cast<uint32_t>(impactMask_),
+                                           dusk::QueryTriggers::Ignore))
+      break;
   }
+  // The body flies on from where it was, as if nothing had held it.
+  GetTransform().SetPosition(start);
+  lastPos = start;
 }
 
 bool ProjectileScript::OnHitTriggerEnter(const dusk::RaycastHit& hit) {

@@ -70,7 +70,6 @@ class ProjectileScript final : public BatchBehaviour {
 
   bool IsHitted() const { return isHitted; }
   bool IsDespawned() const { return isDespawned; }
-  bool IsSplit() const { return isSplit; }
   int RemainTraceTimes() const { return remainTraceTimes; }
   int RemainPenetrateTimes() const { return remainPenetrateTimes; }
 
@@ -87,8 +86,12 @@ class ProjectileScript final : public BatchBehaviour {
   bool IsHoming() const;
   bool HasFeature(WeaponFeatureType feature) const;
   float PushForce() const { return UseTransmitForce ? TransmitForce : force; }
+  /// Where the body flies: the simulated position, which an interpolated transform shows up to a step late.
+  dusk::Vec3 FlightPosition() const;
   /// The ray of this step along the velocity; true with `hit` filled on an impact.
   bool CastStep(dusk::RaycastHit& hit) const;
+  /// Tests the whole of this step's path, through every body a piercing round flies on through.
+  void FlyStep();
   /// A damageable body; false when the projectile ignores it or flies on through it.
   bool HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& body, dusk::Vec3 normal);
   void HitOther(const dusk::RaycastHit& hit, dusk::Vec3 normal);

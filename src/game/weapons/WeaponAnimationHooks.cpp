@@ -144,10 +144,11 @@ void ReloadAnimation::OnExit(dusk::AnimatorRuntime& animator, const dusk::StateI
 
 // ---- Bullet insert of the first-person views
 
-CharacterMotor* InsertShellAnimation::MotorOf(dusk::AnimatorRuntime& animator) {
-  // The view owning this animator sits on the animator's object or above it.
-  if (!animator.owner) return nullptr;
-  IGunAction* view = animator.owner->Owner().GetComponentInParent<IGunAction>();
+// Only a view that is the drawn weapon is registered under its animator: a put-away view ends no load.
+CharacterMotor* InsertShellAnimation::MotorOf(const dusk::AnimatorRuntime& animator) {
+  const auto& views = CharacterMotor::animatorToGunMap;
+  auto entry = views.find(&animator);
+  IGunAction* view = entry != views.end() ? entry->second.Get() : nullptr;
   BaseGun* gun = view ? view->Gun().Get() : nullptr;
   return gun ? gun->Motor.Get() : nullptr;
 }

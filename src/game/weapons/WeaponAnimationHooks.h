@@ -80,8 +80,8 @@ class InsertShellAnimation final : public dusk::StateHook {
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
 
- private:
-  static CharacterMotor* MotorOf(dusk::AnimatorRuntime& animator);
+  /// The motor of the gun whose view is registered under the animator (`animatorToGunMap`); none otherwise.
+  static CharacterMotor* MotorOf(const dusk::AnimatorRuntime& animator);
 };
 
 class EquipAnimation final : public MotorHook {

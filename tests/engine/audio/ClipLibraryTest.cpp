@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/audio/ClipLibrary.h"
@@ -53,6 +54,29 @@ TEST_F(ClipLibrary, LoadsByPathOnceAndWarnsOnceWhenMissing) {
   EXPECT_EQ(LoadClipAsync("Audio/UI/NoSuchSound.wav").get(), nullptr);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Error)], 0);
+}
+
+// What a frame asks for never waits on a render: a clip not rendered yet comes back at once as one pending, which
+// turns into the clip the render makes. A missing recipe is still told at once.
+TEST_F(ClipLibrary, AFrameGetsAClipStillRenderingWithoutWaitingForIt) {
+  const auto start = std::chrono::steady_clock::now();
+  const ClipPtr music = LoadClipNoWait("Audio/Music/Battle");
+  const double askedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(music);
+  const ClipPtr rendered = LoadClip("Audio/Music/Battle");  // waits for the same render
+  const double renderMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (music->IsPending()) {
+    EXPECT_LT(askedMs, renderMs / 4) << "asking took a good share of the render";
+    ASSERT_TRUE(music->Ready());
+    EXPECT_EQ(music->Rendered(), rendered);
+    EXPECT_EQ(music->Length(), rendered->Length());
+  } else {
+    EXPECT_EQ(music, rendered) << "only a clip rendered already comes back whole";
+  }
+  EXPECT_EQ(LoadClipNoWait("Audio/Music/Battle.wav"), music) << "one clip however its path is named";
+
+  EXPECT_EQ(LoadClipNoWait("Audio/UI/NoSuchSound"), nullptr);
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
 }
 
 TEST_F(ClipLibrary, AFaultyRecipeIsAnErrorNamingTheFile) {

@@ -3,6 +3,7 @@
 #include "Listening.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/scene/World.h"
@@ -102,6 +103,8 @@ TEST_F(AudioComponents, ReadFromATemplateWithItsClipByPath) {
   ReadContext ctx;
   EXPECT_TRUE(Schema<AudioSource>::Get().ReadFields(source, json, ctx));
   ASSERT_TRUE(source->Clip);
+  const ClipPtr click = LoadClip("Audio/UI/Click");  // waits for a render, which reading a template does not
+  EXPECT_TRUE(source->Clip.Shared() == click || source->Clip->Rendered() == click);
   EXPECT_GT(source->Clip->Length(), 0.0f);
   EXPECT_EQ(source->Volume, 0.5f);
 

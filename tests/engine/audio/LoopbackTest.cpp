@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <optional>
+
 #include "Listening.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Sound.h"
@@ -139,4 +143,68 @@ TEST_F(Loopback, DelayedOneShotsWaitTheirTurnAndCleanUp) {
   test::Listen(audio_, 0.1f);
   EXPECT_EQ(audio_.Sources().Count(), 0u);
   EXPECT_EQ(test::Rms(test::Listen(audio_, 0.1f), 0), 0.0f);
+}
+
+// A sound whose clip is still rendering waits for it without holding up a frame, and starts from its beginning
+// once the clip is ready; a sound that does not loop is dropped instead when that would be too late to belong to
+// what made it. A clip whose recipe fails ends the sound.
+TEST_F(Loopback, ASoundWaitsForItsClipToRenderWithoutHoldingUpAFrame) {
+  struct Case {
+    const char* name;
+    bool loop;
+    float renderSeconds;  // how long the render is held back
+    bool heard;
+  };
+  const Case cases[] = {
+      {"a one-shot ready soon", false, 0.05f, true},
+      {"a one-shot far too late", false, 0.3f, false},
+      {"a loop, however late", true, 0.3f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::promise<ClipPtr> render;
+    const ClipPtr pending = AudioClip::Pending("Held", render.get_future().share());
+    std::optional<Sound> looped;
+    if (c.loop) {
+      looped.emplace();
+      looped->SetClip(pending);
+      looped->SetLoop(true);
+      looped->Play();
+    } else {
+      ASSERT_TRUE(static_cast<bool>(audio_.PlayOneShot(pending)));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<float> waiting = test::Listen(audio_, c.renderSeconds);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5)
+        << "the frames went on while the clip rendered";
+    EXPECT_EQ(test::Rms(waiting, 0), 0.0f);
+    EXPECT_EQ(audio_.Sources().VoicesInUse(), 0);
+    EXPECT_EQ(pending->Length(), 0.0f);
+
+    render.set_value(test::Tone(440, 0.5f));
+    const std::vector<float> after = test::Listen(audio_, 0.1f);
+    if (c.heard) {
+      EXPECT_GT(test::Rms(after, 0), 0.05f);
+      if (looped) {
+        EXPECT_LT(looped->Time(), 0.15f) << "from its start, not from when it was asked for";
+      }
+    } else {
+      EXPECT_EQ(test::Rms(after, 0), 0.0f);
+    }
+    EXPECT_EQ(pending->Length(), 0.5f);
+    looped.reset();
+    test::Listen(audio_, 0.6f);
+    EXPECT_EQ(audio_.Sources().Count(), 0u) << "a one-shot is gone, heard or dropped";
+  }
+
+  std::promise<ClipPtr> faulty;
+  const ClipPtr broken = AudioClip::Pending("Broken", faulty.get_future().share());
+  Sound sound;
+  sound.SetClip(broken);
+  sound.Play();
+  test::Listen(audio_, 0.05f);
+  EXPECT_TRUE(sound.IsPlaying()) << "waiting counts as playing, so a channel stays taken";
+  faulty.set_value(nullptr);
+  test::Listen(audio_, 0.02f);
+  EXPECT_FALSE(sound.IsPlaying());
 }

@@ -33,7 +33,7 @@ TEST(Format, FloatsInTheGeneralForm) {
       {std::numeric_limits<float>::infinity(), "Infinity"},
       {std::numeric_limits<float>::quiet_NaN(), "NaN"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FloatToText(c.value), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(Format("{0}", c.value), c.text) << c.text;
   EXPECT_EQ(DoubleToText(0.1), "0.1");
   EXPECT_EQ(DoubleToText(1.0 / 3.0), "0.333333333333333");
   EXPECT_EQ(Format("{0}", 0.1), "0.1");

@@ -92,6 +92,38 @@ TEST_F(NavObstacle, PathToACarvedPlayerEndsPartialAtTheRim) {
   EXPECT_TRUE(Walkable(*mesh, player));
 }
 
+// A crowd asks one mesh for many paths to the same targets, and the mesh changes under it: each answer is the one a
+// mesh that never answered before gives.
+TEST_F(NavObstacle, ACrowdForOneTargetGetsTheAnswersOfAFreshMesh) {
+  struct Target {
+    const char* name;
+    Vec3 point;
+  };
+  const Target targets[] = {{"carved player", middle}, {"on the island", {17, 0, 1}}, {"open yard", {-5, 0, 8}}};
+  const Vec3 crowd[] = {west, east, {-3, 0, -9}, {5, 0, 8}, {-8, 0, 5}, west};
+  const Vec3 carvings[] = {middle, middle + Vec3(1.5f, 0, 0)};
+
+  const NavObstacleId id = mesh->AddObstacle(Cylinder(carvings[0], 0.4f));
+  for (const Target& target : targets) {
+    for (const Vec3& carving : carvings) {
+      mesh->SetObstacleShape(id, Cylinder(carving, 0.4f));
+      mesh->Update();
+      for (const Vec3& start : crowd) {
+        std::unique_ptr<NavMesh> fresh = NavMesh::Build(navtest::Yard());
+        fresh->AddObstacle(Cylinder(carving, 0.4f));
+        fresh->Update();
+        NavPath expected;
+        const NavPathStatus status = fresh->CalculatePath(start, target.point, expected);
+        EXPECT_EQ(mesh->CalculatePath(start, target.point, path), status) << target.name << " from " << start.x;
+        EXPECT_EQ(path.corners, expected.corners) << target.name << " from " << start.x << ", carved at " << carving.x;
+        Vec3 near{0.0f}, freshNear{0.0f};
+        EXPECT_EQ(mesh->FindNearestPoint(target.point, 2, near), fresh->FindNearestPoint(target.point, 2, freshNear));
+        EXPECT_EQ(near, freshNear) << target.name;
+      }
+    }
+  }
+}
+
 TEST_F(NavObstacle, BoxesCarveAlongTheirYaw) {
   struct Case {
     float yaw;

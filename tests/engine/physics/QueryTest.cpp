@@ -75,9 +75,9 @@ TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreInvisible) {
   box.Owner().SetActive(false);
   EXPECT_FALSE(physics.Raycast(ray, 100));
   EXPECT_FALSE(physics.SphereCast(ray, 0.2f, 100));
-  EXPECT_FALSE(physics.CheckSphere({0, 0, 5}, 1));
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 5}, 1, found), 0u);
   box.Owner().SetActive(true);
-  EXPECT_TRUE(physics.CheckSphere({0, 0, 5}, 1));
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 5}, 1, found), 1u);
   // A body that does not detect collisions hides its colliders too.
   auto& body = Add<RigidBody>(box.Owner());
   body.SetKinematic(true);
@@ -210,8 +210,9 @@ TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontAndOverlapped) {
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
   EXPECT_EQ(hit.body, nullptr);
   EXPECT_FALSE(physics.Raycast({{1, -5, 1}, {0, 1, 0}}, 100)) << "the back of a face is not hit";
-  EXPECT_TRUE(physics.CheckSphere({0, 1.4f, 0}, 0.5f));
-  EXPECT_FALSE(physics.CheckSphere({0, 1.6f, 0}, 0.5f));
+  std::array<Collider*, 4> touching{};
+  EXPECT_EQ(physics.OverlapSphere({0, 1.4f, 0}, 0.5f, touching), 1u);
+  EXPECT_EQ(physics.OverlapSphere({0, 1.6f, 0}, 0.5f, touching), 0u);
   EXPECT_TRUE(physics.SphereCast({{0, 5, 0}, {0, -1, 0}}, 0.5f, 10, &hit));
   EXPECT_NEAR(hit.distance, 3.5f, 1e-2f);
 }
@@ -228,6 +229,97 @@ TEST_F(QueryTest, LayersHaveNamesAndACollisionMatrix) {
   EXPECT_FALSE(physics.LayersCollide(8, 9));
   EXPECT_EQ(physics.CollisionMask(8), kAllLayers & ~(1u << 9));
   EXPECT_EQ(physics.Gravity(), Vec3(0, -9.81f, 0));
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+/// A character standing at the origin: its collider, with a bone inside it on a body placed by its pose that
+/// pushes nothing, as a standing rig's bones are.
+struct Posed {
+  Collider* capsule = nullptr;
+  Collider* bone = nullptr;
+  RigidBody* boneBody = nullptr;
+};
+
+Posed StandingCharacter(World& world, PhysicsWorld& physics, int layer) {
+  SceneObject& character = world.Create("character");
+  character.SetLayer(layer);
+  auto* body = character.AddComponent<RigidBody>();
+  body->SetKinematic(true);
+  auto* capsule = character.AddComponent<CapsuleCollider>();
+  SceneObject& bone = world.Create("bone", &character.GetTransform());
+  bone.SetLayer(layer);
+  auto* boneBody = bone.AddComponent<RigidBody>();
+  boneBody->SetKinematic(true);
+  physics.SetKinematicPushes(*boneBody, false);
+  auto* box = bone.AddComponent<BoxCollider>();
+  box->SetSize(Vec3(0.2f));
+  return {capsule, box, boneBody};
+}
+
+TEST_F(QueryTest, ASearchThatLeavesPosedBodiesOutSeesTheCharacterButNotItsBones) {
+  const int character = 9;
+  Posed c = StandingCharacter(world, physics, character);
+  world.Step(0.02f);
+  std::array<Collider*, 8> found;
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 0.5f, found), 2u);
+  ASSERT_EQ(physics.OverlapSphere({0, 0, 0}, 0.5f, found, kAllLayers, QueryTriggers::Collide, QueryPosed::Ignore), 1u);
+  EXPECT_EQ(found[0], c.capsule);
+  std::array<RaycastHit, 8> hits;
+  EXPECT_EQ(physics.RaycastAll({{0, 0, -5}, {0, 0, 1}}, 10, hits), 2u);
+  ASSERT_EQ(
+      physics.RaycastAll({{0, 0, -5}, {0, 0, 1}}, 10, hits, kAllLayers, QueryTriggers::Collide, QueryPosed::Ignore),
+      1u);
+  EXPECT_EQ(hits[0].collider, c.capsule);
+  // A simulated (limp) bone is a body like any other.
+  c.boneBody->SetKinematic(false);
+  c.boneBody->SetUseGravity(false);
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 0.5f, found, kAllLayers, QueryTriggers::Collide, QueryPosed::Ignore), 2u);
+}
+
+TEST_F(QueryTest, APosedBodyMovedWhileOnlyOtherLayersWereQueriedIsSeenWhereItIsNow) {
+  const int character = 9, scenery = 0, dead = 10;
+  Posed c = StandingCharacter(world, physics, character);
+  Box("wall", {0, -5, 0});
+  world.Step(0.02f);
+  auto boneAt = [&](Vec3 centre, uint32_t mask) {
+    std::array<Collider*, 8> found;
+    const size_t n = physics.OverlapSphere(centre, 0.05f, found, mask);
+    return n == 1 && found[0] == c.bone;
+  };
+  // The character walks twice, with a look at the scenery and a search for characters between: neither sees the bone.
+  c.boneBody->GetTransform().Root().SetPosition({3, 0, 0});
+  EXPECT_TRUE(physics.Raycast({{0, 0, 0}, {0, -1, 0}}, 10, nullptr, 1u << scenery));
+  c.boneBody->GetTransform().Root().SetPosition({6, 0, 0});
+  std::array<Collider*, 8> found;
+  EXPECT_EQ(physics.OverlapSphere({6, 0, 0}, 0.5f, found, 1u << character, QueryTriggers::Collide, QueryPosed::Ignore),
+            1u);
+  // A ray on its layer meets it at its new place, not at one it passed.
+  std::array<RaycastHit, 8> hits;
+  ASSERT_EQ(physics.RaycastAll({{6, 0, -5}, {0, 0, 1}}, 10, hits, 1u << character), 2u);
+  const RaycastHit& boneHit = hits[0].collider == c.bone ? hits[0] : hits[1];
+  EXPECT_EQ(boneHit.collider, c.bone);
+  EXPECT_NEAR(boneHit.distance, 4.9f, 1e-2f);
+  EXPECT_FALSE(physics.Raycast({{3, 0, -5}, {0, 0, 1}}, 10, nullptr, 1u << character));
+  // Moved to another layer while it waits, it is found on that one.
+  c.boneBody->GetTransform().Root().SetPosition({9, 0, 0});
+  EXPECT_TRUE(physics.Raycast({{0, 0, 0}, {0, -1, 0}}, 10, nullptr, 1u << scenery));
+  c.bone->Owner().SetLayer(dead);
+  EXPECT_TRUE(boneAt({9, 0, 0}, 1u << dead));
+  // Turned simulated while it waits, a search that leaves posed bodies out finds it where it was placed.
+  c.boneBody->GetTransform().Root().SetPosition({12, 0, 0});
+  EXPECT_TRUE(physics.Raycast({{0, 0, 0}, {0, -1, 0}}, 10, nullptr, 1u << scenery));
+  c.boneBody->SetUseGravity(false);
+  c.boneBody->SetKinematic(false);
+  ASSERT_EQ(
+      physics.RaycastAll({{12, 0, -5}, {0, 0, 1}}, 10, hits, 1u << dead, QueryTriggers::Collide, QueryPosed::Ignore),
+      1u);
+  EXPECT_EQ(hits[0].collider, c.bone);
+  EXPECT_NEAR(hits[0].distance, 4.9f, 1e-2f);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -69,7 +73,7 @@ TEST(PreferenceStore, TypedValuesAreReadableAtOnceAndSurviveReopen) {
   EXPECT_EQ(store->GetString("coins"), "now text");
 }
 
-TEST(PreferenceStore, OnlyFlushedValuesOutliveACrash) {
+TEST(PreferenceStore, OnlyWrittenValuesOutliveACrash) {
   TempFolder folder;
   pid_t child = fork();
   if (child == 0) {
@@ -77,6 +81,7 @@ TEST(PreferenceStore, OnlyFlushedValuesOutliveACrash) {
     if (!store) _exit(2);
     store->SetInt("flushed", 1);
     store->Flush();
+    if (!store->WaitForWrites()) _exit(3);
     store->SetInt("unflushed", 1);
     _exit(0);  // no destructor: the process dies as a crash would
   }
@@ -93,6 +98,7 @@ TEST(PreferenceStore, FlushWritesOnlyChangedKeys) {
   auto store = OpenOk(folder.path());
   for (int i = 0; i < 54; ++i) store->SetInt("key" + std::to_string(i), i);
   ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->WaitForWrites());
   std::string wal = folder / (std::string(PreferenceStore::kFileName) + "-wal");
   std::optional<std::string> before = ReadFile(wal);
   ASSERT_TRUE(before && !before->empty());
@@ -100,11 +106,13 @@ TEST(PreferenceStore, FlushWritesOnlyChangedKeys) {
   for (int i = 0; i < 54; ++i) store->SetInt("key" + std::to_string(i), i);
   EXPECT_FALSE(store->HasUnflushedChanges()) << "the same values are no change";
   ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->WaitForWrites());
   EXPECT_EQ(ReadFile(wal), before) << "an unchanged flush writes nothing";
 
   store->SetFloat("key3", 3.0f);
   EXPECT_TRUE(store->HasUnflushedChanges()) << "a new type is a change";
   ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->WaitForWrites());
   EXPECT_GT(ReadFile(wal)->size(), before->size());
 }
 
@@ -284,52 +292,228 @@ TEST(PreferenceStore, SecondProcessOnTheSameFolderIsRefused) {
   EXPECT_TRUE(PreferenceStore::Open(folder.path(), &error)) << "closing releases the folder: " << error;
 }
 
-TEST(PreferenceStore, FailedFlushIsLoggedAndTriedAgain) {
-  TempFolder folder;
-  auto store = OpenOk(folder.path());
-  store->SetInt("coins", 10);
-  ASSERT_TRUE(store->Flush());
-
-  // Another writer holding the file makes the next write fail.
+/// The store's rows other than its checksum, read through a connection of the test's own, as "key=value;...".
+std::string StoredRows(const TempFolder& folder) {
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  store->SetInt("coins", 20);
-  store->SetString("rank", "gold");
-  {
-    LogCapture log;
-    int errors = log::ErrorCount();
-    EXPECT_FALSE(store->Flush());
-    EXPECT_EQ(log::ErrorCount(), errors + 1);
-    EXPECT_TRUE(log.Contains("could not write the preference store"));
-  }
-  EXPECT_EQ(store->GetInt("coins"), 20) << "the value stays readable";
-  EXPECT_TRUE(store->HasUnflushedChanges());
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  EXPECT_TRUE(store->Flush());
-  EXPECT_FALSE(store->HasUnflushedChanges());
-  // Read back through another connection while the store is still open: the retry itself made them durable.
-  ASSERT_EQ(sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
   std::string seen;
-  sqlite3_exec(
-      other, "SELECT key || '=' || value FROM preferences WHERE key != 'preferences.checksum' ORDER BY key",
-      [](void* out, int, char** columns, char**) {
-        *static_cast<std::string*>(out) += std::string(columns[0]) + ";";
-        return 0;
-      },
-      &seen, nullptr);
+  if (sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other) == SQLITE_OK)
+    sqlite3_exec(
+        other, "SELECT key || '=' || value FROM preferences WHERE key != 'preferences.checksum' ORDER BY key",
+        [](void* out, int, char** columns, char**) {
+          *static_cast<std::string*>(out) += std::string(columns[0]) + ";";
+          return 0;
+        },
+        &seen, nullptr);
   sqlite3_close(other);
-  EXPECT_EQ(seen, "coins=20;rank=gold;");
+  return seen;
 }
 
-// Measured and printed, never asserted: the profile rewrites about 54 keys at every coin change in a battle.
+TEST(PreferenceStore, FailedFlushIsLoggedAndTriedAgain) {
+  TempFolder folder;
+  {
+    auto store = OpenOk(folder.path());
+    store->SetInt("coins", 10);
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForWrites());
+
+    // Another writer holding the file makes the next writes fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("coins", 20);
+    store->SetString("rank", "gold");
+    {
+      LogCapture log;
+      int errors = log::ErrorCount();
+      EXPECT_TRUE(store->Flush()) << "nothing had failed before";
+      EXPECT_FALSE(store->WaitForWrites());
+      EXPECT_EQ(log::ErrorCount(), errors + 1);
+      EXPECT_TRUE(log.Contains("could not write the preference store"));
+    }
+    EXPECT_EQ(store->GetInt("coins"), 20) << "the value stays readable";
+    EXPECT_TRUE(store->HasUnflushedChanges());
+
+    // The next batch carries the failed one, and fails too while the file is held.
+    store->SetInt("coins", 30);
+    store->SetInt("extra", 1);
+    EXPECT_FALSE(store->Flush()) << "the last write failed";
+    EXPECT_FALSE(store->WaitForWrites());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // A flush with nothing new tries them again.
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->WaitForWrites());
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    // Read while the store is still open: the retry itself made them durable.
+    EXPECT_EQ(StoredRows(folder), "coins=30;extra=1;rank=gold;");
+  }
+  LogCapture log;
+  auto store = OpenOk(folder.path());
+  EXPECT_TRUE(log.lines.empty()) << "the merged write kept the checksum true: " << log.lines.front();
+  EXPECT_EQ(store->GetInt("coins"), 30);
+}
+
+namespace {
+
+/// A file system over SQLite's own that holds back every write made off the test's thread while it is shut, as a
+/// busy disk holds a writer in pwrite, and counts the writes made on the test's thread.
+class SlowDisk {
+ public:
+  SlowDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "slow-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &OpenFile;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~SlowDisk() {
+    Open();
+    sqlite3_vfs_unregister(&vfs_);
+  }
+
+  void Shut() {
+    std::lock_guard lock(mutex_);
+    shut_ = true;
+  }
+  void Open() {
+    {
+      std::lock_guard lock(mutex_);
+      shut_ = false;
+    }
+    changed_.notify_all();
+  }
+  /// Waits until a write is held back.
+  bool WaitForHeldWrite() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_ > 0; });
+  }
+  int WritesOnTestThread() const { return testThreadWrites_; }
+  void ResetCount() { testThreadWrites_ = 0; }
+
+ private:
+  struct File {
+    sqlite3_file base;
+    sqlite3_file* real;  ///< SQLite's own file, laid just after this one.
+    SlowDisk* disk;
+  };
+  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+  static int OpenFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* disk = static_cast<SlowDisk*>(vfs->pAppData);
+    auto* file = reinterpret_cast<File*>(f);
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->disk = disk;
+    int rc = disk->real_->xOpen(disk->real_, name, file->real, flags, outFlags);
+    file->base.pMethods = file->real->pMethods ? &kMethods : nullptr;
+    return rc;
+  }
+
+  static int Write(sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
+    SlowDisk& disk = *reinterpret_cast<File*>(f)->disk;
+    if (std::this_thread::get_id() == disk.testThread_) {
+      ++disk.testThreadWrites_;
+    } else {
+      std::unique_lock lock(disk.mutex_);
+      ++disk.held_;
+      disk.changed_.notify_all();
+      disk.changed_.wait(lock, [&] { return !disk.shut_; });
+      --disk.held_;
+    }
+    return Real(f)->pMethods->xWrite(Real(f), data, size, offset);
+  }
+
+  static constexpr sqlite3_io_methods kMethods = {
+      3,
+      [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+      [](sqlite3_file* f, void* d, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), d, n, o); },
+      &Write,
+      [](sqlite3_file* f, sqlite3_int64 n) { return Real(f)->pMethods->xTruncate(Real(f), n); },
+      [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+      [](sqlite3_file* f, sqlite3_int64* n) { return Real(f)->pMethods->xFileSize(Real(f), n); },
+      [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); },
+      [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); },
+      [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+      [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+      [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+      [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+      [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+      },
+      [](sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+      },
+      [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+      [](sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); },
+      [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) { return Real(f)->pMethods->xFetch(Real(f), o, n, out); },
+      [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); },
+  };
+
+  sqlite3_vfs vfs_{};
+  sqlite3_vfs* real_ = nullptr;
+  const std::thread::id testThread_ = std::this_thread::get_id();
+  std::atomic<int> testThreadWrites_{0};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool shut_ = false;
+  int held_ = 0;
+};
+
+}  // namespace
+
+TEST(PreferenceStore, AFlushWaitsForNoDiskAndBatchesLandInOrder) {
+  TempFolder folder;
+  SlowDisk disk;
+  auto store = OpenOk(folder.path());
+  disk.ResetCount();
+  disk.Shut();
+  store->SetInt("coins", 1);
+  store->SetString("rank", "tin");
+  EXPECT_TRUE(store->Flush()) << "returns while the disk holds the write";
+  ASSERT_TRUE(disk.WaitForHeldWrite()) << "the writer is stuck in the first batch";
+  store->SetInt("coins", 2);
+  store->DeleteKey("rank");
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(store->GetInt("coins"), 2) << "reads are served at once";
+  EXPECT_FALSE(store->HasKey("rank"));
+  EXPECT_TRUE(store->HasUnflushedChanges());
+  EXPECT_EQ(disk.WritesOnTestThread(), 0) << "nothing was written on the caller's thread";
+  EXPECT_EQ(StoredRows(folder), "") << "nothing is durable yet";
+  disk.Open();
+  EXPECT_TRUE(store->WaitForWrites());
+  EXPECT_FALSE(store->HasUnflushedChanges());
+  EXPECT_EQ(StoredRows(folder), "coins=2;") << "the later batch was written last";
+  EXPECT_EQ(disk.WritesOnTestThread(), 0);
+}
+
+TEST(PreferenceStore, ClosingWaitsForTheWriter) {
+  TempFolder folder;
+  SlowDisk disk;
+  auto store = OpenOk(folder.path());
+  disk.Shut();
+  store->SetInt("coins", 7);
+  store->Flush();
+  ASSERT_TRUE(disk.WaitForHeldWrite());
+  std::thread opener([&disk] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    disk.Open();
+  });
+  store.reset();
+  opener.join();
+  EXPECT_EQ(StoredRows(folder), "coins=7;") << "the held batch was written before the store closed";
+  EXPECT_TRUE(FileExists(folder / PreferenceStore::kGoodCopyName));
+  EXPECT_TRUE(OpenOk(folder.path())) << "and the folder was released";
+}
+
+// Measured and printed, never asserted: the profile rewrites about 54 keys at every coin change in a battle. The
+// flush is what the game waits for; the write is the writer's, waited for here only to time it.
 TEST(PreferenceStore, MeasureFlushOf54ChangedKeys) {
   TempFolder folder;
   auto store = OpenOk(folder.path());
   constexpr int kKeys = 54, kRounds = 400;
-  std::vector<double> ms;
+  std::vector<double> ms, writeMs;  // the hand-off on this thread; the writer's transaction after it
   for (int round = 0; round < kRounds; ++round) {
     for (int i = 0; i < kKeys; ++i) {
       std::string key = "profile.key" + std::to_string(i);
@@ -339,14 +523,21 @@ TEST(PreferenceStore, MeasureFlushOf54ChangedKeys) {
     }
     auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(store->Flush());
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    auto handed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(store->WaitForWrites());
+    ms.push_back(std::chrono::duration<double, std::milli>(handed - start).count());
+    writeMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - handed).count());
   }
-  std::sort(ms.begin(), ms.end());
-  double mean = 0;
-  for (double m : ms) mean += m / kRounds;
-  std::printf("flush of %d changed keys: mean %.4f ms, median %.4f ms, p99 %.4f ms over %d flushes\n", kKeys, mean,
-              ms[kRounds / 2], ms[kRounds * 99 / 100], kRounds);
-  RecordProperty("mean_ms", std::to_string(mean));
+  auto report = [&](const char* what, std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    double mean = 0;
+    for (double m : times) mean += m / kRounds;
+    std::printf("%s of %d changed keys: mean %.4f ms, median %.4f ms, p99 %.4f ms over %d flushes\n", what, kKeys, mean,
+                times[kRounds / 2], times[kRounds * 99 / 100], kRounds);
+    return mean;
+  };
+  RecordProperty("mean_ms", std::to_string(report("flush", ms)));
+  RecordProperty("write_mean_ms", std::to_string(report("write", writeMs)));
 
   store.reset();
   auto start = std::chrono::steady_clock::now();

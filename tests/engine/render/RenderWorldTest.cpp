@@ -127,7 +127,9 @@ TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
     Materials materials;
     int calls, triangles;
   };
-  for (const Case& c : {Case{{lit, lit, lit}, 1, 12}, Case{{lit, glass, lit}, 2, 8}, Case{{glass, lit, lit}, 1, 8}}) {
+  // Of each slot's faces, those that face the sun: two of the first slot's four, all of the second's, none of the
+  // third's.
+  for (const Case& c : {Case{{lit, lit, lit}, 1, 6}, Case{{lit, glass, lit}, 2, 4}, Case{{glass, lit, lit}, 1, 4}}) {
     world->Submit({.mesh = box, .materials = c.materials});
     Render();
     EXPECT_EQ(world->Stats().shadowDrawCalls, c.calls);
@@ -165,17 +167,18 @@ TEST_F(RenderWorldTest, MergedSceneryDrawsOnlyWhatFacesItsViewersAndLooksTheSame
   const Frame before = draw(whole, {0, 4, -6}), after = draw(culled, {0, 4, -6});
   EXPECT_EQ(after.pixels, before.pixels);
   EXPECT_EQ(after.stats.drawCalls, before.stats.drawCalls);
-  // Of the boxes in view, the fronts, tops and inner sides; the shadow pass sends the sun's sides of all three.
-  EXPECT_EQ(before.Seen(), 32 + 3 * 12 + 1 + 1);
+  // Each box sends its front, its top and its inner side, the one out of view too unless its batch knows its
+  // viewers; the shadow pass sends the sun's sides of all three.
+  EXPECT_EQ(before.Seen(), 32 + 3 * 6 + 1 + 1);
   EXPECT_EQ(after.Seen(), 32 + 2 * 6 + 1 + 1);
   EXPECT_EQ(after.stats.shadowTriangles, 32 + 3 * 6);
-  // From outside the area, or under another sun, all of it is sent again.
+  // From outside the area, or under another sun, what faces them is sent again.
   const Frame outside = draw(culled, {0, 4, 6});
   EXPECT_EQ(outside.Seen(), before.Seen());
   EXPECT_EQ(outside.pixels, draw(whole, {0, 4, 6}).pixels);
   world->environment.sunDirection = Normalize(Vec3(0.6f, 0.5f, 0.3f));
   const Frame moved = draw(culled, {0, 4, -6});
-  EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 12);
+  EXPECT_EQ(moved.stats.shadowTriangles, 32 + 3 * 6);
   EXPECT_EQ(moved.pixels, draw(whole, {0, 4, -6}).pixels);
 }
 
@@ -230,6 +233,93 @@ TEST_F(RenderWorldTest, TransparentQuadBlendsOverWhatIsBehind) {
   const Vec3 c = AtWorld(kZero3);
   EXPECT_NEAR(c.r, 0.5f, 0.02f);
   EXPECT_NEAR(c.b, 0.5f, 0.02f);
+}
+
+TEST_F(RenderWorldTest, WhatALaterDepthCameraCoversLooksAsIfDrawnUnderIt) {
+  // The world camera leaves out the pixels that the weapon camera's opaque draws will cover; what shows where the
+  // cover does not land (blended, dissolved, turned away) must still be the world's.
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  const Mesh* small = AddMesh(MakeQuad({1.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials red{UnlitColor({1, 0, 0, 1})};
+  auto glass = std::make_shared<Material>(ShaderId::Lit, BlendMode::Alpha);
+  glass->SetColor("_Color", {1, 1, 1, 0.5f});
+  auto burnt = std::make_shared<Material>(ShaderId::Lit);
+  burnt->SetFloat("_Dissolve", 0.99f);  // All but gone.
+  const Materials opaque{std::make_shared<Material>(ShaderId::Lit)}, blended{glass}, dissolved{burnt};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  camera.cullingMask = 1u;
+  CameraView weapon = camera;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = 2u;
+  weapon.depth = 1.0f;
+  world->environment.shadows = false;
+  const Quat away = glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0));
+  const struct {
+    const char* name;
+    const Materials* materials;
+    Quat rotation;
+  } covers[] = {{"opaque", &opaque, kIdentity},
+                {"blended", &blended, kIdentity},
+                {"dissolved", &dissolved, kIdentity},
+                {"turned away", &opaque, away}};
+  for (const auto& cover : covers) {
+    Vec3 seen[3];  // The world and the cover, the cover alone, the world alone.
+    for (int shot = 0; shot < 3; ++shot) {
+      if (shot != 1) world->Submit({.mesh = quad, .materials = red});
+      if (shot != 2)
+        world->Submit({.mesh = small,
+                       .materials = *cover.materials,
+                       .matrix = TRS({0, 0, -2}, cover.rotation, kOne3),
+                       .layer = 1});
+      Render({&camera, &weapon});
+      seen[shot] = AtWorld(kZero3);
+    }
+    if (cover.materials == &opaque && cover.rotation == kIdentity) {
+      EXPECT_EQ(seen[0], seen[1]) << cover.name << ": the cover is all that shows";
+    } else if (cover.materials == &blended) {
+      EXPECT_GT(seen[0].r, seen[1].r + 0.2f) << cover.name << ": the world shows through";
+    } else {
+      EXPECT_EQ(seen[0], seen[2]) << cover.name << ": the world shows as it is";
+    }
+    EXPECT_GT(Luma(AtWorld({1.5f, 0, 0})), 0.2f) << cover.name << ": the world beside the cover";
+  }
+}
+
+TEST_F(RenderWorldTest, CoveredPixelsAreMarkedWhereTheCoverLandsBesideSideBars) {
+  // A screen narrower than the window, drawn smoothed through its picture: the marks go where the cover lands in
+  // the picture, so the world leaves no hole beside it.
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  const Mesh* small = AddMesh(MakeQuad({1.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials red{UnlitColor({1, 0, 0, 1})}, opaque{std::make_shared<Material>(ShaderId::Lit)};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  camera.cullingMask = 1u;
+  CameraView weapon = camera;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = 2u;
+  weapon.depth = 1.0f;
+  world->environment.shadows = false;
+  world->screenOrigin = {20, 0};
+  const auto shot = [&](bool withCover) {
+    world->Submit({.mesh = quad, .materials = red});
+    if (withCover)
+      world->Submit({.mesh = small, .materials = opaque, .matrix = TRS({0, 0, -2}, kIdentity, kOne3), .layer = 1});
+    CameraView* cameras[] = {&camera, &weapon};
+    world->Render(cameras, {kSize.x - 40, kSize.y});
+    std::vector<uint8_t> rgba;
+    IVec2 size;
+    EXPECT_TRUE(WindowTarget::ReadPixels(*window, rgba, size));
+    return rgba;
+  };
+  const std::vector<uint8_t> covered = shot(true), bare = shot(false);
+  ASSERT_EQ(covered.size(), bare.size());
+  int holes = 0, world = 0;
+  for (size_t i = 0; i < covered.size(); i += 4) {
+    if (bare[i] < 200) continue;
+    ++world;
+    if (covered[i] + covered[i + 1] + covered[i + 2] < 30) ++holes;
+  }
+  EXPECT_GT(world, 1000);
+  EXPECT_EQ(holes, 0) << "pixels of the world left black";
 }
 
 TEST_F(RenderWorldTest, SlotBeyondTheSubMeshesDrawsTheMeshAgainOver) {
@@ -338,6 +428,28 @@ TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlo
   EXPECT_NEAR(eye.b, 0.1f, 0.02f);
 }
 
+TEST_F(RenderWorldTest, PointLightsLightWhatIsInTheirReachAsManyAsAreSet) {
+  // A wide quad in the dark, a light in front of each end: within its range each lights its end, the middle is out
+  // of reach of both, and a light past the count is not shown.
+  const Mesh* mesh = AddMesh(MakeQuad({4.0f, 1.0f}, {1, 1, 1, 1}));
+  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  world->antialiasing = false;
+  world->environment.shadows = false;
+  world->environment.sunEnabled = false;
+  world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
+  world->environment.pointLights[0] = {{-1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  world->environment.pointLights[1] = {{1.5f, 0.0f, -0.5f}, {1, 1, 1, 1}, 1.0f};
+  for (int count : {2, 1, 0}) {
+    world->environment.pointLightCount = count;
+    world->Submit({.mesh = mesh, .materials = materials});
+    Render();
+    EXPECT_EQ(Luma(AtWorld({-1.5f, 0, 0})) > 0.2f, count >= 1) << count << " lights, the left end";
+    EXPECT_EQ(Luma(AtWorld({1.5f, 0, 0})) > 0.2f, count >= 2) << count << " lights, the right end";
+    EXPECT_LT(Luma(AtWorld({0, 0, 0})), 0.02f) << count << " lights, the middle";
+  }
+}
+
 TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   const Mesh* box = AddMesh(MakeBox(Vec3(1.0f)));
   Materials lit{std::make_shared<Material>()};
@@ -351,16 +463,21 @@ TEST_F(RenderWorldTest, CullingDropsWhatIsBehindTheCameraAndCountsIt) {
   EXPECT_EQ(world->Stats().culled, 1);
   EXPECT_EQ(world->Stats().visible, 1);
   EXPECT_EQ(world->Stats().drawCalls, 1);
-  EXPECT_EQ(world->Stats().triangles, 12);
+  EXPECT_EQ(world->Stats().triangles, 2) << "the side that faces the camera";
 }
 
 TEST_F(RenderWorldTest, CoarseMeshDrawsFarOffUnlessAScopeMagnifiesIt) {
+  // The side toward the camera and the sun, two triangles, stands for the far form.
   MeshData far = MakeBox(Vec3(1.0f));
-  far.indices.resize(6);  // Two triangles stand for the far form.
+  far.indices.erase(far.indices.begin(), far.indices.begin() + 6);
+  far.indices.resize(6);
   far.subMeshes = {{0, 6}};
   const Mesh* fine = AddMesh(MakeBox(Vec3(1.0f)));
   const Mesh* coarse = AddMesh(far);
-  Materials lit{std::make_shared<Material>()};
+  // Culling nothing, the fine form sends all its triangles to the camera.
+  auto twoSided = std::make_shared<Material>();
+  twoSided->cull = CullMode::None;
+  Materials lit{twoSided};
   camera.clear = ClearFlags::Color;
   world->antialiasing = false;
   world->environment.sunDirection = Normalize(Vec3(0.2f, 1.0f, -0.3f));
@@ -485,6 +602,74 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_GT(AtWorld({-1, 0, 0}).r, 0.9f);
   EXPECT_LT(AtWorld({1, 0, 0}).r, 0.1f);
   EXPECT_GT(AtWorld({1, 1.5f, 0}).r, 0.9f);
+}
+
+TEST_F(RenderWorldTest, PosedBodiesSendWhatFacesTheCameraAndTheSunAndCastInOneCall) {
+  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world->environment.fogStart = 500.0f;
+  world->environment.fogEnd = 600.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}));
+  // Two boxes of one colour, each on its own bone; the same box drawn rigidly where the bones put them is the
+  // picture to match, every triangle of it sent.
+  const MeshData box = MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1});
+  MeshData body = box;
+  for (MeshVertex v : box.vertices) {
+    v.bones[0] = 1;
+    body.vertices.push_back(v);
+  }
+  for (uint32_t i : box.indices) body.indices.push_back(static_cast<uint32_t>(box.vertices.size()) + i);
+  body.subMeshes = {{0, static_cast<uint32_t>(body.indices.size())}};
+  body.boneNames = {"Left", "Right"};
+  body.bindPoses = {Mat4(1.0f), Mat4(1.0f)};
+  body.RecomputeBounds();
+  const Mesh* posed = AddMesh(body);
+  const Mesh* rigid = AddMesh(box);
+  Materials alone{std::make_shared<Material>()};  // Of its own: drawn apart from the plane.
+  LookAt(camera, {0, 4, -6}, {0, 0.5f, 0});
+  struct Frame {
+    std::vector<uint8_t> pixels;
+    RenderStats stats;
+    int Seen() const { return stats.triangles - stats.shadowTriangles; }
+  };
+  const auto draw = [&](std::span<const Mat4> bones, bool skinned) {
+    world->Submit({.mesh = plane, .materials = lit});
+    if (skinned) {
+      world->Submit({.mesh = posed, .materials = lit, .bones = bones});
+    } else {
+      for (const Mat4& bone : bones) world->Submit({.mesh = rigid, .materials = alone, .matrix = bone});
+    }
+    Render();
+    return Frame{pixels, world->Stats()};
+  };
+  const auto expectSamePicture = [](const Frame& a, const Frame& b) {
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    int differing = 0;  // By more than rounding: the two paths move the vertices by other matrices.
+    for (size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 2 ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  };
+  const Mat4 turned[2] = {TRS({-1.5f, 0.5f, 0}, kIdentity, kOne3), TRS({1.5f, 0.5f, 0}, Euler({0, 90, 0}), kOne3)};
+  const Frame whole = draw(turned, false), sent = draw(turned, true);
+  expectSamePicture(sent, whole);
+  // Each box shows the camera its front, its top and its inner side, and the sun three sides.
+  EXPECT_EQ(sent.Seen(), whole.Seen() - 12);
+  EXPECT_EQ(sent.stats.shadowTriangles, whole.stats.shadowTriangles - 12);
+  // A bone that mirrors its box turns the box inside out: all of it is sent.
+  const Mat4 mirrored[2] = {turned[0], TRS({1.5f, 0.5f, 0}, kIdentity, Vec3(-1, 1, 1))};
+  const Frame mirroredWhole = draw(mirrored, false), mirroredSent = draw(mirrored, true);
+  expectSamePicture(mirroredSent, mirroredWhole);
+  EXPECT_EQ(mirroredSent.Seen(), mirroredWhole.Seen() - 6);
+  EXPECT_EQ(mirroredSent.stats.shadowTriangles, mirroredWhole.stats.shadowTriangles - 6);
+  // Posed bodies cast together in one call, the plane in its own; one that a bone mirrors casts alone.
+  const auto castingCalls = [&](std::initializer_list<std::span<const Mat4>> bodies) {
+    world->Submit({.mesh = plane, .materials = lit});
+    for (std::span<const Mat4> bones : bodies) world->Submit({.mesh = posed, .materials = lit, .bones = bones});
+    Render();
+    return world->Stats().shadowDrawCalls;
+  };
+  const Mat4 behind[2] = {TRS({-1.5f, 0.5f, 3}, kIdentity, kOne3), TRS({1.5f, 0.5f, 3}, kIdentity, kOne3)};
+  EXPECT_EQ(castingCalls({turned, behind}), 1 + 1);
+  EXPECT_EQ(castingCalls({turned, behind, mirrored}), 1 + 1 + 1);
 }
 
 TEST_F(RenderWorldTest, ParticlesAndLinesFaceEveryCamera) {

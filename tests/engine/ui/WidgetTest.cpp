@@ -10,7 +10,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TabGroup.h"
-#include "engine/ui/widgets/Toggle.h"
 
 namespace dusk::testing {
 namespace {
@@ -114,17 +113,7 @@ TEST_F(WidgetTest, ButtonSquashesWhilePressedAndLooksDisabledWhenNotUsable) {
   EXPECT_EQ(image.StateTint(), button.DisabledTint);
 }
 
-TEST_F(WidgetTest, ToggleAndTabsShowWhatIsSelected) {
-  SceneObject& mark = World::Get().Create("Mark", &canvas.GetTransform());
-  Toggle& toggle = *Box("Sound", canvas, {0, 300}, {100, 100}).Owner().AddComponent<Toggle>();
-  toggle.Checkmark = &mark;
-  std::vector<bool> seen;
-  toggle.OnValueChanged.AddListener(*menu, [&](bool on) { seen.push_back(on); });
-  Tap(Screen({0, 300}));
-  Tap(Screen({0, 300}));
-  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(mark.ActiveSelf());
-
+TEST_F(WidgetTest, TabsShowWhatIsSelected) {
   // Tabs made inactive, wired, then shown: the created hook binds the tab buttons.
   SceneObject& bar = World::Get().Create("Tabs", &canvas.GetTransform());
   bar.SetActive(false);

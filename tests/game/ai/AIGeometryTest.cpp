@@ -127,8 +127,9 @@ TEST_F(FreeWays, FindActorsStopsAtItsBufferAndSkipsTheAskerAndTheDead) {
   AIMovement& dead = MakeMover({1, 0, 0});
   MotorOf(dead).IsAlive = false;
   for (int i = 0; i < 140; ++i) {
+    const int row = i / 12;  // twelve a row
     CharacterMotor& body =
-        MakeBody({-20.0f + static_cast<float>(i % 12) * 0.8f, 0, 10.0f + static_cast<float>(i / 12) * 0.8f});
+        MakeBody({-20.0f + static_cast<float>(i % 12) * 0.8f, 0, 10.0f + static_cast<float>(row) * 0.8f});
     body.Owner().AddComponent<Actor>();
   }
   Run(0.02f);

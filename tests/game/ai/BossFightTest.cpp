@@ -9,28 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../core/ShippedComponents.h"
-#include "TaskFixture.h"
-#include "engine/animation/Register.h"
-#include "engine/assets/ModelLoader.h"
+#include "YardFixture.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
-#include "engine/navigation/NavMeshSurface.h"
-#include "engine/navigation/NavTestMaps.h"
-#include "engine/navigation/Register.h"
-#include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Register.h"
-#include "engine/ui/Register.h"
 #include "game/ai/AIMovement.h"
-#include "game/ai/Register.h"
-#include "game/battle/Register.h"
 #include "game/characters/CharacterHealth.h"
-#include "game/core/Register.h"
 #include "game/data/StaticDatas.h"
-#include "game/hud/Register.h"
 
 namespace duskline::test {
 namespace {
@@ -106,25 +92,12 @@ const Fight kFights[] = {
      [](const Actor& a) { return a.IsTransparent; }},
 };
 
-class BossFixture : public TaskFixture {
+class BossFixture : public YardFixture {
  protected:
   void SetUp() override {
-    TaskFixture::SetUp();
+    YardFixture::SetUp();
     dusk::TaskTypes::Add<Probe>("Probe");
     Passed().clear();
-    previousRoot_ = dusk::AssetRoot();
-    RegisterShippedComponents();
-    w.Create("Map").AddComponent<dusk::NavMeshSurface>()->Build(dusk::navtest::Yard());
-    dusk::SceneObject& floor = w.Create("Floor");
-    floor.SetLayer(Layers::GroundLayer);
-    floor.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
-    floor.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(20, 1, 20));
-    savedBuffs_ = std::exchange(StaticDatas::DefaultBuffAttachedIds, {});
-  }
-  void TearDown() override {
-    TaskFixture::TearDown();
-    StaticDatas::DefaultBuffAttachedIds = savedBuffs_;
-    dusk::SetAssetRoot(previousRoot_);
   }
 
   /// The boss's record as the actor table ships it.
@@ -160,9 +133,6 @@ class BossFixture : public TaskFixture {
     ASSERT_GE(placed, static_cast<int>(moves.size())) << asset->path << " lacks one of its moves";
     dusk::AssetCache::Put(typeid(dusk::GraphAsset), asset->path, asset);
   }
-
-  std::string previousRoot_;
-  std::vector<int> savedBuffs_;
 };
 
 class BossFightTest : public BossFixture, public ::testing::WithParamInterface<Fight> {};

@@ -1,42 +1,19 @@
 // The melee zombie as the game spawns it: its real template and record, its graph loaded by name, walking over a
 // navigation mesh to a player and striking it.
 
-#include "../core/ShippedComponents.h"
-#include "TaskFixture.h"
-#include "engine/animation/Register.h"
-#include "engine/assets/ModelLoader.h"
+#include "YardFixture.h"
 #include "engine/assets/Template.h"
-#include "engine/base/Files.h"
-#include "engine/navigation/NavMeshSurface.h"
-#include "engine/navigation/NavTestMaps.h"
-#include "engine/navigation/Register.h"
-#include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Register.h"
-#include "engine/ui/Register.h"
 #include "game/ai/AIMovement.h"
-#include "game/ai/Register.h"
-#include "game/battle/Register.h"
-#include "game/core/Register.h"
 #include "game/data/StaticDatas.h"
 
 namespace duskline::test {
 namespace {
 
-class MeleeZombieTest : public TaskFixture {
+class MeleeZombieTest : public YardFixture {
  protected:
   void SetUp() override {
-    TaskFixture::SetUp();
-    previousRoot_ = dusk::AssetRoot();
-    RegisterShippedComponents();
-    // The yard of the navigation tests, with a floor the bodies stand on.
-    w.Create("Map").AddComponent<dusk::NavMeshSurface>()->Build(dusk::navtest::Yard());
-    dusk::SceneObject& floor = w.Create("Floor");
-    floor.SetLayer(Layers::GroundLayer);
-    floor.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
-    floor.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(20, 1, 20));
-    // The template's default buffs name records this test has no table for.
-    savedBuffs_ = std::exchange(StaticDatas::DefaultBuffAttachedIds, {});
+    YardFixture::SetUp();
     walker.Id = 201;
     walker.Prefab = "Zombie_Walker";
     walker.HP = 60;
@@ -44,15 +21,8 @@ class MeleeZombieTest : public TaskFixture {
     walker.Speed = 1.2f;
     walker.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
   }
-  void TearDown() override {
-    TaskFixture::TearDown();
-    StaticDatas::DefaultBuffAttachedIds = savedBuffs_;
-    dusk::SetAssetRoot(previousRoot_);
-  }
 
   ActorInfo walker;
-  std::string previousRoot_;
-  std::vector<int> savedBuffs_;
 };
 
 TEST_F(MeleeZombieTest, WalksToThePlayerAndStrikesIt) {

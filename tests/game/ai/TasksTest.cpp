@@ -6,7 +6,9 @@
 #include "game/ai/AIMovement.h"
 #include "game/battle/GameWorld.h"
 #include "game/battle/HelicopterController.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
+#include "game/data/Texts.h"
 #include "game/data/UserData.h"
 #include "game/meta/GuideManager.h"
 
@@ -213,6 +215,41 @@ TEST_F(TasksTest, BothAimsReportTheEnemyWarningToTheTutorialOnceTheirDelayHasPas
   }
   UserData::GuideInfoDic.Erase(9901);
   GuideManager::Instance().Reset();
+}
+
+std::vector<float> g_burstMarks;  ///< Seconds of each exclamation mark announced for a burst.
+void OnBurstMark(Actor*, float seconds) { g_burstMarks.push_back(seconds); }
+
+TEST_F(TasksTest, ABurstAnnouncesItsMarkAtTheStartAndAgainBrieflyWhenItStopsOnTheEnemySideOnly) {
+  EventDispatcher::AddEventListener(Texts::EventNormalEnemyAimTarget, EventListener(&OnBurstMark));
+  struct Case {
+    const char* name;
+    int group;
+    bool aborted;
+    std::vector<float> marks;
+  };
+  for (const Case& c : {Case{"finished", Layers::GroupEnemyId, false, {0.7f, 0.3f}},
+                        Case{"aborted", Layers::GroupEnemyId, true, {0.7f, 0.3f}},
+                        Case{"a friend's", Layers::GroupPlayerId, false, {}}}) {
+    SCOPED_TRACE(c.name);
+    g_burstMarks.clear();
+    Body agent = MakeBody("Agent");
+    Body other = MakeBody("Other", dusk::Vec3(0, 0, 3));
+    agent.actor->GroupId = c.group;
+    SetTarget(agent, other);
+    dusk::GraphOwner& owner = Run(agent, R"({"type": "Fire", "TargetMotor": {"bind": "Target"}, "FireTipType": 2,
+                                             "DurationMin": 0.4, "DurationMax": 0.4})");
+    Seconds(0.2f);
+    ASSERT_EQ(ResultOf(owner), Result::Running);
+    if (c.aborted) owner.StopGraph(false);
+    Seconds(0.4f);
+    ASSERT_EQ(g_burstMarks.size(), c.marks.size());
+    for (size_t i = 0; i < c.marks.size(); ++i) EXPECT_NEAR(g_burstMarks[i], c.marks[i], 1e-4f) << "mark " << i;
+    dusk::Destroy(*agent.object);
+    dusk::Destroy(*other.object);
+    Frames(1);
+  }
+  EventDispatcher::RemoveEventListener(Texts::EventNormalEnemyAimTarget, EventListener(&OnBurstMark));
 }
 
 TEST_F(TasksTest, HitPlayerDealsTheEnemyDamageToItsTarget) {

@@ -122,6 +122,32 @@ TEST_F(Snapshot, NegativeGrenadeIdLeavesTheThrowableAlone) {
   EXPECT_EQ(player.GrenadeController->RemainCount, before);
 }
 
+// The drones of the snapshot replace those the battle set up; the old ones leave the battle, not only its table.
+TEST_F(Snapshot, RestoredDronesReplaceTheBattlesOwn) {
+  constexpr int kDrone = 501;
+  ASSERT_TRUE(StartMainStreet());
+  Frames(2);
+  Actor& player = *world->CurrentPlayer;
+  Actor* drone = world->SpawnActor(&player, kDrone, player.GetTransform().Position(), dusk::kIdentity, true);
+  ASSERT_NE(drone, nullptr);
+  world->PlayerDrones[drone->UniqueId] = drone;
+  UserData::SaveBattleSnapshot();
+  ASSERT_TRUE(UserData::battleSnapshot);
+  EXPECT_EQ(UserData::battleSnapshot->DroneIds, std::vector<int>{kDrone});
+
+  const dusk::Ref<Actor> old = drone;
+  UserData::RestoreSnapshot();
+  Frames(1);
+  EXPECT_FALSE(old) << "the battle's own drone is gone";
+  ASSERT_EQ(world->PlayerDrones.size(), 1u);
+  const Actor* restored = world->PlayerDrones.begin()->second.Get();
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->Info->Id, kDrone);
+  EXPECT_EQ(restored->Master.Get(), &player);
+  EXPECT_EQ(world->DroneCount, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(Snapshot, MissingSnapshotWorldOrPlayerDoesNothing) {
   // No battle: neither a snapshot nor a change.
   UserData::SaveBattleSnapshot();

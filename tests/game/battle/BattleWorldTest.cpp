@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/battle/BalloonHandler.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ScenePointHandler.h"
 #include "game/characters/CharacterHealth.h"
@@ -94,6 +95,30 @@ TEST_F(MainStreetBattle, ZombiesHaveTheirVoicesAndActorsTheSharedLooks) {
   zombie->ExitTransparentMat();
   for (const auto& ref : zombie->Renderers)
     for (const auto& material : ref->SharedMaterials()) EXPECT_NE(material, nullptr);
+}
+
+TEST_F(MainStreetBattle, ACarrierDropsInOverTheSpawnPointWhateverTheFlightHeightOfTheBodysRecord) {
+  ASSERT_TRUE(StartMainStreet());
+  const ActorInfo* record = GameDataManager::FindActorInfo(221);
+  ASSERT_TRUE(record);
+  ASSERT_GT(record->FlightHeight, 4.0f) << "a record that lifts its body";
+  // The third level's second scripted balloon comes with the spawn that leaves 7 of 10 enemies.
+  UserData::AdditionalLevel = 3;
+  EnemySpawner& spawner = *world->enemySpawner;
+  spawner.totalSubLevelEnemyExceptBossCount = 10;
+  spawner.remainSubLevelEnemyExceptBossCount = 7;
+  const dusk::Transform& point = world->GetAnchorById("1");
+  Actor* enemy = spawner.AddEnemyToWorld(221, "1", point.Position(), point.Rotation(), point.Rotation(), nullptr, 0);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_EQ(enemy->EnemyType, EnemyType::Fly);
+  const BalloonHandler* balloon = enemy->BalloonHandler.Get();
+  ASSERT_TRUE(balloon);
+  // The balloon's own rise: 3 to 4 m above the point, not above the body lifted by its record.
+  const float above = balloon->spawnPos.y - point.Position().y;
+  EXPECT_GE(above, 3.0f);
+  EXPECT_LE(above, 4.0f);
+  UserData::AdditionalLevel = 0;
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MainStreetBattle, ARevivalBuffBringsTheFightBackFromTheDefeatPanel) {

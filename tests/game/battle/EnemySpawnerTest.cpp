@@ -129,6 +129,21 @@ TEST_F(EnemySpawnerRules, PlanPositionsBeyondTheTablesAndEmptyLibrariesStillGive
   spawner.ExitBattle();
 }
 
+TEST(EnemySpawnerZones, TheZoneChangesAfterEachMultipleOfTheMapsCountButNeverAfterItsLastSubLevel) {
+  struct Case {
+    int changeAreaWaveCount;
+    std::vector<int> after;  // sub-levels, from 1, of a map of 7
+  };
+  for (const Case& c : {Case{2, {2, 4, 6}}, Case{3, {3, 6}}, Case{7, {}}, Case{0, {}}, Case{-1, {1, 2, 3, 4, 5, 6}},
+                        Case{-2, {2, 4, 6}}}) {
+    SCOPED_TRACE(c.changeAreaWaveCount);
+    std::vector<int> after;
+    for (int i = 0; i < 7; ++i)
+      if (EnemySpawner::ChangesZoneAfter(i, 7, c.changeAreaWaveCount)) after.push_back(i + 1);
+    EXPECT_EQ(after, c.after);
+  }
+}
+
 TEST_F(SpawnerEvents, AWaveEndsOnlyOnceEveryEnemyIsSpawnedAndDeadThenTheBossWaveAndTheVictoryFollow) {
   GameDataManager::LevelInfos = {
       Wave({Entry(1, kZombie, 2, 0, 1), Entry(2, kZombie, 1, 0, 1), Entry(3, kZombie, 4, 0, 1)})};

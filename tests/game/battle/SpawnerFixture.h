@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,7 +178,7 @@ class SpawnerFixture : public CoreFixture {
   }
 
   /// Lets game time pass in frames of 0.02 s.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.02f))); }
 
   GameWorld* world = nullptr;
   GameMenu* menu = nullptr;

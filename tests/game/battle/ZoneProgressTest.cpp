@@ -1,4 +1,7 @@
-// What a finished sub-level clears, the area units of the zones, and the actors the world spawns for a master.
+// What a finished sub-level clears, the area units of the zones, the actors the world spawns for a master and the
+// caged survivor a sub-level may bring.
+
+#include <algorithm>
 
 #include "BattleFixture.h"
 #include "engine/navigation/NavMesh.h"
@@ -6,10 +9,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/EnemySpawner.h"
+#include "game/battle/LevelObjects.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/Texts.h"
+#include "game/data/UserData.h"
 
 namespace duskline::test {
 namespace {
@@ -62,6 +67,22 @@ TEST_F(ZoneProgress, TheFinishedZonesObstaclesGoAndTheNextZonesStay) {
   // The unit without a template is skipped in silence, the one whose template is missing is logged.
   ASSERT_FALSE(errors.empty());
   for (const std::string& e : errors) EXPECT_NE(e.find("Prefabs/Street/Nothing"), std::string::npos) << e;
+}
+
+TEST_F(ZoneProgress, OnlyADoorUnitsDoorAnswersToItsId) {
+  ASSERT_TRUE(StartMainStreet());
+  const UnitInfo plain{7, UnitType::Default, 3, "Prefabs/Level/Door", 0, true};
+  const UnitInfo door{8, UnitType::Door, 4, "Prefabs/Level/Door", 0, true};
+  world->LoadObstacles({plain, door});
+  ASSERT_GE(world->AreaObstacles.size(), 2u);
+  const auto idOf = [&](size_t fromLast) {
+    const dusk::SceneObject* object = world->AreaObstacles[world->AreaObstacles.size() - fromLast].Get();
+    const Door* d = object ? object->GetComponentInChildren<Door>() : nullptr;
+    return d ? d->unitInfo.Id : -1;
+  };
+  EXPECT_EQ(idOf(2), 0) << "a plain unit's template keeps its own door out of the bus's door events";
+  EXPECT_EQ(idOf(1), 8);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Main Street as shipped: the first zone's blocks close the street level with its cover, so that the way from the
@@ -160,6 +181,40 @@ TEST_F(ZoneProgress, TheFrameCreditsBattleTimeServesOneSummonAtATimeAndARevivalR
   EventDispatcher::RemoveEventListener(Texts::EventEquipSuperFire, EventListener(&HeardSuperFire));
   EXPECT_EQ(heard, (std::vector<std::string>{"recenter", "superFire"}));
   EXPECT_EQ(world->ReliveTimes, 1);
+}
+
+TEST_F(ZoneProgress, TheFirstMapsSurvivorComesInTheThirdSubLevelAndMovedSpawnsTakeOnlyEnemyPointsOutsideItsArea) {
+  ASSERT_TRUE(StartMainStreet(2));
+  Actor* player = world->CurrentPlayer.Get();
+  EnemySpawner* spawner = world->enemySpawner.Get();
+  ASSERT_TRUE(player && spawner);
+  const int seen = UserData::SeenSurvivalTimes;
+  ASSERT_TRUE(spawner->SpawnSurvival(player));
+  const Actor* captive = spawner->survival.Get();
+  ASSERT_NE(captive, nullptr);
+  ASSERT_NE(captive->SurvivalRescueInfo, nullptr);
+  EXPECT_EQ(captive->SurvivalRescueInfo->Id, StaticDatas::FirstLevelRescueId);
+  EXPECT_EQ(UserData::SeenSurvivalTimes, seen + 1);
+
+  // The survivor's own area is kept free; a spawn moved out of it never lands on the player's spawn, cover or exit.
+  const dusk::Vec3 at = captive->GetTransform().Position();
+  for (const auto& [name, anchor] : world->AnchorsInSurvivalArea)
+    EXPECT_LE(dusk::Distance(anchor->Position(), at), 3.0f) << name;
+  const auto& enemyPoints = world->CurrentTemplateInfo.EnemyPoints;
+  for (const auto& [name, anchor] : world->AnchorsOutSurvivalArea) {
+    EXPECT_GT(dusk::Distance(anchor->Position(), at), 3.0f) << name;
+    EXPECT_TRUE(std::find(enemyPoints.begin(), enemyPoints.end(), anchor) != enemyPoints.end()) << name;
+  }
+  EXPECT_FALSE(world->AnchorsOutSurvivalArea.empty());
+  EXPECT_LT(world->AnchorsInSurvivalArea.size() + world->AnchorsOutSurvivalArea.size(), world->Anchors.size());
+
+  // Another sub-level of the first map has none, and neither does a battle without its player.
+  menu->CurrentSubLevel = 1;
+  EXPECT_FALSE(spawner->SpawnSurvival(player));
+  EXPECT_TRUE(world->AnchorsOutSurvivalArea.empty());
+  menu->CurrentSubLevel = 2;
+  EXPECT_FALSE(spawner->SpawnSurvival(nullptr));
+  EXPECT_EQ(UserData::SeenSurvivalTimes, seen + 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ActorFixture.h"
 
+#include <cmath>
+
 #include "engine/animation/Register.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
@@ -79,11 +81,11 @@ Actor& ActorFixture::MakeActor(const std::string& name, int group, int hp) {
 
 void ActorFixture::SetPlayer(Actor& actor) { world->CurrentPlayer = &actor; }
 
-void ActorFixture::Give(Actor& actor, std::vector<int> ids, dusk::SceneObject* sender) {
+void ActorFixture::Give(Actor& actor, const std::vector<int>& ids, dusk::SceneObject* sender) {
   actor.ActorBuffManager->TriggerBuff(BuffTriggerEvent::AtOnce, &ids, sender ? sender : &actor.Owner(), Hit{}, true);
 }
 
-void ActorFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+void ActorFixture::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.02f))); }
 
 int ActorFixture::Running(const Actor& actor, int buffId) const {
   int n = 0;

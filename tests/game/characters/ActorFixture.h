@@ -39,7 +39,7 @@ class ActorFixture : public CoreFixture {
   /// Makes `actor` the battle world's player.
   void SetPlayer(Actor& actor);
   /// Fires AtOnce on the actor with these buffs, the actor itself as sender.
-  void Give(Actor& actor, std::vector<int> ids, dusk::SceneObject* sender = nullptr);
+  void Give(Actor& actor, const std::vector<int>& ids, dusk::SceneObject* sender = nullptr);
   /// Lets game time pass in frames of 0.02 s.
   void Seconds(float seconds);
   int Running(const Actor& actor, int buffId) const;

@@ -36,8 +36,8 @@ TEST_F(ActorRules, EnemyHealthAndDamageGrowWithThePlayerLevel) {
     float maxHealth;
     float damage;  ///< Of a record with Attack 10.
   };
-  const Case cases[] = {{0, 100, false, 157.5f, 10},  {19, 100, false, 450.0f, 20}, {20, 100, false, 465.0f, 31},
-                        {40, 100, false, 1380.0f, 0}, {0, 1000, true, 1530.0f, 20}, {20, 1000, true, 2760.0f, 62},
+  const Case cases[] = {{0, 100, false, 157.5f, 10},  {19, 100, false, 300.0f, 20}, {20, 100, false, 465.0f, 31},
+                        {40, 100, false, 1072.5f, 0}, {0, 1000, true, 1530.0f, 20}, {20, 1000, true, 2760.0f, 62},
                         {1, 100, false, 0, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -119,7 +119,7 @@ TEST_F(ActorRules, WithoutAPlayerNobodyIsThePlayerAndFriendsUseTheirOwnAttack) {
   EXPECT_FALSE(a.IsPlayer());
 }
 
-TEST_F(ActorRules, ABossHeadKillDropsTenTimesTheCoinsOnce) {
+TEST_F(ActorRules, ABossHeadKillDropsTenTimesTheCoinsOnceAndHugeRatiosSaturate) {
   EventDispatcher::AddEventListener(Texts::EventOnHeadShot, EventListener(&OnHeadShot));
   const int base = GameDataManager::GetBaseEnemyDropCoinCount(UserData::AdditionalLevel);
   auto boss = std::make_unique<ActorInfo>();
@@ -136,7 +136,25 @@ TEST_F(ActorRules, ABossHeadKillDropsTenTimesTheCoinsOnce) {
   headShotCoins = -1;
   a.DoDrop(true, nullptr);
   EXPECT_EQ(headShotCoins, -1);
+
+  // The ratios come from the remote configuration: a product past the integer range saturates, it does not wrap.
+  const int bossRatio = StaticDatas::BossCoinRatio;
+  StaticDatas::BossCoinRatio = std::numeric_limits<int>::max();
+  a.isDropped = false;
+  a.DoDrop(true, nullptr);
+  EXPECT_EQ(headShotCoins, std::numeric_limits<int>::max());
+  StaticDatas::BossCoinRatio = bossRatio;
   EventDispatcher::RemoveEventListener(Texts::EventOnHeadShot, EventListener(&OnHeadShot));
+}
+
+TEST_F(ActorRules, AHealthTopWornToZeroFillsNothing) {
+  Actor& a = MakeActor("Enemy");
+  a.CharacterHealth()->MaxHealth = 300;
+  a.CharacterHealth()->Health = 150;
+  EXPECT_FLOAT_EQ(a.HealthFraction(), 0.5f);
+  a.CharacterHealth()->MaxHealth = 0;
+  a.CharacterHealth()->Health = 0;
+  EXPECT_FLOAT_EQ(a.HealthFraction(), 0.0f);  // not 0 / 0
 }
 
 TEST_F(ActorRules, ASecondSetUpKeepsTheBuffManagerAndItsBuffs) {

@@ -23,8 +23,8 @@ struct Timers {
     EventDispatcher::RemoveEventListener(Texts::EventOnBuffTimerEnter, EventListener(&OnEnter));
     EventDispatcher::RemoveEventListener(Texts::EventOnBuffTimerExit, EventListener(&OnExit));
   }
-  static void OnEnter(BuffInstance b) { enters += b->StaticData.Id == id ? 1 : 0; }
-  static void OnExit(BuffInstance b) { exits += b->StaticData.Id == id ? 1 : 0; }
+  static void OnEnter(const BuffInstance& b) { enters += b->StaticData.Id == id ? 1 : 0; }
+  static void OnExit(const BuffInstance& b) { exits += b->StaticData.Id == id ? 1 : 0; }
   static inline int id = 0;
   static inline int enters = 0;
   static inline int exits = 0;
@@ -153,7 +153,7 @@ TEST_F(BuffEngine, CooldownChanceAndIgnoreBoss) {
   Actor& a = MakeActor("Target");
   Actor& sender = MakeActor("Sender", GameHelper::GroupPlayerId);
   std::vector<int> ids = {1};
-  auto hitWith = [&](std::vector<int> list) {
+  auto hitWith = [&](const std::vector<int>& list) {
     a.ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHit, &list, &sender.Owner(), Hit{}, false);
   };
   hitWith(ids);
@@ -267,6 +267,21 @@ TEST_F(BuffEngine, AttachBuffAttachesForItsDurationAndAttachedChainsCycle) {
   Seconds(1.0f);
   EXPECT_EQ(timers.enters, cycles);  // detached: no more cycles
   EXPECT_EQ(a.ActorBuffManager->hideMeshBuffCount, 0);
+}
+
+TEST_F(BuffEngine, AnAttachedTimedBuffReportsItsTimerForThePlayerOnly) {
+  BuffData timed;
+  timed.Id = 4;
+  timed.Duration = 3.0f;
+  Record(timed);
+  Actor& enemy = MakeActor("Enemy");
+  Actor& player = MakeActor("Player", GameHelper::GroupPlayerId);
+  SetPlayer(player);
+  Timers timers(4);
+  enemy.ActorBuffManager->AttachBuffToActor(4, &enemy.Owner(), nullptr);
+  EXPECT_EQ(timers.enters, 0);
+  player.ActorBuffManager->AttachBuffToActor(4, &player.Owner(), nullptr);
+  EXPECT_EQ(timers.enters, 1);
 }
 
 TEST_F(BuffEngine, OverridesOfTheSenderApplyToListedBuffsButNotToChains) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationFixture.h"
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/animation/MotionSampler.h"
 #include "engine/animation/Pose.h"
@@ -23,14 +24,7 @@ namespace {
 
 constexpr const char* kController = "Animations/Characters/Character";
 
-std::shared_ptr<const Skeleton> Humanoid() {
-  SetAssetRoot(DUSK_ASSETS_DIR);
-  RegisterAnimation();
-  std::string error;
-  auto skeleton = Skeleton::Load("Skeletons/Humanoid", &error).Shared();
-  EXPECT_TRUE(skeleton) << error;
-  return skeleton;
-}
+using dusk::test::Humanoid;
 
 /// Stands in for the game's hooks: counts entries and exits by hook name and keeps the time each exit saw.
 struct Calls {
@@ -542,10 +536,11 @@ TEST(CharacterClips, LocomotionLoopsAtItsSpeed) {
     const char* name;
     Vec3 metresPerSecond;
   };
-  for (Case c : {Case{"Walk", {0, 0, 1.5f}}, Case{"WalkBack", {0, 0, -1.1f}}, Case{"Run", {0, 0, 3.6f}},
-                 Case{"Sprint", {0, 0, 5.4f}}, Case{"StrafeLeft", {-1.2f, 0, 0}}, Case{"StrafeRight", {1.2f, 0, 0}},
-                 Case{"CrouchWalk", {0, 0, 0.9f}}, Case{"CoverLowWalkRight", {1.0f, 0, 0}},
-                 Case{"CoverTallWalkLeft", {-1.1f, 0, 0}}, Case{"ZombieCrawl", {0, 0, 0.6f}}}) {
+  for (const Case& c :
+       {Case{"Walk", {0, 0, 1.5f}}, Case{"WalkBack", {0, 0, -1.1f}}, Case{"Run", {0, 0, 3.6f}},
+        Case{"Sprint", {0, 0, 5.4f}}, Case{"StrafeLeft", {-1.2f, 0, 0}}, Case{"StrafeRight", {1.2f, 0, 0}},
+        Case{"CrouchWalk", {0, 0, 0.9f}}, Case{"CoverLowWalkRight", {1.0f, 0, 0}},
+        Case{"CoverTallWalkLeft", {-1.1f, 0, 0}}, Case{"ZombieCrawl", {0, 0, 0.6f}}}) {
     auto clip = Clip(c.name);
     ASSERT_TRUE(clip) << c.name;
     EXPECT_TRUE(clip->loop) << c.name;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LocomotionFixture.h"
 
 namespace duskline::test {
@@ -38,7 +40,20 @@ TEST_F(Walking, TheBodyTurnsTowardItsTargetInAnimatedSteps) {
   EXPECT_EQ(body.CurrentTurnStep(), 0) << "too small to animate";
 }
 
-using TakingCover = LocomotionFixture;
+/// Covers whose rear face the body stands just behind: q, one radius ahead of its feet, lies 0.1 behind the face.
+class TakingCover : public LocomotionFixture {
+ protected:
+  /// A body behind a cover 0.15 deep at z 2, at `x` along it.
+  CharacterMotor& MakeBodyBehindCover(float x = 0) { return MakeBody({x, 0, 2 - 0.075f - kRadius - 0.1f}); }
+  /// Such a body, settled on the ground, that asked to take the cover `seconds` ago.
+  CharacterMotor& TakeCover(float seconds, float x = 0) {
+    CharacterMotor& body = MakeBodyBehindCover(x);
+    Run(0.2f);
+    body.InputTakeCover();
+    Run(seconds);
+    return body;
+  }
+};
 
 /// Records where its body says it was teleported to.
 class TeleportLog final : public dusk::Component, public ICharacterPhysicsListener {
@@ -53,8 +68,7 @@ class TeleportLog final : public dusk::Component, public ICharacterPhysicsListen
 
 TEST_F(TakingCover, ATakenCoverIsHeldWalkedAlongAndLeftByWalkingAway) {
   Cover& cover = MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
-  // q, one radius ahead of the feet, lies 0.1 behind the rear face.
-  CharacterMotor& body = MakeBody({0, 0, 2 - 0.075f - kRadius - 0.1f});
+  CharacterMotor& body = MakeBodyBehindCover();
   Run(0.2f);
   EXPECT_FALSE(body.IsInCover());
   body.InputTakeCover();
@@ -81,10 +95,7 @@ TEST_F(TakingCover, ATakenCoverIsHeldWalkedAlongAndLeftByWalkingAway) {
 
 TEST_F(TakingCover, ACoverDestroyedUnderTheBodyIsLeft) {
   Cover& cover = MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
-  CharacterMotor& body = MakeBody({0, 0, 2 - 0.075f - kRadius - 0.1f});
-  Run(0.2f);
-  body.InputTakeCover();
-  Run(0.1f);
+  CharacterMotor& body = TakeCover(0.1f);
   ASSERT_TRUE(body.IsInCover());
   dusk::Destroy(cover.Owner());
   Run(0.5f);
@@ -93,17 +104,9 @@ TEST_F(TakingCover, ACoverDestroyedUnderTheBodyIsLeft) {
   EXPECT_EQ(body.PotentialCover(), nullptr);
 }
 
-}  // namespace
-}  // namespace duskline::test
-
-namespace duskline::test {
-namespace {
-
-using dusk::Vec3;
-
 TEST_F(TakingCover, ATakeAskedBetweenSearchesIsKeptForTheNextOne) {
   Cover& cover = MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
-  CharacterMotor& body = MakeBody({0, 0, 2 - 0.075f - kRadius - 0.1f});
+  CharacterMotor& body = MakeBodyBehindCover();
   Run(0.5f);
   body.InputTakeCover();  // once; the idle search interval is 10 s
   Frame();
@@ -117,10 +120,7 @@ TEST_F(TakingCover, ATakeAskedBetweenSearchesIsKeptForTheNextOne) {
 TEST_F(TakingCover, AnAiBodyWalksOntoTheNeighbouringCover) {
   Cover& left = MakeCover("left", {-1, 0, 2}, 0, 2, 1.8f);
   Cover& right = MakeCover("right", {1, 0, 2}, 0, 2, 1.8f);  // end to end: a gap would drop the cover
-  CharacterMotor& body = MakeBody({-1, 0, 2 - 0.075f - kRadius - 0.1f});
-  Run(0.2f);
-  body.InputTakeCover();
-  Run(0.5f);
+  CharacterMotor& body = TakeCover(0.5f, -1);
   ASSERT_EQ(body.CurrentCover(), &left);
   ASSERT_EQ(left.RightAdjacent, &right);
   Run(3, [&] { body.InputMovement(CharacterMovement({1, 0, 0}, 1, 0, false)); });
@@ -130,10 +130,7 @@ TEST_F(TakingCover, AnAiBodyWalksOntoTheNeighbouringCover) {
 
 TEST_F(TakingCover, ALowCoverLowersTheCapsule) {
   MakeCover("low", {0, 0, 2}, 0, 3, 1.0f);
-  CharacterMotor& body = MakeBody({0, 0, 2 - 0.075f - kRadius - 0.1f});
-  Run(0.2f);
-  body.InputTakeCover();
-  Run(1);
+  CharacterMotor& body = TakeCover(1);
   ASSERT_TRUE(body.IsInLowCover());
   EXPECT_NEAR(body.Capsule()->Height(), 0.75f, 0.02f);
   EXPECT_NEAR(body.Capsule()->Centre().y, 1 - (2 - body.Capsule()->Height()) / 2, 1e-4f) << "feet stay down";
@@ -159,6 +156,29 @@ TEST_F(TakingCover, ATeleportIntoACoverWithAClosedLeftEndUsesTheRightStandPoint)
   EXPECT_EQ(body.CurrentCover(), &cover) << "taken by the next search";
 }
 
+TEST_F(TakingCover, AStepOutStateWithNoStepUnderWayLeavesTheBodyWhereItStands) {
+  MakeCover("wall", {0, 0, 2}, 0, 4, 1.8f);
+  CharacterMotor& body = TakeCover(1);
+  ASSERT_TRUE(body.IsInTallCover());
+  ASSERT_FALSE(body.IsInAnySideOffset());
+  dusk::AnimatorRuntime& animator = body.Owner().GetComponent<dusk::Animator>()->Runtime();
+  // The step-out state plays on its own, as it does once walking has ended the step it carried, or after the
+  // cover was left in the middle of it.
+  const auto drift = [&] {
+    const Vec3 start = body.GetTransform().Position();
+    animator.SetFloat("CoverOffsetDirection", 1);
+    animator.SetTrigger("CornerAim");
+    float most = 0;
+    Run(0.4f, [&] { most = std::max(most, dusk::Distance(body.GetTransform().Position(), start)); });
+    return most;
+  };
+  EXPECT_LT(drift(), 0.02f) << "in cover";
+  body.InputLeaveCover();
+  Run(0.2f);
+  ASSERT_FALSE(body.IsInCover());
+  EXPECT_LT(drift(), 0.02f) << "out of cover";
+}
+
 TEST_F(Walking, ARollEndsThroughItsAnimation) {
   CharacterMotor& body = MakeBody({0, 0, 0});
   Run(0.2f);
@@ -169,14 +189,6 @@ TEST_F(Walking, ARollEndsThroughItsAnimation) {
   EXPECT_FALSE(body.IsRolling()) << "the roll state's hook ends it";
   EXPECT_GT(body.GetTransform().Position().z, 0.5f) << "moved by the roll's root motion";
 }
-
-}  // namespace
-}  // namespace duskline::test
-
-namespace duskline::test {
-namespace {
-
-using dusk::Vec3;
 
 TEST_F(Walking, ABodyOffALedgeFallsAndSlidesAwayFromIt) {
   Solid("tower", {-2, 2.5f, 0}, {4, 5, 4});  // top at 5, east edge at x = 0
@@ -205,12 +217,6 @@ TEST_F(Walking, ADeadBodyOnlyTellsTheAnimatorItIsDead) {
   EXPECT_FALSE(animator.GetBool("IsUsingWeapon"));
   EXPECT_EQ(animator.GetFloat("MovementSpeed"), speed) << "nothing else changes";
 }
-
-}  // namespace
-}  // namespace duskline::test
-
-namespace duskline::test {
-namespace {
 
 TEST_F(Walking, TheHooksOfAnAnimatorWithoutAMotorDoNothing) {
   std::vector<std::string> problems;

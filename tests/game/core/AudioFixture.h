@@ -2,6 +2,7 @@
 // A world with a running (silent) sound system, made-up clips of known length, and counts of the objects that
 // sounds live on.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ class AudioFixture : public CoreFixture {
   }
 
   /// Real seconds in frames of 50 ms, whatever the time scale.
-  void Run(float seconds) { Frames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
+  void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.05f)), 0.05f); }
 };
 
 }  // namespace duskline::test

@@ -177,6 +177,7 @@ TEST_F(GameHelperFiles, StaticTablesAreJsonResources) {
   std::filesystem::create_directories(root / "Datas");
   ASSERT_TRUE(dusk::WriteFileAtomic((root / "Datas" / "Things.json").string(),
                                     R"([{"Id":1,"Name":"a"},{"Id":2,"Values":[3]}])"));
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since SetAssetRoot changes what it names
   std::string previous = dusk::AssetRoot();
   dusk::SetAssetRoot(root.string());
   auto things = GameHelper::ReadDataServiceRequest<std::vector<Record>>("Datas/Things");

@@ -120,6 +120,7 @@ TEST_F(GameLauncherTest, AProfileSurvivesARestartAndASaveWithoutAChangeStoresThe
   EXPECT_EQ(UserData::UnlockedWeaponIds, (std::vector<int>{1001, 1012}));
   EXPECT_EQ(UserData::LoginTimes, 2);
   UserData::SaveUserData();
+  ASSERT_TRUE(store->WaitForWrites());
   UserData::SaveUserData();
   EXPECT_FALSE(store->HasUnflushedChanges());
   EXPECT_EQ(store->GetString(Texts::PPKey_CharacterInventorysDict), inventory);

@@ -273,9 +273,8 @@ TEST(GameDataRecords, AbsentMembersKeepTheirDefaults) {
   dusk::ReadContext ctx;
   ctx.strict = false;
   ASSERT_TRUE(dusk::ReadRecord(json, reward, ctx));
-  OverrideProbInfo applied = OverrideProbInfo::From(reward);
-  EXPECT_EQ(applied.AssignFactor, -1.0f);
-  EXPECT_EQ(applied.EnemyMaxCount, -1);
+  EXPECT_EQ(reward.InterveneAssignFactor, -1.0f);
+  EXPECT_EQ(reward.EnemyMaxCount, -1);
   ASSERT_TRUE(dusk::Json::Parse(R"({"Type": 5, "Id": 1001})", json));
   QuestRewardInfo quest;
   ASSERT_TRUE(dusk::ReadRecord(json, quest, ctx));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "game/data/DataFixture.h"
@@ -88,6 +90,37 @@ TEST_F(ShippedTables, TheTutorialWeaponsComeFirstInTheirSlots) {
   EXPECT_EQ(GameDataManager::WeaponDicBySlot.Find(1)->front()->ID, 1023);
   // The first upgrade of the middle weapon is affordable early.
   EXPECT_LE(GameDataManager::GetWeaponLevelInfo(1023, 0)->Coins, 200);
+}
+
+// The Rooftops lend the sniper rifle at the level the player raised it to, for sub-levels 14 to 17 (player levels 13
+// to 16), where each of its shots costs seconds of slowed time: unraised it needs many body shots a zombie, raised
+// three times one.
+TEST_F(ShippedTables, TheRoofsRifleNeedsManyShotsUnraisedAndOneOnceRaised) {
+  const BigMapInfo& roofs = GameDataManager::BigMapInfos[2];
+  ASSERT_TRUE(roofs.SniperMode);
+  int rifle = 0;
+  for (const auto& [slot, id] : roofs.AssignSlotWeaponDic) rifle = id;
+  int weakest = std::numeric_limits<int>::max();
+  int strongest = 0;
+  for (const WaveInfo& wave : GameDataManager::LevelInfos)
+    for (const SpawnInfo& entry : wave.SpawnInfos) {
+      const ActorInfo* actor = GameDataManager::FindActorInfo(entry.Actor);
+      if (!actor || actor->IsBoss) continue;
+      for (int level = roofs.UnlockLevel; level < roofs.UnlockLevel + roofs.WaveCount; ++level) {
+        const int n = level + 1;
+        const int sections = (n + StaticDatas::EnemyHPLevelSection - 1) / StaticDatas::EnemyHPLevelSection;
+        const int health =
+            static_cast<int>(StaticDatas::EnemyHpDynamicFactor *
+                             static_cast<float>(actor->HP + static_cast<int>(StaticDatas::EnemyHPFactor *
+                                                                             static_cast<float>(n * sections))));
+        weakest = std::min(weakest, health);
+        strongest = std::max(strongest, health);
+      }
+    }
+  ASSERT_GT(strongest, 0);
+  EXPECT_EQ(GameDataManager::FindWeaponInfo(rifle)->LevelAttackGrow, 0);
+  EXPECT_LT(GameDataManager::GetWeaponLevelInfo(rifle, 0)->Attack * 5, weakest);
+  EXPECT_GE(GameDataManager::GetWeaponLevelInfo(rifle, 3)->Attack, strongest);
 }
 
 TEST_F(ShippedTables, IndexesHoldTheTablesOwnRecords) {

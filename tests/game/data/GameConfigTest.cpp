@@ -101,7 +101,7 @@ TEST_F(GameConfigRecord, ADivisorOfZeroOrLessKeepsItsConstant) {
       GameConfigUpdate::DoUpdateConfig(Read(text, ConfigRead::AddToDefaults), false);
       EXPECT_TRUE(Logged(name));
       EXPECT_EQ(S::GeneralFormulaGrowDan, 20);
-      EXPECT_EQ(S::EnemyHPLevelSection, 13);
+      EXPECT_EQ(S::EnemyHPLevelSection, 20);
       EXPECT_EQ(S::EnemyDropCoinFactor, 3.0f);
       EXPECT_EQ(S::TalentTrainingHeadShotDan, 5.0f);
       EXPECT_EQ(S::TalentTrainingPriceBuyTimesDan, 5.0f);

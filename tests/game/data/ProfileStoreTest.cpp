@@ -81,8 +81,9 @@ TEST_F(Profile, SavesWithoutAChangeStoreIdenticalTexts) {
                                    Texts::PPKey_TalentTrainingDic};
   std::vector<std::string> first;
   for (std::string_view key : keys) first.push_back(store->GetString(key));
+  ASSERT_TRUE(store->WaitForWrites());
   UserData::SaveUserData();
-  EXPECT_FALSE(store->HasUnflushedChanges());
+  EXPECT_FALSE(store->HasUnflushedChanges()) << "the second save changed nothing";
   // A restart in between changes nothing either, apart from the start counter.
   Restart();
   UserData::SaveUserData();

@@ -102,6 +102,29 @@ TEST_F(AimInputTest, ACoverSwitchRunsToTheCoverPointAndNotToTheCoverStandingBesi
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+TEST_F(AimInputTest, ThePlayerGoesBackToItsCoverAfterOneUnbrokenSecondOutOfItAndNeverWhileRiding) {
+  dusk::SceneObject& point = w.Create("A1");
+  point.GetTransform().SetPosition(player.object->GetTransform().Position());
+  world->PlayerCovers = {&point.GetTransform()};
+  player.actor->CurrentCoverIndex = 0;
+  // The player has stood out of cover since it was made; a ride breaks that stretch.
+  player.actor->IsRunElevator = true;
+  Frames(50);
+  EXPECT_FALSE(input->IsCoverSwitching) << "no return while riding";
+  player.actor->IsRunElevator = false;
+  Frames(30);
+  EXPECT_FALSE(input->IsCoverSwitching) << "0.6 s out of cover is not enough";
+  player.actor->IsRunElevator = true;
+  Frames(1);
+  player.actor->IsRunElevator = false;
+  Frames(30);
+  EXPECT_FALSE(input->IsCoverSwitching) << "two stretches of 0.6 s do not add up";
+  Frames(25);
+  EXPECT_TRUE(input->IsCoverSwitching) << "1.1 s in one stretch sends the player back";
+  EXPECT_EQ(player.actor->CurrentCoverIndex, 0);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(AimInputTest, TheKeyboardsReloadButtonReloadsAndOtherKeysDoNot) {
   gun->LoadedBullets = 10;
   dusk::Input keys;

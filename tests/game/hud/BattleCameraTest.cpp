@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/components/RenderSystem.h"
+#include "game/core/GameRandom.h"
 #include "game/hud/HudFixture.h"
 
 namespace duskline::test {
@@ -72,7 +73,9 @@ TEST_F(BattleCameraTest, ARecoilShakeReachesTheCameraOnlyFromItsTarget) {
   ThirdPersonCamera::Shake(other.motor, 2, 1);
   EXPECT_EQ(LargestShake(20), 0);
   ThirdPersonCamera::Shake(player.motor, 2, 1);
+  const uint64_t outcomes = GameRandom().State();
   EXPECT_GT(LargestShake(20), 0);
+  EXPECT_EQ(GameRandom().State(), outcomes) << "a shake only shows: it leaves the game's generator alone";
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/DynamicBuffData.h"
@@ -108,6 +109,32 @@ TEST_F(HudPanelTest, HealthUpdatesFillTheBarAndWarnBelowATenth) {
   }
 }
 
+TEST_F(HudPanelTest, ABuffTimerRowClosesOnlyWithTheInstanceItShows) {
+  dusk::SceneObject& prototype = w.CreatePrototype("UI/Test/BuffTimerItem");
+  prototype.AddComponent<BuffTimerItem>();
+  hud->BuffTimerItemPrefab = dusk::Asset<dusk::Template>(
+      std::make_shared<dusk::Template>("UI/Test/BuffTimerItem", prototype), "UI/Test/BuffTimerItem");
+  hud->BuffTimerParent = &w.Create("Timers", &hud->Owner().GetTransform()).GetTransform();
+  auto timed = [] {
+    auto b = std::make_shared<DynamicBuffData>();
+    b->StaticData.Id = 7;
+    b->RealDuration = 10.0f;
+    return b;
+  };
+  const auto mine = timed();
+  const auto theirs = timed();  // the same buff running on another actor
+  EventDispatcher::TriggerEvent(Texts::EventOnBuffTimerEnter, mine);
+  ASSERT_NE(hud->BuffTimerItemDic.Find(7), nullptr);
+  EventDispatcher::TriggerEvent(Texts::EventOnBuffTimerExit, theirs);
+  const dusk::Ref<BuffTimerItem>* row = hud->BuffTimerItemDic.Find(7);
+  ASSERT_NE(row, nullptr) << "another actor's instance ending leaves the player's row";
+  ASSERT_NE(row->Get(), nullptr);
+  EXPECT_EQ((*row)->Buff(), mine.get());
+  EventDispatcher::TriggerEvent(Texts::EventOnBuffTimerExit, mine);
+  EXPECT_EQ(hud->BuffTimerItemDic.Find(7), nullptr);
+  EXPECT_TRUE(faults.empty());
+}
+
 TEST_F(HudPanelTest, ABuffEffectIndexOutsideTheListIsLoggedAndChangesNothing) {
   dusk::SceneObject& first = *hud->BuffUIEffects[0];
   first.SetActive(true);
@@ -198,6 +225,33 @@ TEST_F(HudPanelTest, ALockedSlotOrTheCurrentSlotDoesNotChangeTheWeapon) {
   hud->WeaponAmmoBar(0)->OnPress();
   EXPECT_EQ(inventory->CurrentSlotId(), 0);
   EXPECT_EQ(world->UsedWeaponSlotIds, std::vector<int>({0}));
+}
+
+TEST_F(HudPanelTest, TheInUseFrameFollowsTheSlotInHandAlsoAfterTheSlotWasReset) {
+  Arm();
+  AmmoBar* first = hud->WeaponAmmoBar(0);
+  dusk::SceneObject& frame = w.Create("Selected", &first->GetTransform());
+  frame.SetActive(false);
+  first->BackgroundRect = &frame;
+  Frames(1);
+  EXPECT_TRUE(frame.ActiveSelf()) << "the gun in hand from the start";
+  // A player without slot 0 clears the bar; a later one holds that slot's gun from the start again.
+  first->Reset();
+  EXPECT_FALSE(frame.ActiveSelf());
+  first->Motor = player.motor;
+  first->Target = gun;
+  first->Init();
+  Frames(1);
+  EXPECT_TRUE(frame.ActiveSelf());
+  hud->WeaponAmmoBar(1)->OnPress();
+  Frames(80);
+  EXPECT_FALSE(frame.ActiveSelf()) << "another slot in hand";
+
+  AmmoBar* super = hud->WeaponAmmoBar(AmmoBar::SuperFireSlot);
+  dusk::SceneObject& lit = w.Create("SuperFireSelected", &super->GetTransform());
+  super->BackgroundRect = &lit;
+  super->Reset();
+  EXPECT_FALSE(lit.ActiveSelf()) << "the super-fire slot's frame goes out too";
 }
 
 TEST(HudTextsTest, AmmoAndGrenadeCounts) {

@@ -107,7 +107,11 @@ TEST_F(GuideManagerTest, FirstStepsPointAtPlayThenTheFirePad) {
   EXPECT_FALSE(Guiding());
   EXPECT_EQ(panel->Overlay(), nullptr);
   EXPECT_EQ(recorded.Last("EventGuideFinish").Dump(), R"({"guide":"101","guide_name":"点击开始游戏"})");
-  EXPECT_EQ(recorded.Last("vq_guide").Dump(), R"({"guide_id":"101","guide_name":"点击开始游戏"})");
+  dusk::Json guide = recorded.Last("vq_guide");
+  ASSERT_TRUE(guide.IsObject());
+  EXPECT_EQ(guide["guide_id"].AsString(), "101");
+  EXPECT_EQ(guide["guide_name"].AsString(), "点击开始游戏");
+  EXPECT_TRUE(guide.Find("lev")) << "the step's event carries the progress header";
 
   Event(E::StartPlay);
   EXPECT_EQ(State(102), S::Guiding);

@@ -71,7 +71,7 @@ TEST_F(MapListTest, TheMapInViewSetsLabelsArrowsAndTheStartButton) {
   m.BtnStartGame = Object("Start");
   UserData::AdditionalLevel = 14;
   m.OnUpdateMapMenu();
-  const std::string endless = Texts::String_Infinite();
+  const std::string& endless = Texts::String_Infinite();
   m.OnScrollViewEndDrag(3);
   EXPECT_EQ(m.TextBigLevelUp->GetText(), "3");
   EXPECT_EQ(m.TextBigLevelMiddle->GetText(), "4");

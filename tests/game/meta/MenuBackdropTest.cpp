@@ -87,6 +87,7 @@ TEST_F(MenuBackdropTest, WalkerPastTheViewerReturnsIntoTheFog) {
 }
 
 TEST_F(MenuBackdropTest, ShippedStreetWalksItsZombiesUnderTheDefaultSun) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since SetAssetRoot changes what it names
   std::string previousRoot = dusk::AssetRoot();
   dusk::SetAssetRoot(DUSK_ASSETS_DIR);
   dusk::Template::RegisterLoader();

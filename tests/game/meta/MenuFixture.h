@@ -31,7 +31,10 @@ class RecordedEvents final : public ServiceSink {
   void Send(std::string_view service, std::string_view event, const dusk::Json& values) override {
     if (service == kAnalytics) sent.emplace_back(std::string(event), values);
   }
-  std::string Call(std::string_view, std::string_view, const dusk::Json&) override { return ""; }
+  std::string Call(std::string_view service, std::string_view method, const dusk::Json& args) override {
+    if (service == kActivity) called.emplace_back(std::string(method), args);
+    return "";
+  }
   /// The values of the last event of that name; null when none was sent.
   dusk::Json Last(std::string_view name) const {
     for (auto it = sent.rbegin(); it != sent.rend(); ++it)
@@ -44,6 +47,8 @@ class RecordedEvents final : public ServiceSink {
     return n;
   }
   std::vector<std::pair<std::string, dusk::Json>> sent;
+  /// The activity's method calls with their arguments.
+  std::vector<std::pair<std::string, dusk::Json>> called;
 };
 
 class MenuFixture : public ProfileFixture {

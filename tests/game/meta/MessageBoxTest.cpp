@@ -50,7 +50,7 @@ class MessageBoxTest : public ::testing::Test {
     EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
   }
   bool Showing() const { return box->MessageBoxPanel->ActiveSelf(); }
-  MessageBoxModel Recording(std::string name) {
+  MessageBoxModel Recording(const std::string& name) {
     MessageBoxModel m;
     m.OKCallback = [this, name] { ran.push_back(name + " ok"); };
     m.CloseCallback = [this, name] { ran.push_back(name + " close"); };

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GameLoader.h"
+#include "game/core/GameRandom.h"
 #include "game/data/UserData.h"
 #include "game/meta/quests/QuestRewardPanel.h"
 #include "game/meta/quests/QuestsItem.h"
@@ -139,8 +140,10 @@ TEST_F(QuestScreens, TheTakeButtonPaysThePlainDiamondsLaterAndOnlyOnce) {
     }
   ASSERT_TRUE(reward->Owner().ActiveInHierarchy());
   const int before = UserData::Diamond;
+  const uint64_t outcomes = GameRandom().State();
   reward->OnClickBtnGet();
   reward->OnClickBtnGet();  // a second tap in the same frame
+  EXPECT_EQ(GameRandom().State(), outcomes) << "the diamonds' flight only shows";
   EXPECT_FALSE(reward->Owner().ActiveInHierarchy());
   EXPECT_EQ(UserData::Diamond, before);
   for (int i = 0; i < 70; ++i) w.Step(1.0f / 40.0f);

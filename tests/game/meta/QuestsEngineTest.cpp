@@ -10,6 +10,7 @@
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameLoader.h"
+#include "game/core/GameRandom.h"
 #include "game/data/UserData.h"
 #include "game/meta/EraseAllData.h"
 #include "game/meta/GameMenu.h"
@@ -137,8 +138,10 @@ TEST_F(QuestsEngine, AClaimUnlocksAtOnceAndPaysItsCoinsLaterOnce) {
 
   Quests().Check(CompleteType::HeadKill, 0, 0, 2);
   ASSERT_EQ(Record(1).QuestsState, QuestsState::Finished);
+  const uint64_t outcomes = GameRandom().State();
   Quests().Reward(1, dusk::Vec3(0));
   Quests().Reward(1, dusk::Vec3(0));  // a second tap
+  EXPECT_EQ(GameRandom().State(), outcomes) << "the fly effects only show: they leave the game's generator alone";
   EXPECT_EQ(Record(1).QuestsState, QuestsState::Rewarded);
   EXPECT_EQ(coinFlights, 2) << "one fly effect per coin reward, at once";
   EXPECT_EQ(UserData::UnlockedWeaponIds, (std::vector<int>{1001, 1023}));

@@ -6,11 +6,14 @@
 #include <climits>
 
 #include "MenuFixture.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/hud/BattleHUDPanel.h"
 #include "game/meta/LosePanel.h"
 #include "game/meta/PositionController.h"
 #include "game/meta/WinPanel.h"
@@ -85,6 +88,42 @@ TEST_F(ResultPanelTest, AWaveResultWithoutAVideoClosesOnNextAndLetsTheSpawnerGoO
   panel.OnClickNext();
   EXPECT_FALSE(panel.Owner().ActiveSelf());
   EXPECT_FALSE(m.IsShowingWaveResult);
+}
+
+// The wave result brings the menu's weapon-slot buttons up along the bottom edge, where the battle's slot rows and
+// reload button stand: those hide while it is open, so that no row shows through the other, and on Next exactly the
+// ones that were shown come back.
+TEST_F(ResultPanelTest, AWaveResultShowsTheMenuSlotsInPlaceOfTheBattleRows) {
+  GameMenu& m = MakeMenu();
+  m.SlotButtons = &w.Create("SlotButtons");
+  m.SlotButtons->SetActive(false);
+  dusk::SceneObject& hudRoot = w.Create("BattleHUD");
+  BattleHUDPanel* hud = hudRoot.AddComponent<BattleHUDPanel>();
+  dusk::SceneObject* normal = Object("NormalSlots", hudRoot);
+  dusk::SceneObject* temp = Object("TempSlots", hudRoot);
+  dusk::SceneObject* reload = Object("Reload", hudRoot);
+  hud->NormalSlotAnim = normal->AddComponent<dusk::ClipAnimation>();
+  hud->TempWeaponSlotAnim = temp->AddComponent<dusk::ClipAnimation>();
+  hud->ImgReloadWeaponBg = reload->AddComponent<dusk::Image>();
+  temp->SetActive(false);
+  m.BattleHUD = hud;
+  WinPanel& panel = MakeWinPanel();
+
+  panel.Init(false);
+  EXPECT_TRUE(m.SlotButtons->ActiveSelf());
+  EXPECT_FALSE(normal->ActiveSelf());
+  EXPECT_FALSE(reload->ActiveSelf());
+  panel.OnClickNext();
+  EXPECT_FALSE(m.SlotButtons->ActiveSelf());
+  EXPECT_TRUE(normal->ActiveSelf());
+  EXPECT_TRUE(reload->ActiveSelf());
+  EXPECT_FALSE(temp->ActiveSelf()) << "hidden before the result opened";
+
+  // The map result never brings the menu's buttons up, so the battle's rows stay.
+  panel.Owner().SetActive(true);
+  panel.Init(true);
+  EXPECT_FALSE(m.SlotButtons->ActiveSelf());
+  EXPECT_TRUE(normal->ActiveSelf());
 }
 
 TEST_F(ResultPanelTest, AReelResultBelowTwoStillLeadsToGetWhichPaysOnce) {

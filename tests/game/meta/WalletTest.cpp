@@ -63,6 +63,18 @@ TEST_F(WalletTest, ADiamondSpendLowersTheTotalAndReportsTheAmount) {
   EXPECT_EQ(values["coin_num"].AsString(), "50");
   EXPECT_EQ(values["coin_type"].AsString(), "钻石");
   EXPECT_EQ(values["coin_left"].AsString(), "30");
+  EXPECT_TRUE(values.Find("lev")) << "wallet events carry the progress header";
+  // The activity gets the header and the pairs as JSON text, numbers as numbers.
+  ASSERT_FALSE(recorded.called.empty());
+  EXPECT_EQ(recorded.called.back().first, "logEvent");
+  const dusk::Json& args = recorded.called.back().second;
+  ASSERT_EQ(args.Size(), 2u);
+  EXPECT_EQ(args[0].AsString(), "vq_cost_coins");
+  dusk::Json text;
+  ASSERT_TRUE(dusk::Json::Parse(args[1].AsString(), text));
+  EXPECT_TRUE(text.Find("max_score_id"));
+  EXPECT_EQ(text["coin_num"].Dump(), "50");
+  EXPECT_EQ(text["coin_type"].AsString(), "钻石");
 }
 
 TEST_F(WalletTest, KillCoinsGoToTheirCacheAndTheWallet) {

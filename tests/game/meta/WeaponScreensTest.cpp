@@ -69,6 +69,15 @@ class WeaponScreensTest : public MenuFixture {
       if (cell.Get() && cell->WeaponId() == weaponId) return cell.Get();
     return nullptr;
   }
+  /// Slot 0's list opened while the menu offers weapon 1003's trial and its video has been watched; 1002 is owned.
+  void OpenListWithAWatchedTrial() {
+    UserData::UnlockedWeaponIds.push_back(1002);
+    menu->ShowingWeaponCanTrialId = 1003;
+    menu->ShowingWeaponCanTrialSlotId = 0;
+    menu->HasSeenWeaopnTrialVideo = true;
+    menu->IsChooseTrialWeapon = true;
+    bar->OnClickBtnSwitchWeapon(0);
+  }
 
   WeaponListPanel* list = nullptr;
   SlotButtonsGroup* bar = nullptr;
@@ -213,12 +222,7 @@ TEST_F(WeaponScreensTest, AGradeWithoutASpriteLeavesTheCellsOwn) {
 }
 
 TEST_F(WeaponScreensTest, LeavingAWatchedTrialAsksFirstAndTheTrialCanBeTakenBackWithoutAVideo) {
-  UserData::UnlockedWeaponIds.push_back(1002);
-  menu->ShowingWeaponCanTrialId = 1003;
-  menu->ShowingWeaponCanTrialSlotId = 0;
-  menu->HasSeenWeaopnTrialVideo = true;
-  menu->IsChooseTrialWeapon = true;
-  bar->OnClickBtnSwitchWeapon(0);
+  OpenListWithAWatchedTrial();
   WeaponListItem& trial = *Cell(1003);
   EXPECT_TRUE(trial.isTrial);
   EXPECT_TRUE(trial.ImgUsed->ActiveSelf());
@@ -338,12 +342,7 @@ TEST_F(WeaponScreensTest, TheTutorialCountsTheSlotTwoTapAndOnlySelectionsThatGoT
   EXPECT_EQ(state(120), GuideState::Finished) << "the tap ends the step before the price is settled";
 
   guide.OnLateUpdate();
-  UserData::UnlockedWeaponIds.push_back(1002);
-  menu->ShowingWeaponCanTrialId = 1003;
-  menu->ShowingWeaponCanTrialSlotId = 0;
-  menu->HasSeenWeaopnTrialVideo = true;
-  menu->IsChooseTrialWeapon = true;
-  bar->OnClickBtnSwitchWeapon(0);
+  OpenListWithAWatchedTrial();
   UserData::GuideInfoDic.Find(104)->GuideState = GuideState::Guiding;
   EXPECT_EQ(CountMessageBoxes([&] { Cell(1002)->OnClickSelect(); }), 1);
   EXPECT_EQ(state(104), GuideState::Guiding) << "the unequip box is not answered yet";

@@ -46,7 +46,7 @@ class CarriersScene : public SceneFixture {
     Actor& actor = *body.GetComponent<Actor>();
     actor.GroupId = GameHelper::GroupEnemyId;
     actor.Info = info;
-    EnemySpawner::AttachCarrier(actor, type);
+    EnemySpawner::AttachCarrier(actor, type, position, body.GetTransform().Rotation());
     actor.Init(info, nullptr);
     return actor;
   }

@@ -23,6 +23,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/Texts.h"
 #include "game/data/WeaponInfo.h"
+#include "game/hud/EffectHelpers.h"
 #include "game/hud/ThirdPersonCamera.h"
 
 namespace duskline::test {
@@ -271,6 +272,10 @@ TEST_F(LevelObjectsScene, TheTurretFiresThreeRoundsEveryTwoSecondsAndTheCarIsWre
   car.SendMessage("OnHit");
   EXPECT_FALSE(handler.isAlive);
   EXPECT_FALSE(turret.Enabled());
+  // The wreck stays: its muzzle fire stops, the car itself is not hidden with it.
+  ASSERT_TRUE(handler.FireEffectScript);
+  EXPECT_FALSE(handler.FireEffectScript->Enabled());
+  EXPECT_TRUE(car.ActiveSelf());
   EXPECT_TRUE(car.FindChild("Smoke")->ActiveSelf());
 }
 

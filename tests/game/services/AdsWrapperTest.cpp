@@ -209,6 +209,13 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsToShowGivesTheGameBack) {
   EXPECT_FALSE(loading);
   EXPECT_EQ(game.volume, 1);
   EXPECT_FALSE(listenerRan) << "a failed show is not an end";
+  // Nor is a later failed load: the game, paused meanwhile for a rewarded video, stays paused.
+  game.VideoPause();
+  QuollixEvents::onInterstitialAdLoadFailed(QuollixError{});
+  Frames(1);
+  EXPECT_FALSE(listenerRan);
+  EXPECT_TRUE(game.paused) << "the failed show's end listener ran on a later load failure";
+  game.VideoResume();
   provider.loaded = false;
   EXPECT_FALSE(Quollix::Agent().isInterstitialReady());
   EXPECT_EQ(provider.units.size(), 2u) << "the spent interstitial was dropped, so a new one loads";

@@ -12,6 +12,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "game/characters/Actor.h"
+#include "game/weapons/WeaponAnimationHooks.h"
 
 namespace duskline {
 namespace {
@@ -357,6 +358,18 @@ TEST_F(FirstPersonViewTest, AViewDestroyedWhileLoadedLeavesTheRegistry) {
   dusk::Destroy(*arms);
   Frames(1);
   EXPECT_TRUE(CharacterMotor::animatorToGunMap.empty());
+}
+
+// The shell-insert state hook ends or cancels the load of the motor whose gun's view is drawn: it finds that view
+// in the registry, so a view put away (or one that never registers) reaches no motor.
+TEST_F(FirstPersonViewTest, ShellInsertHookReachesOnlyTheMotorOfADrawnView) {
+  IGunAction& v = Load("Breaker");
+  EXPECT_EQ(InsertShellAnimation::MotorOf(Runtime()), motor);
+  v.OnUnload();
+  EXPECT_EQ(InsertShellAnimation::MotorOf(Runtime()), nullptr);
+  Restart();
+  Load("Pistol");
+  EXPECT_EQ(InsertShellAnimation::MotorOf(Runtime()), nullptr);
 }
 
 }  // namespace

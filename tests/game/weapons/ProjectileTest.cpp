@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/characters/Hit.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/GameHelper.h"
@@ -105,6 +106,38 @@ TEST_F(ProjectileTest, AWallWithinTheFirstStepEndsTheProjectileInItsStart) {
   EXPECT_TRUE(handle);
   Frames(55);
   EXPECT_FALSE(handle);
+}
+
+TEST_F(ProjectileTest, AnInterpolatedRoundTestsTheWholeOfItsPathWhateverTheFrameRate) {
+  // A 2 m step at 100 m/s and frames that fall between the steps, so that the transform shows the round up to a step
+  // behind its body: a thin wall anywhere along the path still stops it.
+  for (float frame : {0.013f, 0.03f, 0.047f}) {
+    for (float z = 3.1f; z < 12; z += 0.37f) {
+      dusk::SceneObject& wall = Wall({0, 0, z});
+      ProjectileScript& p = Fire(true);
+      p.GetComponent<dusk::RigidBody>()->SetInterpolate(true);
+      for (int i = 0; i < 60 && !p.IsDespawned(); ++i) w.Step(frame);
+      EXPECT_TRUE(p.IsDespawned()) << "frame " << frame << " s, wall at " << z << " m";
+      w.Destroy(wall);
+      w.Destroy(p.GetTransform().Owner());
+      Frames(1);
+    }
+  }
+}
+
+TEST_F(ProjectileTest, ARoundThatFliesOnThroughABodyTestsTheRestOfItsStep) {
+  // Its own side's shield lets it through at 4.75 m, within the step from 4 to 6 m; the wall 0.8 m behind still
+  // stops it there, not a step further on.
+  dusk::SceneObject& shielder = w.Create("shielder");
+  shielder.AddComponent<Actor>()->GroupId = GameHelper::GroupEnemyId;
+  dusk::SceneObject& shield = Wall({0, 0, 5});
+  shield.SetLayer(Layers::ResistantWallLayer);
+  shield.AddComponent<BodyPart>()->Owner = shielder.GetComponent<Actor>();
+  Wall({0, 0, 5.8f});
+  ProjectileScript& p = Fire(true);  // a spent round lingers while its trail fades
+  for (int i = 0; i < 10 && !p.IsDespawned(); ++i) Frames(1);
+  ASSERT_TRUE(p.IsDespawned());
+  EXPECT_NEAR(p.GetTransform().Position().z, 5.55f, 1e-2f);
 }
 
 TEST_F(ProjectileTest, ASniperRoundGetsItsFullSpeedInTheSlowMotionAndLandsWhereItWasAimedOnAMovingTarget) {

@@ -60,11 +60,7 @@ class RewardWeaponsTest : public test::ViewFixture {
     ASSERT_NO_FATAL_FAILURE(test::LoadShippedTables());  // guns write their level into the shared rows
   }
 
-  static const WeaponInfo& Row(int id) {
-    WeaponInfo* const* row = GameDataManager::WeaponInfoDic.Find(id);
-    EXPECT_TRUE(row && *row) << id;
-    return **row;
-  }
+  static const WeaponInfo& Row(int id) { return WeaponRow(id); }
   static size_t LevelCount(int id) {
     const std::vector<WeaponLevelInfo>* levels = GameDataManager::WeaponLevelInfos.Find(id);
     return levels ? levels->size() : 0;
@@ -78,12 +74,7 @@ class RewardWeaponsTest : public test::ViewFixture {
     actor->GroupId = GameHelper::GroupPlayerId;
     actor->Side = 1;
     motor = body.AddComponent<CharacterMotor>();
-    std::string error;
-    auto item = dusk::Asset<dusk::Template>::Load("Weapons/" + Row(id).PrefabName, &error);
-    EXPECT_TRUE(item) << error;
-    dusk::SceneObject& carried = item->Instantiate(at, dusk::kIdentity);
-    Gun* g = carried.GetComponent<Gun>();
-    EXPECT_NE(g, nullptr);
+    Gun* g = CarriedGun(Row(id), at);
     g->Init(motor);
     g->Error = 0;
     return *g;
@@ -111,15 +102,9 @@ TEST_F(RewardWeaponsTest, TemplatesCarryTheirRowsAndWhatTheyFire) {
   for (const Reward& r : kRewards) {
     const WeaponInfo& row = Row(r.id);
     SCOPED_TRACE(row.PrefabName);
-    std::string error;
-    auto item = dusk::Asset<dusk::Template>::Load("Weapons/" + row.PrefabName, &error);
-    ASSERT_TRUE(item) << error;
-    dusk::SceneObject& carried = item->Instantiate();
-    Gun* g = carried.GetComponent<Gun>();
+    Gun* g = CarriedGun(row);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->WeaponId, row.ID);
-    ASSERT_TRUE(g->FirstPersonPerfab);
-    EXPECT_EQ(g->FirstPersonPerfab.Path(), "Weapons/FirstPerson/" + row.PrefabName);
+    dusk::SceneObject& carried = g->Owner();
     ASSERT_NE(carried.GetComponent<GunEffects>(), nullptr);
     EXPECT_TRUE(carried.GetComponent<GunEffects>()->Fire);
     ASSERT_NE(carried.FindChild("Aim"), nullptr);

@@ -40,12 +40,7 @@ class RotaryGunTest : public test::ViewFixture {
   }
   static void TearDownTestSuite() { GameDataManager::Clear(); }
 
-  const WeaponInfo& Row(const Rotary& r) const {
-    const int id = WeaponIdOf(r);
-    WeaponInfo* const* row = GameDataManager::WeaponInfoDic.Find(id);
-    EXPECT_TRUE(row && *row) << id;
-    return **row;
-  }
+  const WeaponInfo& Row(const Rotary& r) const { return WeaponRow(WeaponIdOf(r)); }
   FirstPersonView& Base() const { return *dynamic_cast<FirstPersonView*>(view); }
 
   /// The cluster's turn about the barrels' axis, in degrees within one barrel spacing [0, spacing).
@@ -63,19 +58,13 @@ TEST_F(RotaryGunTest, TemplatesCarryTheirTableRows) {
   for (const Rotary& r : kRotaries) {
     const WeaponInfo& row = Row(r);
     SCOPED_TRACE(row.PrefabName);
-    std::string error;
-    auto item = dusk::Asset<dusk::Template>::Load("Weapons/" + row.PrefabName, &error);
-    ASSERT_TRUE(item) << error;
-    dusk::SceneObject& carried = item->Instantiate();
-    Gun* g = carried.GetComponent<Gun>();
+    Gun* g = CarriedGun(row);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->WeaponId, row.ID);
+    dusk::SceneObject& carried = g->Owner();
     EXPECT_EQ(static_cast<int>(g->Type), static_cast<int>(row.Type));
     EXPECT_EQ(g->Type, WeaponType::Minigun);
     EXPECT_EQ(g->ShootType, ShootType::Loop) << "one burst while the shots keep coming";
     EXPECT_GE(g->Rate, 12.0f) << "a rotary gun outpaces the rifle's 9 shots a second";
-    EXPECT_TRUE(g->FirstPersonPerfab);
-    EXPECT_EQ(g->FirstPersonPerfab.Path(), "Weapons/FirstPerson/" + row.PrefabName);
     auto* effects = carried.GetComponent<GunEffects>();
     ASSERT_NE(effects, nullptr);
     EXPECT_TRUE(effects->Fire);

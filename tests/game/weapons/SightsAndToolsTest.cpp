@@ -9,7 +9,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ai/AITools.h"
 #include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 #include "game/characters/WeaponDescription.h"
+#include "game/core/GameRandom.h"
 #include "game/weapons/BulletShield.h"
 #include "game/weapons/Flashlight.h"
 #include "game/weapons/Gun.h"
@@ -49,13 +51,18 @@ TEST_F(SightsAndTools, BeamFindsItsObstacleButNotItsOwnSide) {
   dusk::SceneObject& ally = Make("ally", {0, 0, 3});
   ally.SetLayer(Layers::CharacterLayer);
   ally.AddComponent<dusk::BoxCollider>();
-  ally.AddComponent<Actor>()->GroupId = 0;
+  Actor& allyActor = *ally.AddComponent<Actor>();
+  allyActor.GroupId = 0;
+  // A hit box of the ally's body, on the character layer as the bodies' bones are.
+  dusk::BoxCollider& hitBox = Box("ally hit box", {0, 0, 4}, Layers::CharacterLayer);
+  hitBox.Owner().AddComponent<BodyPart>()->Owner = &allyActor;
   Box("wall", {0, 0, 6}, Layers::EnvironmentLayer);  // front face at 5.75
 
   dusk::SceneObject& beam = Make("beam");
   auto& line = *beam.AddComponent<dusk::LineRenderer>();
   line.UseWorldSpace = false;
   line.Points = {dusk::Vec3(0.0f), dusk::Vec3(0.0f)};
+  const uint64_t outcomes = GameRandom().State();
   LaserScope& scope = *beam.AddComponent<LaserScope>();
   scope.CheckRayCast = true;
   scope.GroupId = 0;
@@ -65,6 +72,7 @@ TEST_F(SightsAndTools, BeamFindsItsObstacleButNotItsOwnSide) {
   dusk::Destroy(*world.Find("wall"));
   Frames(2);
   EXPECT_NEAR(line.Points[1].z, scope.MaxDistance, 1e-3f);
+  EXPECT_EQ(GameRandom().State(), outcomes) << "the beam's drift only shows: it leaves the game's generator alone";
 }
 
 TEST_F(SightsAndTools, ChainBeamIsPlacedOnlyByAssign) {

@@ -22,6 +22,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Register.h"
 #include "game/core/Register.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
 #include "game/hud/Register.h"
 #include "game/weapons/FirstPersonViews.h"
@@ -62,6 +63,33 @@ class ViewFixture : public ::testing::Test {
     dusk::World::Reset();
     dusk::AssetCache::Clear();
     CharacterMotor::animatorToGunMap.clear();
+  }
+
+  /// Weapon `id`'s row in the loaded tables.
+  static const WeaponInfo& WeaponRow(int id) {
+    WeaponInfo* const* row = GameDataManager::WeaponInfoDic.Find(id);
+    EXPECT_TRUE(row && *row) << id;
+    return **row;
+  }
+  /// The carried template of `row` ("Weapons/" + its prefab), instantiated at `at`, and the gun on it, which carries
+  /// the row's id and names the row's first-person view; null, with a failure, where the template or its gun is
+  /// missing.
+  static Gun* CarriedGun(const WeaponInfo& row, dusk::Vec3 at = dusk::Vec3(0.0f)) {
+    std::string error;
+    auto item = dusk::Asset<dusk::Template>::Load("Weapons/" + row.PrefabName, &error);
+    if (!item) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    Gun* g = item->Instantiate(at, dusk::kIdentity).GetComponent<Gun>();
+    if (!g) {
+      ADD_FAILURE() << "no gun on " << row.PrefabName;
+      return nullptr;
+    }
+    EXPECT_EQ(g->WeaponId, row.ID);
+    EXPECT_TRUE(g->FirstPersonPerfab);
+    EXPECT_EQ(g->FirstPersonPerfab.Path(), "Weapons/FirstPerson/" + row.PrefabName);
+    return g;
   }
 
   /// The view of "Weapons/FirstPerson/" + name at the weapon's saved level index, set up and drawn in.

@@ -48,11 +48,9 @@ class Camera final : public Component {
   const CameraView& View() const;
   float Aspect() const { return View().Aspect(); }
   Vec3 WorldToViewportPoint(Vec3 world) const { return View().WorldToViewport(world); }
-  Vec3 ViewportToWorldPoint(Vec3 viewport) const { return View().ViewportToWorld(viewport); }
   Vec3 WorldToScreenPoint(Vec3 world) const { return View().WorldToScreen(world); }
   Vec3 ScreenToWorldPoint(Vec3 screen) const { return View().ScreenToWorld(screen); }
   Vec3 ViewportToScreenPoint(Vec3 viewport) const { return View().ViewportToScreen(viewport); }
-  Vec3 ScreenToViewportPoint(Vec3 screen) const { return View().ScreenToViewport(screen); }
   Ray ScreenPointToRay(Vec2 screen) const { return View().ScreenPointToRay(screen); }
   Ray ViewportPointToRay(Vec2 viewport) const { return View().ViewportPointToRay(viewport); }
   void FrustumPlanes(Plane out[6]) const { View().FrustumPlanes(out); }

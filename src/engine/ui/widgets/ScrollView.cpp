@@ -175,7 +175,6 @@ void ScrollView::SetNormalizedAlong(int axis, float position) {
 float ScrollView::VerticalNormalizedPosition() const { return NormalizedAlong(1); }
 void ScrollView::SetVerticalNormalizedPosition(float position) { SetNormalizedAlong(1, position); }
 float ScrollView::HorizontalNormalizedPosition() const { return NormalizedAlong(0); }
-void ScrollView::SetHorizontalNormalizedPosition(float position) { SetNormalizedAlong(0, position); }
 
 Vec2 ScrollView::ContentPosition() const {
   const RectTransform* content = Content.Get();

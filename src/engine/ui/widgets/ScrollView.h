@@ -36,7 +36,6 @@ class ScrollView final : public Component,
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
   float HorizontalNormalizedPosition() const;
-  void SetHorizontalNormalizedPosition(float position);
   /// The content's anchored position.
   Vec2 ContentPosition() const;
   void SetContentPosition(Vec2 position);

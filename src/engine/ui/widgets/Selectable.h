@@ -27,8 +27,6 @@ class Selectable : public Component,
   bool IsInteractable() const;
   /// Held down with the pointer over it.
   bool IsPressed() const { return pressed_ && over_; }
-  /// The squash now: 1 at rest.
-  float Squash() const { return squash_; }
 
   void OnPointerDown(PointerEvent& event) override;
   void OnPointerUp(PointerEvent& event) override;

@@ -145,14 +145,7 @@ void AirFire::OnUpdate() {
       body->SetAimTarget(point);
       body->SetGunTargetRandomPos(point, 0);
     }
-    if (IsGrenade) {
-      if (target) body->InputThrowGrenade(target->GetTransform().Position());
-    } else {
-      body->InputFireOnCondition(AimRules::SideOf(Self()), FireSlot);
-      BaseGun* gun = body->EquippedWeapon().Gun();
-      if ((gun && gun->CheckHitFriend()) || body->IsReloading()) return EndAction(true);
-    }
-    if (IsOnce || IsGrenade) return EndAction(true);
+    if (Shoot(*body, target, Self())) return EndAction(true);
   } else if (target) {
     heli->AimTarget(target->HeadPosition(), KeepDistance, MaxDistance);
   }

@@ -24,6 +24,16 @@ void AnnounceBurst(Actor* self, EnemyFireTipType kind, float seconds) {
 
 using namespace AimRules;
 
+bool FireFields::Shoot(CharacterMotor& body, const CharacterMotor* target, const Actor* self) const {
+  if (IsGrenade) {
+    if (target) body.InputThrowGrenade(target->GetTransform().Position());
+    return true;
+  }
+  body.InputFireOnCondition(SideOf(self), FireSlot);
+  BaseGun* gun = body.EquippedWeapon().Gun();
+  return (gun && gun->CheckHitFriend()) || body.IsReloading() || IsOnce;
+}
+
 // ---- Fire
 
 void Fire::Describe(dusk::Schema<Fire>& s) {
@@ -72,14 +82,7 @@ void Fire::OnUpdate() {
     if (!OnlyFireAim) body->SetBodyTarget(point, 8);
     body->SetAimTarget(point);
     body->SetGunTargetRandomPos(point, spread);
-    if (IsGrenade) {
-      if (target) body->InputThrowGrenade(target->GetTransform().Position());
-    } else {
-      body->InputFireOnCondition(SideOf(Self()), FireSlot);
-      BaseGun* gun = body->EquippedWeapon().Gun();
-      if ((gun && gun->CheckHitFriend()) || body->IsReloading()) return EndAction(true);
-    }
-    if (IsOnce || IsGrenade) return EndAction(true);
+    if (Shoot(*body, target, Self())) return EndAction(true);
   }
   if (Now() - startTime_ >= duration_) EndAction(true);
 }

@@ -94,6 +94,11 @@ struct FireFields {
   }
 
  protected:
+  /// One firing tick, the aim already set: a grenade thrown toward the target's feet (none without a target), or a
+  /// shot unless it would hit the body's own side. True when the burst is over: a friend in the line of fire, a
+  /// reload, a single shot or a grenade.
+  bool Shoot(CharacterMotor& body, const CharacterMotor* target, const Actor* self) const;
+
   float duration_ = 0;
   float startTime_ = 0;
   dusk::Vec3 aimPoint_{0.0f};  ///< The sweep's centre and the aim without a target.

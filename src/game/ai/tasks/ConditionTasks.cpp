@@ -159,8 +159,7 @@ bool CheckDistancePlayer::OnInit() {
 bool CheckDistancePlayer::OnCheck() {
   Actor* player = player_.Get();
   if (!player) return false;
-  distance_ = dusk::Distance(Agent().GetTransform().Position(), player->GetTransform().Position());
-  return distance_ < CheckDis;
+  return dusk::Distance(Agent().GetTransform().Position(), player->GetTransform().Position()) < CheckDis;
 }
 
 void CheckRadius::Describe(dusk::Schema<CheckRadius>& s) {

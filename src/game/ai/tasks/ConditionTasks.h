@@ -112,7 +112,6 @@ class CheckDistancePlayer final : public BodyCondition {
  public:
   float CheckDis = 0;  ///< m
   static void Describe(dusk::Schema<CheckDistancePlayer>& s);
-  float LastDistance() const { return distance_; }
 
  protected:
   bool OnInit() override;
@@ -120,7 +119,6 @@ class CheckDistancePlayer final : public BodyCondition {
 
  private:
   dusk::Ref<Actor> player_;
-  float distance_ = 0;  ///< m, the last measured
 };
 
 /// Compares how many targets of a kind stand within the radius.

@@ -70,14 +70,21 @@ void CloseToTarget::OnUpdate() {
   CharacterMotor* target = ValidTargetOf(TargetMotor);
   if (!target) return EndAction(false);
 
-  dusk::Vec3 goal = UseTargetCoverPos && target->IsInCover() ? target->CoverAimPosition() : PositionOf(*target);
+  const Actor* targetActor = target->GetActor();
+  const bool toCover = UseTargetCoverPos && target->IsInCover();
+  dusk::Vec3 goal = toCover ? target->CoverAimPosition() : PositionOf(*target);
+  // A caged captive is made for at its bars, on the body's own side. Its own position lies inside the hole the cage
+  // carves in the mesh: snapped, it gave every body one point, which the first to stand there held for good.
+  if (targetActor && !toCover) goal = ActorUtils::ReachPoint(*targetActor, PositionOf(*body), goal);
   TaskRules::SnapToNavMesh(goal, 2);
   targetPoint_ = goal;
-  float distance = CheckVirtualHead ? dusk::Distance(body->VirtualHead(), target->VirtualHead())
-                                    : dusk::Distance(PositionOf(*body), PositionOf(*target));
+  // It is reached at its bars too: they hold every body farther off its centre than a blow reaches.
+  const dusk::Vec3 from = CheckVirtualHead ? body->VirtualHead() : PositionOf(*body);
+  const dusk::Vec3 reached = CheckVirtualHead ? target->VirtualHead() : PositionOf(*target);
+  float distance = targetActor ? ActorUtils::ReachDistance(*targetActor, from, reached) : dusk::Distance(from, reached);
   // A target in cover stands off the mesh behind its obstacle, which can be deeper than the reach: the end of a path
   // that cannot get through is as near as the agent ever comes, and the blow lands from there.
-  if (UseTargetCoverPos && target->IsInCover()) {
+  if (toCover) {
     const dusk::NavPath& path = movement->Path();
     if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
       distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));

@@ -10,14 +10,13 @@
 #include "game/core/AudioController.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
-#include "game/core/GameRandom.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Texts.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Saturate.h"
 #include "game/meta/WeaponScreens.h"
 #include "game/meta/quests/QuestsManager.h"
-#include "game/meta/rewards/EasyDiamondParameter.h"
+#include "game/meta/rewards/RewardFlyTo.h"
 #include "game/services/GameHelperAds.h"
 #include "game/services/GameHelperAnalytics.h"
 
@@ -175,21 +174,12 @@ void QuestRewardPanel::OnClickBtnGet() {
   PlayTap();
   QuestsManager& quests = QuestsManager::Instance();
   if (questsStaticData) {
-    GameMenu* menu = GameMenu::Instance();
-    dusk::Image* coin = menu ? menu->ImgCoin.Get() : nullptr;
     dusk::Image* firstIcon = At(IngRewardIcon, 0);
     for (const QuestRewardInfo& reward : questsStaticData->Rewards) {
       if (reward.Type != RewardType::Diamond) continue;
       const int count = isDoubleReward ? SaturatedMul(2, reward.Count) : reward.Count;
       quests.SchedulePopupDiamonds(count);
-      if (coin && firstIcon) {
-        EasyDiamondParameter fly;
-        fly.SpawnPosition = firstIcon->Owner().GetTransform().Position();
-        fly.TargetPosition = coin->Owner().GetTransform().Position();
-        fly.Type = DiamondSpawnerType::Diamond;
-        fly.Count = GameRandom().Range(8, 12);
-        EventDispatcher::TriggerEvent(Texts::EventSpawnUIDiamonds, fly);
-      }
+      if (firstIcon) RewardFlyTo::Menu(firstIcon->Owner(), DiamondSpawnerType::Diamond);
     }
   }
   // Taken once: a second tap before the popup hides finds nothing left to pay.

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GameLoader.h"
-#include "game/core/GameRandom.h"
 #include "game/core/TimerDelay.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Texts.h"
@@ -17,7 +14,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Saturate.h"
-#include "game/meta/rewards/EasyDiamondParameter.h"
+#include "game/meta/rewards/RewardFlyTo.h"
 #include "game/services/GameHelperAnalytics.h"
 
 namespace duskline {
@@ -211,15 +208,7 @@ void QuestsManager::Reward(int id, dusk::Vec3 position) {
       UserData::UnlockWeapon(reward.Id, true);
     } else if (reward.Type == RewardType::Coin) {
       Schedule(Currency::Coin, reward.Count);
-      GameMenu* menu = GameMenu::Instance();
-      if (dusk::Image* coin = menu ? menu->ImgCoin.Get() : nullptr) {
-        EasyDiamondParameter fly;
-        fly.SpawnPosition = position;
-        fly.TargetPosition = coin->Owner().GetTransform().Position();
-        fly.Type = DiamondSpawnerType::Coin;
-        fly.Count = GameRandom().Range(8, 12);
-        EventDispatcher::TriggerEvent(Texts::EventSpawnUIDiamonds, fly);
-      }
+      RewardFlyTo::Menu(position, DiamondSpawnerType::Coin);
     }
   }
   LogRewards(definition);

@@ -42,7 +42,7 @@ void RescueItem::ShowProgress(bool show) {
 
 void RescueItem::Init(const RescueInfo* info, dusk::Ref<RescuePanel> parent) {
   cachedInfo = info;
-  parentPanel = std::move(parent);
+  parentPanel = parent;
   if (!info) return;
   SetText(TextName, RescueRules::Name(*info));
   dusk::Image* icon = ImgIcon.Get();

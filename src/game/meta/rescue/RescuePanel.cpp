@@ -123,7 +123,7 @@ void RescuePanel::ClearTalentProperty() { TalentRules::ClearChildren(RescuePrope
 void RescuePanel::UpdateStudyRedDot() { SetActive(StudyRedDot, TalentRules::StudyClaimable()); }
 
 void RescuePanel::OnClickItem(dusk::Ref<RescueItem> item, const RescueInfo* info) {
-  cachedItem = std::move(item);
+  cachedItem = item;
   cachedInfo = info;
   if (duskline::RescueInfoPanel* detail = RescueInfoPanel.Get()) {
     detail->Owner().SetActive(true);

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/GameRandom.h"
 #include "game/data/Texts.h"
+#include "game/hud/VisualRandom.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/rewards/RewardFlyTo.h"
 
@@ -37,21 +37,24 @@ EasyDiamondParameter::EasyDiamondParameter(dusk::Vec3 spawnPosition, dusk::Vec3 
     : SpawnPosition(spawnPosition),
       TargetPosition(targetPosition),
       Type(type),
-      Count(count == 0 ? GameRandom().Range(8, 12) : count),
+      Count(count == 0 ? VisualRandom().Range(8, 12) : count),
       IsLevelFly(levelFly) {}
 
 void RewardFlyTo::Menu(const dusk::SceneObject& from, DiamondSpawnerType type) {
+  Menu(from.GetTransform().Position(), type);
+}
+
+void RewardFlyTo::Menu(dusk::Vec3 from, DiamondSpawnerType type) {
   GameMenu* menu = GameMenu::Instance();
   dusk::Image* coin = menu ? menu->ImgCoin.Get() : nullptr;
   if (!coin) return;
-  EasyDiamondParameter parameter(from.GetTransform().Position(), coin->Owner().GetTransform().Position(), type, 0,
-                                 false);
+  EasyDiamondParameter parameter(from, coin->Owner().GetTransform().Position(), type, 0, false);
   EventDispatcher::TriggerEvent(Texts::EventSpawnUIDiamonds, parameter);
 }
 
 void RunFlight(dusk::SceneObject& object, FlyTimings& timings, dusk::Vec3 target, bool unscaled) {
   dusk::Transform& t = object.GetTransform();
-  dusk::Random& random = GameRandom();
+  dusk::Random& random = VisualRandom();
   dusk::Vec3 start = t.LocalPosition();
   timings.positionTemp1 = start;
   timings.positionTemp2 = start;

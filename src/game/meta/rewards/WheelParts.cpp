@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameRandom.h"
 #include "game/data/GameDataManager.h"
+#include "game/hud/VisualRandom.h"
 #include "game/meta/WeaponScreens.h"
 
 namespace duskline {
@@ -199,7 +199,8 @@ void WheelBody::ApplyFrameSprites() {
 void WheelBody::SetupDisc() {
   const SpinWheelSetup* setup = SpinWheelSetup::Instance();
   int entries = setup ? static_cast<int>(setup->rewarItem.size()) : 0;
-  anglePerItem = entries > 0 ? static_cast<float>(360 / entries) : 0.0f;
+  const int wholeDegrees = entries > 0 ? 360 / entries : 0;  // in whole degrees: 45 for eight
+  anglePerItem = static_cast<float>(wholeDegrees);
   chunkSlices.clear();
   if (dusk::SceneObject* disc = chunksParent.Get()) {
     dusk::Transform& t = disc->GetTransform();
@@ -245,7 +246,8 @@ dusk::Routine WheelBody::AlternatingLight(bool evenLit) {
     count += 1;
     for (size_t i = 0; i < chunkSlices.size(); ++i)
       if (ChunkSlice* slice = chunkSlices[i].Get()) slice->SetLit((i % 2 == 0) == evenLit);
-    if (count >= GameRandom().Range(10, 25)) break;
+    // The lights only show: they draw from the looks' generator, not from the one the game's outcomes follow.
+    if (count >= VisualRandom().Range(10, 25)) break;
     evenLit = !evenLit;
   }
   anim2 = StartRoutine(ChaseLight(0));

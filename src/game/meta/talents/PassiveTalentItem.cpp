@@ -40,7 +40,7 @@ void PassiveTalentItem::Describe(dusk::Schema<PassiveTalentItem>& schema) {
 
 void PassiveTalentItem::InitItem(const TalentInfo* talent, dusk::Ref<PassiveTalentPanel> parent, int index) {
   talentInfo = talent;
-  talentParent = std::move(parent);
+  talentParent = parent;
   if (dusk::Button* button = BtnGrow.Get(); button && index == 0)
     GuideManager::Instance().GuideObjectDic[GuideObject::BuyTalentBtn] = &button->Owner();
   if (!talent) return;

@@ -107,10 +107,8 @@ void PassiveTalentPanel::CreateTalentStudyItem() {
     object.SetName("Study" + std::to_string(i));
     object.SetActive(true);
     // Filled as the rescue screen fills its cards, so that a claim here works the same way.
-    duskline::TalentStudyItem* item = object.GetComponent<duskline::TalentStudyItem>();
-    if (!item) continue;
-    item->Init(talentStudyInfos[i], dusk::Ref<PassiveTalentPanel>(this), static_cast<int>(i));
-    if (i == 0) GuideManager::Instance().GuideObjectDic[GuideObject::StudyGetBtn] = item->BtnGet;
+    if (duskline::TalentStudyItem* item = object.GetComponent<duskline::TalentStudyItem>())
+      item->Init(talentStudyInfos[i], dusk::Ref<PassiveTalentPanel>(this), static_cast<int>(i));
   }
 }
 

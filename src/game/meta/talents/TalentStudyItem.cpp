@@ -34,13 +34,13 @@ void TalentStudyItem::Describe(dusk::Schema<TalentStudyItem>& schema) {
 }
 
 void TalentStudyItem::Init(const TalentInfo* talentInfo, dusk::Ref<RescuePanel> parent, int index) {
-  parentPanel = std::move(parent);
+  parentPanel = parent;
   talentPanel.Reset();
   Fill(talentInfo, index);
 }
 
 void TalentStudyItem::Init(const TalentInfo* talentInfo, dusk::Ref<PassiveTalentPanel> parent, int index) {
-  talentPanel = std::move(parent);
+  talentPanel = parent;
   parentPanel.Reset();
   Fill(talentInfo, index);
 }
@@ -49,6 +49,8 @@ void TalentStudyItem::Fill(const TalentInfo* talentInfo, int index) {
   talentStudyInfo = talentInfo;
   indexInParent = index;
   claimable_ = false;
+  // The tutorial points at the first card's claim button, on whichever screen last built its cards.
+  if (index == 0) GuideManager::Instance().GuideObjectDic[GuideObject::StudyGetBtn] = BtnGet;
   if (!talentInfo) return;
   const int* stored = UserData::TalentStudyDic.Find(talentInfo->Id);
   tempTalentLevel = stored ? *stored : 0;

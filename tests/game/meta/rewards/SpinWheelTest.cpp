@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/GameRandom.h"
 #include "game/meta/rewards/SpinWheel.h"
 #include "game/services/QuollixEvents.h"
 
@@ -251,6 +252,7 @@ TEST_F(SpinWheelTest, TheDisplayWheelTurnsItsSlicesAndRunsTheLightsWhileShown) {
   auto* simple = root.AddComponent<SpinWheelSimple>();
   simple->chunksParent = &disc;
   simple->chunkSp = {unlit, lit};
+  const uint64_t outcomes = GameRandom().State();
   root.SetActive(true);
   float third = simple->chunkSlices[2]->Owner().GetTransform().LocalEulerAngles().z;
   EXPECT_NEAR(std::fmod(third + 360.0f, 360.0f), 270, 0.01f);  // turned by −90°
@@ -261,6 +263,7 @@ TEST_F(SpinWheelTest, TheDisplayWheelTurnsItsSlicesAndRunsTheLightsWhileShown) {
   };
   Frames(15);  // the first step of the alternating light: every other slice lit
   EXPECT_EQ(litCount(), 4);
+  EXPECT_EQ(GameRandom().State(), outcomes) << "the lights only show: they leave the game's generator alone";
   root.SetActive(false);
   EXPECT_EQ(litCount(), 0);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Bodies as the game spawns them (shipped templates, records and graphs) in the navigation tests' yard, on a floor
+// they stand on.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../core/ShippedComponents.h"
+#include "TaskFixture.h"
+#include "engine/base/Files.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavTestMaps.h"
+#include "engine/physics/Collider.h"
+#include "game/data/StaticDatas.h"
+
+namespace duskline::test {
+
+class YardFixture : public TaskFixture {
+ protected:
+  void SetUp() override {
+    TaskFixture::SetUp();
+    previousRoot_ = dusk::AssetRoot();
+    RegisterShippedComponents();
+    w.Create("Map").AddComponent<dusk::NavMeshSurface>()->Build(dusk::navtest::Yard());
+    dusk::SceneObject& floor = w.Create("Floor");
+    floor.SetLayer(Layers::GroundLayer);
+    floor.GetTransform().SetPosition(dusk::Vec3(0, -0.5f, 0));
+    floor.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(20, 1, 20));
+    // The templates' default buffs name records these tests have no table for.
+    savedBuffs_ = std::exchange(StaticDatas::DefaultBuffAttachedIds, {});
+  }
+  void TearDown() override {
+    TaskFixture::TearDown();
+    StaticDatas::DefaultBuffAttachedIds = savedBuffs_;
+    dusk::SetAssetRoot(previousRoot_);
+  }
+
+ private:
+  std::string previousRoot_;
+  std::vector<int> savedBuffs_;
+};
+
+}  // namespace duskline::test
