@@ -85,6 +85,12 @@ void BatchBehaviourManager::Reset() {
   batchBehaviours.clear();
 }
 
+void BatchBehaviourManager::EndRun() {
+  first = true;
+  _uniqueId = 0;
+  _instance.Reset();
+}
+
 void BatchBehaviourManager::OnDestroyed() {
   if (_instance == this) _instance.Reset();
 }

@@ -402,10 +402,13 @@ void TvRagdoll::PlaceOnSkeleton() {
     if (const dusk::Transform* animated = it->second.Get();
         top->Position() != animated->Position() || top->Rotation() != animated->Rotation())
       top->SetPose(animated->Position(), animated->Rotation());
-  for (const auto& [rig, animated] : _tranToSkelet) {
-    const dusk::Transform* from = animated.Get();
-    auto* to = const_cast<dusk::Transform*>(rig);
-    if (!from || to == top) continue;
+  // Parents first, in the rig's own order: the writes move bodies in the physics, and an order taken from where the
+  // bones sit in memory would make two runs of one battle differ.
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones) {
+    dusk::Transform* to = ref.Get();
+    auto it = to && to != top ? _tranToSkelet.find(to) : _tranToSkelet.end();
+    const dusk::Transform* from = it != _tranToSkelet.end() ? it->second.Get() : nullptr;
+    if (!from) continue;
     // An unchanged bone writes nothing: a write moves the body in the physics.
     if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation())
       to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
