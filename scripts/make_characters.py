@@ -275,8 +275,10 @@ for _side, _x in (("Left", -1), ("Right", 1)):
          ([0, 1, 0], [1, 0, 0], -110, 125, 85, 120)),
         (_side + "UpperLeg", "Hips", 8, {"type": "CapsuleCollider", "Centre": [0, -0.215, 0], "Radius": 0.07,
                                          "Height": 0.43, "Direction": 1}, ([1, 0, 0], [0, 1, 0], -175, 110, 20, 30)),
-        (_side + "LowerLeg", _side + "UpperLeg", 4, {"type": "CapsuleCollider", "Centre": [0, -0.26, 0],
-                                                     "Radius": 0.05, "Height": 0.52, "Direction": 1},
+        # The shin stops 3 cm above the sole: reaching the ground at rest, it went 3 cm into it in the standing pose
+        # (4.8 cm on a body 1.6 times as big).
+        (_side + "LowerLeg", _side + "UpperLeg", 4, {"type": "CapsuleCollider", "Centre": [0, -0.245, 0],
+                                                     "Radius": 0.05, "Height": 0.49, "Direction": 1},
          ([1, 0, 0], [0, 1, 0], -10, 175, 5, 5)),
     ]
 # Held to the animation by the stronger spring: the shins, so that the feet stay under the body.

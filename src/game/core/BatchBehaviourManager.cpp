@@ -86,9 +86,9 @@ void BatchBehaviourManager::Reset() {
 }
 
 void BatchBehaviourManager::EndRun() {
+  if (_instance) return;  // its world lives on: so does it
   first = true;
   _uniqueId = 0;
-  _instance.Reset();
 }
 
 void BatchBehaviourManager::OnDestroyed() {

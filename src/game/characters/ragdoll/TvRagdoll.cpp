@@ -395,23 +395,23 @@ void TvRagdoll::EnableDrives(bool enable) {
 }
 
 void TvRagdoll::PlaceOnSkeleton() {
-  // The top bone in the world: the rig hangs under an object of its own, the animated skeleton under the
-  // character, and the two need not sit alike (the hips may be an attached limb, held in the world).
-  dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-  if (auto it = top ? _tranToSkelet.find(top) : _tranToSkelet.end(); it != _tranToSkelet.end() && it->second)
-    if (const dusk::Transform* animated = it->second.Get();
-        top->Position() != animated->Position() || top->Rotation() != animated->Rotation())
-      top->SetPose(animated->Position(), animated->Rotation());
-  // Parents first, in the rig's own order: the writes move bodies in the physics, and an order taken from where the
-  // bones sit in memory would make two runs of one battle differ.
+  // The top body in the world: the rig hangs under an object of its own, the animated skeleton under the
+  // character, and the two need not sit alike (the hips may be an attached limb, held in the world); the rest by
+  // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
+  // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
+  const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones) {
     dusk::Transform* to = ref.Get();
-    auto it = to && to != top ? _tranToSkelet.find(to) : _tranToSkelet.end();
+    auto it = to ? _tranToSkelet.find(to) : _tranToSkelet.end();
     const dusk::Transform* from = it != _tranToSkelet.end() ? it->second.Get() : nullptr;
     if (!from) continue;
     // An unchanged bone writes nothing: a write moves the body in the physics.
-    if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation())
+    if (to == top) {
+      if (to->Position() != from->Position() || to->Rotation() != from->Rotation())
+        to->SetPose(from->Position(), from->Rotation());
+    } else if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation()) {
       to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
+    }
   }
 }
 
