@@ -172,7 +172,7 @@ MOVES = [  # leaving a free state for an action, checked in order
 ]
 base_states = [
     # The hook holds an active ragdoll's rig kinematic while the body appears.
-    state("Spawn", SPAWN, tag="Spawn",
+    state("Spawn", SPAWN, tag="Spawn", hooks=["SpawnAnimation"],
           transitions=[to("Walking", exit_time=0.95, duration=0.05)]),
     state("Walking", LOCOMOTION, hooks=["WalkAnimation"], speed_param="Speed", transitions=[
         to("StepOut", ["CornerAim", "CoverOffsetDirection > 0"], duration=0.05),

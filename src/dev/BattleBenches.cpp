@@ -2,17 +2,14 @@
 // (the slowest is the figure); `crowd-50` and `crowd-200`,
 // that many live zombies of the map's own waves closing in on the player on the first zone while the player fires,
 // 30 s of frames with everything but the drawing, each frame timed with the spawns that keep the crowd whole.
-// With `--rigged` the crowd wears the test bodies' ragdoll rigs, a figure of its own beside the official ones.
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dev/Benches.h"
-#include "game/data/ActorInfo.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/GameDataManager.h"
 #include "game/meta/GameMenu.h"
@@ -31,30 +28,8 @@ constexpr float kSpread = 3.0f;                                  ///< m either s
 constexpr double kCrowdMeanBudgetMs = 4, kCrowdP99BudgetMs = 8;  ///< Of 50.
 constexpr double kCrowd200MeanFactor = 4.5;                      ///< At most this many times the mean of 50.
 
-/// Of the last full crowd-50 of this process (`bench` with no names runs it before crowd-200), plain and rigged;
-/// 0 before one.
-double crowd50Mean[2] = {0, 0};
-
-/// While it lives, every ordinary zombie of the tables wears a rigged test body: the gunner the passive rig, all
-/// others the walker's active one.
-class RiggedCrowd {
- public:
-  RiggedCrowd() {
-    for (auto& [id, info] : duskline::GameDataManager::ActorInfos) {
-      if (info.IsBoss || info.IsHelicopter || !info.Prefab.starts_with("Zombie_")) continue;
-      kept_.emplace_back(&info, info.Prefab);
-      info.Prefab = info.Prefab == "Zombie_Gunner" ? "Tests/Gunner_Ragdoll" : "Tests/Walker_Ragdoll";
-    }
-  }
-  ~RiggedCrowd() {
-    for (auto& [info, prefab] : kept_) info->Prefab = prefab;
-  }
-  RiggedCrowd(const RiggedCrowd&) = delete;
-  RiggedCrowd& operator=(const RiggedCrowd&) = delete;
-
- private:
-  std::vector<std::pair<duskline::ActorInfo*, std::string>> kept_;
-};
+/// Of the last full crowd-50 of this process (`bench` with no names runs it before crowd-200); 0 before one.
+double crowd50Mean = 0;
 
 std::string MapName() {
   const duskline::GameMenu* menu = duskline::GameMenu::Instance();
@@ -64,8 +39,6 @@ std::string MapName() {
 bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::string& error) {
   BenchGame game;
   if (!game.Start(error) || !game.EnterBattle(error)) return false;
-  std::optional<RiggedCrowd> rigs;
-  if (options.rigged) rigs.emplace();
   game.HoldWaves();
   game.KeepPlayerStanding();
   for (int frame = 0; frame < kFillSeconds * kFps && game.LivingEnemies() < zombies; ++frame) {
@@ -99,8 +72,7 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
   figures["respawned"] = respawned;
   figures["shots"] = game.Shots();
   figures["map"] = MapName();
-  if (options.rigged) figures["rigged"] = true;
-  double& fifty = crowd50Mean[options.rigged ? 1 : 0];
+  double& fifty = crowd50Mean;
   if (zombies == 50) {
     if (!options.brief) fifty = mean;
     figures["budget_mean_ms"] = kCrowdMeanBudgetMs;

@@ -35,7 +35,7 @@ Json RunOneBench(const Bench& bench, const BenchOptions& options, bool& ok) {
   return line;
 }
 
-int RunBench(const std::vector<std::string>& names, bool rigged, const std::string& shot) {
+int RunBench(const std::vector<std::string>& names, const std::string& shot) {
   std::vector<const Bench*> chosen;
   for (const std::string& name : names) {
     const Bench* b = FindBench(name);
@@ -48,7 +48,6 @@ int RunBench(const std::vector<std::string>& names, bool rigged, const std::stri
   if (names.empty())
     for (const Bench& b : AllBenches()) chosen.push_back(&b);
   BenchOptions options;
-  options.rigged = rigged;
   options.shot = shot;
   bool all = true;
   for (const Bench* b : chosen) {

@@ -22,9 +22,6 @@ struct BenchOptions {
   bool brief = false;
   /// The program whose `first-frame` the `start` bench times; empty: this one.
   std::string tool;
-  /// The crowd benches: every ordinary zombie wears the ragdoll rig of the test bodies (the walker's active rig, the
-  /// gunner's passive one), and the line says so. Other benches ignore it.
-  bool rigged = false;
   /// The `render` bench: a picture of its last measured frame goes here (a .png); empty: none.
   std::string shot;
 };

@@ -40,9 +40,8 @@ int RunView(const ViewOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
 int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);
-/// Measures the named benches (none: all), one JSON line each; `rigged`: the crowds wear ragdoll rigs; `shot`: the
-/// render bench's picture.
-int RunBench(const std::vector<std::string>& names, bool rigged = false, const std::string& shot = {});
+/// Measures the named benches (none: all), one JSON line each; `shot`: the render bench's picture.
+int RunBench(const std::vector<std::string>& names, const std::string& shot = {});
 /// The child process of the `start` bench: starts, draws one frame and prints the steady clock's nanoseconds then.
 int RunFirstFrame();
 

@@ -52,8 +52,6 @@ int Main(int argc, char** argv) {
   std::vector<std::string> benches;
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
   bench->add_option("NAME", benches, "Benches to run (default: all)");
-  bool rigged = false;
-  bench->add_flag("--rigged", rigged, "Crowd zombies wear the ragdoll rig of the test bodies");
   std::string benchShot;
   bench->add_option("--shot", benchShot, "The render bench's last measured frame, a .png file");
 
@@ -100,7 +98,7 @@ int Main(int argc, char** argv) {
     if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
   }
-  return dusk::dev::RunBench(benches, rigged, benchShot);
+  return dusk::dev::RunBench(benches, benchShot);
 }
 
 }  // namespace

@@ -61,16 +61,12 @@ TEST(BenchTest, TheTableRunsInItsOrder) {
   EXPECT_EQ(dusk::dev::FindBench("frobnicate"), nullptr);
 }
 
-TEST(BenchTest, ARiggedCrowdSaysSoAndItsRigsCostNoError) {
+TEST(BenchTest, ACrowdOfTheShippedRiggedBodiesCostsNoError) {
   dusk::dev::BenchOptions options;
   options.brief = true;
-  options.rigged = true;
   bool ok = false;
   const dusk::Json line = dusk::dev::RunOneBench(*dusk::dev::FindBench("crowd-50"), options, ok);
   ASSERT_TRUE(ok) << line.Dump();
-  const dusk::Json* rigged = line.Find("rigged");
-  ASSERT_NE(rigged, nullptr) << line.Dump();
-  EXPECT_TRUE(rigged->AsBool());
   EXPECT_EQ(line.Find("logged_errors")->AsInt(), 0) << line.Dump();
 }
 

@@ -124,6 +124,8 @@ size_t PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider
                               posed == QueryPosed::Collide);
 }
 
+void PhysicsWorld::SyncTransforms() { simulation_->Sync(); }
+
 void PhysicsWorld::Step(float seconds) {
   simulation_->Step(seconds);
   simulation_->SendContacts();

@@ -73,6 +73,8 @@ class PhysicsWorld {
   size_t OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out, uint32_t layerMask = kAllLayers,
                        QueryTriggers triggers = QueryTriggers::Collide, QueryPosed posed = QueryPosed::Collide);
 
+  /// Brings the solver's poses up to date with transform writes; steps and queries call it themselves.
+  void SyncTransforms();
   /// Runs one step of the given length outside the frame (tools and measurements).
   void Step(float seconds);
 

@@ -287,14 +287,19 @@ void Simulation::RemoveBody(RigidBody& component) {
     c->attachDirty = true;
     Queue(*c);
   }
-  // Triggers that followed it look for another body.
+  // Triggers that followed it look for another body, queued in the order they were enabled: the watch list's
+  // order is where the transforms sit in memory, and two runs of one scene would re-add them differently.
+  std::vector<ColliderRecord*> followers;
   for (auto& [t, w] : watch_)
     for (ColliderRecord* c : w.colliders)
-      if (c->body == &b) {
-        Detach(*c);
-        c->attachDirty = true;
-        Queue(*c);
-      }
+      if (c->body == &b) followers.push_back(c);
+  std::sort(followers.begin(), followers.end(),
+            [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
+  for (ColliderRecord* c : followers) {
+    Detach(*c);
+    c->attachDirty = true;
+    Queue(*c);
+  }
   world_->removeRigidBody(b.rb.get());
   b.registered = false;
   b.queued = false;

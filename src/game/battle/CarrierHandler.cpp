@@ -1,9 +1,12 @@
 #include "game/battle/CarrierHandler.h"
 
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -39,6 +42,14 @@ void CarrierHandler::Init(Actor& actor) {
   Bind(actor);
   // Carried, the body hangs in the air: the ragdoll driver must not pull it down to the ground under it.
   if (ActorRagdollAndIK* driver = actor.RagdollAndIK.Get()) driver->IsCheckGround = false;
+  // Nor does it touch what carries it: the rig's raised arms, driven to the animation with no limit of force, would
+  // push the carrier up, the carrier would lift the body after it, and the two would climb together for good.
+  std::vector<dusk::Collider*> own, carried;
+  Owner().GetComponentsInChildren(own, true);
+  actor.Owner().GetComponentsInChildren(carried, true);
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  for (dusk::Collider* a : own)
+    for (dusk::Collider* b : carried) physics.IgnoreCollision(*a, *b);
   if (CharacterMotor* motor = actor.Motor())
     if (dusk::Animator* animator = motor->Animator()) {
       auto controller = dusk::AnimatorController::Load(AnimatorPath());

@@ -400,7 +400,14 @@ void CharacterMotor::InputSpawn() {
 
 void CharacterMotor::InputEndSpawn() {
   _isSpawning = false;
-  if (TvRagdoll* rig = ragdoll.Get(); rig && IsRagdollMotor) rig->SetKinematik(false);
+  // Risen, the body walks carried by its animation: its rig comes to the physics with the first blow, blast or
+  // death. A rig not connected has no pose to be carried on and is switched on.
+  if (TvRagdoll* rig = ragdoll.Get(); rig && IsRagdollMotor) {
+    if (rig->IsConnected())
+      rig->Carry();
+    else
+      rig->SetKinematik(false);
+  }
 }
 
 void CharacterMotor::InputGetUp() { _isGettingUp = true; }

@@ -85,6 +85,12 @@ void BatchBehaviourManager::Reset() {
   batchBehaviours.clear();
 }
 
+void BatchBehaviourManager::EndRun() {
+  if (_instance) return;  // its world lives on: so does it
+  first = true;
+  _uniqueId = 0;
+}
+
 void BatchBehaviourManager::OnDestroyed() {
   if (_instance == this) _instance.Reset();
 }

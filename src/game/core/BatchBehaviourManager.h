@@ -33,6 +33,9 @@ class BatchBehaviourManager final : public dusk::Component {
   }
   /// Forgets every registration and batch type.
   void Reset();
+  /// A new run in the same process (a tool that runs the game again on a new engine) makes its manager anew, as a
+  /// new process would: the last run's went with its world.
+  static void EndRun();
 
   static void Describe(dusk::Schema<BatchBehaviourManager>&) {}
 

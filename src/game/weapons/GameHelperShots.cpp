@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
@@ -19,6 +21,7 @@
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
@@ -155,6 +158,15 @@ void DoExplosion(dusk::Vec3 position, float /*radius*/, float power, const Weapo
   if (count == 0) return;
   std::vector<dusk::Ref<dusk::Collider>> colliders(found.begin(), found.begin() + static_cast<long>(count));
   std::unordered_set<int> receivers;
+  // A body on a rig is found as many colliders, in no set order; its one hit lands on the one nearest the blast, so
+  // that the part struck (a head shot among them) does not come down to the order of the search.
+  std::unordered_map<int, std::pair<const dusk::Collider*, float>> nearest;
+  for (const dusk::Ref<dusk::Collider>& handle : colliders)
+    if (const Actor* actor = ActorOf(handle->Owner())) {
+      const float distance = dusk::Distance(handle->ClosestPoint(position), position);
+      auto [it, added] = nearest.try_emplace(actor->UniqueId, handle.Get(), distance);
+      if (!added && distance < it->second.second) it->second = {handle.Get(), distance};
+    }
 
   const WeaponPowerType powerType = GetWeaponPowerType(weaponInfo);
   const std::vector<int> buffIds = HitBuffIds(owner, weaponInfo);
@@ -166,11 +178,16 @@ void DoExplosion(dusk::Vec3 position, float /*radius*/, float power, const Weapo
     if (actor && actor->GroupId == owner.GroupId) continue;
     if (actor) {
       if (CharacterMotor* motor = actor->Motor(); motor && motor->IsRagdollMotor) {
+        // A rig carried on its feet is out of the physics: the blast found its capsule, and knocks the whole rig.
+        TvRagdoll* carried = actor->GetComponent<TvRagdoll>();
+        if (carried && !carried->IsCarried()) carried = nullptr;
         actor->ToFaint();
-        if (dusk::RigidBody* body = collider->AttachedBody())
+        if (carried)
+          carried->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
+        else if (dusk::RigidBody* body = collider->AttachedBody())
           body->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
       }
-      if (!receivers.insert(actor->UniqueId).second) continue;
+      if (nearest[actor->UniqueId].first != collider || !receivers.insert(actor->UniqueId).second) continue;
     }
     Hit record;
     record.Position = collider->ClosestPoint(position);

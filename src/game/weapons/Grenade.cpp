@@ -19,6 +19,7 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
 #include "game/characters/SideBuffs.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
@@ -272,8 +273,14 @@ void Grenade::Apply(dusk::SceneObject& target, Vec3 position, Vec3 normal, float
   int damage = Damage();
   CharacterMotor* motor = actor->Motor();
   if (motor && motor->IsRagdollMotor) {
+    // A rig carried on its feet is out of the physics: the blast found its capsule, and knocks the whole rig.
+    TvRagdoll* carried = actor->GetComponent<TvRagdoll>();
+    if (carried && !carried->IsCarried()) carried = nullptr;
     actor->ToFaint();
-    if (auto* body = target.GetComponent<dusk::RigidBody>()) {
+    if (carried) {
+      carried->AddExplosionForce(ExplosionForce * actor->ForceScale, GetTransform().Position(), ExplosionRadius,
+                                 kUpwardsModifier);
+    } else if (auto* body = target.GetComponent<dusk::RigidBody>()) {
       float scale = part && part->Owner ? actor->ForceScale : 1.0f;
       body->AddExplosionForce(ExplosionForce * scale, GetTransform().Position(), ExplosionRadius, kUpwardsModifier);
     }

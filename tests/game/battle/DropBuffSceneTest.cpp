@@ -2,6 +2,7 @@
 // fought once without it and once after taking it as a crate gives it, and a figure of the fight differs (damage
 // dealt, shots fired in a time, health, coins, the weapon in hand...).
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -193,10 +194,15 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
         return zombie.GetTransform().LocalScale().x;
       }
       case Figure::Friends: Seconds(1); return static_cast<float>(world->currentFriends.size());
-      case Figure::Summons:
+      case Figure::Summons: {
+        // Looked for at every frame: a landmine set down under the target's feet goes off as it touches them.
+        bool seen = false;
+        watch_ = [&] { seen = seen || (!summoned.empty() && w.Find(summoned)); };
         Target(OnLine(10, 0));
         Shoot(player, 20, 0, false);
-        return !summoned.empty() && w.Find(summoned) ? 1.0f : 0.0f;
+        watch_ = nullptr;
+        return seen || (!summoned.empty() && w.Find(summoned)) ? 1.0f : 0.0f;
+      }
       case Figure::TempWeapon: {
         // Taken in hand as its button on the battle screen does.
         const WeaponDescription* temp = player.Inventory->GetSlot(kTempWeaponSlot);
@@ -256,6 +262,9 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
     for (dusk::GraphOwner* brain : brains) brain->SetEnabled(false);
     RunUntil([&] { return !MotorOf(zombie).IsSpawning(); }, 6);
     HealthOf(zombie).MaxHealth = HealthOf(zombie).Health = kTough;
+    // It stands through every blast the rounds set off: knocked down, it would lie below the line the shots take, and
+    // the figure would count the shots that pass over it.
+    zombie.RagdollAndIK = nullptr;
     // Listed as the spawner lists its enemies, which homing rounds look among.
     world->currentEnemies[zombie.UniqueId] = &zombie;
     targets_.push_back(&zombie.Owner());
@@ -271,6 +280,7 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
     int fired = 0;
     gun->Fired = [&fired] { ++fired; };
     const auto pull = [&] {
+      if (watch_) watch_();
       AimDownTheStreet(player);
       // As the player's controls do: the trigger on an empty magazine reloads.
       if (gun->LoadedBulletsLeft() > 0)
@@ -297,6 +307,7 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
   }
 
   std::vector<dusk::Ref<dusk::SceneObject>> targets_;
+  std::function<void()> watch_;                  ///< Called at every frame of the shooting.
   dusk::Ref<BaseGun> gun_;                       ///< In hand.
   dusk::Vec3 lineFrom_{0}, lineAlong_{0, 0, 1};  ///< The line the shots of the gun in hand take.
 };

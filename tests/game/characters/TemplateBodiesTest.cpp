@@ -68,7 +68,9 @@ TEST_F(TemplateBodies, AnInterpolatedWalkerWalksAsFarAsItsRootMotionCarriesIt) {
   auto* body = walker.GetComponent<dusk::RigidBody>();
   ASSERT_TRUE(body->Interpolate()) << "the template's body interpolates: that is the case under test";
   CharacterMotor& motor = *walker.Motor();
-  for (int i = 0; i < 10; ++i) Frame();
+  // It rises from the ground first, and walks only once it stands.
+  for (int i = 0; i < 10 || (motor.IsSpawning() && i < 300); ++i) Frame();
+  ASSERT_FALSE(motor.IsSpawning());
   // One physics step a frame: the shown pose is the previous step's, which the motor's turn writes every frame.
   for (int i = 0; i < 100; ++i) {
     motor.InputMovement(CharacterMovement({0, 0, 1}, 1, 0, false));

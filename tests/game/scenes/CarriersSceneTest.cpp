@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/animation/HumanBone.h"
@@ -22,6 +24,7 @@
 #include "game/battle/ZombieBombHandler.h"
 #include "game/characters/Hit.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
@@ -35,11 +38,10 @@ namespace {
 class CarriersScene : public SceneFixture {
  protected:
   /// An enemy of record `actorId` carried by `type`, made as the spawner makes a special enemy.
-  /// `prefab`: a body other than the record's, by its full resource path.
-  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type, std::string prefabPath = {}) {
+  Actor& SpawnCarried(int actorId, dusk::Vec3 position, EnemyType type) {
     const ActorInfo* info = GameDataManager::FindActorInfo(actorId);
     EXPECT_TRUE(info) << actorId;
-    if (prefabPath.empty()) prefabPath = std::string("Avatars/") + info->Prefab;
+    const std::string prefabPath = std::string("Avatars/") + info->Prefab;
     auto prefab = dusk::Template::Load(prefabPath);
     EXPECT_TRUE(prefab) << prefabPath;
     dusk::SceneObject& body = prefab->Instantiate(position, dusk::Euler(0, 180, 0));
@@ -137,7 +139,7 @@ TEST_F(CarriersScene, ACarriedBodyWithARagdollDriverHangsFromItsCarrierWithoutIt
   SpawnPlayer({});
   for (EnemyType type : {EnemyType::Fly, EnemyType::Propeller}) {
     SCOPED_TRACE(static_cast<int>(type));
-    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type, "Avatars/Tests/Walker_Ragdoll");
+    Actor& enemy = SpawnCarried(201, dusk::Vec3(0, 0, 14), type);
     ActorRagdollAndIK* driver = enemy.RagdollAndIK.Get();
     ASSERT_TRUE(driver);
     EXPECT_FALSE(driver->IsCheckGround);
@@ -210,6 +212,32 @@ TEST_F(CarriersScene, ACarriedBodyHoveringOverThePlayerNeitherFallsThroughItNorP
     EXPECT_LT(fastest, 1.0f) << "the carrier holds the body; it does not fall on its own";
     EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 0.05f) << "the player stays on the street";
     EXPECT_GT(enemy.GetTransform().Position().y, 2.9f);
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
+  }
+}
+
+// The carried bodies wear the active rig: its raised arms, held to the animation by springs of no limited force,
+// pushed the carrier up and the carrier lifted the body after them (a propeller zombie climbed 1.2 km into the sky
+// in a battle). Neither the rig nor the capsule touches the carrier.
+TEST_F(CarriersScene, ACarriedRiggedBodyNeverTouchesItsCarrier) {
+  SpawnPlayer({});
+  for (const auto& [actorId, type] : {std::pair{223, EnemyType::Propeller}, std::pair{221, EnemyType::Fly}}) {
+    SCOPED_TRACE(actorId);
+    Actor& enemy = SpawnCarried(actorId, dusk::Vec3(1, 3, 14), type);
+    ASSERT_TRUE(enemy.GetComponent<TvRagdoll>());
+    CarrierHandler* carrier = type == EnemyType::Fly ? static_cast<CarrierHandler*>(enemy.BalloonHandler.Get())
+                                                     : static_cast<CarrierHandler*>(enemy.PropellerHandler.Get());
+    ASSERT_TRUE(carrier);
+    Seconds(1);  // risen and on its springs
+    std::vector<dusk::Collider*> carriers, body;
+    carrier->Owner().GetComponentsInChildren(carriers, true);
+    enemy.Owner().GetComponentsInChildren(body, true);
+    ASSERT_FALSE(carriers.empty());
+    ASSERT_GT(body.size(), 10u) << "the capsule and the rig's bodies";
+    for (const dusk::Collider* a : carriers)
+      for (const dusk::Collider* b : body)
+        EXPECT_TRUE(dusk::PhysicsWorld::Get().IsIgnoring(*a, *b)) << a->Owner().Name() << " " << b->Owner().Name();
     MotorOf(enemy).ForceDead();
     Frames(2, 1.0f / 60);
   }

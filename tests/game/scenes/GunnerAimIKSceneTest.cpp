@@ -17,6 +17,10 @@ namespace {
 
 class GunnerAimIKScene : public SceneFixture {
  protected:
+  // The street's cover is clearly low: at the tall-cover threshold the gunner's stance over it would turn on
+  // rounding.
+  GunnerAimIKScene() { coverHeight = 1.0f; }
+
   Actor& SpawnGunner(dusk::Vec3 position) {
     target_ = &SpawnPlayer({1023});
     HealthOf(*target_).MaxHealth = HealthOf(*target_).Health = 100000;

@@ -156,7 +156,7 @@ TEST_F(LevelObjectsScene, WaterSplashesRoundAWadingZombieAndItsRippleGoesWhenItL
   dusk::Transform* foot = MotorOf(enemy).GetBone(dusk::HumanBone::LeftFoot);
   ASSERT_TRUE(foot);
   foot->Owner().SetLayer(Layers::CharacterLayer);
-  foot->Owner().AddComponent<dusk::RigidBody>()->SetKinematic(true);
+  // On the shin's body of the rig: a body of its own, with no joint, would be a second root.
   foot->Owner().AddComponent<dusk::BoxCollider>()->SetSize({0.12f, 0.1f, 0.26f});
   foot->Owner().AddComponent<BodyPart>()->Owner = &enemy;
   Seconds(3);  // out of its spawn
@@ -170,7 +170,9 @@ TEST_F(LevelObjectsScene, WaterSplashesRoundAWadingZombieAndItsRippleGoesWhenItL
   EXPECT_EQ(ripple->Name(), "effects_Ripple_01");
   Frames(1, 1.0f / 60);
   const dusk::Vec3 at = ripple->GetTransform().Position();
-  EXPECT_NEAR(at.x, enemy.BodyPosition().x, 0.05f);
+  // Within a frame's stride: the rigged walker's chest is placed by its animation after the water has moved the
+  // ripple, so the ripple stands where the chest stood a frame before.
+  EXPECT_NEAR(at.x, enemy.BodyPosition().x, 0.08f);
   EXPECT_LE(at.y, water.SurfaceHeight() + 0.001f) << "never above the surface";
   EXPECT_GT(at.y, 0.3f);
 

@@ -204,8 +204,10 @@ TEST_F(PropsScene, ABlackHolePullsEnemiesInItsRadiusFartherOnesHarderAndHurtsOnl
   ASSERT_TRUE(pulled);
   const dusk::Vec3 farPull = MotorOf(far).WormholeVelocity;
   const dusk::Vec3 closePull = MotorOf(close).WormholeVelocity;
-  EXPECT_LT(farPull.z, 0) << "toward the hole";
-  EXPECT_GT(closePull.z, 0);
+  // Each toward the hole from where it stands at the tick (the close one may or may not have walked past it yet).
+  const dusk::Vec3 centre = hole.GetTransform().Position();
+  EXPECT_GT(dusk::Dot(farPull, centre - far.GetTransform().Position()), 0) << "toward the hole";
+  EXPECT_GT(dusk::Dot(closePull, centre - close.GetTransform().Position()), 0) << "toward the hole";
   EXPECT_GT(dusk::Length(farPull), dusk::Length(closePull));
   EXPECT_FLOAT_EQ(dusk::Length(MotorOf(beyond).WormholeVelocity), 0);
   EXPECT_LT(HealthOf(close).Health, closeBefore);

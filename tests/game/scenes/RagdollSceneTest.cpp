@@ -1,11 +1,13 @@
-// Ragdolls, on the walker and the gunner with a rig on their bones: a blast knocks a walker down, it lies, gets up
-// and walks on; a body killed while lying stays down; a body that stops being a number is removed as dead; a gunner
-// falls as a passive ragdoll; a body knocked down while it moves falls on with its speed; a crawler is struck where
-// it is drawn. The shipped bodies carry no rig, and the same blasts leave them as they were.
+// Ragdolls on the shipped bodies: every zombie and boss carries the active rig, the gunner and the survivors the
+// passive one. A blast knocks a walker or a boss down, it lies, gets up and walks on; a shot that kills lays it down
+// limp; neither pulls a body apart or sinks it into the ground. A body killed while lying stays down; a body that
+// stops being a number is removed as dead; a gunner falls as a passive ragdoll; a crawler is struck where it is
+// drawn.
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ai/AIMovement.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
 #include "game/characters/ragdoll/RagdollBehaviours.h"
@@ -32,40 +35,77 @@ namespace {
 
 constexpr int kWalker = 201;
 constexpr int kGunner = 205;
+constexpr int kButcher = 301;
 constexpr int kGrenade = 1091;
-constexpr std::string_view kWalkerRig = "Tests/Walker_Ragdoll";
-constexpr std::string_view kGunnerRig = "Tests/Gunner_Ragdoll";
 
 /// What a strip of frames of one body would show: joints pulled apart, bodies below the ground, limbs shaking.
 struct Strip {
-  float stretch = 0;            ///< m, the largest gap at a limit joint
-  float lowest = 10;            ///< m, the lowest point of any rig collider
-  float highestStillSpeed = 0;  ///< m/s of any limb while the body stands still
+  float stretch = 0;  ///< m, the largest gap at a limit joint
+  float lowest = 10;  ///< m, the lowest point of any rig collider
+  float jitter = 0;   ///< m, the largest change of a body's offset from its animated bone from one frame to the next
 };
+
+/// Degrees the animated pose turns a limit joint from where it was built (the rig's rest pose): about its twist axis,
+/// then its secondary axis (swing 1), then the third (swing 2), as the physics decomposes the turn it limits.
+dusk::Vec3 AnimatedJointAngles(const TvRagdoll& rig, const dusk::Animator& animator, const dusk::LimitJoint& joint) {
+  const dusk::Skeleton& skeleton = *animator.GetSkeleton();
+  dusk::Transform& own = joint.GetTransform();
+  dusk::Transform& other = joint.ConnectedBody()->GetTransform();
+  // At rest: the turn from the parent body's bone down to this one.
+  dusk::Quat rest = dusk::kIdentity;
+  for (int i = skeleton.FindBone(own.Owner().Name()), stop = skeleton.FindBone(other.Owner().Name());
+       i >= 0 && i != stop; i = skeleton.Parent(i))
+    rest = skeleton.GetBone(i).rest.rotation * rest;
+  const dusk::Quat now =
+      dusk::Inverse(rig.GetSkeletonTransform(&other)->Rotation()) * rig.GetSkeletonTransform(&own)->Rotation();
+  const dusk::Vec3 axis = dusk::Normalize(joint.axis);
+  const dusk::Vec3 secondary = dusk::Normalize(joint.secondaryAxis - axis * dusk::Dot(joint.secondaryAxis, axis));
+  const dusk::Quat frame = glm::quat_cast(dusk::Mat3(axis, secondary, dusk::Cross(axis, secondary)));
+  const dusk::Mat3 m = glm::mat3_cast(dusk::Inverse(frame) * dusk::Inverse(rest) * now * frame);
+  auto at = [&](int row, int column) { return m[column][row]; };
+  return dusk::Vec3(std::atan2(-at(1, 2), at(2, 2)), std::asin(std::clamp(at(0, 2), -1.0f, 1.0f)),
+                    std::atan2(-at(0, 1), at(0, 0))) *
+         dusk::kRadToDeg;
+}
 
 class RagdollScene : public SceneFixture {
  protected:
+  /// The rig's bodies on the bones (not what the hands hold).
   static std::vector<dusk::RigidBody*> Bodies(Actor& actor) {
     std::vector<dusk::RigidBody*> bodies;
     actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(bodies, true);
+    std::erase_if(bodies, [](const dusk::RigidBody* body) { return !body->Owner().GetComponent<BodyPart>(); });
     return bodies;
   }
-  /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb).
+  /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb), in
+  /// the body's own scale.
   static float Stretch(Actor& actor) {
     float worst = 0;
+    const float scale = actor.GetTransform().LossyScale().x;
     const dusk::RigidBody* root = actor.GetComponent<TvRagdoll>()->RagdollRigid();
     for (dusk::RigidBody* body : Bodies(actor))
       if (auto it = rest_.find(body); body != root && it != rest_.end())
-        worst = std::max(worst, dusk::Distance(body->GetTransform().LocalPosition(), it->second));
+        worst = std::max(worst, dusk::Distance(body->GetTransform().LocalPosition(), it->second) * scale);
     return worst;
   }
   static float Lowest(Actor& actor) {
     float lowest = 10;
     std::vector<dusk::Collider*> colliders;
-    actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
+    const TvRagdoll& rig = *actor.GetComponent<TvRagdoll>();
+    rig.RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
+    // A carried rig's colliders are out of the physics, and still where the body shows.
     for (const dusk::Collider* c : colliders)
-      if (!c->IsTrigger()) lowest = std::min(lowest, c->WorldBounds().Min().y);
+      if (!c->IsTrigger() && (c->Enabled() || rig.IsCarried())) lowest = std::min(lowest, c->WorldBounds().Min().y);
     return lowest;
+  }
+  /// Each body's offset from its animated bone, by body.
+  static std::unordered_map<const dusk::RigidBody*, dusk::Vec3> Offsets(Actor& actor) {
+    std::unordered_map<const dusk::RigidBody*, dusk::Vec3> out;
+    const TvRagdoll& rig = *actor.GetComponent<TvRagdoll>();
+    for (dusk::RigidBody* body : Bodies(actor))
+      if (const dusk::Transform* animated = rig.GetSkeletonTransform(&body->GetTransform()))
+        out[body] = body->GetTransform().Position() - animated->Position();
+    return out;
   }
   static void NoteRest(Actor& actor) {
     for (dusk::RigidBody* body : Bodies(actor)) rest_[body] = body->GetTransform().LocalPosition();
@@ -73,18 +113,25 @@ class RagdollScene : public SceneFixture {
   /// Frames of 1/60 s, watching the body, until `done` or `seconds`.
   template <typename F>
   bool Watching(Actor& actor, Strip& watch, F done, float seconds) {
+    auto before = Offsets(actor);
     return RunUntil(
         [&] {
+          if (!actor.GetComponent<TvRagdoll>()->IsRagdolled()) return done();
           watch.stretch = std::max(watch.stretch, Stretch(actor));
           watch.lowest = std::min(watch.lowest, Lowest(actor));
+          auto now = Offsets(actor);
+          for (const auto& [body, offset] : now)
+            if (auto it = before.find(body); it != before.end())
+              watch.jitter = std::max(watch.jitter, dusk::Distance(offset, it->second));
+          before = std::move(now);
           return done();
         },
         seconds);
   }
-  /// A walker of the table on `prefab`, risen and standing still.
-  Actor& Risen(std::string_view prefab, dusk::Vec3 at) {
-    Actor& zombie = SpawnEnemy(kWalker, at, prefab);
-    // A walker on its feet: a body may draw a crawl at creation.
+  /// An enemy of the table's row `actorId` (on `prefab`, if given), risen and standing still.
+  Actor& Risen(int actorId, dusk::Vec3 at, std::string_view prefab = {}) {
+    Actor& zombie = SpawnEnemy(actorId, at, prefab);
+    // A body on its feet: a body may draw a crawl at creation.
     zombie.IsCrawling = false;
     if (TvRagdoll* rig = zombie.GetComponent<TvRagdoll>()) rig->SetIsCrawling(false);
     zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", 0);
@@ -92,6 +139,9 @@ class RagdollScene : public SceneFixture {
     // Standing still where it rose: no graph walks it away from the blast.
     MotorOf(zombie).StopAI();
     Seconds(0.2f);
+    // Its graphs start with its first frame, and the run they order goes on without them.
+    MotorOf(zombie).StopAI();
+    if (AIMovement* mover = AIMovement::GetMovement(&zombie)) mover->ToStopMoving();
     EXPECT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning(); }, 6));
     Seconds(0.5f);
     return zombie;
@@ -103,26 +153,56 @@ class RagdollScene : public SceneFixture {
     blast.Type = HitType::Explosion;
     GameHelper::DoExplosion(at, 3, 400, *GameDataManager::FindWeaponInfo(kGrenade), ShotOwner(&player), blast);
   }
+  /// A rifle bullet from the player into the chest, with more than all the body's health.
+  static void ShootDead(Actor& player, Actor& body) {
+    dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
+    ASSERT_TRUE(chest);
+    Hit shot;
+    shot.Attacker = &player.Owner();
+    shot.Target = &chest->Owner();
+    shot.Type = HitType::Rifle;
+    shot.Position = chest->Position();
+    shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+    shot.Pow = 5;
+    shot.Damage = HealthOf(body).Health * 2 + 1;
+    body.Owner().SendMessage("OnHit", shot);
+  }
 
   static inline std::unordered_map<const dusk::RigidBody*, dusk::Vec3> rest_;
 };
 
-TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretchingOrSinking) {
+/// A body of the shipped tables: its row, and the template in place of the row's, if any.
+struct Body {
+  int actorId;
+  std::string_view prefab;
+  const char* name;
+};
+constexpr Body kBodies[] = {
+    {kWalker, {}, "Walker"}, {kButcher, {}, "Boss"}, {kButcher, "Boss_Butcher_BigBoss", "BigBoss"}};
+
+class RagdollBodies : public RagdollScene, public ::testing::WithParamInterface<Body> {};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RagdollBodies, ::testing::ValuesIn(kBodies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Measured on the walker, the boss and its big twin: no gap standing, under 8 cm in the fall, the get-up and a death,
+// at most 7 cm into the ground.
+TEST_P(RagdollBodies, ABlastKnocksItDownItLiesGetsUpAndWalksOnWithoutStretchingShakingOrSinking) {
   Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
   ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
-  // Standing, the rig follows the animation as it stands: kinematic until something knocks it down.
-  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && rig.IsKinematic());
+  // Risen, the rig is carried by the animation, out of the physics until the blast.
+  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected() && rig.IsCarried());
   NoteRest(zombie);
 
   Strip standing;
   const float hipsBefore = rig.RagdollRigid()->GetTransform().Position().y;
   Watching(
       zombie, standing, [] { return false; }, 1);
-  // Measured: under 3 cm standing, under 8 cm in the fall and the get-up, at most 6 cm into the ground.
-  EXPECT_LT(standing.stretch, 0.04f) << "the driven body holds together";
+  EXPECT_LT(standing.stretch, 0.02f) << "the driven body holds together";
+  EXPECT_LT(standing.jitter, 0.01f) << "and stands without shaking";
   EXPECT_GT(standing.lowest, -0.03f) << "its feet on the ground, not in it";
   EXPECT_NE(zombie.state, ActorState::Faint) << "standing still does not knock it over";
   EXPECT_NEAR(rig.RagdollRigid()->GetTransform().Position().y, hipsBefore, 0.1f) << "no sagging";
@@ -132,6 +212,8 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
   ASSERT_EQ(zombie.state, ActorState::Faint);
   EXPECT_FALSE(rig.IsConnected());
+  EXPECT_TRUE(rig.RagdollRigid()->Enabled() && !rig.RagdollRigid()->IsKinematic())
+      << "the blast hands it to the physics";
   EXPECT_TRUE(zombie.IsAlive());
   EXPECT_FALSE(HealthOf(zombie).IsRegisteringHits) << "lying, shots pass the upright capsule for the bones";
 
@@ -151,6 +233,7 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
       << "stands and walks";
   EXPECT_TRUE(balancer.IsStanding);
   EXPECT_TRUE(HealthOf(zombie).IsRegisteringHits) << "up again";
+  EXPECT_TRUE(rig.IsCarried()) << "on its feet, the animation carries it again";
   Seconds(0.5f);
   EXPECT_GT(rig.RagdollRigid()->GetTransform().Position().y, 0.8f) << "upright";
   EXPECT_LT(rising.stretch, 0.1f);
@@ -158,9 +241,59 @@ TEST_F(RagdollScene, ABlastKnocksAWalkerDownItLiesGetsUpAndWalksOnWithoutStretch
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// Risen, the rig is carried by the animation. As it walks up to the player and stands there its hips stay on their
+// animated bone, no body leaves its place under its parent bone and none sinks into the ground. (The bodies above
+// the hips show the aim's bend of the spine and the head, which the animated skeleton does not take.)
+TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInPlace) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ASSERT_TRUE(rig.IsConnected());
+  ASSERT_TRUE(rig.IsCarried()) << "the rise has ended: the animation carries the body";
+  NoteRest(zombie);
+  const dusk::RigidBody* hips = rig.RagdollRigid();
+  float drift = 0, stretch = 0, lowest = 10;
+  constexpr int kFrames = 60 * 4;  // it reaches the player and stands there
+  for (int i = 0; i < kFrames; ++i) {
+    Frames(1, 1.0f / 60);
+    drift = std::max(drift, dusk::Length(Offsets(zombie).at(hips)));
+    stretch = std::max(stretch, Stretch(zombie));
+    lowest = std::min(lowest, Lowest(zombie));
+  }
+  EXPECT_TRUE(rig.IsCarried());
+  // Carried, the rig is out of the physics but for the head's hit box, which stands above the capsule.
+  for (const dusk::RigidBody* body : Bodies(zombie))
+    EXPECT_EQ(body->Enabled(), body->Owner().Name().find("Head") != std::string::npos) << body->Owner().Name();
+  EXPECT_LT(drift, 0.01f) << "the hips left their bone";
+  EXPECT_LT(stretch, 0.02f) << "a body was pulled from its place";
+  EXPECT_GT(lowest, -0.03f) << "its feet on the ground, not in it";
+  EXPECT_NE(zombie.state, ActorState::Faint) << "nothing knocks it over";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  NoteRest(zombie);
+  ShootDead(player, zombie);
+  ASSERT_FALSE(zombie.IsAlive());
+  EXPECT_FALSE(rig.IsConnected()) << "limp";
+  Strip dying;
+  // The body removal lets it drop through the ground 1.5 s after the death; until then it lies on it.
+  Watching(
+      zombie, dying, [] { return false; }, 1.4f);
+  EXPECT_LT(dying.stretch, 0.1f) << "no neck or limb pulled out of its joint";
+  EXPECT_GT(dying.lowest, -0.08f) << "it falls onto the ground, not into it";
+  EXPECT_LT(rig.RagdollRigid()->GetTransform().Position().y, 0.6f) << "it has fallen";
+  EXPECT_TRUE(RunUntil([&] { return !body; }, 2)) << "removed";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
   SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 12});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
   const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   // Carried along at a walking pace, as the motor carries a walking body: its standing rig goes with it.
   constexpr float kSpeed = 1.2f;
@@ -181,7 +314,7 @@ TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
 
 TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
   Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(kWalker, {0, 0, 4});
   const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   // Lifted off its feet, the standing body comes back down to the ground it walks on.
@@ -205,7 +338,7 @@ TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
 
 TEST_F(RagdollScene, ABodyWhosePositionStopsBeingANumberIsRemovedAsDead) {
   SpawnPlayer({1023});
-  Actor& zombie = Risen(kWalkerRig, {0, 0, 4});
+  Actor& zombie = Risen(kWalker, {0, 0, 4});
   const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
   zombie.GetTransform().SetPosition(dusk::Vec3(std::numeric_limits<float>::quiet_NaN(), 0, 0));
   EXPECT_TRUE(RunUntil([&] { return !body; }, 0.1f)) << "removed at its next physics step";
@@ -214,7 +347,7 @@ TEST_F(RagdollScene, ABodyWhosePositionStopsBeingANumberIsRemovedAsDead) {
 
 TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTriggers) {
   Actor& player = SpawnPlayer({1023});
-  Actor& gunner = SpawnEnemy(kGunner, {0, 0, 8}, kGunnerRig);
+  Actor& gunner = SpawnEnemy(kGunner, {0, 0, 8});
   RagdollController& ragdoll = *gunner.GetComponent<RagdollController>();
   ASSERT_FALSE(ragdoll.bodyParts.empty());
   Seconds(1);
@@ -237,41 +370,66 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
   EXPECT_FALSE(ragdoll.isRagdoll) << "two seconds after death";
 }
 
-TEST_F(RagdollScene, NoBodyTheTablesNameCarriesARigAndTheBlastsThatFellARiggedOneLeaveAShippedWalkerAsItWas) {
+TEST_F(RagdollScene, EveryZombieAndBossCarriesTheActiveRigTheGunnerAndSurvivorsThePassiveOneAndNoOneElseARig) {
+  enum class Rig { None, Active, Passive };
+  const auto expected = [](std::string_view prefab) {
+    if (prefab == "Zombie_Gunner" || prefab.starts_with("Survivor_")) return Rig::Passive;
+    if (prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) return Rig::Active;
+    return Rig::None;  // the player, its drone, the gunship
+  };
   std::string error;
+  int active = 0;
   for (const auto& [id, info] : GameDataManager::ActorInfos) {
     if (info.Prefab.empty()) continue;
-    auto prefab = dusk::Asset<dusk::Template>::Load("Avatars/" + info.Prefab, &error);
-    ASSERT_TRUE(prefab) << error;
-    dusk::SceneObject& body = prefab->Prototype();
-    std::vector<dusk::LimitJoint*> joints;
-    body.GetComponentsInChildren(joints, true);
-    EXPECT_FALSE(body.GetComponent<TvRagdoll>() || body.GetComponent<RagdollController>() ||
-                 body.GetComponent<ActorRagdollAndIK>() || !joints.empty())
-        << info.Prefab;
+    for (const std::string& prefab : {info.Prefab, info.Prefab + "_BigBoss"}) {
+      auto loaded = dusk::Asset<dusk::Template>::Load("Avatars/" + prefab, &error);
+      if (prefab != info.Prefab && !loaded) continue;
+      ASSERT_TRUE(loaded) << error;
+      dusk::SceneObject& body = loaded->Prototype();
+      std::vector<dusk::LimitJoint*> joints;
+      body.GetComponentsInChildren(joints, true);
+      const CharacterMotor* motor = body.GetComponent<CharacterMotor>();
+      const bool isActive = body.GetComponent<TvRagdoll>() && body.GetComponent<ActorRagdollAndIK>() &&
+                            body.GetComponent<TvBalancerDefault>() && motor && motor->IsRagdollMotor;
+      const bool isPassive = body.GetComponent<RagdollController>() && !body.GetComponent<TvRagdoll>();
+      const Rig rig = isActive ? Rig::Active : isPassive ? Rig::Passive : Rig::None;
+      EXPECT_EQ(rig, expected(prefab)) << prefab;
+      if (rig == Rig::None) {
+        EXPECT_TRUE(joints.empty()) << prefab;
+      } else {
+        EXPECT_GE(joints.size(), 10u) << prefab;
+      }
+      active += rig == Rig::Active;
+    }
   }
+  EXPECT_GT(active, 20);
+}
 
-  Actor& player = SpawnPlayer({1023});
-  Actor& zombie = Risen(GameDataManager::FindActorInfo(kWalker)->Prefab, {0, 0, 4});
-  const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
-  CharacterMotor& motor = MotorOf(zombie);
-  EXPECT_FALSE(zombie.RagdollAndIK);
-  // The knock-down blast of the rigged walker: it neither faints nor loses its animated bones.
-  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
-  EXPECT_NE(zombie.state, ActorState::Faint);
-  EXPECT_TRUE(zombie.IsAlive());
-  EXPECT_EQ(motor.GetBone(dusk::HumanBone::Hips), zombie.GetComponent<dusk::Animator>()->Bone(dusk::HumanBone::Hips));
-  // Killed, it falls by its clips and is removed as before.
-  Blast(player, zombie.GetTransform().Position(), 100000);
-  EXPECT_FALSE(zombie.IsAlive());
-  EXPECT_TRUE(RunUntil([&] { return !body; }, 10)) << "the body is removed";
+TEST_F(RagdollScene, EachRiggedKindRisesAndStandsInOnePiece) {
+  for (const auto& [id, info] : GameDataManager::ActorInfos) {
+    const std::string_view prefab = info.Prefab;
+    if (!(prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) || prefab == "Zombie_Gunner") continue;
+    Actor& zombie = Risen(id, {0, 0, 12});
+    const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+    NoteRest(zombie);
+    Strip standing;
+    Watching(
+        zombie, standing, [] { return false; }, 0.5f);
+    EXPECT_LT(standing.stretch, 0.02f) << prefab;
+    EXPECT_LT(standing.jitter, 0.01f) << prefab;
+    EXPECT_GT(standing.lowest, -0.03f) << prefab;
+    EXPECT_EQ(zombie.state != ActorState::Faint, true) << prefab;
+    dusk::Destroy(zombie.Owner());
+    Frames(1, 1.0f / 60);
+    EXPECT_FALSE(body);
+  }
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   // The player behind the low cover, the crawler coming at it head first.
   Actor& player = SpawnPlayer({1023}, {0, 0, 6.6f});
-  Actor& crawler = SpawnEnemy(kWalker, {0, 0, 3}, kWalkerRig);
+  Actor& crawler = SpawnEnemy(kWalker, {0, 0, 3});
   crawler.GetTransform().SetRotation(dusk::kIdentity);
   crawler.IsCrawling = true;
   if (TvRagdoll* rig = crawler.GetComponent<TvRagdoll>()) rig->SetIsCrawling(true);
@@ -310,6 +468,45 @@ TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   gun->Fired = nullptr;
   EXPECT_GE(shots, 3);
   EXPECT_LT(health.Health, full) << "the shots at the drawn head land";
+}
+
+// Every pose the shipped animations give a rig on its feet or crawling (its rise, its walk, run and blows, its
+// get-up) lies within its limit joints: a body let go outside them is wrenched into them at once and flies apart,
+// and one held outside them by its springs is pulled off its bones.
+TEST_F(RagdollScene, EveryShippedPoseOfARiggedKindLiesWithinItsJointLimits) {
+  SpawnPlayer({1023});
+  for (const bool crawling : {false, true})
+    for (const auto& [id, info] : GameDataManager::ActorInfos) {
+      const std::string_view prefab = info.Prefab;
+      if (!(prefab.starts_with("Zombie_") || prefab.starts_with("Boss_")) || prefab == "Zombie_Gunner") continue;
+      Actor& zombie = SpawnEnemy(id, {0, 0, 12});
+      const dusk::Ref<dusk::SceneObject> body(&zombie.Owner());
+      zombie.IsCrawling = crawling;
+      zombie.GetComponent<TvRagdoll>()->SetIsCrawling(crawling);
+      zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", crawling ? 13 : 0);
+      const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+      const dusk::Animator& animator = *zombie.GetComponent<dusk::Animator>();
+      std::vector<dusk::LimitJoint*> joints;
+      zombie.Owner().GetComponentsInChildren(joints, true);
+      std::string outside;
+      // It rises, goes for the player and strikes; knocked down, it lies and gets up again.
+      for (int i = 0; i < 60 * 14 && body && outside.empty(); ++i) {
+        if (i == 60 * 5) zombie.ToFaint();
+        Frames(1, 1.0f / 60);
+        if (!body || !rig.IsRagdolled() || !rig.IsConnected()) continue;
+        for (const dusk::LimitJoint* joint : joints) {
+          const dusk::Vec3 turn = AnimatedJointAngles(rig, animator, *joint);
+          const bool free = joint->swing2 >= 180;
+          if (turn.x < joint->lowTwist || turn.x > joint->highTwist ||
+              std::abs(turn.y) > std::min(joint->swing1, 85.0f) || (!free && std::abs(turn.z) > joint->swing2))
+            outside = joint->Owner().Name() + " at " + std::to_string(turn.x) + ", " + std::to_string(turn.y) + ", " +
+                      std::to_string(turn.z) + " in " + std::string(animator.Runtime().CurrentState(0).Path());
+        }
+      }
+      EXPECT_EQ(outside, "") << prefab << (crawling ? ", crawling" : "");
+      if (body) dusk::Destroy(zombie.Owner());
+      Frames(1, 1.0f / 60);
+    }
 }
 
 }  // namespace

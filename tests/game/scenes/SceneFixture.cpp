@@ -74,13 +74,13 @@ void SceneFixture::SetUp() {
   // A cover as maps place one: a thin trigger box on the cover layer, scaled to its size, its bottom on the ground,
   // with a solid wall inside it.
   dusk::SceneObject& wall = w.Create("Wall");
-  wall.GetTransform().SetPosition({0, 0.6f, 6.1f});
-  wall.AddComponent<dusk::BoxCollider>()->SetSize({2, 1.2f, 0.2f});
+  wall.GetTransform().SetPosition({0, coverHeight / 2, 6.1f});
+  wall.AddComponent<dusk::BoxCollider>()->SetSize({2, coverHeight, 0.2f});
   dusk::SceneObject& c = w.Create("Cover");
   c.SetLayer(Layers::CoverLayer);
   c.GetTransform().SetPosition({0, 0, 6});
   c.GetTransform().SetRotation(dusk::Euler(0, 180, 0));
-  c.GetTransform().SetLocalScale({2, 1.2f, 0.15f});
+  c.GetTransform().SetLocalScale({2, coverHeight, 0.15f});
   auto* box = c.AddComponent<dusk::BoxCollider>();
   box->SetCentre({0, 0.5f, 0});
   box->SetTrigger(true);

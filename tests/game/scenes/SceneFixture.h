@@ -62,7 +62,10 @@ class SceneFixture : public CoreFixture {
   bool Fire(Actor& player, BaseGun& gun, float seconds = 2);
 
   GameWorld* world = nullptr;
-  Cover* cover = nullptr;  ///< 1.2 m high and 2 m wide at (0, 0, 6), facing -Z.
+  Cover* cover = nullptr;  ///< `coverHeight` high and 2 m wide at (0, 0, 6), facing -Z.
+  /// Metres; set before SetUp. 1.2 m sits on the tall-cover threshold: a fixture that needs a low cover for sure
+  /// takes less.
+  float coverHeight = 1.2f;
 
  private:
   std::unique_ptr<BattleManager> battle_;

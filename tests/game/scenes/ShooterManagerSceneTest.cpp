@@ -2,6 +2,8 @@
 // it may aim, what blocks it, the support hand on the grip and the head's angle limits.
 
 #include "SceneFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorRuntime.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +20,9 @@ class ShooterManagerScene : public SceneFixture {
     SpawnPlayer({1023});
     gunner = &SpawnEnemy(205, {6, 0, 10});
     motor = &MotorOf(*gunner);
+    // Risen first: while its spawn plays the motor leaves the animator alone, and the rifle's pose never comes.
+    const dusk::AnimatorRuntime& animation = gunner->GetComponent<dusk::Animator>()->Runtime();
+    ASSERT_TRUE(RunUntil([&] { return animation.CurrentState(0).Tag() != "Spawn"; }, 6));
     for (const auto& owner : motor->BTOs)
       if (dusk::GraphOwner* graph = owner.Get()) graph->SetEnabled(false);
     for (const auto& owner : motor->FSMOs)

@@ -1,9 +1,11 @@
 // Real zombie templates struck on their real colliders: the body capsule, the head box on the head bone, a blast.
 
 #include "SceneFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
 #include "game/weapons/GameHelperShots.h"
@@ -28,11 +30,20 @@ class ZombieDamageScene : public SceneFixture {
     GameHelper::DoShootHit(part.GetTransform(), victim.GetComponent<dusk::RigidBody>(), at, dusk::Vec3(0, 0, -1), rifle,
                            dusk::Vec3(0), ShotOwner(&attacker), Shot(attacker, damage));
   }
+  /// A walker on its feet: a body may draw a crawl at creation, and a crawler's head never rises to standing height.
+  Actor& Walker(dusk::Vec3 at) {
+    Actor& zombie = SpawnEnemy(201, at);
+    zombie.IsCrawling = false;
+    if (TvRagdoll* rig = zombie.GetComponent<TvRagdoll>()) rig->SetIsCrawling(false);
+    zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("IdleValue", 0);
+    zombie.GetComponent<dusk::Animator>()->Runtime().SetFloat("MoveValue", 0);
+    return zombie;
+  }
 };
 
 TEST_F(ZombieDamageScene, BodyShotsHeadShotsAndBlastsFollowTheDamageRulesAndAKillDropsOnce) {
   Actor& player = SpawnPlayer({1023});
-  Actor& zombie = SpawnEnemy(201, {0, 0, 4});
+  Actor& zombie = Walker({0, 0, 4});
   // It rises from the ground first; a head shot is told by its height on the body.
   dusk::SceneObject* head = GameHelper::FindChildByRecursion(&zombie.Owner(), "Head");
   ASSERT_TRUE(head);
@@ -67,7 +78,7 @@ TEST_F(ZombieDamageScene, AHeadShotKillLeavesTheHeadOutOfTheBodysDrawAndABodySho
   Actor& player = SpawnPlayer({1023});
   for (const bool toTheHead : {true, false}) {
     SCOPED_TRACE(toTheHead);
-    Actor& zombie = SpawnEnemy(201, {toTheHead ? -1.0f : 1.0f, 0, 4});
+    Actor& zombie = Walker({toTheHead ? -1.0f : 1.0f, 0, 4});
     dusk::SceneObject* head = GameHelper::FindChildByRecursion(&zombie.Owner(), "Head");
     ASSERT_TRUE(head);
     ASSERT_TRUE(RunUntil([&] { return !MotorOf(zombie).IsSpawning() && head->GetTransform().Position().y > 1.3f; }, 6));

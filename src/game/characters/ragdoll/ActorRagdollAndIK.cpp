@@ -94,6 +94,8 @@ void ActorRagdollAndIK::OnLateUpdate() {
       else if (a->state == ActorState::GetUp && balancer->IsStanding) {
         a->ToState(ActorState::Walk);
         StrikeCapsule(true);
+        // On its feet again, the animation carries it until the next blow.
+        ragdoll->Carry();
       }
     } else if (!alive) {
       ragdoll->SetIsConnected(false);
@@ -184,7 +186,9 @@ void ActorRagdollAndIK::Foot(dusk::Animator& animator, dusk::AvatarGoal goal, du
 void ActorRagdollAndIK::OnAnimatorIK(dusk::Animator& animator, int layer) {
   if (layer != 0) return;
   const TvRagdoll* ragdoll = _ragdoll.Get();
-  if (!ragdoll || !ragdoll->IsRagdolled() || !animator.Enabled() || ragdoll->IsKinematic()) return;
+  // A rig switched off places no feet, unless the animation carries it standing.
+  if (!ragdoll || !ragdoll->IsRagdolled() || !animator.Enabled() || (ragdoll->IsKinematic() && !ragdoll->IsCarried()))
+    return;
   if (dusk::GameTime().time - _startupTime < IkDelay) return;
   const dusk::RigidBody* root = ragdoll->RagdollRigid();
   const dusk::Transform* animatedRoot = ragdoll->SkeletonRoot();

@@ -93,9 +93,10 @@ float TvBalancerDefault::PoseError() const {
 }
 
 void TvBalancerDefault::OnFixedUpdate() {
-  const TvRagdoll* ragdoll = _ragdoll.Get();
+  TvRagdoll* ragdoll = _ragdoll.Get();
   // Only a body that follows the animation leads the character: one left standing still would hold it back.
-  if (!ragdoll || !ragdoll->IsFollowing() || !_bonesFound) return;
+  // A carried rig sits on the animated pose: there is nothing to follow.
+  if (!ragdoll || !ragdoll->IsFollowing() || ragdoll->IsCarried() || !_bonesFound) return;
   dusk::Transform* hips = _hips.Get();
   const dusk::Transform* animated = Animated(_hips);
   if (!hips || !animated) return;
@@ -105,6 +106,7 @@ void TvBalancerDefault::OnFixedUpdate() {
   // The character follows its physical body across the ground.
   dusk::Transform& character = GetTransform();
   MoveKeepingRig(character, *hips, character.Position() + d, character.Rotation());
+  ragdoll->AimRootAtSkeleton();
 }
 
 // ---- Bounce stabiliser
@@ -144,7 +146,7 @@ void JointBounceStabilizerBehaviour::OnIsConnectedChanged(bool value) {
 void JointBounceStabilizerBehaviour::OnFixedUpdate() {
   const TvRagdoll* ragdoll = _ragdoll.Get();
   const dusk::RigidBody* centre = _velocityCenter.Get();
-  if (!ragdoll || !ragdoll->IsConnected() || !centre) return;
+  if (!ragdoll || !ragdoll->IsConnected() || ragdoll->IsCarried() || !centre) return;
   const float factor = _suppressForce * dusk::GameTime().deltaTime;
   const dusk::Vec3 c = centre->Velocity();
   const dusk::Vec3 cw = centre->AngularVelocity();

@@ -1,7 +1,9 @@
 #include "game/characters/ragdoll/TvRagdoll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -17,11 +19,15 @@ namespace duskline {
 namespace {
 
 constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
+constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving faster has jumped, not moved
+constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
   return skeleton && skeleton->FindBone(object.Name()) >= 0;
 }
+
+bool IsHeadBone(const dusk::SceneObject& object) { return object.Name().find("Head") != std::string::npos; }
 
 float Wrapped(float degrees) {
   degrees = std::fmod(degrees, 360.0f);
@@ -137,8 +143,67 @@ void TvRagdoll::SetIsConnected(bool value) {
 }
 
 void TvRagdoll::SetKinematik(bool value) {
+  _isCarried = false;
+  SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
+}
+
+void TvRagdoll::Carry() {
+  if (!_isConnected) return;
+  _isKinematic = true;
+  EnableRigids(false);
+  _isCarried = true;
+  PlaceOnSkeleton();
+  SetInWorld(false);
+}
+
+void TvRagdoll::SetInWorld(bool value) {
+  if (value != _outOfWorld) return;
+  _outOfWorld = !value;
+  std::vector<dusk::Transform*> bones;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (dusk::Transform* bone = ref.Get()) bones.push_back(bone);
+  // Kept in the physics: the head, whose hit box stands above the capsule (a shot that meets it is a head shot by
+  // its name), and a body that carries the hit box of a bone without a body of its own (a foot the water sees).
+  auto solid = [](const dusk::SceneObject& object) {
+    std::vector<dusk::Collider*> colliders;
+    object.GetComponents(colliders);
+    return std::any_of(colliders.begin(), colliders.end(), [](const dusk::Collider* c) { return !c->IsTrigger(); });
+  };
+  std::unordered_map<const dusk::Transform*, const dusk::Transform*> carrier;  // parents come first
+  std::unordered_set<const dusk::Transform*> kept;
+  for (dusk::Transform* bone : bones) {
+    const bool body = bone->Owner().GetComponent<dusk::RigidBody>() != nullptr;
+    auto parent = carrier.find(bone->Parent());
+    carrier[bone] = body ? bone : (parent != carrier.end() ? parent->second : nullptr);
+    if (body && IsHeadBone(bone->Owner())) kept.insert(bone);
+    if (!body && carrier[bone] && solid(bone->Owner())) kept.insert(carrier[bone]);
+  }
+  for (dusk::Transform* bone : bones) {
+    if (kept.contains(carrier[bone])) continue;
+    dusk::SceneObject& object = bone->Owner();
+    // The body first going out and last coming in: its colliders never hang on another body meanwhile.
+    if (value)
+      if (auto* body = object.GetComponent<dusk::RigidBody>()) {
+        body->SetEnabled(true);
+        dusk::PhysicsWorld::Get().SetKinematicPushes(*body, false);  // taken anew as it comes back
+      }
+    std::vector<dusk::Collider*> colliders;
+    object.GetComponents(colliders);
+    for (dusk::Collider* collider : colliders)
+      if (!collider->IsTrigger()) collider->SetEnabled(value);
+    if (!value)
+      if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
+  }
+  if (value && !bones.empty()) BuildJointsAtRest(bones);
+}
+
+void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier) {
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (dusk::Transform* bone = ref.Get())
+      if (auto* body = bone->Owner().GetComponent<dusk::RigidBody>())
+        body->AddExplosionForce(force, centre, radius, upwardsModifier);
 }
 
 void TvRagdoll::SetSpringRate(float value) {
@@ -194,6 +259,7 @@ void TvRagdoll::MakeRagdolled() {
   for (size_t i = 0; i < order.size(); ++i)
     for (dusk::Transform* child : order[i]->Children())
       if (_tranToSkelet.contains(child)) order.push_back(child);
+  _rigBones.assign(order.begin(), order.end());
   bool haveRoot = false;
   for (dusk::Transform* bone : order) {
     dusk::Transform* animated = _tranToSkelet.at(bone).Get();
@@ -228,12 +294,41 @@ void TvRagdoll::MakeRagdolled() {
       _rootLimb = limb;
     }
   }
+  BuildJointsAtRest(order);
   if (dusk::Animator* animator = _animator.Get()) animator->BindBones(_skeletonObject.Get());
   _ragdolled = true;
   EnableRigids(true);
 }
 
+void TvRagdoll::BuildJointsAtRest(const std::vector<dusk::Transform*>& bones) {
+  // A limit joint holds its body where it sat, and measures its twist and swing from how it sat, when it was
+  // built. The animation has posed the bones by now (a body rising from the ground is bent double): built there,
+  // a standing body would be held bent, and pulled off its bones, by every joint. They are built in the rest pose
+  // the limits are written for, and the bones put back.
+  const dusk::Skeleton* skeleton = _animator ? _animator->GetSkeleton() : nullptr;
+  if (!skeleton) return;
+  struct Held {
+    dusk::Transform* bone;
+    dusk::Vec3 position;
+    dusk::Quat rotation;
+  };
+  std::vector<Held> held;
+  for (dusk::Transform* bone : bones) {
+    const int index = skeleton->FindBone(bone->Owner().Name());
+    if (index < 0 || bone == bones.front()) continue;  // the root keeps its place in the world
+    held.push_back({bone, bone->LocalPosition(), bone->LocalRotation()});
+    const dusk::BoneTransform& rest = skeleton->GetBone(index).rest;
+    bone->SetLocalPose(rest.position, rest.rotation);
+  }
+  for (dusk::Transform* bone : bones)
+    if (auto* joint = bone->Owner().GetComponent<dusk::LimitJoint>()) joint->SetConnectedBody(joint->ConnectedBody());
+  dusk::PhysicsWorld::Get().SyncTransforms();
+  for (const Held& h : held) h.bone->SetLocalPose(h.position, h.rotation);
+}
+
 void TvRagdoll::UndoRagdolled() {
+  _isCarried = false;
+  SetInWorld(true);
   EnableRigids(false);
   for (std::vector<FollowingLimb>* limbs : {&_followingLimbs, &_attachedLimbs})
     for (FollowingLimb& limb : *limbs)
@@ -252,6 +347,7 @@ void TvRagdoll::UndoRagdolled() {
   _rootLimb = {};
   _tranToSkelet.clear();
   _tranToRagdoll.clear();
+  _rigBones.clear();
   _skeletonObject = nullptr;
   _ragdollRootObject = nullptr;
   _ragdolled = false;
@@ -264,6 +360,7 @@ void TvRagdoll::EnableRigids(bool enable) {
     // Only the rig's bones: the character's own body and what the hands hold keep their settings.
     if (&body->Owner() == &Owner() || !IsBone(_animator.Get(), body->Owner())) continue;
     if (_skeletonObject && body->GetTransform().IsChildOf(*_skeletonObject)) continue;  // attached anchors
+    const bool wasKinematic = body->IsKinematic();
     switch (_rigidbodyTurnoffType) {
       case RigidbodyTurnoffType::IsKinimatic: body->SetKinematic(!enable); break;
       case RigidbodyTurnoffType::DetectCollisions: body->SetDetectCollisions(enable); break;
@@ -271,6 +368,49 @@ void TvRagdoll::EnableRigids(bool enable) {
         body->SetKinematic(!enable);
         body->SetDetectCollisions(enable);
         break;
+    }
+    // A body switched off was carried by the animation: the speed the physics kept for it (a rise's jump among
+    // it) is none of its own, and would set it drifting, the character following, as soon as it is let go.
+    if (wasKinematic && !body->IsKinematic()) {
+      body->SetVelocity(dusk::Vec3(0.0f));
+      body->SetAngularVelocity(dusk::Vec3(0.0f));
+    }
+  }
+  EnableDrives(enable);
+}
+
+void TvRagdoll::EnableDrives(bool enable) {
+  auto set = [enable](FollowingLimb& limb, bool attached) {
+    // The anchor first: the drive waits for its body.
+    if (dusk::RigidBody* anchor = limb.anchor.Get(); anchor && anchor->Enabled() != enable) anchor->SetEnabled(enable);
+    dusk::DriveJoint* joint = limb.joint.Get();
+    if (!joint || joint->Enabled() == enable) return;
+    joint->SetEnabled(enable);
+    // Switched on, a drive rests where its body is: an attached limb's belongs on its anchor.
+    if (enable && attached) joint->SetTarget(dusk::Vec3(0.0f), dusk::kIdentity);
+  };
+  set(_rootLimb, false);
+  for (FollowingLimb& limb : _followingLimbs) set(limb, false);
+  for (FollowingLimb& limb : _attachedLimbs) set(limb, true);
+}
+
+void TvRagdoll::PlaceOnSkeleton() {
+  // The top body in the world: the rig hangs under an object of its own, the animated skeleton under the
+  // character, and the two need not sit alike (the hips may be an attached limb, held in the world); the rest by
+  // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
+  // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
+  const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones) {
+    dusk::Transform* to = ref.Get();
+    auto it = to ? _tranToSkelet.find(to) : _tranToSkelet.end();
+    const dusk::Transform* from = it != _tranToSkelet.end() ? it->second.Get() : nullptr;
+    if (!from) continue;
+    // An unchanged bone writes nothing: a write moves the body in the physics.
+    if (to == top) {
+      if (to->Position() != from->Position() || to->Rotation() != from->Rotation())
+        to->SetPose(from->Position(), from->Rotation());
+    } else if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation()) {
+      to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
     }
   }
 }
@@ -321,6 +461,8 @@ void TvRagdoll::Connect() {
   }
   _isConnected = true;
   UpdateSpring();
+  // A rig switched off is connected with its drives off too: they come on with its bodies.
+  if (_isKinematic) EnableDrives(false);
   ResetLimbs();
 }
 
@@ -349,6 +491,7 @@ void TvRagdoll::Disconnect() {
   for (FollowingLimb& limb : _attachedLimbs) release(limb, true);
   if (_rootLimb.ragEndRigid) release(_rootLimb, false);
   _isConnected = false;
+  _isCarried = false;
 }
 
 void TvRagdoll::UpdateSpring() {
@@ -431,7 +574,16 @@ void TvRagdoll::FollowLimb(FollowingLimb& limb, bool local, bool move) {
   }
   const float dt = dusk::GameTime().deltaTime;
   const dusk::Vec3 massPos = body ? animated->TransformPoint(body->CentreOfMass()) : animated->Position();
-  if (dt > 0) limb.velocity = (massPos - limb.prevMassPos) / dt;
+  // Faster than a body moves, the pose has jumped (a state begun from its start, a body put back where it rose):
+  // that is no speed to let the limb go with.
+  if (dt > 0) {
+    limb.velocity = (massPos - limb.prevMassPos) / dt;
+    const float turned = 2 * std::acos(std::min(1.0f, std::abs(limb.rotationDelta.w)));
+    if (dusk::Length(limb.velocity) > kPoseJumpSpeed || turned / dt > kPoseJumpSpin) {
+      limb.velocity = dusk::Vec3(0.0f);
+      limb.rotationDelta = dusk::kIdentity;  // the rig has taken the turn; a limb let go takes no such spin
+    }
+  }
   limb.prevMassPos = massPos;
   limb.prevPos = position;
   limb.prevRot = rotation;
@@ -443,8 +595,29 @@ bool TvRagdoll::IsFollowing() const {
   return world && world->IsRunning && !world->IsSuspended && dusk::GameTime().deltaTime > 0;
 }
 
+void TvRagdoll::AimRootAtSkeleton() {
+  if (dusk::DriveJoint* joint = _rootLimb.joint.Get())
+    if (const dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
+      joint->SetTarget(animated->Position(), animated->Rotation());
+}
+
+void TvRagdoll::OnFixedUpdate() {
+  // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
+  // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
+  if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
+}
+
 void TvRagdoll::OnLateUpdate() {
   if (!IsFollowing()) return;
+
+  if (_isCarried) {
+    // The speeds are still taken, for the limbs to be let go with.
+    FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
+    for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
+    for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
+    PlaceOnSkeleton();
+    return;
+  }
 
   for (const FixedLimb& limb : _fixedLimbs) {
     const dusk::Transform* animated = limb.sklTransFrom.Get();
@@ -454,9 +627,7 @@ void TvRagdoll::OnLateUpdate() {
       rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
   }
 
-  if (dusk::DriveJoint* joint = _rootLimb.joint.Get())
-    if (const dusk::Transform* animated = _rootLimb.sklEndTrans.Get())
-      joint->SetTarget(animated->Position(), animated->Rotation());
+  AimRootAtSkeleton();
   for (FollowingLimb& limb : _followingLimbs) {
     dusk::DriveJoint* joint = limb.joint.Get();
     const dusk::Transform* begin = limb.sklBeginTrans.Get();

@@ -76,7 +76,15 @@ class TvRagdoll final : public BatchBehaviour {
   /// Refused on an inactive object and while not ragdolled.
   void SetIsConnected(bool value);
   bool IsKinematic() const { return _isKinematic; }
+  /// Switches the rig's bodies off (true) or hands them to the physics; either way the rig is no longer carried.
   void SetKinematik(bool value);
+  /// Carried: connected, switched off and placed on the animated pose each frame, its drives off and its bodies out
+  /// of the physics, so that a body on its feet costs the solver, the contacts and the queries nothing (shots meet
+  /// its capsule). A blow, a blast or death lets it go (`SetKinematik(false)`).
+  bool IsCarried() const { return _isCarried; }
+  void Carry();
+  /// A blast on the whole rig, each body pushed from the centre.
+  void AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier);
   bool IsCrawling() const { return _isCrawling; }
   void SetIsCrawling(bool value) { _isCrawling = value; }
   float SpringRate() const { return _springRate; }
@@ -93,6 +101,11 @@ class TvRagdoll final : public BatchBehaviour {
   /// Connected and taking the animation this frame: the battle world runs and is not paused.
   bool IsFollowing() const;
 
+  /// Points the root's drive at where its animated bone is now: the character may have moved since the last frame
+  /// took the animation, and the animated skeleton with it.
+  void AimRootAtSkeleton();
+
+  void OnFixedUpdate() override;
   void OnLateUpdate() override;
 
  protected:
@@ -104,10 +117,19 @@ class TvRagdoll final : public BatchBehaviour {
 
  private:
   void MakeRagdolled();
+  /// Builds the template's limit joints with the bones at their rest pose.
+  void BuildJointsAtRest(const std::vector<dusk::Transform*>& bones);
   void UndoRagdolled();
   void Connect();
   void Disconnect();
   void EnableRigids(bool enable);
+  /// Drives on or off with the bodies: between bodies switched off they would only cost the solver.
+  void EnableDrives(bool enable);
+  /// Puts every rig bone on its animated bone's local pose.
+  void PlaceOnSkeleton();
+  /// The rig's bodies and solid colliders taken out of the physics or put back, its limit joints then built again
+  /// at the rest pose.
+  void SetInWorld(bool value);
   void UpdateSpring();
   void ApplyVelocity(FollowingLimb& limb) const;
   /// Takes the animated bone's change since the last frame; `move` false only records it.
@@ -120,13 +142,16 @@ class TvRagdoll final : public BatchBehaviour {
   std::unordered_map<const dusk::Transform*, dusk::Ref<dusk::Transform>> _tranToSkelet, _tranToRagdoll;
   dusk::Ref<dusk::Transform> _skeletonObject;
   dusk::Ref<dusk::Transform> _ragdollRootObject;
-  dusk::Ref<dusk::Transform> _rigParent;  ///< Where the rig hung before it was ragdolled.
+  dusk::Ref<dusk::Transform> _rigParent;              ///< Where the rig hung before it was ragdolled.
+  std::vector<dusk::Ref<dusk::Transform>> _rigBones;  ///< Parents first.
   std::vector<FixedLimb> _fixedLimbs;
   std::vector<FollowingLimb> _followingLimbs, _attachedLimbs;
   FollowingLimb _rootLimb;
   bool _ragdolled = false;
   bool _isConnected = false;
   bool _isCrawling = false;
+  bool _isCarried = false;
+  bool _outOfWorld = false;
   float _springRate = 1;
 };
 
