@@ -20,6 +20,12 @@ ClipPtr AudioClip::Pending(std::string name, std::shared_future<ClipPtr> rendere
   return clip;
 }
 
+ClipPtr AudioClip::WithoutSamples() const {
+  auto clip = std::make_shared<AudioClip>(name_, channels_, sampleRate_, std::vector<int16_t>{});
+  clip->frames_ = frames_;
+  return clip;
+}
+
 bool AudioClip::Ready() const {
   return !rendered_.valid() || rendered_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

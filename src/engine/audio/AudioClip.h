@@ -17,7 +17,11 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
  public:
   AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
-      : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+      : name_(std::move(name)),
+        channels_(channels),
+        sampleRate_(sampleRate),
+        frames_(samples.size() / static_cast<size_t>(channels)),
+        samples_(std::move(samples)) {}
   /// Converts float samples in -1..1, rounding and saturating.
   static AudioClip FromFloat(std::string name, int channels, int sampleRate, const std::vector<float>& samples);
   /// Stands in for the clip that `rendered` gives once it is ready (none when its recipe turned out faulty).
@@ -32,8 +36,12 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }  ///< Hz.
+  /// None in a clip made for no sound device, which keeps its length alone.
   const std::vector<int16_t>& Samples() const { return samples_; }
-  size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  size_t Frames() const { return frames_; }
+  /// The same clip, as long, with no samples: all that is kept of it where nothing can be heard.
+  ClipPtr WithoutSamples() const;
+  bool HasSamples() const { return frames_ == 0 || !samples_.empty(); }
   /// Seconds; a pending clip's is 0 until it is ready, and then the rendered clip's.
   float Length() const;
 
@@ -41,6 +49,7 @@ class AudioClip {
   std::string name_;
   int channels_ = 1;
   int sampleRate_ = 44100;
+  size_t frames_ = 0;
   std::vector<int16_t> samples_;
   std::shared_future<ClipPtr> rendered_;  ///< Valid only in a pending clip.
 };

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/base/Log.h"
 
 namespace dusk {
@@ -54,6 +55,7 @@ void ToAl(Vec3 v, ALfloat out[3]) {
 AudioDevice::AudioDevice(AudioOutput output, int voices) {
   if (output == AudioOutput::None) {
     voices_ = voices;
+    OutputOpened(false);
     return;
   }
   al_ = std::make_unique<OpenAl>();
@@ -78,6 +80,7 @@ AudioDevice::AudioDevice(AudioOutput output, int voices) {
     if (al_->device) alcCloseDevice(al_->device);
     al_.reset();
     voices_ = voices;
+    OutputOpened(false);
     return;
   }
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
@@ -95,9 +98,11 @@ AudioDevice::AudioDevice(AudioOutput output, int voices) {
     }
   }
   voices_ = static_cast<int>(al_->sources.size());
+  OutputOpened(true);
 }
 
 AudioDevice::~AudioDevice() {
+  OutputClosed(al_ != nullptr);
   if (!al_) return;
   alSourceStopv(static_cast<ALsizei>(al_->sources.size()), al_->sources.data());
   alDeleteSources(static_cast<ALsizei>(al_->sources.size()), al_->sources.data());

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <unordered_map>
@@ -23,6 +24,17 @@ ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& err
 
 namespace {
 
+std::atomic<int> silentOutputs{0}, audibleOutputs{0};
+
+/// Samples are kept unless every open output is silent.
+bool KeepSamples() { return audibleOutputs.load() > 0 || silentOutputs.load() == 0; }
+
+/// A clip rendered for silent outputs, asked for by one that plays it.
+bool Stale(const std::shared_future<ClipPtr>& clip) {
+  if (clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  return clip.get() != nullptr && !clip.get()->HasSamples() && KeepSamples();
+}
+
 std::string Key(std::string_view path) {
   std::string key(path);
   if (key.size() > 4 && key.compare(key.size() - 4, 4, ".wav") == 0) key.resize(key.size() - 4);
@@ -39,6 +51,8 @@ ClipPtr Render(const std::string& key) {
   std::string error;
   ClipPtr clip = ClipFromRecipe(*text, key, error);
   if (!clip) log::Error("{}: {}", file, error);
+  // Long tracks are megabytes of samples: with no sound device only their length is kept.
+  if (clip && !KeepSamples()) return clip->WithoutSamples();
   return clip;
 }
 
@@ -51,7 +65,7 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
   std::shared_future<ClipPtr> result;
   {
     const std::lock_guard lock(mutex);
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (auto found = cache.find(key); found != cache.end() && !Stale(found->second)) return found->second;
     if (async) return cache[key] = std::async(std::launch::async, Render, key).share();
     result = cache[key] = promise.get_future().share();
   }
@@ -60,6 +74,10 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
 }
 
 }  // namespace
+
+void OutputOpened(bool audible) { ++(audible ? audibleOutputs : silentOutputs); }
+
+void OutputClosed(bool audible) { --(audible ? audibleOutputs : silentOutputs); }
 
 ClipPtr LoadClip(std::string_view path) { return Find(path, false).get(); }
 
@@ -73,7 +91,11 @@ ClipPtr LoadClipNoWait(std::string_view path) {
   static std::unordered_map<std::string, ClipPtr> standIns;
   const std::string key = Key(path);
   const std::lock_guard lock(mutex);
-  if (auto found = standIns.find(key); found != standIns.end()) return found->second;
+  if (auto found = standIns.find(key); found != standIns.end()) {
+    const ClipPtr rendered = found->second->Rendered();
+    if (rendered == nullptr || rendered->HasSamples() || !KeepSamples()) return found->second;
+    standIns.erase(found);
+  }
   std::shared_future<ClipPtr> clip = Find(path, true);
   if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return clip.get();
   return standIns[key] = AudioClip::Pending(key, std::move(clip));

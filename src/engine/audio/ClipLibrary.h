@@ -19,6 +19,10 @@ std::shared_future<ClipPtr> LoadClipAsync(std::string_view path);
 /// while it renders on another thread (started here when not yet). None with one warning when there is no such
 /// recipe.
 ClipPtr LoadClipNoWait(std::string_view path);
+/// Sound outputs tell the library when they open and close. While only silent ones are open (no sound device), clips
+/// keep their length and let their samples go; once one that plays them is open, clips are rendered whole again.
+void OutputOpened(bool audible);
+void OutputClosed(bool audible);
 /// Renders recipe text, for tools and tests; none and a message on a fault.
 ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& error);
 

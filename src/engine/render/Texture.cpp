@@ -12,16 +12,21 @@
 namespace dusk {
 namespace {
 
+/// RGBA rows in the other order: GL's first row is the bottom one, images' the top one.
+void FlipRows(const uint8_t* in, IVec2 size, std::vector<uint8_t>& out) {
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  out.resize(row * static_cast<size_t>(size.y));
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(&out[row * static_cast<size_t>(y)], &in[row * static_cast<size_t>(size.y - 1 - y)], row);
+  }
+}
+
 /// Reads rows back from the bound read framebuffer, flipped to top row first.
 void ReadRows(IVec2 size, std::vector<uint8_t>& rgba) {
-  const size_t row = static_cast<size_t>(size.x) * 4;
-  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(size.y));
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * 4 * static_cast<size_t>(size.y));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  rgba.resize(bottomUp.size());
-  for (int y = 0; y < size.y; ++y) {
-    std::memcpy(&rgba[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(size.y - 1 - y)], row);
-  }
+  FlipRows(bottomUp.data(), size, rgba);
 }
 
 }  // namespace
@@ -31,14 +36,8 @@ std::shared_ptr<Texture> Texture::FromPixels(const std::vector<uint8_t>& rgba, I
   texture->size_ = size;
   glGenTextures(1, &texture->handle_);
   glBindTexture(GL_TEXTURE_2D, texture->handle_);
-  const size_t row = static_cast<size_t>(size.x) * 4;
-  std::vector<uint8_t> bottomUp;  // GL's first row is the bottom one.
-  if (!rgba.empty()) {
-    bottomUp.resize(rgba.size());
-    for (int y = 0; y < size.y; ++y) {
-      std::memcpy(&bottomUp[row * static_cast<size_t>(y)], &rgba[row * static_cast<size_t>(size.y - 1 - y)], row);
-    }
-  }
+  std::vector<uint8_t> bottomUp;
+  if (!rgba.empty()) FlipRows(rgba.data(), size, bottomUp);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bottomUp.empty() ? nullptr : bottomUp.data());
@@ -95,6 +94,16 @@ std::shared_ptr<Texture> Texture::SingleChannel(IVec2 size, const uint8_t* value
 void Texture::Bind(int unit) const {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, handle_);
+}
+
+void Texture::ReplaceRgba(IVec2 at, IVec2 size, const std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> bottomUp;
+  FlipRows(rgba.data(), size, bottomUp);
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, size_.y - at.y - size.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bottomUp.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture::ReplaceSingleChannel(IVec2 at, IVec2 size, const uint8_t* values, int rowLength) {

@@ -37,6 +37,9 @@ class Texture {
   uint32_t Handle() const { return handle_; }
   /// Binds it to a texture unit, which stays the active one.
   void Bind(int unit) const;
+  /// Replaces a rectangle of an RGBA texture from `rgba`, rows top first; `at` is its top-left texel counted from the
+  /// top, as FromPixels lays rows out.
+  void ReplaceRgba(IVec2 at, IVec2 size, const std::vector<uint8_t>& rgba);
   /// Replaces a rectangle of a single-channel texture from `values`, whose rows are `rowLength` values long and
   /// start at the rectangle's first value.
   void ReplaceSingleChannel(IVec2 at, IVec2 size, const uint8_t* values, int rowLength);

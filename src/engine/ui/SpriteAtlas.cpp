@@ -31,7 +31,7 @@ bool SpriteAtlas::Place(IVec2 size, int& page, IVec2& texel) {
   for (page = 0; page < PageCount(); ++page)
     if (PlaceOn(pages_[page], size, texel)) return true;
   if (PageCount() >= kMaxPages) return false;
-  pages_.emplace_back().pixels.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+  pages_.emplace_back();
   page = PageCount() - 1;
   return PlaceOn(pages_.back(), size, texel);
 }
@@ -46,17 +46,20 @@ const SpriteAtlas::Entry& SpriteAtlas::Get(const Sprite& sprite, int width) {
   IVec2 at{0, 0};
   if (size.x > kMaxPacked || size.y > kMaxPacked || !Place(size, page, at) || !sprite.Rasterize(width, rgba))
     return entry;
-  Page& p = pages_[page];
-  // Rows with the edge texels repeated once on each side, and the first and last rows repeated above and below.
+  // The sprite with its edge texels repeated once on each side, and its first and last rows above and below.
+  Upload& upload = uploads_.emplace_back();
+  upload.page = page;
+  upload.at = at - IVec2(1);
+  upload.size = size + IVec2(2);
+  upload.rgba.resize(static_cast<size_t>(upload.size.x) * upload.size.y * 4);
   const auto row = [&](int y) { return &rgba[static_cast<size_t>(std::clamp(y, 0, size.y - 1)) * size.x * 4]; };
   for (int y = -1; y <= size.y; ++y) {
-    uint8_t* out = &p.pixels[(static_cast<size_t>(at.y + y) * kPageSize + static_cast<size_t>(at.x)) * 4];
+    uint8_t* out = &upload.rgba[(static_cast<size_t>(y + 1) * upload.size.x + 1) * 4];
     const uint8_t* in = row(y);
     std::memcpy(out, in, static_cast<size_t>(size.x) * 4);
     std::memcpy(out - 4, in, 4);
     std::memcpy(out + static_cast<size_t>(size.x) * 4, in + static_cast<size_t>(size.x - 1) * 4, 4);
   }
-  p.dirty = true;
   const float s = static_cast<float>(kPageSize);
   // Pages are uploaded top row first into textures whose v runs up.
   entry.page = page;

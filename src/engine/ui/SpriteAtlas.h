@@ -3,7 +3,8 @@
 // many sprites draws in one or few calls. A drawing too large for a page's share (a backdrop) is not packed: it
 // draws from a texture of its own. Pages never drop what they hold; when all are full, new sprites go unpacked.
 //
-// The renderer's side: upload each Dirty() page's Pixels() (kPageSize squared, rows from the top) and MarkUploaded().
+// The pages' texels live on the GPU alone. The renderer's side: keep PageCount() textures of kPageSize squared,
+// clear when made, write each of Uploads() into its page and MarkUploaded(), which lets their pixels go.
 
 #include <cstdint>
 #include <map>
@@ -33,25 +34,31 @@ class SpriteAtlas {
   /// The sprite rasterised `width` texels across (see Sprite::RasterWidth), packed on first use.
   const Entry& Get(const Sprite& sprite, int width);
 
+  /// A sprite packed since the last upload, with the gap around it that repeats its edges.
+  struct Upload {
+    int page = 0;
+    IVec2 at{0, 0};             ///< Top-left texel, counted from the page's top row.
+    IVec2 size{0, 0};           ///< Texels.
+    std::vector<uint8_t> rgba;  ///< Rows from the top.
+  };
+
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  const std::vector<uint8_t>& Pixels(int page) const { return pages_[page].pixels; }
-  bool Dirty(int page) const { return pages_[page].dirty; }
-  void MarkUploaded(int page) { pages_[page].dirty = false; }
+  const std::vector<Upload>& Uploads() const { return uploads_; }
+  void MarkUploaded() { uploads_.clear(); }
 
  private:
   struct Shelf {
     int y = 0, height = 0, x = 0;
   };
   struct Page {
-    std::vector<uint8_t> pixels;
     std::vector<Shelf> shelves;
-    bool dirty = true;
   };
 
   bool Place(IVec2 size, int& page, IVec2& texel);
   static bool PlaceOn(Page& page, IVec2 size, IVec2& texel);
 
   std::vector<Page> pages_;
+  std::vector<Upload> uploads_;
   std::map<std::pair<std::string, int>, Entry> entries_;  ///< By sprite path and width.
 };
 

@@ -116,13 +116,16 @@ void UiRenderer::UploadAtlas(GlyphAtlas& atlas) {
 }
 
 void UiRenderer::UploadSprites(SpriteAtlas& sprites) {
+  // Only the sprites packed since the last frame are written: a page is sixteen megabytes, too much to send whole
+  // each time a sprite joins it (a bar or a ring drawn at a new width).
+  constexpr int kSize = SpriteAtlas::kPageSize;
   pages_.resize(static_cast<size_t>(sprites.PageCount()));
-  for (int page = 0; page < sprites.PageCount(); ++page) {
-    if (!sprites.Dirty(page) && pages_[page]) continue;
-    constexpr int kSize = SpriteAtlas::kPageSize;
-    pages_[page] = Texture::FromPixels(sprites.Pixels(page), {kSize, kSize});
-    sprites.MarkUploaded(page);
-  }
+  for (std::shared_ptr<Texture>& page : pages_)
+    if (!page)
+      page = Texture::FromPixels(std::vector<uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 0), {kSize, kSize});
+  for (const SpriteAtlas::Upload& upload : sprites.Uploads())
+    pages_[static_cast<size_t>(upload.page)]->ReplaceRgba(upload.at, upload.size, upload.rgba);
+  sprites.MarkUploaded();
 }
 
 const ShaderProgram& UiRenderer::ProgramFor(const UiBatch& batch) const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -54,6 +55,34 @@ TEST_F(ClipLibrary, LoadsByPathOnceAndWarnsOnceWhenMissing) {
   EXPECT_EQ(LoadClipAsync("Audio/UI/NoSuchSound.wav").get(), nullptr);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Error)], 0);
+}
+
+// Where nothing can be heard a clip keeps its length alone; as soon as an output that plays it is open, it is rendered
+// whole again.
+TEST_F(ClipLibrary, KeepsOnlyTheLengthWhileEveryOutputIsSilent) {
+  ClipPtr silent;
+  {
+    const AudioDevice none(AudioOutput::None, 1);
+    silent = LoadClip("Audio/Pickups/Coin");
+    ASSERT_TRUE(silent);
+    EXPECT_TRUE(silent->Samples().empty());
+    EXPECT_GT(silent->Length(), 0.05f);
+    EXPECT_EQ(LoadClip("Audio/Pickups/Coin.wav"), silent) << "from the cache while still silent";
+  }
+  const auto heardWhole = [&](const ClipPtr& clip) {
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples().size(), clip->Frames() * static_cast<size_t>(clip->Channels()));
+    EXPECT_GT(Peak(*clip, 0, clip->Frames()), 0.05f);
+  };
+  const ClipPtr whole = LoadClip("Audio/Pickups/Coin");  // no output at all: a tool or a test reading samples
+  heardWhole(whole);
+  EXPECT_EQ(whole->Frames(), silent->Frames());
+  const AudioDevice none(AudioOutput::None, 1), heard(AudioOutput::Loopback, 1);
+  ASSERT_FALSE(heard.IsSilent());
+  heardWhole(LoadClip("Audio/Pickups/CrateLand"));
+  const ClipPtr pending = LoadClipNoWait("Audio/Pickups/CrateLand");
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->HasSamples());
 }
 
 // What a frame asks for never waits on a render: a clip not rendered yet comes back at once as one pending, which

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,14 +77,24 @@ TEST_F(DrawListTest, SmallSpritesShareAnAtlasPageAndLargeOnesDrawAlone) {
   EXPECT_EQ(list.batches[0].page, 0);
   EXPECT_EQ(list.batches[1].page, -1);
   EXPECT_EQ(list.batches[1].sprite->Name(), "Back");
-  // The second sprite sits beside the first on the page, its edges repeated into the gap.
+  // The second sprite sits beside the first on the page; each waits for the renderer as a block of its own, the
+  // gap around it repeating its edges.
   SpriteAtlas& atlas = UiSystem::Get().Sprites();
   const SpriteAtlas::Entry& a = atlas.Get(*make("A", 100), 100);
-  EXPECT_NEAR(a.uvMax.x - a.uvMin.x, 100.0f / SpriteAtlas::kPageSize, 1e-6f);
-  const std::vector<uint8_t>& page = atlas.Pixels(0);
-  const size_t gap = static_cast<size_t>(SpriteAtlas::kPageSize + 1) * 4;  // the texel at (1, 1)
-  EXPECT_EQ(page[gap], 255) << "gap texel repeats the edge";
-  EXPECT_EQ(page[gap + 1], 128);
+  const SpriteAtlas::Entry& b = atlas.Get(*make("B", 100), 100);
+  constexpr float kPage = SpriteAtlas::kPageSize;
+  EXPECT_NEAR(a.uvMax.x - a.uvMin.x, 100.0f / kPage, 1e-6f);
+  EXPECT_NEAR(b.uvMin.x - a.uvMax.x, 4.0f / kPage, 1e-6f);
+  const IVec2 corner{static_cast<int>(std::lround(a.uvMin.x * kPage)) - 1,
+                     static_cast<int>(std::lround((1.0f - a.uvMax.y) * kPage)) - 1};
+  const auto block = std::find_if(atlas.Uploads().begin(), atlas.Uploads().end(),
+                                  [&](const SpriteAtlas::Upload& u) { return u.page == 0 && u.at == corner; });
+  ASSERT_NE(block, atlas.Uploads().end());
+  EXPECT_EQ(block->size, IVec2(102, 102));
+  EXPECT_EQ(block->rgba[0], 255) << "gap texel repeats the edge";
+  EXPECT_EQ(block->rgba[1], 128);
+  atlas.MarkUploaded();
+  EXPECT_TRUE(atlas.Uploads().empty());
 }
 
 TEST_F(DrawListTest, MasksClipTheirChildrenAndGroupsFadeThem) {
