@@ -25,15 +25,12 @@ import os
 
 import make_main_street
 import map_kit
-from map_kit import box, obj, r, write
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
 ROOT = map_kit.ROOT
 KIT = "Models/DesertBase/"
 MAP = "Maps/DesertBase/"
 
-CAPSULE_RADIUS = 0.38  # m, the player's
-COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
-COVER_LAYER = 12
 ZONE_SPACING = 52.0  # m between consecutive covers
 ZONE_COUNT = 4  # physical zones; the anchor template repeats them up to SUB_LEVELS
 SUB_LEVELS = 8
@@ -563,9 +560,7 @@ def footprint(piece, position, yaw):
 def cover_objects(i, zone):
     z = zone_z(i)
     x, width, height = zone["cover"]
-    objects = [obj("Cover", [x, 0, z - COVER_DEPTH / 2], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
-                   scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
-                   comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
+    objects = [cover_volume("Cover", [x, 0, z - COVER_DEPTH / 2], width, height)]
     for name, piece, px, ahead, yaw in zone["pieces"] + zone["extra"]:
         objects.append(prop(name, piece, [px, 0, z + ahead], yaw))
     return {"name": "Zone %d %s" % (i + 1, zone["name"]),

@@ -25,7 +25,7 @@ import os
 
 import make_highway_kit
 import map_kit
-from map_kit import box, obj, r, write
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
 ROOT = map_kit.ROOT
 LIT = "Materials/Lit"
@@ -35,9 +35,6 @@ KIT = "Models/Highway/"
 PERIOD = 120.0  # m: the scenery strip repeats after this many metres
 SPEED = 15.0  # m/s, the truck's: 54 km/h
 TILE = 12.0  # m, one road tile
-COVER_LAYER = 12
-CAPSULE_RADIUS = 0.38  # m, the player's
-COVER_DEPTH = 0.15  # m
 BED = 1.0  # m, the height of the truck's bed floor
 SANDBAGS_BACK = -0.22  # m: the rear face of the sandbag wall on the tailgate, toward the truck's cab
 RAIL_X = 6.9  # m: the guardrail along the right verge
@@ -149,9 +146,8 @@ def truck():
         obj("Bed Side Right", [0, 0, 0], [box([0.95, BED + 0.3, -1.3], [0.1, 0.6, 2.7])]),
         obj("Sandbag Wall", [0, 0, 0], [box([0, BED + 0.475, (SANDBAGS_BACK + 0.06) / 2], [1.9, 0.95, 0.06 - SANDBAGS_BACK])],
             comment="The solid wall the cover volume stands against: the sandbags and the tailgate."),
-        obj("Cover", [0, BED, r(COVER_Z)], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
-            scale=[1.6, 1.0, COVER_DEPTH], layer=COVER_LAYER,
-            comment="The cover volume; the battle links it to the truck's spawn point, the nearest."),
+        cover_volume("Cover", [0, BED, r(COVER_Z)], 1.6, 1.0,
+                     comment="The cover volume; the battle links it to the truck's spawn point, the nearest."),
         # Without them the ground nearest the player would lie beside the bed, or at the bumper's corners, below the
         # sandbags' ends: a zombie there stands out of the player's sight, its own line to the player blocked, waiting
         # for it to clear. With them, reaching a metre past the bumper, the zombies come into the bay behind the

@@ -22,8 +22,8 @@ import os
 
 import make_main_street
 import map_kit
-from make_main_street import BLOCK, CAPSULE_RADIUS, COVER_DEPTH, COVER_LAYER
-from map_kit import box, obj, r, write
+from make_main_street import BLOCK
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
 ROOT = map_kit.ROOT
 KIT = "Models/Laboratory/"
@@ -547,9 +547,7 @@ def zone_z(i):
 def cover_objects(i, zone):
     z = zone_z(i)
     x, width, height = zone["cover"]
-    objects = [obj("Cover", [x, 0, z - COVER_DEPTH / 2], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
-                   scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
-                   comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
+    objects = [cover_volume("Cover", [x, 0, z - COVER_DEPTH / 2], width, height)]
     for name, model, px, depth, yaw in zone["pieces"] + zone["extra"]:
         objects.append(prop(name, model, [px, 0, z + depth], yaw))
     return {"name": "Zone %d %s" % (i + 1, zone["name"]),

@@ -18,13 +18,10 @@ import math
 import os
 
 import map_kit
-from map_kit import box, obj, r, write
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
 ROOT = map_kit.ROOT
 
-CAPSULE_RADIUS = 0.38  # m, the player's
-COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
-COVER_LAYER = 12
 TALL_COVER = 1.2  # m: a cover higher than this is tall, stepped out of at its ends
 CORNER_REACH = 0.4  # m from a tall cover's end to its point: within the motor's reach of the corner
 ZONE_SPACING = 48.0  # m between consecutive covers: one detailed and one simple row of fronts
@@ -182,9 +179,7 @@ def cover_objects(i, zone):
     z = zone_z(i)
     x, width, height = zone["cover"]
     volume_z = z - COVER_DEPTH / 2
-    objects = [obj("Cover", [x, 0, volume_z], [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
-                   scale=[width, height, COVER_DEPTH], layer=COVER_LAYER,
-                   comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")]
+    objects = [cover_volume("Cover", [x, 0, volume_z], width, height)]
     for name, model, px, depth, yaw in zone["pieces"]:
         objects.append(prop(name, model, [px, 0, z + depth], yaw))
     for name, model, px, depth, yaw in zone["extra"]:

@@ -20,8 +20,7 @@ import os
 import random
 
 import map_kit
-from make_main_street import COVER_DEPTH, COVER_LAYER, CAPSULE_RADIUS
-from map_kit import box, obj, r, write
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
 ROOT = map_kit.ROOT
 KIT = os.path.join(ROOT, "Models", "Rooftops")
@@ -888,9 +887,7 @@ def cover_point(zone):
 
 def cover_object(zone):
     x = zone.spec["parapet"]
-    return obj("%s Cover" % zone.prefix, zone.p(x, zone.h, PARAPET_Z - COVER_DEPTH / 2),
-               [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}], scale=[6, PARAPET_HEIGHT, COVER_DEPTH], layer=COVER_LAYER,
-               comment="The cover volume; the battle links it to the zone's cover point \"101\", the nearest.")
+    return cover_volume("%s Cover" % zone.prefix, zone.p(x, zone.h, PARAPET_Z - COVER_DEPTH / 2), 6, PARAPET_HEIGHT)
 
 
 def enemy_points(zone):

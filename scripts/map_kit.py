@@ -11,6 +11,12 @@ import dev_tool
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 
+CAPSULE_RADIUS = 0.38  # m, the player's
+COVER_DEPTH = 0.15  # m: thinner than the capsule radius, radius + depth / 2 within 0.35..0.65
+COVER_LAYER = 12
+COVER_COMMENT = "The cover volume; the battle links it to the zone's cover point \"101\", the nearest."
+
+
 def r(v):
     return round(v, 3)
 
@@ -29,6 +35,13 @@ def obj(name, position, components, yaw=0.0, **extra):
     o.update(extra)
     o["components"] = components
     return o
+
+
+def cover_volume(name, position, width, height, comment=COVER_COMMENT):
+    """The trigger a cover is taken at: `width` across and `height` high, COVER_DEPTH deep about `position`, which is
+    the middle of its foot; its front face goes against the obstacle's rear face."""
+    return obj(name, position, [box([0, 0.5, 0], [1, 1, 1], trigger=True), {"type": "Cover"}],
+               scale=[width, height, COVER_DEPTH], layer=COVER_LAYER, comment=comment)
 
 
 def footprint(shape, position, yaw):

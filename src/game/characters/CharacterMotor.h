@@ -770,6 +770,9 @@ class CharacterMotor final : public dusk::Component {
   void UpdateAim();
   void UpdateFire();
   void DropFireWish();
+  /// Both fire inputs: the equipped gun fires from `slot`, sparing the bodies of `side` where `onCondition`; a melee
+  /// weapon strikes and a tool is used instead.
+  void RequestFire(WeaponFireSlot slot, bool onCondition, int side);
   void DoGunFire(BaseGun& gun);
   void AllowGunFire(BaseGun& gun, dusk::Vec3 direction);
   void ShowWeapon(bool withShield);

@@ -106,29 +106,18 @@ void CharacterMotor::DoGunFire(BaseGun& gun) {
   }
 }
 
-void CharacterMotor::InputFire(WeaponFireSlot slot) {
-  const WeaponDescription& equipped = EquippedWeapon();
-  if (equipped.IsNull()) return;
-  if (equipped.Gun()) {
-    _fireSlot = slot;
-    _wantsToFire = true;
-    _hasFireCondition = false;
-    _wantsToAim = true;
-  } else if (equipped.HasMelee()) {
-    InputMelee();
-  } else {
-    InputUseTool(false);
-  }
-}
+void CharacterMotor::InputFire(WeaponFireSlot slot) { RequestFire(slot, false, 0); }
 
-void CharacterMotor::InputFireOnCondition(int side, WeaponFireSlot slot) {
+void CharacterMotor::InputFireOnCondition(int side, WeaponFireSlot slot) { RequestFire(slot, true, side); }
+
+void CharacterMotor::RequestFire(WeaponFireSlot slot, bool onCondition, int side) {
   const WeaponDescription& equipped = EquippedWeapon();
   if (equipped.IsNull()) return;
   if (equipped.Gun()) {
     _fireSlot = slot;
     _wantsToFire = true;
-    _hasFireCondition = true;
-    _fireConditionSide = side;
+    _hasFireCondition = onCondition;
+    if (onCondition) _fireConditionSide = side;
     _wantsToAim = true;
   } else if (equipped.HasMelee()) {
     InputMelee();

@@ -239,7 +239,7 @@ class GameMenu final : public dusk::Component {
   /// player has reached, and only when the settings name a store page.
   void CheckRateShown();
   /// The player accepted the user agreement and privacy policy: stored and saved, then `success`.
-  void StartPrivateAgree(std::function<void()> success, std::function<void()> close);
+  void StartPrivateAgree(const std::function<void()>& success, const std::function<void()>& close);
   /// Asks whether the player really refuses the agreement: cancel runs `cancelHandler`, the other button quits.
   void PrivateQuitTip(std::function<void()> cancelHandler);
 

@@ -47,7 +47,7 @@ void GameMenu::CheckRateShown() {
   panel->Init();
 }
 
-void GameMenu::StartPrivateAgree(std::function<void()> success, std::function<void()> /*close*/) {
+void GameMenu::StartPrivateAgree(const std::function<void()>& success, const std::function<void()>& /*close*/) {
   UserData::IsPrivateAgree = true;
   UserData::SaveUserData();
   if (success) success();

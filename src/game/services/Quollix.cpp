@@ -68,7 +68,7 @@ void AndroidAgent::loadBanner(const QuollixBannerSize& size, QuollixBannerPositi
   args.Push(size.height);
   args.Push(static_cast<int>(position));
   args.Push(placement);
-  CallBridge("loadBanner", std::move(args));
+  CallBridge("loadBanner", args);
 }
 void AndroidAgent::displayBanner() { CallBridge("displayBanner"); }
 void AndroidAgent::hideBanner() { CallBridge("hideBanner"); }

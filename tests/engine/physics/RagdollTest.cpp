@@ -1,10 +1,10 @@
 // A humanoid ragdoll on the project's skeleton: limit joints between its bodies, drive joints pulling it toward an
 // animated pose, then limp on request.
 
-#include <time.h>
-
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -331,7 +331,7 @@ TEST_F(RagdollTest, ADrivenRagdollStandsFollowsAPoseAndFallsLimpToRest) {
     float separation = 0, speed = 0, spin = 0;
   };
   auto run = [&](float seconds, Watch& w) {
-    for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5f); i < n; ++i) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 50)); i < n; ++i) {
       world.Step(0.02f);
       w.separation = std::max(w.separation, ragdoll.MaxSeparation());
       w.speed = std::max(w.speed, ragdoll.MaxSpeed());
@@ -397,7 +397,8 @@ TEST_F(RagdollTest, ADrivenRagdollStandsFollowsAPoseAndFallsLimpToRest) {
 TEST_F(RagdollTest, FiftyDrivenRagdollsStep) {
   std::vector<std::unique_ptr<Ragdoll>> ragdolls;
   for (int i = 0; i < 50; ++i) {
-    ragdolls.push_back(std::make_unique<Ragdoll>(world, skeleton, Vec3((i % 10) * 2.0f, 0, (i / 10) * 2.0f)));
+    const int row = i / 10, column = i % 10;
+    ragdolls.push_back(std::make_unique<Ragdoll>(world, skeleton, Vec3(column * 2.0f, 0, row * 2.0f)));
     ragdolls.back()->Drive(kRotationSpring, kPositionSpring);
   }
   // An animated pose keeps every body awake: arms and chest swaying, each ragdoll in its own phase.

@@ -30,6 +30,24 @@ void LookAtOriginOnBlack(CameraView& camera, Vec3 from) {
   camera.fog = false;
 }
 
+/// A sun low from the side, so that shadows fall clear of their casters, and the fog pushed out of sight.
+void SunAslantWithoutFog(RenderWorld& world) {
+  world.environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
+  world.environment.fogStart = 500.0f;
+  world.environment.fogEnd = 600.0f;
+}
+
+/// A weapon camera drawn after `camera`, which is left to see `worldLayers` alone: it keeps the colour, clears the
+/// depth and sees `weaponLayers`.
+CameraView WeaponCameraOver(CameraView& camera, uint32_t worldLayers, uint32_t weaponLayers) {
+  camera.cullingMask = worldLayers;
+  CameraView weapon = camera;
+  weapon.clear = ClearFlags::Depth;
+  weapon.cullingMask = weaponLayers;
+  weapon.depth = 1.0f;
+  return weapon;
+}
+
 /// A green body with a magenta outline slot.
 std::vector<std::shared_ptr<const Material>> OutlinedGreen() {
   auto outline = std::make_shared<Material>(ShaderId::Outline);
@@ -39,9 +57,7 @@ std::vector<std::shared_ptr<const Material>> OutlinedGreen() {
 }
 
 TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
-  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
-  world->environment.fogStart = 500.0f;
-  world->environment.fogEnd = 600.0f;
+  SunAslantWithoutFog(*world);
   Materials lit{std::make_shared<Material>()};
   const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
   const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
@@ -60,9 +76,7 @@ TEST_F(RenderWorldTest, LitCubeCastsAShadowOnThePlane) {
 }
 
 TEST_F(RenderWorldTest, RigidCopiesOfOneMeshDrawAndCastInOneCallAsEachWouldAlone) {
-  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
-  world->environment.fogStart = 500.0f;
-  world->environment.fogEnd = 600.0f;
+  SunAslantWithoutFog(*world);
   Materials lit{std::make_shared<Material>()};
   const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
   const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
@@ -98,9 +112,7 @@ TEST_F(RenderWorldTest, RigidCopiesOfOneMeshDrawAndCastInOneCallAsEachWouldAlone
 }
 
 TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
-  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
-  world->environment.fogStart = 500.0f;
-  world->environment.fogEnd = 600.0f;
+  SunAslantWithoutFog(*world);
   Materials lit{std::make_shared<Material>()};
   const Mesh* plane = AddMesh(MakePlane(40.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
   const Mesh* pillar = AddMesh(MakeBox({1.0f, 8.0f, 1.0f}));
@@ -138,9 +150,7 @@ TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
 }
 
 TEST_F(RenderWorldTest, MergedSceneryDrawsOnlyWhatFacesItsViewersAndLooksTheSame) {
-  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
-  world->environment.fogStart = 500.0f;
-  world->environment.fogEnd = 600.0f;
+  SunAslantWithoutFog(*world);
   const MeshData box = MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1});
   Materials lit{std::make_shared<Material>()};
   const Mesh* plane = AddMesh(MakePlane(40.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
@@ -247,11 +257,7 @@ TEST_F(RenderWorldTest, WhatALaterDepthCameraCoversLooksAsIfDrawnUnderIt) {
   burnt->SetFloat("_Dissolve", 0.99f);  // All but gone.
   const Materials opaque{std::make_shared<Material>(ShaderId::Lit)}, blended{glass}, dissolved{burnt};
   LookAtOriginOnBlack(camera, {0, 0, -5});
-  camera.cullingMask = 1u;
-  CameraView weapon = camera;
-  weapon.clear = ClearFlags::Depth;
-  weapon.cullingMask = 2u;
-  weapon.depth = 1.0f;
+  CameraView weapon = WeaponCameraOver(camera, 1u, 2u);
   world->environment.shadows = false;
   const Quat away = glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0));
   const struct {
@@ -292,11 +298,7 @@ TEST_F(RenderWorldTest, CoveredPixelsAreMarkedWhereTheCoverLandsBesideSideBars) 
   const Mesh* small = AddMesh(MakeQuad({1.0f, 1.0f}, {1, 1, 1, 1}));
   Materials red{UnlitColor({1, 0, 0, 1})}, opaque{std::make_shared<Material>(ShaderId::Lit)};
   LookAtOriginOnBlack(camera, {0, 0, -5});
-  camera.cullingMask = 1u;
-  CameraView weapon = camera;
-  weapon.clear = ClearFlags::Depth;
-  weapon.cullingMask = 2u;
-  weapon.depth = 1.0f;
+  CameraView weapon = WeaponCameraOver(camera, 1u, 2u);
   world->environment.shadows = false;
   world->screenOrigin = {20, 0};
   const auto shot = [&](bool withCover) {
@@ -529,11 +531,7 @@ TEST_F(RenderWorldTest, WeaponCameraDrawsItsLayerOverTheBattleCamera) {
   Materials wall{UnlitColor({0, 1, 0, 1})}, gun{UnlitColor({1, 0, 1, 1})};
   LookAt(camera, {0, 0, -5}, kZero3);
   camera.fog = false;
-  camera.cullingMask = ~(1u << 8);
-  CameraView weapon = camera;
-  weapon.depth = 1.0f;
-  weapon.clear = ClearFlags::Depth;
-  weapon.cullingMask = 1u << 8;
+  CameraView weapon = WeaponCameraOver(camera, ~(1u << 8), 1u << 8);
   weapon.fieldOfView = 30.0f;  // Narrower: the gun looks bigger.
   world->Submit({.mesh = quad, .materials = wall, .matrix = TRS({0, 0, -2}, kIdentity, kOne3)});
   // Behind the wall, yet drawn over it, and smaller than the battle camera would show it.
@@ -605,9 +603,7 @@ TEST_F(RenderWorldTest, SkinnedMeshFollowsItsBonePalette) {
 }
 
 TEST_F(RenderWorldTest, PosedBodiesSendWhatFacesTheCameraAndTheSunAndCastInOneCall) {
-  world->environment.sunDirection = Normalize(Vec3(-0.6f, 0.5f, 0.3f));
-  world->environment.fogStart = 500.0f;
-  world->environment.fogEnd = 600.0f;
+  SunAslantWithoutFog(*world);
   Materials lit{std::make_shared<Material>()};
   const Mesh* plane = AddMesh(MakePlane(20.0f, {0.6f, 0.6f, 0.6f, 1.0f}));
   // Two boxes of one colour, each on its own bone; the same box drawn rigidly where the bones put them is the

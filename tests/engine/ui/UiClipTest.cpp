@@ -13,7 +13,7 @@ using namespace dusk;
 
 namespace {
 
-std::shared_ptr<AnimationClip> MakeClip(std::string name, std::string_view text) {
+std::shared_ptr<AnimationClip> MakeClip(const std::string& name, std::string_view text) {
   Json json;
   std::string error;
   EXPECT_TRUE(Json::Parse(text, json, &error)) << error;

@@ -10,33 +10,18 @@
 
 #include "../core/CoreFixture.h"
 #include "../core/ScratchFolder.h"
-#include "engine/animation/Register.h"
-#include "engine/assets/ModelLoader.h"
+#include "../core/ShippedComponents.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/assets/Template.h"
-#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
-#include "engine/behaviour/Register.h"
-#include "engine/navigation/Register.h"
-#include "engine/physics/Register.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/render/MaterialFile.h"
-#include "engine/render/Register.h"
-#include "engine/ui/Register.h"
-#include "game/ai/Register.h"
 #include "game/ai/tasks/RegisterTasks.h"
 #include "game/battle/GameWorld.h"
-#include "game/battle/Register.h"
 #include "game/characters/Actor.h"
-#include "game/characters/Register.h"
-#include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Register.h"
 #include "game/data/UserData.h"
-#include "game/hud/Register.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/Register.h"
-#include "game/weapons/Register.h"
 
 namespace duskline::test {
 
@@ -49,26 +34,10 @@ class BattleFixture : public CoreFixture {
       if (level == dusk::LogLevel::Error || level == dusk::LogLevel::Exception) errors.emplace_back(line);
     });
     previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-    dusk::Template::RegisterLoader();
-    dusk::ModelLoader::RegisterAssetLoaders();
-    dusk::RegisterMaterialLoader();
-    dusk::RegisterPhysicsComponents();
-    dusk::RegisterNavigationComponents();
-    dusk::RegisterRender();
-    dusk::RegisterUi();
-    dusk::RegisterAnimation();
-    dusk::RegisterBehaviour();
-    dusk::RegisterAudio(dusk::AudioOutput::None);
-    RegisterCore();
+    RegisterShippedComponents();
     RegisterData();
-    RegisterAI();
     RegisterAITasks();
-    RegisterCharacters();
-    RegisterBattle();
     RegisterMeta();
-    RegisterWeapons();
-    RegisterHud();
     storeFolder_ = ScratchFolder("duskline-battle");
     std::filesystem::remove_all(storeFolder_);
     std::string error;

@@ -2,58 +2,28 @@
 
 #include <functional>
 
-#include "engine/animation/Register.h"
-#include "engine/assets/ModelLoader.h"
+#include "../core/ShippedComponents.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/Register.h"
 #include "engine/base/Files.h"
-#include "engine/behaviour/Register.h"
-#include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Register.h"
-#include "engine/render/MaterialFile.h"
-#include "engine/render/Register.h"
 #include "engine/render/components/Camera.h"
-#include "engine/ui/Register.h"
-#include "game/ai/Register.h"
 #include "game/ai/tasks/RegisterTasks.h"
-#include "game/battle/Register.h"
-#include "game/characters/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
-#include "game/core/Register.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
-#include "game/hud/Register.h"
 #include "game/hud/ThirdPersonController.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterInventory.h"
 #include "game/weapons/IGunAction.h"
-#include "game/weapons/Register.h"
 
 namespace duskline::test {
 
 void SceneFixture::SetUp() {
   CoreFixture::SetUp();
   previousRoot_ = dusk::AssetRoot();
-  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
-  dusk::Template::RegisterLoader();
-  dusk::ModelLoader::RegisterAssetLoaders();
-  dusk::RegisterMaterialLoader();
-  dusk::RegisterPhysicsComponents();
-  dusk::RegisterAnimation();
-  dusk::RegisterRender();
-  dusk::RegisterUi();
-  dusk::RegisterBehaviour();
-  dusk::RegisterAudio(dusk::AudioOutput::None);
-  dusk::RegisterNavigationComponents();
-  RegisterCore();
-  RegisterAI();
+  RegisterShippedComponents();
   RegisterAITasks();
-  RegisterCharacters();
-  RegisterBattle();
-  RegisterWeapons();
-  RegisterHud();
   GameDataManager::Clear();
   std::string error;
   ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
