@@ -282,7 +282,7 @@ SHOP = [
     (10252, 8, 0, 3, 2, 0, 0, 0, ("Longreed Bow", "长苇弓", "長葦弓"), "Longreed", (1, 9, 10),
      {"Features": [1], "CanTraceOther": True}),
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
-    (1024, 3, 1, 1, 1, 12, 400, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
+    (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "Features": [8]}),
     (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11),
      {"BuffIds": [20044]}),
@@ -333,9 +333,11 @@ LEVEL_ATTACK_STEP = 0.4
 # sniper rifle that the Rooftops lend at the player's level is weak there unless the player has raised it, and every
 # shot of it on the roofs costs some three seconds of slowed time. A roof's zombie (health 1.5 x (its own + 5 x
 # (level + 1)), 120 to 172 there) takes nine to thirteen body shots at its first level, two at its second, one from
-# its fourth; a boss falls to one to three once it is raised a dozen times.
+# its third; a boss falls to one to three once it is raised a dozen times. The rifle costs little, so that a player
+# who spent on the guns it carries all through the Harbour still buys it and raises it twice with the Harbour's last
+# coins, kept for the roofs.
 FIRST_LEVEL_ATTACK = {1024: 12}
-LEVEL_ATTACK_GAIN = {1024: 60}
+LEVEL_ATTACK_GAIN = {1024: 80}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
 # Degrees of random spread of one shot (the gun's Error), by type.

@@ -1,8 +1,9 @@
 // The bot in front of the menus and panels: it closes the offers it does not want, takes the multiplied reward
 // (watching the video to its end), goes on with Next or Get, revives once by video and otherwise retries, follows the
-// tutorial, and at the menu first spends on the guns the next map lends (buying one it lacks, then raising it), then
-// raises the level of each weapon it carries while it can pay for that (through the slot's list and the weapon's
-// detail, as a person does), then taps Play. Each new button waits a person's reaction before it is tapped.
+// tutorial, and at the menu first spends on the guns the next map lends (buying one it lacks, then raising it), then,
+// unless that map fights with its lent guns alone, raises the level of each weapon it carries while it can pay for
+// that (through the slot's list and the weapon's detail, as a person does), then taps Play. Each new button waits a
+// person's reaction before it is tapped.
 
 #include <array>
 #include <string>
@@ -56,12 +57,17 @@ bool VideosAvailable() {
   return ads && ads->Mode() == duskline::BuiltinAdMode::Ok;
 }
 
+/// The map the menu will play next; null: none.
+const duskline::BigMapInfo* NextMap() {
+  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
+  return menu ? menu->CurrentBigMapInfo : nullptr;
+}
+
 /// A gun the map the menu will play next lends, whose purchase or next level the profile can pay now; 0: none. The
 /// map lends it at the level the player has raised it to, so a player about to fight with it spends on it first.
 /// `slot` is the slot whose list shows it.
 int LentWeaponToPay(int& slot) {
-  const duskline::GameMenu* menu = duskline::GameMenu::Instance();
-  const duskline::BigMapInfo* map = menu ? menu->CurrentBigMapInfo : nullptr;
+  const duskline::BigMapInfo* map = NextMap();
   if (!map) return 0;
   for (const auto& [lentSlot, weapon] : map->AssignSlotWeaponDic) {
     const duskline::WeaponInfo* info = duskline::GameDataManager::FindWeaponInfo(weapon);
@@ -77,12 +83,14 @@ int LentWeaponToPay(int& slot) {
   return 0;
 }
 
-/// A weapon to spend on now, with `slot` the slot whose list shows it: a gun the next map lends first, else one the
-/// profile carries into battle in an owned slot that it can pay the next level of; 0: none. The weapon of a
-/// max-level trial on offer is not one: its screens show it at its last level with no upgrade, and its list cell is
-/// the offer, whose tap asks for a video.
+/// A weapon to spend on now, with `slot` the slot whose list shows it: a gun the next map lends, else one the
+/// profile carries into battle in an owned slot that it can pay the next level of; 0: none. Before a map that lends
+/// its own guns nothing carried is raised: the player fights there with the lent guns alone, so the coins are kept
+/// for them until they can be paid. The weapon of a max-level trial on offer is not one: its screens show it at its
+/// last level with no upgrade, and its list cell is the offer, whose tap asks for a video.
 int UpgradableWeapon(int& slot) {
   if (const int lent = LentWeaponToPay(slot)) return lent;
+  if (const duskline::BigMapInfo* map = NextMap(); map && !map->AssignSlotWeaponDic.empty()) return 0;
   for (const int owned : duskline::UserData::SlotOwnedList) {
     const int* weapon = duskline::UserData::CharacterInventorys.Find(owned);
     if (!weapon || *weapon == 0) continue;
