@@ -23,9 +23,9 @@ void CharacterSounds::Describe(dusk::Schema<CharacterSounds>& s) {
 }
 
 void CharacterSounds::Play(const Clips& clips, dusk::Vec3 position, float delay) {
-  if (clips.empty()) return;
-  const auto& clip = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];
-  if (!clip) return;
+  const auto* picked = PickRandom(clips);
+  if (!picked || !*picked) return;
+  const auto& clip = *picked;
   if (delay <= 0) {
     AudioManager::PlayClipAtPoint(clip, position, 1.0f);
     return;

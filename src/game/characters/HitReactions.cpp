@@ -27,9 +27,8 @@ void HitSounds::Describe(dusk::Schema<HitSounds>& s) {
 
 void HitSounds::OnHit(const duskline::Hit& hit) {
   const auto& clips = IsMelee(hit.Type) ? Melee : Bullet;
-  if (clips.empty()) return;
-  const auto& clip = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];
-  if (clip) AudioManager::PlayClipAtPoint(clip, hit.Position, 1.0f);
+  const auto* clip = PickRandom(clips);
+  if (clip && *clip) AudioManager::PlayClipAtPoint(*clip, hit.Position, 1.0f);
 }
 
 }  // namespace duskline

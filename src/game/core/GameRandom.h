@@ -2,10 +2,20 @@
 // The generator every random choice of the game draws from. It starts from a fixed seed, so that a run is repeatable;
 // the application seeds it at start (and points the behaviour graphs at it).
 
+#include <cstddef>
+
 #include "engine/math/Random.h"
 
 namespace duskline {
 
 dusk::Random& GameRandom();
+
+/// One entry of `list` (a vector or a span) at random, a sound among its variants say, from one draw of GameRandom();
+/// nullptr for an empty list, which draws nothing.
+template <class List>
+auto PickRandom(const List& list) -> decltype(&list[0]) {
+  if (list.empty()) return nullptr;
+  return &list[static_cast<std::size_t>(GameRandom().Range(0, static_cast<int>(list.size())))];
+}
 
 }  // namespace duskline

@@ -85,8 +85,7 @@ std::vector<SoundFX> SoundFxManager::SetupSoundArray(dusk::Transform*,
 }
 
 void SoundFxManager::PlayRandomSound(std::span<const SoundFX> sounds) {
-  if (sounds.empty()) return;
-  PlaySound(&sounds[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(sounds.size())))]);
+  if (const SoundFX* sound = PickRandom(sounds)) PlaySound(sound);
 }
 
 dusk::Asset<dusk::AudioClip> SoundFxManager::LoadClip(const std::string& path) {

@@ -294,10 +294,8 @@ void PlayRandomZombieSound(dusk::Vec3 position) {
   const float now = GameTime();
   if (!(now - lastPlayRandomZombieSoundTime > kZombieSoundInterval)) return;
   lastPlayRandomZombieSoundTime = now;
-  if (!world || world->ZombieSounds.empty()) return;
-  const auto& clips = world->ZombieSounds;
-  const std::string& path = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];
-  AudioManager::PlayClipAtPoint(dusk::Asset<dusk::AudioClip>::Load(path), position, 1.0f);
+  const std::string* path = world ? PickRandom(world->ZombieSounds) : nullptr;
+  if (path) AudioManager::PlayClipAtPoint(dusk::Asset<dusk::AudioClip>::Load(*path), position, 1.0f);
 }
 
 }  // namespace GameHelper

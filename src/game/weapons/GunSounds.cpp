@@ -24,10 +24,8 @@ void GunSounds::OnFire(float delay) {
 }
 
 void GunSounds::play(const Clips& clips) {
-  if (clips.empty()) return;
-  const auto& clip = clips[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(clips.size())))];
-  if (!clip) return;
-  AudioManager::PlayClipAtPoint(clip, GetTransform().Position(), 1.0f);
+  const auto* clip = PickRandom(clips);
+  if (clip && *clip) AudioManager::PlayClipAtPoint(*clip, GetTransform().Position(), 1.0f);
 }
 
 }  // namespace duskline
