@@ -62,6 +62,10 @@ class Bot {
   static constexpr float kLullReload = 0.5f;
   /// s the finger stays up after the gun was found lowered, for the player to take its cover again.
   static constexpr float kBlockedPause = 1.5f;
+  /// s of fire at one supply crate after which a person takes it for one the shots cannot claim and leaves it.
+  static constexpr float kCrateGiveUp = 3.0f;
+  /// m a crate's centre moves before it counts as another crate.
+  static constexpr float kCrateMoved = 1.0f;
   static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
   static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
   static constexpr float kSightTop = 0.75f;         ///< Share of a hit box's half height above its centre sighted too.
@@ -108,8 +112,9 @@ class Bot {
   /// The finger toward `aim` (a viewport point): put down on the aim pad at `padPoint`, then dragged so that the
   /// crosshair closes on it at a person's speed; the frame's input. Always true: the frame is the battle's.
   bool Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input);
-  /// The nearest unclaimed supply crate in sight on screen, as a viewport point; false when there is none.
-  bool CrateInSight(Vec2& viewport) const;
+  /// The nearest unclaimed supply crate in sight on screen, as a viewport point; false when there is none. A crate
+  /// given up on is passed over while it lies where it was given up.
+  bool CrateInSight(Vec2& viewport);
   /// Living enemies within `kCrowdRadius` of that one, itself included.
   int CrowdAround(const duskline::GameWorld& world, const duskline::Actor& enemy) const;
 
@@ -128,6 +133,12 @@ class Bot {
   bool aimHead_ = false;
   float targetReactionLeft_ = 0;  ///< s before the finger follows the new target.
   bool grenadeTaken_ = false;     ///< A grenade is out for the crowd around the target.
+
+  uint64_t shotCrate_ = 0;     ///< The crate last found in sight (`Ref::Key`); 0: none.
+  Vec3 shotCrateAt_{0};        ///< Its centre then.
+  float crateFiring_ = 0;      ///< s fired at it since it was first found there.
+  uint64_t givenUpCrate_ = 0;  ///< The crate whose shots did not claim it; 0: none.
+  Vec3 givenUpCrateAt_{0};     ///< Its centre when it was given up.
 };
 
 }  // namespace dusk::dev

@@ -3,7 +3,7 @@
 // a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
 // button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
 // thrown by lifting the finger once the crosshair is on it; a boss behind a standing shield is shot in its core. With
-// no enemy in sight, a supply crate in sight is shot.
+// no enemy in sight, a supply crate in sight is shot, and left after a while when the shots do not claim it.
 
 #include <algorithm>
 #include <cmath>
@@ -218,9 +218,17 @@ bool Bot::Fight(FrameInput& input) {
     if (!seen && canReload &&
         static_cast<float>(gun->LoadedBulletsLeft()) < kLullReload * static_cast<float>(gun->MagazineSize))
       return TapReload(controls(), input);
-    // With no enemy to shoot, a person shoots the supply crate in sight for what it holds.
-    if (Vec2 crate; !seen && !motor->HasGrenadeInHand() && CrateInSight(crate))
+    // With no enemy to shoot, a person shoots the supply crate in sight for what it holds. One that the shots do not
+    // claim (lying on the cover in front of the player's face, the muzzle inside it) is given up after a while: the
+    // person turns to the enemies, which may be behind it.
+    if (Vec2 crate; !seen && !motor->HasGrenadeInHand() && CrateInSight(crate)) {
+      if (fingerDown_) crateFiring_ += dt;
+      if (crateFiring_ >= kCrateGiveUp) {
+        givenUpCrate_ = shotCrate_;
+        givenUpCrateAt_ = shotCrateAt_;
+      }
       return Steer(crate, *padPoint, dt, input);
+    }
     if (!chosen) return false;
     if (chosen != target) {
       target_ = target = chosen;
@@ -293,7 +301,7 @@ bool Bot::Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input) {
   return true;
 }
 
-bool Bot::CrateInSight(Vec2& viewport) const {
+bool Bot::CrateInSight(Vec2& viewport) {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const Camera* camera = world ? world->MainCamera() : nullptr;
   const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
@@ -301,21 +309,32 @@ bool Bot::CrateInSight(Vec2& viewport) const {
   const Vec3 eye = camera->GetTransform().Position();
   float nearest = 0;
   bool found = false;
+  uint64_t key = 0;
+  Vec3 at{0};
   ForEachLiveObject([&](const SceneObject& object) {
     const auto* crate = object.GetComponent<duskline::PropBuffTrigger>();
     const Collider* box = crate ? object.GetComponent<Collider>() : nullptr;
     if (!box || crate->isHitted || !object.ActiveInHierarchy()) return;
     const Vec3 p = box->WorldBounds().center;
+    // The pool hands the same crate out again for a later drop, which falls elsewhere: that one is shot again.
+    const uint64_t k = Ref<SceneObject>(const_cast<SceneObject*>(&object)).Key();
+    if (k == givenUpCrate_ && Length(p - givenUpCrateAt_) < kCrateMoved) return;
     const RaycastHit hit = duskline::Util::GetClosestRaycastHit(eye, p + Normalize(p - eye) * kSightOvershoot, 0,
                                                                 duskline::Layers::InputAimLayerMasks, &player->Owner());
-    Vec2 at;
-    if (!hit.collider || &hit.collider->Owner() != &object || !Project(hit.point, at) || !OnScreen(at)) return;
+    Vec2 point;
+    if (!hit.collider || &hit.collider->Owner() != &object || !Project(hit.point, point) || !OnScreen(point)) return;
     const float distance = Length(p - eye);
     if (found && distance >= nearest) return;
     found = true;
     nearest = distance;
-    viewport = at;
+    viewport = point;
+    key = k;
+    at = p;
   });
+  // The time fired at a crate counts from the first look at it; another crate, or the same one moved, starts anew.
+  if (found && (key != shotCrate_ || Length(at - shotCrateAt_) >= kCrateMoved)) crateFiring_ = 0;
+  shotCrate_ = found ? key : 0;
+  shotCrateAt_ = at;
   return found;
 }
 

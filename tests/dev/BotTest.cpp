@@ -5,10 +5,73 @@
 #include <string>
 
 #include "DriveFixture.h"
+#include "dev/Registry.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/components/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/EnemySpawner.h"
+#include "game/battle/GameWorld.h"
+#include "game/battle/PropBuffTrigger.h"
+#include "game/characters/Actor.h"
+#include "game/characters/CharacterMotor.h"
+#include "game/data/TextsPaths.h"
 
 using namespace dusk::test;
 
 namespace {
+
+// `crate-unclaimed`, for the tests: the waves held, a supply crate that no shot claims (never set up, as one lying on
+// the cover round the muzzle of the player's gun is not claimed by the shots that start inside it) held still 6 m in
+// front of the player's eye, and a zombie standing still 6 m out and 40 degrees to his right, beyond the view.
+dusk::Ref<duskline::Actor> standing;
+dusk::Vec3 standingAt{0};
+
+bool PutUnclaimedCrate(std::string& error) {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  duskline::BattleManager* battle = duskline::BattleManager::Current;
+  duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  duskline::EnemySpawner* spawner = world ? world->enemySpawner.Get() : nullptr;
+  const dusk::Camera* camera = world ? world->MainCamera() : nullptr;
+  if (!battle || !player || !spawner || !camera) {
+    error = "no battle";
+    return false;
+  }
+  spawner->ExitBattle();
+  const dusk::Vec3 eye = camera->GetTransform().Position();
+  const dusk::Quat facing = player->GetTransform().Rotation();
+  dusk::Transform* crate =
+      battle->GameFxSpawner(duskline::Texts::BuffTriggerPropPath, eye + facing * dusk::Vec3(0, 0, 6), dusk::kIdentity);
+  auto* body = crate ? crate->Owner().GetComponent<dusk::RigidBody>() : nullptr;
+  if (!body || !crate->Owner().GetComponent<duskline::PropBuffTrigger>()) {
+    error = "no crate";
+    return false;
+  }
+  body->SetKinematic(true);
+  standingAt = eye + facing * dusk::Euler(0, 40, 0) * dusk::Vec3(0, 0, 6);
+  standingAt.y = player->GetTransform().Position().y;
+  const dusk::Quat back = facing * dusk::Euler(0, 220, 0);
+  standing = spawner->AddEnemyToWorld(201, "", standingAt, back, back, nullptr, 0);
+  if (!standing) error = "no zombie";
+  return static_cast<bool>(standing);
+}
+
+const bool kCrateCommand = [] {
+  dusk::dev::Command c;
+  c.usage = "crate-unclaimed";
+  c.check = dusk::dev::NoArguments;
+  c.run = [](dusk::dev::Driver&, const dusk::dev::Args&, std::string& error) { return PutUnclaimedCrate(error); };
+  dusk::dev::Registry::Get().AddCommand("crate-unclaimed", std::move(c));
+  // The zombie keeps its place: its graphs would walk it into the view.
+  dusk::dev::Registry::Get().AddFrameHook([](dusk::dev::Driver&) {
+    duskline::Actor* enemy = standing.Get();
+    if (!enemy || !enemy->IsAlive()) return;
+    if (duskline::CharacterMotor* motor = enemy->Motor()) motor->StopAI();
+    enemy->GetTransform().SetPosition(standingAt);
+  });
+  return true;
+}();
 
 TEST(BotTest, PlayNamesWhatIsWrongWithItsWords) {
   const DriveResult r = Drive(
@@ -64,6 +127,17 @@ TEST(BotTest, WithoutUpgradesTheBotKeepsItsCoinsForTheBattle) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.LastState("weaponLevels"), "0");
   EXPECT_EQ(r.LastState("coins"), "500");
+}
+
+TEST(BotTest, ACrateItsShotsDoNotClaimIsLeftForTheZombieBesideTheView) {
+  // With no enemy in sight the bot shoots the supply crate in sight; a crate its shots do not claim it leaves after a
+  // while, as a person does, and turns to the zombie it knows of off to the side. It used to shoot such a crate for
+  // good: on the Harbour it stood so while a balloon zombie hidden behind a crate on its cover clawed it to death.
+  const DriveResult r = Drive(
+      "tutorial done\npref PPKey_LoginRewardTimes 7\nplay until enemies >= 1 within 40\ncrate-unclaimed\n"
+      "play until enemies == 0 within 30\nstate");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.LastState("deaths"), "0");
 }
 
 }  // namespace
