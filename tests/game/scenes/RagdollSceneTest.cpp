@@ -16,6 +16,7 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ai/AIMovement.h"
@@ -353,10 +354,16 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
   Seconds(1);
   EXPECT_LT(dusk::Distance(gunner.GetTransform().Position(), dusk::Vec3(0, 0, 8)), 0.1f)
       << "its own hit boxes do not shove it";
+  // Both thighs overlap at the hips: as triggers they ignore each other, fallen limp they meet again.
+  const CharacterMotor& motor = MotorOf(gunner);
+  dusk::Collider* left = motor.GetBone(dusk::HumanBone::LeftUpperLeg)->Owner().GetComponent<dusk::Collider>();
+  dusk::Collider* right = motor.GetBone(dusk::HumanBone::RightUpperLeg)->Owner().GetComponent<dusk::Collider>();
   for (const auto& part : ragdoll.bodyParts) {
     EXPECT_TRUE(part->Collider()->IsTrigger());
     EXPECT_TRUE(part->Rigidbody()->IsKinematic());
   }
+  ASSERT_TRUE(left && right);
+  EXPECT_TRUE(dusk::PhysicsWorld::Get().IsIgnoring(*left, *right));
   Blast(player, gunner.GetTransform().Position(), 100000);
   ASSERT_FALSE(gunner.IsAlive());
   EXPECT_TRUE(ragdoll.isRagdoll);
@@ -364,6 +371,7 @@ TEST_F(RagdollScene, AGunnerFallsAsAPassiveRagdollAndItsHitBoxesTurnBackToTrigge
     EXPECT_FALSE(part->Collider()->IsTrigger()) << part->Name();
     EXPECT_FALSE(part->Rigidbody()->IsKinematic()) << part->Name();
   }
+  EXPECT_FALSE(dusk::PhysicsWorld::Get().IsIgnoring(*left, *right)) << "the limp limbs meet one another";
   Seconds(1.2f);
   EXPECT_TRUE(ragdoll.isRagdoll);
   Seconds(1);

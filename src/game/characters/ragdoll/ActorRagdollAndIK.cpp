@@ -85,7 +85,9 @@ void ActorRagdollAndIK::OnLateUpdate() {
   const CharacterMotor* motor = a->Motor();
   const bool alive = a->IsAlive();
   if (ragdoll->IsConnected()) {
-    const float m = dusk::Length(balancer->BalanceVelocity());
+    // A carried rig is placed on its animated pose every frame: it leans by nothing (measured under 0.01 mm), and
+    // only a blow, a blast or death lets it fall.
+    const float m = ragdoll->IsCarried() ? 0.0f : dusk::Length(balancer->BalanceVelocity());
     const float threshold =
         balancer->BalanceVelocityThreshold() * (ragdoll->IsCrawling() ? kCrawlingFaintFactor : 1.0f);
     if (alive && !(motor && motor->IsSpawning())) {

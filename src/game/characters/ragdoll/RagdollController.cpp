@@ -1,5 +1,7 @@
 #include "game/characters/ragdoll/RagdollController.h"
 
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -42,6 +44,17 @@ void RagdollController::SetTriggers(bool trigger) {
   for (const dusk::Ref<BodyPart>& part : bodyParts)
     if (BodyPart* p = part.Get())
       if (dusk::Collider* collider = p->Collider()) collider->SetTrigger(trigger);
+  IgnoreOwnParts(trigger);
+}
+
+void RagdollController::IgnoreOwnParts(bool ignore) {
+  std::vector<dusk::Collider*> colliders;
+  for (const dusk::Ref<BodyPart>& part : bodyParts)
+    if (BodyPart* p = part.Get())
+      if (dusk::Collider* collider = p->Collider()) colliders.push_back(collider);
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  for (size_t i = 0; i < colliders.size(); ++i)
+    for (size_t j = i + 1; j < colliders.size(); ++j) physics.IgnoreCollision(*colliders[i], *colliders[j], ignore);
 }
 
 void RagdollController::Animated() {
@@ -62,6 +75,7 @@ void RagdollController::DoRagdoll(const Hit& hit) {
   isRagdoll = true;
   if (dusk::Collider* capsule = GetComponent<dusk::Collider>()) capsule->SetEnabled(false);
   if (dusk::RigidBody* body = GetComponent<dusk::RigidBody>()) body->SetKinematic(true);
+  IgnoreOwnParts(false);
   for (const dusk::Ref<BodyPart>& part : bodyParts) {
     BodyPart* p = part.Get();
     if (!p) continue;

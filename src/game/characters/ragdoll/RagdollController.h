@@ -36,7 +36,11 @@ class RagdollController final : public dusk::Component {
 
  private:
   void Animated();
+  /// Triggers while the body lives, solid once it falls limp.
   void SetTriggers(bool trigger);
+  /// As triggers the hit boxes overlap one another at every joint, and the physics would work each of those overlaps
+  /// out at every step for nothing: they ignore one another then, and meet again once the body falls limp.
+  void IgnoreOwnParts(bool ignore);
 };
 
 }  // namespace duskline

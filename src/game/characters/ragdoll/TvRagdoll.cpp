@@ -260,6 +260,7 @@ void TvRagdoll::MakeRagdolled() {
     for (dusk::Transform* child : order[i]->Children())
       if (_tranToSkelet.contains(child)) order.push_back(child);
   _rigBones.assign(order.begin(), order.end());
+  for (dusk::Transform* bone : order) _boneCopies.push_back({_tranToSkelet.at(bone), bone});
   bool haveRoot = false;
   for (dusk::Transform* bone : order) {
     dusk::Transform* animated = _tranToSkelet.at(bone).Get();
@@ -348,6 +349,7 @@ void TvRagdoll::UndoRagdolled() {
   _tranToSkelet.clear();
   _tranToRagdoll.clear();
   _rigBones.clear();
+  _boneCopies.clear();
   _skeletonObject = nullptr;
   _ragdollRootObject = nullptr;
   _ragdolled = false;
@@ -400,11 +402,10 @@ void TvRagdoll::PlaceOnSkeleton() {
   // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
   // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
   const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-  for (const dusk::Ref<dusk::Transform>& ref : _rigBones) {
-    dusk::Transform* to = ref.Get();
-    auto it = to ? _tranToSkelet.find(to) : _tranToSkelet.end();
-    const dusk::Transform* from = it != _tranToSkelet.end() ? it->second.Get() : nullptr;
-    if (!from) continue;
+  for (const FixedLimb& copy : _boneCopies) {
+    dusk::Transform* to = copy.ragTransFrom.Get();
+    const dusk::Transform* from = copy.sklTransFrom.Get();
+    if (!to || !from) continue;
     // An unchanged bone writes nothing: a write moves the body in the physics.
     if (to == top) {
       if (to->Position() != from->Position() || to->Rotation() != from->Rotation())

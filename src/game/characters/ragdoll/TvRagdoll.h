@@ -144,6 +144,8 @@ class TvRagdoll final : public BatchBehaviour {
   dusk::Ref<dusk::Transform> _ragdollRootObject;
   dusk::Ref<dusk::Transform> _rigParent;              ///< Where the rig hung before it was ragdolled.
   std::vector<dusk::Ref<dusk::Transform>> _rigBones;  ///< Parents first.
+  /// Each rig bone with its animated bone, in the rig's order: a carried rig is placed from them every frame.
+  std::vector<FixedLimb> _boneCopies;
   std::vector<FixedLimb> _fixedLimbs;
   std::vector<FollowingLimb> _followingLimbs, _attachedLimbs;
   FollowingLimb _rootLimb;
