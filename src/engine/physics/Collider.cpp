@@ -99,8 +99,17 @@ Bounds Collider::WorldBounds() const {
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
-  const Transform& t = GetTransform();
   ScaledShape s = Shape();
+  if (s.kind == ShapeKind::Mesh) {
+    Vec3 out = point;
+    if (record_->registered) Sim().MeshClosestPoint(*record_, point, kInfinity, out);
+    return out;
+  }
+  return ClosestPoint(s, point);
+}
+
+Vec3 Collider::ClosestPoint(const ScaledShape& s, Vec3 point) const {
+  const Transform& t = GetTransform();
   Quat rotation = t.Rotation();
   Vec3 centre = t.Position() + rotation * s.centre;
   Vec3 local = Inverse(rotation) * (point - centre);
@@ -117,11 +126,7 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
       if (LengthSq(d) > s.radius * s.radius) nearest = onAxis + Normalize(d) * s.radius;
       break;
     }
-    case ShapeKind::Mesh: {
-      Vec3 out = point;
-      if (record_->registered) Sim().MeshClosestPoint(*record_, point, kInfinity, out);
-      return out;
-    }
+    case ShapeKind::Mesh: break;
   }
   return nearest == local ? point : centre + rotation * nearest;
 }

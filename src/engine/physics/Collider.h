@@ -58,6 +58,9 @@ class Collider : public Component {
   Bounds WorldBounds() const;
   /// The point of this collider nearest to `point`; the point itself when it lies inside.
   Vec3 ClosestPoint(Vec3 point) const;
+  /// The same for a shape other than a mesh, of this scale, placed by this collider's transform: the physics
+  /// passes the shape it built at the last scale it saw.
+  Vec3 ClosestPoint(const ScaledShape& shape, Vec3 point) const;
   /// The point of the world bounds nearest to `point`.
   Vec3 ClosestPointOnBounds(Vec3 point) const { return WorldBounds().ClosestPoint(point); }
   /// World-space shape; the rotation of the shape's frame is the object's.

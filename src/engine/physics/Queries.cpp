@@ -256,7 +256,7 @@ const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float r
     Vec3 closest;
     bool touches = c->built.kind == ShapeKind::Mesh
                        ? MeshClosestPoint(*c, centre, radius, closest)
-                       : LengthSq(c->collider->ClosestPoint(centre) - centre) <= radius * radius;
+                       : LengthSq(c->collider->ClosestPoint(c->built, centre) - centre) <= radius * radius;
     if (touches) found.push_back(c);
   };
   for (const btCollisionObject* o : candidates.objects) {
