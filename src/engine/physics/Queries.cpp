@@ -161,6 +161,21 @@ struct BroadphaseCollector final : btBroadphaseAabbCallback {
   }
 };
 
+/// Keeps the broad phase's search to what the query can see while it lives.
+class QueryScope {
+ public:
+  QueryScope(btBroadphaseInterface& broadphase, uint32_t mask, bool triggers, bool posed)
+      : broadphase_(static_cast<Broadphase&>(broadphase)) {
+    broadphase_.BeginQuery(mask, triggers, posed);
+  }
+  ~QueryScope() { broadphase_.EndQuery(); }
+  QueryScope(const QueryScope&) = delete;
+  QueryScope& operator=(const QueryScope&) = delete;
+
+ private:
+  Broadphase& broadphase_;
+};
+
 bool Usable(Vec3 direction, float maxDistance) { return maxDistance > 0 && LengthSq(Normalize(direction)) > 0; }
 
 }  // namespace
@@ -198,10 +213,10 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
   RayCollector ray;
   ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
   ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
-  world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
-  broadphase.SearchQuiet(true);
+  {
+    QueryScope scope(*broadphase_, mask, triggers, posed);
+    world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  }
   return Nearest(ray.hits, out);
 }
 
@@ -219,10 +234,10 @@ size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float max
     for (ColliderRecord* c : *sweep.startingInside)
       sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
   btSphereShape sphere(radius);
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, true));
-  world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
-  broadphase.SearchQuiet(true);
+  {
+    QueryScope scope(*broadphase_, mask, triggers, true);
+    world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
+  }
   return Nearest(sweep.hits, out);
 }
 
@@ -230,10 +245,10 @@ const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float r
                                                             bool posed) {
   Sync(mask, posed);
   BroadphaseCollector candidates(candidates_);
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
-  broadphase.aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
-  broadphase.SearchQuiet(true);
+  {
+    QueryScope scope(*broadphase_, mask, triggers, posed);
+    broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
+  }
   std::vector<ColliderRecord*>& found = overlapping_;
   found.clear();
   auto test = [&](ColliderRecord* c) {
