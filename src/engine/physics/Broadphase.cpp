@@ -5,9 +5,20 @@
 namespace dusk::physics_detail {
 namespace {
 
-// Trigger and query boxes are copied a little larger, so that an object moving a little keeps its place in the copy.
+// Trigger boxes are copied a little larger, so that a trigger moving a little keeps its place in the copy.
 constexpr btScalar kTriggerMargin = 0.05f;
-constexpr btScalar kQueryMargin = 0.05f;
+
+/// The box a pairing tree keeps for the object: its own box as it joined or was last placed, grown by the tree's
+/// margin as it moves, and tight again once it rests.
+const btDbvtVolume& PairingBox(const btBroadphaseProxy* proxy) {
+  return static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+}
+
+bool SameBox(const btDbvtVolume& a, const btDbvtVolume& b) {
+  const btVector3 &aMin = a.Mins(), &aMax = a.Maxs(), &bMin = b.Mins(), &bMax = b.Maxs();
+  return aMin.x() == bMin.x() && aMin.y() == bMin.y() && aMin.z() == bMin.z() && aMax.x() == bMax.x() &&
+         aMax.y() == bMax.y() && aMax.z() == bMax.z();
+}
 
 /// Offers each quiet object whose box meets a trigger's to the pair cache, whose filter has the last word.
 struct QuietTriggerPairs final : btDbvt::ICollide {
@@ -52,7 +63,7 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     box.Expand(btVector3(kTriggerMargin, kTriggerMargin, kTriggerMargin));
     triggerLeaves_[proxy] = triggers_.insert(box, proxy);
   }
-  PlaceQueryLeaf(proxy, aabbMin, aabbMax);
+  PlaceQueryLeaf(proxy);
   return proxy;
 }
 
@@ -78,15 +89,13 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
-  if (QueryLeaf& leaf = LeafOf(proxy); leaf.node) {
-    btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    leaf.group->tree.update(leaf.node, box, kQueryMargin);
-  }
   if (IsQuiet(proxy)) {
     quiet_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    MatchQueryLeaf(proxy);
     return;
   }
   main_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
+  MatchQueryLeaf(proxy);
   if (auto it = triggerLeaves_.find(proxy); it != triggerLeaves_.end()) {
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     triggers_.update(it->second, box, kTriggerMargin);
@@ -100,20 +109,17 @@ void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3
     main_.getAabb(proxy, aabbMin, aabbMax);
 }
 
-void Broadphase::BeginQuery(uint32_t layers, bool triggers, bool quiet) {
+void Broadphase::BeginQuery(uint32_t layers, bool triggers, bool quiet, bool pairingTrees) {
   querying_ = true;
+  pairingTrees_ = pairingTrees;
   queryLayers_ = layers;
   queryTriggers_ = triggers;
   queryQuiet_ = quiet;
 }
 
-void Broadphase::Rekey(btBroadphaseProxy* proxy) {
-  btVector3 aabbMin, aabbMax;
-  getAabb(proxy, aabbMin, aabbMax);
-  PlaceQueryLeaf(proxy, aabbMin, aabbMax);
-}
+void Broadphase::Rekey(btBroadphaseProxy* proxy) { PlaceQueryLeaf(proxy); }
 
-void Broadphase::PlaceQueryLeaf(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
+void Broadphase::PlaceQueryLeaf(btBroadphaseProxy* proxy) {
   auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
   const QueryKey key = keyOf_(*object);
   const bool quiet = IsQuiet(proxy);
@@ -139,9 +145,15 @@ void Broadphase::PlaceQueryLeaf(btBroadphaseProxy* proxy, const btVector3& aabbM
     leaf.group->key = key;
     leaf.group->quiet = quiet;
   }
-  btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  box.Expand(btVector3(kQueryMargin, kQueryMargin, kQueryMargin));
-  leaf.node = leaf.group->tree.insert(box, proxy);
+  // The pairing tree's box, as it stands: a query finds through its own tree exactly what it would through that one.
+  leaf.node = leaf.group->tree.insert(PairingBox(proxy), proxy);
+}
+
+void Broadphase::MatchQueryLeaf(btBroadphaseProxy* proxy) {
+  QueryLeaf& leaf = LeafOf(proxy);
+  if (!leaf.node || SameBox(leaf.node->volume, PairingBox(proxy))) return;
+  btDbvtVolume box = PairingBox(proxy);
+  leaf.group->tree.update(leaf.node, box);
 }
 
 void Broadphase::RemoveQueryLeaf(QueryLeaf& leaf) {
@@ -151,13 +163,12 @@ void Broadphase::RemoveQueryLeaf(QueryLeaf& leaf) {
 
 void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                          const btVector3& aabbMin, const btVector3& aabbMax) {
-  if (!querying_) {
+  if (!querying_ || pairingTrees_) {
     main_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-    quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+    if (!querying_ || queryQuiet_) quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     return;
   }
   QueryLeaves leaves(rayCallback);
-  // The callback shortens the ray as it finds nearer hits; each tree starts from what is left of it.
   for (const auto& g : groups_)
     if (Searches(*g))
       g->tree.rayTestInternal(g->tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
@@ -165,9 +176,9 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
-  if (!querying_) {
+  if (!querying_ || pairingTrees_) {
     main_.aabbTest(aabbMin, aabbMax, callback);
-    quiet_.aabbTest(aabbMin, aabbMax, callback);
+    if (!querying_ || queryQuiet_) quiet_.aabbTest(aabbMin, aabbMax, callback);
     return;
   }
   QueryLeaves leaves(callback);
@@ -177,8 +188,14 @@ void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, bt
 }
 
 void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-  // The main tree's step also drops the pairs of the shared cache, quiet ones included, whose boxes parted.
+  // The main tree's step moves the objects that came to rest into its set of resting ones, with tight boxes again;
+  // they are the ones of the stage it turns to.
+  resting_.clear();
+  const int next = (main_.m_stageCurrent + 1) % btDbvtBroadphase::STAGECOUNT;
+  for (btDbvtProxy* p = main_.m_stageRoots[next]; p; p = p->links[1]) resting_.push_back(p);
+  // It also drops the pairs of the shared cache, quiet ones included, whose boxes parted.
   main_.calculateOverlappingPairs(dispatcher);
+  for (btBroadphaseProxy* p : resting_) MatchQueryLeaf(p);
   btDbvt& quiet = quiet_.m_sets[0];
   quiet.optimizeIncremental(1);
   for (const auto& g : groups_) g->tree.optimizeIncremental(1);

@@ -4,8 +4,10 @@
 // never searched against itself: only against the triggers. Everything else pairs as usual in the main tree.
 //
 // Queries search trees of their own: one for each set of layers an object can be found on (and whether it is quiet),
-// so that a ray at the scene never walks a crowd of characters, nor a search for characters the scene. Private to
-// the module.
+// so that a ray at the scene never walks a crowd of characters, nor a search for characters the scene. Each object's
+// box there is the one its pairing tree has for it, grown as it moves and tight at rest alike, so that a query finds
+// just what a search of the pairing trees would: a ray that ends on the face of scenery that never moved is where a
+// box a little larger would show. Private to the module.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -56,8 +58,10 @@ class Broadphase final : public btBroadphaseInterface {
   void printStats() override {}
 
   /// While a query runs: rays and box tests search only the objects on one of the `layers`, triggers only when
-  /// `triggers` and quiet objects only when `quiet`. Outside one they search everything, as Bullet expects.
-  void BeginQuery(uint32_t layers, bool triggers, bool quiet);
+  /// `triggers` and quiet objects only when `quiet`. Outside one they search everything, as Bullet expects. With
+  /// `pairingTrees` the query searches the pairing trees instead, as a check of its own (the quiet tree only when
+  /// `quiet`); it finds the same.
+  void BeginQuery(uint32_t layers, bool triggers, bool quiet, bool pairingTrees);
   void EndQuery() { querying_ = false; }
   /// The object's key may have changed (its layers, or a body's parts): it is searched by its key of now.
   void Rekey(btBroadphaseProxy* proxy);
@@ -83,8 +87,10 @@ class Broadphase final : public btBroadphaseInterface {
     return queryLeaves_[static_cast<size_t>(
         static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3())];
   }
-  /// Puts the object's query box, of the given bounds, in the tree of its key (or in none).
-  void PlaceQueryLeaf(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax);
+  /// Puts the object in the query tree of its key (or in none), with the box its pairing tree has for it.
+  void PlaceQueryLeaf(btBroadphaseProxy* proxy);
+  /// Gives the object's query leaf the box its pairing tree has for it now.
+  void MatchQueryLeaf(btBroadphaseProxy* proxy);
   void RemoveQueryLeaf(QueryLeaf& leaf);
   bool Searches(const QueryGroup& group) const {
     return (group.key.layers & queryLayers_) && (!group.key.trigger || queryTriggers_) &&
@@ -105,10 +111,12 @@ class Broadphase final : public btBroadphaseInterface {
   std::vector<QueryLeaf> queryLeaves_;
   std::vector<int> freeQueryLeaves_;
   bool querying_ = false;
+  bool pairingTrees_ = false;
   uint32_t queryLayers_ = 0;
   bool queryTriggers_ = false;
   bool queryQuiet_ = false;
   btAlignedObjectArray<const btDbvtNode*> rayStack_;
+  std::vector<btBroadphaseProxy*> resting_;  ///< Objects the main tree's step moves to its resting set.
 };
 
 }  // namespace dusk::physics_detail

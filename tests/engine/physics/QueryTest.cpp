@@ -295,6 +295,44 @@ TEST_F(QueryTest, QueriesFindEachColliderByTheLayersItIsOnNowAndTheNearestAcross
   EXPECT_EQ(nearest(kAllLayers), &torso);
 }
 
+TEST_F(QueryTest, AQueryFindsWhatTheStepsOwnSearchFindsAtTheEdgesOfTheBoxes) {
+  // Rays aimed at points on a wall's face end on it. A wall that never moved has the box of its shape, face on face,
+  // and a box any larger would let the narrow phase find hits there that the step's search turns away; walls that
+  // moved, teleported or came to rest are found where the step has them.
+  PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries();
+  check = {.on = true};
+  BoxCollider& resting = Box("resting", {0, 0, 5}, {4, 4, 1});
+  BoxCollider& moving = Box("moving", {10, 0, 5}, {4, 4, 1});
+  BoxCollider& moved = Box("moved", {20, 0, 5}, {4, 4, 1});
+  BoxCollider& teleported = Box("teleported", {30, 0, 5}, {4, 4, 1});
+  world.Step(0.02f);
+  moved.GetTransform().SetPosition({20, 0, 5.01f});
+  teleported.GetTransform().SetPosition({30, 0, 50});
+  world.Step(0.02f);
+  teleported.GetTransform().SetPosition({30, 0, 5});
+  Run(0.1f);  // The moved wall comes to rest.
+  moving.GetTransform().SetPosition({10, 0, 5.01f});
+  world.Step(0.02f);
+  int hits = 0;
+  for (BoxCollider* wall : {&resting, &moving, &moved, &teleported}) {
+    const Vec3 centre = wall->GetTransform().Position();
+    const Vec3 from = centre + Vec3(0.3f, 1.2f, -25.0f);
+    for (float x = -1.5f; x <= 1.5f; x += 0.25f)
+      for (float y = -1.5f; y <= 1.5f; y += 0.5f) {
+        const Vec3 onFace = centre + Vec3(x, y, -0.5f);
+        const Vec3 toFace = onFace - from;
+        hits += physics.Raycast({from, toFace}, Length(toFace));
+        hits += physics.SphereCast({from, toFace}, 0.1f, Length(toFace) - 0.1f);
+      }
+  }
+  std::array<Collider*, 4> found;
+  physics.OverlapSphere(moving.GetTransform().Position() - Vec3(0, 0, 0.6f), 0.1f, found);
+  const PhysicsWorld::QueryCheck seen = check;
+  check = {};
+  EXPECT_EQ(seen.compared, 4u * 13u * 7u * 2u + 1u + 4u * 13u * 7u);  // A sphere cast also searches its start.
+  EXPECT_EQ(seen.differing, 0u) << hits << " hits";
+}
+
 /// A character standing at the origin: its collider, with a bone inside it on a body placed by its pose that
 /// pushes nothing, as a standing rig's bones are.
 struct Posed {
