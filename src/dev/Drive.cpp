@@ -35,7 +35,8 @@ int RunDrive(const DriverOptions& options, const std::string& scriptPath) {
   if (options.checkQueries) {
     std::cerr << "queries searched both ways: " << check.compared << ", answered otherwise: " << check.differing
               << '\n';
-    if (check.differing > 0) status = 1;
+    // A run that searched nothing has checked nothing.
+    if (check.differing > 0 || check.compared == 0) status = 1;
   }
   return status;
 }
