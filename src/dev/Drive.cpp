@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "dev/Tool.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace dusk::dev {
 
@@ -24,8 +25,20 @@ int RunDrive(const DriverOptions& options, const std::string& scriptPath) {
     for (const std::string& e : errors) std::cerr << e << '\n';
     return 1;
   }
-  Driver driver(options);
-  return driver.Run(script, std::cout, std::cerr);
+  PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries();
+  check.on = options.checkQueries;
+  int status;
+  {
+    Driver driver(options);
+    status = driver.Run(script, std::cout, std::cerr);
+  }
+  if (options.checkQueries) {
+    std::cerr << "queries searched both ways: " << check.compared << ", answered otherwise: " << check.differing
+              << '\n';
+    // A run that searched nothing has checked nothing.
+    if (check.differing > 0 || check.compared == 0) status = 1;
+  }
+  return status;
 }
 
 }  // namespace dusk::dev

@@ -29,8 +29,9 @@ namespace dusk::dev {
 struct DriverOptions {
   std::string dataDir;  ///< Empty: a fresh temporary folder, removed afterwards.
   uint64_t seed = 1;
-  IVec2 size{720, 1280};  ///< Pixels.
-  int fps = 30;           ///< Frames per second of virtual time.
+  IVec2 size{720, 1280};      ///< Pixels.
+  int fps = 30;               ///< Frames per second of virtual time.
+  bool checkQueries = false;  ///< Each physics query searched both ways and compared; a difference fails the run.
 };
 
 /// What one frame is fed before it runs.

@@ -30,6 +30,8 @@ int Main(int argc, char** argv) {
   drive->add_option("--seed", driveOptions.seed, "Seed of the random numbers");
   drive->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->default_str("720x1280");
   drive->add_option("--fps", driveOptions.fps, "Frames per second of virtual time")->check(CLI::Range(1, 1000));
+  drive->add_flag("--check-queries", driveOptions.checkQueries,
+                  "Search each physics query again through the step's own trees; fail when the answers differ");
   drive->add_option("SCRIPT", script, "Script file, or - for standard input")->required();
 
   std::string assetsDir;

@@ -1,15 +1,23 @@
 #pragma once
-// The broad phase: two bounding-volume trees. Objects that can pair with triggers alone (bodies placed by their pose
-// that push nothing, such as the bones of a standing ragdoll) sit in a quiet tree of their own, which is never
-// searched against itself: only against the triggers. Everything else pairs as usual in the main tree. Queries see
-// both. Private to the module.
+// The broad phase: two bounding-volume trees for pairing. Objects that can pair with triggers alone (bodies placed by
+// their pose that push nothing, such as the bones of a standing ragdoll) sit in a quiet tree of their own, which is
+// never searched against itself: only against the triggers. Everything else pairs as usual in the main tree.
+//
+// Queries search trees of their own: one for each set of layers an object can be found on (and whether it is quiet),
+// so that a ray at the scene never walks a crowd of characters, nor a search for characters the scene. Each object's
+// box there is the one its pairing tree has for it, grown as it moves and tight at rest alike, so that a query finds
+// just what a search of the pairing trees would: a ray that ends on the face of scenery that never moved is where a
+// box a little larger would show. Private to the module.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace dusk::physics_detail {
 
@@ -19,7 +27,15 @@ class Broadphase final : public btBroadphaseInterface {
   /// What an object (a broad phase proxy's client) is, asked once as it joins.
   using Classifier = std::function<Kind(const btCollisionObject&)>;
 
-  explicit Broadphase(Classifier classify);
+  /// Where queries find an object: the layers it is on (bit n for layer n; none when no query can find it) and
+  /// whether it is a trigger. Asked as it joins and on `Rekey`.
+  struct QueryKey {
+    uint32_t layers = 0;
+    bool trigger = false;
+  };
+  using KeyReader = std::function<QueryKey(const btCollisionObject&)>;
+
+  Broadphase(Classifier classify, KeyReader keyOf);
   ~Broadphase() override;
   Broadphase(const Broadphase&) = delete;
   Broadphase& operator=(const Broadphase&) = delete;
@@ -41,9 +57,14 @@ class Broadphase final : public btBroadphaseInterface {
   void resetPool(btDispatcher* dispatcher) override;
   void printStats() override {}
 
-  /// Whether rays and box tests search the quiet tree too (they do unless told otherwise); a query that sees no
-  /// posed body leaves it out.
-  void SearchQuiet(bool search) { searchQuiet_ = search; }
+  /// While a query runs: rays and box tests search only the objects on one of the `layers`, triggers only when
+  /// `triggers` and quiet objects only when `quiet`. Outside one they search everything, as Bullet expects. With
+  /// `pairingTrees` the query searches the pairing trees instead, as a check of its own (the quiet tree only when
+  /// `quiet`); it finds the same.
+  void BeginQuery(uint32_t layers, bool triggers, bool quiet, bool pairingTrees);
+  void EndQuery() { querying_ = false; }
+  /// The object's key may have changed (its layers, or a body's parts): it is searched by its key of now.
+  void Rekey(btBroadphaseProxy* proxy);
   /// Whether the object is in the quiet tree.
   static bool IsQuiet(const btBroadphaseProxy* proxy) { return proxy->m_uniqueId >= kQuietIds; }
 
@@ -51,6 +72,31 @@ class Broadphase final : public btBroadphaseInterface {
   int QuietCount() const { return quiet_.m_sets[0].m_leaves + quiet_.m_sets[1].m_leaves; }
 
  private:
+  /// The query tree of the objects of one key, quiet or not.
+  struct QueryGroup {
+    QueryKey key;
+    bool quiet = false;
+    btDbvt tree;
+  };
+  /// An object's place in the query trees; the object's third user index is its slot in `queryLeaves_`.
+  struct QueryLeaf {
+    QueryGroup* group = nullptr;  ///< None: no query finds it.
+    btDbvtNode* node = nullptr;
+  };
+  QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) {
+    return queryLeaves_[static_cast<size_t>(
+        static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3())];
+  }
+  /// Puts the object in the query tree of its key (or in none), with the box its pairing tree has for it.
+  void PlaceQueryLeaf(btBroadphaseProxy* proxy);
+  /// Gives the object's query leaf the box its pairing tree has for it now.
+  void MatchQueryLeaf(btBroadphaseProxy* proxy);
+  void RemoveQueryLeaf(QueryLeaf& leaf);
+  bool Searches(const QueryGroup& group) const {
+    return (group.key.layers & queryLayers_) && (!group.key.trigger || queryTriggers_) &&
+           (!group.quiet || queryQuiet_) && group.tree.m_root;
+  }
+
   /// Ids of the quiet tree's proxies start here, so that the shared pair cache never sees one id twice.
   static constexpr int kQuietIds = 1 << 30;
 
@@ -60,7 +106,17 @@ class Broadphase final : public btBroadphaseInterface {
   btDbvtBroadphase quiet_;
   btDbvt triggers_;  ///< A copy of the triggers' boxes, to search the quiet tree against.
   std::unordered_map<const btBroadphaseProxy*, btDbvtNode*> triggerLeaves_;
-  bool searchQuiet_ = true;
+  KeyReader keyOf_;
+  std::vector<std::unique_ptr<QueryGroup>> groups_;
+  std::vector<QueryLeaf> queryLeaves_;
+  std::vector<int> freeQueryLeaves_;
+  bool querying_ = false;
+  bool pairingTrees_ = false;
+  uint32_t queryLayers_ = 0;
+  bool queryTriggers_ = false;
+  bool queryQuiet_ = false;
+  btAlignedObjectArray<const btDbvtNode*> rayStack_;
+  std::vector<btBroadphaseProxy*> resting_;  ///< Objects the main tree's step moves to its resting set.
 };
 
 }  // namespace dusk::physics_detail

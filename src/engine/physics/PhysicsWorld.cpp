@@ -11,6 +11,11 @@ using physics_detail::Simulation;
 PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<Simulation>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
+PhysicsWorld::QueryCheck& PhysicsWorld::CheckQueries() {
+  static QueryCheck check;
+  return check;
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
   static std::unique_ptr<PhysicsWorld> instance;
   // The stages hold a token; when the world that runs them goes, the token goes with it and so does this physics.

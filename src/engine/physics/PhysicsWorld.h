@@ -78,6 +78,15 @@ class PhysicsWorld {
   /// Runs one step of the given length outside the frame (tools and measurements).
   void Step(float seconds);
 
+  /// A check of the queries' own search: while on, each query searches again through the trees that pair bodies
+  /// in the step, and the two answers are compared. The counts are the process's, over every world.
+  struct QueryCheck {
+    bool on = false;
+    uint64_t compared = 0;   ///< Queries searched both ways.
+    uint64_t differing = 0;  ///< Of them, those that found other hits or answered otherwise.
+  };
+  static QueryCheck& CheckQueries();
+
   physics_detail::Simulation& Internal() { return *simulation_; }
 
  private:

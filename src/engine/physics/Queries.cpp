@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -161,6 +162,53 @@ struct BroadphaseCollector final : btBroadphaseAabbCallback {
   }
 };
 
+/// Keeps the broad phase's search to what the query can see while it lives.
+class QueryScope {
+ public:
+  QueryScope(btBroadphaseInterface& broadphase, uint32_t mask, bool triggers, bool posed, bool pairingTrees)
+      : broadphase_(static_cast<Broadphase&>(broadphase)) {
+    broadphase_.BeginQuery(mask, triggers, posed, pairingTrees);
+  }
+  ~QueryScope() { broadphase_.EndQuery(); }
+  QueryScope(const QueryScope&) = delete;
+  QueryScope& operator=(const QueryScope&) = delete;
+
+ private:
+  Broadphase& broadphase_;
+};
+
+bool SameHit(const RaycastHit& a, const RaycastHit& b) {
+  return a.collider == b.collider && a.body == b.body && a.point == b.point && a.normal == b.normal &&
+         a.distance == b.distance;
+}
+
+/// Counts a query searched both ways, and whether the two found other hits, or answered otherwise.
+void Check(const std::vector<RaycastHit>& found, const std::vector<RaycastHit>& again, size_t count) {
+  PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries();
+  ++check.compared;
+  bool same = found.size() == again.size() && std::all_of(found.begin(), found.end(), [&](const RaycastHit& h) {
+                return std::any_of(again.begin(), again.end(), [&](const RaycastHit& a) { return SameHit(h, a); });
+              });
+  std::vector<RaycastHit> a = found, b = again, first(count), second(count);
+  const size_t n = Nearest(a, first);
+  same = same && n == Nearest(b, second) && std::equal(first.begin(), first.begin() + n, second.begin(), SameHit);
+  if (!same) ++check.differing;
+}
+
+/// Casts through the query trees and, while queries are checked, again through the pairing trees; copies the nearest
+/// hits into `out` and returns the count.
+template <typename Collector, typename Cast>
+size_t CastChecked(const Cast& cast, std::span<RaycastHit> out) {
+  Collector found;
+  cast(found, false);
+  if (PhysicsWorld::CheckQueries().on) {
+    Collector again;
+    cast(again, true);
+    Check(found.hits, again.hits, out.size());
+  }
+  return Nearest(found.hits, out);
+}
+
 bool Usable(Vec3 direction, float maxDistance) { return maxDistance > 0 && LengthSq(Normalize(direction)) > 0; }
 
 }  // namespace
@@ -195,63 +243,70 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
                               bool triggers, bool posed) {
   if (!Usable(direction, maxDistance) || out.empty()) return 0;
   Sync(mask, posed);
-  RayCollector ray;
-  ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
-  ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
-  world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
-  broadphase.SearchQuiet(true);
-  return Nearest(ray.hits, out);
+  auto cast = [&](RayCollector& ray, bool pairingTrees) {
+    ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
+    ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    QueryScope scope(*broadphase_, mask, triggers, posed, pairingTrees);
+    world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  };
+  return CastChecked<RayCollector>(cast, out);
 }
 
 size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> out,
                               uint32_t mask, bool triggers, bool nearestOnly) {
   if (!Usable(direction, maxDistance) || out.empty() || radius <= 0) return 0;
   Sync(mask);
-  SweepCollector sweep;
-  sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
-  sweep.radius = radius;
   // Colliders the sphere starts in: left out of a nearest-hit cast, reported at distance 0 by the all-hits one.
   // The list stays whole through the sweep: nothing in it tests overlaps.
-  sweep.startingInside = &Overlapping(from, radius, mask, triggers);
-  if (!nearestOnly)
-    for (ColliderRecord* c : *sweep.startingInside)
-      sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
+  const std::vector<ColliderRecord*>& startingInside = Overlapping(from, radius, mask, triggers);
   btSphereShape sphere(radius);
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, true));
-  world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
-  broadphase.SearchQuiet(true);
-  return Nearest(sweep.hits, out);
+  auto cast = [&](SweepCollector& sweep, bool pairingTrees) {
+    sweep.Aim(this, from, direction, maxDistance, mask, triggers, nearestOnly);
+    sweep.radius = radius;
+    sweep.startingInside = &startingInside;
+    if (!nearestOnly)
+      for (ColliderRecord* c : startingInside)
+        sweep.hits.push_back({c->collider, c->Body(), Vec3(0.0f), -Normalize(direction), 0.0f});
+    QueryScope scope(*broadphase_, mask, triggers, true, pairingTrees);
+    world_->convexSweepTest(&sphere, ToBt(from, kIdentity), ToBt(sweep.to, kIdentity), sweep, 0);
+  };
+  return CastChecked<SweepCollector>(cast, out);
 }
 
 const std::vector<ColliderRecord*>& Simulation::Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers,
                                                             bool posed) {
   Sync(mask, posed);
-  BroadphaseCollector candidates(candidates_);
-  auto& broadphase = static_cast<Broadphase&>(*broadphase_);
-  broadphase.SearchQuiet(SearchesQuiet(mask, posed));
-  broadphase.aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
-  broadphase.SearchQuiet(true);
-  std::vector<ColliderRecord*>& found = overlapping_;
-  found.clear();
-  auto test = [&](ColliderRecord* c) {
-    if (!c || !Visible(*c, mask, triggers)) return;
-    Vec3 closest;
-    bool touches = c->built.kind == ShapeKind::Mesh
-                       ? MeshClosestPoint(*c, centre, radius, closest)
-                       : LengthSq(c->collider->ClosestPoint(c->built, centre) - centre) <= radius * radius;
-    if (touches) found.push_back(c);
+  auto search = [&](std::vector<ColliderRecord*>& found, bool pairingTrees) {
+    BroadphaseCollector candidates(candidates_);
+    {
+      QueryScope scope(*broadphase_, mask, triggers, posed, pairingTrees);
+      broadphase_->aabbTest(ToBt(centre - Vec3(radius)), ToBt(centre + Vec3(radius)), candidates);
+    }
+    found.clear();
+    auto test = [&](ColliderRecord* c) {
+      if (!c || !Visible(*c, mask, triggers)) return;
+      Vec3 closest;
+      bool touches = c->built.kind == ShapeKind::Mesh
+                         ? MeshClosestPoint(*c, centre, radius, closest)
+                         : LengthSq(c->collider->ClosestPoint(c->built, centre) - centre) <= radius * radius;
+      if (touches) found.push_back(c);
+    };
+    for (const btCollisionObject* o : candidates.objects) {
+      if (o->getUserIndex() == kBodyObject)
+        for (ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->children) test(c);
+      else
+        test(static_cast<ColliderRecord*>(o->getUserPointer()));
+    }
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
   };
-  for (const btCollisionObject* o : candidates.objects) {
-    if (o->getUserIndex() == kBodyObject)
-      for (ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->children) test(c);
-    else
-      test(static_cast<ColliderRecord*>(o->getUserPointer()));
+  search(overlapping_, false);
+  if (PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries(); check.on) {
+    std::vector<ColliderRecord*> again;
+    search(again, true);
+    ++check.compared;
+    if (again != overlapping_) ++check.differing;
   }
-  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-  return found;
+  return overlapping_;
 }
 
 size_t Simulation::Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers,

@@ -99,12 +99,8 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
-  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) {
-    const Broadphase::Kind kind = BroadphaseKind(o);
-    if (kind == Broadphase::Kind::Quiet)
-      quietLayers_ |= BodyLayers(*static_cast<const BodyRecord*>(o.getUserPointer()));
-    return kind;
-  });
+  broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); },
+                                             [](const btCollisionObject& o) { return QueryKey(o); });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   auto world =
       std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
@@ -125,9 +121,7 @@ Simulation::Simulation() {
   Transform::SetChangeObserver(&Simulation::OnTransformChanged);
   // A waiting pose may now be on a layer that a query sees.
   SetLayerObserver([](SceneObject& object) {
-    if (!g_current) return;
-    g_current->WaitingChanged();
-    g_current->quietLayers_ |= 1u << object.Layer();
+    if (g_current) g_current->LayerChanged(object);
   });
 }
 
@@ -140,6 +134,30 @@ Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
   // a change of either joins the broad phase again.
   const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
   return b->Quiet() ? Broadphase::Kind::Quiet : Broadphase::Kind::Paired;
+}
+
+Broadphase::QueryKey Simulation::QueryKey(const btCollisionObject& o) {
+  if (o.getUserIndex() == kColliderObject) {
+    const auto* c = static_cast<const ColliderRecord*>(o.getUserPointer());
+    return {1u << c->Layer(), c->Trigger()};
+  }
+  if (o.getUserIndex() != kBodyObject) return {};
+  const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
+  return {b->component->DetectCollisions() ? BodyLayers(*b) : 0, false};
+}
+
+void Simulation::LayerChanged(SceneObject& object) {
+  WaitingChanged();
+  auto it = watch_.find(&object.GetTransform());
+  if (it == watch_.end()) return;
+  for (ColliderRecord* c : it->second.colliders) {
+    if (c->object) Rekey(*c->object);
+    if (c->inCompound && c->body) Rekey(*c->body->rb);
+  }
+}
+
+void Simulation::Rekey(btCollisionObject& o) {
+  if (o.getBroadphaseHandle()) static_cast<Broadphase&>(*broadphase_).Rekey(o.getBroadphaseHandle());
 }
 
 Simulation::~Simulation() {
@@ -251,6 +269,7 @@ void Simulation::AddBody(RigidBody& component) {
   btRigidBody::btRigidBodyConstructionInfo info(component.Mass(), &b.target, b.placeholder.get(), b.inertia);
   b.rb = std::make_unique<btRigidBody>(info);
   b.rb->setUserIndex(kBodyObject);
+  b.rb->setUserIndex3(-1);  // The broad phase's.
   b.rb->setUserPointer(&b);
   b.rb->setSleepingThresholds(kSleepSpeed, kSleepSpin);
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -340,6 +359,7 @@ void Simulation::Detach(ColliderRecord& c) {
     if (c.shape) b.compound->removeChildShape(c.shape.get());
     std::erase(b.children, &c);
     RefreshBodyShape(b);
+    Rekey(*b.rb);
     MassChanged(b);
     Queue(b);
   }
@@ -357,14 +377,15 @@ void Simulation::Attach(ColliderRecord& c) {
   c.inCompound = c.body && !c.Trigger();
   if (c.inCompound) {
     c.body->children.push_back(&c);
-    if (c.body->Quiet()) quietLayers_ |= 1u << c.Layer();
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
+    Rekey(*c.body->rb);
     MassChanged(*c.body);
     Queue(*c.body);
   } else {
     c.object = std::make_unique<btCollisionObject>();
     c.object->setUserIndex(kColliderObject);
+    c.object->setUserIndex3(-1);  // The broad phase's.
     c.object->setUserPointer(&c);
     c.object->setCollisionShape(c.shape.get());
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;

@@ -185,6 +185,9 @@ class Simulation {
   /// Where an object joining the broad phase goes; it matches Pairable.
   Broadphase::Kind BroadphaseKind(const btCollisionObject& o) const;
   bool Visible(const ColliderRecord& c, uint32_t mask, bool triggers) const;
+  /// Where queries find the object: on a collider's own layer, or on a body's solid parts' layers while it detects
+  /// collisions.
+  static Broadphase::QueryKey QueryKey(const btCollisionObject& o);
   void FilterAndCollectContacts();
 
  private:
@@ -193,6 +196,11 @@ class Simulation {
     std::vector<ColliderRecord*> colliders;
   };
   static void OnTransformChanged(Transform& t);
+  /// A watched object's layer changed: a waiting pose may now be on a layer a query sees, and the object's colliders
+  /// are searched on their new layers.
+  void LayerChanged(SceneObject& object);
+  /// Tells the broad phase that what queries find the object by may have changed.
+  void Rekey(btCollisionObject& o);
   void TransformChanged(Transform& t);
   Watch& WatchOf(Transform& t);
   void Unwatch(Transform& t);
@@ -241,9 +249,6 @@ class Simulation {
   std::vector<Ref<Collider>> waitingColliders_;
   uint32_t waitingLayers_ = 0;
   bool flushWaiting_ = false;
-  /// Every layer a quiet body's part has been on: a query on none of them leaves the quiet tree out.
-  uint32_t quietLayers_ = 0;
-  bool SearchesQuiet(uint32_t mask, bool posed) const { return posed && (mask & quietLayers_); }
   std::vector<BodyRecord*> bodies_;
   std::vector<JointRecord*> joints_;
   uint64_t nextSerial_ = 1;

@@ -237,6 +237,102 @@ TEST_F(QueryTest, LayersHaveNamesAndACollisionMatrix) {
 namespace dusk::test {
 namespace {
 
+TEST_F(QueryTest, QueriesFindEachColliderByTheLayersItIsOnNowAndTheNearestAcrossThem) {
+  const int scenery = 0, character = 9, dead = 10, head = 5;
+  // A wall of the scenery behind a character's body, a trigger in front of both.
+  BoxCollider& wall = Box("wall", {0, 0, 6});
+  auto& body = Add<RigidBody>(Make("character", {0, 0, 3}));
+  body.SetKinematic(true);
+  body.Owner().SetLayer(character);
+  auto& torso = Add<SphereCollider>(body.Owner());
+  SphereCollider& gate = Ball("gate", {0, 0, 1}, 0.25f);
+  gate.SetTrigger(true);
+  world.Step(0.02f);
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  auto nearest = [&](uint32_t mask, QueryTriggers triggers = QueryTriggers::Ignore) -> Collider* {
+    RaycastHit hit;
+    return physics.Raycast(ray, 100, &hit, mask, triggers) ? hit.collider : nullptr;
+  };
+  auto swept = [&](uint32_t mask) -> Collider* {
+    RaycastHit hit;
+    return physics.SphereCast(ray, 0.1f, 100, &hit, mask, QueryTriggers::Ignore) ? hit.collider : nullptr;
+  };
+  auto overlapping = [&](Vec3 centre, uint32_t mask) {
+    std::array<Collider*, 4> found;
+    return physics.OverlapSphere(centre, 0.1f, found, mask, QueryTriggers::Ignore);
+  };
+  EXPECT_EQ(nearest(kAllLayers, QueryTriggers::Collide), &gate);
+  EXPECT_EQ(nearest(kAllLayers), &torso);
+  EXPECT_EQ(swept(kAllLayers), &torso);
+  EXPECT_EQ(nearest(1u << scenery), &wall);
+  // Layers changed with nothing moved.
+  torso.Owner().SetLayer(dead);
+  wall.Owner().SetLayer(character);
+  struct Case {
+    uint32_t mask;
+    Collider* nearest;
+  } cases[] = {{1u << character, &wall}, {1u << dead, &torso}, {1u << scenery, nullptr}, {kAllLayers, &torso}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(nearest(c.mask), c.nearest) << c.mask;
+    EXPECT_EQ(swept(c.mask), c.nearest) << c.mask;
+  }
+  EXPECT_EQ(overlapping({0, 0, 3}, 1u << dead), 1u);
+  EXPECT_EQ(overlapping({0, 0, 3}, 1u << character), 0u);
+  // A part joining the body is found on its own layer, and the body's other part still on its one; leaving, it
+  // takes its layer with it.
+  SceneObject& top = Make("head", {0, 1, 3}, &body.GetTransform());
+  top.SetLayer(head);
+  auto& skull = Add<SphereCollider>(top);
+  EXPECT_EQ(overlapping({0, 1, 3}, 1u << head), 1u);
+  EXPECT_EQ(overlapping({0, 0, 3}, 1u << dead), 1u);
+  skull.SetEnabled(false);
+  EXPECT_EQ(overlapping({0, 1, 3}, 1u << head), 0u);
+  EXPECT_EQ(nearest(1u << dead), &torso);
+  // A body that stops detecting collisions is found by nothing; starting again, by its layers.
+  body.SetDetectCollisions(false);
+  EXPECT_EQ(nearest(kAllLayers), &wall);
+  body.SetDetectCollisions(true);
+  EXPECT_EQ(nearest(kAllLayers), &torso);
+}
+
+TEST_F(QueryTest, AQueryFindsWhatTheStepsOwnSearchFindsAtTheEdgesOfTheBoxes) {
+  // Rays aimed at points on a wall's face end on it. A wall that never moved has the box of its shape, face on face,
+  // and a box any larger would let the narrow phase find hits there that the step's search turns away; walls that
+  // moved, teleported or came to rest are found where the step has them.
+  PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries();
+  check = {.on = true};
+  BoxCollider& resting = Box("resting", {0, 0, 5}, {4, 4, 1});
+  BoxCollider& moving = Box("moving", {10, 0, 5}, {4, 4, 1});
+  BoxCollider& moved = Box("moved", {20, 0, 5}, {4, 4, 1});
+  BoxCollider& teleported = Box("teleported", {30, 0, 5}, {4, 4, 1});
+  world.Step(0.02f);
+  moved.GetTransform().SetPosition({20, 0, 5.01f});
+  teleported.GetTransform().SetPosition({30, 0, 50});
+  world.Step(0.02f);
+  teleported.GetTransform().SetPosition({30, 0, 5});
+  Run(0.1f);  // The moved wall comes to rest.
+  moving.GetTransform().SetPosition({10, 0, 5.01f});
+  world.Step(0.02f);
+  int hits = 0;
+  for (BoxCollider* wall : {&resting, &moving, &moved, &teleported}) {
+    const Vec3 centre = wall->GetTransform().Position();
+    const Vec3 from = centre + Vec3(0.3f, 1.2f, -25.0f);
+    for (float x = -1.5f; x <= 1.5f; x += 0.25f)
+      for (float y = -1.5f; y <= 1.5f; y += 0.5f) {
+        const Vec3 onFace = centre + Vec3(x, y, -0.5f);
+        const Vec3 toFace = onFace - from;
+        hits += physics.Raycast({from, toFace}, Length(toFace));
+        hits += physics.SphereCast({from, toFace}, 0.1f, Length(toFace) - 0.1f);
+      }
+  }
+  std::array<Collider*, 4> found;
+  physics.OverlapSphere(moving.GetTransform().Position() - Vec3(0, 0, 0.6f), 0.1f, found);
+  const PhysicsWorld::QueryCheck seen = check;
+  check = {};
+  EXPECT_EQ(seen.compared, 4u * 13u * 7u * 2u + 1u + 4u * 13u * 7u);  // A sphere cast also searches its start.
+  EXPECT_EQ(seen.differing, 0u) << hits << " hits";
+}
+
 /// A character standing at the origin: its collider, with a bone inside it on a body placed by its pose that
 /// pushes nothing, as a standing rig's bones are.
 struct Posed {
