@@ -1,16 +1,37 @@
-// Commands for looking at the bodies of a battle up close: `spawn-enemy ID` puts an enemy of that actor row 7 m ahead
-// of the player, facing it, and watches it; `watch` follows the nearest enemy with a camera of its own from 4.5 m to
-// its side (`watch off` gives the battle camera back); `knock` sets off the player's grenade beside the watched body,
-// which knocks it down without killing it; `kill` shoots it once in the chest with all its health. A `shot` then
-// pictures what the watching camera sees.
+// Commands for looking at the bodies of a battle up close.
+// - `spawn-enemy ID [at SIDE AHEAD] [big] [live]` puts an enemy of that actor row 7 m ahead of the player (or SIDE m
+//   to its right and AHEAD m ahead), facing it, and watches it; `big` takes the row's big twin, `live` leaves its
+//   graphs running so that it comes on and fights.
+// - `watch [ID]` follows the nearest enemy (of that actor row) with a camera of its own from 4.5 m to its side,
+//   further for a bigger body; `watch hold` keeps that camera where it stands, `watch off` gives the battle camera
+//   back.
+// - `knock [lethal]` sets off the player's grenade beside the watched body, which knocks it down without killing it
+//   (or with all its health); `kill` shoots it once in the chest with all its health.
+// A `shot` then pictures what the watching camera sees.
+//
+// While a body is watched, each frame measures what a strip of its frames would show, the worst since `watch`,
+// `spawn-enemy` or `watch hold`, read by the keys `rigDepth` (m, the deepest any solid collider of its rig lies under
+// the ground beneath it), `rigStretch` (m, the furthest a rig body has moved from its place under its parent bone)
+// and, for a body aiming a gun, `aimError` (degrees between the barrel and the line to what it aims at, while its
+// arms aim) and `gripGap` (m, from its support hand to the nearest grip of the gun, the same frames). `rigWorstAt`
+// names the bodies and the moments of the first two, and what the body does now.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "dev/Words.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -18,10 +39,15 @@
 #include "game/characters/Actor.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterHealth.h"
+#include "game/characters/CharacterIK.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
+#include "game/core/Layers.h"
+#include "game/data/ActorInfo.h"
 #include "game/data/GameDataManager.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/GameHelperShots.h"
 
 namespace dusk::dev {
@@ -34,13 +60,99 @@ constexpr float kWatchHeight = 1.4f;  ///< m above its feet.
 
 Ref<duskline::Actor> watched;
 Ref<Camera> eye;
+bool held = false;  ///< The watching camera stays where it stands.
+
+/// The worst of the watched body's frames so far.
+struct Worst {
+  float depth = 0;       ///< m under the ground
+  float stretch = 0;     ///< m from its place
+  float aim = -1;        ///< degrees; below 0 while it has not aimed
+  float grip = -1;       ///< m; below 0 while it has not aimed
+  std::string deepest;   ///< the deepest collider's object, the surface over it and the seconds since watching began
+  std::string furthest;  ///< the body furthest from its place, and the seconds
+  float since = 0;       ///< seconds since watching began
+};
+Worst worst;
+/// Each rig body's place under its parent bone, as it stood when watching began.
+std::unordered_map<const Transform*, Vec3> places;
+
+std::vector<RigidBody*> RigBodies(const duskline::Actor& body) {
+  std::vector<RigidBody*> bodies;
+  const auto* rig = body.GetComponent<duskline::TvRagdoll>();
+  if (rig && rig->RagdollRigid()) rig->RagdollRigid()->Owner().GetComponentsInChildren(bodies, true);
+  std::erase_if(bodies, [](const RigidBody* b) { return !b->Owner().GetComponent<duskline::BodyPart>(); });
+  return bodies;
+}
+
+void NotePlaces(const duskline::Actor& body) {
+  places.clear();
+  worst = {};
+  for (const RigidBody* b : RigBodies(body)) places[&b->GetTransform()] = b->GetTransform().LocalPosition();
+}
+
+void Measure(const duskline::Actor& body) {
+  worst.since += World::Get().GetTime().unscaledDeltaTime;
+  const auto* rig = body.GetComponent<duskline::TvRagdoll>();
+  if (rig && rig->IsRagdolled()) {
+    const float scale = body.GetTransform().LossyScale().y;
+    for (const RigidBody* b : RigBodies(body)) {
+      const Transform& t = b->GetTransform();
+      if (auto it = places.find(&t); it != places.end() && b != rig->RagdollRigid()) {
+        const float d = Distance(t.LocalPosition(), it->second) * scale;
+        if (d > worst.stretch)
+          worst.stretch = d, worst.furthest = t.Owner().Name() + fmt::format(" at {:.2f} in state {}", worst.since,
+                                                                             static_cast<int>(body.state));
+      }
+    }
+    std::vector<Collider*> colliders;
+    rig->RagdollRigid()->Owner().GetComponentsInChildren(colliders, true);
+    for (const Collider* c : colliders) {
+      if (c->IsTrigger() || !(c->Enabled() || rig->IsCarried())) continue;
+      const Bounds bounds = c->WorldBounds();
+      // The ground under the collider: the highest static surface from a metre over it down, at its middle and
+      // toward each corner, the lowest of those (a limb lying over the edge of a crate is not in the crate).
+      float ground = std::numeric_limits<float>::max();
+      const Collider* surface = nullptr;
+      for (const Vec3& toward :
+           {Vec3(0), Vec3(0.7f, 0, 0.7f), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, -0.7f), Vec3(-0.7f, 0, -0.7f)}) {
+        const Vec3 over = bounds.center + bounds.extents * toward + kUp * (bounds.extents.y + 1);
+        RaycastHit hits[8];
+        const size_t n = PhysicsWorld::Get().RaycastAll(Ray{over, -kUp}, 4, hits, duskline::Layers::SceneLayerMasks,
+                                                        QueryTriggers::Ignore);
+        float top = -std::numeric_limits<float>::max();
+        const Collider* under = nullptr;
+        for (size_t i = 0; i < n; ++i)
+          if (!hits[i].body && hits[i].point.y > top) top = hits[i].point.y, under = hits[i].collider;
+        if (under && top < ground) ground = top, surface = under;
+      }
+      if (surface && ground - bounds.Min().y > worst.depth) {
+        worst.depth = ground - bounds.Min().y;
+        worst.deepest =
+            c->Owner().Name() + " on " + surface->Owner().Name() + " at " + fmt::format("{:.2f}", worst.since);
+      }
+    }
+  }
+  const duskline::CharacterMotor* motor = body.Motor();
+  const duskline::BaseGun* gun = motor && body.IsAlive() ? motor->EquippedWeapon().Gun() : nullptr;
+  const Transform* hand = motor ? motor->GetBone(HumanBone::LeftHand) : nullptr;
+  if (!gun || !gun->Aim || !hand || !motor->HasAimTarget() || !motor->GetIK().IsAimingArms()) return;
+  const Transform& muzzle = *gun->Aim;
+  worst.aim = std::max(worst.aim, Angle(muzzle.Forward(), motor->AimTarget() - muzzle.Position()));
+  float gap = std::numeric_limits<float>::max();
+  for (const Transform* grip :
+       {gun->LeftHandDefault.Get(), gun->LeftHandOverwrite.Aim.Get(), gun->LeftHandOverwrite.Crouch.Get(),
+        gun->LeftHandOverwrite.LowCover.Get(), gun->LeftHandOverwrite.TallCover.Get()})
+    if (grip) gap = std::min(gap, Distance(hand->Position(), grip->Position()));
+  if (gap < std::numeric_limits<float>::max()) worst.grip = std::max(worst.grip, gap);
+}
 
 duskline::Actor* Player() {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   return world ? world->CurrentPlayer.Get() : nullptr;
 }
 
-duskline::Actor* Nearest() {
+/// The nearest living enemy, of the actor row `actorId` when that is not 0.
+duskline::Actor* Nearest(int actorId = 0) {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const duskline::Actor* player = Player();
   if (!world || !player) return nullptr;
@@ -48,7 +160,7 @@ duskline::Actor* Nearest() {
   float nearest = std::numeric_limits<float>::max();
   for (const auto& [id, ref] : world->currentEnemies) {
     duskline::Actor* enemy = ref.Get();
-    if (!enemy || !enemy->IsAlive()) continue;
+    if (!enemy || !enemy->IsAlive() || (actorId && (!enemy->Info || enemy->Info->Id != actorId))) continue;
     const float d = Distance(enemy->GetTransform().Position(), player->GetTransform().Position());
     if (d < nearest) nearest = d, best = enemy;
   }
@@ -60,7 +172,8 @@ void Follow(Driver&) {
   Camera* camera = eye.Get();
   const duskline::Actor* body = watched.Get();
   const duskline::Actor* player = Player();
-  if (!camera || !body) return;
+  if (body) Measure(*body);
+  if (!camera || !body || held) return;
   // The body's hips, where it lies when it has fallen apart from its place.
   const duskline::CharacterMotor* motor = body->Motor();
   const Transform* hips = motor ? motor->GetBone(HumanBone::Hips) : nullptr;
@@ -69,8 +182,10 @@ void Follow(Driver&) {
   const Vec3 from = player ? player->GetTransform().Position() : feet - kForward;
   Vec3 across = Cross(kUp, Normalize(Vec3(feet.x - from.x, 0, feet.z - from.z)));
   if (Length(across) == 0) across = kRight;
-  const Vec3 at = feet + kUp * 0.8f;
-  camera->GetTransform().SetPosition(feet + across * kWatchSide + kUp * kWatchHeight);
+  // A big body is watched from as much further off as it is bigger.
+  const float scale = std::max(1.0f, body->GetTransform().LossyScale().y);
+  const Vec3 at = feet + kUp * 0.8f * scale;
+  camera->GetTransform().SetPosition(feet + (across * kWatchSide + kUp * kWatchHeight) * scale);
   camera->GetTransform().LookAt(at);
 }
 
@@ -80,6 +195,8 @@ bool Watch(duskline::Actor* body, std::string& error) {
     return false;
   }
   watched = body;
+  held = false;
+  NotePlaces(*body);
   if (!eye) {
     SceneObject& object = World::Get().Create("WatchCamera");
     auto* camera = object.AddComponent<Camera>();
@@ -94,14 +211,41 @@ bool Watch(duskline::Actor* body, std::string& error) {
 const bool kRegistered = [] {
   Registry& r = Registry::Get();
   r.AddFrameHook(Follow);
+  auto key = [&r](const char* name, float Worst::*figure) {
+    r.AddStateKey(name, [figure](Driver&) -> std::optional<Json> {
+      if (!watched) return std::nullopt;
+      return Json(std::round(worst.*figure * 1000) / 1000);
+    });
+  };
+  key("rigDepth", &Worst::depth);
+  key("rigStretch", &Worst::stretch);
+  key("aimError", &Worst::aim);
+  key("gripGap", &Worst::grip);
+  r.AddStateKey("rigWorstAt", [](Driver&) -> std::optional<Json> {
+    const duskline::Actor* body = watched.Get();
+    if (!body) return std::nullopt;
+    const duskline::CharacterMotor* motor = body->Motor();
+    return Json(worst.deepest + "; " + worst.furthest +
+                fmt::format("; now in state {}, aim target {}, arms aimed {}", static_cast<int>(body->state),
+                            motor && motor->HasAimTarget(), motor && motor->GetIK().IsAimingArms()));
+  });
 
   Command watch;
-  watch.usage = "watch [off]";
+  watch.usage = "watch [ACTOR_ID|hold|off]";
   watch.check = [](const Args& args) -> std::string {
-    return args.empty() || (args.size() == 1 && args[0] == "off") ? "" : "takes nothing or off";
+    return args.empty() || (args.size() == 1 && (args[0] == "off" || args[0] == "hold" || ParseNumber(args[0])))
+               ? ""
+               : "takes nothing, an actor row, hold or off";
   };
   watch.run = [](Driver&, const Args& args, std::string& error) {
+    held = !args.empty() && args[0] == "hold";
     if (args.empty()) return Watch(Nearest(), error);
+    if (const auto id = ParseNumber(args[0])) return Watch(Nearest(static_cast<int>(*id)), error);
+    if (held) {
+      // What it shows from here on: a body rising from the ground before it was held is no fault.
+      if (const duskline::Actor* body = watched.Get()) NotePlaces(*body);
+      return true;
+    }
     if (Camera* camera = eye.Get()) Destroy(camera->Owner());
     eye = nullptr;
     watched = nullptr;
@@ -110,9 +254,18 @@ const bool kRegistered = [] {
   r.AddCommand("watch", std::move(watch));
 
   Command spawn;
-  spawn.usage = "spawn-enemy ACTOR_ID";
+  spawn.usage = "spawn-enemy ACTOR_ID [at SIDE AHEAD] [big] [live]";
   spawn.check = [](const Args& args) -> std::string {
-    return args.size() == 1 && ParseNumber(args[0]) ? "" : "takes the id of an actor row";
+    const std::string usage = "takes the id of an actor row, then at SIDE AHEAD, big or live";
+    if (args.empty() || !ParseNumber(args[0])) return usage;
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "at" && i + 2 < args.size() && ParseNumber(args[i + 1]) && ParseNumber(args[i + 2])) {
+        i += 2;
+      } else if (args[i] != "big" && args[i] != "live") {
+        return usage;
+      }
+    }
+    return "";
   };
   spawn.run = [](Driver&, const Args& args, std::string& error) {
     const duskline::Actor* player = Player();
@@ -122,23 +275,35 @@ const bool kRegistered = [] {
       error = player ? "no actor row " + args[0] : "no battle";
       return false;
     }
-    auto prefab = Asset<Template>::Load("Avatars/" + info->Prefab, &error);
+    Vec3 place(0, 0, kSpawnAhead);
+    bool big = false, live = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "at") {
+        place = Vec3(static_cast<float>(*ParseNumber(args[i + 1])), 0, static_cast<float>(*ParseNumber(args[i + 2])));
+        i += 2;
+      }
+      big = big || args[i] == "big";
+      live = live || args[i] == "live";
+    }
+    auto prefab = Asset<Template>::Load("Avatars/" + info->Prefab + (big ? "_BigBoss" : ""), &error);
     if (!prefab) return false;
     const Transform& at = player->GetTransform();
-    const Vec3 position = at.Position() + at.Rotation() * kForward * kSpawnAhead;
+    const Vec3 position = at.Position() + at.Rotation() * place;
     SceneObject& body = prefab->Instantiate(position, at.Rotation() * Euler(0, 180, 0));
     auto* actor = body.GetComponent<duskline::Actor>();
     actor->GroupId = duskline::GameHelper::GroupEnemyId;
     actor->Init(info, nullptr);
-    if (duskline::CharacterMotor* motor = actor->Motor()) motor->StopAI();
+    if (duskline::CharacterMotor* motor = actor->Motor(); motor && !live) motor->StopAI();
     return Watch(actor, error);
   };
   r.AddCommand("spawn-enemy", std::move(spawn));
 
   Command knock;
-  knock.usage = "knock";
-  knock.check = NoArguments;
-  knock.run = [](Driver&, const Args&, std::string& error) {
+  knock.usage = "knock [lethal]";
+  knock.check = [](const Args& args) -> std::string {
+    return args.empty() || (args.size() == 1 && args[0] == "lethal") ? "" : "takes nothing or lethal";
+  };
+  knock.run = [](Driver&, const Args& args, std::string& error) {
     duskline::Actor* body = watched.Get();
     duskline::Actor* player = Player();
     const duskline::WeaponInfo* grenade = duskline::GameDataManager::FindWeaponInfo(kGrenadeWeapon);
@@ -147,7 +312,7 @@ const bool kRegistered = [] {
       return false;
     }
     duskline::Hit blast;
-    blast.Damage = 1;
+    blast.Damage = args.empty() ? 1 : body->GetComponent<duskline::CharacterHealth>()->Health * 2 + 1;
     blast.Attacker = &player->Owner();
     blast.Type = duskline::HitType::Explosion;
     const Vec3 at = body->GetTransform().Position() + body->GetTransform().Rotation() * Vec3(0.4f, 0.3f, 0.5f);

@@ -292,6 +292,39 @@ TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// A grenade among walkers: they fall against each other, lie tangled and get up side by side, and none is pulled
+// apart or pushed into the ground by its neighbour.
+TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) {
+  Actor& player = SpawnPlayer({1023});
+  Actor* walkers[] = {&Risen(kWalker, {-0.45f, 0, 12}), &Risen(kWalker, {0.45f, 0, 12.3f}),
+                      &Risen(kWalker, {0, 0, 13.1f})};
+  for (Actor* walker : walkers) NoteRest(*walker);
+  Blast(player, {0, 0.3f, 11.8f}, 1);
+  for (Actor* walker : walkers) ASSERT_EQ(walker->state, ActorState::Faint);
+  Strip strips[3];
+  auto allUp = [&] {
+    return std::ranges::all_of(walkers, [](const Actor* w) { return w->state == ActorState::Walk; });
+  };
+  // Each frame watches every walker.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int i = 0; i < 3; ++i) {
+          Actor& walker = *walkers[i];
+          if (!walker.GetComponent<TvRagdoll>()->IsRagdolled()) continue;
+          strips[i].stretch = std::max(strips[i].stretch, Stretch(walker));
+          strips[i].lowest = std::min(strips[i].lowest, Lowest(walker));
+        }
+        return allUp();
+      },
+      12))
+      << "all three get up and walk";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LT(strips[i].stretch, 0.1f) << "walker " << i;
+    EXPECT_GT(strips[i].lowest, -0.08f) << "walker " << i;
+  }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
   SpawnPlayer({1023});
   Actor& zombie = Risen(kWalker, {0, 0, 12});
