@@ -256,7 +256,7 @@ const bool kRegistered = [] {
   Command spawn;
   spawn.usage = "spawn-enemy ACTOR_ID [at SIDE AHEAD] [big] [live]";
   spawn.check = [](const Args& args) -> std::string {
-    const std::string usage = "takes the id of an actor row, then at SIDE AHEAD, big or live";
+    std::string usage = "takes the id of an actor row, then at SIDE AHEAD, big or live";
     if (args.empty() || !ParseNumber(args[0])) return usage;
     for (size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "at" && i + 2 < args.size() && ParseNumber(args[i + 1]) && ParseNumber(args[i + 2])) {

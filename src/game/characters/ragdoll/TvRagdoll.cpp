@@ -206,6 +206,8 @@ void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, 
         body->AddExplosionForce(force, centre, radius, upwardsModifier);
 }
 
+dusk::RigidBody* TvRagdoll::RagdollRigid() const { return _ragdollRigid.Get(); }
+
 void TvRagdoll::SetSpringRate(float value) {
   _springRate = value;
   UpdateSpring();

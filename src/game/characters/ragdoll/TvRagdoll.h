@@ -90,7 +90,7 @@ class TvRagdoll final : public BatchBehaviour {
   float SpringRate() const { return _springRate; }
   /// Scales every drive spring; the drives take it at once.
   void SetSpringRate(float value);
-  dusk::RigidBody* RagdollRigid() const { return _ragdollRigid.Get(); }
+  dusk::RigidBody* RagdollRigid() const;
   dusk::Transform* SkeletonRoot() const { return _skeletonObject.Get(); }
 
   /// The rig bone of an animated bone and back. None for none; a bone outside the map is an error.
