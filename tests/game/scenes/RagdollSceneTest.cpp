@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -548,6 +549,44 @@ TEST_F(RagdollScene, EveryShippedPoseOfARiggedKindLiesWithinItsJointLimits) {
       if (body) dusk::Destroy(zombie.Owner());
       Frames(1, 1.0f / 60);
     }
+}
+
+/// What a call was refused with; empty when it was not.
+template <typename F>
+std::string Refusal(F call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Put away while a pass still holds it, a lying body neither gets up nor refuses: the pass goes on for the others.
+TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+  driver.GetUpDelay = 100;
+  zombie.ToFaint();
+  Seconds(1);
+  ASSERT_GT(driver.GroundTime(), 0.5f);
+  driver.GetUpDelay = 0.1f;
+  zombie.Owner().SetActive(false);
+  const float lain = driver.GroundTime();
+  EXPECT_EQ(Refusal([&] {
+              driver.OnFixedUpdate();
+              driver.OnLateUpdate();
+            }),
+            "");
+  EXPECT_EQ(zombie.state, ActorState::Faint);
+  EXPECT_FALSE(rig.IsConnected());
+  EXPECT_EQ(driver.GroundTime(), lain);
+  zombie.Owner().SetActive(true);
+  Frames(1, 1.0f / 60);
+  EXPECT_EQ(zombie.state, ActorState::GetUp) << "back in the world, it gets up";
+  EXPECT_TRUE(rig.IsConnected());
 }
 
 }  // namespace

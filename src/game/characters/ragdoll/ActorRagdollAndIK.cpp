@@ -77,7 +77,9 @@ void ActorRagdollAndIK::ToPuppet() {
 }
 
 void ActorRagdollAndIK::OnLateUpdate() {
-  if (Suspended()) return;
+  // A body put away in this pass is still called by it: connecting or letting go of its rig would be refused, and
+  // the refusal would end the pass for every other body.
+  if (Suspended() || !IsActiveAndEnabled()) return;
   Actor* a = actor.Get();
   TvRagdoll* ragdoll = _ragdoll.Get();
   TvBalancerDefault* balancer = _balancer.Get();
@@ -115,7 +117,7 @@ bool ActorRagdollAndIK::CastDown(dusk::Vec3 from, float distance, dusk::RaycastH
 }
 
 void ActorRagdollAndIK::OnFixedUpdate() {
-  if (Suspended()) return;
+  if (Suspended() || !IsActiveAndEnabled()) return;
   TvRagdoll* ragdoll = _ragdoll.Get();
   if (!ragdoll || !ragdoll->IsRagdolled()) return;
   Actor* a = actor.Get();

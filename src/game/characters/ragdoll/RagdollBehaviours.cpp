@@ -146,7 +146,7 @@ void JointBounceStabilizerBehaviour::OnIsConnectedChanged(bool value) {
 void JointBounceStabilizerBehaviour::OnFixedUpdate() {
   const TvRagdoll* ragdoll = _ragdoll.Get();
   const dusk::RigidBody* centre = _velocityCenter.Get();
-  if (!ragdoll || !ragdoll->IsConnected() || ragdoll->IsCarried() || !centre) return;
+  if (!IsActiveAndEnabled() || !ragdoll || !ragdoll->IsConnected() || ragdoll->IsCarried() || !centre) return;
   const float factor = _suppressForce * dusk::GameTime().deltaTime;
   const dusk::Vec3 c = centre->Velocity();
   const dusk::Vec3 cw = centre->AngularVelocity();
