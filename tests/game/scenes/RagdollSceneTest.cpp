@@ -562,6 +562,52 @@ std::string Refusal(F call) {
   return "";
 }
 
+TEST_F(RagdollScene, TheRigRefusesChangesOutOfTurnAndARigWithASecondLooseBodyBeforeItMakesAnything) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ASSERT_TRUE(rig.IsRagdolled() && rig.IsConnected());
+  EXPECT_EQ(Refusal([&] { rig.SetIsRagdolled(false); }),
+            "You cannot change IsRagdoll property while it is connected to skeleton");
+  zombie.Owner().SetActive(false);
+  EXPECT_NE(Refusal([&] { rig.SetIsConnected(false); }).find("must be active"), std::string::npos);
+  zombie.Owner().SetActive(true);
+  // None looks up none; a bone outside the map is named.
+  EXPECT_EQ(rig.GetRagdollTransform(nullptr), nullptr);
+  EXPECT_EQ(rig.GetSkeletonTransform(nullptr), nullptr);
+  EXPECT_EQ(Refusal([&] { rig.GetSkeletonTransform(&zombie.GetTransform()); }),
+            "Key '" + zombie.Owner().Name() + "' not found");
+
+  rig.SetIsConnected(false);
+  rig.SetIsRagdolled(false);
+  dusk::Transform* hips = &rig.RagdollRigid()->GetTransform();
+  dusk::Transform* parent = hips->Parent();
+  EXPECT_EQ(Refusal([&] { rig.SetIsConnected(true); }), "You cannot change this property while it is not ragdolled");
+  EXPECT_EQ(Refusal([&] { rig.GetRagdollTransform(hips); }), "Ragdoll must be ragdolled");
+
+  // A bone given a body with no joint: a second loose body, refused with the character left as it was.
+  dusk::Transform* bare = nullptr;
+  std::vector<dusk::Transform*> bones;
+  hips->Owner().GetComponentsInChildren(bones, true);
+  const dusk::Skeleton& skeleton = *zombie.GetComponent<dusk::Animator>()->GetSkeleton();
+  for (dusk::Transform* bone : bones)
+    if (!bare && skeleton.FindBone(bone->Owner().Name()) >= 0 && !bone->Owner().GetComponent<dusk::RigidBody>())
+      bare = bone;
+  ASSERT_TRUE(bare);
+  const size_t children = parent->Children().size();
+  auto* loose = bare->Owner().AddComponent<dusk::RigidBody>();
+  EXPECT_EQ(Refusal([&] { rig.SetIsRagdolled(true); }),
+            "You must have only one rigid without joint attached. And it must be a root bone");
+  EXPECT_FALSE(rig.IsRagdolled());
+  EXPECT_EQ(hips->Parent(), parent) << "the rig stays where it hung";
+  EXPECT_EQ(parent->Children().size(), children) << "no skeleton clone or rig root is left behind";
+  dusk::Destroy(*loose);
+  Frames(1, 1.0f / 60);
+  rig.SetIsRagdolled(true);
+  EXPECT_TRUE(rig.IsRagdolled()) << "mended, the rig is made once more";
+  EXPECT_EQ(parent->Children().size(), children + 1) << "one clone beside the one rig root";
+}
+
 // Put away while a pass still holds it, a lying body neither gets up nor refuses: the pass goes on for the others.
 TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   SpawnPlayer({1023});

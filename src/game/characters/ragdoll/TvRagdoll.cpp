@@ -234,11 +234,30 @@ void TvRagdoll::NotifyConnected() {
 
 // ---- Making and undoing the two skeletons
 
+bool TvRagdoll::IsAttached(const dusk::RigidBody* body) const {
+  return std::any_of(_AttachedLimbs.begin(), _AttachedLimbs.end(),
+                     [body](const dusk::Ref<dusk::RigidBody>& ref) { return ref.Get() == body; });
+}
+
 void TvRagdoll::MakeRagdolled() {
+  static constexpr const char* kOneRoot =
+      "You must have only one rigid without joint attached. And it must be a root bone";
   dusk::RigidBody* rootBody = _ragdollRigid.Get();
-  if (!rootBody)
-    throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
+  if (!rootBody) throw std::logic_error(kOneRoot);
   dusk::Transform& rig = rootBody->GetTransform();
+  // Parents first, so that the rig takes the animation's change down the chain.
+  std::vector<dusk::Transform*> order{&rig};
+  for (size_t i = 0; i < order.size(); ++i)
+    for (dusk::Transform* child : order[i]->Children())
+      if (IsBone(_animator.Get(), child->Owner())) order.push_back(child);
+  // A rig refused is refused before anything is made of it: the character stays as its template built it.
+  bool haveRoot = false;
+  for (const dusk::Transform* bone : order) {
+    const dusk::RigidBody* body = bone->Owner().GetComponent<dusk::RigidBody>();
+    if (!body || IsAttached(body) || bone->Owner().GetComponent<dusk::LimitJoint>()) continue;
+    if (haveRoot || body != rootBody) throw std::logic_error(kOneRoot);
+    haveRoot = true;
+  }
   dusk::Transform* parent = rig.Parent();
   dusk::World& world = dusk::World::Get();
 
@@ -256,14 +275,8 @@ void TvRagdoll::MakeRagdolled() {
   _ragdollRootObject = &ragdollRoot.GetTransform();
   CloneBones(_animator.Get(), rig, skeleton.GetTransform(), _tranToSkelet, _tranToRagdoll);
 
-  // Parents first, so that the rig takes the animation's change down the chain.
-  std::vector<dusk::Transform*> order{&rig};
-  for (size_t i = 0; i < order.size(); ++i)
-    for (dusk::Transform* child : order[i]->Children())
-      if (_tranToSkelet.contains(child)) order.push_back(child);
   _rigBones.assign(order.begin(), order.end());
   for (dusk::Transform* bone : order) _boneCopies.push_back({_tranToSkelet.at(bone), bone});
-  bool haveRoot = false;
   for (dusk::Transform* bone : order) {
     dusk::Transform* animated = _tranToSkelet.at(bone).Get();
     dusk::RigidBody* body = bone->Owner().GetComponent<dusk::RigidBody>();
@@ -284,18 +297,12 @@ void TvRagdoll::MakeRagdolled() {
       if (it != _tranToSkelet.end()) limb.sklBeginTrans = it->second;
     }
     // An attached limb is held to its animated bone in the world, with or without a joint of its own.
-    const bool attached = std::find_if(_AttachedLimbs.begin(), _AttachedLimbs.end(),
-                                       [&](const auto& ref) { return ref.Get() == body; }) != _AttachedLimbs.end();
-    if (attached) {
+    if (IsAttached(body))
       _attachedLimbs.push_back(limb);
-    } else if (joint) {
+    else if (joint)
       _followingLimbs.push_back(limb);
-    } else {
-      if (haveRoot || body != rootBody)
-        throw std::logic_error("You must have only one rigid without joint attached. And it must be a root bone");
-      haveRoot = true;
+    else
       _rootLimb = limb;
-    }
   }
   BuildJointsAtRest(order);
   if (dusk::Animator* animator = _animator.Get()) animator->BindBones(_skeletonObject.Get());

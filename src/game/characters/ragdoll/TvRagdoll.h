@@ -116,7 +116,9 @@ class TvRagdoll final : public BatchBehaviour {
   void OnDestroyed() override;
 
  private:
+  /// Refuses a rig with more than one body without a joint, or one that is not the root, before it makes anything.
   void MakeRagdolled();
+  bool IsAttached(const dusk::RigidBody* body) const;
   /// Builds the template's limit joints with the bones at their rest pose.
   void BuildJointsAtRest(const std::vector<dusk::Transform*>& bones);
   void UndoRagdolled();
