@@ -608,6 +608,112 @@ TEST_F(RagdollScene, TheRigRefusesChangesOutOfTurnAndARigWithASecondLooseBodyBef
   EXPECT_EQ(parent->Children().size(), children + 1) << "one clone beside the one rig root";
 }
 
+// The lean is the rig's shift off its animated pose (the whole rig moved by it leans by just that much).
+TEST_F(RagdollScene, ABodyLeaningPastItsThresholdFaintsACrawlerOnlyPastTwiceIt) {
+  SpawnPlayer({1023});
+  struct Case {
+    float lean;
+    bool faints;
+  };
+  for (const bool crawling : {false, true}) {
+    Actor& zombie = Risen(kWalker, {crawling ? 2.0f : -2.0f, 0, 12});
+    TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+    ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+    rig.SetIsCrawling(crawling);
+    rig.SetKinematik(false);  // on its springs, not carried
+    ASSERT_TRUE(rig.IsConnected() && !rig.IsCarried());
+    dusk::Transform& hips = rig.RagdollRigid()->GetTransform();
+    const dusk::Vec3 stood = hips.Position();
+    const Case cases[] = {{0.8f, false}, {crawling ? 1.9f : 1.2f, crawling ? false : true}, {2.1f, true}};
+    for (const Case& c : cases) {
+      if (zombie.state == ActorState::Faint) break;
+      hips.SetPosition(stood + dusk::Vec3(c.lean, 0, 0));
+      driver.OnLateUpdate();
+      EXPECT_EQ(zombie.state == ActorState::Faint, c.faints) << "lean " << c.lean << (crawling ? ", crawling" : "");
+      if (!c.faints) hips.SetPosition(stood);
+    }
+    EXPECT_EQ(zombie.state, ActorState::Faint);
+    dusk::Destroy(zombie.Owner());
+    Frames(1, 1.0f / 60);
+  }
+}
+
+TEST_F(RagdollScene, AReconnectedBodyStandsAtOnceNearItsPoseElseGetsUpFromTheSideItLiesOn) {
+  SpawnPlayer({1023});
+  struct Case {
+    bool onBack;
+    const char* state;
+  };
+  for (const Case& c : {Case{true, "GetUp.GetUpFromBack"}, Case{false, "GetUp.GetUpFromBelly"}}) {
+    Actor& zombie = Risen(kWalker, {c.onBack ? -2.0f : 2.0f, 0, 12});
+    TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+    TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
+    dusk::Animator& animator = *zombie.GetComponent<dusk::Animator>();
+    const dusk::AnimatorRuntime& runtime = animator.Runtime();
+    auto playing = [&](std::string_view state) {
+      return runtime.CurrentState(0).IsName(state) || runtime.NextState(0).IsName(state);
+    };
+    dusk::Transform& hips = rig.RagdollRigid()->GetTransform();
+    const dusk::Quat hipsInBody = dusk::Inverse(zombie.GetTransform().Rotation()) * hips.Rotation();
+
+    // Knocked down and connected again before it has moved: no get-up.
+    zombie.ToFaint();
+    ASSERT_FALSE(balancer.IsStanding);
+    rig.SetIsConnected(true);
+    EXPECT_TRUE(balancer.IsStanding);
+    Frames(1, 1.0f / 60);
+    EXPECT_FALSE(playing("GetUp.GetUpFromBack") || playing("GetUp.GetUpFromBelly"));
+    EXPECT_EQ(rig.SpringRate(), 1);
+
+    // Laid on its back or belly, head toward the world's right: it turns to rise from that side.
+    zombie.ToFaint();
+    ASSERT_FALSE(rig.IsConnected());
+    const dusk::Quat lying = dusk::LookRotation(c.onBack ? dusk::kUp : -dusk::kUp, dusk::kRight);
+    hips.SetPose(dusk::Vec3(hips.Position().x, 0.2f, hips.Position().z), lying * hipsInBody);
+    const dusk::Transform* head = rig.GetRagdollTransform(animator.Bone(dusk::HumanBone::Head));
+    ASSERT_GT(dusk::Dot(head->Position() - hips.Position(), dusk::kRight), 0.3f) << "laid head to the right";
+    EXPECT_EQ(zombie.GetComponent<GetUpAnimationBehaviour>()->IsOnBack(), c.onBack);
+    rig.SetIsConnected(true);
+    Frames(1, 1.0f / 60);
+    EXPECT_TRUE(playing(c.state)) << c.state;
+    EXPECT_FALSE(balancer.IsStanding) << "up only once the get-up has played";
+    // On the belly it faces where its head lies; on its back away from it.
+    EXPECT_GT(dusk::Dot(zombie.GetTransform().Forward(), c.onBack ? -dusk::kRight : dusk::kRight), 0.9f) << c.state;
+    dusk::Destroy(zombie.Owner());
+    Frames(1, 1.0f / 60);
+  }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(RagdollScene, TheStabiliserDampsOnlyALimbNearItsBoneThatMovesTowardIt) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  auto& stabiliser = *zombie.GetComponent<JointBounceStabilizerBehaviour>();
+  rig.SetKinematik(false);
+  dusk::Transform* arm = MotorOf(zombie).GetBone(dusk::HumanBone::LeftLowerArm);
+  ASSERT_TRUE(arm);
+  dusk::RigidBody& body = *arm->Owner().GetComponent<dusk::RigidBody>();
+  const dusk::Transform& bone = *rig.GetSkeletonTransform(arm);
+  dusk::RigidBody& centre = *rig.RagdollRigid();
+  struct Case {
+    float offset;  ///< m from the bone
+    bool toward;
+    bool damped;
+  };
+  const float factor = 40 * dusk::GameTime().deltaTime;
+  ASSERT_GT(factor, 0);
+  for (const Case& c : {Case{0.1f, true, true}, Case{0.1f, false, false}, Case{0.3f, true, false}}) {
+    body.GetTransform().SetPosition(bone.Position() - dusk::kUp * c.offset);
+    const dusk::Vec3 v = dusk::kUp * (c.toward ? 2.0f : -2.0f);
+    body.SetVelocity(v);
+    centre.SetVelocity(dusk::Vec3(0.5f, 0, 0));
+    stabiliser.OnFixedUpdate();
+    const dusk::Vec3 expected = c.damped ? dusk::Lerp(v, centre.Velocity(), factor) : v;
+    EXPECT_LT(dusk::Distance(body.Velocity(), expected), 1e-4f) << c.offset << " m, " << (c.toward ? "toward" : "away");
+  }
+}
+
 // Put away while a pass still holds it, a lying body neither gets up nor refuses: the pass goes on for the others.
 TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   SpawnPlayer({1023});
