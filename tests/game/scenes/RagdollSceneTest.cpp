@@ -741,5 +741,30 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   EXPECT_TRUE(rig.IsConnected());
 }
 
+// The ground's tilt is a world rotation: a foot on a slope lies along it whichever way the body faces, its sole
+// the offset above the ground along the normal, and it is held fully once the ground is above the animated foot.
+TEST_F(RagdollScene, AFootOnASlopeLiesAlongItWhicheverWayTheBodyFaces) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  const ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+  const dusk::Vec3 normal = dusk::AngleAxis(-20, dusk::kRight) * dusk::kUp;
+  const dusk::Vec3 point(0.1f, 0.05f, 12), s(0, 0.01f, 0);
+  struct Case {
+    float footHeight;  ///< m of the animated foot less s
+    float weight;
+  };
+  for (const float yaw : {0.0f, 90.0f, 200.0f}) {
+    zombie.GetTransform().SetRotation(dusk::AngleAxis(yaw, dusk::kUp));
+    const dusk::Vec3 forward = zombie.GetTransform().Forward();
+    for (const Case& c : {Case{0.1f, 1}, Case{0.185f, 0.5f}, Case{0.3f, 0}}) {
+      const dusk::IKGoal goal = driver.FootGoal(point, normal, dusk::Vec3(0.1f, c.footHeight, 12), s);
+      EXPECT_GT(dusk::Dot(goal.rotation * dusk::kUp, normal), 0.9999f) << "facing " << yaw;
+      EXPECT_GT(dusk::Dot(goal.rotation * dusk::kForward, forward), 0.93f) << "facing " << yaw;
+      EXPECT_LT(dusk::Distance(goal.position, point - normal * driver._footOffset + s), 1e-5f);
+      EXPECT_NEAR(goal.positionWeight, c.weight, 1e-4f) << "foot at " << c.footHeight;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace duskline::test

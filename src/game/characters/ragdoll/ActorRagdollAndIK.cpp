@@ -175,16 +175,20 @@ void ActorRagdollAndIK::Foot(dusk::Animator& animator, dusk::AvatarGoal goal, du
       CastDown(dusk::Vec3(p.x, character.y + kFootProbeAbove, p.z), kFootProbeAbove - _footLowerLimit, hit);
   if (!result.Success) return;
   result.Position = hit.point;
-  const dusk::Quat r = dusk::FromToRotation(dusk::kUp, hit.normal);
+  animator.Runtime().SetIKGoal(goal, FootGoal(hit.point, hit.normal, p, s));
+}
+
+dusk::IKGoal ActorRagdollAndIK::FootGoal(dusk::Vec3 point, dusk::Vec3 normal, dusk::Vec3 p, dusk::Vec3 s) const {
+  const dusk::Quat r = dusk::FromToRotation(dusk::kUp, normal);
   const dusk::Vec3 o = r * dusk::Vec3(0, _footOffset, 0);
-  const float d = hit.point.y - (p.y + _footOffset);
+  const float d = point.y - (p.y + _footOffset);
   const float weight = d > 0 ? 1.0f : dusk::Clamp01((d + _footWeightDistance) / _footWeightDistance);
   dusk::IKGoal ik;
-  ik.position = hit.point - o + s;
+  ik.position = point - o + s;
   // The ground's tilt is a world rotation: it goes on top of the character's own.
   ik.rotation = r * GetTransform().Rotation();
   ik.positionWeight = ik.rotationWeight = weight;
-  animator.Runtime().SetIKGoal(goal, ik);
+  return ik;
 }
 
 void ActorRagdollAndIK::OnAnimatorIK(dusk::Animator& animator, int layer) {

@@ -43,6 +43,10 @@ class ActorRagdollAndIK final : public BatchBehaviour, public dusk::AnimatorIKRe
   const FootHitResult& LeftFoot() const { return _leftFootHit; }
   const FootHitResult& RightFoot() const { return _rightFootHit; }
 
+  /// The goal of a foot whose probe struck the ground at `point` with `normal`: p is the animated foot less s, the
+  /// animated root's offset from the rig's.
+  dusk::IKGoal FootGoal(dusk::Vec3 point, dusk::Vec3 normal, dusk::Vec3 p, dusk::Vec3 s) const;
+
   void OnFixedUpdate() override;
   void OnLateUpdate() override;
   void OnAnimatorIK(dusk::Animator& animator, int layer) override;
