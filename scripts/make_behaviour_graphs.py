@@ -106,12 +106,22 @@ def floater():
     return tree(sel(retarget(), seq(find(), sel(strike, face)), wait(0.5), dynamic=True))
 
 
-def carried(approach, reach=0.3):
-    """A carried enemy cannot walk: its carrier flies it toward the point above its target until it is within `reach`
-    (m, on the horizontal), where the carrier stops, and it claws when the player comes within reach."""
-    fly = forever(sel(retarget(), seq(find(), act(approach, TargetMotor=TARGET, keepDistance=reach)), wait(0.5),
-                      dynamic=True))
-    strike = forever(sel(seq(cond("CheckOwnedTarget", TargetMotor=TARGET), cond("CheckDistancePlayer", CheckDis=3.6),
+# A carrier flies its body 3 m above the player's feet. It halts in front of him, far enough out that the body shows
+# well below the highest aim (about 43 degrees up from the eye of a player crouched behind a low cover), and it claws
+# from where it halts: 5 m out and 3 to 3.5 m up is 5.8 to 6.1 m away. Halted right over his head (a balloon) or 2 m
+# out (a propeller rig), the whole body hung above every aim: the balloon clawed the player to death, and the rig,
+# 3.8 m away and so beyond a 3.6 m claw, hung there for good and the wave never ended.
+CARRIER_HALT = 5.0  # m from the player, on the horizontal
+CARRIER_CLAW = 6.5  # m from the player
+
+
+def carried(approach):
+    """A carried enemy cannot walk: its carrier flies it toward the point above its target until it is within
+    `CARRIER_HALT`, where the carrier stops, and it claws when the player comes within `CARRIER_CLAW`."""
+    fly = forever(sel(retarget(), seq(find(), act(approach, TargetMotor=TARGET, keepDistance=CARRIER_HALT)),
+                      wait(0.5), dynamic=True))
+    strike = forever(sel(seq(cond("CheckOwnedTarget", TargetMotor=TARGET),
+                             cond("CheckDistancePlayer", CheckDis=CARRIER_CLAW),
                              cond("CheckCooldown", CooldownTime=1.5), act("HitPlayer", TargetMotor=TARGET)),
                          wait(0.2)))
     return tree({"node": "Parallel", "policy": "all", "children": [fly, strike]})
@@ -298,9 +308,7 @@ def main():
     for name, make in WAVE_GRAPHS.items():
         write(name, make())
         write(name + "_Fly", carried("BalloonCloseToTarget"))
-        # A propeller rig stops short of the player, in front of him and in his sight: right over his head no aim
-        # reaches it.
-        write(name + "_Propeller", carried("PropellerCloseToTarget", reach=2.0))
+        write(name + "_Propeller", carried("PropellerCloseToTarget"))
     for name, make in OTHER_GRAPHS.items():
         write(name, make())
 

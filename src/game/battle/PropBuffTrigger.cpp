@@ -7,6 +7,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/render/components/SpriteRenderer.h"
@@ -29,6 +31,7 @@ namespace duskline {
 namespace {
 
 constexpr std::string_view kWeaponModelPrefix = "WeaponDropModel/";
+constexpr float kRestSpeed = 0.2f;  // m/s under which a crate that has touched the ground lies still
 
 }  // namespace
 
@@ -45,6 +48,12 @@ void PropBuffTrigger::Describe(dusk::Schema<PropBuffTrigger>& s) {
 void PropBuffTrigger::Init(Actor* actor, float summonRadius, float forceFactor) {
   PropBase::Init(actor, summonRadius, forceFactor);
   bound_ = true;
+  // Taken from the pool, it falls anew.
+  grounded_ = settled_ = false;
+  if (dusk::RigidBody* body = GetComponent<dusk::RigidBody>()) {
+    body->SetKinematic(false);
+    dusk::PhysicsWorld::Get().SetKinematicPushes(*body, true);
+  }
   cachedBuffId = StaticDatas::GetRandomDropBuffId(UserData::ShowDropItemTimes);
   isHitted = false;
   BuffData* const* found = GameDataManager::BuffDataDic.Find(cachedBuffId);
@@ -95,6 +104,31 @@ void PropBuffTrigger::OnUpdate() {
     const GameWorld* world = GameWorld::Instance();
     if (Actor* player = world && world->PlayStarted() ? world->CurrentPlayer.Get() : nullptr) Init(player, 0, 1);
   }
+  const dusk::RigidBody* body = GetComponent<dusk::RigidBody>();
+  if (!settled_ && grounded_ && body && dusk::Length(body->Velocity()) < kRestSpeed) Settle();
+  if (settled_ && IsPlayerInside()) DoTriggerBuff();
+}
+
+// Left to the physics, a crate that lay among the zombies was shoved along by every body that walked into it, on
+// toward the player and his cover, where it hid the zombies and his shots started inside it and never claimed it.
+void PropBuffTrigger::Settle() {
+  dusk::RigidBody* body = GetComponent<dusk::RigidBody>();
+  if (!body) return;
+  settled_ = true;
+  body->SetVelocity(dusk::Vec3(0.0f));
+  body->SetAngularVelocity(dusk::Vec3(0.0f));
+  body->SetKinematic(true);
+  dusk::PhysicsWorld::Get().SetKinematicPushes(*body, false);
+}
+
+// A crate that pushes nothing meets no body, so the player's touch is looked for here.
+bool PropBuffTrigger::IsPlayerInside() const {
+  if (isHitted || !bound_) return false;
+  const GameWorld* world = GameWorld::Instance();
+  const Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  const dusk::Collider* own = GetComponent<dusk::Collider>();
+  const dusk::Collider* his = player ? player->Owner().GetComponent<dusk::Collider>() : nullptr;
+  return own && his && own->WorldBounds().Intersects(his->WorldBounds());
 }
 
 void PropBuffTrigger::OnDespawned() {
@@ -119,7 +153,9 @@ void PropBuffTrigger::DoTriggerBuff() {
 void PropBuffTrigger::OnTriggerEnter(dusk::Collider& /*self*/, dusk::Collider& other) { Touched(other); }
 
 void PropBuffTrigger::OnCollisionEnter(dusk::Collider& /*self*/, const dusk::Collision& collision) {
-  if (collision.collider) Touched(*collision.collider);
+  if (!collision.collider) return;
+  if (Layers::SceneLayerMasks & Layers::Bit(collision.collider->Owner().Layer())) grounded_ = true;
+  Touched(*collision.collider);
 }
 
 void PropBuffTrigger::Touched(const dusk::Collider& other) {

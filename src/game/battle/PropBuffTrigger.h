@@ -1,7 +1,7 @@
 #pragma once
 // The supply crate: shows a buff's icon (or the model of a temporary weapon) and gives it to the player who touches
 // or shoots it. An air drop spawns it from the pool; a map may also place one, which sets itself up for the
-// battle's player.
+// battle's player. Once it has come to rest on the ground it lies there for good: the zombies walk through it.
 
 #include "engine/physics/ContactHandler.h"
 #include "engine/scene/Ref.h"
@@ -44,10 +44,16 @@ class PropBuffTrigger final : public PropBase, public dusk::ContactHandler {
 
  private:
   void Touched(const dusk::Collider& other);
+  /// Comes to rest where it landed: held still, and pushed by no body.
+  void Settle();
+  /// Whether the player's own collider reaches into the settled crate's.
+  bool IsPlayerInside() const;
   void ShowWeapon(int weaponId);
   void ShowBuff(const std::string& icon);
 
-  bool bound_ = false;  ///< `Init` ran for this placement.
+  bool bound_ = false;     ///< `Init` ran for this placement.
+  bool grounded_ = false;  ///< It has touched the scene under it since it was placed.
+  bool settled_ = false;   ///< At rest where it landed.
 };
 
 }  // namespace duskline

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/animation/HumanBone.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,6 +29,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/hud/CameraStates.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline::test {
@@ -241,23 +243,76 @@ TEST_F(CarriersScene, ACarriedRiggedBodyNeverTouchesItsCarrier) {
   }
 }
 
-TEST_F(CarriersScene, APropellerRigComesToAHaltInFrontOfThePlayerWhereItCanBeShot) {
-  Actor& player = SpawnPlayer({});
-  Actor& enemy = SpawnCarried(201, dusk::Vec3(1, 3, 14), EnemyType::Propeller);
-  ASSERT_TRUE(enemy.PropellerHandler);
-  // Its approach used to carry it on over the player's head and behind him, where it hung beyond every aim.
-  float nearest = 100, furthestBack = 100;
-  for (int i = 0; i < 60 * 40; ++i) {
-    Frames(1, 1.0f / 60);
-    const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
-    nearest = std::min(nearest, std::hypot(d.x, d.z));
-    furthestBack = std::min(furthestBack, d.z);
+// A carried body's animator is the ground one with its walk replaced, its spawn state's hook included: the body
+// reports its rise and its end, as every body does, and its rig goes from its rest to its animated pose when risen.
+TEST_F(CarriersScene, ACarriedRiggedBodyRisesAsEveryBodyDoesAndIsCarriedOnItsPoseAfter) {
+  SpawnPlayer({});
+  for (const auto& [actorId, type] : {std::pair{223, EnemyType::Propeller}, std::pair{221, EnemyType::Fly}}) {
+    SCOPED_TRACE(actorId);
+    Actor& enemy = SpawnCarried(actorId, dusk::Vec3(1, 0, 14), type);
+    const TvRagdoll* rig = enemy.GetComponent<TvRagdoll>();
+    ASSERT_TRUE(rig);
+    EXPECT_TRUE(RunUntil([&] { return MotorOf(enemy).IsSpawning(); }, 0.5f)) << "its rise went unreported";
+    EXPECT_TRUE(RunUntil([&] { return !MotorOf(enemy).IsSpawning(); }, 6));
+    EXPECT_TRUE(rig->IsCarried());
+    MotorOf(enemy).ForceDead();
+    Frames(2, 1.0f / 60);
   }
-  EXPECT_TRUE(enemy.IsAlive());
-  EXPECT_GT(nearest, 1.0f) << "it came right over the player's head";
-  EXPECT_GT(furthestBack, 0.5f) << "it went behind the player";
-  const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
-  EXPECT_LT(std::hypot(d.x, d.z), 3.5f) << "it stopped short, out of reach";
+}
+
+TEST_F(CarriersScene, ACarrierHaltsInFrontOfThePlayerWithinHisAimAndClawsHimFromThere) {
+  Actor& player = SpawnPlayer({});
+  // The aim rises at most to the edge of the first-person view, which turns with a share of it; the eye is that of
+  // a player crouched behind a low cover.
+  const CameraState view = CameraStates::GetDefault().Default;
+  const float highestAim = std::min(view.MaxAngle.x, view.FOV / 2 / (1 - view.FollowVelocity.x));
+  const dusk::Vec3 eye = player.GetTransform().Position() + dusk::Vec3(0, 1.2f, 0);
+  for (EnemyType type : {EnemyType::Propeller, EnemyType::Fly}) {
+    // Down the street, off to one side, from a ledge 3 m up (it comes in high above its height over the player), and
+    // dropped in right over his head.
+    for (const dusk::Vec3& from :
+         {dusk::Vec3(1, 0, 16), dusk::Vec3(-7, 0, 10), dusk::Vec3(1, 3, 16), dusk::Vec3(0.3f, 0, 1.5f)}) {
+      SCOPED_TRACE(testing::Message() << "carrier " << static_cast<int>(type) << " from " << from.x << ", " << from.y
+                                      << ", " << from.z);
+      Actor& enemy = SpawnCarried(201, from, type);
+      const CarrierHandler* carrier = type == EnemyType::Fly
+                                          ? static_cast<const CarrierHandler*>(enemy.BalloonHandler.Get())
+                                          : static_cast<const CarrierHandler*>(enemy.PropellerHandler.Get());
+      ASSERT_TRUE(carrier);
+      const dusk::RigidBody* body = carrier->GetComponent<dusk::RigidBody>();
+      ASSERT_TRUE(body);
+      // The approach used to carry a rig on over the player's head and behind him. Halted right over his head (a
+      // balloon) or 2 m out (a rig), the body hung above the highest aim: the balloon clawed him to death, and the
+      // rig, just beyond its claw, hung there and the wave never ended.
+      float furthestBack = 100, still = 0;
+      bool flown = false;  // it hangs where it dropped in until its first change of course
+      for (int i = 0; i < 60 * 40 && still < 1; ++i) {
+        Frames(1, 1.0f / 60);
+        furthestBack = std::min(furthestBack, enemy.GetTransform().Position().z - player.GetTransform().Position().z);
+        const float speed = carrier->inited ? dusk::Length(body->Velocity()) : 0;
+        const dusk::Vec3 way = enemy.GetTransform().Position() - from;
+        flown = flown || std::hypot(way.x, way.z) > 1;
+        still = flown && speed < 0.01f ? still + 1.0f / 60 : 0;
+      }
+      ASSERT_GE(still, 1.0f) << "it never came to a halt";
+      EXPECT_TRUE(enemy.IsAlive());
+      EXPECT_GT(furthestBack, 0.5f) << "it went behind the player";
+
+      const dusk::Vec3 out = enemy.GetTransform().Position() - eye;
+      for (const dusk::HumanBone bone : {dusk::HumanBone::Chest, dusk::HumanBone::Head}) {
+        const dusk::Transform* part = enemy.Motor()->GetBone(bone);
+        ASSERT_TRUE(part);
+        const dusk::Vec3 d = part->Position() - eye;
+        const float rise = std::atan2(d.y, std::hypot(d.x, d.z)) * 180 / 3.14159265f;
+        EXPECT_LT(rise, highestAim) << "bone " << static_cast<int>(bone) << " hangs above every aim, "
+                                    << std::hypot(out.x, out.z) << " m out from the player";
+      }
+      const float full = player.Health();
+      EXPECT_TRUE(RunUntil([&] { return player.Health() < full; }, 3)) << "it halted beyond its own claw";
+      MotorOf(enemy).ForceDead();
+      Frames(2, 1.0f / 60);
+    }
+  }
 }
 
 TEST_F(CarriersScene, ACarrierFliesOverAWallAcrossItsWayToThePlayer) {
@@ -269,14 +324,15 @@ TEST_F(CarriersScene, ACarrierFliesOverAWallAcrossItsWayToThePlayer) {
   for (EnemyType type : {EnemyType::Propeller, EnemyType::Fly}) {
     SCOPED_TRACE(static_cast<int>(type));
     Actor& enemy = SpawnCarried(201, dusk::Vec3(1, 3, 14), type);
+    // Both come in well past the wall, 9 m out, and halt 5 m from the player.
     float nearest = 100;
-    for (int i = 0; i < 60 * 60 && nearest > 3.5f; ++i) {
+    for (int i = 0; i < 60 * 60 && nearest > 6.0f; ++i) {
       Frames(1, 1.0f / 60);
       const dusk::Vec3 d = enemy.GetTransform().Position() - player.GetTransform().Position();
       nearest = std::min(nearest, std::hypot(d.x, d.z));
     }
     const dusk::Vec3 end = enemy.GetTransform().Position();
-    EXPECT_LT(nearest, 3.5f) << "it hung behind the wall at " << end.x << ", " << end.y << ", " << end.z;
+    EXPECT_LT(nearest, 6.0f) << "it hung behind the wall at " << end.x << ", " << end.y << ", " << end.z;
     MotorOf(enemy).ForceDead();
     Frames(2, 1.0f / 60);
   }

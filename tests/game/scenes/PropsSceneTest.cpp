@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/PropAreas.h"
 #include "game/battle/PropBuffTrigger.h"
@@ -17,6 +19,7 @@
 #include "game/characters/BodyPart.h"
 #include "game/core/GameHelper.h"
 #include "game/core/GamePoolManager.h"
+#include "game/core/Layers.h"
 #include "game/data/BuffData.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
@@ -395,6 +398,56 @@ TEST_F(ShieldedBossScene, ShotsIntoTheCoreBreakTheShieldShotsAtTheBodyDoNothingU
   // The broken core no longer stands in the way: a shot where it was reaches the body behind.
   ASSERT_TRUE(ShootAt(player, *gun, emitter->EmitterHole->GetTransform().Position()));
   EXPECT_LT(health.Health, full) << "and can be hurt";
+}
+
+// An air drop among the zombies: left to the physics, the crate was shoved along by every body that walked into it,
+// on toward the player and his cover.
+TEST_F(PropsScene, ACrateDroppedAmongTheZombiesStaysWhereItLandsAndIsStillShotOrTouched) {
+  Actor& player = SpawnPlayer({});
+  const dusk::Vec3 at(3, 0, 14);
+  for (int drop = 0; drop < 2; ++drop) {
+    SCOPED_TRACE(drop);
+    // The second drop is the first crate again, from the pool.
+    auto& crate = Spawn<PropBuffTrigger>("Props/Prop_BuffTrigger", at + dusk::kUp * 20.0f);
+    crate.Init(&player, 0, 1);
+    ASSERT_TRUE(RunUntil([&] { return crate.GetTransform().Position().y < 0.05f; }, 10)) << "it never landed";
+    Seconds(0.5f);
+    const dusk::Vec3 landed = crate.GetTransform().Position();
+    // One zombie rises on it and one behind it, and both walk at the player through it.
+    std::vector<dusk::Ref<Actor>> zombies{&SpawnEnemy(201, at), &SpawnEnemy(201, at + dusk::Vec3(0, 0, 1.5f))};
+    float moved = 0, nearest = 100;
+    for (int i = 0; i < 60 * 8; ++i) {
+      Frames(1, 1.0f / 60);
+      moved = std::max(moved, dusk::Distance(crate.GetTransform().Position(), landed));
+      for (const dusk::Ref<Actor>& zombie : zombies)
+        if (const Actor* z = zombie.Get()) {
+          dusk::Vec3 d = z->GetTransform().Position() - landed;
+          d.y = 0;
+          nearest = std::min(nearest, dusk::Length(d));
+        }
+    }
+    EXPECT_LT(nearest, 0.3f) << "no zombie walked into it";
+    EXPECT_LT(moved, 0.01f) << "it was shoved from where it landed";
+    for (const dusk::Ref<Actor>& zombie : zombies)
+      if (Actor* z = zombie.Get()) MotorOf(*z).ForceDead();
+
+    const dusk::Vec3 eye = player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0);
+    const dusk::Vec3 centre = landed + dusk::Vec3(0, 0.45f, 0);
+    dusk::RaycastHit hit;
+    ASSERT_TRUE(dusk::PhysicsWorld::Get().Raycast({eye, dusk::Normalize(centre - eye)}, 30, &hit,
+                                                  Layers::CharacterLayerMasks, dusk::QueryTriggers::Ignore));
+    EXPECT_EQ(&hit.collider->Owner(), &crate.Owner()) << "shots no longer find it";
+    if (drop == 0) {
+      // The player walking into it claims it.
+      player.GetTransform().SetPosition(landed + dusk::Vec3(0.5f, 0, 0));
+      Frames(2, 1.0f / 60);
+      EXPECT_FALSE(Pooled(crate)) << "his touch did not claim it";
+      player.GetTransform().SetPosition(dusk::Vec3(0));
+    } else {
+      crate.DoTriggerBuff();
+      Frames(2, 1.0f / 60);
+    }
+  }
 }
 
 }  // namespace

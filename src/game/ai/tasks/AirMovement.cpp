@@ -1,6 +1,7 @@
 // The flying approaches: the balloon and propeller carriers, and the helicopter's lift.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +24,9 @@ constexpr float kAboveTarget = 3.0f;    // m: carriers make for this height abov
 constexpr float kBob = 0.2f;            // m/s of random rise or fall at each change
 constexpr float kLookAhead = 1.5f;      // m of way on that must be free of the scene
 constexpr float kFeetClearance = 0.2f;  // m above the carried body's feet where the way is looked along first
+constexpr float kLevelEnough = 0.25f;   // m off its height over the target at which a carrier halts
+constexpr float kHaltBand = 0.5f;       // m inside its distance within which a carrier halts
+constexpr float kSettleRate = 2.0f;     // 1/s: the share of the height still to go that is flown each second
 }  // namespace
 
 // ---- Carriers
@@ -59,9 +63,31 @@ void CarrierCloseToTarget::OnUpdate() {
     const dusk::Vec3 d = dusk::Normalize(goal + dusk::kUp * kAboveTarget - position);
     force->Force = initialForce_ + d * (speed * speedFactor_) + dusk::kUp * GameRandom().Range(-kBob, kBob);
   }
-  // Reached on the horizontal alone: a target straight below counts, however far down.
-  const dusk::Vec3 level(goal.x, position.y, goal.z);
-  if (dusk::Distance(position, level) <= keepDistance.Get(&Vars())) EndAction(true);
+  // Reached on the horizontal, the carrier comes straight up or down to its height over the target before it halts.
+  // Halted where it came in (from a ledge, or still high from its drop), the body hung above the player's highest aim
+  // and beyond its own claw, and the wave never ended. One that finds itself well inside its distance (dropped in near
+  // the player, or the player ran in under it) backs out to it as well: right over his head, no aim reached the body.
+  const float reach = keepDistance.Get(&Vars());
+  dusk::Vec3 out = position - goal;
+  out.y = 0;
+  const float away = dusk::Length(out);
+  if (away > reach) return;
+  const float most = std::max(speed * speedFactor_, kLevelEnough);
+  const float rise = goal.y + kAboveTarget - position.y;
+  const float inside = reach - kHaltBand - away;
+  if (std::abs(rise) <= kLevelEnough && inside <= 0) return EndAction(true);
+  dusk::Vec3 flight = dusk::kUp * std::clamp(rise * kSettleRate, -most, most);
+  if (inside > 0) {
+    // Straight over the target, it backs away the way it faces from.
+    dusk::Vec3 back = -Body()->GetTransform().Forward();
+    back.y = 0;
+    const dusk::Vec3 outward = away > 0.01f                 ? out / away
+                               : dusk::Length(back) > 0.01f ? dusk::Normalize(back)
+                                                            : dusk::Vec3(0, 0, 1);
+    flight += outward * std::min((inside + kHaltBand / 2) * kSettleRate, most);
+  }
+  force->Force = initialForce_ + flight;
+  lastChangeTime_ = Now();
 }
 
 bool CarrierCloseToTarget::IsWayBlocked(dusk::Vec3 position, dusk::Vec3 goal, float top) const {
