@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "game/ai/AIMovement.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
@@ -269,6 +270,37 @@ TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInP
   EXPECT_LT(stretch, 0.02f) << "a body was pulled from its place";
   EXPECT_GT(lowest, -0.03f) << "its feet on the ground, not in it";
   EXPECT_NE(zombie.state, ActorState::Faint) << "nothing knocks it over";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A shelf over the legs of a body getting up: its feet lie under it where the get-up animation has them, and
+// probing for the ground there found the shelf and lifted the whole body onto it. Only a body on its feet is placed
+// by them.
+TEST_P(RagdollBodies, AShelfOverTheLegsOfABodyGettingUpLeavesItOnTheGround) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  const ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return driver.GroundTime() > driver.GetUpDelay - 0.5f; }, 10));
+  // Either way it lies, it gets up with its legs on the side away from its head.
+  const dusk::Vec3 hips = rig.RagdollRigid()->GetTransform().Position();
+  const dusk::Vec3 head = MotorOf(zombie).GetBone(dusk::HumanBone::Head)->Position();
+  const float scale = zombie.GetTransform().LossyScale().y;
+  dusk::Vec3 away = hips - head;
+  away.y = 0;
+  dusk::SceneObject& shelf = dusk::World::Get().Create("Shelf");
+  shelf.GetTransform().SetPosition(hips + dusk::Normalize(away) * scale + dusk::Vec3(0, 0.7f * scale, 0));
+  shelf.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(scale, 0.1f, scale));
+  float highest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (zombie.state == ActorState::GetUp) highest = std::max(highest, zombie.GetTransform().Position().y);
+        return zombie.state == ActorState::Walk;
+      },
+      10));
+  EXPECT_LT(highest, 0.02f) << "kept to the ground under it";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
