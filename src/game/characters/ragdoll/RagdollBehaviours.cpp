@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/characters/Actor.h"
 #include "game/core/Layers.h"
 
 namespace duskline {
@@ -225,7 +226,8 @@ void GetUpAnimationBehaviour::OnIsConnectedChanged(bool value) {
   bool floor = false;
   float floorHeight = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (!hits[i].collider || hits[i].collider->GetTransform().IsChildOf(character)) continue;
+    // Its own parts and a neighbour's are no floor: one lying on another's arm was stood up on it.
+    if (!hits[i].collider || hits[i].collider->Owner().GetComponentInParent<Actor>()) continue;
     if (!floor || hits[i].point.y > floorHeight) floorHeight = hits[i].point.y;
     floor = true;
   }
