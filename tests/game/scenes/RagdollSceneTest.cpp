@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
@@ -541,6 +542,19 @@ TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   gun->Fired = nullptr;
   EXPECT_GE(shots, 3);
   EXPECT_LT(health.Health, full) << "the shots at the drawn head land";
+}
+
+// Both get-up animations begin with the body lying on the ground, where a fallen body lies (its hips 0.1 to 0.2 m
+// up): begun on straight arms, the belly's lifted the hips 0.47 m at once.
+TEST_F(RagdollScene, EachGetUpAnimationBeginsLyingOnTheGround) {
+  for (const char* name : {"GetUpFromBelly", "GetUpFromBack"}) {
+    std::string error;
+    auto clip = dusk::AnimationClip::Load(std::string("Animations/Characters/") + name, &error);
+    ASSERT_TRUE(clip) << error;
+    const int hips = clip->FindBone("Hips");
+    ASSERT_GE(hips, 0) << name;
+    EXPECT_LT(clip->SampleBone(hips, 0, {}).position.y, 0.2f) << name;
+  }
 }
 
 // Every pose the shipped animations give a rig on its feet or crawling (its rise, its walk, run and blows, its
