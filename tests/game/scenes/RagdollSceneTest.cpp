@@ -274,6 +274,31 @@ TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInP
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// Getting up, the animated skeleton starts on the lying body and turns into the get-up animation, so that the
+// drives raise the body from where it lies: started on the animation's first frame, they had a body lying 0.13 m
+// high yanked 0.3 m up in a fifth of a second, flung above its target and dropped again.
+TEST_P(RagdollBodies, GettingUpItRisesFromWhereItLiesWithoutAJump) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
+  const dusk::Transform& hips = zombie.GetComponent<TvRagdoll>()->RagdollRigid()->GetTransform();
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::GetUp; }, 10));
+  EXPECT_LT(balancer.PoseError(), 0.02f) << "the animated skeleton begins on the lying body";
+  const float scale = zombie.GetTransform().LossyScale().y;
+  float fastest = 0;  // m/s up
+  float last = hips.Position().y;
+  for (int i = 0; i < 36; ++i) {
+    Frames(1, 1.0f / 60);
+    fastest = std::max(fastest, (hips.Position().y - last) * 60 / scale);
+    last = hips.Position().y;
+  }
+  EXPECT_LT(fastest, 4.0f) << "the hips rise as the body pushes itself up";
+  EXPECT_TRUE(RunUntil([&] { return zombie.state == ActorState::Walk; }, 6)) << "and it stands";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 // A shelf over the legs of a body getting up: its feet lie under it where the get-up animation has them, and
 // probing for the ground there found the shelf and lifted the whole body onto it. Only a body on its feet is placed
 // by them.
@@ -580,7 +605,8 @@ TEST_F(RagdollScene, EveryShippedPoseOfARiggedKindLiesWithinItsJointLimits) {
       for (int i = 0; i < 60 * 14 && body && outside.empty(); ++i) {
         if (i == 60 * 5) zombie.ToFaint();
         Frames(1, 1.0f / 60);
-        if (!body || !rig.IsRagdolled() || !rig.IsConnected()) continue;
+        // The get-up's first moments turn from the lying body's own pose into the animation's: no shipped pose.
+        if (!body || !rig.IsRagdolled() || !rig.IsConnected() || rig.IsBlending()) continue;
         for (const dusk::LimitJoint* joint : joints) {
           const dusk::Vec3 turn = AnimatedJointAngles(rig, animator, *joint);
           const bool free = joint->swing2 >= 180;
