@@ -308,15 +308,29 @@ clip("GetUpFromBack", "Getting up from lying on the back: sits up, plants a foot
       (0.6, merged(SITTING, {"Hips@": (0, 0.1)})),
       (1.1, merged(CROUCH_POSE, {"Spine": (36, 0, 0), "Hips@": (0, 0.25)})),
       (1.8, merged(STAND, {"Hips@": (0, 0.3)}))], root_motion=True, settle=True)
-LYING_BELLY = {"Hips": (86, 0, 0), "Spine": (2, 0, 0), "Chest": (0, 0, 0), "Neck": (-30, 0, 0), "Head": (-10, 0, 0),
-               "LeftUpperLeg": (-4, 0, -6), "LeftLowerLeg": (16, 0, 0), "LeftFoot": (40, 0, 0),
-               "RightUpperLeg": (-4, 0, 6), "RightLowerLeg": (16, 0, 0), "RightFoot": (40, 0, 0),
-               "LeftUpperArm": (0, 60, 20), "LeftLowerArm": (0, 60, 0), "RightUpperArm": (0, -60, -20),
-               "RightLowerArm": (0, -60, 0)}
+
+
+def hands_flat(pose):
+    """Lying face down: both hands flat on the ground beside the shoulders, the elbows up and out, ready to push.
+    (Hands reaching down under a lying chest would hold the whole body up on straight arms.)"""
+    ground = cp.HIPS_REST[1] - cp.grounded_hips(pose)[1]
+    w = cp.world(pose)
+    for side, s in (("Left", -1), ("Right", 1)):
+        shoulder = w[side + "UpperArm"][0]
+        cp.solve_arm(pose, side, (shoulder[0] + s * 0.12, ground + 0.05, shoulder[2]),
+                     (shoulder[0] + s * 0.3, shoulder[1] + 0.3, shoulder[2] - 0.2))
+    return pose
+
+
+LYING_BELLY = hands_flat({"Hips": (86, 0, 0), "Spine": (2, 0, 0), "Chest": (0, 0, 0), "Neck": (-30, 0, 0),
+                          "Head": (-10, 0, 0), "LeftUpperLeg": (-4, 0, -6), "LeftLowerLeg": (16, 0, 0),
+                          "LeftFoot": (40, 0, 0), "RightUpperLeg": (-4, 0, 6), "RightLowerLeg": (16, 0, 0),
+                          "RightFoot": (40, 0, 0), "LeftUpperArm": (0, 0, -80), "RightUpperArm": (0, 0, 80)})
 clip("GetUpFromBelly", "Getting up from lying face down: push-up, knees under, a crouch, then stands.", 1.8,
      [(0, merged(LYING_BELLY, {"Hips@": (0, 0)})),
       (0.5, merged(LYING_BELLY, {"Hips": (60, 0, 0), "Spine": (-10, 0, 0), "LeftUpperArm": (0, 70, 60),
-                                 "RightUpperArm": (0, -70, -60), "Hips@": (0, -0.05)},
+                                 "LeftLowerArm": (0, 60, 0), "RightUpperArm": (0, -70, -60),
+                                 "RightLowerArm": (0, -60, 0), "Hips@": (0, -0.05)},
                    leg("Left", -60, 110, 20), leg("Right", -40, 100, 20))),
       (1.1, merged(CROUCH_POSE, {"Spine": (40, 0, 0), "Hips@": (0, -0.15)})),
       (1.8, merged(STAND, {"Hips@": (0, -0.15)}))], root_motion=True, settle=True)

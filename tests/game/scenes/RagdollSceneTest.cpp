@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "game/ai/AIMovement.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
@@ -273,6 +275,62 @@ TEST_P(RagdollBodies, RisenItWalksAndStandsCarriedByItsAnimationWithEveryBodyInP
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// Getting up, the animated skeleton starts on the lying body and turns into the get-up animation, so that the
+// drives raise the body from where it lies: started on the animation's first frame, they had a body lying 0.13 m
+// high yanked 0.3 m up in a fifth of a second, flung above its target and dropped again.
+TEST_P(RagdollBodies, GettingUpItRisesFromWhereItLiesWithoutAJump) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const TvBalancerDefault& balancer = *zombie.GetComponent<TvBalancerDefault>();
+  const dusk::Transform& hips = zombie.GetComponent<TvRagdoll>()->RagdollRigid()->GetTransform();
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::GetUp; }, 10));
+  EXPECT_LT(balancer.PoseError(), 0.02f) << "the animated skeleton begins on the lying body";
+  const float scale = zombie.GetTransform().LossyScale().y;
+  float fastest = 0;  // m/s up
+  float last = hips.Position().y;
+  for (int i = 0; i < 36; ++i) {
+    Frames(1, 1.0f / 60);
+    fastest = std::max(fastest, (hips.Position().y - last) * 60 / scale);
+    last = hips.Position().y;
+  }
+  EXPECT_LT(fastest, 4.0f) << "the hips rise as the body pushes itself up";
+  EXPECT_TRUE(RunUntil([&] { return zombie.state == ActorState::Walk; }, 6)) << "and it stands";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A shelf over the legs of a body getting up: its feet lie under it where the get-up animation has them, and
+// probing for the ground there found the shelf and lifted the whole body onto it. Only a body on its feet is placed
+// by them.
+TEST_P(RagdollBodies, AShelfOverTheLegsOfABodyGettingUpLeavesItOnTheGround) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
+  const TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  const ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return driver.GroundTime() > driver.GetUpDelay - 0.5f; }, 10));
+  // Either way it lies, it gets up with its legs on the side away from its head.
+  const dusk::Vec3 hips = rig.RagdollRigid()->GetTransform().Position();
+  const dusk::Vec3 head = MotorOf(zombie).GetBone(dusk::HumanBone::Head)->Position();
+  const float scale = zombie.GetTransform().LossyScale().y;
+  dusk::Vec3 away = hips - head;
+  away.y = 0;
+  dusk::SceneObject& shelf = dusk::World::Get().Create("Shelf");
+  shelf.GetTransform().SetPosition(hips + dusk::Normalize(away) * scale + dusk::Vec3(0, 0.7f * scale, 0));
+  shelf.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(scale, 0.1f, scale));
+  float highest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (zombie.state == ActorState::GetUp) highest = std::max(highest, zombie.GetTransform().Position().y);
+        return zombie.state == ActorState::Walk;
+      },
+      10));
+  EXPECT_LT(highest, 0.02f) << "kept to the ground under it";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
@@ -512,6 +570,19 @@ TEST_F(RagdollScene, AShotFromBehindALowCoverStrikesACrawlerWhereItIsDrawn) {
   EXPECT_LT(health.Health, full) << "the shots at the drawn head land";
 }
 
+// Both get-up animations begin with the body lying on the ground, where a fallen body lies (its hips 0.1 to 0.2 m
+// up): begun on straight arms, the belly's lifted the hips 0.47 m at once.
+TEST_F(RagdollScene, EachGetUpAnimationBeginsLyingOnTheGround) {
+  for (const char* name : {"GetUpFromBelly", "GetUpFromBack"}) {
+    std::string error;
+    auto clip = dusk::AnimationClip::Load(std::string("Animations/Characters/") + name, &error);
+    ASSERT_TRUE(clip) << error;
+    const int hips = clip->FindBone("Hips");
+    ASSERT_GE(hips, 0) << name;
+    EXPECT_LT(clip->SampleBone(hips, 0, {}).position.y, 0.2f) << name;
+  }
+}
+
 // Every pose the shipped animations give a rig on its feet or crawling (its rise, its walk, run and blows, its
 // get-up) lies within its limit joints: a body let go outside them is wrenched into them at once and flies apart,
 // and one held outside them by its springs is pulled off its bones.
@@ -535,7 +606,8 @@ TEST_F(RagdollScene, EveryShippedPoseOfARiggedKindLiesWithinItsJointLimits) {
       for (int i = 0; i < 60 * 14 && body && outside.empty(); ++i) {
         if (i == 60 * 5) zombie.ToFaint();
         Frames(1, 1.0f / 60);
-        if (!body || !rig.IsRagdolled() || !rig.IsConnected()) continue;
+        // The get-up's first moments turn from the lying body's own pose into the animation's: no shipped pose.
+        if (!body || !rig.IsRagdolled() || !rig.IsConnected() || rig.IsBlending()) continue;
         for (const dusk::LimitJoint* joint : joints) {
           const dusk::Vec3 turn = AnimatedJointAngles(rig, animator, *joint);
           const bool free = joint->swing2 >= 180;

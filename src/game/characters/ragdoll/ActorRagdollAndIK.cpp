@@ -74,6 +74,8 @@ void ActorRagdollAndIK::ToPuppet() {
   if (ragdoll && ragdoll->IsKinematic()) ragdoll->SetKinematik(false);
   if (ragdoll && ragdoll->IsConnected()) ragdoll->SetIsConnected(false);
   if (TvBalancerDefault* balancer = _balancer.Get()) balancer->IsStanding = false;
+  // Where its feet stood is no ground for the body lying: it may slide on from there.
+  _leftFootHit.Success = _rightFootHit.Success = false;
 }
 
 void ActorRagdollAndIK::OnLateUpdate() {
@@ -198,6 +200,13 @@ void ActorRagdollAndIK::OnAnimatorIK(dusk::Animator& animator, int layer) {
   if (!ragdoll || !ragdoll->IsRagdolled() || !animator.Enabled() || (ragdoll->IsKinematic() && !ragdoll->IsCarried()))
     return;
   if (dusk::GameTime().time - _startupTime < IkDelay) return;
+  // Only a body on its feet is placed by them: getting up, its feet lie behind it where the animation has them,
+  // and a crate or a barricade there lifted the whole body onto it.
+  const TvBalancerDefault* balancer = _balancer.Get();
+  if (!balancer || !balancer->IsStanding) {
+    _leftFootHit.Success = _rightFootHit.Success = false;
+    return;
+  }
   const dusk::RigidBody* root = ragdoll->RagdollRigid();
   const dusk::Transform* animatedRoot = ragdoll->SkeletonRoot();
   if (!root || !animatedRoot) return;

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/characters/Actor.h"
 #include "game/core/Layers.h"
 
 namespace duskline {
@@ -20,6 +21,7 @@ constexpr float kMinDrift = 0.001f;         // m the hips may drift before the c
 constexpr float kStandingPoseError = 0.3f;  // m: below it a reconnected body simply stands
 constexpr float kFloorProbe = 50;           // m below the hips
 constexpr size_t kRayHits = 256;
+constexpr float kLyingBlend = 0.5f;  // s from the lying body's pose into the get-up animation
 
 /// Moves the character object while its rig's root keeps its world pose.
 void MoveKeepingRig(dusk::Transform& character, dusk::Transform& hips, dusk::Vec3 position, dusk::Quat rotation) {
@@ -225,7 +227,8 @@ void GetUpAnimationBehaviour::OnIsConnectedChanged(bool value) {
   bool floor = false;
   float floorHeight = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (!hits[i].collider || hits[i].collider->GetTransform().IsChildOf(character)) continue;
+    // Its own parts and a neighbour's are no floor: one lying on another's arm was stood up on it.
+    if (!hits[i].collider || hits[i].collider->Owner().GetComponentInParent<Actor>()) continue;
     if (!floor || hits[i].point.y > floorHeight) floorHeight = hits[i].point.y;
     floor = true;
   }
@@ -241,6 +244,7 @@ void GetUpAnimationBehaviour::OnIsConnectedChanged(bool value) {
   MoveKeepingRig(character, hips, character.Position() + shift, turn);
 
   const std::string state = onBack ? _animationGetUpFromBack : _animationGetUpFromBelly;
+  ragdoll->BlendFromRig(kLyingBlend);
   animator->Runtime().Play(state, 0, 0);
   ragdoll->ResetLimbs();
   _routine = StartRoutine(GetUp(state));

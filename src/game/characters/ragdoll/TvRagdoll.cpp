@@ -21,6 +21,8 @@ namespace {
 constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
 constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving faster has jumped, not moved
 constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
+constexpr float kBlendClearance = 0.03f;    // m (at scale 1) a blended bone keeps above the ground
+constexpr float kBlendLift = 0.1f;          // m (at scale 1) the blend lifts a skeleton at most
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -502,6 +504,7 @@ void TvRagdoll::Disconnect() {
   if (_rootLimb.ragEndRigid) release(_rootLimb, false);
   _isConnected = false;
   _isCarried = false;
+  _blendLength = 0;
 }
 
 void TvRagdoll::UpdateSpring() {
@@ -529,8 +532,65 @@ void TvRagdoll::ApplyVelocity(FollowingLimb& limb) const {
   body->AddRelativeTorque(spin * (dusk::kDegToRad / dt), dusk::ForceMode::VelocityChange);
 }
 
+void TvRagdoll::BlendFromRig(float seconds) {
+  _blendFrom.clear();
+  _blendTo.clear();
+  _blendTime = 0;
+  _blendLength = 0;
+  for (const FixedLimb& copy : _boneCopies) {
+    const dusk::Transform* rig = copy.ragTransFrom.Get();
+    const dusk::Transform* parent = copy.sklTransFrom ? copy.sklTransFrom->Parent() : nullptr;
+    if (!rig || !parent) return;
+    // The top bone in the frame of the animated skeleton's parent (the character): the rig hangs elsewhere.
+    if (_blendFrom.empty())
+      _blendFrom.push_back(
+          {parent->InverseTransformPoint(rig->Position()), dusk::Inverse(parent->Rotation()) * rig->Rotation()});
+    else
+      _blendFrom.push_back({rig->LocalPosition(), rig->LocalRotation()});
+  }
+  _blendLowest = dusk::kInfinity;
+  for (const FixedLimb& copy : _boneCopies) _blendLowest = std::min(_blendLowest, copy.ragTransFrom->Position().y);
+  _blendLength = seconds;
+}
+
+void TvRagdoll::ApplyBlend() {
+  if (!(_blendLength > 0) || _blendFrom.size() != _boneCopies.size()) return;
+  const float t = dusk::Clamp01(_blendTime / _blendLength);
+  const float w = t * t * (3 - 2 * t);
+  // Bone by bone, each joint between two bends it can take. A turn keeps to the side it began on: taken the
+  // shortest way each frame, a joint about half a turn from its target would flip round the other way from one
+  // frame to the next.
+  const bool first = _blendTo.size() != _boneCopies.size();
+  _blendTo.resize(_boneCopies.size());
+  for (size_t i = 0; i < _boneCopies.size(); ++i) {
+    dusk::Transform* animated = _boneCopies[i].sklTransFrom.Get();
+    if (!animated) continue;
+    dusk::Quat to = animated->LocalRotation();
+    if (glm::dot(to, first ? _blendFrom[i].rotation : _blendTo[i].rotation) < 0) to = -to;
+    _blendTo[i].rotation = to;
+    animated->SetLocalPose(dusk::Lerp(_blendFrom[i].position, animated->LocalPosition(), w),
+                           dusk::Normalize(glm::mix(_blendFrom[i].rotation, to, w)));
+  }
+  // Turning from one pose to the other, a limb may swing down through the ground the body lies on, and its drive
+  // would press it in: the skeleton is lifted out as far as its lowest bone went under, a little at most.
+  const dusk::Transform* top = _boneCopies.front().sklTransFrom.Get();
+  const dusk::Transform* frame = top ? top->Parent() : nullptr;
+  if (frame) {
+    const float scale = frame->LossyScale().y;
+    // Not above where the lying body's own lowest bone lies: it starts where it is.
+    const float floor = std::min(frame->Position().y + kBlendClearance * scale, _blendLowest);
+    float lowest = floor;
+    for (const FixedLimb& copy : _boneCopies)
+      if (const dusk::Transform* animated = copy.sklTransFrom.Get()) lowest = std::min(lowest, animated->Position().y);
+    if (dusk::Transform* root = _boneCopies.front().sklTransFrom.Get(); root && lowest < floor)
+      root->SetPosition(root->Position() + dusk::kUp * std::min(floor - lowest, kBlendLift * scale));
+  }
+  if (t >= 1) _blendLength = 0;
+}
+
 void TvRagdoll::ResetLimbs() {
   if (dusk::Animator* animator = _animator.Get()) animator->EvaluateNow();
+  ApplyBlend();
   auto reset = [](FollowingLimb& limb, bool local) {
     const dusk::Transform* animated = limb.sklEndTrans.Get();
     const dusk::RigidBody* body = limb.ragEndRigid.Get();
@@ -627,6 +687,12 @@ void TvRagdoll::OnLateUpdate() {
     for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
     PlaceOnSkeleton();
     return;
+  }
+
+  // The animator has just laid the skeleton on the animation: a blend from a lying body takes it back part way.
+  if (_blendLength > 0) {
+    _blendTime += dusk::GameTime().deltaTime;
+    ApplyBlend();
   }
 
   for (const FixedLimb& limb : _fixedLimbs) {

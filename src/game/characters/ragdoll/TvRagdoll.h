@@ -98,6 +98,11 @@ class TvRagdoll final : public BatchBehaviour {
   dusk::Transform* GetSkeletonTransform(dusk::Transform* ragdollTransform) const;
   /// Evaluates the animation at the current pose and takes it as every limb's last pose.
   void ResetLimbs();
+  /// Starts the animated skeleton on the rig's own pose, in the character's frame as it stands now, and blends it
+  /// into the animation over `seconds`: the drives then raise a lying body from where it lies, not from wherever
+  /// the animation's first frame has it. Ends with a disconnection.
+  void BlendFromRig(float seconds);
+  bool IsBlending() const { return _blendLength > 0; }
   /// Connected and taking the animation this frame: the battle world runs and is not paused.
   bool IsFollowing() const;
 
@@ -136,6 +141,8 @@ class TvRagdoll final : public BatchBehaviour {
   void ApplyVelocity(FollowingLimb& limb) const;
   /// Takes the animated bone's change since the last frame; `move` false only records it.
   void FollowLimb(FollowingLimb& limb, bool local, bool move);
+  /// Lays the animated skeleton between the rig's pose taken by `BlendFromRig` and the animation's.
+  void ApplyBlend();
   std::vector<IRagdollBehaviour*> Behaviours() const;
   void NotifyRagdolled();
   void NotifyConnected();
@@ -151,6 +158,16 @@ class TvRagdoll final : public BatchBehaviour {
   std::vector<FixedLimb> _fixedLimbs;
   std::vector<FollowingLimb> _followingLimbs, _attachedLimbs;
   FollowingLimb _rootLimb;
+  /// A bone's local pose.
+  struct HeldPose {
+    dusk::Vec3 position{0.0f};
+    dusk::Quat rotation = dusk::kIdentity;
+  };
+  /// By `_boneCopies`: the rig's pose the animated skeleton blends from, and the animation's last frame.
+  std::vector<HeldPose> _blendFrom, _blendTo;
+  float _blendLowest = 0;  ///< m: the world height of the rig's lowest bone as the blend began
+  float _blendTime = 0;    ///< s since the blend began
+  float _blendLength = 0;  ///< s; 0 while no blend runs
   bool _ragdolled = false;
   bool _isConnected = false;
   bool _isCrawling = false;
