@@ -75,6 +75,15 @@ void Observe(Driver& d) {
   if (w.firstEnemy < 0 && world->LivingEnemyCount() > 0) w.firstEnemy = now;
 }
 
+/// The most (or the fewest) seconds of `field` among the cleared sub-levels; absent before the first.
+std::optional<Json> Extreme(double Cleared::*field, bool most) {
+  const std::vector<Cleared>& c = Watched().cleared;
+  if (c.empty()) return std::nullopt;
+  const auto less = [field](const Cleared& a, const Cleared& b) { return a.*field < b.*field; };
+  const auto found = most ? std::max_element(c.begin(), c.end(), less) : std::min_element(c.begin(), c.end(), less);
+  return Json((*found).*field);
+}
+
 const bool kRegistered = [] {
   Registry& r = Registry::Get();
   r.AddFrameHook(Observe);
@@ -91,20 +100,8 @@ const bool kRegistered = [] {
     }
     return rows;
   });
-  r.AddStateKey("longestSubLevel", [](Driver&) -> std::optional<Json> {
-    const std::vector<Cleared>& c = Watched().cleared;
-    if (c.empty()) return std::nullopt;
-    return Json(std::max_element(c.begin(), c.end(), [](const Cleared& a, const Cleared& b) {
-                  return a.fromStart < b.fromStart;
-                })->fromStart);
-  });
-  r.AddStateKey("shortestSubLevel", [](Driver&) -> std::optional<Json> {
-    const std::vector<Cleared>& c = Watched().cleared;
-    if (c.empty()) return std::nullopt;
-    return Json(std::min_element(c.begin(), c.end(), [](const Cleared& a, const Cleared& b) {
-                  return a.fromFirstEnemy < b.fromFirstEnemy;
-                })->fromFirstEnemy);
-  });
+  r.AddStateKey("longestSubLevel", [](Driver&) { return Extreme(&Cleared::fromStart, true); });
+  r.AddStateKey("shortestSubLevel", [](Driver&) { return Extreme(&Cleared::fromFirstEnemy, false); });
   return true;
 }();
 
