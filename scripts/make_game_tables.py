@@ -177,33 +177,37 @@ def boss_entry(delay=3, place=1, boss=BOSS):
 
 # Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
 FIRST_MAP_LEVELS = [
-    [entry(1, WALKER, 3, 1, 3), entry(3, WALKER, 3, 6, 3), entry(2, WALKER, 2, 14, 3)],
-    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 2, 5, 3), entry(4, NURSE, 3, 10, 3), entry(3, WALKER, 2, 18, 3)],
-    [entry(1, WALKER, 4, 1, 2.5), entry(3, CRAWLER, 3, 5, 3), entry(5, THROWER, 1, 9, 0), entry(2, RUNNER, 2, 16, 3)],
-    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 3, 5, 3), entry(4, COP, 3, 9, 3), entry(6, GUNNER, 1, 12, 0),
-     entry(3, WALKER, 3, 18, 2.5)],
+    [entry(1, WALKER, 3, 1, 3.5), entry(3, WALKER, 3, 9, 3.5), entry(2, WALKER, 3, 19, 3.5)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 2, 7, 3), entry(4, NURSE, 3, 14, 3), entry(3, WALKER, 2, 24, 3)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(3, CRAWLER, 3, 7, 3), entry(5, THROWER, 1, 13, 0), entry(2, RUNNER, 2, 21, 3)],
+    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 3, 7, 3), entry(4, COP, 3, 13, 3), entry(6, GUNNER, 1, 17, 0),
+     entry(3, WALKER, 2, 24, 2.5), entry(1, WALKER, 1, 27, 0)],
     [entry(1, WALKER, 4, 1, 2.5), entry(3, BRUTE, 1, 4, 0), entry(2, RUNNER, 3, 7, 3), entry(5, WORKER, 3, 11, 3),
      entry(6, GUNNER, 2, 14, 6), entry(4, COP, 3, 20, 3)],
 ]
-# Their boss waves: a few escorts, then the boss.
+# Their boss waves: a few escorts, then the boss. The later maps draw the street's rows too, by their count of
+# entries: its thickest, the last two sub-levels and the last boss wave, have six, so that they come with the middle
+# waves and never on the roofs, where every zombie is another slowed shot.
 FAR_PLACE = 6  # Main Street's bosses come in at the far end of the street
 FIRST_MAP_BOSSES = [
     [entry(2, WALKER, 2, 1, 3), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry(place=FAR_PLACE)],
-    [entry(2, WALKER, 3, 1, 3), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3), entry(6, GUNNER, 1, 9, 0),
-     boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 2, 1, 3), entry(1, WALKER, 1, 2, 0), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3),
+     entry(6, GUNNER, 1, 9, 0), boss_entry(place=FAR_PLACE)],
 ]
 # Entries of a small, middle and large wave, and the fewest and most enemies of each random entry. Up to the fifteenth
 # level the maps draw small waves alone, the Harbour's and the Rooftops': on the roofs every shot of the sniper rifle
 # slows time while the camera rides the round, some four seconds of play a shot, so a sub-level there lasts as long as
-# its zombies take to shoot one by one. A small wave's entries bring one to three. The maps after the fifteenth
-# sub-level also draw middle and large ones, whose entries are thinner.
-BUCKETS = [(1, 5, 1, 3), (6, 8, 2, 4), (9, 12, 1, 3)]
-# Seconds at most between two entries of a random wave, by bucket: a small wave's fewer zombies come in over as long
-# as a thicker one's did, so that a sub-level elsewhere still lasts half a minute and more.
-WAVE_ENTRY_GAPS = [6.0, 4.0, 4.0]
+# its zombies take to shoot one by one, and a small wave's entries bring one or two, ten zombies at the most. The maps
+# after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
+BUCKETS = [(1, 5, 1, 2), (6, 8, 2, 4), (9, 12, 1, 3)]
+# Seconds at most between two entries of a random wave, by bucket; and the seconds over which a small level wave's
+# entries come in at the least, however few they are: elsewhere than on the roofs the player clears a wave about as
+# fast as it comes, so it is its entries' spread that makes a sub-level there last half a minute and more.
+WAVE_ENTRY_GAPS = [6.0, 4.0, 3.5]
+SMALL_WAVE_SPAN = 26.0
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
@@ -213,17 +217,17 @@ BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
 
 
-def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=0.0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
-    Entries come in one after another over the wave's first WAVE_SPREAD seconds; about one in four waits for its enemy's
-    death before the next, for at most 8 s."""
+    Entries come in one after another over the wave's first WAVE_SPREAD seconds, and over `span` seconds at the least;
+    about one in four waits for its enemy's death before the next, for at most 8 s."""
     state = (index + 1) * 7919 + seed
     infos = []
     for n in range(entries):
         state = (state * 1103515245 + 12345) % 2147483648
         actor_id = CROWD[state % len(CROWD)]
         total = fewest + (state >> 8) % (most - fewest + 1)
-        delay = round(1 + n * min(gap, WAVE_SPREAD / entries), 1)
+        delay = round(1 + n * max(min(gap, WAVE_SPREAD / entries), span / max(entries - 1, 1)), 1)
         interval = round(2 + ((state >> 12) % 5) * 0.5, 1)
         await_dead = (state >> 16) % 4 == 0
         infos.append(entry(PLACES[(n + index) % len(PLACES)], actor_id, total, delay, interval, await_dead,
@@ -237,14 +241,15 @@ def filled_buckets(first, per_bucket, seed, boss):
     """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
     entries among their entries)."""
     rows = [list(w) for w in first]
-    for (low, high, fewest, most), gap in zip(BUCKETS, WAVE_ENTRY_GAPS):
+    for bucket, ((low, high, fewest, most), gap) in enumerate(zip(BUCKETS, WAVE_ENTRY_GAPS)):
         have = sum(1 for w in rows if low <= len(w) <= high)
         low = max(low, SMALLEST_RANDOM_WAVE)
         for k in range(per_bucket - have):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
             fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
-            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave)
+            span = SMALL_WAVE_SPAN if bucket == 0 and not boss else 0.0
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave, span)
             for b in range(bosses):
                 wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
             rows.append(wave)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "DriveFixture.h"
 #include "dev/Registry.h"
@@ -204,4 +208,32 @@ TEST(DriverTest, EnemyPlacesTellWhereEachLivingEnemyStands) {
   const std::string entry = r.out.substr(places, r.out.find(']', places) - places);
   EXPECT_NE(entry.find(" actor 2"), std::string::npos) << entry;
   EXPECT_NE(entry.find(" m hp "), std::string::npos) << entry;
+}
+
+TEST(DriverTest, SubLevelsAreTimedFromTheirStartAndTheirFirstEnemy) {
+  // Main Street changes zones after every sub-level: the second sub-level starts once the player has reached its
+  // zone, so its start comes at most the first entry's delay and a caged survivor's wait before its first enemy.
+  const DriveResult r = Drive("tutorial done\nplay until level >= 2 within 300\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const size_t at = r.out.rfind("\"subLevels\":[[");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  std::istringstream rows(r.out.substr(at + 13, r.out.find("]]", at) - at - 13));
+  std::vector<std::array<double, 4>> cleared;
+  for (char open; rows >> open && open == '[';) {
+    std::array<double, 4> row{};
+    char comma;
+    rows >> row[0] >> comma >> row[1] >> comma >> row[2] >> comma >> row[3] >> comma;
+    cleared.push_back(row);
+    rows >> comma;  // the comma between rows, or the end
+  }
+  ASSERT_EQ(cleared.size(), 2u) << r.out.substr(at, 200);
+  for (size_t i = 0; i < cleared.size(); ++i) {
+    EXPECT_EQ(cleared[i][0], 1);  // map
+    EXPECT_EQ(cleared[i][1], static_cast<double>(i + 1));
+    EXPECT_GT(cleared[i][3], 10.0);
+    EXPECT_GE(cleared[i][2], cleared[i][3]);
+  }
+  EXPECT_LE(cleared[1][2] - cleared[1][3], 3.5);
+  EXPECT_EQ(std::stod(r.LastState("longestSubLevel")), std::max(cleared[0][2], cleared[1][2]));
+  EXPECT_EQ(std::stod(r.LastState("shortestSubLevel")), std::min(cleared[0][3], cleared[1][3]));
 }
