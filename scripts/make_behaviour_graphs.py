@@ -89,8 +89,11 @@ def thrower():
 
 
 def shooter():
+    # The gunner stops at its range whatever stands between: a player crouched in cover keeps its head under the
+    # barricade, so waiting for a clear line held the gunner where it stood, or walked it up to the player's face.
+    # Its rounds strike the cover until the player rises to shoot.
     reload = seq(cond("CheckMagEmpty"), act("Reload"), act("WaitCD", waitTime=1.5))
-    burst = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=12, RotateSpeed=6, UntileRaycast=True),
+    burst = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=12, RotateSpeed=6),
                 act("StopMove"),
                 act("Aim", TargetMotor=TARGET, DurationMin=0.9, DurationMax=1.3, FireTipType=MARK, UseFireDelay=True),
                 act("Fire", TargetMotor=TARGET, DurationMin=1.0, DurationMax=1.6, FireTipType=MARK),
@@ -270,8 +273,12 @@ def drone():
 
 
 def survivor():
-    # Caged until freed; then fights beside the player until the battle sends it away.
-    fight = forever(sel(seq(act("FindTarget", FindTargetType=ENEMY, TargetMotor=TARGET, Angle=120, Distance=40),
+    # Caged until freed; then fights beside the player until the battle sends it away. It is freed as its sub-level
+    # closes and the player moves on to the next zone, so it looks all round and far for its zombies, and walks up to
+    # its pistol's range of them before it aims.
+    fight = forever(sel(seq(act("FindTarget", FindTargetType=ENEMY, TargetMotor=TARGET, Angle=360, Distance=80),
+                            act("CloseToTarget", TargetMotor=TARGET, keepDistance=20, RotateSpeed=6),
+                            act("StopMove"),
                             act("Aim", TargetMotor=TARGET, DurationMin=0.4, DurationMax=0.6),
                             act("Fire", TargetMotor=TARGET, DurationMin=0.8, DurationMax=1.2),
                             act("WaitCD", waitTime=1.0)),

@@ -387,13 +387,20 @@ def big_twin(name, comment, scale):
             "inherits": "Avatars/" + name, "name": name + "_BigBoss", "scale": [scale, scale, scale]}
 
 
+# Where the support hand's wrist goes on the handgun: beside and under the firing hand, the palm cupped round its
+# fingers on the grip. A handgun's support hand joins only while it aims.
+PISTOL_GRIPS = {"LeftHand": [-0.06, -0.04, -0.06], "LeftHandAim": [-0.06, -0.04, -0.06]}
+
+
 def pistol():
-    """A survivor's handgun at the right hand's weapon point, its aim at the muzzle."""
+    """A survivor's handgun at the right hand's weapon point, its aim at the muzzle and the support hand's grip."""
     gun = {"type": "Gun", "WeaponId": 2004, "Type": 0, "ShootType": 0}
+    grips = [point(name, position) for name, position in PISTOL_GRIPS.items()]
     tree, path = held("Weapon_R", {"name": "Pistol", "components": [
         {"type": "MeshRenderer", "Mesh": "Models/Weapons/Pistol", "Materials": ["Materials/Lit"]}, gun,
-    ], "children": [point("Aim", [0, 0.029, 0.17])]})
-    gun.update({"Aim": path + "/Aim"})
+    ], "children": [point("Aim", [0, 0.029, 0.17]), *grips]})
+    gun.update({"Aim": path + "/Aim", "LeftHandDefault": path + "/LeftHand",
+                "LeftHandOverwrite": {"Aim": path + "/LeftHandAim"}})
     return tree, path
 
 
@@ -466,8 +473,9 @@ def survivor(name, who):
                 "handgun, then leaves.", "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",),
                 components=[{"type": "Actor", "Side": 1}, inventory(path),
                             {"type": "CharacterName", "Name": name, "Label": "UIPrefab/CharacterName"}],
-                # Falls limp where it is killed, as the gunner does.
-                children=[tree], motor=wields(path), rig="passive")
+                # Falls limp where it is killed, as the gunner does; aims with both hands as the gunner does.
+                children=[tree], motor=wields(path, IK={"Enabled": True, "LeftHandOverride": HAND["Left"]}),
+                rig="passive")
 
 
 def main():

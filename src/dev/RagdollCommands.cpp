@@ -2,7 +2,8 @@
 // - `spawn-enemy ID [at SIDE AHEAD] [big] [live]` puts an enemy of that actor row 7 m ahead of the player (or SIDE m
 //   to its right and AHEAD m ahead), facing it, and watches it; `big` takes the row's big twin, `live` leaves its
 //   graphs running so that it comes on and fights.
-// - `watch [ID]` follows the nearest enemy (of that actor row) with a camera of its own from 4.5 m to its side,
+// - `watch [ID]` follows the nearest enemy (or friend, of that actor row) with a camera of its own from 4.5 m to its
+// side,
 //   further for a bigger body; `watch hold` keeps that camera where it stands, `watch off` gives the battle camera
 //   back.
 // - `knock [lethal]` sets off the player's grenade beside the watched body, which knocks it down without killing it
@@ -151,19 +152,24 @@ duskline::Actor* Player() {
   return world ? world->CurrentPlayer.Get() : nullptr;
 }
 
-/// The nearest living enemy, of the actor row `actorId` when that is not 0.
+/// The nearest living enemy; of the actor row `actorId` when that is not 0, and then a friend of that row (a freed
+/// survivor) as well.
 duskline::Actor* Nearest(int actorId = 0) {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const duskline::Actor* player = Player();
   if (!world || !player) return nullptr;
   duskline::Actor* best = nullptr;
   float nearest = std::numeric_limits<float>::max();
-  for (const auto& [id, ref] : world->currentEnemies) {
-    duskline::Actor* enemy = ref.Get();
-    if (!enemy || !enemy->IsAlive() || (actorId && (!enemy->Info || enemy->Info->Id != actorId))) continue;
-    const float d = Distance(enemy->GetTransform().Position(), player->GetTransform().Position());
-    if (d < nearest) nearest = d, best = enemy;
-  }
+  const auto consider = [&](const auto& bodies) {
+    for (const auto& [id, ref] : bodies) {
+      duskline::Actor* body = ref.Get();
+      if (!body || !body->IsAlive() || (actorId && (!body->Info || body->Info->Id != actorId))) continue;
+      const float d = Distance(body->GetTransform().Position(), player->GetTransform().Position());
+      if (d < nearest) nearest = d, best = body;
+    }
+  };
+  consider(world->currentEnemies);
+  if (actorId) consider(world->currentFriends);
   return best;
 }
 
@@ -227,7 +233,11 @@ const bool kRegistered = [] {
     const duskline::CharacterMotor* motor = body->Motor();
     return Json(worst.deepest + "; " + worst.furthest +
                 fmt::format("; now in state {}, aim target {}, arms aimed {}", static_cast<int>(body->state),
-                            motor && motor->HasAimTarget(), motor && motor->GetIK().IsAimingArms()));
+                            motor && motor->HasAimTarget(), motor && motor->GetIK().IsAimingArms()) +
+                (motor ? fmt::format(" (arms at {:.2f}, weapon equip state {}, aiming its gun {}, seen {})",
+                                     motor->GetIK().ArmAimIntensity(), static_cast<int>(motor->WeaponEquipState()),
+                                     motor->IsAimingGun(), motor->IsVisible())
+                       : std::string()));
   });
 
   Command watch;

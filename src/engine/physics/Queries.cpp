@@ -72,8 +72,15 @@ void Keep(std::vector<RaycastHit>& hits, const RaycastHit& hit, bool nearestOnly
 /// Copies the nearest of `hits` into `out`; returns the count.
 size_t Nearest(std::vector<RaycastHit>& hits, std::span<RaycastHit> out) {
   size_t n = std::min(hits.size(), out.size());
+  // Two colliders struck at one distance (a body's capsule and a hit box on its surface) come in the order they were
+  // enabled, not in the order a tree happened to visit them.
+  const auto serial = [](const RaycastHit& h) {
+    return h.collider && h.collider->Record() ? h.collider->Record()->serial : 0;
+  };
   std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), hits.end(),
-                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                    [&](const RaycastHit& a, const RaycastHit& b) {
+                      return a.distance != b.distance ? a.distance < b.distance : serial(a) < serial(b);
+                    });
   std::copy_n(hits.begin(), n, out.begin());
   return n;
 }

@@ -1,5 +1,6 @@
 // The real gunner template's upper-body IK: standing, crouching, over a low cover and out of a tall one, its barrel
-// points at the player and its support hand holds the rifle's grip for that stance; its head follows the aim.
+// points at the player and its support hand holds the rifle's grip for that stance; its head follows the aim. The
+// survivors' handguns the same, with both hands.
 
 #include <algorithm>
 #include <string>
@@ -21,10 +22,11 @@ class GunnerAimIKScene : public SceneFixture {
   // rounding.
   GunnerAimIKScene() { coverHeight = 1.0f; }
 
-  Actor& SpawnGunner(dusk::Vec3 position) {
+  /// A body of the actor row `actorId` (the gunner's unless told) standing at `position`, seen, with its graphs off.
+  Actor& SpawnGunner(dusk::Vec3 position, int actorId = 205) {
     target_ = &SpawnPlayer({1023});
     HealthOf(*target_).MaxHealth = HealthOf(*target_).Health = 100000;
-    Actor& gunner = SpawnEnemy(205, position);
+    Actor& gunner = SpawnEnemy(actorId, position);
     eye_ = &Watch(dusk::Vec3(0, 1.6f, 0), position + dusk::Vec3(0, 1, 0));
     CharacterMotor& motor = MotorOf(gunner);
     // The test is its behaviour: the gunner's own graphs stay off.
@@ -170,6 +172,37 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
   Hold(motor, 240, true);
   EXPECT_LT(BarrelError(motor), 3.0f);
 }
+
+// Every freed survivor fights with a handgun: its arms come up onto the target and its support hand cups the firing
+// hand while it aims, then lets go when it lowers the gun.
+class SurvivorAimScene : public GunnerAimIKScene, public testing::WithParamInterface<int> {};
+
+TEST_P(SurvivorAimScene, ASurvivorAimsItsHandgunWithBothHands) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}, GetParam()));
+  ASSERT_TRUE(Equip(motor));
+  const BaseGun& pistol = Rifle(motor);
+  ASSERT_EQ(pistol.Type, WeaponType::Pistol);
+  ASSERT_TRUE(pistol.LeftHandOverwrite.Aim) << "the handgun carries its support grip";
+  const dusk::Transform* grip = pistol.LeftHandOverwrite.Aim.Get();
+
+  Hold(motor, 90, true);
+  EXPECT_TRUE(motor.GetIK().IsAimingArms());
+  EXPECT_LT(BarrelError(motor), 3.0f);
+  EXPECT_LT(HandGap(motor, grip), 0.03f) << "the support hand on the grip";
+  EXPECT_LT(HeadError(motor), 10.0f);
+  // A target off to one side: the body turns to it, and barrel and hand go with it.
+  target_->GetTransform().SetPosition({-4, 0, 0});
+  Hold(motor, 180, true);
+  EXPECT_LT(BarrelError(motor), 3.0f);
+  EXPECT_LT(HandGap(motor, grip), 0.03f);
+
+  // Lowered, the handgun is held in the firing hand alone.
+  Hold(motor, 90, false);
+  EXPECT_FALSE(motor.GetIK().IsAimingArms());
+  EXPECT_GT(HandGap(motor, grip), 0.05f) << "the support hand lets go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Survivors, SurvivorAimScene, testing::Values(601, 602, 603, 604, 605, 606));
 
 TEST_F(GunnerAimIKScene, UnseenTheGunnerNeitherRaisesItsArmsNorFiresSeenItDoes) {
   Actor& gunner = SpawnGunner({1.5f, 0, 12});
