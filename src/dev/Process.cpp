@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 namespace dusk::dev {
@@ -14,5 +15,19 @@ double ResidentMegabytes() {
   const double bytes = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
   return std::round(bytes / (1024.0 * 1024.0) * 10.0) / 10.0;
 }
+
+namespace {
+
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  if (clock_gettime(clock, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 }  // namespace dusk::dev

@@ -1,7 +1,9 @@
 // The `render` bench: a battle on the first zone with 20 zombies of the map's own waves in view, the player firing
 // and the HUD up, drawn at 720 x 1280 by the software rasteriser. The frames are timed whole and the drawing's share
 // apart; the counts are those of the busiest frame, with the shadow pass's share (included) and the interface's
-// draw calls (added) also apart.
+// draw calls (added) also apart. CPU time a frame is given too, of the whole process (the rasteriser's threads
+// included) and of the main thread, whose sending of the draws is the drawing's share: a loaded machine stretches
+// the frames far more than it changes these.
 
 #include <algorithm>
 #include <chrono>
@@ -50,13 +52,19 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   }
 
   // The drawing's share of the frame: from before the first piece of work at the draw stage to after the last.
-  double drawStart = 0, drawMs = 0;
+  double drawStart = 0, drawMs = 0, sendStart = 0, sendCpuMs = 0;
   bool measuring = false;
   const int before = World::Get().AddStage(
-      Stage::Draw, [&] { drawStart = NowMs(); }, kFirst);
+      Stage::Draw,
+      [&] {
+        drawStart = NowMs();
+        sendStart = ThreadCpuMs();
+      },
+      kFirst);
   const int after = World::Get().AddStage(
       Stage::Draw,
       [&] {
+        if (measuring) sendCpuMs += ThreadCpuMs() - sendStart;
         RenderWorld::Finish();
         if (measuring) drawMs += NowMs() - drawStart;
       },
@@ -66,6 +74,7 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
   int drawCalls = 0, uiDrawCalls = 0, shadowDrawCalls = 0, triangles = 0, shadowTriangles = 0, fewestInView = kZombies,
       seen = 0;
   measuring = true;
+  const double processCpuStart = ProcessCpuMs(), mainCpuStart = ThreadCpuMs();
   for (int frame = 0; frame < frames; ++frame) {
     keepInView(1);
     const double start = NowMs();
@@ -85,11 +94,15 @@ bool RenderBench(const BenchOptions& options, Json& figures, std::string& error)
     fewestInView = std::min(fewestInView, now);
     seen += now;
   }
+  const double processCpuMs = ProcessCpuMs() - processCpuStart, mainCpuMs = ThreadCpuMs() - mainCpuStart;
   World::Get().RemoveStage(before);
   World::Get().RemoveStage(after);
   if (!options.shot.empty() && !game.GetDriver().GetEngine().Screenshot(options.shot, &error)) return false;
   figures["fps"] = std::round(frames / seconds * 10.0) / 10.0;
   figures["draw_ms"] = RoundedMs(drawMs / frames);
+  figures["cpu_ms"] = RoundedMs(processCpuMs / frames);
+  figures["main_cpu_ms"] = RoundedMs(mainCpuMs / frames);
+  figures["draw_cpu_ms"] = RoundedMs(sendCpuMs / frames);
   figures["draw_calls"] = drawCalls;
   figures["ui_draw_calls"] = uiDrawCalls;
   figures["shadow_draw_calls"] = shadowDrawCalls;

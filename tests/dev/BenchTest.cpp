@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(EveryBench, BenchTest,
                                            BenchCase{"crowd-50", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
                                            BenchCase{"crowd-200", {"mean_ms", "p99_ms", "zombies", "fewest_living"}},
                                            BenchCase{"render",
-                                                     {"fps", "draw_calls", "triangles", "rss_mb", "enemies_in_view"}},
+                                                     {"fps", "cpu_ms", "main_cpu_ms", "draw_cpu_ms", "draw_calls",
+                                                      "triangles", "rss_mb", "enemies_in_view"}},
                                            BenchCase{"save", {"p99_ms"}}),
                          [](const ::testing::TestParamInfo<BenchCase>& info) {
                            std::string name = info.param.name;

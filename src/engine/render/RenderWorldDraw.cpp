@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kShadowUnit = 0;         // Texture unit of the shadow map; materials use the ones after it.
 constexpr float kCasterReach = 80.0f;  // Metres toward the sun that casters may stand beyond the fitted view.
+// A camera's opaque draws are handed to the rasteriser in parts. A software rasteriser shades nothing it has been
+// sent until it is flushed, while the vertices and the binning of the draws are worked out here, on the calling
+// thread: flushed by parts, one part's pixels are shaded on its threads while the next part is sent, and each part's
+// binning is smaller. Each part also costs the threads a wait for all of them at its end, which a loaded machine
+// makes long: two parts, and only for a camera with draws enough to share out (not the weapon's).
+constexpr uint64_t kOpaqueParts = 2;
+constexpr size_t kFewestDrawsToPart = 16;
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -272,7 +279,16 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
   lastProgram_ = nullptr;
   lastMaterial_ = nullptr;
   lastStencil_ = -1;
+  // The parts are even by indices, which stand for the work of both the sending and the shading.
+  uint64_t part = 0, handed = 0;
+  for (const Draw& draw : opaque_) part += draw.indexCount;
+  part = opaque_.size() >= kFewestDrawsToPart ? part / kOpaqueParts : 0;
+  uint64_t flushes = 0;
   for (size_t i = 0; i < opaque_.size();) {
+    if (flushes + 1 < kOpaqueParts && handed >= part * (flushes + 1) && part > 0) {
+      glFlush();
+      ++flushes;
+    }
     size_t end = i + 1;
     while (end < opaque_.size() && opaque_[i].instanced != nullptr && opaque_[end].instanced == opaque_[i].instanced &&
            opaque_[end].mesh == opaque_[i].mesh && opaque_[end].firstIndex == opaque_[i].firstIndex &&
@@ -284,7 +300,7 @@ void RenderWorld::RenderCamera(const CameraView& camera, const RenderTexture* ta
     } else {
       Execute(camera, opaque_[i]);
     }
-    i = end;
+    for (; i < end; ++i) handed += opaque_[i].indexCount;
   }
   if (camera.clear == ClearFlags::Sky) {
     glDisable(GL_STENCIL_TEST);
