@@ -306,12 +306,9 @@ void Simulation::RemoveBody(RigidBody& component) {
     c->attachDirty = true;
     Queue(*c);
   }
-  // Triggers that followed it look for another body, queued in the order they were enabled: the watch list's
-  // order is where the transforms sit in memory, and two runs of one scene would re-add them differently.
-  std::vector<ColliderRecord*> followers;
-  for (auto& [t, w] : watch_)
-    for (ColliderRecord* c : w.colliders)
-      if (c->body == &b) followers.push_back(c);
+  // Triggers that followed it look for another body, queued in the order they were enabled, whatever order they
+  // came to follow it in.
+  std::vector<ColliderRecord*> followers = b.followers;
   std::sort(followers.begin(), followers.end(),
             [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
   for (ColliderRecord* c : followers) {
@@ -363,6 +360,7 @@ void Simulation::Detach(ColliderRecord& c) {
     MassChanged(b);
     Queue(b);
   }
+  if (c.body && !c.inCompound) std::erase(c.body->followers, &c);
   if (c.object) {
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
@@ -383,6 +381,7 @@ void Simulation::Attach(ColliderRecord& c) {
     MassChanged(*c.body);
     Queue(*c.body);
   } else {
+    if (c.body) c.body->followers.push_back(&c);
     c.object = std::make_unique<btCollisionObject>();
     c.object->setUserIndex(kColliderObject);
     c.object->setUserIndex3(-1);  // The broad phase's.

@@ -50,6 +50,8 @@ struct ColliderRecord {
   bool poseDirty = true;
   bool attachDirty = true;
   bool queued = false;
+  /// The colliders it is set to ignore: the pairs go with it.
+  std::vector<ColliderRecord*> ignoring;
 
   ~ColliderRecord();
   int Layer() const;
@@ -72,7 +74,8 @@ struct BodyRecord {
   TargetState target;
   std::unique_ptr<btRigidBody> rb;
   std::vector<ColliderRecord*> children;
-  Vec3 com{0.0f};  ///< Centre of mass in the object's frame, metres.
+  std::vector<ColliderRecord*> followers;  ///< Colliders of its own (triggers) that move with it.
+  Vec3 com{0.0f};                          ///< Centre of mass in the object's frame, metres.
   btVector3 inertia{1, 1, 1};
   bool registered = false;
   bool massDirty = true;
@@ -168,6 +171,9 @@ class Simulation {
   std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
   static uint64_t PairKey(const Collider& a, const Collider& b);
   bool Ignored(const Collider& a, const Collider& b) const;
+  void Ignore(const Collider& a, const Collider& b, bool ignore);
+  /// Forgets every pair the collider is in: a later object may take its handle slot.
+  void ForgetIgnored(const Collider& c);
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
   /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).

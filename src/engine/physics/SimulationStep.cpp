@@ -24,7 +24,29 @@ uint64_t Simulation::PairKey(const Collider& a, const Collider& b) {
 }
 
 bool Simulation::Ignored(const Collider& a, const Collider& b) const {
-  return !ignored.empty() && ignored.count(PairKey(a, b));
+  return !a.Record()->ignoring.empty() && !b.Record()->ignoring.empty() && ignored.count(PairKey(a, b));
+}
+
+void Simulation::Ignore(const Collider& a, const Collider& b, bool ignore) {
+  ColliderRecord& x = *a.Record();
+  ColliderRecord& y = *b.Record();
+  if (ignore) {
+    if (!ignored.insert(PairKey(a, b)).second) return;
+    x.ignoring.push_back(&y);
+    if (&x != &y) y.ignoring.push_back(&x);
+  } else if (ignored.erase(PairKey(a, b))) {
+    std::erase(x.ignoring, &y);
+    std::erase(y.ignoring, &x);
+  }
+}
+
+void Simulation::ForgetIgnored(const Collider& c) {
+  ColliderRecord& r = *c.Record();
+  for (ColliderRecord* other : r.ignoring) {
+    ignored.erase(PairKey(c, *other->collider));
+    if (other != &r) std::erase(other->ignoring, &r);
+  }
+  r.ignoring.clear();
 }
 
 ColliderRecord* Simulation::ColliderOf(const btCollisionObject* object, int childIndex) const {
