@@ -152,7 +152,10 @@ void Simulation::LayerChanged(SceneObject& object) {
   if (it == watch_.end()) return;
   for (ColliderRecord* c : it->second.colliders) {
     if (c->object) Rekey(*c->object);
-    if (c->inCompound && c->body) Rekey(*c->body->rb);
+    if (c->inCompound && c->body) {
+      RecountLayers(*c->body);
+      Rekey(*c->body->rb);
+    }
   }
 }
 
@@ -355,6 +358,7 @@ void Simulation::Detach(ColliderRecord& c) {
     BodyRecord& b = *c.body;
     if (c.shape) b.compound->removeChildShape(c.shape.get());
     std::erase(b.children, &c);
+    RecountLayers(b);
     RefreshBodyShape(b);
     Rekey(*b.rb);
     MassChanged(b);
@@ -375,6 +379,7 @@ void Simulation::Attach(ColliderRecord& c) {
   c.inCompound = c.body && !c.Trigger();
   if (c.inCompound) {
     c.body->children.push_back(&c);
+    RecountLayers(*c.body);
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
     Rekey(*c.body->rb);
@@ -426,10 +431,9 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
 // ---- Bringing the solver up to date
 // ----------------------------------------------------------------------------------
 
-uint32_t Simulation::BodyLayers(const BodyRecord& b) {
-  uint32_t layers = 0;
-  for (const ColliderRecord* c : b.children) layers |= 1u << c->Layer();
-  return layers;
+void Simulation::RecountLayers(BodyRecord& b) {
+  b.layers = 0;
+  for (const ColliderRecord* c : b.children) b.layers |= 1u << c->Layer();
 }
 
 // Quiet bodies touch triggers alone, and only in the step, which sees everything: until then no query that cannot

@@ -81,6 +81,7 @@ struct BodyRecord {
   bool massDirty = true;
   bool teleport = true;
   bool queued = false;
+  uint32_t layers = 0;    ///< Of its solid parts.
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
   bool pushes = true;     ///< While kinematic, it touches simulated bodies.
   int links = 0;          ///< Limit joints to other bodies: a jointed part of a ragdoll or a chain.
@@ -170,7 +171,8 @@ class Simulation {
   uint32_t layerMasks[kLayerCount];
   std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
   static uint64_t PairKey(const Collider& a, const Collider& b);
-  bool Ignored(const Collider& a, const Collider& b) const;
+  bool Ignored(const Collider& a, const Collider& b) const { return Ignored(*a.Record(), *b.Record()); }
+  bool Ignored(const ColliderRecord& a, const ColliderRecord& b) const;
   void Ignore(const Collider& a, const Collider& b, bool ignore);
   /// Forgets every pair the collider is in: a later object may take its handle slot.
   void ForgetIgnored(const Collider& c);
@@ -217,7 +219,8 @@ class Simulation {
 
   BodyRecord* NearestBody(const Collider& c) const;
   /// The layers of the body's solid parts.
-  static uint32_t BodyLayers(const BodyRecord& b);
+  static uint32_t BodyLayers(const BodyRecord& b) { return b.layers; }
+  static void RecountLayers(BodyRecord& b);
   /// Whether a sync for these layers leaves the collider's or the body's new pose waiting.
   bool Waits(const BodyRecord& b, uint32_t mask, bool posed) const;
   bool Waits(const ColliderRecord& c, uint32_t mask, bool posed) const;

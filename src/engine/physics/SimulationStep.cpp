@@ -23,8 +23,14 @@ uint64_t Simulation::PairKey(const Collider& a, const Collider& b) {
   return (x << 32) | y;
 }
 
-bool Simulation::Ignored(const Collider& a, const Collider& b) const {
-  return !a.Record()->ignoring.empty() && !b.Record()->ignoring.empty() && ignored.count(PairKey(a, b));
+bool Simulation::Ignored(const ColliderRecord& a, const ColliderRecord& b) const {
+  // A rig's part ignores a score of others: the shorter list is read through faster than the set is looked in.
+  constexpr size_t kReadThrough = 32;
+  const ColliderRecord& fewer = a.ignoring.size() <= b.ignoring.size() ? a : b;
+  const ColliderRecord& other = &fewer == &a ? b : a;
+  if (fewer.ignoring.size() <= kReadThrough)
+    return std::find(fewer.ignoring.begin(), fewer.ignoring.end(), &other) != fewer.ignoring.end();
+  return ignored.count(PairKey(*a.collider, *b.collider)) > 0;
 }
 
 void Simulation::Ignore(const Collider& a, const Collider& b, bool ignore) {
@@ -93,7 +99,7 @@ bool Simulation::IgnoredPair(const btCollisionObject* a, const btCollisionObject
   if (ignored.empty()) return false;
   const ColliderRecord* ca = ColliderOf(a, -1);
   const ColliderRecord* cb = ColliderOf(b, -1);
-  return ca && cb && Ignored(*ca->collider, *cb->collider);
+  return ca && cb && Ignored(*ca, *cb);
 }
 
 void Simulation::Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt) {
@@ -136,7 +142,7 @@ void Simulation::FilterAndCollectContacts() {
       btManifoldPoint& pt = m->getContactPoint(p);
       ColliderRecord* a = ColliderOf(m->getBody0(), pt.m_index0);
       ColliderRecord* b = ColliderOf(m->getBody1(), pt.m_index1);
-      if (!a || !b || !(layerMasks[a->Layer()] & (1u << b->Layer())) || Ignored(*a->collider, *b->collider)) {
+      if (!a || !b || !(layerMasks[a->Layer()] & (1u << b->Layer())) || Ignored(*a, *b)) {
         m->removeContactPoint(p);
         continue;
       }
