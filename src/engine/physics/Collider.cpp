@@ -9,14 +9,7 @@ using physics_detail::Sim;
 
 Collider::Collider() : record_(std::make_unique<physics_detail::ColliderRecord>()) { record_->collider = this; }
 
-Collider::~Collider() {
-  // Pairs the collider was named in cannot outlive it: a later object may take its handle slot.
-  auto& ignored = Sim().ignored;
-  const uint32_t slot = HandleSlot();
-  std::erase_if(ignored, [slot](uint64_t key) {
-    return static_cast<uint32_t>(key >> 32) == slot || static_cast<uint32_t>(key) == slot;
-  });
-}
+Collider::~Collider() { Sim().ForgetIgnored(*this); }
 
 void Collider::Describe(Schema<Collider>& s) {
   s.Field("Trigger", &Collider::trigger_)

@@ -82,10 +82,7 @@ uint32_t PhysicsWorld::CollisionMask(int layer) const {
 Vec3 PhysicsWorld::Gravity() const { return simulation_->Gravity(); }
 void PhysicsWorld::SetGravity(Vec3 g) { simulation_->SetGravity(g); }
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
-  if (ignore)
-    simulation_->ignored.insert(Simulation::PairKey(a, b));
-  else
-    simulation_->ignored.erase(Simulation::PairKey(a, b));
+  simulation_->Ignore(a, b, ignore);
 }
 
 void PhysicsWorld::SetKinematicPushes(RigidBody& body, bool pushes) { simulation_->SetPushes(*body.Record(), pushes); }

@@ -152,7 +152,10 @@ void Simulation::LayerChanged(SceneObject& object) {
   if (it == watch_.end()) return;
   for (ColliderRecord* c : it->second.colliders) {
     if (c->object) Rekey(*c->object);
-    if (c->inCompound && c->body) Rekey(*c->body->rb);
+    if (c->inCompound && c->body) {
+      RecountLayers(*c->body);
+      Rekey(*c->body->rb);
+    }
   }
 }
 
@@ -306,12 +309,9 @@ void Simulation::RemoveBody(RigidBody& component) {
     c->attachDirty = true;
     Queue(*c);
   }
-  // Triggers that followed it look for another body, queued in the order they were enabled: the watch list's
-  // order is where the transforms sit in memory, and two runs of one scene would re-add them differently.
-  std::vector<ColliderRecord*> followers;
-  for (auto& [t, w] : watch_)
-    for (ColliderRecord* c : w.colliders)
-      if (c->body == &b) followers.push_back(c);
+  // Triggers that followed it look for another body, queued in the order they were enabled, whatever order they
+  // came to follow it in.
+  std::vector<ColliderRecord*> followers = b.followers;
   std::sort(followers.begin(), followers.end(),
             [](const ColliderRecord* x, const ColliderRecord* y) { return x->serial < y->serial; });
   for (ColliderRecord* c : followers) {
@@ -358,11 +358,13 @@ void Simulation::Detach(ColliderRecord& c) {
     BodyRecord& b = *c.body;
     if (c.shape) b.compound->removeChildShape(c.shape.get());
     std::erase(b.children, &c);
+    RecountLayers(b);
     RefreshBodyShape(b);
     Rekey(*b.rb);
     MassChanged(b);
     Queue(b);
   }
+  if (c.body && !c.inCompound) std::erase(c.body->followers, &c);
   if (c.object) {
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
@@ -377,12 +379,14 @@ void Simulation::Attach(ColliderRecord& c) {
   c.inCompound = c.body && !c.Trigger();
   if (c.inCompound) {
     c.body->children.push_back(&c);
+    RecountLayers(*c.body);
     c.body->compound->addChildShape(ChildTransform(c), c.shape.get());
     RefreshBodyShape(*c.body);
     Rekey(*c.body->rb);
     MassChanged(*c.body);
     Queue(*c.body);
   } else {
+    if (c.body) c.body->followers.push_back(&c);
     c.object = std::make_unique<btCollisionObject>();
     c.object->setUserIndex(kColliderObject);
     c.object->setUserIndex3(-1);  // The broad phase's.
@@ -427,10 +431,9 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
 // ---- Bringing the solver up to date
 // ----------------------------------------------------------------------------------
 
-uint32_t Simulation::BodyLayers(const BodyRecord& b) {
-  uint32_t layers = 0;
-  for (const ColliderRecord* c : b.children) layers |= 1u << c->Layer();
-  return layers;
+void Simulation::RecountLayers(BodyRecord& b) {
+  b.layers = 0;
+  for (const ColliderRecord* c : b.children) b.layers |= 1u << c->Layer();
 }
 
 // Quiet bodies touch triggers alone, and only in the step, which sees everything: until then no query that cannot

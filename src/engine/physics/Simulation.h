@@ -50,6 +50,8 @@ struct ColliderRecord {
   bool poseDirty = true;
   bool attachDirty = true;
   bool queued = false;
+  /// The colliders it is set to ignore: the pairs go with it.
+  std::vector<ColliderRecord*> ignoring;
 
   ~ColliderRecord();
   int Layer() const;
@@ -72,12 +74,14 @@ struct BodyRecord {
   TargetState target;
   std::unique_ptr<btRigidBody> rb;
   std::vector<ColliderRecord*> children;
-  Vec3 com{0.0f};  ///< Centre of mass in the object's frame, metres.
+  std::vector<ColliderRecord*> followers;  ///< Colliders of its own (triggers) that move with it.
+  Vec3 com{0.0f};                          ///< Centre of mass in the object's frame, metres.
   btVector3 inertia{1, 1, 1};
   bool registered = false;
   bool massDirty = true;
   bool teleport = true;
   bool queued = false;
+  uint32_t layers = 0;    ///< Of its solid parts.
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
   bool pushes = true;     ///< While kinematic, it touches simulated bodies.
   int links = 0;          ///< Limit joints to other bodies: a jointed part of a ragdoll or a chain.
@@ -167,7 +171,11 @@ class Simulation {
   uint32_t layerMasks[kLayerCount];
   std::unordered_set<uint64_t> ignored;  ///< Pairs of collider instance ids.
   static uint64_t PairKey(const Collider& a, const Collider& b);
-  bool Ignored(const Collider& a, const Collider& b) const;
+  bool Ignored(const Collider& a, const Collider& b) const { return Ignored(*a.Record(), *b.Record()); }
+  bool Ignored(const ColliderRecord& a, const ColliderRecord& b) const;
+  void Ignore(const Collider& a, const Collider& b, bool ignore);
+  /// Forgets every pair the collider is in: a later object may take its handle slot.
+  void ForgetIgnored(const Collider& c);
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
   /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).
@@ -211,7 +219,8 @@ class Simulation {
 
   BodyRecord* NearestBody(const Collider& c) const;
   /// The layers of the body's solid parts.
-  static uint32_t BodyLayers(const BodyRecord& b);
+  static uint32_t BodyLayers(const BodyRecord& b) { return b.layers; }
+  static void RecountLayers(BodyRecord& b);
   /// Whether a sync for these layers leaves the collider's or the body's new pose waiting.
   bool Waits(const BodyRecord& b, uint32_t mask, bool posed) const;
   bool Waits(const ColliderRecord& c, uint32_t mask, bool posed) const;

@@ -33,10 +33,11 @@ void Simulation::UnbuildJoint(JointRecord& j) {
 
 void Simulation::BuildJoint(JointRecord& j) {
   Joint& joint = *j.joint;
-  RigidBody* own = joint.GetComponent<RigidBody>();
-  if (!own || !own->Record()->registered) return;
+  // The other body first: a rig's joints wait for a parent bone out of the physics, and it is the cheaper look.
   RigidBody* other = joint.ConnectedBody();
   if (other && !other->Record()->registered) return;
+  RigidBody* own = joint.GetComponent<RigidBody>();
+  if (!own || !own->Record()->registered) return;
   j.a = own->Record();
   j.b = other ? other->Record() : nullptr;
   j.built = true;

@@ -23,8 +23,36 @@ uint64_t Simulation::PairKey(const Collider& a, const Collider& b) {
   return (x << 32) | y;
 }
 
-bool Simulation::Ignored(const Collider& a, const Collider& b) const {
-  return !ignored.empty() && ignored.count(PairKey(a, b));
+bool Simulation::Ignored(const ColliderRecord& a, const ColliderRecord& b) const {
+  // A rig's part ignores a score of others: the shorter list is read through faster than the set is looked in.
+  constexpr size_t kReadThrough = 32;
+  const ColliderRecord& fewer = a.ignoring.size() <= b.ignoring.size() ? a : b;
+  const ColliderRecord& other = &fewer == &a ? b : a;
+  if (fewer.ignoring.size() <= kReadThrough)
+    return std::find(fewer.ignoring.begin(), fewer.ignoring.end(), &other) != fewer.ignoring.end();
+  return ignored.count(PairKey(*a.collider, *b.collider)) > 0;
+}
+
+void Simulation::Ignore(const Collider& a, const Collider& b, bool ignore) {
+  ColliderRecord& x = *a.Record();
+  ColliderRecord& y = *b.Record();
+  if (ignore) {
+    if (!ignored.insert(PairKey(a, b)).second) return;
+    x.ignoring.push_back(&y);
+    if (&x != &y) y.ignoring.push_back(&x);
+  } else if (ignored.erase(PairKey(a, b))) {
+    std::erase(x.ignoring, &y);
+    std::erase(y.ignoring, &x);
+  }
+}
+
+void Simulation::ForgetIgnored(const Collider& c) {
+  ColliderRecord& r = *c.Record();
+  for (ColliderRecord* other : r.ignoring) {
+    ignored.erase(PairKey(c, *other->collider));
+    if (other != &r) std::erase(other->ignoring, &r);
+  }
+  r.ignoring.clear();
 }
 
 ColliderRecord* Simulation::ColliderOf(const btCollisionObject* object, int childIndex) const {
@@ -71,7 +99,7 @@ bool Simulation::IgnoredPair(const btCollisionObject* a, const btCollisionObject
   if (ignored.empty()) return false;
   const ColliderRecord* ca = ColliderOf(a, -1);
   const ColliderRecord* cb = ColliderOf(b, -1);
-  return ca && cb && Ignored(*ca->collider, *cb->collider);
+  return ca && cb && Ignored(*ca, *cb);
 }
 
 void Simulation::Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt) {
@@ -114,7 +142,7 @@ void Simulation::FilterAndCollectContacts() {
       btManifoldPoint& pt = m->getContactPoint(p);
       ColliderRecord* a = ColliderOf(m->getBody0(), pt.m_index0);
       ColliderRecord* b = ColliderOf(m->getBody1(), pt.m_index1);
-      if (!a || !b || !(layerMasks[a->Layer()] & (1u << b->Layer())) || Ignored(*a->collider, *b->collider)) {
+      if (!a || !b || !(layerMasks[a->Layer()] & (1u << b->Layer())) || Ignored(*a, *b)) {
         m->removeContactPoint(p);
         continue;
       }

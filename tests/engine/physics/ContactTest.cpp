@@ -250,6 +250,38 @@ TEST_F(ContactTest, AnIgnoredTriggerPairStaysSilentUntilTakenBackWhileOverlappin
   EXPECT_TRUE(g_log.empty());
 }
 
+TEST_F(ContactTest, ADestroyedColliderTakesItsIgnoredPairsWithIt) {
+  // A limb ignoring two parts goes; the parts keep ignoring each other, and whatever takes the limb's handle slot
+  // meets them both.
+  SphereCollider& chest = Ball("chest", {0, 0, 0});
+  SphereCollider& head = Ball("head", {0, 1, 0});
+  SphereCollider& arm = Ball("arm", {1, 0, 0});
+  physics.IgnoreCollision(arm, chest);
+  physics.IgnoreCollision(head, arm);
+  physics.IgnoreCollision(chest, head);
+  const uint32_t slot = arm.HandleSlot();
+  Destroy(arm.Owner());
+  world.Step(0.02f);
+  EXPECT_TRUE(physics.IsIgnoring(head, chest));
+  Collider* heir = nullptr;
+  for (int i = 0; i < 64 && !heir; ++i) {
+    SphereCollider& c = Ball("part", {2, 0, 0});
+    if (c.HandleSlot() == slot) heir = &c;
+  }
+  ASSERT_NE(heir, nullptr);
+  EXPECT_FALSE(physics.IsIgnoring(*heir, chest));
+  EXPECT_FALSE(physics.IsIgnoring(head, *heir));
+  // Taking back a pair clears it from both sides: the chest, destroyed, leaves the head ignoring nothing.
+  physics.IgnoreCollision(chest, head, false);
+  EXPECT_FALSE(physics.IsIgnoring(head, chest));
+  physics.IgnoreCollision(head, *heir);
+  Destroy(chest.Owner());
+  world.Step(0.02f);
+  EXPECT_TRUE(physics.IsIgnoring(*heir, head));
+  physics.IgnoreCollision(*heir, head, false);
+  EXPECT_FALSE(physics.IsIgnoring(head, *heir));
+}
+
 TEST_F(ContactTest, AKinematicBodyThatDoesNotPushPassesThroughSimulatedBodiesButQueriesFindIt) {
   Box("ground", {0, -0.5f, 0}, {40, 1, 40});
   // Two rows alike: a kinematic box swept through a resting ball, once pushing and once not.

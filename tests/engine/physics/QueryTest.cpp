@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "PhysicsFixture.h"
@@ -419,4 +420,45 @@ TEST_F(QueryTest, APosedBodyMovedWhileOnlyOtherLayersWereQueriedIsSeenWhereItIsN
 }
 
 }  // namespace
+TEST_F(QueryTest, OneWaitingBodysChangeLeavesTheOthersWaitingWhereTheyAreSeenNow) {
+  // Two standing characters whose bones wait while only the scenery is asked about.
+  const int character = 9, scenery = 0;
+  Posed a = StandingCharacter(world, physics, character);
+  Posed b = StandingCharacter(world, physics, character);
+  Box("floor", {0, -5, 0});
+  world.Step(0.02f);
+  auto boneAt = [&](const Posed& c, Vec3 centre) {
+    std::array<Collider*, 8> found;
+    const size_t n = physics.OverlapSphere(centre, 0.05f, found, 1u << character);
+    return std::find(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(n), c.bone) !=
+           found.begin() + static_cast<std::ptrdiff_t>(n);
+  };
+  auto lookAtScenery = [&] { EXPECT_TRUE(physics.Raycast({{0, 0, 0}, {0, -1, 0}}, 10, nullptr, 1u << scenery)); };
+  a.boneBody->GetTransform().Root().SetPosition({3, 0, 0});
+  b.boneBody->GetTransform().Root().SetPosition({-3, 0, 0});
+  lookAtScenery();
+  // One bone grows and the other's body is switched off and on again, both while they wait.
+  static_cast<BoxCollider*>(a.bone)->SetSize(Vec3(1.0f));
+  b.boneBody->SetEnabled(false);
+  lookAtScenery();
+  b.boneBody->GetTransform().Root().SetPosition({-6, 0, 0});
+  b.boneBody->SetEnabled(true);
+  lookAtScenery();
+  EXPECT_TRUE(boneAt(a, {3.4f, 0, 0}));
+  EXPECT_TRUE(boneAt(b, {-6, 0, 0}));
+  EXPECT_FALSE(boneAt(b, {-3, 0, 0}));
+  // Each moves on while the other turns limp: the step and every later query see both where they are.
+  a.boneBody->GetTransform().Root().SetPosition({5, 0, 0});
+  b.boneBody->GetTransform().Root().SetPosition({-8, 0, 0});
+  lookAtScenery();
+  a.boneBody->SetUseGravity(false);
+  a.boneBody->SetKinematic(false);
+  lookAtScenery();
+  EXPECT_TRUE(boneAt(b, {-8, 0, 0}));
+  EXPECT_TRUE(boneAt(a, {5.4f, 0, 0}));
+  world.Step(0.02f);
+  EXPECT_TRUE(boneAt(a, {5.4f, 0, 0}));
+  EXPECT_TRUE(boneAt(b, {-8, 0, 0}));
+}
+
 }  // namespace dusk::test
