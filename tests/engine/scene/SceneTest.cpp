@@ -255,6 +255,7 @@ TEST_F(SceneTest, ABoneWrittenWhatItHoldsLeavesWhatHangsBelowAlone) {
   EXPECT_EQ(g_changed.size(), 1u) << "a watched transform is told of every write";
 
   // Bit for bit: a zero of the other sign is a new value.
+  EXPECT_EQ(watched.Position(), at);
   g_changed.clear();
   b.SetLocalPosition(Vec3(1, 2, -0.0f));
   EXPECT_EQ(g_changed.size(), 1u);
