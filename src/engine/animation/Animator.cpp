@@ -31,9 +31,12 @@ void Animator::OnCreated() {
   runtime_.SetController(Controller.Shared());
   runtime_.SetEventCallback([this](const AnimationEvent& e) { SendAnimationEvent(Owner(), e); });
   runtime_.SetIKCallback([this](int layer) {
-    std::vector<AnimatorIKReceiver*> receivers;
+    // Taken out while the receivers run, so that a pass they start afresh has a list of its own.
+    std::vector<AnimatorIKReceiver*> receivers = std::move(ikReceivers_);
     Owner().GetComponents(receivers);
     for (AnimatorIKReceiver* r : receivers) r->OnAnimatorIK(*this, layer);
+    receivers.clear();
+    ikReceivers_ = std::move(receivers);
   });
   BindBones(nullptr);
 }

@@ -59,7 +59,8 @@ class Animator final : public Component {
   AnimatorRuntime runtime_;
   std::shared_ptr<const Skeleton> skeleton_;
   Ref<Transform> boneRoot_;
-  std::vector<Ref<Transform>> bones_;  // By skeleton bone.
+  std::vector<Ref<Transform>> bones_;             // By skeleton bone.
+  std::vector<AnimatorIKReceiver*> ikReceivers_;  // Kept between IK passes for its storage only.
   int stage_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -8,7 +9,13 @@
 namespace dusk {
 namespace {
 Transform::ChangeObserver g_observer = nullptr;
+
+/// Bit for bit: -0 and 0 differ, and so does a NaN from any other value.
+template <typename T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
 
 void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observer; }
 
@@ -26,7 +33,7 @@ void Transform::Recompute() const {
   if (!dirty_) return;
   Mat4 local = TRS(localPosition_, localRotation_, localScale_);
   if (parent_) {
-    parent_->Recompute();
+    if (parent_->dirty_) parent_->Recompute();
     world_ = parent_->world_ * local;
     worldRotation_ = Normalize(parent_->worldRotation_ * localRotation_);
   } else {
@@ -36,21 +43,30 @@ void Transform::Recompute() const {
   dirty_ = false;
 }
 
+// Writing an unwatched transform the very values it holds (a bone no clip keys gets its rest pose every frame)
+// changes no world pose: nothing below is made dirty. A watched one is always told, so that a body it carries is
+// placed again as before.
 void Transform::SetLocalPosition(Vec3 p) {
+  if (!watched_ && Same(p, localPosition_)) return;
   localPosition_ = p;
   Invalidate();
 }
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = Normalize(q);
+  q = Normalize(q);
+  if (!watched_ && Same(q, localRotation_)) return;
+  localRotation_ = q;
   Invalidate();
 }
 void Transform::SetLocalScale(Vec3 s) {
+  if (!watched_ && Same(s, localScale_)) return;
   localScale_ = s;
   Invalidate();
 }
 void Transform::SetLocalPose(Vec3 position, Quat rotation) {
+  rotation = Normalize(rotation);
+  if (!watched_ && Same(position, localPosition_) && Same(rotation, localRotation_)) return;
   localPosition_ = position;
-  localRotation_ = Normalize(rotation);
+  localRotation_ = rotation;
   Invalidate();
 }
 

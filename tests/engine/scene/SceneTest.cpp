@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,43 @@ TEST_F(SceneTest, HierarchyAndActivation) {
   Vec3 p = leaf.GetTransform().Position();
   EXPECT_NEAR(p.x, 12.0f, 1e-4f);
   EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+}
+
+std::vector<const Transform*> g_changed;
+
+TEST_F(SceneTest, ABoneWrittenWhatItHoldsLeavesWhatHangsBelowAlone) {
+  Transform::SetChangeObserver([](Transform& t) { g_changed.push_back(&t); });
+  g_changed.clear();
+  SceneObject& bone = w.Create("bone");
+  SceneObject& body = w.Create("body", &bone.GetTransform());
+  Transform& b = bone.GetTransform();
+  Transform& watched = body.GetTransform();
+  watched.SetWatched(true);
+  b.SetLocalPose(Vec3(1, 2, 0), Euler(0, 90, 0));
+  b.SetLocalScale(Vec3(2));
+  watched.SetLocalPosition(Vec3(0, 0, 1));
+  const Vec3 at = watched.Position();
+  g_changed.clear();
+
+  b.SetLocalPose(b.LocalPosition(), b.LocalRotation());
+  b.SetLocalPosition(b.LocalPosition());
+  b.SetLocalRotation(b.LocalRotation());
+  b.SetLocalScale(b.LocalScale());
+  EXPECT_TRUE(g_changed.empty()) << "the same values move nothing below";
+  EXPECT_EQ(watched.Position(), at);
+
+  watched.SetLocalPosition(watched.LocalPosition());
+  EXPECT_EQ(g_changed.size(), 1u) << "a watched transform is told of every write";
+
+  // Bit for bit: a zero of the other sign is a new value.
+  EXPECT_EQ(watched.Position(), at);
+  g_changed.clear();
+  b.SetLocalPosition(Vec3(1, 2, -0.0f));
+  EXPECT_EQ(g_changed.size(), 1u);
+  EXPECT_TRUE(std::signbit(b.LocalPosition().z));
+  b.SetLocalPosition(Vec3(3, 2, 0));
+  EXPECT_EQ(watched.Position(), at + Vec3(2, 0, 0));
+  Transform::SetChangeObserver(nullptr);
 }
 
 TEST_F(SceneTest, RoutinesRunAtOnceThenByTheirWaits) {
