@@ -1,7 +1,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -11,10 +12,9 @@ namespace {
 Transform::ChangeObserver g_observer = nullptr;
 
 /// Bit for bit: -0 and 0 differ, and so does a NaN from any other value.
-template <typename T>
-bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(const Vec3& a, const Vec3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(const Quat& a, const Quat& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w); }
 }  // namespace
 
 void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observer; }
