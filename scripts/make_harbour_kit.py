@@ -198,7 +198,8 @@ def pallet_load():
     return {"comment": "A pallet stacked with sacks wrapped in film, 1.2 x 1.0 m and 1.06 m tall, on the ground at the origin.",
             "palette": dict(PALLET_WOOD, **{"wrap": "#b6b8ae", "wrapDark": "#a2a49b",
                                             "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
-                                            "sackDark": "#6c604c", "print": "#5a3c30", "tag": "#d8d4c6"}),
+                                            "sackDark": "#6c604c", "print": "#5a3c30", "stencil": "#6a5a46",
+                                            "tag": "#d8d4c6"}),
             "parts": pallet_base() + [
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
                 # The sacks fill the top to its edges: a strip of bare film in front of them filled the bottom of
@@ -219,7 +220,14 @@ def pallet_load():
                 bx("strap top", "strap", [-0.3, 1.058, 0], [0.05, 0.008, 0.94], mirror=True),
                 bx("sack seam", "sackDark", [-0.28, 1.057, -0.4], [0.48, 0.006, 0.02], mirror=True),
                 bx("sack tie", "sackDark", [-0.52, 1.057, 0], [0.03, 0.008, 0.8], mirror=True),
-                bx("sack print", "print", [-0.16, 1.057, 0.12], [0.16, 0.004, 0.22], rotation=[0, 6, 0]),
+                # The mill's stencil on a sack: a faded frame round two lines of lettering, where a solid dark
+                # patch read as a hole in the load.
+                bx("stencil frame", "stencil", [-0.16, 1.057, 0.014], [0.16, 0.004, 0.012]),
+                bx("stencil frame", "stencil", [-0.16, 1.057, 0.226], [0.16, 0.004, 0.012]),
+                bx("stencil frame", "stencil", [-0.234, 1.057, 0.12], [0.012, 0.004, 0.2]),
+                bx("stencil frame", "stencil", [-0.086, 1.057, 0.12], [0.012, 0.004, 0.2]),
+                bx("stencil line", "stencil", [-0.16, 1.057, 0.08], [0.1, 0.004, 0.022]),
+                bx("stencil line", "stencil", [-0.17, 1.057, 0.15], [0.08, 0.004, 0.018]),
                 bx("tag", "tag", [0.15, 1.059, -0.24], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
             ]}
 

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_weapon_views as views  # noqa: E402
-from make_weapon_views import add, ball, box, disc, long_scope, red_dot, rod, silencer  # noqa: E402
+from make_weapon_views import add, ball, box, disc, lathe, long_scope, red_dot, rod, silencer  # noqa: E402
 
 views.BASE_PALETTE.update({
     "hornet": "#e0b020", "hornetDark": "#2a2723", "ember": "#d9541e", "emberDark": "#7a2c12", "flare": "#ff6a1a",
@@ -45,10 +45,13 @@ def hornet():
                      # at the eye: its pad at rest beside the magazine well.
                      rod("stock arm", [0.026, 0.023, -0.046], [0.026, 0.023, 0.118], 0.005, "metal", 4),
                      rod("stock arm", [0.026, 0.001, -0.046], [0.026, 0.001, 0.118], 0.005, "metal", 4),
-                     # The receiver's back, which the camera looks along all the fight: an end cap over the bolt,
-                     # the stock's hinge across it, and a rail along the top.
-                     box("end cap", [0.045, 0.052, 0.012], [0, 0.024, -0.052], "bodyDark"),
-                     rod("bolt end", [0, 0.032, -0.062], [0, 0.032, -0.056], 0.009, "metalDark", 6),
+                     # The receiver's back, which the camera looks along all the fight: a grey end cap with a
+                     # yellow band and the bolt's round face in bare metal, so it reads as a plate in the light,
+                     # where a black slab carried a hexagonal bolt end like a nut; the stock's hinge across it, and
+                     # a rail along the top.
+                     box("end cap", [0.045, 0.052, 0.012], [0, 0.024, -0.052], "metalDark"),
+                     box("end cap band", [0.046, 0.01, 0.008], [0, 0.044, -0.055], "hornet"),
+                     lathe("bolt face", [0, 0.024, -0.0585], [[0, 0], [0.0085, 0]], "metal", 8),
                      box("stock hinge", [0.05, 0.012, 0.014], [0, 0.03, -0.046], "metalDark"),
                      box("top rail", [0.022, 0.008, 0.17], [0, 0.06, 0.06], "bodyDark"),
                      box("stock pad", [0.01, 0.036, 0.024], [0.027, 0.012, 0.126], "hornetDark"),

@@ -53,13 +53,18 @@ void AdCardView::Build(BuiltinAdProvider& provider) {
   tip_ = &Label(panel, "Tip", {0.1f, 0.4f}, {0.9f, 0.52f}, 56);
   countdown_ = &Label(panel, "Countdown", {0.1f, 0.25f}, {0.9f, 0.32f}, 72);
   dusk::RectTransform& closeRect = Node("Close", panel, {0.9f, 0.95f}, {0.9f, 0.95f}, {140, 140});
+  // The game's own round close button, so the card's way out reads like every panel's.
   auto* closeImage = closeRect.Owner().AddComponent<dusk::Image>();
-  closeImage->SetColor({1, 1, 1, 0.2f});
+  closeImage->SetSprite("Sprites/UI/ButtonRound");
   close_ = closeRect.Owner().AddComponent<dusk::Button>();
   close_->OnClick.AddListener(*this, [this] {
     if (provider_) provider_->CloseEarly();
   });
-  Label(closeRect.Owner(), "Label", {0, 0}, {1, 1}, 72).SetText("×");
+  auto* cross =
+      Node("Icon", closeRect.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {76, 76}).Owner().AddComponent<dusk::Image>();
+  cross->SetSprite("Sprites/UI/Close");
+  cross->PreserveAspect = true;
+  cross->SetRaycastTarget(false);
   panel_ = &panel;
   panel.SetActive(false);
   provider.SetCard(this);

@@ -112,7 +112,7 @@ void QuestsItem::Init(int questId, int index) {
       if (count) count->SetText("");
     } else if (reward.Type == RewardType::Diamond || reward.Type == RewardType::Coin) {
       if (icon) icon->SetSprite(reward.Type == RewardType::Diamond ? DiamondSprite : CoinSprite);
-      if (count) count->SetText("X" + std::to_string(reward.Count));
+      if (count) count->SetText("x" + std::to_string(reward.Count));
     }
   }
 
