@@ -9,7 +9,7 @@ namespace duskline {
 
 class BatchBehaviour : public dusk::Component {
  public:
-  int BatchUID = 0;    ///< Unique per registration, 1, 2, 3, ... across the process.
+  int BatchUID = 0;    ///< Unique per registration, 1, 2, 3, ... in each world.
   int BatchIndex = 0;  ///< Index of the concrete type among the batch types.
 
   /// Once per physics step while registered.

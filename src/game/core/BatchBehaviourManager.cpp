@@ -17,9 +17,10 @@ void Drop(List& list, const BatchBehaviour& behaviour) {
 }  // namespace
 
 BatchBehaviourManager* BatchBehaviourManager::Instance() {
-  if (!_instance && first) {
-    first = false;
-    dusk::World& world = dusk::World::Get();
+  dusk::World& world = dusk::World::Get();
+  if (!_instance && madeForWorld_ != world.Serial()) {
+    madeForWorld_ = world.Serial();
+    _uniqueId = 0;
     dusk::SceneObject& object = world.Create("BatchBehaviourManager");
     world.KeepAcrossLoads(object);
     _instance = object.AddComponent<BatchBehaviourManager>();
@@ -83,12 +84,6 @@ void BatchBehaviourManager::Reset() {
   removeList.clear();
   batchTypes.clear();
   batchBehaviours.clear();
-}
-
-void BatchBehaviourManager::EndRun() {
-  if (_instance) return;  // its world lives on: so does it
-  first = true;
-  _uniqueId = 0;
 }
 
 void BatchBehaviourManager::OnDestroyed() {

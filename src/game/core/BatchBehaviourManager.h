@@ -4,9 +4,11 @@
 // so components may enable and disable themselves and each other inside a pass; the effect shows in the next one.
 // A component that is destroyed, or asked to be, is never called, even while it still sits in its bucket.
 //
-// The manager is made by the first registration, survives scene loads and is made at most once per process.
+// The manager is made by the first registration, survives scene loads and is made at most once per world: the
+// registrations of a world's teardown find it gone and make none, and the next world (the next run) makes its own.
 
 #include <cstddef>  // before OrderedMap.h, which uses size_t without including it
+#include <cstdint>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -20,7 +22,7 @@ class BatchBehaviour;
 
 class BatchBehaviourManager final : public dusk::Component {
  public:
-  /// The manager, made on first use; nullptr once it has been destroyed.
+  /// The manager, made on the world's first use; nullptr once it has been destroyed with that world.
   static BatchBehaviourManager* Instance();
 
   template <typename T>
@@ -33,9 +35,6 @@ class BatchBehaviourManager final : public dusk::Component {
   }
   /// Forgets every registration and batch type.
   void Reset();
-  /// A new run in the same process (a tool that runs the game again on a new engine) makes its manager anew, as a
-  /// new process would: the last run's went with its world.
-  static void EndRun();
 
   static void Describe(dusk::Schema<BatchBehaviourManager>&) {}
 
@@ -58,7 +57,7 @@ class BatchBehaviourManager final : public dusk::Component {
   /// Applies the queued registrations, then the queued unregistrations.
   void UpdateTask();
 
-  static inline bool first = true;
+  static inline uint64_t madeForWorld_ = 0;  ///< Serial of the world whose manager was made, 0 before any.
   static inline int _uniqueId = 0;
   static inline dusk::Ref<BatchBehaviourManager> _instance;
 

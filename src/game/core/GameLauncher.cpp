@@ -9,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
-#include "game/core/BatchBehaviourManager.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameLoader.h"
 #include "game/data/GameConfigUpdate.h"
@@ -135,7 +134,6 @@ void GameLauncher::EndRun() {
   preloadedInsterstitial = preloadBanner = false;
   if (BattleManager::Current == battleManager_.get()) BattleManager::Current = nullptr;
   battleManager_.reset();
-  BatchBehaviourManager::EndRun();
 }
 
 void GameLauncher::UseNotificationCenter(NotificationCenter* center) {

@@ -104,7 +104,8 @@ TEST_F(ClipLibrary, AFrameGetsAClipStillRenderingWithoutWaitingForIt) {
   }
   EXPECT_EQ(LoadClipNoWait("Audio/Music/Battle.wav"), music) << "one clip however its path is named";
 
-  EXPECT_EQ(LoadClipNoWait("Audio/UI/NoSuchSound"), nullptr);
+  // A name of its own: the library keeps a missing recipe's answer, told once, for the rest of the process.
+  EXPECT_EQ(LoadClipNoWait("Audio/UI/NoSuchSoundEither"), nullptr);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
 }
 

@@ -42,8 +42,6 @@ class BatchBehaviourTest : public test::CoreFixture {
     CoreFixture::SetUp();
     g_calls.clear();
     g_late.clear();
-    // The manager is made once per process; ctest runs each test in a process of its own.
-    if (!BatchBehaviourManager::Instance()) GTEST_SKIP() << "an earlier test of this process used up the manager";
   }
   template <typename T>
   T& Make(const std::string& tag) {
@@ -126,6 +124,22 @@ TEST_F(BatchBehaviourTest, TheManagerIsMadeOnceAndRegisteringWithoutItDoesNothin
   Step();
   EXPECT_EQ(b.fixed + b.late + a.fixed, 0);
   EXPECT_EQ(b.BatchUID, 0);
+}
+
+TEST_F(BatchBehaviourTest, EachWorldOfTheProcessMakesItsOwnManagerAndNumbersItsRegistrationsAfresh) {
+  // A battle run after another on a new engine, or a test after another, has a world of its own.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run > 0) dusk::World::Reset();
+    dusk::World& world = dusk::World::Get();
+    Mover& a = *world.Create("a").AddComponent<Mover>();
+    EXPECT_EQ(a.BatchUID, 1);
+    world.Step(world.GetTime().fixedDeltaTime);
+    EXPECT_EQ(a.fixed, 1);
+    EXPECT_EQ(a.late, 1);
+    ASSERT_NE(BatchBehaviourManager::Instance(), nullptr);
+    EXPECT_EQ(world.Find("BatchBehaviourManager"), &BatchBehaviourManager::Instance()->Owner());
+  }
 }
 
 }  // namespace

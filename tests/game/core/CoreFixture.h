@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/core/GameLauncher.h"
+#include "game/core/GameRandom.h"
+#include "game/hud/VisualRandom.h"
 
 namespace duskline::test {
 
@@ -33,6 +36,9 @@ class CoreFixture : public ::testing::Test {
   void SetUp() override {
     // A loader here only hosts routines and the pause: the game's start-up is not under test.
     GameLauncher::IsAwaked = GameLauncher::IsStarted = true;
+    // The generators as a new process starts them: what a test sees does not hang on the tests run before it.
+    GameRandom().Seed(1);
+    VisualRandom().Seed(0x5eed1005);
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
       if (level != dusk::LogLevel::Info) logged.emplace_back(line);
     });
@@ -40,6 +46,10 @@ class CoreFixture : public ::testing::Test {
   void TearDown() override {
     dusk::log::SetObserver({});
     dusk::World::Reset();
+    // A test that runs the start itself (the launcher's) finds it not yet run.
+    GameLauncher::IsAwaked = GameLauncher::IsStarted = false;
+    // Loaded templates hold their prototypes in the world just freed; the engine's end drops them the same way.
+    dusk::AssetCache::Clear();
   }
   void Frames(int n, float seconds = 0.02f) {
     for (int i = 0; i < n; ++i) w.Step(seconds);

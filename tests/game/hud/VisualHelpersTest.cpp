@@ -181,7 +181,8 @@ TEST_F(VisualHelpersTest, TheCameraShakerRollsWithinItsLimitAndEasesBack) {
   shaker->ShakeLimit = 0.05f;
   EventDispatcher::TriggerEvent(Texts::EventShakeCamera);
   float largest = 0;
-  for (int i = 0; i < 40; ++i) {
+  // Past the shake's second, whatever the shared generator draws: from there it only eases back.
+  for (int i = 0; i < 55; ++i) {
     Frames(1);
     largest = std::max(largest, std::abs(world->CurrentShakeAngles.z));
   }

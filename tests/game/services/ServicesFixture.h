@@ -108,6 +108,7 @@ class ServicesFixture : public ::testing::Test {
   void TearDown() override {
     dusk::log::SetObserver({});
     dusk::World::Reset();
+    GameLauncher::IsAwaked = GameLauncher::IsStarted = false;  // the next test's start runs
     // The services are this fixture's members: a later test must not call through them.
     Services() = before_;
   }
