@@ -304,11 +304,12 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
     const Mesh* mesh = MeshFor(camera, item);
     const std::vector<SubMesh>& subMeshes = mesh->SubMeshes();
     const FacingRanges* facing = ViewFacing(camera, item, *mesh);
+    const bool shadowed = ReachedByShadows(camera, item);
     bool drawn = false;
     for (uint32_t slot = 0; slot < item.materialCount; ++slot) {
       const Material* material = materials_[item.firstMaterial + slot].get();
       if (material == nullptr) continue;
-      const ShaderProgram* program = ProgramFor(item, *material);
+      const ShaderProgram* program = ProgramFor(item, *material, shadowed);
       if (program == nullptr) continue;
       // A slot past the sub-meshes draws the whole mesh once more, over itself.
       if (facing != nullptr && slot < facing->view.size()) {
@@ -320,7 +321,9 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
       const ShaderProgram* instanced = nullptr;
       if (item.boneCount == 0 && !item.outlined && !material->IsTransparent() && material->Shader() == ShaderId::Lit &&
           item.mesh->GetLayout() == Mesh::Layout::Standard && Plain(*material)) {
-        instanced = programs_->Get(ProgramCache::Vertex::Instanced, ProgramCache::Fragment::LitPlain);
+        instanced =
+            programs_->Get(ProgramCache::Vertex::Instanced,
+                           shadowed ? ProgramCache::Fragment::LitPlain : ProgramCache::Fragment::LitPlainUnshadowed);
       }
       for (const SubMesh& range : ranges_) {
         Draw draw{&item, mesh, material, program, instanced, range.firstIndex, range.indexCount, distance};
@@ -371,14 +374,31 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
   });
 }
 
-const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& material) {
+const ShaderProgram* RenderWorld::ProgramFor(const Item& item, const Material& material, bool shadowed) {
   ProgramCache::Vertex vertex = ProgramCache::Vertex::Mesh;
   if (item.mesh->GetLayout() == Mesh::Layout::Billboard) {
     vertex = ProgramCache::Vertex::Billboard;
   } else if (item.boneCount > 0) {
     vertex = ProgramCache::Vertex::Skinned;
   }
-  return programs_->Get(vertex, ProgramCache::FragmentFor(material.Shader(), vertex, Plain(material)));
+  const ProgramCache::Fragment fragment = ProgramCache::FragmentFor(material.Shader(), vertex, Plain(material));
+  return programs_->Get(vertex, shadowed ? fragment : ProgramCache::Unshadowed(fragment));
+}
+
+bool RenderWorld::ReachedByShadows(const CameraView& camera, const Item& item) const {
+  if (!shadowsDrawn_ || !item.receiveShadows || environment.shadowStrength <= 0.0f) return false;
+  // Every fragment lies in the item's bounds, and looks its shadow up from within shadowOffset of there. The
+  // margins keep the rounding of the rasteriser's own tests on the side of looking up.
+  constexpr float kMargin = 1e-3f;
+  const Vec3 nearest = glm::clamp(camera.position, item.bounds.Min(), item.bounds.Max());
+  if (glm::distance(nearest, camera.position) >= std::max(environment.shadowDistance, 1e-3f) * (1.0f + kMargin))
+    return false;
+  Bounds lookups = item.bounds;
+  lookups.extents += Vec3(shaders::kShadowOffset);
+  // The shadow matrix is orthographic: the box it makes of the bounds holds every look-up.
+  const Bounds inMap = lookups.Transformed(shadowMatrix_);
+  const Vec3 lo = inMap.Min(), hi = inMap.Max();
+  return hi.x > -kMargin && lo.x < 1.0f + kMargin && hi.y > -kMargin && lo.y < 1.0f + kMargin && lo.z < 1.0f + kMargin;
 }
 
 }  // namespace dusk

@@ -127,7 +127,12 @@ class RenderWorld {
   /// The part of a slot's view range that the frustum's planes hold, in one range (none when nothing is in view).
   static void ViewRange(const FacingRanges& facing, uint32_t slot, const Plane (&planes)[6], std::vector<SubMesh>& out);
   void Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent);
-  const ShaderProgram* ProgramFor(const Item& item, const Material& material);
+  /// `shadowed`: the item may receive a shadow in this view (see ReachedByShadows).
+  const ShaderProgram* ProgramFor(const Item& item, const Material& material, bool shadowed);
+  /// Whether any fragment of the item could be darkened by the shadow map through this camera: it receives
+  /// shadows, and some of it lies within the shadows' distance and inside the map. None beyond either is drawn
+  /// without looking the map up at all.
+  bool ReachedByShadows(const CameraView& camera, const Item& item) const;
   /// Switches to the program and the material unless the last draw left them so.
   void UseProgramAndMaterial(const CameraView& camera, const ShaderProgram& program, const Material& material);
   void SetShadowUniform(const ShaderProgram& program, const Item& item) const;

@@ -32,7 +32,9 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#ifndef UNSHADOWED
 out vec4 vShadowPos;
+#endif
 out float vUnlit;
 invariant gl_Position;
 void main() {
@@ -57,8 +59,10 @@ void main() {
   vColor = aColor;
   vUnlit = aUnlit;
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+#ifndef UNSHADOWED
   // Shadows are looked up a little off the surface, along its normal, so lit faces do not shadow themselves.
-  vShadowPos = uShadowMatrix * vec4(world.xyz + normalize(normal) * 0.04, 1.0);
+  vShadowPos = uShadowMatrix * vec4(world.xyz + normalize(normal) * SHADOW_OFFSET, 1.0);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -74,8 +78,10 @@ uniform vec4 uBase;
 uniform vec4 uFogColor;
 uniform vec3 uFog;
 uniform float uExposure;
+#ifndef UNSHADOWED
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uShadow;
+#endif
 uniform vec4 uPointPos[4];
 uniform vec4 uPointColor[4];
 uniform int uPointCount;
@@ -102,6 +108,7 @@ float DissolveEdge(vec3 worldPos) {
   if (n < _Dissolve) discard;
   return 1.0 - smoothstep(_Dissolve, _Dissolve + 0.06, n);
 }
+#ifndef UNSHADOWED
 float SunShadow(vec4 shadowPos) {
   vec3 p = shadowPos.xyz / shadowPos.w;
   if (uShadow.x <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -112,10 +119,13 @@ float SunShadow(vec4 shadowPos) {
   float fade = smoothstep(0.8, 1.0, length(vWorldPos - uCameraPos) / uShadow.z);
   return mix(mix(1.0, lit * 0.25, uShadow.x), 1.0, fade);
 }
-vec3 Light(vec3 albedo, vec3 n, vec3 v, vec3 worldPos, vec4 shadowPos) {
+#endif
+vec3 Light(vec3 albedo, vec3 n, vec3 v, vec3 worldPos) {
   float ndl = dot(n, uSunDir);
   float sun = max(ndl, 0.0);
-  if (sun > 0.0) sun *= SunShadow(shadowPos);
+#ifndef UNSHADOWED
+  if (sun > 0.0) sun *= SunShadow(vShadowPos);
+#endif
   // Walls darken toward the ground they stand on; floors do not.
   float base = mix(uBase.z, 1.0, smoothstep(0.0, uBase.y, worldPos.y - uBase.x));
   base = mix(base, 1.0, clamp(n.y, 0.0, 1.0));
@@ -161,7 +171,9 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+#ifndef UNSHADOWED
 in vec4 vShadowPos;
+#endif
 in float vUnlit;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
@@ -182,7 +194,7 @@ void main() {
 #endif
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   vec3 v = normalize(uCameraPos - vWorldPos);
-  vec3 c = Light(albedo.rgb, n, v, vWorldPos, vShadowPos);
+  vec3 c = Light(albedo.rgb, n, v, vWorldPos);
 #ifdef SEE_THROUGH
   float rim = pow(1.0 - abs(dot(n, v)), 2.0);
   c += _RimColor.rgb * rim * 1.5;

@@ -7,6 +7,8 @@
 namespace dusk::shaders {
 
 inline constexpr int kMaxBones = 96;
+/// Metres off a surface, along its normal, at which it looks up its shadow ("SHADOW_OFFSET" in the vertex stage).
+inline constexpr float kShadowOffset = 0.04f;
 
 extern const std::string_view kMeshVertex;
 /// Light, shadows, fog, tone mapping and dissolving, put where a fragment stage says "#pragma lighting".

@@ -21,6 +21,78 @@ void UiDrawList::Clear() {
   batches.clear();
 }
 
+namespace {
+
+constexpr size_t kMostFillRuns = 64;  ///< Beyond this many changes of fill, a batch is drawn as it stands.
+
+struct ScreenBox {
+  Vec2 min{1e30f}, max{-1e30f};
+  bool Overlaps(const ScreenBox& o) const {
+    // Boxes that only touch share no pixel: a pixel on a shared edge goes to one side alone.
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+
+}  // namespace
+
+bool GroupByFill(const UiDrawList& list, const UiBatch& batch, std::vector<uint32_t>& indices,
+                 std::vector<UiFillRun>& runs) {
+  const uint32_t first = batch.firstIndex, end = batch.firstIndex + batch.indexCount;
+  if (batch.indexCount % 3 != 0 || end > list.indices.size() || indices.size() != list.indices.size()) return false;
+  struct Run {
+    int fill = -1;
+    size_t firstTriangle = 0, endTriangle = 0;
+    ScreenBox box;  // Of all its triangles.
+  };
+  std::vector<Run> seen;
+  std::vector<ScreenBox> boxes;  // Of each triangle.
+  boxes.reserve(batch.indexCount / 3);
+  for (uint32_t i = first; i < end; i += 3) {
+    const auto fill = static_cast<int>(list.vertices[list.indices[i]].fill);
+    if (fill < 0 || fill > static_cast<int>(UiFill::Solid)) return false;
+    if (seen.empty() || seen.back().fill != fill) {
+      if (seen.size() == kMostFillRuns) return false;
+      seen.push_back({fill, boxes.size(), boxes.size(), {}});
+    }
+    ScreenBox& box = boxes.emplace_back();
+    for (uint32_t k = i; k < i + 3; ++k) {
+      const Vec4 clip = batch.viewProjection * Vec4(list.vertices[list.indices[k]].position, 1.0f);
+      if (!(clip.w > 0.0f)) return false;
+      const Vec2 ndc = Vec2(clip) / clip.w;
+      box.min = glm::min(box.min, ndc);
+      box.max = glm::max(box.max, ndc);
+    }
+    Run& run = seen.back();
+    run.endTriangle = boxes.size();
+    run.box.min = glm::min(run.box.min, box.min);
+    run.box.max = glm::max(run.box.max, box.max);
+  }
+  // A run that ends up drawn after a later one of an earlier group must not share a pixel with it: boxes of whole
+  // runs first, then of their triangles.
+  const auto apart = [&](const Run& a, const Run& b) {
+    if (!a.box.Overlaps(b.box)) return true;
+    for (size_t i = a.firstTriangle; i < a.endTriangle; ++i) {
+      if (!boxes[i].Overlaps(b.box)) continue;
+      for (size_t j = b.firstTriangle; j < b.endTriangle; ++j)
+        if (boxes[i].Overlaps(boxes[j])) return false;
+    }
+    return true;
+  };
+  for (size_t a = 0; a < seen.size(); ++a)
+    for (size_t b = a + 1; b < seen.size(); ++b)
+      if (seen[a].fill > seen[b].fill && !apart(seen[a], seen[b])) return false;
+  uint32_t at = first;
+  for (int fill = 0; fill <= static_cast<int>(UiFill::Solid); ++fill) {
+    const uint32_t start = at;
+    for (uint32_t i = first; i < end; i += 3) {
+      if (static_cast<int>(list.vertices[list.indices[i]].fill) != fill) continue;
+      for (uint32_t k = i; k < i + 3; ++k) indices[at++] = list.indices[k];
+    }
+    if (at > start) runs.push_back({static_cast<UiFill>(fill), start, at - start});
+  }
+  return true;
+}
+
 uint32_t DrawListBuilder::PackColor(Color c) {
   auto byte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
   return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;

@@ -61,6 +61,20 @@ struct UiDrawList {
   void Clear();
 };
 
+/// A run of one batch's triangles that all have one fill.
+struct UiFillRun {
+  UiFill fill = UiFill::Sprite;
+  uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// Regroups a batch's triangles by fill (sprites, then glyphs, then solid fills, each in its own order), so that
+/// each group can be drawn by a shader that reads only what its fill needs. Only where that changes nothing on the
+/// screen: no triangle may pass one of another fill that it overlaps there. `indices` holds the list's indices; the
+/// batch's range is rewritten in it and the groups appended to `runs`. False, with neither touched, when the
+/// triangles cannot be regrouped.
+bool GroupByFill(const UiDrawList& list, const UiBatch& batch, std::vector<uint32_t>& indices,
+                 std::vector<UiFillRun>& runs);
+
 /// Turns graphics into the draw list; graphics call it from Build.
 class DrawListBuilder {
  public:

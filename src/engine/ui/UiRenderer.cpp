@@ -41,6 +41,8 @@ void main() {
 )";
 
 // Sprites are read as they are; glyphs give coverage in the red channel at texel coordinates; solid fills read nothing.
+// FILL_SPRITE, FILL_GLYPH or FILL_SOLID makes a shader for triangles of that fill alone, which spares each pixel the
+// reads and the tests of the others.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_sprite;
@@ -62,11 +64,17 @@ void main() {
   vec2 p = gl_FragCoord.xy - u_origin;
   if (p.x < v_clip.x || p.y < v_clip.y || p.x > v_clip.z || p.y > v_clip.w) discard;
   vec4 c = v_color;
+#if defined(FILL_SPRITE)
+  c *= texture(u_sprite, v_uv);
+#elif defined(FILL_GLYPH)
+  c.a *= texture(u_glyphs, v_uv / u_glyphSize).r;
+#elif !defined(FILL_SOLID)
   if (v_fill < 0.5) {
     c *= texture(u_sprite, v_uv);
   } else if (v_fill < 1.5) {
     c.a *= texture(u_glyphs, v_uv / u_glyphSize).r;
   }
+#endif
 #ifdef SPOTLIGHT
   c.a *= smoothstep(_Silder - 4.0, _Silder + 4.0, length(v_local - _Center.xy));
 #endif
@@ -86,6 +94,7 @@ std::unique_ptr<ShaderProgram> Build(const char* defines) {
 UiRenderer::UiRenderer()
     : default_(Build("")),
       spotlight_(Build("#define SPOTLIGHT\n")),
+      fills_{Build("#define FILL_SPRITE\n"), Build("#define FILL_GLYPH\n"), Build("#define FILL_SOLID\n")},
       white_(Texture::FromPixels({255, 255, 255, 255}, {1, 1}, Texture::Filter::Nearest)),
       geometry_(std::make_unique<StreamGeometry>(
           std::vector<VertexAttribute>{
@@ -141,31 +150,46 @@ void UiRenderer::Draw(const UiDrawList& list, GlyphAtlas& glyphs, SpriteAtlas& s
   UploadSprites(sprites);
   if (list.batches.empty()) return;
   WindowTarget::BeginOverlay(origin, screen);
-  geometry_->Upload(list.vertices, list.indices);
+  // Batches of the default shader draw by fill where their triangles can be regrouped so.
+  indices_ = list.indices;
+  parts_.clear();
   for (const UiBatch& batch : list.batches) {
     if (batch.indexCount == 0) continue;
-    const ShaderProgram& program = ProgramFor(batch);
-    program.Use();
-    program.Set(program.Uniform("u_viewProjection"), batch.viewProjection);
-    program.SetInt(program.Uniform("u_sprite"), 0);
-    program.SetInt(program.Uniform("u_glyphs"), 1);
-    program.Set(program.Uniform("u_glyphSize"), Vec2(atlasTexture_->Size()));
-    program.Set(program.Uniform("_Alpha"), 1.0f);
-    program.Set(program.Uniform("u_origin"), Vec2(origin));
-    if (batch.material) {
-      for (const auto& [name, value] : batch.material->Floats) program.Set(program.Uniform(name), value);
-      for (const auto& [name, value] : batch.material->Vectors) program.Set(program.Uniform(name), value);
+    fillRuns_.clear();
+    if (batch.material == nullptr && GroupByFill(list, batch, indices_, fillRuns_)) {
+      for (const UiFillRun& run : fillRuns_)
+        parts_.push_back({&batch, fills_[static_cast<size_t>(run.fill)].get(), run.firstIndex, run.indexCount});
+    } else {
+      parts_.push_back({&batch, &ProgramFor(batch), batch.firstIndex, batch.indexCount});
     }
-    const Texture* texture = batch.page >= 0 ? pages_[static_cast<size_t>(batch.page)].get()
-                             : batch.sprite  ? batch.sprite->TextureAt(batch.rasterWidth)
-                                             : nullptr;
-    (texture ? texture : white_.get())->Bind(0);
-    atlasTexture_->Bind(1);
-    geometry_->Draw(batch.firstIndex, batch.indexCount);
-    ++drawCalls_;
   }
+  geometry_->Upload(list.vertices, indices_);
+  for (const Part& part : parts_) DrawPart(part, origin);
   StreamGeometry::Unbind();
   WindowTarget::EndOverlay();
+}
+
+void UiRenderer::DrawPart(const Part& part, IVec2 origin) {
+  const UiBatch& batch = *part.batch;
+  const ShaderProgram& program = *part.program;
+  program.Use();
+  program.Set(program.Uniform("u_viewProjection"), batch.viewProjection);
+  program.SetInt(program.Uniform("u_sprite"), 0);
+  program.SetInt(program.Uniform("u_glyphs"), 1);
+  program.Set(program.Uniform("u_glyphSize"), Vec2(atlasTexture_->Size()));
+  program.Set(program.Uniform("_Alpha"), 1.0f);
+  program.Set(program.Uniform("u_origin"), Vec2(origin));
+  if (batch.material) {
+    for (const auto& [name, value] : batch.material->Floats) program.Set(program.Uniform(name), value);
+    for (const auto& [name, value] : batch.material->Vectors) program.Set(program.Uniform(name), value);
+  }
+  const Texture* texture = batch.page >= 0 ? pages_[static_cast<size_t>(batch.page)].get()
+                           : batch.sprite  ? batch.sprite->TextureAt(batch.rasterWidth)
+                                           : nullptr;
+  (texture ? texture : white_.get())->Bind(0);
+  atlasTexture_->Bind(1);
+  geometry_->Draw(part.firstIndex, part.indexCount);
+  ++drawCalls_;
 }
 
 }  // namespace dusk

@@ -18,6 +18,7 @@ class StreamGeometry;
 class Texture;
 struct UiBatch;
 struct UiDrawList;
+struct UiFillRun;
 
 class UiRenderer {
  public:
@@ -36,12 +37,23 @@ class UiRenderer {
   void UploadAtlas(GlyphAtlas& atlas);
   void UploadSprites(SpriteAtlas& sprites);
   const ShaderProgram& ProgramFor(const UiBatch& batch) const;
+  /// One draw call: a range of a batch's triangles with one shader.
+  struct Part {
+    const UiBatch* batch = nullptr;
+    const ShaderProgram* program = nullptr;
+    uint32_t firstIndex = 0, indexCount = 0;
+  };
+  void DrawPart(const Part& part, IVec2 origin);
 
   std::unique_ptr<ShaderProgram> default_, spotlight_;
+  std::unique_ptr<ShaderProgram> fills_[3];  ///< By UiFill: a shader for triangles of that fill alone.
   std::shared_ptr<Texture> white_;
   std::vector<std::shared_ptr<Texture>> pages_;
   std::unique_ptr<StreamGeometry> geometry_;
   std::shared_ptr<Texture> atlasTexture_;  ///< The glyph atlas, one channel.
+  std::vector<uint32_t> indices_;          ///< Scratch: the list's indices, batches regrouped by fill.
+  std::vector<UiFillRun> fillRuns_;        ///< Scratch: one batch's groups.
+  std::vector<Part> parts_;                ///< Scratch: the draw calls, in order.
   int drawCalls_ = 0;
 };
 

@@ -128,6 +128,24 @@ TEST_F(RenderWorldTest, ShadowPassKeepsOnlyCastersWhoseShadowFallsInView) {
   EXPECT_LT(Luma(AtWorld({0.1f, 0.0f, -2.5f})), Luma(AtWorld({1.5f, 0.0f, 1.5f})) * 0.85f);
 }
 
+TEST_F(RenderWorldTest, AReceiverKeepsItsShadowWhileAnyOfItLiesWithinTheShadowsDistance) {
+  // Draws beyond the shadows' distance or off the shadow map look nothing up there: a receiver is judged by its
+  // nearest point, not its centre.
+  SunAslantWithoutFog(*world);
+  world->environment.shadowDistance = 12.0f;
+  Materials lit{std::make_shared<Material>()};
+  const Mesh* plane = AddMesh(MakePlane(80.0f, {0.6f, 0.6f, 0.6f, 1.0f}, 4));
+  const Mesh* cube = AddMesh(MakeBox(Vec3(1.0f), {0.8f, 0.3f, 0.2f, 1.0f}));
+  LookAt(camera, {0, 6, -6}, kZero3);
+  // The ground's centre is 30 m off, its near edge under the camera.
+  world->Submit({.mesh = plane, .materials = lit, .matrix = TRS({0, 0, 34}, kIdentity, kOne3)});
+  world->Submit({.mesh = cube, .materials = lit, .matrix = TRS({0, 0.5f, 0}, kIdentity, kOne3)});
+  Render();
+  const float shadowed = Luma(AtWorld({1.4f, 0.0f, -0.6f}));
+  EXPECT_LT(shadowed, Luma(AtWorld({-1.5f, 0.0f, -1.5f})) * 0.85f);
+  EXPECT_LT(shadowed, Luma(AtWorld({1.4f, 0.0f, 1.5f})) * 0.85f);
+}
+
 TEST_F(RenderWorldTest, ShadowPassJoinsFollowingCastingSubMeshes) {
   MeshData data = MakeBox(Vec3(1.0f));
   data.subMeshes = {{0, 12}, {12, 12}, {24, 12}};

@@ -31,6 +31,85 @@ Color ColorOf(const UiVertex& v) {
           static_cast<float>(v.color >> 16 & 0xff) / 255, static_cast<float>(v.color >> 24) / 255};
 }
 
+/// Axis-aligned quads straight in clip space, each one fill, in one batch of the list.
+struct Quads {
+  UiDrawList list;
+  void Add(UiFill fill, Vec2 min, Vec2 max) {
+    const auto base = static_cast<uint32_t>(list.vertices.size());
+    for (const Vec2& p : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+      UiVertex& v = list.vertices.emplace_back();
+      v.position = Vec3(p, 0.0f);
+      v.fill = static_cast<float>(fill);
+    }
+    for (const uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + i);
+    if (list.batches.empty()) list.batches.emplace_back();
+    list.batches[0].indexCount = static_cast<uint32_t>(list.indices.size());
+  }
+  /// The quads a run draws, by the order they were added in.
+  std::vector<uint32_t> QuadsOf(const std::vector<uint32_t>& indices, const UiFillRun& run) const {
+    std::vector<uint32_t> quads;
+    for (uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 6) quads.push_back(indices[i] / 4);
+    return quads;
+  }
+};
+
+TEST(GroupByFillTest, RegroupsOnlyWhereNoTriangleMovesPastOneItOverlaps) {
+  constexpr UiFill S = UiFill::Sprite, G = UiFill::Glyph, F = UiFill::Solid;
+  struct Quad {
+    UiFill fill;
+    Vec2 min, max;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    bool grouped;
+    std::vector<std::vector<uint32_t>> runs;  // Quads of each group, sprites first.
+  };
+  const Case cases[] = {
+      {"labels on buttons, then more buttons apart",
+       {{S, {-1, -1}, {0, 0}},
+        {G, {-0.8f, -0.8f}, {-0.2f, -0.2f}},
+        {S, {0.1f, 0.1f}, {1, 1}},
+        {F, {-1, 0.5f}, {0, 1}},
+        {G, {0.2f, 0.2f}, {0.8f, 0.8f}}},
+       true,
+       {{0, 2}, {1, 4}, {3}}},
+      {"a sprite over a label",
+       {{S, {-1, -1}, {0, 0}}, {G, {-0.8f, -0.8f}, {-0.2f, -0.2f}}, {S, {-0.5f, -0.5f}, {1, 1}}},
+       false,
+       {}},
+      // Its whole run's box covers the label; none of its triangles do.
+      {"a later run around the label, none of it on it",
+       {{G, {-0.2f, -0.2f}, {0.2f, 0.2f}}, {S, {-1, -1}, {-0.5f, 1}}, {S, {0.5f, -1}, {1, 1}}},
+       true,
+       {{1, 2}, {0}}},
+      {"a later sprite that only touches the label", {{G, {-1, -1}, {0, 0}}, {S, {0, -1}, {1, 0}}}, true, {{1}, {0}}},
+      {"a solid fill under a later label stays under it",
+       {{F, {-1, -1}, {1, 1}}, {G, {-0.5f, -0.5f}, {0.5f, 0.5f}}},
+       false,
+       {}},
+      {"glyphs alone", {{G, {-1, -1}, {0, 0}}, {G, {-0.5f, -0.5f}, {1, 1}}}, true, {{0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Quads q;
+    for (const Quad& quad : c.quads) q.Add(quad.fill, quad.min, quad.max);
+    std::vector<uint32_t> indices = q.list.indices;
+    std::vector<UiFillRun> runs;
+    ASSERT_EQ(GroupByFill(q.list, q.list.batches[0], indices, runs), c.grouped);
+    if (!c.grouped) {
+      EXPECT_TRUE(runs.empty());
+      EXPECT_EQ(indices, q.list.indices);
+      continue;
+    }
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (size_t r = 0; r < runs.size(); ++r) {
+      EXPECT_EQ(q.QuadsOf(indices, runs[r]), c.runs[r]) << r;
+      for (const uint32_t quad : c.runs[r]) EXPECT_EQ(runs[r].fill, c.quads[quad].fill) << r;
+    }
+  }
+}
+
 TEST_F(DrawListTest, CanvasesDrawBySortingOrderThenHierarchyInOneBatchEach) {
   Canvas& top = MakeCanvas(10, "Top");
   Canvas& bottom = MakeCanvas(0, "Bottom");
