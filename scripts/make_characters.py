@@ -466,11 +466,103 @@ SURVIVORS = {"Nurse": "The nurse", "Mechanic": "The mechanic", "Marksman": "The 
              "Firefighter": "The firefighter", "Scientist": "The scientist"}
 
 
+def headwear(name, shape, size_or_kw, position, color, **kw):
+    """One part worn on the head (the head's piece, so it goes with the head)."""
+    part = {"name": name, "shape": shape, "position": position, "color": color, "bone": "Head"}
+    part.update({"size": size_or_kw} if shape == "box" else size_or_kw)
+    part.update(kw)
+    return part
+
+
+def worn(name, size, position, color, bone, **kw):
+    return {"name": name, "shape": "box", "size": size, "position": position, "color": color, "bone": bone, **kw}
+
+
+# Each survivor dressed as its portrait on the rescue screen: the same colours of skin, clothes and hair, and what
+# it wears on its head, so that the one freed in a battle is the one the roster shows. On the player's body.
+SURVIVOR_LOOKS = {
+    "Nurse": ("white scrubs with a pink collar, brown hair in a bun under a white cap with a red cross",
+              {"skin": "#f3c9a4", "skinDark": "#d0a07c", "shirt": "#eef1f6", "shirtDark": "#c9d3de",
+               "trousers": "#b9cde0", "shoes": "#e6e8ec", "hair": "#6b3a24", "glove": "#cfe0ea",
+               "collar": "#e2627a", "cap": "#ffffff", "cross": "#e23a4a"},
+              [headwear("hair", "box", [0.32, 0.12, 0.3], [0, 1.93, -0.025], "hair", bevel=0.04),
+               headwear("bun", "sphere", {"radius": 0.075, "rings": 4, "sides": 6}, [0, 1.88, -0.17], "hair"),
+               headwear("nurse cap", "box", [0.22, 0.07, 0.16], [0, 2.0, 0.03], "cap", bevel=0.015),
+               headwear("cross", "box", [0.06, 0.018, 0.006], [0, 2.0, 0.112], "cross", shade=False),
+               headwear("cross upright", "box", [0.018, 0.055, 0.006], [0, 2.0, 0.112], "cross", shade=False)],
+              [worn("collar", [0.2, 0.05, 0.02], [0, 1.53, 0.115], "collar", "Chest")]),
+    "Mechanic": ("orange overalls, a slate collar, a blue cap and a spanner in the chest pocket",
+                 {"skin": "#d9a27a", "skinDark": "#b37e58", "shirt": "#e8782c", "shirtDark": "#b95a1c",
+                  "trousers": "#c8651f", "shoes": "#2b2622", "hair": "#2b2018", "glove": "#3b4250",
+                  "collar": "#3b4250", "cap": "#3a6fb2", "capDark": "#2a5690", "tool": "#c9d2de"},
+                 [headwear("cap", "box", [0.32, 0.1, 0.32], [0, 1.96, 0.0], "cap", bevel=0.04),
+                  headwear("peak", "box", [0.26, 0.025, 0.12], [0, 1.93, 0.19], "capDark", rotation=[-8, 0, 0]),
+                  headwear("sideburns", "box", [0.31, 0.08, 0.12], [0, 1.86, -0.07], "hair")],
+                 [worn("collar", [0.22, 0.05, 0.02], [0, 1.53, 0.115], "collar", "Chest"),
+                  worn("pocket", [0.1, 0.08, 0.01], [0.09, 1.44, 0.125], "shirtDark", "Chest"),
+                  worn("spanner", [0.025, 0.13, 0.012], [0.1, 1.48, 0.132], "tool", "Chest", rotation=[0, 0, -20])]),
+    "Marksman": ("olive fatigues, a green beanie with goggles pushed up on it and a red scarf",
+                 {"skin": "#c98e66", "skinDark": "#a36f4c", "shirt": "#4d6a3a", "shirtDark": "#36502a",
+                  "trousers": "#5a5a3e", "shoes": "#2a241c", "hair": "#2b2018", "glove": "#2f3a2a",
+                  "cap": "#3c5a2e", "capDark": "#2b4222", "goggles": "#1a1f27", "lens": "#6fd2ff",
+                  "scarf": "#a8453a"},
+                 [headwear("beanie", "box", [0.33, 0.13, 0.33], [0, 1.95, -0.005], "cap", bevel=0.05),
+                  headwear("beanie fold", "box", [0.335, 0.045, 0.335], [0, 1.895, -0.005], "capDark", bevel=0.01),
+                  headwear("goggles", "box", [0.27, 0.05, 0.03], [0, 1.935, 0.16], "goggles"),
+                  headwear("goggle lens", "box", [0.07, 0.035, 0.008], [-0.06, 1.935, 0.177], "lens", shade=False,
+                           mirror=True)],
+                 [worn("scarf", [0.26, 0.08, 0.22], [0, 1.54, 0.0], "scarf", "Neck", bevel=0.02)]),
+    "Cook": ("a white double-breasted jacket, dark trousers, a tall white toque and a moustache",
+             {"skin": "#f0be98", "skinDark": "#cc9a74", "shirt": "#f7f7f2", "shirtDark": "#d8d8d0",
+              "trousers": "#3a3a3a", "shoes": "#1f1d1b", "hair": "#3a2a1e", "glove": "#f0f0ea",
+              "cap": "#ffffff", "button": "#8a96a8"},
+             [headwear("toque band", "box", [0.31, 0.07, 0.31], [0, 1.98, 0.0], "cap", bevel=0.01),
+              headwear("toque", "box", [0.35, 0.17, 0.35], [0, 2.1, 0.0], "cap", bevel=0.07),
+              headwear("moustache", "box", [0.13, 0.028, 0.02], [0, 1.767, 0.165], "hair")],
+             [worn("button", [0.03, 0.03, 0.01], [-0.07, 1.46, 0.124], "button", "Chest", mirror=True,
+                   repeat={"count": 2, "step": [0, -0.09, 0]})]),
+    "Firefighter": ("a dark turnout coat with yellow reflective bands and a yellow helmet with a red badge",
+                    {"skin": "#d8a07a", "skinDark": "#b27e5a", "shirt": "#2f3442", "shirtDark": "#232733",
+                     "trousers": "#2f3442", "shoes": "#1a1a1a", "hair": "#3b2a1e", "glove": "#1f2229",
+                     "cap": "#ffc233", "capDark": "#e8a21a", "badge": "#b22222", "stripe": "#ffd23a"},
+                    [headwear("helmet", "box", [0.34, 0.13, 0.35], [0, 1.97, -0.01], "cap", bevel=0.06),
+                     headwear("brim", "box", [0.38, 0.025, 0.44], [0, 1.905, -0.04], "cap", bevel=0.01),
+                     headwear("crest", "box", [0.045, 0.05, 0.3], [0, 2.045, -0.01], "capDark"),
+                     headwear("badge", "box", [0.09, 0.07, 0.02], [0, 1.975, 0.17], "badge")],
+                    [worn("band", [0.41, 0.04, 0.25], [0, 1.34, 0.0], "stripe", "Chest", shade=False),
+                     worn("hem band", [0.39, 0.035, 0.24], [0, 1.22, 0.0], "stripe", "Spine", shade=False)]),
+    "Scientist": ("a white lab coat over a blue shirt, grey hair, round glasses and a sample tube in the pocket",
+                  {"skin": "#f2c8a8", "skinDark": "#cfa384", "shirt": "#f4f6fa", "shirtDark": "#d5dbe3",
+                   "trousers": "#3c4250", "shoes": "#1f1d1b", "hair": "#c9d2de", "glove": "#eef1f6",
+                   "collar": "#5ab4ff", "frame": "#1a1f27", "lens": "#cfefff", "sample": "#5ad2c0"},
+                  [headwear("hair", "box", [0.34, 0.09, 0.3], [0, 1.93, -0.04], "hair", bevel=0.03),
+                   headwear("tuft", "box", [0.06, 0.1, 0.16], [-0.16, 1.86, -0.04], "hair", mirror=True),
+                   headwear("glasses", "box", [0.27, 0.012, 0.01], [0, 1.86, 0.172], "frame"),
+                   headwear("lens", "box", [0.08, 0.06, 0.008], [-0.065, 1.84, 0.172], "lens", shade=False,
+                            mirror=True)],
+                  [worn("collar", [0.14, 0.06, 0.02], [0, 1.52, 0.115], "collar", "Chest"),
+                   worn("coat tail", [0.4, 0.3, 0.25], [0, 1.05, 0.0], "shirt", "Hips", bevel=0.02),
+                   worn("sample", [0.025, 0.09, 0.012], [0.1, 1.46, 0.126], "sample", "Chest", shade=False)]),
+}
+
+
+def survivor_model(name):
+    """The survivor's look on the player's body: its palette, its headwear in place of the cap, and what it
+    wears over the body's own parts."""
+    what, palette, head, body = SURVIVOR_LOOKS[name]
+    player = json.loads((cp.ROOT / "assets/Models/Characters/Player.json").read_text())
+    return {"comment": f"The {name.lower()}, a survivor: {what}. Generated by scripts/make_characters.py: do not "
+                       "edit by hand.",
+            "inherit": "Models/Characters/Player", "palette": palette,
+            "groups": {"hair": head, "body": player["groups"]["body"] + body}}
+
+
 def survivor(name, who):
     """A captive survivor: a living human with a handgun, caged until freed, then fighting on the player's side."""
     tree, path = pistol()
     return look("Survivor_" + name, who + ": a survivor held in a cage; freed, fights beside the player with a "
-                "handgun, then leaves.", "Models/Characters/Player", radius=0.35, head_materials=("Materials/Lit",),
+                "handgun, then leaves.", "Models/Characters/Survivor_" + name, radius=0.35,
+                head_materials=("Materials/Lit",),
                 components=[{"type": "Actor", "Side": 1}, inventory(path),
                             {"type": "CharacterName", "Name": name, "Label": "UIPrefab/CharacterName"}],
                 # Falls limp where it is killed, as the gunner does; aims with both hands as the gunner does.
@@ -528,6 +620,9 @@ def main():
                                  "hand.", "inherits": "Avatars/Helicopter", "name": "Helicopter_BigBoss",
                                  "scale": [1.3, 1.3, 1.3]})
     for name, who in SURVIVORS.items():
+        model = cp.ROOT / "assets/Models/Characters" / f"Survivor_{name}.json"
+        model.write_text(rounded(json.dumps(survivor_model(name), indent=1, ensure_ascii=False)) + "\n")
+        print(model)
         write("Survivor_" + name, survivor(name, who))
     # The carried variants wear an ordinary look; the carrier is what sets them apart.
     for name, base_look in (("Zombie_Balloon", "Zombie_Runner"), ("Zombie_Bomber", "Zombie_Walker"),

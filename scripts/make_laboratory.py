@@ -47,8 +47,8 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#353d3f", "worktopWorn": "#444d4f", "liquidDark": "#2f6b3c",
-    "readout": "#3a8c82",
+    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
+    "readout": "#3a8c82", "board": "#8a6440",
 }
 
 
@@ -191,14 +191,29 @@ def models():
              part("rubbed", "box", "tealWorn", [-0.88, 0.62, -0.396], size=[0.3, 0.12, 0.004], repeat={"count": 4, "step": [0.767, 0, 0]}),
              part("label", "box", "hazard", [0.42, 0.36, -0.397], size=[0.16, 0.16, 0.004], rotation=[0, 0, 45]),
              part("label mark", "box", "hazardDark", [0.42, 0.36, -0.4015], size=[0.03, 0.09, 0.004]),
-             # A dark resin worktop: a white one filled the bottom of the view from the cover with one flat plane.
+             # A grey-green resin worktop, a middle tone between the pale floor and the dark cabinets: a white one
+             # filled the bottom of the view with one flat plane, a near-black one read as a hole in the floor. Pale
+             # steel nosing on its far edge and ends draws the bench's outline against the floor beyond.
              part("top", "box", "worktop", [0, 0.9, 0], size=[3.2, 0.1, 0.8], bevel=0.02),
              part("lip", "box", "steel", [0, 0.9, -0.405], size=[3.22, 0.11, 0.03]),
+             part("nosing", "box", "panel", [0, 0.953, 0.385], size=[3.22, 0.008, 0.05]),
+             part("nosing end", "box", "panel", [-1.595, 0.953, 0], size=[0.05, 0.008, 0.8], mirror=True),
+             # A spiral notebook and a flask stand on the left end, where the gun leaves the top in view.
+             part("notebook", "box", "lampAmber", [-1.2, 0.958, -0.2], size=[0.22, 0.016, 0.3], rotation=[0, -14, 0]),
+             part("notebook page", "box", "white", [-1.2, 0.967, -0.2], size=[0.19, 0.004, 0.27], rotation=[0, -14, 0]),
+             part("beaker", "cylinder", "glass", [-1.35, 1.02, 0.18], radius=[0.06, 0.055], height=0.14, sides=6),
+             glow(part("beaker liquid", "cylinder", "liquid", [-1.35, 0.99, 0.18], radius=0.056, height=0.07, sides=6), "Liquid"),
              part("wear", "box", "worktopWorn", [-0.9, 0.951, -0.12], size=[1.1, 0.004, 0.42], rotation=[0, 8, 0]),
              part("stain", "box", "stain", [0.5, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0]),
              part("papers", "box", "white", [-0.75, 0.956, -0.12], size=[0.3, 0.012, 0.22], rotation=[0, 12, 0]),
              part("papers 2", "box", "panel", [-0.55, 0.962, -0.05], size=[0.3, 0.012, 0.22], rotation=[0, -9, 0]),
-             part("clipboard", "box", "steelDark", [-0.2, 0.957, -0.18], size=[0.24, 0.014, 0.32], rotation=[0, 25, 0]),
+             # The clipboard lies right under the view from the cover: a brown board with its steel clip and a
+             # written sheet, not a dark slab that reads as a hole in the top.
+             part("clipboard", "box", "board", [-0.2, 0.957, -0.18], size=[0.24, 0.014, 0.32], rotation=[0, 25, 0]),
+             part("clipboard sheet", "box", "white", [-0.2, 0.965, -0.18], size=[0.2, 0.003, 0.26], rotation=[0, 25, 0]),
+             part("clipboard clip", "box", "steel", [-0.137, 0.969, -0.044], size=[0.1, 0.012, 0.035], rotation=[0, 25, 0]),
+             part("clipboard line", "box", "steel", [-0.2, 0.967, -0.18], size=[0.14, 0.002, 0.006], rotation=[0, 25, 0],
+                  repeat={"count": 4, "step": [0.021, 0, -0.045]}),
              # A sink with its tap on the right, a tray of sample tubes in the middle.
              part("sink", "box", "steel", [1.05, 0.951, 0.02], size=[0.56, 0.006, 0.44]),
              part("sink basin", "box", "black", [1.05, 0.953, 0.02], size=[0.46, 0.006, 0.34]),

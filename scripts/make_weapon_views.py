@@ -226,11 +226,12 @@ def red_dot(at, color="body"):
     the fight: a bright metal rim round a tinted glass with a glint, and the red dot showing through it, where a dark
     glass read as a black ball and a flat cap as a grey plug."""
     x, y, z = at
+    # Twelve sides round the rear end: it is the nearest round thing on screen, where eight read as an octagon.
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
-        lathe("dot rim", [x, y + 0.03, z - 0.0286], [[0.0145, 0], [0.0195, 0]], "metal", 8),
-        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#4d7a94", 8),
+        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 12),
+        lathe("dot rim", [x, y + 0.03, z - 0.0286], [[0.0145, 0], [0.0195, 0]], "metal", 12),
+        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#4d7a94", 12),
         lathe("dot seen", [x, y + 0.03, z - 0.0288], [[0, 0], [0.0022, 0]], "#ff4040", 4, shade=False,
               material="Glow"),
         lathe("dot glint", [x - 0.006, y + 0.037, z - 0.029], [[0, 0], [0.0032, 0]], "#9cc2da", 4, shade=False),
@@ -250,10 +251,13 @@ def long_scope(at, length, radius, color="body", sides=8, hood=None):
     cup = []
     if hood:
         back, mouth = hood
-        # One turning, the inner wall and the outer back to the eyepiece's edge, which closes it: in flat black,
-        # so that looking down it shows no facets.
-        cup = [lathe("sunshade", [x, h, z - length * 0.5], [[radius * 1.1, 0], [mouth, -back], [radius * 1.25, 0]],
-                     "rubber", sides, unlit=True)]
+        # The inner wall in flat black, so that looking down it shows no facets; the outer wall a lit rubber
+        # cup back to the eyepiece's edge, which closes it. In one flat black, from the hip the cup was a black
+        # slab over a third of the screen.
+        cup = [lathe("sunshade", [x, h, z - length * 0.5], [[radius * 1.1, 0], [mouth, -back]], "rubber", sides,
+                     unlit=True),
+               lathe("sunshade cup", [x, h, z - length * 0.5], [[mouth, -back], [radius * 1.25, 0]], "rubberCup",
+                     sides)]
     return cup + [
         box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z - length * 0.28], "metalDark"),
         box("scope ring", [0.026, 0.02, 0.016], [x, y + 0.01, z + length * 0.25], "metalDark"),
@@ -282,7 +286,7 @@ BASE_PALETTE = {"body": "#383c42", "bodyDark": "#23262a", "metal": "#9aa1a8", "m
                 "accent": "#c7962f", "gold": "#e2b23c", "glass": "#7fd0ff", "brass": "#c9a047",
                 "shell": "#b83a2c", "olive": "#5d6a3e", "oliveDark": "#414b2a", "sand": "#b39a6a",
                 "grenade": "#4e5a32", "grenadeBand": "#39411f", "sight": "#f2f0c8", "rocket": "#6b7443",
-                "warhead": "#7c8450", "stripe": "#d9c24a", "rubber": "#17181a"}
+                "warhead": "#7c8450", "stripe": "#d9c24a", "rubber": "#17181a", "rubberCup": "#3a3e44"}
 
 
 def handgun_groups():

@@ -291,8 +291,11 @@ void AmmoBar::OnAfterFrame() {
     if (dusk::SceneObject* background = BackgroundRect.Get(); background && background->ActiveSelf() != inUse)
       background->SetActive(inUse);
   }
+  // A slot with no gun this battle (the sniper's map fills one slot) stands empty: no icon and no "0/0" count.
   if (dusk::Image* icon = Icon.Get())
     if (icon->Owner().ActiveSelf() != usable) icon->Owner().SetActive(usable);
+  if (dusk::Text* text = TextAmmo.Get(); text && IsUsable() && text->Owner().ActiveSelf() != usable)
+    text->Owner().SetActive(usable);
 }
 
 }  // namespace duskline

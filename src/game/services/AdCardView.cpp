@@ -29,8 +29,23 @@ dusk::Text& Label(dusk::SceneObject& parent, const char* name, dusk::Vec2 anchor
   auto* text = Node(name, parent, anchorMin, anchorMax).Owner().AddComponent<dusk::Text>();
   text->FontSize = fontSize;
   text->SetColor({1, 1, 1, 1});
+  // The outline and drop shadow of the game's own labels.
+  text->OutlineWidth = 3.8f;
+  text->OutlineColor = {0.078f, 0.102f, 0.133f, 1};
+  text->ShadowOffset = {0, 3.4f};
+  text->ShadowColor = {0, 0, 0, 0.44f};
   text->SetRaycastTarget(false);
   return *text;
+}
+
+/// A picture that only shows: touches pass through it to the backdrop.
+dusk::Image& Picture(dusk::RectTransform& rect, const char* sprite, dusk::ImageType type = dusk::ImageType::Simple) {
+  auto* image = rect.Owner().AddComponent<dusk::Image>();
+  image->SetSprite(sprite);
+  image->Type = type;
+  image->PreserveAspect = type == dusk::ImageType::Simple;
+  image->SetRaycastTarget(false);
+  return *image;
 }
 
 }  // namespace
@@ -42,16 +57,28 @@ void AdCardView::Build(BuiltinAdProvider& provider) {
   auto* canvas = panel.AddComponent<dusk::Canvas>();
   canvas->SortingOrder = kSortingOrder;
   // The backdrop covers the screen and is a raycast target: no touch reaches the game below while the card shows.
+  // The stand-in video plays the game's own title card over the dusk skyline of the menu's art.
   auto* backdrop = Node("Backdrop", panel, {0, 0}, {1, 1}).Owner().AddComponent<dusk::Image>();
-  backdrop->SetColor({0.05f, 0.06f, 0.08f, 1});
-  // The stand-in video plays the game's own title card.
-  dusk::Text& title = Label(panel, "Title", {0.05f, 0.55f}, {0.95f, 0.68f}, 136);
+  backdrop->SetSprite("Sprites/UI/Backdrop");
+  Picture(Node("Shade", panel, {0, 0}, {1, 1}), "Sprites/UI/MenuShade").PreserveAspect = false;
+  Picture(Node("Rays", panel, {0.5f, 0.66f}, {0.5f, 0.66f}, {980, 980}), "Sprites/UI/Rays")
+      .SetColor({1, 0.85f, 0.55f, 0.55f});
+  dusk::Text& title = Label(panel, "Title", {0.05f, 0.6f}, {0.95f, 0.72f}, 136);
   title.SetText("DUSKLINE");
   title.SetColor({1.0f, 0.824f, 0.369f, 1});
   title.OutlineWidth = 11;
   title.OutlineColor = {0.169f, 0.071f, 0, 1};
-  tip_ = &Label(panel, "Tip", {0.1f, 0.4f}, {0.9f, 0.52f}, 56);
-  countdown_ = &Label(panel, "Countdown", {0.1f, 0.25f}, {0.9f, 0.32f}, 72);
+  // The tip on the game's slate panel, under a zombie's head.
+  dusk::RectTransform& card = Node("Card", panel, {0.07f, 0.38f}, {0.93f, 0.55f});
+  Picture(card, "Sprites/UI/Panel", dusk::ImageType::Sliced);
+  Picture(Node("Badge", card.Owner(), {0.5f, 1}, {0.5f, 1}, {132, 132}), "Sprites/UI/Skull");
+  tip_ = &Label(card.Owner(), "Tip", {0.06f, 0.12f}, {0.94f, 0.78f}, 56);
+  // The seconds left on a green pill, the colour of every video reward, behind the camera icon.
+  dusk::RectTransform& pill = Node("Timer", panel, {0.5f, 0.26f}, {0.5f, 0.26f}, {300, 140});
+  Picture(pill, "Sprites/UI/ButtonGreen", dusk::ImageType::Sliced);
+  Picture(Node("Icon", pill.Owner(), {0.3f, 0.54f}, {0.3f, 0.54f}, {88, 88}), "Sprites/UI/Video");
+  countdown_ = &Label(pill.Owner(), "Countdown", {0.52f, 0.1f}, {0.92f, 0.96f}, 76);
+  countdown_->OutlineColor = {0.051f, 0.2f, 0.071f, 1};
   dusk::RectTransform& closeRect = Node("Close", panel, {0.9f, 0.95f}, {0.9f, 0.95f}, {140, 140});
   // The game's own round close button, so the card's way out reads like every panel's.
   auto* closeImage = closeRect.Owner().AddComponent<dusk::Image>();

@@ -254,6 +254,22 @@ TEST_F(HudPanelTest, TheInUseFrameFollowsTheSlotInHandAlsoAfterTheSlotWasReset) 
   EXPECT_FALSE(lit.ActiveSelf()) << "the super-fire slot's frame goes out too";
 }
 
+// An owned slot that this battle leaves without a gun (the sniper's map) shows no count; a gun in it shows its own.
+TEST_F(HudPanelTest, AnOwnedSlotWithoutAGunHidesItsCount) {
+  Arm();
+  AmmoBar* empty = hud->WeaponAmmoBar(2);
+  dusk::Text* count = w.Create("Ammo", &empty->GetTransform()).AddComponent<dusk::Text>();
+  empty->TextAmmo = count;
+  empty->Init();
+  Frames(1);
+  EXPECT_FALSE(count->Owner().ActiveSelf()) << count->GetText();
+  empty->Motor = player.motor;
+  empty->Target = second;
+  Frames(1);
+  EXPECT_TRUE(count->Owner().ActiveSelf());
+  EXPECT_EQ(count->GetText(), AmmoBar::AmmoText(second->LoadedBulletsLeft(), second->MagazineSize));
+}
+
 TEST(HudTextsTest, AmmoAndGrenadeCounts) {
   EXPECT_EQ(AmmoBar::AmmoText(7, 30),
             "<color=#ffffff><size=36>7</size></color><color=#b9b9b9><size=28>/30</size></color>");
