@@ -51,9 +51,9 @@ def hornet():
                      # a rail along the top.
                      box("end cap", [0.045, 0.052, 0.012], [0, 0.024, -0.052], "metalDark"),
                      box("end cap band", [0.046, 0.01, 0.008], [0, 0.044, -0.055], "hornet"),
-                     lathe("bolt face", [0, 0.024, -0.0585], [[0, 0], [0.0085, 0]], "metal", 12),
-                     lathe("bolt face rim", [0, 0.024, -0.0587], [[0.0072, 0], [0.0085, 0]], "bodyDark", 12),
-                     lathe("firing pin", [0, 0.024, -0.0589], [[0, 0], [0.0018, 0]], "bore", 6),
+                     # The firing pin's dark hole in its middle makes the face a bolt's, not a grey plug.
+                     lathe("bolt face", [0, 0.024, -0.0585], [[0, 0], [0.0085, 0]], "metal", 8),
+                     lathe("firing pin", [0, 0.024, -0.0589], [[0, 0], [0.003, 0]], "bore", 4),
                      box("stock hinge", [0.05, 0.012, 0.014], [0, 0.03, -0.046], "metalDark"),
                      box("top rail", [0.022, 0.008, 0.17], [0, 0.06, 0.06], "bodyDark"),
                      box("stock pad", [0.01, 0.036, 0.024], [0.027, 0.012, 0.126], "hornetDark"),

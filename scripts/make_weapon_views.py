@@ -226,12 +226,11 @@ def red_dot(at, color="body"):
     the fight: a bright metal rim round a tinted glass with a glint, and the red dot showing through it, where a dark
     glass read as a black ball and a flat cap as a grey plug."""
     x, y, z = at
-    # Twelve sides round the rear end: it is the nearest round thing on screen, where eight read as an octagon.
     return [
         box("dot mount", [0.024, 0.012, 0.05], [x, y + 0.006, z], "metalDark"),
-        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 12),
-        lathe("dot rim", [x, y + 0.03, z - 0.0286], [[0.0145, 0], [0.0195, 0]], "metal", 12),
-        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#4d7a94", 12),
+        rod("dot tube", [x, y + 0.03, z - 0.028], [x, y + 0.03, z + 0.03], 0.019, color, 8),
+        lathe("dot rim", [x, y + 0.03, z - 0.0286], [[0.0145, 0], [0.0195, 0]], "metal", 8),
+        lathe("dot glass rear", [x, y + 0.03, z - 0.0285], [[0, 0], [0.015, 0]], "#4d7a94", 8),
         lathe("dot seen", [x, y + 0.03, z - 0.0288], [[0, 0], [0.0022, 0]], "#ff4040", 4, shade=False,
               material="Glow"),
         lathe("dot glint", [x - 0.006, y + 0.037, z - 0.029], [[0, 0], [0.0032, 0]], "#9cc2da", 4, shade=False),
