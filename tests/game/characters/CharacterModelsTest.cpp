@@ -29,6 +29,11 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     float depth;         ///< Front to back, m: within the capsule.
   };
   std::vector<Case> cases = {{"Models/Characters/Player", false, 800u, 0.64f}};
+  // The survivors wear their own clothes and headwear on the player's body, and stay within its budget and capsule.
+  std::vector<std::string> survivors;
+  for (const char* survivor : {"Nurse", "Mechanic", "Marksman", "Cook", "Firefighter", "Scientist"})
+    survivors.push_back(std::string("Models/Characters/Survivor_") + survivor);
+  for (const std::string& survivor : survivors) cases.push_back({survivor.c_str(), false, 800u, 0.64f});
   std::vector<std::string> zombies;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models/Zombies"))
     zombies.push_back("Models/Zombies/" + entry.path().stem().string());
@@ -37,7 +42,7 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     const bool boss = zombie.find("/Boss_") != std::string::npos;
     cases.push_back({zombie.c_str(), true, boss ? 1000u : 800u, boss ? 1.1f : 0.64f});
   }
-  EXPECT_GE(cases.size(), 21u) << "the player and every zombie look";
+  EXPECT_GE(cases.size(), 27u) << "the player, the survivors and every zombie look";
   for (Case c : cases) {
     SCOPED_TRACE(c.path);
     ModelLoader loader;
