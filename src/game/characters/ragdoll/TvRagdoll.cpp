@@ -572,9 +572,9 @@ void TvRagdoll::ApplyBlend() {
                            dusk::Normalize(glm::mix(_blendFrom[i].rotation, to, w)));
   }
   // Turning from one pose to the other, a limb may swing down through the ground the body lies on, and its drive
-  // would press it in: the skeleton is lifted out as far as its lowest bone went under. Half a metre at most: a
-  // body rolling over from its side onto its back, or a forearm swung down past its elbow, reaches that far under
-  // about the hips, and a lift held to a tenth of it left the drives to press the limb through the ground.
+  // would press it in: the skeleton is lifted out as far as its lowest bone went under. Half a metre at most: in
+  // crowds knocked down together the turning limbs went 0.3 to 0.5 m under, and a lift held to a tenth of a metre
+  // left the drives to press them through the ground.
   const dusk::Transform* top = _boneCopies.front().sklTransFrom.Get();
   const dusk::Transform* frame = top ? top->Parent() : nullptr;
   if (frame) {
