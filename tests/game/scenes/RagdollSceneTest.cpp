@@ -384,6 +384,55 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// Crowds knocked down in a heap, laid out from a seed: three to five walkers within two metres of one another, a crate
+// among them or not, the grenade in front. Rising from however they lie, none is pressed more than 8 cm further into
+// the ground than it lay, nor pulled apart. Over forty such layouts the worst went 5.8 cm further; these five are
+// ones where a limb once swept through the ground as the body rose (8 to 16 cm further under).
+class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps, ::testing::Values(1u, 15u, 31u, 34u, 38u));
+
+TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
+  uint32_t seed = GetParam();
+  auto random = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+  };
+  const int count = 3 + static_cast<int>(random() * 3);
+  const bool crate = random() < 0.5f;
+  Actor& player = SpawnPlayer({1023});
+  std::vector<Actor*> walkers;
+  for (int i = 0; i < count; ++i) walkers.push_back(&Risen(kWalker, {random() * 2 - 1, 0, 12 + random() * 1.6f}));
+  for (Actor* walker : walkers) NoteRest(*walker);
+  if (crate) {
+    dusk::SceneObject& box = dusk::World::Get().Create("Crate");
+    box.GetTransform().SetPosition({random() * 2 - 1, 0.4f, 13.8f});
+    box.AddComponent<dusk::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+  }
+  Blast(player, {random() - 0.5f, 0.3f, 11.8f}, 1);
+  // By walker: its lowest part as it began to get up, and then while it got up; the fall is not watched here.
+  std::vector<float> lay(count, 1), rising(count, 1), stretch(count, 0);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int i = 0; i < count; ++i) {
+          Actor& walker = *walkers[i];
+          if (!walker.GetComponent<TvRagdoll>()->IsRagdolled()) continue;
+          if (walker.state != ActorState::GetUp) continue;
+          stretch[i] = std::max(stretch[i], Stretch(walker));
+          if (lay[i] > 0.5f) lay[i] = Lowest(walker);
+          rising[i] = std::min(rising[i], Lowest(walker));
+        }
+        return std::ranges::all_of(walkers, [](const Actor* w) { return w->state == ActorState::Walk; });
+      },
+      14))
+      << "every walker gets up and walks";
+  for (int i = 0; i < count; ++i) {
+    EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
+    EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
+  }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(RagdollScene, ABodyKnockedDownWhileItMovesFallsOnWithItsSpeed) {
   SpawnPlayer({1023});
   Actor& zombie = Risen(kWalker, {0, 0, 12});

@@ -21,7 +21,9 @@ constexpr float kMinDrift = 0.001f;         // m the hips may drift before the c
 constexpr float kStandingPoseError = 0.3f;  // m: below it a reconnected body simply stands
 constexpr float kFloorProbe = 50;           // m below the hips
 constexpr size_t kRayHits = 256;
-constexpr float kLyingBlend = 0.5f;  // s from the lying body's pose into the get-up animation
+// s from the lying body's pose into the get-up animation. Over half a second the limbs swept toward the animation's
+// pose at 3 to 5 m/s, a forearm's width and more every physics step, and drove through the ground where it met them.
+constexpr float kLyingBlend = 1.0f;
 
 /// Moves the character object while its rig's root keeps its world pose.
 void MoveKeepingRig(dusk::Transform& character, dusk::Transform& hips, dusk::Vec3 position, dusk::Quat rotation) {

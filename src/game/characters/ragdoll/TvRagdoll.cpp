@@ -22,7 +22,7 @@ constexpr float kMaxAngularVelocity = 360;  // rad/s a released limb may spin at
 constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving faster has jumped, not moved
 constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 constexpr float kBlendClearance = 0.03f;    // m (at scale 1) a blended bone keeps above the ground
-constexpr float kBlendLift = 0.1f;          // m (at scale 1) the blend lifts a skeleton at most
+constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a skeleton at most
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -572,7 +572,9 @@ void TvRagdoll::ApplyBlend() {
                            dusk::Normalize(glm::mix(_blendFrom[i].rotation, to, w)));
   }
   // Turning from one pose to the other, a limb may swing down through the ground the body lies on, and its drive
-  // would press it in: the skeleton is lifted out as far as its lowest bone went under, a little at most.
+  // would press it in: the skeleton is lifted out as far as its lowest bone went under. Half a metre at most: in
+  // crowds knocked down together the turning limbs went 0.3 to 0.5 m under, and a lift held to a tenth of a metre
+  // left the drives to press them through the ground.
   const dusk::Transform* top = _boneCopies.front().sklTransFrom.Get();
   const dusk::Transform* frame = top ? top->Parent() : nullptr;
   if (frame) {
