@@ -11,6 +11,7 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/WeaponDescription.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameRandom.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BaseMelee.h"
@@ -89,6 +90,11 @@ void CharacterMotor::OnHit(const Hit& incoming) {
     }
     DropGrenade();
   }
+
+  // A rigged body plays no get-hit animation: its rig takes the push where the hit landed, and falls if it leans
+  // too far (a blast has knocked it down already).
+  if (TvRagdoll* rig = ragdoll.Get(); rig && IsRagdollMotor && !hit.IsExplosion && hit.Pow > 0 && actor->IsAlive())
+    rig->Strike(hit.Position, -hit.Normal * hit.Pow * actor->ForceScale);
 
   // 7: hit reaction.
   const float now = dusk::GameTime().sceneTime;

@@ -151,11 +151,60 @@ void TvRagdoll::SetKinematik(bool value) {
 
 void TvRagdoll::Carry() {
   if (!_isConnected) return;
+  _isStruck = false;
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
   PlaceOnSkeleton();
   SetInWorld(false);
+}
+
+void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
+  if (!_isConnected) return;
+  if (_isCarried) {
+    SetKinematik(false);
+    AimDrives();
+  }
+  if (_isKinematic) return;
+  _isStruck = true;
+  _struckAt = dusk::GameTime().time;
+  // The limb struck: the shot met the capsule (or the head's hit box) around it.
+  dusk::RigidBody* struck = nullptr;
+  float nearest = dusk::kInfinity;
+  auto consider = [&](const FollowingLimb& limb) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!body) return;
+    std::vector<dusk::Collider*> colliders;
+    body->Owner().GetComponents(colliders);
+    for (const dusk::Collider* c : colliders)
+      if (!c->IsTrigger())
+        if (const float d = dusk::Distance(c->ClosestPoint(point), point); d < nearest) {
+          nearest = d;
+          struck = body;
+        }
+  };
+  consider(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) consider(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) consider(limb);
+  if (!struck) return;
+  // Off its centre of mass the push turns the limb as well.
+  struck->AddForce(force);
+  struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), force));
+}
+
+float TvRagdoll::SinceStruck() const { return dusk::GameTime().time - _struckAt; }
+
+float TvRagdoll::LargestOffset() const {
+  float largest = 0;
+  auto measure = [&largest](const FollowingLimb& limb) {
+    const dusk::Transform* rig = limb.ragEndTrans.Get();
+    const dusk::Transform* animated = limb.sklEndTrans.Get();
+    if (rig && animated) largest = std::max(largest, dusk::Distance(rig->Position(), animated->Position()));
+  };
+  measure(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) measure(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) measure(limb);
+  return largest;
 }
 
 void TvRagdoll::SetInWorld(bool value) {
@@ -611,6 +660,17 @@ void TvRagdoll::AimRootAtSkeleton() {
       joint->SetTarget(animated->Position(), animated->Rotation());
 }
 
+void TvRagdoll::AimDrives() {
+  AimRootAtSkeleton();
+  for (FollowingLimb& limb : _followingLimbs) {
+    dusk::DriveJoint* joint = limb.joint.Get();
+    const dusk::Transform* begin = limb.sklBeginTrans.Get();
+    const dusk::Transform* end = limb.sklEndTrans.Get();
+    if (!joint || !begin || !end) continue;
+    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
+  }
+}
+
 void TvRagdoll::OnFixedUpdate() {
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
@@ -637,14 +697,7 @@ void TvRagdoll::OnLateUpdate() {
       rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
   }
 
-  AimRootAtSkeleton();
-  for (FollowingLimb& limb : _followingLimbs) {
-    dusk::DriveJoint* joint = limb.joint.Get();
-    const dusk::Transform* begin = limb.sklBeginTrans.Get();
-    const dusk::Transform* end = limb.sklEndTrans.Get();
-    if (!joint || !begin || !end) continue;
-    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
-  }
+  AimDrives();
 
   // While the springs fade back in (getting up), the animation's own change would press a lying body into the
   // ground that its drives cannot yet lift out: the springs alone raise it then.
