@@ -160,14 +160,19 @@ void TvRagdoll::Carry() {
 }
 
 void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
-  if (!_isConnected) return;
-  if (_isCarried) {
-    SetKinematik(false);
-    AimDrives();
-  }
-  if (_isKinematic) return;
+  if (!_isConnected || (_isKinematic && !_isCarried)) return;
   _isStruck = true;
   _struckAt = dusk::GameTime().time;
+  // A carried rig comes back into the physics before the next step, not amid the queries of this frame (a second
+  // pellet of the same shot would find bodies the step's own trees do not hold yet); its push waits for it.
+  if (_isCarried) {
+    _pushes.push_back({point, force});
+    return;
+  }
+  Push(point, force);
+}
+
+void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
   // The limb struck: the shot met the capsule (or the head's hit box) around it.
   dusk::RigidBody* struck = nullptr;
   float nearest = dusk::kInfinity;
@@ -672,6 +677,16 @@ void TvRagdoll::AimDrives() {
 }
 
 void TvRagdoll::OnFixedUpdate() {
+  if (!_pushes.empty()) {
+    if (_isCarried && _isConnected) {
+      SetKinematik(false);
+      AimDrives();
+    }
+    const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> pushes = std::move(_pushes);
+    _pushes.clear();
+    if (_isConnected && !_isKinematic)
+      for (const auto& [point, force] : pushes) Push(point, force);
+  }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -145,6 +146,8 @@ class TvRagdoll final : public BatchBehaviour {
   /// at the rest pose.
   void SetInWorld(bool value);
   void UpdateSpring();
+  /// The body nearest the point takes the push there.
+  void Push(dusk::Vec3 point, dusk::Vec3 force);
   void ApplyVelocity(FollowingLimb& limb) const;
   /// Takes the animated bone's change since the last frame; `move` false only records it.
   void FollowLimb(FollowingLimb& limb, bool local, bool move);
@@ -169,7 +172,8 @@ class TvRagdoll final : public BatchBehaviour {
   bool _isCarried = false;
   bool _outOfWorld = false;
   bool _isStruck = false;
-  float _struckAt = 0;  ///< Game time of the last strike.
+  float _struckAt = 0;                                     ///< Game time of the last strike.
+  std::vector<std::pair<dusk::Vec3, dusk::Vec3>> _pushes;  ///< Points and forces waiting for the rig to be let go.
   float _springRate = 1;
 };
 
