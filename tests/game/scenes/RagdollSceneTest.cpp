@@ -41,6 +41,7 @@ constexpr int kWalker = 201;
 constexpr int kGunner = 205;
 constexpr int kButcher = 301;
 constexpr int kGrenade = 1091;
+constexpr int kPistol = 1001;
 
 /// What a strip of frames of one body would show: joints pulled apart, bodies below the ground, limbs shaking.
 struct Strip {
@@ -811,6 +812,87 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   Frames(1, 1.0f / 60);
   EXPECT_EQ(zombie.state, ActorState::GetUp) << "back in the world, it gets up";
   EXPECT_TRUE(rig.IsConnected());
+}
+
+// A pistol round hands the standing rig to the physics, the limb it struck taking its push: the limb moves, the
+// body stays up, and once it is back on its animated pose the animation carries it again.
+TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarriedAgain) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;  // the shot pushes, it does not kill
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  NoteRest(zombie);
+  ASSERT_TRUE(rig.IsCarried());
+  // Into the chest from the player's eyes, as the pistol's ray delivers it, its push the shot's own.
+  const dusk::Transform* chest = MotorOf(zombie).GetBone(dusk::HumanBone::Chest);
+  ASSERT_TRUE(chest);
+  const dusk::Vec3 normal =
+      dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+  Hit shot;
+  shot.Attacker = &player.Owner();
+  shot.Target = &zombie.Owner();
+  shot.Type = HitType::Pistol;
+  shot.Position = chest->Position() + normal * 0.15f;  // on the capsule
+  shot.Normal = normal;
+  shot.Pow = 5;
+  shot.Damage = 1;
+  zombie.Owner().SendMessage("OnHit", shot);
+  Frames(1, 1.0f / 60);  // let go before the next physics step
+  EXPECT_FALSE(rig.IsCarried()) << "struck, the rig is in the physics";
+  // To be measured again with the push waiting for the step: a frame on, the drives have already turned the chest.
+  EXPECT_TRUE(rig.IsStruck());
+  float stretch = 0, took = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        took += 1.0f / 60;
+        stretch = std::max(stretch, Stretch(zombie));
+        return rig.IsCarried();
+      },
+      1.2f))
+      << "it settles and is carried again";
+  EXPECT_GT(took, 0.2f) << "not before the push has played out";
+  EXPECT_NE(zombie.state, ActorState::Faint) << "it stays up";
+  EXPECT_LT(stretch, 0.02f) << "in one piece";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Struck again and again, wherever the shots land, the rig holds together and stands; between bursts it is carried.
+TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  NoteRest(zombie);
+  const dusk::HumanBone bones[] = {dusk::HumanBone::Chest, dusk::HumanBone::Head, dusk::HumanBone::LeftLowerArm,
+                                   dusk::HumanBone::RightUpperLeg, dusk::HumanBone::Hips};
+  float stretch = 0;
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int i = 0; i < 20; ++i) {
+      dusk::Transform* bone = MotorOf(zombie).GetBone(bones[i % std::size(bones)]);
+      ASSERT_TRUE(bone);
+      Hit shot;
+      shot.Attacker = &player.Owner();
+      shot.Target = &zombie.Owner();
+      shot.Type = HitType::Pistol;
+      shot.Normal = dusk::Normalize(dusk::Vec3(i % 2 ? 0.3f : -0.3f, 0.1f, -1));
+      shot.Position = bone->Position() + shot.Normal * 0.1f;
+      shot.Pow = 5;
+      shot.Damage = 1;
+      zombie.Owner().SendMessage("OnHit", shot);
+      Frames(6, 1.0f / 60);  // ten shots a second
+      stretch = std::max(stretch, Stretch(zombie));
+    }
+    EXPECT_NE(zombie.state, ActorState::Faint);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          stretch = std::max(stretch, Stretch(zombie));
+          return rig.IsCarried();
+        },
+        1.5f))
+        << "carried again after burst " << burst;
+  }
+  EXPECT_LT(stretch, 0.02f) << "no limb pulled from its place";
+  EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 // The ground's tilt is a world rotation: a foot on a slope lies along it whichever way the body faces, its sole

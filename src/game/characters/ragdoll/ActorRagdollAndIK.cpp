@@ -23,6 +23,11 @@ constexpr float kGroundProbeAbove = 0.5f;  // m above the character's feet
 constexpr float kGroundProbeLength = 0.75f;
 constexpr float kFootProbeAbove = 1;  // m above the character's feet
 constexpr float kCrawlingFaintFactor = 2;
+constexpr float kStruckLeastSimulated = 0.25f;  // s a struck rig stays in the physics, however little it moved
+// Settled: the hips and the head back on their animated bones, and no limb still flung out. A limb on its weak
+// drive lags its swinging bone by up to 7 cm (measured on the walker's arm), which the animation then takes up.
+constexpr float kSettledPoseError = 0.03f;  // m
+constexpr float kSettledOffset = 0.1f;      // m, of any body from its animated bone
 
 bool Finite(dusk::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -101,6 +106,11 @@ void ActorRagdollAndIK::OnLateUpdate() {
         a->ToState(ActorState::Walk);
         StrikeCapsule(true);
         // On its feet again, the animation carries it until the next blow.
+        ragdoll->Carry();
+      } else if (ragdoll->IsStruck() && balancer->IsStanding && a->state != ActorState::GetUp &&
+                 ragdoll->SinceStruck() >= kStruckLeastSimulated && balancer->PoseError() < kSettledPoseError &&
+                 ragdoll->LargestOffset() < kSettledOffset) {
+        // A shot that did not knock it down: back on its animated pose, the animation carries it again.
         ragdoll->Carry();
       }
     } else if (!alive) {

@@ -153,11 +153,65 @@ void TvRagdoll::SetKinematik(bool value) {
 
 void TvRagdoll::Carry() {
   if (!_isConnected) return;
+  _isStruck = false;
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
   PlaceOnSkeleton();
   SetInWorld(false);
+}
+
+void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
+  if (!_isConnected || (_isKinematic && !_isCarried)) return;
+  _isStruck = true;
+  _struckAt = dusk::GameTime().time;
+  // A carried rig comes back into the physics before the next step, not amid the queries of this frame (a second
+  // pellet of the same shot would find bodies the step's own trees do not hold yet); its push waits for it.
+  if (_isCarried) {
+    _pushes.push_back({point, force});
+    return;
+  }
+  Push(point, force);
+}
+
+void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
+  // The limb struck: the shot met the capsule (or the head's hit box) around it.
+  dusk::RigidBody* struck = nullptr;
+  float nearest = dusk::kInfinity;
+  auto consider = [&](const FollowingLimb& limb) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!body) return;
+    std::vector<dusk::Collider*> colliders;
+    body->Owner().GetComponents(colliders);
+    for (const dusk::Collider* c : colliders)
+      if (!c->IsTrigger())
+        if (const float d = dusk::Distance(c->ClosestPoint(point), point); d < nearest) {
+          nearest = d;
+          struck = body;
+        }
+  };
+  consider(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) consider(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) consider(limb);
+  if (!struck) return;
+  // Off its centre of mass the push turns the limb as well.
+  struck->AddForce(force);
+  struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), force));
+}
+
+float TvRagdoll::SinceStruck() const { return dusk::GameTime().time - _struckAt; }
+
+float TvRagdoll::LargestOffset() const {
+  float largest = 0;
+  auto measure = [&largest](const FollowingLimb& limb) {
+    const dusk::Transform* rig = limb.ragEndTrans.Get();
+    const dusk::Transform* animated = limb.sklEndTrans.Get();
+    if (rig && animated) largest = std::max(largest, dusk::Distance(rig->Position(), animated->Position()));
+  };
+  measure(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) measure(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) measure(limb);
+  return largest;
 }
 
 void TvRagdoll::SetInWorld(bool value) {
@@ -671,7 +725,28 @@ void TvRagdoll::AimRootAtSkeleton() {
       joint->SetTarget(animated->Position(), animated->Rotation());
 }
 
+void TvRagdoll::AimDrives() {
+  AimRootAtSkeleton();
+  for (FollowingLimb& limb : _followingLimbs) {
+    dusk::DriveJoint* joint = limb.joint.Get();
+    const dusk::Transform* begin = limb.sklBeginTrans.Get();
+    const dusk::Transform* end = limb.sklEndTrans.Get();
+    if (!joint || !begin || !end) continue;
+    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
+  }
+}
+
 void TvRagdoll::OnFixedUpdate() {
+  if (!_pushes.empty()) {
+    if (_isCarried && _isConnected) {
+      SetKinematik(false);
+      AimDrives();
+    }
+    const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> pushes = std::move(_pushes);
+    _pushes.clear();
+    if (_isConnected && !_isKinematic)
+      for (const auto& [point, force] : pushes) Push(point, force);
+  }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
@@ -703,14 +778,7 @@ void TvRagdoll::OnLateUpdate() {
       rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
   }
 
-  AimRootAtSkeleton();
-  for (FollowingLimb& limb : _followingLimbs) {
-    dusk::DriveJoint* joint = limb.joint.Get();
-    const dusk::Transform* begin = limb.sklBeginTrans.Get();
-    const dusk::Transform* end = limb.sklEndTrans.Get();
-    if (!joint || !begin || !end) continue;
-    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
-  }
+  AimDrives();
 
   // While the springs fade back in (getting up), the animation's own change would press a lying body into the
   // ground that its drives cannot yet lift out: the springs alone raise it then.
