@@ -42,6 +42,8 @@ constexpr int kGunner = 205;
 constexpr int kButcher = 301;
 constexpr int kGrenade = 1091;
 constexpr int kPistol = 1001;
+constexpr float kPistolPush = 5;     // a gun's ray round
+constexpr float kSniperPush = 2000;  // the sniper round's
 
 /// What a strip of frames of one body would show: joints pulled apart, bodies below the ground, limbs shaking.
 struct Strip {
@@ -170,6 +172,24 @@ class RagdollScene : public SceneFixture {
     shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
     shot.Pow = 5;
     shot.Damage = HealthOf(body).Health * 2 + 1;
+    body.Owner().SendMessage("OnHit", shot);
+  }
+
+  /// A round from the player's eyes into the chest, met on its capsule, with the round's push and a scratch of
+  /// damage.
+  static void ShootChest(Actor& player, Actor& body, float pow) {
+    const dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
+    ASSERT_TRUE(chest);
+    const dusk::Vec3 normal =
+        dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+    Hit shot;
+    shot.Attacker = &player.Owner();
+    shot.Target = &body.Owner();
+    shot.Type = HitType::Pistol;
+    shot.Position = chest->Position() + normal * 0.15f;
+    shot.Normal = normal;
+    shot.Pow = pow;
+    shot.Damage = 1;
     body.Owner().SendMessage("OnHit", shot);
   }
 
@@ -814,45 +834,62 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   EXPECT_TRUE(rig.IsConnected());
 }
 
-// A pistol round hands the standing rig to the physics, the limb it struck taking its push: the limb moves, the
-// body stays up, and once it is back on its animated pose the animation carries it again.
+// A pistol round hands the standing rig to the physics, the limb it struck taking its push: the chest moves, the
+// body stays up, and once it is back on its animated pose the animation carries it again within a second.
 TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarriedAgain) {
-  Actor& player = SpawnPlayer({1023});
+  Actor& player = SpawnPlayer({kPistol});
   Actor& zombie = Risen(kWalker, {0, 0, 12});
   HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;  // the shot pushes, it does not kill
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   NoteRest(zombie);
   ASSERT_TRUE(rig.IsCarried());
-  // Into the chest from the player's eyes, as the pistol's ray delivers it, its push the shot's own.
-  const dusk::Transform* chest = MotorOf(zombie).GetBone(dusk::HumanBone::Chest);
+  const dusk::RigidBody* chest = nullptr;
+  for (const dusk::RigidBody* body : Bodies(zombie))
+    if (body->Owner().Name() == "Chest") chest = body;
   ASSERT_TRUE(chest);
-  const dusk::Vec3 normal =
-      dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
-  Hit shot;
-  shot.Attacker = &player.Owner();
-  shot.Target = &zombie.Owner();
-  shot.Type = HitType::Pistol;
-  shot.Position = chest->Position() + normal * 0.15f;  // on the capsule
-  shot.Normal = normal;
-  shot.Pow = 5;
-  shot.Damage = 1;
-  zombie.Owner().SendMessage("OnHit", shot);
+  ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);  // let go before the next physics step
   EXPECT_FALSE(rig.IsCarried()) << "struck, the rig is in the physics";
-  // To be measured again with the push waiting for the step: a frame on, the drives have already turned the chest.
   EXPECT_TRUE(rig.IsStruck());
-  float stretch = 0, took = 0;
+  float stretch = 0, took = 0, moved = 0;
   EXPECT_TRUE(RunUntil(
       [&] {
         took += 1.0f / 60;
         stretch = std::max(stretch, Stretch(zombie));
+        if (!rig.IsCarried()) moved = std::max(moved, dusk::Length(Offsets(zombie).at(chest)));
         return rig.IsCarried();
       },
-      1.2f))
+      1))
       << "it settles and is carried again";
   EXPECT_GT(took, 0.2f) << "not before the push has played out";
+  EXPECT_GT(moved, 0.0005f) << "the chest took the push";
+  EXPECT_LT(moved, 0.03f) << "a pistol round only nudges it";
   EXPECT_NE(zombie.state, ActorState::Faint) << "it stays up";
   EXPECT_LT(stretch, 0.02f) << "in one piece";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A sniper round's push lets the struck walker's drives go for a moment: its chest thrown back, it leans past its
+// balance and falls, lies, gets up and is carried again. Held by its drives it only bent 0.24 m from its pose.
+TEST_F(RagdollScene, ASniperRoundKnocksTheWalkerDownAndItGetsUp) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  NoteRest(zombie);
+  ShootChest(player, zombie, kSniperPush);
+  Strip fall;
+  ASSERT_TRUE(Watching(
+      zombie, fall, [&] { return zombie.state == ActorState::Faint; }, 1))
+      << "knocked down";
+  EXPECT_FALSE(rig.IsConnected());
+  EXPECT_EQ(rig.SpringRate(), 1.0f) << "its drives whole again for when it stands";
+  ASSERT_TRUE(Watching(
+      zombie, fall, [&] { return zombie.state == ActorState::Walk; }, 12))
+      << "it gets up";
+  EXPECT_TRUE(rig.IsCarried());
+  EXPECT_LT(fall.stretch, 0.1f) << "the fall does not pull it apart";
+  EXPECT_GT(fall.lowest, -0.08f);
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
@@ -876,7 +913,7 @@ TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
       shot.Type = HitType::Pistol;
       shot.Normal = dusk::Normalize(dusk::Vec3(i % 2 ? 0.3f : -0.3f, 0.1f, -1));
       shot.Position = bone->Position() + shot.Normal * 0.1f;
-      shot.Pow = 5;
+      shot.Pow = kPistolPush;
       shot.Damage = 1;
       zombie.Owner().SendMessage("OnHit", shot);
       Frames(6, 1.0f / 60);  // ten shots a second

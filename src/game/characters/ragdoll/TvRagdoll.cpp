@@ -23,6 +23,10 @@ constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving fast
 constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 constexpr float kBlendClearance = 0.03f;    // m (at scale 1) a blended bone keeps above the ground
 constexpr float kBlendLift = 0.1f;          // m (at scale 1) the blend lifts a skeleton at most
+// A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
+// drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
+// knocks it over; a pistol round's few mm/s are gone before the next step.
+constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -154,6 +158,7 @@ void TvRagdoll::SetKinematik(bool value) {
 void TvRagdoll::Carry() {
   if (!_isConnected) return;
   _isStruck = false;
+  StandFirm();
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
@@ -163,6 +168,8 @@ void TvRagdoll::Carry() {
 
 void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
   if (!_isConnected || (_isKinematic && !_isCarried)) return;
+  // Only a body on its feet gives way: getting up, the springs are the get-up's to fade in.
+  _staggers = _isCarried || _isStruck;
   _isStruck = true;
   _struckAt = dusk::GameTime().time;
   // A carried rig comes back into the physics before the next step, not amid the queries of this frame (a second
@@ -197,6 +204,25 @@ void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
   // Off its centre of mass the push turns the limb as well.
   struck->AddForce(force);
   struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), force));
+  if (!_staggers) return;
+  float mass = 0;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (const dusk::Transform* bone = ref.Get())
+      if (const auto* body = bone->Owner().GetComponent<dusk::RigidBody>(); body && !body->IsKinematic())
+        mass += body->Mass();
+  if (mass <= 0) return;
+  // The push lasts one step: what it gives the rig as a whole is how long its drives let go.
+  const float speed = dusk::Length(force) * dusk::GameTime().deltaTime / mass;
+  const float until = dusk::GameTime().time + speed * kGiveWayPerSpeed;
+  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + dusk::GameTime().deltaTime)) return;
+  _givenWayUntil = until;
+  SetSpringRate(0);
+}
+
+void TvRagdoll::StandFirm() {
+  if (_givenWayUntil <= 0) return;
+  _givenWayUntil = 0;
+  SetSpringRate(1);
 }
 
 float TvRagdoll::SinceStruck() const { return dusk::GameTime().time - _struckAt; }
@@ -533,6 +559,11 @@ void TvRagdoll::Connect() {
 }
 
 void TvRagdoll::Disconnect() {
+  // Knocked down while its drives had let go: they are whole again for the next time it stands.
+  if (_givenWayUntil > 0) {
+    _givenWayUntil = 0;
+    _springRate = 1;
+  }
   auto release = [this](FollowingLimb& limb, bool attached) {
     dusk::RigidBody* body = limb.ragEndRigid.Get();
     if (body) {
@@ -737,6 +768,7 @@ void TvRagdoll::AimDrives() {
 }
 
 void TvRagdoll::OnFixedUpdate() {
+  if (_givenWayUntil > 0 && dusk::GameTime().time >= _givenWayUntil) StandFirm();
   if (!_pushes.empty()) {
     if (_isCarried && _isConnected) {
       SetKinematik(false);

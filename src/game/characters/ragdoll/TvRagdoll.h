@@ -151,8 +151,11 @@ class TvRagdoll final : public BatchBehaviour {
   /// at the rest pose.
   void SetInWorld(bool value);
   void UpdateSpring();
-  /// The body nearest the point takes the push there.
+  /// The body nearest the point takes the push there; a rig on its feet lets its drives go for a time that grows
+  /// with what the push gives it.
   void Push(dusk::Vec3 point, dusk::Vec3 force);
+  /// The drives hold again.
+  void StandFirm();
   void ApplyVelocity(FollowingLimb& limb) const;
   /// Takes the animated bone's change since the last frame; `move` false only records it.
   void FollowLimb(FollowingLimb& limb, bool local, bool move);
@@ -189,7 +192,9 @@ class TvRagdoll final : public BatchBehaviour {
   bool _isCarried = false;
   bool _outOfWorld = false;
   bool _isStruck = false;
+  bool _staggers = false;                                  ///< The last strike found the rig on its feet.
   float _struckAt = 0;                                     ///< Game time of the last strike.
+  float _givenWayUntil = 0;                                ///< Game time the drives hold again; 0: they hold.
   std::vector<std::pair<dusk::Vec3, dusk::Vec3>> _pushes;  ///< Points and forces waiting for the rig to be let go.
   float _springRate = 1;
 };
