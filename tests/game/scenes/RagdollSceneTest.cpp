@@ -175,6 +175,13 @@ class RagdollScene : public SceneFixture {
     body.Owner().SendMessage("OnHit", shot);
   }
 
+  /// A walker risen and standing 12 m ahead, too tough for a round to kill: rounds push it, they do not lay it down.
+  Actor& ToughWalker() {
+    Actor& zombie = Risen(kWalker, {0, 0, 12});
+    HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+    NoteRest(zombie);
+    return zombie;
+  }
   /// A round from the player's eyes into the chest, met on its capsule, with the round's push and a scratch of
   /// damage.
   static void ShootChest(Actor& player, Actor& body, float pow) {
@@ -838,10 +845,8 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
 // body stays up, and once it is back on its animated pose the animation carries it again within a second.
 TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarriedAgain) {
   Actor& player = SpawnPlayer({kPistol});
-  Actor& zombie = Risen(kWalker, {0, 0, 12});
-  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;  // the shot pushes, it does not kill
+  Actor& zombie = ToughWalker();
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
-  NoteRest(zombie);
   ASSERT_TRUE(rig.IsCarried());
   const dusk::RigidBody* chest = nullptr;
   for (const dusk::RigidBody* body : Bodies(zombie))
@@ -873,10 +878,8 @@ TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarri
 // balance and falls, lies, gets up and is carried again. Held by its drives it only bent 0.24 m from its pose.
 TEST_F(RagdollScene, ASniperRoundKnocksTheWalkerDownAndItGetsUp) {
   Actor& player = SpawnPlayer({kPistol});
-  Actor& zombie = Risen(kWalker, {0, 0, 12});
-  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+  Actor& zombie = ToughWalker();
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
-  NoteRest(zombie);
   ShootChest(player, zombie, kSniperPush);
   Strip fall;
   ASSERT_TRUE(Watching(
@@ -896,10 +899,8 @@ TEST_F(RagdollScene, ASniperRoundKnocksTheWalkerDownAndItGetsUp) {
 // Struck again and again, wherever the shots land, the rig holds together and stands; between bursts it is carried.
 TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
   Actor& player = SpawnPlayer({kPistol});
-  Actor& zombie = Risen(kWalker, {0, 0, 12});
-  HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+  Actor& zombie = ToughWalker();
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
-  NoteRest(zombie);
   const dusk::HumanBone bones[] = {dusk::HumanBone::Chest, dusk::HumanBone::Head, dusk::HumanBone::LeftLowerArm,
                                    dusk::HumanBone::RightUpperLeg, dusk::HumanBone::Hips};
   float stretch = 0;
