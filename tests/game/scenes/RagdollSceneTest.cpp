@@ -933,6 +933,35 @@ TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// A struck rig that is kept from settling (in a crowd, its neighbours shove its limbs) is carried again a second
+// after the blow while it stands, rather than staying in the physics until it dies.
+TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  dusk::RigidBody* arm = nullptr;
+  for (dusk::RigidBody* body : Bodies(zombie))
+    if (body->Owner().Name() == "LeftLowerArm") arm = body;
+  ASSERT_TRUE(arm);
+  ShootChest(player, zombie, kPistolPush);
+  Frames(1, 1.0f / 60);
+  ASSERT_FALSE(rig.IsCarried());
+  float took = 0, shoved = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        took += 1.0f / 60;
+        arm->AddForce(dusk::Vec3(0, 0, 60));
+        shoved = std::max(shoved, rig.LargestOffset());
+        return rig.IsCarried();
+      },
+      1.5f))
+      << "carried again";
+  EXPECT_GT(shoved, 0.1f) << "the arm was held off its bone";
+  EXPECT_GT(took, 0.95f) << "not before the second is up";
+  EXPECT_NE(zombie.state, ActorState::Faint);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 // The ground's tilt is a world rotation: a foot on a slope lies along it whichever way the body faces, its sole
 // the offset above the ground along the normal, and it is held fully once the ground is above the animated foot.
 TEST_F(RagdollScene, AFootOnASlopeLiesAlongItWhicheverWayTheBodyFaces) {

@@ -28,6 +28,10 @@ constexpr float kStruckLeastSimulated = 0.25f;  // s a struck rig stays in the p
 // drive lags its swinging bone by up to 7 cm (measured on the walker's arm), which the animation then takes up.
 constexpr float kSettledPoseError = 0.03f;  // m
 constexpr float kSettledOffset = 0.1f;      // m, of any body from its animated bone
+// Jostled in a crowd a struck rig never settles, and would stay in the physics until it dies: after this long it is
+// carried again if it stands as the get-up counts standing, its hips and head within this of their bones.
+constexpr float kStruckLongestSimulated = 1;  // s
+constexpr float kStandingPoseError = 0.3f;    // m
 
 bool Finite(dusk::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -108,8 +112,9 @@ void ActorRagdollAndIK::OnLateUpdate() {
         // On its feet again, the animation carries it until the next blow.
         ragdoll->Carry();
       } else if (ragdoll->IsStruck() && balancer->IsStanding && a->state != ActorState::GetUp &&
-                 ragdoll->SinceStruck() >= kStruckLeastSimulated && balancer->PoseError() < kSettledPoseError &&
-                 ragdoll->LargestOffset() < kSettledOffset) {
+                 ragdoll->SinceStruck() >= kStruckLeastSimulated &&
+                 ((balancer->PoseError() < kSettledPoseError && ragdoll->LargestOffset() < kSettledOffset) ||
+                  (ragdoll->SinceStruck() >= kStruckLongestSimulated && balancer->PoseError() < kStandingPoseError))) {
         // A shot that did not knock it down: back on its animated pose, the animation carries it again.
         ragdoll->Carry();
       }
