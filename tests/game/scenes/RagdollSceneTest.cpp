@@ -84,6 +84,11 @@ class RagdollScene : public SceneFixture {
     std::erase_if(bodies, [](const dusk::RigidBody* body) { return !body->Owner().GetComponent<BodyPart>(); });
     return bodies;
   }
+  static dusk::RigidBody* BodyNamed(Actor& actor, std::string_view name) {
+    for (dusk::RigidBody* body : Bodies(actor))
+      if (body->Owner().Name() == name) return body;
+    return nullptr;
+  }
   /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb), in
   /// the body's own scale.
   static float Stretch(Actor& actor) {
@@ -848,9 +853,7 @@ TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarri
   Actor& zombie = ToughWalker();
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
   ASSERT_TRUE(rig.IsCarried());
-  const dusk::RigidBody* chest = nullptr;
-  for (const dusk::RigidBody* body : Bodies(zombie))
-    if (body->Owner().Name() == "Chest") chest = body;
+  const dusk::RigidBody* chest = BodyNamed(zombie, "Chest");
   ASSERT_TRUE(chest);
   ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);  // let go before the next physics step
@@ -939,9 +942,7 @@ TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   Actor& player = SpawnPlayer({kPistol});
   Actor& zombie = ToughWalker();
   TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
-  dusk::RigidBody* arm = nullptr;
-  for (dusk::RigidBody* body : Bodies(zombie))
-    if (body->Owner().Name() == "LeftLowerArm") arm = body;
+  dusk::RigidBody* arm = BodyNamed(zombie, "LeftLowerArm");
   ASSERT_TRUE(arm);
   ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);
