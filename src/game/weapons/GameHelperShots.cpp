@@ -115,7 +115,9 @@ void DoShootHit(dusk::Transform& hit, dusk::RigidBody* rb, dusk::Vec3 point, dus
   }
   dusk::SceneObject& struck = hit.Owner();
   Actor* actor = ActorOf(struck);
-  rb->AddForce(force * (actor ? actor->ForceScale : 1.0f), dusk::ForceMode::Force);
+  // A rig on its feet takes the push through its motor's hit, on the limb struck.
+  const TvRagdoll* rig = actor ? actor->GetComponent<TvRagdoll>() : nullptr;
+  if (!(rig && rig->IsConnected())) rb->AddForce(force * (actor ? actor->ForceScale : 1.0f), dusk::ForceMode::Force);
   const dusk::SceneObject& bodyObject = rb->Owner();
   if (bodyObject.Layer() == Layers::CharacterLayer)
     SpawnHitEffect(weaponInfo.HitActorName, point, normal, weaponInfo.HitActorLife);
