@@ -82,7 +82,6 @@ Simulation& Sim() { return PhysicsWorld::Get().Internal(); }
 
 ColliderRecord::~ColliderRecord() = default;
 
-int ColliderRecord::Layer() const { return collider->Owner().Layer(); }
 RigidBody* ColliderRecord::Body() const { return body ? body->component : nullptr; }
 
 void BodyRecord::ObjectPose(Vec3& position, Quat& rotation) const {
@@ -151,6 +150,7 @@ void Simulation::LayerChanged(SceneObject& object) {
   auto it = watch_.find(&object.GetTransform());
   if (it == watch_.end()) return;
   for (ColliderRecord* c : it->second.colliders) {
+    c->layer = object.Layer();
     if (c->object) Rekey(*c->object);
     if (c->inCompound && c->body) {
       RecountLayers(*c->body);
@@ -212,7 +212,10 @@ void Simulation::Queue(ColliderRecord& c) {
 
 void Simulation::MassChanged(BodyRecord& b) {
   b.massDirty = true;
-  massWaiting_ = true;
+  if (b.registered && !b.massQueued) {
+    b.massQueued = true;
+    massDirtyBodies_.push_back(&b);
+  }
   // Weighing a body reads its solver pose, which must not be one that waits.
   WaitingChanged();
 }
@@ -230,6 +233,7 @@ void Simulation::AddCollider(Collider& c) {
   r.collider = &c;
   r.registered = true;
   r.serial = nextSerial_++;
+  r.layer = c.Owner().Layer();
   r.shapeDirty = r.poseDirty = r.attachDirty = true;
   WatchOf(c.GetTransform()).colliders.push_back(&r);
   Queue(r);
@@ -278,6 +282,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
+  b.order = nextBodyOrder_++;
   b.teleport = true;
   MassChanged(b);
   b.showing = false;
@@ -323,6 +328,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   b.registered = false;
   b.queued = false;
   std::erase(bodies_, &b);
+  if (b.massQueued) std::erase(massDirtyBodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
   std::erase(waitingBodies_, Ref<RigidBody>(&component));
   watch_[&component.GetTransform()].body = nullptr;
@@ -495,11 +501,16 @@ void Simulation::Sync(uint32_t mask, bool posed) {
         c.poseDirty = false;
       if (c.poseDirty) PlaceCollider(c);
     }
-    // Most syncs find no body to weigh again: the walk over every body is left out then.
-    if (massWaiting_) {
-      massWaiting_ = false;
-      for (BodyRecord* b : bodies_)
+    // Only the bodies whose parts or mass changed are weighed again, in the order they joined.
+    if (!massDirtyBodies_.empty()) {
+      std::vector<BodyRecord*> weigh = std::move(massDirtyBodies_);
+      massDirtyBodies_.clear();
+      std::sort(weigh.begin(), weigh.end(),
+                [](const BodyRecord* x, const BodyRecord* y) { return x->order < y->order; });
+      for (BodyRecord* b : weigh) {
+        b->massQueued = false;
         if (b->massDirty) UpdateMass(*b);
+      }
     }
   }
   // Joints wait for their bodies; they are tried again only when bodies or joints came or went.

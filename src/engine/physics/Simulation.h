@@ -46,6 +46,7 @@ struct ColliderRecord {
   Vec3 builtScale{0.0f};
   ScaledShape built;
   uint64_t serial = 0;  ///< Order of enabling: the stable order of overlap results.
+  int layer = 0;        ///< Its object's layer, kept as it changes: every query and pair reads it.
   bool shapeDirty = true;
   bool poseDirty = true;
   bool attachDirty = true;
@@ -54,7 +55,7 @@ struct ColliderRecord {
   std::vector<ColliderRecord*> ignoring;
 
   ~ColliderRecord();
-  int Layer() const;
+  int Layer() const { return layer; }
   bool Trigger() const { return collider->IsTrigger(); }
   RigidBody* Body() const;
 };
@@ -79,6 +80,8 @@ struct BodyRecord {
   btVector3 inertia{1, 1, 1};
   bool registered = false;
   bool massDirty = true;
+  bool massQueued = false;  ///< In the simulation's list of bodies to weigh again.
+  uint64_t order = 0;       ///< When it joined: bodies are weighed in the order they joined.
   bool teleport = true;
   bool queued = false;
   uint32_t layers = 0;    ///< Of its solid parts.
@@ -263,7 +266,9 @@ class Simulation {
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
   bool jointsWaiting_ = false;
-  bool massWaiting_ = false;  ///< Some body's mass is dirty.
+  /// Bodies whose mass is dirty, each once: a sync weighs these and does not walk every body.
+  std::vector<BodyRecord*> massDirtyBodies_;
+  uint64_t nextBodyOrder_ = 1;
 
   // What the overlap test fills each time, kept so that the frame's many tests do not allocate.
   std::vector<const btCollisionObject*> candidates_;
