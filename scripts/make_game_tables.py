@@ -231,6 +231,9 @@ WAVE_ENTRY_GAPS = [3.0, 4.0, 3.0]
 LEVEL_WAVE_SPAN = 28.0
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
+# In a small random level wave at the most: on the roofs a sub-level of one of nine zombies and a boss wave of five
+# lasted 100 s, the slowed shots at them some 3.5 s of play each.
+MOST_SMALL_WAVE_ZOMBIES = 7
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
@@ -238,7 +241,7 @@ BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
 
 
-def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=0.0):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=0.0, most_in_wave=0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
     Entries come in one after another over the wave's first WAVE_SPREAD seconds, and over `span` seconds at the least;
     about one in four waits for its enemy's death before the next, for at most 8 s."""
@@ -255,6 +258,9 @@ def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=
                            8 if await_dead else 0))
     for n in range(max(0, fewest_in_wave - sum(e["Total"] for e in infos))):
         infos[n % len(infos)]["Total"] += 1
+    # Past `most_in_wave` zombies the last entries of more than one bring one fewer each.
+    while most_in_wave and sum(e["Total"] for e in infos) > most_in_wave:
+        next(e for e in reversed(infos) if e["Total"] > 1)["Total"] -= 1
     return infos
 
 
@@ -271,7 +277,8 @@ def filled_buckets(first, per_bucket, seed, boss):
             bosses = 1 + (size >= 9) if boss else 0
             fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
             span = 0.0 if boss else LEVEL_WAVE_SPAN
-            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave, span)
+            most_in_wave = MOST_SMALL_WAVE_ZOMBIES if bucket == 0 and not boss else 0
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave, span, most_in_wave)
             for b in range(bosses):
                 if bucket == 0:
                     boss_id = SMALL_WAVE_BOSSES[k % len(SMALL_WAVE_BOSSES)]
