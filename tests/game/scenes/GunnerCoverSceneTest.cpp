@@ -14,7 +14,12 @@
 namespace duskline::test {
 namespace {
 
-using GunnerCoverScene = SceneFixture;
+class GunnerCoverScene : public SceneFixture {
+ protected:
+  // A clearly low cover: one exactly at the tall-cover threshold is tall or low as the body's feet stand a hair
+  // under or over the ground.
+  GunnerCoverScene() { coverHeight = 1.0f; }
+};
 
 TEST_F(GunnerCoverScene, TheGunnerTakesCoverRisesToFireAtThePlayerAndDucksBack) {
   Actor& player = SpawnPlayer({1023});
