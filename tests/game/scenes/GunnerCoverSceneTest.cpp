@@ -14,12 +14,9 @@
 namespace duskline::test {
 namespace {
 
-class GunnerCoverScene : public SceneFixture {
- protected:
-  // A clearly low cover: one exactly at the tall-cover threshold is tall or low as the body's feet stand a hair
-  // under or over the ground.
-  GunnerCoverScene() { coverHeight = 1.0f; }
-};
+// The fixture's cover stands exactly at the tall-cover threshold, 1.2 m, and is low: the gunner's feet settling a
+// hair under the ground must not turn it tall (it would step out to a corner instead of rising over it).
+using GunnerCoverScene = SceneFixture;
 
 TEST_F(GunnerCoverScene, TheGunnerTakesCoverRisesToFireAtThePlayerAndDucksBack) {
   Actor& player = SpawnPlayer({1023});
