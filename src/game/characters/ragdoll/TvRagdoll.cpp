@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/characters/Blows.h"
+#include "game/data/StaticDatas.h"
 
 namespace duskline {
 
@@ -26,7 +28,9 @@ constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a 
 // A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
-constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
+constexpr float kGiveWayPerSpeed = 0.4f;    // s per m/s
+constexpr float kCarryBlendOffset = 0.01f;  // m off its bone past which a rig carried again is blended onto its pose
+constexpr float kCarryBlendTime = 0.4f;     // s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -150,6 +154,7 @@ void TvRagdoll::SetIsConnected(bool value) {
 
 void TvRagdoll::SetKinematik(bool value) {
   _isCarried = false;
+  _carryLength = 0;
   SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
@@ -162,6 +167,28 @@ void TvRagdoll::Carry() {
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
+  // A rig carried again off its animated pose (a crowd kept it from settling) is laid back onto it over a moment:
+  // put there at once, its limbs would jump as far as they were off.
+  _carryLength = 0;
+  if (LargestOffset() > kCarryBlendOffset) {
+    _carryFrom.clear();
+    const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
+    for (const FixedLimb& copy : _boneCopies) {
+      const dusk::Transform* rig = copy.ragTransFrom.Get();
+      const dusk::Transform* parent = copy.sklTransFrom ? copy.sklTransFrom->Parent() : nullptr;
+      if (!rig || !parent) break;
+      // The top body in the frame of its animated bone's parent (the character), which walks on meanwhile.
+      if (rig == top)
+        _carryFrom.push_back(
+            {parent->InverseTransformPoint(rig->Position()), dusk::Inverse(parent->Rotation()) * rig->Rotation()});
+      else
+        _carryFrom.push_back({rig->LocalPosition(), rig->LocalRotation()});
+    }
+    if (_carryFrom.size() == _boneCopies.size()) {
+      _carryTime = 0;
+      _carryLength = kCarryBlendTime;
+    }
+  }
   PlaceOnSkeleton();
   SetInWorld(false);
 }
@@ -172,16 +199,13 @@ void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
   _staggers = _isCarried || _isStruck;
   _isStruck = true;
   _struckAt = dusk::GameTime().time;
-  // A carried rig comes back into the physics before the next step, not amid the queries of this frame (a second
-  // pellet of the same shot would find bodies the step's own trees do not hold yet); its push waits for it.
-  if (_isCarried) {
-    _pushes.push_back({point, force});
-    return;
-  }
-  Push(point, force);
+  // The pushes wait for the next physics step: a carried rig comes back into the physics then, not amid the queries
+  // of this frame (a second pellet of the same shot would find bodies the step's own trees do not hold yet), and the
+  // pellets of one shot land on it together, as one blow.
+  _pushes.push_back({point, force});
 }
 
-void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
+dusk::RigidBody* TvRagdoll::StruckBody(dusk::Vec3 point) const {
   // The limb struck: the shot met the capsule (or the head's hit box) around it.
   dusk::RigidBody* struck = nullptr;
   float nearest = dusk::kInfinity;
@@ -200,10 +224,20 @@ void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
   consider(_rootLimb);
   for (const FollowingLimb& limb : _followingLimbs) consider(limb);
   for (const FollowingLimb& limb : _attachedLimbs) consider(limb);
-  if (!struck) return;
-  // Off its centre of mass the push turns the limb as well.
-  struck->AddForce(force);
-  struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), force));
+  return struck;
+}
+
+void TvRagdoll::Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushes) {
+  dusk::Vec3 given(0.0f);  // N·s, all the pushes give the rig together
+  for (const auto& [point, force] : pushes) {
+    dusk::RigidBody* struck = StruckBody(point);
+    if (!struck) continue;
+    // Off its centre of mass the push turns the limb as well.
+    const dusk::Vec3 impulse = BlowImpulse(force);
+    struck->AddForce(impulse, dusk::ForceMode::Impulse);
+    struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), impulse), dusk::ForceMode::Impulse);
+    given += impulse;
+  }
   if (!_staggers) return;
   float mass = 0;
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
@@ -211,10 +245,11 @@ void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
       if (const auto* body = bone->Owner().GetComponent<dusk::RigidBody>(); body && !body->IsKinematic())
         mass += body->Mass();
   if (mass <= 0) return;
-  // The push lasts one step: what it gives the rig as a whole is how long its drives let go.
-  const float speed = dusk::Length(force) * dusk::GameTime().deltaTime / mass;
+  // What the blow gives the rig as a whole is how long its drives let go; a moment shorter than a step at the
+  // ordinary pace is none at any pace.
+  const float speed = dusk::Length(given) / mass;
   const float until = dusk::GameTime().time + speed * kGiveWayPerSpeed;
-  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + dusk::GameTime().deltaTime)) return;
+  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + StaticDatas::DefualtFixedDeltaTime)) return;
   _givenWayUntil = until;
   SetSpringRate(0);
 }
@@ -285,7 +320,7 @@ void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, 
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
     if (dusk::Transform* bone = ref.Get())
       if (auto* body = bone->Owner().GetComponent<dusk::RigidBody>())
-        body->AddExplosionForce(force, centre, radius, upwardsModifier);
+        AddBlastBlow(*body, force, centre, radius, upwardsModifier);
 }
 
 dusk::RigidBody* TvRagdoll::RagdollRigid() const { return _ragdollRigid.Get(); }
@@ -493,6 +528,10 @@ void TvRagdoll::PlaceOnSkeleton() {
   // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
   // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
   const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
+  if (_carryLength > 0) {
+    PlaceBlendedOnSkeleton(top);
+    return;
+  }
   for (const FixedLimb& copy : _boneCopies) {
     dusk::Transform* to = copy.ragTransFrom.Get();
     const dusk::Transform* from = copy.sklTransFrom.Get();
@@ -505,6 +544,28 @@ void TvRagdoll::PlaceOnSkeleton() {
       to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
     }
   }
+}
+
+void TvRagdoll::PlaceBlendedOnSkeleton(const dusk::Transform* top) {
+  const float t = dusk::Clamp01(_carryTime / _carryLength);
+  const float w = t * t * (3 - 2 * t);
+  for (size_t i = 0; i < _boneCopies.size(); ++i) {
+    dusk::Transform* to = _boneCopies[i].ragTransFrom.Get();
+    const dusk::Transform* from = _boneCopies[i].sklTransFrom.Get();
+    const dusk::Transform* parent = from ? from->Parent() : nullptr;
+    if (!to || !parent) continue;
+    const HeldPose& held = _carryFrom[i];
+    dusk::Quat rotation = to == top ? dusk::Inverse(parent->Rotation()) * from->Rotation() : from->LocalRotation();
+    if (glm::dot(rotation, held.rotation) < 0) rotation = -rotation;  // the short way round
+    rotation = dusk::Normalize(glm::mix(held.rotation, rotation, w));
+    const dusk::Vec3 position = dusk::Lerp(
+        held.position, to == top ? parent->InverseTransformPoint(from->Position()) : from->LocalPosition(), w);
+    if (to == top)
+      to->SetPose(parent->TransformPoint(position), parent->Rotation() * rotation);
+    else
+      to->SetLocalPose(position, rotation);
+  }
+  if (t >= 1) _carryLength = 0;
 }
 
 // ---- Connecting
@@ -778,8 +839,7 @@ void TvRagdoll::OnFixedUpdate() {
     }
     const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> pushes = std::move(_pushes);
     _pushes.clear();
-    if (_isConnected && !_isKinematic)
-      for (const auto& [point, force] : pushes) Push(point, force);
+    if (_isConnected && !_isKinematic) Push(pushes);
   }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
@@ -794,6 +854,7 @@ void TvRagdoll::OnLateUpdate() {
     FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
     for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
     for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
+    if (_carryLength > 0) _carryTime += dusk::GameTime().deltaTime;
     PlaceOnSkeleton();
     return;
   }
