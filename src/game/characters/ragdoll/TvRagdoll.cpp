@@ -235,7 +235,7 @@ void TvRagdoll::Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushe
     // Off its centre of mass the push turns the limb as well.
     const dusk::Vec3 impulse = BlowImpulse(force);
     struck->AddForce(impulse, dusk::ForceMode::Impulse);
-    struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), impulse), dusk::ForceMode::Impulse);
+    struck->AddTorque(BlowImpulse(dusk::Cross(point - struck->WorldCentreOfMass(), force)), dusk::ForceMode::Impulse);
     given += impulse;
   }
   if (!_staggers) return;
