@@ -1026,8 +1026,7 @@ TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
 }
 
 // A struck rig that is kept from settling (in a crowd, its neighbours shove its limbs) is carried again a second
-// after the blow while it stands, rather than staying in the physics until it dies. Carried off its pose, it is laid
-// back onto it over a moment: put there at once, the shoved arm jumped as far as it was off in one frame.
+// after the blow while it stands, rather than staying in the physics until it dies.
 TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   Actor& player = SpawnPlayer({kPistol});
   Actor& zombie = ToughWalker();
@@ -1037,32 +1036,19 @@ TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);
   ASSERT_FALSE(rig.IsCarried());
-  float took = 0, shoved = 0, off = 0;
-  auto before = Offsets(zombie);
-  ASSERT_TRUE(RunUntil(
+  float took = 0, shoved = 0;
+  EXPECT_TRUE(RunUntil(
       [&] {
-        if (rig.IsCarried()) return true;
         took += 1.0f / 60;
         arm->AddForce(dusk::Vec3(0, 0, 60));
-        off = rig.LargestOffset();
-        shoved = std::max(shoved, off);
-        before = Offsets(zombie);
-        return false;
+        shoved = std::max(shoved, rig.LargestOffset());
+        return rig.IsCarried();
       },
       1.5f))
       << "carried again";
   EXPECT_GT(shoved, 0.1f) << "the arm was held off its bone";
   EXPECT_GT(took, 0.95f) << "not before the second is up";
   EXPECT_NE(zombie.state, ActorState::Faint);
-  float jump = 0;
-  for (const auto& [body, offset] : Offsets(zombie)) jump = std::max(jump, dusk::Distance(offset, before.at(body)));
-  Strip after;
-  Watching(
-      zombie, after, [] { return false; }, 0.6f);
-  EXPECT_GT(off, 0.05f) << "carried again off its pose";
-  EXPECT_LT(std::max(jump, after.jitter), 0.03f) << "no bone jumps in a frame";
-  EXPECT_TRUE(rig.IsCarried());
-  EXPECT_LT(rig.LargestOffset(), 0.001f) << "back on its animated pose";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -28,9 +28,7 @@ constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a 
 // A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
-constexpr float kGiveWayPerSpeed = 0.4f;    // s per m/s
-constexpr float kCarryBlendOffset = 0.01f;  // m off its bone past which a rig carried again is blended onto its pose
-constexpr float kCarryBlendTime = 0.4f;     // s
+constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -154,7 +152,6 @@ void TvRagdoll::SetIsConnected(bool value) {
 
 void TvRagdoll::SetKinematik(bool value) {
   _isCarried = false;
-  _carryLength = 0;
   SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
@@ -167,28 +164,6 @@ void TvRagdoll::Carry() {
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
-  // A rig carried again off its animated pose (a crowd kept it from settling) is laid back onto it over a moment:
-  // put there at once, its limbs would jump as far as they were off.
-  _carryLength = 0;
-  if (LargestOffset() > kCarryBlendOffset) {
-    _carryFrom.clear();
-    const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-    for (const FixedLimb& copy : _boneCopies) {
-      const dusk::Transform* rig = copy.ragTransFrom.Get();
-      const dusk::Transform* parent = copy.sklTransFrom ? copy.sklTransFrom->Parent() : nullptr;
-      if (!rig || !parent) break;
-      // The top body in the frame of its animated bone's parent (the character), which walks on meanwhile.
-      if (rig == top)
-        _carryFrom.push_back(
-            {parent->InverseTransformPoint(rig->Position()), dusk::Inverse(parent->Rotation()) * rig->Rotation()});
-      else
-        _carryFrom.push_back({rig->LocalPosition(), rig->LocalRotation()});
-    }
-    if (_carryFrom.size() == _boneCopies.size()) {
-      _carryTime = 0;
-      _carryLength = kCarryBlendTime;
-    }
-  }
   PlaceOnSkeleton();
   SetInWorld(false);
 }
@@ -528,10 +503,6 @@ void TvRagdoll::PlaceOnSkeleton() {
   // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
   // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
   const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-  if (_carryLength > 0) {
-    PlaceBlendedOnSkeleton(top);
-    return;
-  }
   for (const FixedLimb& copy : _boneCopies) {
     dusk::Transform* to = copy.ragTransFrom.Get();
     const dusk::Transform* from = copy.sklTransFrom.Get();
@@ -544,28 +515,6 @@ void TvRagdoll::PlaceOnSkeleton() {
       to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
     }
   }
-}
-
-void TvRagdoll::PlaceBlendedOnSkeleton(const dusk::Transform* top) {
-  const float t = dusk::Clamp01(_carryTime / _carryLength);
-  const float w = t * t * (3 - 2 * t);
-  for (size_t i = 0; i < _boneCopies.size(); ++i) {
-    dusk::Transform* to = _boneCopies[i].ragTransFrom.Get();
-    const dusk::Transform* from = _boneCopies[i].sklTransFrom.Get();
-    const dusk::Transform* parent = from ? from->Parent() : nullptr;
-    if (!to || !parent) continue;
-    const HeldPose& held = _carryFrom[i];
-    dusk::Quat rotation = to == top ? dusk::Inverse(parent->Rotation()) * from->Rotation() : from->LocalRotation();
-    if (glm::dot(rotation, held.rotation) < 0) rotation = -rotation;  // the short way round
-    rotation = dusk::Normalize(glm::mix(held.rotation, rotation, w));
-    const dusk::Vec3 position = dusk::Lerp(
-        held.position, to == top ? parent->InverseTransformPoint(from->Position()) : from->LocalPosition(), w);
-    if (to == top)
-      to->SetPose(parent->TransformPoint(position), parent->Rotation() * rotation);
-    else
-      to->SetLocalPose(position, rotation);
-  }
-  if (t >= 1) _carryLength = 0;
 }
 
 // ---- Connecting
@@ -854,7 +803,6 @@ void TvRagdoll::OnLateUpdate() {
     FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
     for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
     for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
-    if (_carryLength > 0) _carryTime += dusk::GameTime().deltaTime;
     PlaceOnSkeleton();
     return;
   }

@@ -148,8 +148,6 @@ class TvRagdoll final : public BatchBehaviour {
   void EnableDrives(bool enable);
   /// Puts every rig bone on its animated bone's local pose.
   void PlaceOnSkeleton();
-  /// Lays every rig bone between its pose as it was carried again (`_carryFrom`) and its animated bone's.
-  void PlaceBlendedOnSkeleton(const dusk::Transform* top);
   /// The rig's bodies and solid colliders taken out of the physics or put back, its limit joints then built again
   /// at the rest pose.
   void SetInWorld(bool value);
@@ -191,10 +189,6 @@ class TvRagdoll final : public BatchBehaviour {
   float _blendLowest = 0;  ///< m: the world height of the rig's lowest bone as the blend began
   float _blendTime = 0;    ///< s since the blend began
   float _blendLength = 0;  ///< s; 0 while no blend runs
-  /// By `_boneCopies`: the rig's pose as it was carried again, off its animated pose, and blended from.
-  std::vector<HeldPose> _carryFrom;
-  float _carryTime = 0;    ///< s since it was carried again
-  float _carryLength = 0;  ///< s; 0 while it is placed on its animated pose
   bool _ragdolled = false;
   bool _isConnected = false;
   bool _isCrawling = false;
