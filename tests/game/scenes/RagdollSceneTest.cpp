@@ -30,6 +30,7 @@
 #include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/GameHelperShots.h"
 #include "game/weapons/IGunAction.h"
@@ -187,9 +188,9 @@ class RagdollScene : public SceneFixture {
     NoteRest(zombie);
     return zombie;
   }
-  /// A round from the player's eyes into the chest, met on its capsule, with the round's push and a scratch of
-  /// damage.
-  static void ShootChest(Actor& player, Actor& body, float pow) {
+  /// A round from the player's eyes into the chest (`aside` from its middle), met on its capsule, with the round's
+  /// push and a scratch of damage.
+  static void ShootChest(Actor& player, Actor& body, float pow, dusk::Vec3 aside = dusk::Vec3(0.0f)) {
     const dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
     ASSERT_TRUE(chest);
     const dusk::Vec3 normal =
@@ -198,7 +199,7 @@ class RagdollScene : public SceneFixture {
     shot.Attacker = &player.Owner();
     shot.Target = &body.Owner();
     shot.Type = HitType::Pistol;
-    shot.Position = chest->Position() + normal * 0.15f;
+    shot.Position = chest->Position() + aside + normal * 0.15f;
     shot.Normal = normal;
     shot.Pow = pow;
     shot.Damage = 1;
@@ -945,6 +946,45 @@ TEST_F(RagdollScene, ASniperRoundKnocksTheWalkerDownAndItGetsUp) {
   EXPECT_TRUE(rig.IsCarried());
   EXPECT_LT(fall.stretch, 0.1f) << "the fall does not pull it apart";
   EXPECT_GT(fall.lowest, -0.08f);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A blow is an impulse: in the sniper's slow motion (the world at a hundredth of its pace, its physics steps with it)
+// the round knocks the walker down as it does at the ordinary pace, as soon in game time. Read as a force over the
+// running step, its push was a hundredth as strong and the walker stood.
+class RagdollTimeScales : public RagdollScene, public ::testing::WithParamInterface<float> {};
+
+INSTANTIATE_TEST_SUITE_P(SlowMotion, RagdollTimeScales, ::testing::Values(1.0f, 0.1f, 0.01f), [](const auto& info) {
+  return "Scale" + std::to_string(static_cast<int>(std::lround(1 / info.param)));
+});
+
+TEST_P(RagdollTimeScales, ASniperRoundKnocksTheWalkerDownAsSoonInGameTime) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  dusk::World& world = dusk::World::Get();
+  world.SetTimeScale(GetParam());
+  world.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime * GetParam());
+  const float from = dusk::GameTime().time;
+  ShootChest(player, zombie, kSniperPush);
+  // Frames of 1/60 s as the player sees them, for at most a second of game time.
+  while (zombie.state != ActorState::Faint && dusk::GameTime().time - from < 1) Frames(1, 1.0f / 60);
+  const float took = dusk::GameTime().time - from;
+  world.SetTimeScale(1);
+  world.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime);
+  EXPECT_EQ(zombie.state, ActorState::Faint) << "knocked down";
+  EXPECT_LT(took, 0.45f) << "as soon as at the ordinary pace (within 0.35 s)";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// The pellets of one shotgun shot on one walker are one blow of their sum: eight, each an eighth of the sniper
+// round's push, knock it down as the round does. Taken one by one, the drives let go only for the moment of one
+// pellet, an eighth of the round's, and it stood.
+TEST_F(RagdollScene, AShotgunsPelletsOnOneWalkerAreOneBlowOfTheirSum) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  for (int i = 0; i < 8; ++i)
+    ShootChest(player, zombie, kSniperPush / 8, dusk::Vec3(0.04f * (i % 3 - 1), 0.05f * (i % 2), 0));
+  EXPECT_TRUE(RunUntil([&] { return zombie.state == ActorState::Faint; }, 1)) << "knocked down";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

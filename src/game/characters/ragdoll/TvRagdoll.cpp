@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/characters/Blows.h"
+#include "game/data/StaticDatas.h"
 
 namespace duskline {
 
@@ -172,16 +174,13 @@ void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
   _staggers = _isCarried || _isStruck;
   _isStruck = true;
   _struckAt = dusk::GameTime().time;
-  // A carried rig comes back into the physics before the next step, not amid the queries of this frame (a second
-  // pellet of the same shot would find bodies the step's own trees do not hold yet); its push waits for it.
-  if (_isCarried) {
-    _pushes.push_back({point, force});
-    return;
-  }
-  Push(point, force);
+  // The pushes wait for the next physics step: a carried rig comes back into the physics then, not amid the queries
+  // of this frame (a second pellet of the same shot would find bodies the step's own trees do not hold yet), and the
+  // pellets of one shot land on it together, as one blow.
+  _pushes.push_back({point, force});
 }
 
-void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
+dusk::RigidBody* TvRagdoll::StruckBody(dusk::Vec3 point) const {
   // The limb struck: the shot met the capsule (or the head's hit box) around it.
   dusk::RigidBody* struck = nullptr;
   float nearest = dusk::kInfinity;
@@ -200,10 +199,20 @@ void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
   consider(_rootLimb);
   for (const FollowingLimb& limb : _followingLimbs) consider(limb);
   for (const FollowingLimb& limb : _attachedLimbs) consider(limb);
-  if (!struck) return;
-  // Off its centre of mass the push turns the limb as well.
-  struck->AddForce(force);
-  struck->AddTorque(dusk::Cross(point - struck->WorldCentreOfMass(), force));
+  return struck;
+}
+
+void TvRagdoll::Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushes) {
+  dusk::Vec3 given(0.0f);  // N·s, all the pushes give the rig together
+  for (const auto& [point, force] : pushes) {
+    dusk::RigidBody* struck = StruckBody(point);
+    if (!struck) continue;
+    // Off its centre of mass the push turns the limb as well.
+    const dusk::Vec3 impulse = BlowImpulse(force);
+    struck->AddForce(impulse, dusk::ForceMode::Impulse);
+    struck->AddTorque(BlowImpulse(dusk::Cross(point - struck->WorldCentreOfMass(), force)), dusk::ForceMode::Impulse);
+    given += impulse;
+  }
   if (!_staggers) return;
   float mass = 0;
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
@@ -211,10 +220,11 @@ void TvRagdoll::Push(dusk::Vec3 point, dusk::Vec3 force) {
       if (const auto* body = bone->Owner().GetComponent<dusk::RigidBody>(); body && !body->IsKinematic())
         mass += body->Mass();
   if (mass <= 0) return;
-  // The push lasts one step: what it gives the rig as a whole is how long its drives let go.
-  const float speed = dusk::Length(force) * dusk::GameTime().deltaTime / mass;
+  // What the blow gives the rig as a whole is how long its drives let go; a moment shorter than a step at the
+  // ordinary pace is none at any pace.
+  const float speed = dusk::Length(given) / mass;
   const float until = dusk::GameTime().time + speed * kGiveWayPerSpeed;
-  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + dusk::GameTime().deltaTime)) return;
+  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + StaticDatas::DefualtFixedDeltaTime)) return;
   _givenWayUntil = until;
   SetSpringRate(0);
 }
@@ -285,7 +295,7 @@ void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, 
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
     if (dusk::Transform* bone = ref.Get())
       if (auto* body = bone->Owner().GetComponent<dusk::RigidBody>())
-        body->AddExplosionForce(force, centre, radius, upwardsModifier);
+        AddBlastBlow(*body, force, centre, radius, upwardsModifier);
 }
 
 dusk::RigidBody* TvRagdoll::RagdollRigid() const { return _ragdollRigid.Get(); }
@@ -778,8 +788,7 @@ void TvRagdoll::OnFixedUpdate() {
     }
     const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> pushes = std::move(_pushes);
     _pushes.clear();
-    if (_isConnected && !_isKinematic)
-      for (const auto& [point, force] : pushes) Push(point, force);
+    if (_isConnected && !_isKinematic) Push(pushes);
   }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.

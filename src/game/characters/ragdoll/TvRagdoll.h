@@ -84,9 +84,10 @@ class TvRagdoll final : public BatchBehaviour {
   /// its capsule). A blow, a blast or death lets it go (`SetKinematik(false)`).
   bool IsCarried() const { return _isCarried; }
   void Carry();
-  /// A shot or a blow on the standing rig: a carried rig is handed to the physics at once, its drives aimed at the
-  /// animated pose, and the body nearest the point takes the push there; the others follow their drives. A rig
-  /// switched off or hanging loose takes nothing here.
+  /// A shot or a blow on the standing rig: at the next physics step a carried rig is handed to the physics, its
+  /// drives aimed at the animated pose, and the body nearest the point takes the push there; the others follow their
+  /// drives. The strikes until that step are one blow (a shotgun's pellets). A rig switched off or hanging loose
+  /// takes nothing here.
   void Strike(dusk::Vec3 point, dusk::Vec3 force);
   /// Struck since it was last carried.
   bool IsStruck() const { return _isStruck; }
@@ -151,9 +152,11 @@ class TvRagdoll final : public BatchBehaviour {
   /// at the rest pose.
   void SetInWorld(bool value);
   void UpdateSpring();
-  /// The body nearest the point takes the push there; a rig on its feet lets its drives go for a time that grows
-  /// with what the push gives it.
-  void Push(dusk::Vec3 point, dusk::Vec3 force);
+  /// The rig body whose solid collider lies nearest the point.
+  dusk::RigidBody* StruckBody(dusk::Vec3 point) const;
+  /// Each push goes to the body nearest its point, there; a rig on its feet lets its drives go for a time that
+  /// grows with what the pushes give it together.
+  void Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushes);
   /// The drives hold again.
   void StandFirm();
   void ApplyVelocity(FollowingLimb& limb) const;
