@@ -28,17 +28,8 @@ constexpr float kSleepDelay = 1.0f;
 struct PairFilter final : btOverlapFilterCallback {
   const Simulation* simulation = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
-    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-    // Boxes of a crowd's carried bodies meet one another all the time, their own rig's above all: told from the
-    // objects' flags, without a look at what they stand for.
-    if (Inert(*oa) && Inert(*ob)) return false;
-    return simulation->Pairable(oa, ob);
-  }
-  /// A body placed by its pose, or a solid collider of the scenery: two of them never touch.
-  static bool Inert(const btCollisionObject& o) {
-    if (o.getUserIndex() == kBodyObject) return o.isKinematicObject();
-    return o.getUserIndex() == kColliderObject && (o.getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT);
+    return simulation->Pairable(static_cast<btCollisionObject*>(a->m_clientObject),
+                                static_cast<btCollisionObject*>(b->m_clientObject));
   }
 };
 
@@ -362,8 +353,6 @@ void Simulation::BodyMassChanged(RigidBody& component) {
 BodyRecord* Simulation::NearestBody(const Collider& c) const {
   if (dynamic_cast<const MeshCollider*>(&c)) return nullptr;
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    // Most of the way up a rig nothing is watched, which the transform tells without a look in the map.
-    if (!t->Watched()) continue;
     auto it = watch_.find(t);
     if (it != watch_.end() && it->second.body && it->second.body->registered) return it->second.body;
   }
