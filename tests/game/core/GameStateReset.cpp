@@ -1,6 +1,7 @@
 // The game keeps its tables, its tuning constants and its language for the whole process, as a player's run does.
 // Every test here starts from them as a new process has them: after each test the constants and the language go
-// back, and after each suite (whose own set-up may load the tables once for all its tests) the tables go.
+// back, and after each suite (whose own set-up may load the tables once for all its tests) the tables go, and with
+// them the tutorial steps of a loaded profile.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
+#include "game/meta/GuideManager.h"
 
 namespace duskline::test {
 namespace {
@@ -33,6 +35,10 @@ class GameStateReset final : public ::testing::EmptyTestEventListener {
     GameDataManager::Clear();
     GameDataManager::texts.clear();
     GameDataManager::images.clear();
+    // A loaded profile's tutorial steps point into the tables just cleared, and a new process has loaded none: a
+    // later suite's battle events would start steps of a profile it never loaded.
+    UserData::GuideInfoDic = {};
+    GuideManager::Instance().Reset();
   }
 
   GameConfig compiledIn_;
