@@ -77,9 +77,10 @@ MATERIALS = {
     "Red": {"Shader": "Lit", "Properties": {"_Glow": 1.5, "_EmissionColor": "#ff3020"}},
     "Glass": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
               "Properties": {"_Color": "#b0f0e830"}},
-    # The shielded boss's dome: a green film, seen through.
-    "ShieldDome": {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None", "Queue": 3000,
-                   "Properties": {"_Color": "#6affb060"}},
+    # The shielded boss's dome: a film of light, clear in the middle and bright at its edge, added to what it covers
+    # so the boss inside still reads; only its near side is drawn, or the middle glows twice.
+    "ShieldDome": {"Shader": "Overlay", "Blend": "Additive", "DepthWrite": False, "Cull": "Back", "Queue": 3000,
+                   "Properties": {"_Color": "#30e896", "_Glow": 1.3, "_RimPower": 2.4}},
 }
 
 

@@ -441,8 +441,10 @@ def props():
                 "StartColor": "#8affb0", "EndColor": "#2aff6a00"})]},
             {"name": "HP", "position": [0, 0.02, 0], "scale": [1.2, 1, 1.2],
              "components": [mesh("Models/Props/DamageRing", ["Materials/Props/ShieldHealth"], 0)]}]})
-    write("Materials/Props/ShieldField", {"Shader": "Unlit", "Blend": "Alpha", "DepthWrite": False, "Cull": "None",
-                                          "Queue": 3100, "Properties": {"_Color": "#6affc070"}})
+    # A film of light, clear in the middle and bright at its edge, added over what it covers; its near side only.
+    write("Materials/Props/ShieldField", {"Shader": "Overlay", "Blend": "Additive", "DepthWrite": False, "Cull": "Back",
+                                          "Queue": 3100,
+                                          "Properties": {"_Color": "#30e896", "_Glow": 1.3, "_RimPower": 2.4}})
     # The ring round the emitter's foot dissolves as the emitter's health goes.
     write("Materials/Props/ShieldHealth", {"Shader": "Lit", "Properties": {"_Color": "#7dff8a", "_Glow": 1,
                                                                            "_Dissolve": 0}})
