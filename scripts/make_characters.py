@@ -186,13 +186,20 @@ def rifle():
     return tree, path
 
 
-def bomb():
-    """The thrower's bomb in the right hand, hidden: the motor shows copies of it while a throw is under way."""
+# What each throwing body lobs: its weapon row and model. The row's template ("Weapons/" + its prefab) is what the
+# hand shows and throws.
+THROWS = {"Thrower": (1092, "Models/Characters/ThrowerBomb"), "Abomination": (1093, "Models/Characters/BileGlob"),
+          "Hive": (1094, "Models/Characters/HivePod")}
+
+
+def bomb(thrower="Thrower"):
+    """A thrower's bomb in the right hand, hidden: the motor shows copies of it while a throw is under way."""
+    weapon, model = THROWS[thrower]
     return held("Grenade_R", {"name": "Bomb", "active": False, "components": [
-        {"type": "MeshRenderer", "Mesh": "Models/Characters/ThrowerBomb", "Materials": list(EYES)},
+        {"type": "MeshRenderer", "Mesh": model, "Materials": list(EYES)},
         {"type": "SphereCollider", "Radius": 0.07},
         {"type": "RigidBody", "Kinematic": True, "UseGravity": False, "Mass": 0.6},
-        {"type": "Grenade", "WeaponId": 1091, "Timer": 2.5},
+        {"type": "Grenade", "WeaponId": weapon, "Timer": 2.5},
     ]})
 
 
@@ -368,11 +375,11 @@ THROWING_BOSSES = {"Abomination", "Hive"}
 
 def boss(name, comment, model, scale, throws=False):
     """A boss: a melee body on a broad, tall capsule, the whole template scaled up (colliders follow the scale);
-    with `throws`, it carries the thrower's bomb too."""
+    with `throws`, it carries a thing of its own to throw too."""
     tree, path = claw()
     components, children, motor = [inventory(path)], [tree], wields(path)
     if throws:
-        bomb_tree, bomb_path = bomb()
+        bomb_tree, bomb_path = bomb(name.removeprefix("Boss_"))
         components.append({"type": "CharacterGrenade"})
         children.append(bomb_tree)
         motor = wields(path, Grenade={"Right": bomb_path})

@@ -339,6 +339,11 @@ SHOP = [
 HIDDEN = [
     (1053, 5, 3, 4, ("Overdrive", "超级火力", "超級火力"), "Overdrive", {}),
     (1091, 9, 4, 0, ("Frag Grenade", "手雷", "手雷"), "Grenade", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
+    # What the thrower and the throwing bosses lob: each its own thing, hitting as the grenade does.
+    (1092, 9, 4, 0, ("Paint Can Bomb", "油漆罐炸弹", "油漆罐炸彈"), "ThrowerBomb",
+     {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
+    (1093, 9, 4, 0, ("Bile Glob", "胆汁团", "膽汁團"), "BileGlob", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
+    (1094, 9, 4, 0, ("Hive Pod", "蜂巢荚", "蜂巢莢"), "HivePod", {"ThrowItemMaxCount": 3, "ExplodeOnHit": True}),
     (668, 9, 4, 0, ("Blast", "爆炸", "爆炸"), "", {"Attack": 120, "ExplodeRadius": 4, "ExplodeForce": 600,
                                                   "HitExplodeName": "Effects/Weapons/GrenadeExplosion"}),
     (667, 9, 4, 0, ("Barrel Blast", "油桶爆炸", "油桶爆炸"), "", {"Attack": 200, "ExplodeRadius": 5,
