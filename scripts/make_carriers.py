@@ -31,9 +31,9 @@ def write(path, data, compact=False):
 # ---- Models
 
 def balloon_model():
-    return {"comment": "A red party balloon 1.4 m across on a white string; the string runs from 2.4 m, where the "
+    return {"comment": "A red party balloon 1.4 m across on a dark string; the string runs from 2.4 m, where the "
                        "carried hand holds it, up to the knot." + NOTE,
-            "palette": {"skin": "#c8262c", "shine": "#f06a5a", "knot": "#8e1a20", "string": "#e8e4dc"},
+            "palette": {"skin": "#c8262c", "shine": "#f06a5a", "knot": "#8e1a20", "string": "#3a3430"},
             "parts": [
                 # Turned as a teardrop, pinched to the knot, on twenty sides: it is seen at 20 m and more, in its far
                 # form of ten, where a coarse sphere showed as a cut red stone.
@@ -47,8 +47,11 @@ def balloon_model():
                  "position": [-0.25, 5.15, -0.58], "rotation": [0, 23, 0], "scale": [1, 1.4, 0.5], "color": "shine", "shade": False},
                 {"name": "knot", "shape": "cylinder", "radius": [0.03, 0.11], "height": 0.16, "sides": 8,
                  "position": [0, 3.92, 0], "color": "knot"},
-                {"name": "string", "shape": "cylinder", "radius": 0.012, "height": 1.5, "sides": 4,
-                 "position": [0, 3.1, 0], "color": "string"},
+                # Dark and a little slack, so it reads against the dusk sky from the street.
+                {"name": "string", "shape": "limb", "from": [0, 3.86, 0], "to": [0.06, 3.12, 0.03], "radius": 0.022,
+                 "sides": 4, "color": "string"},
+                {"name": "string", "shape": "limb", "from": [0.06, 3.12, 0.03], "to": [0, 2.38, 0], "radius": 0.022,
+                 "sides": 4, "color": "string"},
             ]}
 
 
