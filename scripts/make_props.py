@@ -155,6 +155,26 @@ def models():
             {"name": "cap", "shape": "cylinder", "radius": [0.18, 0.08], "height": 0.1, "sides": 8,
              "position": [0, 0.78, 0], "color": "cap"},
         ]})
+    # Seen from the street below as often as from the side, the canopy is a shell: its underside is a face too.
+    rim = 1.26
+    corner = 0.4
+    lines = [{"name": "line", "shape": "limb", "from": [x * corner, 0.82, z * corner],
+              "to": [x * rim * 0.707, 2.4, z * rim * 0.707], "radius": 0.018, "sides": 3, "color": "line"}
+             for x, z in ((1, 1), (-1, 1), (1, -1), (-1, -1))]
+    write("Models/Props/CrateParachute", {
+        "comment": "The air drop's parachute, open over the crate: an orange canopy 2.5 m across with a cream hem and "
+                   "vent, 1.6 m above the lid, on four dark lines to the crate's top corners. Origin at the crate's "
+                   "foot.",
+        "palette": {"canopy": "#e06a26", "hem": "#efe6cf", "line": "#2e2c28"},
+        "parts": [
+            {"name": "canopy", "shape": "lathe", "sides": 10, "color": "canopy",
+             "profile": [[0, 3.15], [0.55, 3.08], [0.95, 2.88], [1.2, 2.6], [1.28, 2.4], [1.22, 2.42], [1.12, 2.6],
+                         [0.88, 2.84], [0.5, 3.02], [0, 3.08]]},
+            {"name": "hem", "shape": "lathe", "sides": 10, "color": "hem",
+             "profile": [[1.3, 2.5], [1.31, 2.37], [1.24, 2.37], [1.23, 2.5]]},
+            {"name": "vent", "shape": "cylinder", "radius": 0.2, "height": 0.05, "sides": 10,
+             "position": [0, 3.15, 0], "color": "hem"},
+        ] + lines})
     write("Models/Props/ShieldDome", {
         "comment": "The emitter's shield: a dome 3 m across, drawn with the glow material.",
         "palette": {"field": "#6affc0"},
@@ -301,6 +321,8 @@ def effects():
                                       "LeafR:position.x": [(0, 0.73), (1.2, 2.1)]})
     clip("Elevator_Doors_Close", 1.2, {"LeafL:position.x": [(0, -2.1), (1.2, -0.73)],
                                        "LeafR:position.x": [(0, 2.1), (1.2, 0.73)]})
+    clip("ParachuteSway", 4.0, {"Canopy:rotation": [(0, [0, 0, 0]), (1.0, [3, 0, 4]), (2.0, [0, 0, 0]),
+                                                     (3.0, [-3, 0, -4]), (4.0, [0, 0, 0])]}, loop=True)
     clip("OpenDoor", 2.0, {"Shutter:position.y": [(0, 0), (2.0, 2.8)], "Shutter:scale.y": [(0, 1), (2.0, 0.1)]})
     # A scale is three numbers: one alone would be the x scale with y and z at 0, a flat dome nobody sees.
     clip("effects_403_100_01_Born", 0.8, {"Dome:scale": [(0, [0.05] * 3), (0.8, [1.0] * 3)]})
@@ -319,7 +341,7 @@ def props():
             {"type": "RigidBody", "Mass": 30, "Drag": 2.5, "AngularDrag": 4},
             {"type": "BoxCollider", "Centre": [0, 0.45, 0], "Size": [0.9, 0.9, 0.9]},
             {"type": "PropBuffTrigger", "GroupBuff": "GroupBuff", "BuffIconRenderer": "GroupBuff/Icon",
-             "GroupWeapon": "GroupWeapon", "WeaponParent": "GroupWeapon/WeaponParent"},
+             "GroupWeapon": "GroupWeapon", "WeaponParent": "GroupWeapon/WeaponParent", "Parachute": "Parachute"},
             {"type": "AudioSource", "Clip": "Audio/Pickups/CrateLand", "PlayOnEnable": True, "Spatial": True,
              "MinDistance": 4, "MaxDistance": 40}],
         "children": [
@@ -337,6 +359,11 @@ def props():
                     "StartColor": "#7dff8a", "EndColor": "#2aff6a00", "WorldSpace": True})]}]},
             {"name": "GroupWeapon", "layer": CHARACTER, "active": False, "children": [
                 {"name": "WeaponParent", "position": [0, 1.0, 0]}]},
+            # Opened by an air drop, folded as the crate lands; it sways a little on the way down.
+            {"name": "Parachute", "active": False, "components": [
+                {"type": "ClipAnimation", "PlayAutomatically": True, "UnscaledTime": False,
+                 "Clips": ["Animations/Props/ParachuteSway"]}],
+             "children": [{"name": "Canopy", "components": [mesh("Models/Props/CrateParachute")]}]},
         ]})
     write("Props/Prop_Landmine", {
         "comment": "A landmine: an enemy's step, a shot or the end of the zone sets it off with the blast of its "

@@ -41,6 +41,7 @@ void PropBuffTrigger::Describe(dusk::Schema<PropBuffTrigger>& s) {
       .Field("BuffIconRenderer", &PropBuffTrigger::BuffIconRenderer)
       .Field("GroupWeapon", &PropBuffTrigger::GroupWeapon)
       .Field("WeaponParent", &PropBuffTrigger::WeaponParent)
+      .Field("Parachute", &PropBuffTrigger::Parachute)
       .Field("InitWithPlayer", &PropBuffTrigger::InitWithPlayer)
       .Message("OnHit", &PropBuffTrigger::OnHit);
 }
@@ -50,6 +51,8 @@ void PropBuffTrigger::Init(Actor* actor, float summonRadius, float forceFactor) 
   bound_ = true;
   // Taken from the pool, it falls anew.
   grounded_ = settled_ = false;
+  // A crate the map placed stands on the ground already.
+  if (dusk::SceneObject* chute = Parachute.Get()) chute->SetActive(!InitWithPlayer);
   if (dusk::RigidBody* body = GetComponent<dusk::RigidBody>()) {
     body->SetKinematic(false);
     dusk::PhysicsWorld::Get().SetKinematicPushes(*body, true);
@@ -154,7 +157,10 @@ void PropBuffTrigger::OnTriggerEnter(dusk::Collider& /*self*/, dusk::Collider& o
 
 void PropBuffTrigger::OnCollisionEnter(dusk::Collider& /*self*/, const dusk::Collision& collision) {
   if (!collision.collider) return;
-  if (Layers::SceneLayerMasks & Layers::Bit(collision.collider->Owner().Layer())) grounded_ = true;
+  if (Layers::SceneLayerMasks & Layers::Bit(collision.collider->Owner().Layer())) {
+    grounded_ = true;
+    if (dusk::SceneObject* chute = Parachute.Get()) chute->SetActive(false);
+  }
   Touched(*collision.collider);
 }
 

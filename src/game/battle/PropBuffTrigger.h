@@ -1,7 +1,8 @@
 #pragma once
 // The supply crate: shows a buff's icon (or the model of a temporary weapon) and gives it to the player who touches
 // or shoots it. An air drop spawns it from the pool; a map may also place one, which sets itself up for the
-// battle's player. Once it has come to rest on the ground it lies there for good: the zombies walk through it.
+// battle's player. An air drop comes down under its parachute, which folds away as the crate touches the ground.
+// Once it has come to rest on the ground it lies there for good: the zombies walk through it.
 
 #include "engine/physics/ContactHandler.h"
 #include "engine/scene/Ref.h"
@@ -23,6 +24,7 @@ class PropBuffTrigger final : public PropBase, public dusk::ContactHandler {
   dusk::Ref<dusk::Renderer> BuffIconRenderer;  ///< Its material's main texture shows the buff's icon.
   dusk::Ref<dusk::SceneObject> GroupWeapon;    ///< Shown for a temporary weapon.
   dusk::Ref<dusk::Transform> WeaponParent;     ///< Holds the weapon model.
+  dusk::Ref<dusk::SceneObject> Parachute;      ///< Open over an air drop until it first touches the ground.
   bool InitWithPlayer = false;                 ///< Placed in a map: sets itself up once the battle has a player.
   bool isHitted = false;                       ///< Claimed in this use.
   int cachedBuffId = 0;

@@ -410,8 +410,12 @@ TEST_F(PropsScene, ACrateDroppedAmongTheZombiesStaysWhereItLandsAndIsStillShotOr
     // The second drop is the first crate again, from the pool.
     auto& crate = Spawn<PropBuffTrigger>("Props/Prop_BuffTrigger", at + dusk::kUp * 20.0f);
     crate.Init(&player, 0, 1);
+    ASSERT_TRUE(crate.Parachute);
+    Seconds(0.5f);
+    EXPECT_TRUE(crate.Parachute->ActiveSelf()) << "it falls with its parachute folded";
     ASSERT_TRUE(RunUntil([&] { return crate.GetTransform().Position().y < 0.05f; }, 10)) << "it never landed";
     Seconds(0.5f);
+    EXPECT_FALSE(crate.Parachute->ActiveSelf()) << "its parachute stays open on the ground";
     const dusk::Vec3 landed = crate.GetTransform().Position();
     // One zombie rises on it and one behind it, and both walk at the player through it.
     std::vector<dusk::Ref<Actor>> zombies{&SpawnEnemy(201, at), &SpawnEnemy(201, at + dusk::Vec3(0, 0, 1.5f))};
