@@ -178,8 +178,11 @@ TEST_P(BossFightTest, LandsItsBlowsAndMakesItsOwnMove) {
     EXPECT_TRUE(shown) << "the body never showed the move";
   }
   EXPECT_LT(player.health->Health, 100000) << "no blow landed";
-  // No weapon table here: a thrower keeps the bomb its template hangs in its hand, and both say so.
-  std::erase_if(logged, [](const std::string& line) { return line.find("1091") != std::string::npos; });
+  // No weapon table here: a throwing boss keeps what its template hangs in its hand (the abomination's bile, the
+  // hive's pod), and both say so.
+  std::erase_if(logged, [](const std::string& line) {
+    return line.find("1093") != std::string::npos || line.find("1094") != std::string::npos;
+  });
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

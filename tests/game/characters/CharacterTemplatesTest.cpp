@@ -138,7 +138,7 @@ TEST_F(CharacterTemplates, CarryTheBodyAndThePointsTheGameLooksUp) {
 
 TEST_F(CharacterTemplates, AThrowerTakesItsThrowableFromTheGrenadeInItsHand) {
   duskline::WeaponInfo bomb;
-  bomb.ID = 1091;
+  bomb.ID = 1092;  // the thrower's paint can
   bomb.ThrowItemMaxCount = 2;
   duskline::GameDataManager::WeaponInfoDic.Set(bomb.ID, &bomb);
   duskline::ActorInfo info;
