@@ -410,15 +410,19 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
     box.AddComponent<dusk::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
   }
   Blast(player, {random() - 0.5f, 0.3f, 11.8f}, 1);
-  // By walker: its lowest part as it began to get up, and then while it got up; the fall is not watched here.
-  std::vector<float> lay(count, 1), rising(count, 1), stretch(count, 0);
+  // By walker: its lowest part in the fall and while it lay, as it began to get up, and then while it got up; how far
+  // it was pulled apart from the blast until it walked.
+  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0);
   ASSERT_TRUE(RunUntil(
       [&] {
         for (int i = 0; i < count; ++i) {
           Actor& walker = *walkers[i];
           if (!walker.GetComponent<TvRagdoll>()->IsRagdolled()) continue;
-          if (walker.state != ActorState::GetUp) continue;
           stretch[i] = std::max(stretch[i], Stretch(walker));
+          if (walker.state != ActorState::GetUp) {
+            if (lay[i] > 0.5f) fall[i] = std::min(fall[i], Lowest(walker));
+            continue;
+          }
           if (lay[i] > 0.5f) lay[i] = Lowest(walker);
           rising[i] = std::min(rising[i], Lowest(walker));
         }
@@ -427,6 +431,7 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
       14))
       << "every walker gets up and walks";
   for (int i = 0; i < count; ++i) {
+    EXPECT_GT(fall[i], -0.08f) << "walker " << i << " in the fall";
     EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
     EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
   }

@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/BodyPart.h"
 
 namespace duskline {
 
@@ -182,6 +184,7 @@ void TvRagdoll::SetInWorld(bool value) {
     if (body && IsHeadBone(bone->Owner())) kept.insert(bone);
     if (!body && carrier[bone] && solid(bone->Owner())) kept.insert(carrier[bone]);
   }
+  std::vector<dusk::Collider*> entering;
   for (dusk::Transform* bone : bones) {
     if (kept.contains(carrier[bone])) continue;
     dusk::SceneObject& object = bone->Owner();
@@ -194,11 +197,51 @@ void TvRagdoll::SetInWorld(bool value) {
     std::vector<dusk::Collider*> colliders;
     object.GetComponents(colliders);
     for (dusk::Collider* collider : colliders)
-      if (!collider->IsTrigger()) collider->SetEnabled(value);
+      if (!collider->IsTrigger()) {
+        collider->SetEnabled(value);
+        if (value) entering.push_back(collider);
+      }
     if (!value)
       if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
   }
   if (value && !bones.empty()) BuildJointsAtRest(bones);
+  if (value) IgnoreOverlapping(entering);
+}
+
+void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders) {
+  // Carried on its feet, a body in a crowd stands with its limbs in its neighbours' capsules. Let into the world
+  // so, the capsules (moved by their characters, with no give) would push the limbs out within a step or two,
+  // faster than the joints hold them, and tear arms and necks 0.3 m and more from their places. Such a pair passes
+  // through until it has parted; any other pair meets as ever.
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  dusk::Collider* found[32];
+  for (dusk::Collider* own : colliders) {
+    const dusk::Bounds bounds = own->WorldBounds();
+    const size_t count = physics.OverlapSphere(bounds.center, dusk::Length(bounds.extents), found, dusk::kAllLayers,
+                                               dusk::QueryTriggers::Ignore);
+    for (size_t i = 0; i < count; ++i) {
+      dusk::Collider* other = found[i];
+      const dusk::RigidBody* body = other->AttachedBody();
+      // Another character's capsule; its limbs, the ground and the scenery stay solid (let through while they
+      // overlap, limbs lying in a heap sank into one another and were pressed into the ground as they parted).
+      const bool capsule = body && body->Owner().GetComponent<Actor>();
+      if (!capsule || &body->Owner() == &Owner()) continue;
+      if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
+      physics.IgnoreCollision(*own, *other);
+      _overlapping.emplace_back(own, other);
+    }
+  }
+}
+
+void TvRagdoll::RestoreParted() {
+  std::erase_if(_overlapping, [](const auto& pair) {
+    dusk::Collider* own = pair.first.Get();
+    dusk::Collider* other = pair.second.Get();
+    if (own && other && own->Enabled() && other->Enabled() && own->WorldBounds().Intersects(other->WorldBounds()))
+      return false;
+    if (own && other) dusk::PhysicsWorld::Get().IgnoreCollision(*own, *other, false);
+    return true;
+  });
 }
 
 void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier) {
@@ -677,6 +720,7 @@ void TvRagdoll::OnFixedUpdate() {
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
+  if (!_overlapping.empty()) RestoreParted();
 }
 
 void TvRagdoll::OnLateUpdate() {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -17,6 +18,7 @@
 
 namespace dusk {
 class Animator;
+class Collider;
 class DriveJoint;
 class Joint;
 class RigidBody;
@@ -174,6 +176,11 @@ class TvRagdoll final : public BatchBehaviour {
   bool _isCarried = false;
   bool _outOfWorld = false;
   float _springRate = 1;
+  /// Pairs of this rig's colliders and another rig's that stood inside each other as this rig came into the world:
+  /// they pass through each other until their bounds part.
+  std::vector<std::pair<dusk::Ref<dusk::Collider>, dusk::Ref<dusk::Collider>>> _overlapping;
+  void IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders);
+  void RestoreParted();
 };
 
 }  // namespace duskline
