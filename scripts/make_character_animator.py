@@ -179,7 +179,6 @@ base_states = [
         to("StepBack", ["CornerAim", "CoverOffsetDirection < 0"], duration=0.05),
         to("Cover", ["IsInCover"], duration=0.2),
         to("Fall", ["IsFalling", "!IsGrounded"], duration=0.2)] + MOVES),
-    state("ImmediateIdle", LOCOMOTION, speed_param="Speed", transitions=[to("Walking", exit_time=0, duration=0)]),
     state("Cover", COVER, hooks=["CoverAnimation"], transitions=[
         to("StepOut", ["CornerAim", "CoverOffsetDirection > 0"], duration=0.05),
         to("StepBack", ["CornerAim", "CoverOffsetDirection < 0"], duration=0.05),
@@ -215,7 +214,10 @@ base_states = [
 base_any = [
     to("Death", ["IsDead"], duration=0.1),
     to("GetHit", ["GetHit", ALIVE], duration=0.05),
-    to("ImmediateIdle", ["ImmediateIdle", ALIVE], duration=0),
+    # A body asked to stand idle at once is put straight into its walking state, whose locomotion at rest is the
+    # idle, from the start of its cycle: it is walking from that frame on, its support hand on a rifle's grip and a
+    # carried body hanging, instead of standing a whole cycle in a copy of the walk that neither holds.
+    to("Walking", ["ImmediateIdle", ALIVE], duration=0, toSelf=True),
 ]
 
 # ---- "Gun" layer --------------------------------------------------------------------------------------------------

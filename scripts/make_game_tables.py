@@ -161,7 +161,12 @@ def actors():
 PLACES = [1, 2, 3, 4, 5, 6]
 WALKER, RUNNER, CRAWLER, THROWER, GUNNER, BRUTE, NURSE, WORKER, COP = 201, 202, 203, 204, 205, 208, 209, 210, 211
 BOSS = 301  # the Butcher, Main Street's boss
-BOSS_IDS = list(range(301, 309))  # the later maps' boss waves take them in turn
+# The small boss waves, which the Harbour and the roofs draw, bring the two weakest bosses; the larger ones take the
+# others in turn, the weakest first, and then all of them. On the roofs a boss is another run of slowed shots, and the
+# Juggernaut (1200 health) or the Abomination (600, spitting from afar) made sub-levels of 78 to 92 s there.
+BOSS_IDS = list(range(301, 309))
+SMALL_WAVE_BOSSES = BOSS_IDS[:2]
+LARGER_WAVE_BOSSES = BOSS_IDS[2:] + BOSS_IDS[:2]
 CROWD = list(range(201, 221))
 
 
@@ -175,25 +180,36 @@ def boss_entry(delay=3, place=1, boss=BOSS):
     return entry(place, boss, 1, delay, 0, True, 60)
 
 
-# Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute.
+# Main Street, sub-levels 1 to 5: a few walkers first, then runners, a thrower, gunners in cover and a brute. Each
+# sub-level's last zombie comes in 28 s after its first: the later maps draw these rows among their middle waves, and
+# there a raised gun kills each zombie as it comes, so a row of a shorter spread (the third took 23 s) made a
+# sub-level of the endless map under half a minute. Every row has six entries, some of them two halves of one stream
+# of zombies at one place, so that the later maps count them among the middle waves: as small waves the Harbour and
+# the roofs drew them, and on the roofs their nine to eleven zombies, every one another slowed shot, made sub-levels of
+# 81 to 97 s.
 FIRST_MAP_LEVELS = [
-    [entry(1, WALKER, 3, 1, 3.5), entry(3, WALKER, 3, 9, 3.5), entry(2, WALKER, 3, 19, 3.5)],
-    [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 2, 7, 3), entry(4, NURSE, 3, 14, 3), entry(3, WALKER, 2, 24, 3)],
-    [entry(1, WALKER, 4, 1, 2.5), entry(3, CRAWLER, 3, 7, 3), entry(5, THROWER, 1, 13, 0), entry(2, RUNNER, 2, 21, 3)],
+    [entry(1, WALKER, 2, 1, 7), entry(1, WALKER, 1, 4.5, 0), entry(3, WALKER, 2, 9, 7), entry(3, WALKER, 1, 12.5, 0),
+     entry(2, WALKER, 2, 22, 7), entry(2, WALKER, 1, 25.5, 0)],
+    [entry(1, WALKER, 2, 1, 5), entry(1, WALKER, 2, 3.5, 5), entry(2, RUNNER, 2, 7, 3), entry(4, NURSE, 2, 14, 6),
+     entry(4, NURSE, 1, 17, 0), entry(3, WALKER, 2, 26, 3)],
+    [entry(1, WALKER, 2, 1, 5), entry(1, WALKER, 2, 3.5, 5), entry(3, CRAWLER, 2, 7, 6), entry(3, CRAWLER, 1, 10, 0),
+     entry(5, THROWER, 1, 13, 0), entry(2, RUNNER, 2, 26, 3)],
     [entry(1, WALKER, 4, 1, 2.5), entry(2, RUNNER, 3, 7, 3), entry(4, COP, 3, 13, 3), entry(6, GUNNER, 1, 17, 0),
-     entry(3, WALKER, 2, 24, 2.5), entry(1, WALKER, 1, 27, 0)],
+     entry(3, WALKER, 2, 26, 2.5), entry(1, WALKER, 1, 29, 0)],
     [entry(1, WALKER, 4, 1, 2.5), entry(3, BRUTE, 1, 4, 0), entry(2, RUNNER, 3, 7, 3), entry(5, WORKER, 3, 11, 3),
-     entry(6, GUNNER, 2, 14, 6), entry(4, COP, 3, 20, 3)],
+     entry(6, GUNNER, 2, 14, 6), entry(4, COP, 3, 23, 3)],
 ]
 # Their boss waves: a few escorts, then the boss. The later maps draw the street's rows too, by their count of
-# entries: its thickest, the last two sub-levels and the last boss wave, have six, so that they come with the middle
-# waves and never on the roofs, where every zombie is another slowed shot.
+# entries: its two thickest boss waves, the last two, have six (the fourth's escorts each an entry of their own), so
+# that they come with the middle waves and never on the roofs, where every zombie is another slowed shot: there the
+# fourth's six zombies made sub-levels of 76 to 88 s.
 FAR_PLACE = 6  # Main Street's bosses come in at the far end of the street
 FIRST_MAP_BOSSES = [
     [entry(2, WALKER, 2, 1, 3), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 1, 5, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(5, THROWER, 1, 6, 0), boss_entry(place=FAR_PLACE)],
-    [entry(2, WALKER, 2, 1, 3), entry(4, RUNNER, 2, 5, 3), entry(6, GUNNER, 1, 8, 0), boss_entry(place=FAR_PLACE)],
+    [entry(2, WALKER, 1, 1, 0), entry(2, WALKER, 1, 4, 0), entry(4, RUNNER, 1, 5, 0), entry(4, RUNNER, 1, 8, 0),
+     entry(6, GUNNER, 1, 8, 0), boss_entry(place=FAR_PLACE)],
     [entry(2, WALKER, 2, 1, 3), entry(1, WALKER, 1, 2, 0), entry(3, BRUTE, 1, 4, 0), entry(4, RUNNER, 2, 6, 3),
      entry(6, GUNNER, 1, 9, 0), boss_entry(place=FAR_PLACE)],
 ]
@@ -203,13 +219,21 @@ FIRST_MAP_BOSSES = [
 # its zombies take to shoot one by one, and a small wave's entries bring one or two, ten zombies at the most. The maps
 # after the fifteenth sub-level also draw middle and large ones, whose entries are thinner.
 BUCKETS = [(1, 5, 1, 2), (6, 8, 2, 4), (9, 12, 1, 3)]
-# Seconds at most between two entries of a random wave, by bucket; and the seconds over which a small level wave's
+# Seconds at most between two entries of a random wave, by bucket; and the seconds over which a random level wave's
 # entries come in at the least, however few they are: elsewhere than on the roofs the player clears a wave about as
-# fast as it comes, so it is its entries' spread that makes a sub-level there last half a minute and more.
-WAVE_ENTRY_GAPS = [6.0, 4.0, 3.5]
-SMALL_WAVE_SPAN = 26.0
+# fast as it comes, so it is its entries' spread that makes a sub-level there last half a minute and more (a boss
+# wave of the street's after it may add no more than three seconds). A middle wave of six entries at its gap came in
+# over 20 s, and a sub-level of one lasted 31 s. The large waves' gap keeps the twelve entries of the largest within
+# 34 s: at 3.5 s, one of them and a large boss wave after it made a sub-level of the endless map 86 s long. A small
+# boss wave's escorts come in close together: on the roofs, where each of them is another slowed shot and the
+# spawner's clock stands still through each, escorts 6 s apart spread one boss wave over some 25 s of play.
+WAVE_ENTRY_GAPS = [3.0, 4.0, 3.0]
+LEVEL_WAVE_SPAN = 28.0
 SMALLEST_RANDOM_WAVE = 3  # entries: a sub-level of fewer is over before it has begun
 FEWEST_RANDOM_ZOMBIES = 6  # in a random level wave: its first entries bring one more each until it has as many
+# In a small random level wave at the most: on the roofs a sub-level of one of nine zombies and a boss wave of five
+# lasted 100 s, the slowed shots at them some 3.5 s of play each.
+MOST_SMALL_WAVE_ZOMBIES = 7
 LEVELS_PER_BUCKET = 21  # more than the 20 recent draws avoided
 BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 
@@ -217,7 +241,7 @@ BOSSES_PER_BUCKET = 6  # more than the 5 recent draws avoided
 WAVE_SPREAD = 45.0  # seconds over which a random wave's entries come in
 
 
-def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=0.0):
+def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=0.0, most_in_wave=0):
     """A wave of `entries` entries drawn from the crowd by a fixed generator, so the table is the same every run.
     Entries come in one after another over the wave's first WAVE_SPREAD seconds, and over `span` seconds at the least;
     about one in four waits for its enemy's death before the next, for at most 8 s."""
@@ -234,6 +258,9 @@ def random_wave(index, entries, seed, fewest, most, gap, fewest_in_wave=0, span=
                            8 if await_dead else 0))
     for n in range(max(0, fewest_in_wave - sum(e["Total"] for e in infos))):
         infos[n % len(infos)]["Total"] += 1
+    # Past `most_in_wave` zombies the last entries of more than one bring one fewer each.
+    while most_in_wave and sum(e["Total"] for e in infos) > most_in_wave:
+        next(e for e in reversed(infos) if e["Total"] > 1)["Total"] -= 1
     return infos
 
 
@@ -241,6 +268,7 @@ def filled_buckets(first, per_bucket, seed, boss):
     """The first map's rows, then random waves until each size bucket holds `per_bucket` (boss waves count the boss
     entries among their entries)."""
     rows = [list(w) for w in first]
+    turn = 0  # the larger boss waves' next boss, after the small waves' own
     for bucket, ((low, high, fewest, most), gap) in enumerate(zip(BUCKETS, WAVE_ENTRY_GAPS)):
         have = sum(1 for w in rows if low <= len(w) <= high)
         low = max(low, SMALLEST_RANDOM_WAVE)
@@ -248,10 +276,16 @@ def filled_buckets(first, per_bucket, seed, boss):
             size = low + k % (high - low + 1)
             bosses = 1 + (size >= 9) if boss else 0
             fewest_in_wave = 0 if boss else FEWEST_RANDOM_ZOMBIES
-            span = SMALL_WAVE_SPAN if bucket == 0 and not boss else 0.0
-            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave, span)
+            span = 0.0 if boss else LEVEL_WAVE_SPAN
+            most_in_wave = MOST_SMALL_WAVE_ZOMBIES if bucket == 0 and not boss else 0
+            wave = random_wave(len(rows), size - bosses, seed, fewest, most, gap, fewest_in_wave, span, most_in_wave)
             for b in range(bosses):
-                wave.append(boss_entry(3 + 12 * b, boss=BOSS_IDS[(len(rows) + b) % len(BOSS_IDS)]))
+                if bucket == 0:
+                    boss_id = SMALL_WAVE_BOSSES[k % len(SMALL_WAVE_BOSSES)]
+                else:
+                    boss_id = LARGER_WAVE_BOSSES[turn % len(LARGER_WAVE_BOSSES)]
+                    turn += 1
+                wave.append(boss_entry(3 + 12 * b, boss=boss_id))
             rows.append(wave)
     return [{"SpawnInfos": w} for w in rows]
 

@@ -7,7 +7,8 @@
 //   further for a bigger body; `watch hold` keeps that camera where it stands, `watch off` gives the battle camera
 //   back.
 // - `knock [lethal]` sets off the player's grenade beside the watched body, which knocks it down without killing it
-//   (or with all its health); `kill` shoots it once in the chest with all its health.
+//   (or with all its health); `kill` shoots it once in the chest with all its health, `shoot [PUSH]` with a round's
+//   push (5 N by default, a pistol round's; the sniper round pushes with 2000) and a scratch of damage.
 // A `shot` then pictures what the watching camera sees.
 //
 // While a body is watched, each frame measures what a strip of its frames would show, the worst since `watch`,
@@ -331,15 +332,13 @@ const bool kRegistered = [] {
   };
   r.AddCommand("knock", std::move(knock));
 
-  Command kill;
-  kill.usage = "kill";
-  kill.check = NoArguments;
-  kill.run = [](Driver&, const Args&, std::string& error) {
+  // One round from the player into the watched body's chest.
+  auto shoot = [](float pow, bool lethal, std::string& error) {
     duskline::Actor* body = watched.Get();
     duskline::Actor* player = Player();
     duskline::CharacterMotor* motor = body ? body->Motor() : nullptr;
     if (!motor || !player || !body->IsAlive()) {
-      error = "nothing living watched to kill";
+      error = "nothing living watched to shoot";
       return false;
     }
     const Transform* chest = motor->GetBone(HumanBone::Chest);
@@ -351,12 +350,28 @@ const bool kRegistered = [] {
     shot.Type = duskline::HitType::Rifle;
     shot.Position = point;
     shot.Normal = Normalize(from - point);
-    shot.Pow = 5;
-    shot.Damage = body->GetComponent<duskline::CharacterHealth>()->Health * 2 + 1;
+    shot.Pow = pow;
+    shot.Damage = lethal ? body->GetComponent<duskline::CharacterHealth>()->Health * 2 + 1 : 0.01f;
     body->Owner().SendMessage("OnHit", shot);
     return true;
   };
+
+  Command kill;
+  kill.usage = "kill";
+  kill.check = NoArguments;
+  kill.run = [shoot](Driver&, const Args&, std::string& error) { return shoot(5, true, error); };
   r.AddCommand("kill", std::move(kill));
+
+  Command push;
+  push.usage = "shoot [PUSH]";
+  push.check = [](const Args& args) -> std::string {
+    const auto pow = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+    return args.empty() || (pow && *pow >= 0) ? "" : "takes a push in newtons";
+  };
+  push.run = [shoot](Driver&, const Args& args, std::string& error) {
+    return shoot(args.empty() ? 5.0f : static_cast<float>(*ParseNumber(args[0])), false, error);
+  };
+  r.AddCommand("shoot", std::move(push));
   return true;
 }();
 

@@ -151,7 +151,7 @@ class AnimatorRuntime {
   float StateSpeed(int index, int state) const;
   // AnimatorRuntimePose.cpp
   void EvaluatePose();
-  void SamplePlaying(int index, const Playing& p, Pose& out);
+  void SamplePlaying(int index, const Playing& p, Pose& out, const std::vector<uint8_t>* mask = nullptr);
   void SolveIK();
 
   std::shared_ptr<const Skeleton> skeleton_;

@@ -11,18 +11,21 @@ void AnimatorRuntime::EvaluatePose() {
     const Layer& layer = layers_[i];
     float weight = i == 0 ? 1.0f : layer.weight;
     if (!layer.started || weight <= 0.0f) continue;
-    SamplePlaying(i, layer.current, layerPose_);
+    // A masked layer moves only its own bones: the rest of the skeleton is not sampled for it.
+    const std::vector<uint8_t>* mask = layer.mask.empty() ? nullptr : &layer.mask;
+    SamplePlaying(i, layer.current, layerPose_, mask);
     if (layer.fading) {
-      SamplePlaying(i, layer.next, fadePose_);
-      BlendPose(layerPose_, fadePose_, layer.fadeElapsed / layer.fadeSeconds);
+      SamplePlaying(i, layer.next, fadePose_, mask);
+      BlendPose(layerPose_, fadePose_, layer.fadeElapsed / layer.fadeSeconds, mask);
     }
-    BlendPose(pose_, layerPose_, weight, layer.mask.empty() ? nullptr : &layer.mask);
+    BlendPose(pose_, layerPose_, weight, mask);
   }
 }
 
-void AnimatorRuntime::SamplePlaying(int index, const Playing& p, Pose& out) {
+void AnimatorRuntime::SamplePlaying(int index, const Playing& p, Pose& out, const std::vector<uint8_t>* mask) {
   const StateDef& state = controller_->layers[index].states[p.state];
-  sampler_.SamplePose(state.motion, p.time, values_, out);
+  // A mirrored pose takes each bone from its mirror image, which the mask may not let through.
+  sampler_.SamplePose(state.motion, p.time, values_, out, state.mirror ? nullptr : mask);
   if (state.mirror) {
     MirrorPose(*skeleton_, out, mirrorPose_);
     out.swap(mirrorPose_);

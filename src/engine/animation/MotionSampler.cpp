@@ -105,7 +105,7 @@ void MotionSampler::Weights(const Motion& motion, std::span<const float> paramet
 }
 
 void MotionSampler::SamplePose(const Motion& motion, float normalized, std::span<const float> parameters, Pose& out,
-                               int depth) {
+                               const std::vector<uint8_t>* mask, int depth) {
   out = skeleton_->RestPose();
   if (motion.kind == Motion::Kind::Clip) {
     if (!motion.clip) return;
@@ -113,7 +113,8 @@ void MotionSampler::SamplePose(const Motion& motion, float normalized, std::span
     const std::vector<int>& binding = Binding(clip);
     float t = clip.LocalTime(normalized * clip.length);
     for (size_t i = 0; i < binding.size(); ++i)
-      if (binding[i] >= 0) out[binding[i]] = clip.SampleBone(static_cast<int>(i), t, out[binding[i]]);
+      if (binding[i] >= 0 && MaskLets(mask, static_cast<size_t>(binding[i])))
+        out[binding[i]] = clip.SampleBone(static_cast<int>(i), t, out[binding[i]]);
     return;
   }
   Pose& child = At(depth).pose;
@@ -123,9 +124,9 @@ void MotionSampler::SamplePose(const Motion& motion, float normalized, std::span
   for (size_t i = 0; i < motion.children.size(); ++i) {
     float w = weights[i];
     if (w <= 0.0f) continue;
-    SamplePose(motion.children[i].motion, normalized, parameters, child, depth + 1);
+    SamplePose(motion.children[i].motion, normalized, parameters, child, mask, depth + 1);
     accumulated += w;
-    BlendPose(out, child, w / accumulated);
+    BlendPose(out, child, w / accumulated, mask);
   }
 }
 

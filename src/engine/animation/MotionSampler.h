@@ -2,6 +2,7 @@
 // Reads motions (clips and blend trees) at a normalised time: pose, length, root motion and events. The children
 // of a blend tree share one phase, so a walk and a run blend foot to foot. Keeps its scratch poses between calls.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -21,7 +22,9 @@ class MotionSampler {
   bool Loops(const Motion& motion) const;
   /// Child weights of a blend tree for the parameter values; they sum to 1, or are all 0.
   void Weights(const Motion& motion, std::span<const float> parameters, std::vector<float>& out) const;
-  void SamplePose(const Motion& motion, float normalized, std::span<const float> parameters, Pose& out, int depth = 0);
+  /// With a bone mask, only the bones it lets through are sampled; the others hold the rest pose.
+  void SamplePose(const Motion& motion, float normalized, std::span<const float> parameters, Pose& out,
+                  const std::vector<uint8_t>* mask = nullptr, int depth = 0);
   /// Root movement between two normalised times, blended by the weights at the time of the call.
   RootMotion RootDelta(const Motion& motion, float from, float to, std::span<const float> parameters, int depth = 0);
   /// Events between two normalised times; of a blend tree only its heaviest child's fire.

@@ -21,7 +21,7 @@ void BlendPose(Pose& into, const Pose& from, float weight, const std::vector<uin
   float t = Clamp01(weight);
   if (t <= 0.0f) return;
   for (size_t i = 0; i < into.size() && i < from.size(); ++i) {
-    if (mask && (i >= mask->size() || !(*mask)[i])) continue;
+    if (!MaskLets(mask, i)) continue;
     BoneTransform& a = into[i];
     const BoneTransform& b = from[i];
     a.position += (b.position - a.position) * t;

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/ClipLibrary.h"
 
 namespace dusk {
 namespace {
 
-AudioSystem* instance = nullptr;
+// Never destroyed: the registered system is a static too, and may end after this list would at the process's exit.
+std::vector<AudioSystem*>& Living() {
+  static auto* living = new std::vector<AudioSystem*>();
+  return *living;
+}
 
 // Fade per second for a fade lasting `seconds`; none is at once (finite, so a frame of 0 s moves nothing).
 float FadeRate(float seconds) { return seconds > 0.0f ? 1.0f / seconds : 1e9f; }
@@ -17,15 +22,13 @@ float FadeRate(float seconds) { return seconds > 0.0f ? 1.0f / seconds : 1e9f; }
 }  // namespace
 
 AudioSystem::AudioSystem(AudioOutput output, int voices) : device_(output, voices) {
-  instance = this;
+  Living().push_back(this);
   device_.SetListener(listenerPosition_, listenerRotation_, 1.0f);
 }
 
-AudioSystem::~AudioSystem() {
-  if (instance == this) instance = nullptr;
-}
+AudioSystem::~AudioSystem() { std::erase(Living(), this); }
 
-AudioSystem* AudioSystem::Instance() { return instance; }
+AudioSystem* AudioSystem::Instance() { return Living().empty() ? nullptr : Living().back(); }
 
 SoundId AudioSystem::PlayOneShot(const ClipPtr& clip, const OneShot& settings) {
   if (!clip) return {};

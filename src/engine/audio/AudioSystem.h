@@ -28,7 +28,8 @@ class AudioSystem {
   static constexpr int kVoices = 32;
   static constexpr int kMusicPriority = std::numeric_limits<int>::max();
 
-  /// Becomes the instance until destroyed.
+  /// Becomes the instance until destroyed; then the latest made of those still living is again (a test's or a
+  /// tool's own system hands the sounds back to the one it stood over).
   explicit AudioSystem(AudioOutput output = AudioOutput::Default, int voices = kVoices);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;

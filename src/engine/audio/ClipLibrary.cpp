@@ -56,18 +56,31 @@ ClipPtr Render(const std::string& key) {
   return clip;
 }
 
+// Rendered clips by recipe file, so that a path under another asset root is another clip; the stand-ins by the same.
+struct Library {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::shared_future<ClipPtr>> rendered;
+  std::unordered_map<std::string, ClipPtr> standIns;
+};
+
+Library& Clips() {
+  static Library library;
+  return library;
+}
+
 // Each path is rendered once: the first caller starts the work and later ones wait for the same result.
 std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, std::shared_future<ClipPtr>> cache;
+  Library& library = Clips();
   std::string key = Key(path);
+  const std::string file = AssetFile(key, ".json");
   std::promise<ClipPtr> promise;
   std::shared_future<ClipPtr> result;
   {
-    const std::lock_guard lock(mutex);
-    if (auto found = cache.find(key); found != cache.end() && !Stale(found->second)) return found->second;
-    if (async) return cache[key] = std::async(std::launch::async, Render, key).share();
-    result = cache[key] = promise.get_future().share();
+    const std::lock_guard lock(library.mutex);
+    auto& cache = library.rendered;
+    if (auto found = cache.find(file); found != cache.end() && !Stale(found->second)) return found->second;
+    if (async) return cache[file] = std::async(std::launch::async, Render, key).share();
+    result = cache[file] = promise.get_future().share();
   }
   promise.set_value(Render(key));
   return result;
@@ -85,20 +98,35 @@ std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(p
 
 ClipPtr LoadClipNoWait(std::string_view path) {
   // A missing recipe is told at once, as LoadClip tells it; that costs a look at the disk, not a render.
-  if (!FileExists(AssetFile(Key(path), ".json"))) return LoadClip(path);
+  const std::string file = AssetFile(Key(path), ".json");
+  if (!FileExists(file)) return LoadClip(path);
   // One stand-in a path, so that every way of naming it ("...Click", "...Click.wav") gives the same clip.
-  static std::mutex mutex;
-  static std::unordered_map<std::string, ClipPtr> standIns;
-  const std::string key = Key(path);
-  const std::lock_guard lock(mutex);
-  if (auto found = standIns.find(key); found != standIns.end()) {
-    const ClipPtr rendered = found->second->Rendered();
-    if (rendered == nullptr || rendered->HasSamples() || !KeepSamples()) return found->second;
-    standIns.erase(found);
+  Library& library = Clips();
+  {
+    const std::lock_guard lock(library.mutex);
+    if (auto found = library.standIns.find(file); found != library.standIns.end()) {
+      const ClipPtr rendered = found->second->Rendered();
+      if (rendered == nullptr || rendered->HasSamples() || !KeepSamples()) return found->second;
+      library.standIns.erase(found);
+    }
   }
   std::shared_future<ClipPtr> clip = Find(path, true);
   if (clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return clip.get();
-  return standIns[key] = AudioClip::Pending(key, std::move(clip));
+  const std::lock_guard lock(library.mutex);
+  // Another thread may have asked for the same path meanwhile: the first stand-in kept is everyone's.
+  return library.standIns.try_emplace(file, AudioClip::Pending(Key(path), std::move(clip))).first->second;
+}
+
+void ForgetClips() {
+  Library& library = Clips();
+  std::unordered_map<std::string, std::shared_future<ClipPtr>> rendered;
+  std::unordered_map<std::string, ClipPtr> standIns;
+  {
+    const std::lock_guard lock(library.mutex);
+    rendered.swap(library.rendered);
+    standIns.swap(library.standIns);
+  }
+  // Dropped with the lock free: a render still running is waited for here, and it may log.
 }
 
 }  // namespace dusk

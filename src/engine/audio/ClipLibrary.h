@@ -23,6 +23,9 @@ ClipPtr LoadClipNoWait(std::string_view path);
 /// keep their length and let their samples go; once one that plays them is open, clips are rendered whole again.
 void OutputOpened(bool audible);
 void OutputClosed(bool audible);
+/// Drops every clip kept and every answer remembered, a missing recipe's too, so that what is asked for next is read
+/// and rendered afresh (a test's start). Clips still held elsewhere live on.
+void ForgetClips();
 /// Renders recipe text, for tools and tests; none and a message on a fault.
 ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& error);
 

@@ -10,8 +10,11 @@
 
 namespace dusk {
 
+namespace {
+std::unique_ptr<AudioSystem> system;
+}
+
 void RegisterAudio(AudioOutput output) {
-  static std::unique_ptr<AudioSystem> system;
   if (!system) system = std::make_unique<AudioSystem>(output);
   ComponentTypes::Add<AudioSource>("AudioSource");
   ComponentTypes::Add<AudioListener>("AudioListener");
@@ -22,7 +25,13 @@ void RegisterAudio(AudioOutput output) {
   });
   // After every after-frame hook, where sources and the listener have taken their objects' places.
   World::Get().AddStage(
-      Stage::AfterFrame, [] { system->Update(World::Get().GetTime().unscaledDeltaTime); }, 1000);
+      Stage::AfterFrame,
+      [] {
+        if (system) system->Update(World::Get().GetTime().unscaledDeltaTime);
+      },
+      1000);
 }
+
+void CloseAudio() { system.reset(); }
 
 }  // namespace dusk

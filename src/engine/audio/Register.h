@@ -4,8 +4,11 @@
 
 namespace dusk {
 
-/// Starts the sound system on `output` (once a process; later calls keep it), registers the audio components and
-/// the clip loader, and updates the sounds at the end of every frame in real time.
+/// Starts the sound system on `output` (until CloseAudio; calls in between keep the one running), registers the audio
+/// components and the clip loader, and updates the sounds at the end of every frame in real time.
 void RegisterAudio(AudioOutput output = AudioOutput::Default);
+/// Stops the sound system and closes its output: the engine's end. A later RegisterAudio opens its own output, so
+/// what one engine (or test) opened is not heard by, nor counted against, the next.
+void CloseAudio();
 
 }  // namespace dusk

@@ -58,19 +58,23 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
                                                       collisionFilterMask, dispatcher)
                                  : main_.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
                                                      collisionFilterMask, dispatcher);
+  PlaceQueryLeaf(proxy);
   if (kind == Kind::Trigger) {
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     box.Expand(btVector3(kTriggerMargin, kTriggerMargin, kTriggerMargin));
-    triggerLeaves_[proxy] = triggers_.insert(box, proxy);
+    LeafOf(proxy).trigger = triggers_.insert(box, proxy);
   }
-  PlaceQueryLeaf(proxy);
   return proxy;
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+  btDbvtNode* trigger = nullptr;
   if (object->getUserIndex3() >= 0) {
-    RemoveQueryLeaf(LeafOf(proxy));
+    QueryLeaf& leaf = LeafOf(proxy);
+    trigger = leaf.trigger;
+    RemoveQueryLeaf(leaf);
+    leaf.trigger = nullptr;
     freeQueryLeaves_.push_back(object->getUserIndex3());
     object->setUserIndex3(-1);
   }
@@ -80,10 +84,7 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
     quiet_.destroyProxy(proxy, dispatcher);
     return;
   }
-  if (auto it = triggerLeaves_.find(proxy); it != triggerLeaves_.end()) {
-    triggers_.remove(it->second);
-    triggerLeaves_.erase(it);
-  }
+  if (trigger) triggers_.remove(trigger);
   main_.destroyProxy(proxy, dispatcher);
 }
 
@@ -91,14 +92,15 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
                          btDispatcher* dispatcher) {
   if (IsQuiet(proxy)) {
     quiet_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
-    MatchQueryLeaf(proxy);
+    MatchQueryLeaf(LeafOf(proxy), proxy);
     return;
   }
   main_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
-  MatchQueryLeaf(proxy);
-  if (auto it = triggerLeaves_.find(proxy); it != triggerLeaves_.end()) {
+  QueryLeaf& leaf = LeafOf(proxy);
+  MatchQueryLeaf(leaf, proxy);
+  if (leaf.trigger) {
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    triggers_.update(it->second, box, kTriggerMargin);
+    triggers_.update(leaf.trigger, box, kTriggerMargin);
   }
 }
 
@@ -149,8 +151,7 @@ void Broadphase::PlaceQueryLeaf(btBroadphaseProxy* proxy) {
   leaf.node = leaf.group->tree.insert(PairingBox(proxy), proxy);
 }
 
-void Broadphase::MatchQueryLeaf(btBroadphaseProxy* proxy) {
-  QueryLeaf& leaf = LeafOf(proxy);
+void Broadphase::MatchQueryLeaf(QueryLeaf& leaf, const btBroadphaseProxy* proxy) {
   if (!leaf.node || SameBox(leaf.node->volume, PairingBox(proxy))) return;
   btDbvtVolume box = PairingBox(proxy);
   leaf.group->tree.update(leaf.node, box);
@@ -158,7 +159,8 @@ void Broadphase::MatchQueryLeaf(btBroadphaseProxy* proxy) {
 
 void Broadphase::RemoveQueryLeaf(QueryLeaf& leaf) {
   if (leaf.group) leaf.group->tree.remove(leaf.node);
-  leaf = QueryLeaf();
+  leaf.group = nullptr;
+  leaf.node = nullptr;
 }
 
 void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
@@ -195,7 +197,7 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   for (btDbvtProxy* p = main_.m_stageRoots[next]; p; p = p->links[1]) resting_.push_back(p);
   // It also drops the pairs of the shared cache, quiet ones included, whose boxes parted.
   main_.calculateOverlappingPairs(dispatcher);
-  for (btBroadphaseProxy* p : resting_) MatchQueryLeaf(p);
+  for (btBroadphaseProxy* p : resting_) MatchQueryLeaf(LeafOf(p), p);
   btDbvt& quiet = quiet_.m_sets[0];
   quiet.optimizeIncremental(1);
   for (const auto& g : groups_) g->tree.optimizeIncremental(1);

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace dusk::physics_detail {
@@ -78,10 +77,12 @@ class Broadphase final : public btBroadphaseInterface {
     bool quiet = false;
     btDbvt tree;
   };
-  /// An object's place in the query trees; the object's third user index is its slot in `queryLeaves_`.
+  /// An object's place in the query trees, and a trigger's in the copy of the triggers' boxes; the object's third
+  /// user index is its slot in `queryLeaves_`.
   struct QueryLeaf {
     QueryGroup* group = nullptr;  ///< None: no query finds it.
     btDbvtNode* node = nullptr;
+    btDbvtNode* trigger = nullptr;  ///< In `triggers_`, for a trigger.
   };
   QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) {
     return queryLeaves_[static_cast<size_t>(
@@ -90,7 +91,7 @@ class Broadphase final : public btBroadphaseInterface {
   /// Puts the object in the query tree of its key (or in none), with the box its pairing tree has for it.
   void PlaceQueryLeaf(btBroadphaseProxy* proxy);
   /// Gives the object's query leaf the box its pairing tree has for it now.
-  void MatchQueryLeaf(btBroadphaseProxy* proxy);
+  void MatchQueryLeaf(QueryLeaf& leaf, const btBroadphaseProxy* proxy);
   void RemoveQueryLeaf(QueryLeaf& leaf);
   bool Searches(const QueryGroup& group) const {
     return (group.key.layers & queryLayers_) && (!group.key.trigger || queryTriggers_) &&
@@ -105,7 +106,6 @@ class Broadphase final : public btBroadphaseInterface {
   btNullPairCache nullPairs_;  ///< The quiet tree never pairs on its own.
   btDbvtBroadphase quiet_;
   btDbvt triggers_;  ///< A copy of the triggers' boxes, to search the quiet tree against.
-  std::unordered_map<const btBroadphaseProxy*, btDbvtNode*> triggerLeaves_;
   KeyReader keyOf_;
   std::vector<std::unique_ptr<QueryGroup>> groups_;
   std::vector<QueryLeaf> queryLeaves_;

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
@@ -53,11 +54,20 @@ struct TriangleSearch final : btTriangleCallback {
   }
 };
 
+/// Where a collider stands in the order the colliders were enabled.
+uint64_t Serial(const RaycastHit& h) { return h.collider && h.collider->Record() ? h.collider->Record()->serial : 0; }
+
+/// Whether `a` comes before `b`: the nearer, and of two struck at one distance (a body's capsule and a hit box on
+/// its surface, two floors meeting in one plane) the one enabled first, not the one a tree happened to visit first.
+bool Before(const RaycastHit& a, const RaycastHit& b) {
+  return a.distance != b.distance ? a.distance < b.distance : Serial(a) < Serial(b);
+}
+
 void Keep(std::vector<RaycastHit>& hits, const RaycastHit& hit, bool nearestOnly) {
   if (nearestOnly) {
     if (hits.empty())
       hits.push_back(hit);
-    else if (hit.distance < hits[0].distance)
+    else if (Before(hit, hits[0]))
       hits[0] = hit;
     return;
   }
@@ -72,18 +82,14 @@ void Keep(std::vector<RaycastHit>& hits, const RaycastHit& hit, bool nearestOnly
 /// Copies the nearest of `hits` into `out`; returns the count.
 size_t Nearest(std::vector<RaycastHit>& hits, std::span<RaycastHit> out) {
   size_t n = std::min(hits.size(), out.size());
-  // Two colliders struck at one distance (a body's capsule and a hit box on its surface) come in the order they were
-  // enabled, not in the order a tree happened to visit them.
-  const auto serial = [](const RaycastHit& h) {
-    return h.collider && h.collider->Record() ? h.collider->Record()->serial : 0;
-  };
-  std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), hits.end(),
-                    [&](const RaycastHit& a, const RaycastHit& b) {
-                      return a.distance != b.distance ? a.distance < b.distance : serial(a) < serial(b);
-                    });
+  std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), hits.end(), Before);
   std::copy_n(hits.begin(), n, out.begin());
   return n;
 }
+
+/// The fraction a nearest-hit cast goes on to: only what is nearer is reported after a hit, so a collider struck at
+/// the same fraction must still pass for `Keep` to choose between the two.
+btScalar JustPast(float fraction) { return std::nextafter(fraction, 2.0f); }
 
 /// What a ray and a sphere cast share: where they go, what they may hit, and what they found.
 struct CastQuery {
@@ -133,8 +139,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
     Keep(hits, {c->collider, c->Body(), from + (to - from) * f, Normalize(FromBt(n)), f * length}, nearestOnly);
     if (!nearestOnly) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
-    m_closestHitFraction = f;
-    return f;
+    return m_closestHitFraction = JustPast(f);
   }
 };
 
@@ -154,8 +159,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback, CastQuery 
     float f = r.m_hitFraction;
     Keep(hits, {c->collider, c->Body(), FromBt(r.m_hitPointLocal), Normalize(FromBt(n)), f * length}, nearestOnly);
     if (!nearestOnly) return m_closestHitFraction;
-    m_closestHitFraction = f;
-    return f;
+    return m_closestHitFraction = JustPast(f);
   }
 };
 

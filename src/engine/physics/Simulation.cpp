@@ -82,7 +82,6 @@ Simulation& Sim() { return PhysicsWorld::Get().Internal(); }
 
 ColliderRecord::~ColliderRecord() = default;
 
-int ColliderRecord::Layer() const { return collider->Owner().Layer(); }
 RigidBody* ColliderRecord::Body() const { return body ? body->component : nullptr; }
 
 void BodyRecord::ObjectPose(Vec3& position, Quat& rotation) const {
@@ -147,13 +146,16 @@ Broadphase::QueryKey Simulation::QueryKey(const btCollisionObject& o) {
 }
 
 void Simulation::LayerChanged(SceneObject& object) {
-  WaitingChanged();
+  flushWaiting_ = true;
   auto it = watch_.find(&object.GetTransform());
   if (it == watch_.end()) return;
   for (ColliderRecord* c : it->second.colliders) {
+    c->layer = object.Layer();
+    Changed(*c);
     if (c->object) Rekey(*c->object);
     if (c->inCompound && c->body) {
       RecountLayers(*c->body);
+      Changed(*c->body);
       Rekey(*c->body->rb);
     }
   }
@@ -183,12 +185,12 @@ void Simulation::TransformChanged(Transform& t) {
   // written next, and parts of a body's own shape keep their place in it.
   if (BodyRecord* b = w.body; b && b->registered && !(writingBack_ && b->Dynamic())) {
     b->teleport = true;
-    Queue(*b);
+    QueuePose(*b);
   }
   for (ColliderRecord* c : w.colliders) {
     if (writingBack_ && c->inCompound) continue;
     c->poseDirty = true;
-    Queue(*c);
+    QueuePose(*c);
   }
 }
 
@@ -204,23 +206,46 @@ void Simulation::Unwatch(Transform& t) {
   t.SetWatched(false);
 }
 
-void Simulation::Queue(ColliderRecord& c) {
+void Simulation::QueuePose(ColliderRecord& c) {
   if (c.queued) return;
   c.queued = true;
   dirtyColliders_.emplace_back(c.collider);
 }
 
-void Simulation::MassChanged(BodyRecord& b) {
-  b.massDirty = true;
-  massWaiting_ = true;
-  // Weighing a body reads its solver pose, which must not be one that waits.
-  WaitingChanged();
+void Simulation::Queue(ColliderRecord& c) {
+  Changed(c);
+  QueuePose(c);
 }
 
-void Simulation::Queue(BodyRecord& b) {
+void Simulation::MassChanged(BodyRecord& b) {
+  b.massDirty = true;
+  if (b.registered && !b.massQueued) {
+    b.massQueued = true;
+    massDirtyBodies_.push_back(&b);
+  }
+  // Weighing a body reads its solver pose, which must not be one that waits.
+  WaitingChanged(b);
+}
+
+void Simulation::QueuePose(BodyRecord& b) {
   if (b.queued) return;
   b.queued = true;
   dirtyBodies_.emplace_back(b.component);
+}
+
+void Simulation::Queue(BodyRecord& b) {
+  waitingBodies_.Change(b.wait);
+  QueuePose(b);
+}
+
+void Simulation::Changed(BodyRecord& b) {
+  waitingBodies_.Change(b.wait);
+  for (ColliderRecord* c : b.children) Changed(*c);
+}
+
+void Simulation::WaitingChanged(BodyRecord& b) {
+  flushWaiting_ = true;
+  Changed(b);
 }
 
 // ---- Registration -------------------------------------------------------------------------------------------------
@@ -230,6 +255,7 @@ void Simulation::AddCollider(Collider& c) {
   r.collider = &c;
   r.registered = true;
   r.serial = nextSerial_++;
+  r.layer = c.Owner().Layer();
   r.shapeDirty = r.poseDirty = r.attachDirty = true;
   WatchOf(c.GetTransform()).colliders.push_back(&r);
   Queue(r);
@@ -242,7 +268,7 @@ void Simulation::RemoveCollider(Collider& c) {
   r.registered = false;
   r.queued = false;
   std::erase(dirtyColliders_, Ref<Collider>(&c));
-  std::erase(waitingColliders_, Ref<Collider>(&c));
+  waitingColliders_.Remove(r.wait);
   auto& list = watch_[&c.GetTransform()].colliders;
   std::erase(list, &r);
   Unwatch(c.GetTransform());
@@ -278,6 +304,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
+  b.order = nextBodyOrder_++;
   b.teleport = true;
   MassChanged(b);
   b.showing = false;
@@ -323,8 +350,9 @@ void Simulation::RemoveBody(RigidBody& component) {
   b.registered = false;
   b.queued = false;
   std::erase(bodies_, &b);
+  if (b.massQueued) std::erase(massDirtyBodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
-  std::erase(waitingBodies_, Ref<RigidBody>(&component));
+  waitingBodies_.Remove(b.wait);
   watch_[&component.GetTransform()].body = nullptr;
   Unwatch(component.GetTransform());
   b = BodyRecord();
@@ -449,57 +477,70 @@ bool Simulation::Waits(const ColliderRecord& c, uint32_t mask, bool posed) const
 
 void Simulation::Sync(uint32_t mask, bool posed) {
   const bool whole = mask == kAllLayers && posed;
+  // A record waits while nothing since the last flush asked for every waiting one to be looked at again.
+  auto ends = [this] { return flushWaiting_; };
+  auto lookAtBody = [&](const Ref<RigidBody>& ref, uint32_t& layers) {
+    RigidBody* body = ref.Get();
+    if (!body || !body->Record()->registered) return false;
+    BodyRecord& b = *body->Record();
+    if (!whole && !flushWaiting_ && Waits(b, mask, posed)) {
+      layers = BodyLayers(b);
+      return true;
+    }
+    b.queued = false;
+    if (b.teleport) Teleport(b);
+    return false;
+  };
+  auto lookAtCollider = [&](const Ref<Collider>& ref, uint32_t& layers) {
+    Collider* collider = ref.Get();
+    if (!collider || !collider->Record()->registered) return false;
+    ColliderRecord& c = *collider->Record();
+    if (!whole && !flushWaiting_ && Waits(c, mask, posed)) {
+      layers = BodyLayers(*c.body);
+      return true;
+    }
+    c.queued = false;
+    if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
+    if (c.shapeDirty || !c.shape) BuildShape(c);
+    if (c.attachDirty || NearestBody(*collider) != c.body) Attach(c);
+    // A solid part on its body's own object moves with the body and keeps its place in the body's shape: the
+    // body's teleport has already placed it.
+    if (c.poseDirty && c.inCompound && &c.body->component->GetTransform() == &collider->GetTransform())
+      c.poseDirty = false;
+    if (c.poseDirty) PlaceCollider(c);
+    return false;
+  };
   for (;;) {
-    if (whole || flushWaiting_ || (posed && (mask & waitingLayers_))) {
-      dirtyBodies_.insert(dirtyBodies_.end(), waitingBodies_.begin(), waitingBodies_.end());
-      dirtyColliders_.insert(dirtyColliders_.end(), waitingColliders_.begin(), waitingColliders_.end());
-      waitingBodies_.clear();
-      waitingColliders_.clear();
-      waitingLayers_ = 0;
-      flushWaiting_ = false;
+    // What waits is looked at again, after what is dirty, when the sync wants it all or some of its layers, or
+    // after a change to a waiting body: then only the changed ones are looked at while nothing else changes.
+    Flush flush = Flush::kNone;
+    if (whole || (posed && (mask & waitingLayers_)))
+      flush = Flush::kAll;
+    else if (flushWaiting_)
+      flush = Flush::kChanged;
+    flushWaiting_ = false;
+    if (dirtyBodies_.empty() && dirtyColliders_.empty() &&
+        (flush == Flush::kNone || (!waitingBodies_.Size() && !waitingColliders_.Size()))) {
+      if (flush != Flush::kNone) waitingLayers_ = 0;
+      break;
     }
-    if (dirtyBodies_.empty() && dirtyColliders_.empty()) break;
     // Bodies first, so that colliders attach to bodies in their current place.
-    auto bodies = std::move(dirtyBodies_);
-    dirtyBodies_.clear();
-    for (auto& ref : bodies) {
-      RigidBody* body = ref.Get();
-      if (!body || !body->Record()->registered) continue;
-      BodyRecord& b = *body->Record();
-      if (!whole && !flushWaiting_ && Waits(b, mask, posed)) {
-        waitingBodies_.push_back(ref);
-        waitingLayers_ |= BodyLayers(b);
-        continue;
-      }
-      b.queued = false;
-      if (b.teleport) Teleport(b);
-    }
-    auto colliders = std::move(dirtyColliders_);
-    dirtyColliders_.clear();
-    for (auto& ref : colliders) {
-      Collider* collider = ref.Get();
-      if (!collider || !collider->Record()->registered) continue;
-      ColliderRecord& c = *collider->Record();
-      if (!whole && !flushWaiting_ && Waits(c, mask, posed)) {
-        waitingColliders_.push_back(ref);
-        waitingLayers_ |= BodyLayers(*c.body);
-        continue;
-      }
-      c.queued = false;
-      if (c.poseDirty && c.builtScale != collider->GetTransform().LossyScale()) c.shapeDirty = true;
-      if (c.shapeDirty || !c.shape) BuildShape(c);
-      if (c.attachDirty || NearestBody(*collider) != c.body) Attach(c);
-      // A solid part on its body's own object moves with the body and keeps its place in the body's shape: the
-      // body's teleport has already placed it.
-      if (c.poseDirty && c.inCompound && &c.body->component->GetTransform() == &collider->GetTransform())
-        c.poseDirty = false;
-      if (c.poseDirty) PlaceCollider(c);
-    }
-    // Most syncs find no body to weigh again: the walk over every body is left out then.
-    if (massWaiting_) {
-      massWaiting_ = false;
-      for (BodyRecord* b : bodies_)
+    uint32_t fresh = waitingBodies_.Pass(std::exchange(dirtyBodies_, {}), flush, lookAtBody, ends);
+    fresh |= waitingColliders_.Pass(std::exchange(dirtyColliders_, {}), flush, lookAtCollider, ends);
+    if (flush == Flush::kNone)
+      waitingLayers_ |= fresh;
+    else
+      waitingLayers_ = waitingBodies_.Layers() | waitingColliders_.Layers();
+    // Only the bodies whose parts or mass changed are weighed again, in the order they joined.
+    if (!massDirtyBodies_.empty()) {
+      std::vector<BodyRecord*> weigh = std::move(massDirtyBodies_);
+      massDirtyBodies_.clear();
+      std::sort(weigh.begin(), weigh.end(),
+                [](const BodyRecord* x, const BodyRecord* y) { return x->order < y->order; });
+      for (BodyRecord* b : weigh) {
+        b->massQueued = false;
         if (b->massDirty) UpdateMass(*b);
+      }
     }
   }
   // Joints wait for their bodies; they are tried again only when bodies or joints came or went.

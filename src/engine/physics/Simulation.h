@@ -15,6 +15,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WaitingList.h"
 
 struct btTriangleInfoMap;
 
@@ -46,15 +47,17 @@ struct ColliderRecord {
   Vec3 builtScale{0.0f};
   ScaledShape built;
   uint64_t serial = 0;  ///< Order of enabling: the stable order of overlap results.
+  int layer = 0;        ///< Its object's layer, kept as it changes: every query and pair reads it.
   bool shapeDirty = true;
   bool poseDirty = true;
   bool attachDirty = true;
   bool queued = false;
+  WaitPlace wait;
   /// The colliders it is set to ignore: the pairs go with it.
   std::vector<ColliderRecord*> ignoring;
 
   ~ColliderRecord();
-  int Layer() const;
+  int Layer() const { return layer; }
   bool Trigger() const { return collider->IsTrigger(); }
   RigidBody* Body() const;
 };
@@ -79,8 +82,11 @@ struct BodyRecord {
   btVector3 inertia{1, 1, 1};
   bool registered = false;
   bool massDirty = true;
+  bool massQueued = false;  ///< In the simulation's list of bodies to weigh again.
+  uint64_t order = 0;       ///< When it joined: bodies are weighed in the order they joined.
   bool teleport = true;
   bool queued = false;
+  WaitPlace wait;
   uint32_t layers = 0;    ///< Of its solid parts.
   bool detecting = true;  ///< DetectCollisions when the body last joined the broad phase.
   bool pushes = true;     ///< While kinematic, it touches simulated bodies.
@@ -101,6 +107,20 @@ struct BodyRecord {
   /// The object's pose from the solver's centre-of-mass pose.
   void ObjectPose(Vec3& position, Quat& rotation) const;
   btTransform ComPose(Vec3 position, Quat rotation) const;
+};
+
+/// The waiting place of a body or collider, while the component is there.
+struct PlaceOfBody {
+  WaitPlace* operator()(const Ref<RigidBody>& ref) const {
+    RigidBody* body = ref.Get();
+    return body ? &body->Record()->wait : nullptr;
+  }
+};
+struct PlaceOfCollider {
+  WaitPlace* operator()(const Ref<Collider>& ref) const {
+    Collider* collider = ref.Get();
+    return collider ? &collider->Record()->wait : nullptr;
+  }
 };
 
 struct JointRecord {
@@ -160,9 +180,9 @@ class Simulation {
   /// the next call.
   const std::vector<ColliderRecord*>& Overlapping(Vec3 centre, float radius, uint32_t mask, bool triggers,
                                                   bool posed = true);
-  /// A body's flags, pushing, mass or layer changed: what waits is brought up to date at the next sync, whatever
-  /// it is for.
-  void WaitingChanged() { flushWaiting_ = true; }
+  /// A body's flags, pushing, mass or parts changed: the next sync looks again at what waits, whatever that sync is
+  /// for, though only this body and its parts can have stopped waiting.
+  void WaitingChanged(BodyRecord& b);
   /// The nearest point of a registered mesh collider to `point` within `maxDistance`; false when none is.
   bool MeshClosestPoint(const ColliderRecord& c, Vec3 point, float maxDistance, Vec3& out) const;
 
@@ -212,8 +232,15 @@ class Simulation {
   void TransformChanged(Transform& t);
   Watch& WatchOf(Transform& t);
   void Unwatch(Transform& t);
+  /// Marks the record for the next sync; one that waits is looked at again at the next flush of the waiting ones.
   void Queue(ColliderRecord& c);
   void Queue(BodyRecord& b);
+  /// Marks the record for the next sync; a new pose alone leaves one that waits as it is.
+  void QueuePose(ColliderRecord& c);
+  void QueuePose(BodyRecord& b);
+  /// The record, and a body's solid parts, changed in what decides whether they wait.
+  void Changed(ColliderRecord& c) { waitingColliders_.Change(c.wait); }
+  void Changed(BodyRecord& b);
   /// Marks the body's mass and shape frame to be worked out again at the next sync.
   void MassChanged(BodyRecord& b);
 
@@ -252,10 +279,11 @@ class Simulation {
   std::unordered_map<const Transform*, Watch> watch_;
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<RigidBody>> dirtyBodies_;
-  // Poses a sync for some layers left for later, and the layers they are on (all, after a change that may move a
-  // waiting body onto another layer or out of the quiet ones).
-  std::vector<Ref<RigidBody>> waitingBodies_;
-  std::vector<Ref<Collider>> waitingColliders_;
+  // Poses a sync for some layers left for later, and the layers they were on when they began to wait (or when all
+  // were last looked at); flushWaiting_ after a change that may move a waiting body onto another layer or out of the
+  // quiet ones.
+  WaitingList<Ref<RigidBody>, PlaceOfBody> waitingBodies_;
+  WaitingList<Ref<Collider>, PlaceOfCollider> waitingColliders_;
   uint32_t waitingLayers_ = 0;
   bool flushWaiting_ = false;
   std::vector<BodyRecord*> bodies_;
@@ -263,7 +291,9 @@ class Simulation {
   uint64_t nextSerial_ = 1;
   bool writingBack_ = false;
   bool jointsWaiting_ = false;
-  bool massWaiting_ = false;  ///< Some body's mass is dirty.
+  /// Bodies whose mass is dirty, each once: a sync weighs these and does not walk every body.
+  std::vector<BodyRecord*> massDirtyBodies_;
+  uint64_t nextBodyOrder_ = 1;
 
   // What the overlap test fills each time, kept so that the frame's many tests do not allocate.
   std::vector<const btCollisionObject*> candidates_;

@@ -50,7 +50,7 @@ void Simulation::Readd(BodyRecord& b) {
 void Simulation::SetPushes(BodyRecord& b, bool pushes) {
   if (b.pushes == pushes) return;
   b.pushes = pushes;
-  WaitingChanged();
+  WaitingChanged(b);
   if (b.registered) Readd(b);
 }
 
@@ -125,7 +125,7 @@ void Simulation::UpdateMass(BodyRecord& b) {
 
 void Simulation::ApplyBodyFlags(BodyRecord& b) {
   // A body that turns simulated must not keep waiting; its pose is read here.
-  WaitingChanged();
+  WaitingChanged(b);
   RigidBody& body = *b.component;
   btRigidBody& rb = *b.rb;
   const bool wasKinematic = rb.isKinematicObject();

@@ -291,6 +291,7 @@ const FacingRanges* RenderWorld::SunFacing(const Item& item, const Mesh& mesh) c
 void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
   opaque.clear();
   transparent.clear();
+  materialOrder_.clear();
   Plane planes[6];
   camera.FrustumPlanes(planes);
   const Vec3 forward = camera.Forward();
@@ -326,7 +327,9 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
                            shadowed ? ProgramCache::Fragment::LitPlain : ProgramCache::Fragment::LitPlainUnshadowed);
       }
       for (const SubMesh& range : ranges_) {
-        Draw draw{&item, mesh, material, program, instanced, range.firstIndex, range.indexCount, distance};
+        const uint32_t order =
+            materialOrder_.try_emplace(material, static_cast<uint32_t>(materialOrder_.size())).first->second;
+        Draw draw{&item, mesh, material, program, instanced, range.firstIndex, range.indexCount, distance, order};
         (material->IsTransparent() ? transparent : opaque).push_back(draw);
         drawn = true;
       }
@@ -342,8 +345,10 @@ void RenderWorld::Collect(const CameraView& camera, std::vector<Draw>& opaque, s
     const bool aOutline = a.material->Shader() == ShaderId::Outline,
                bOutline = b.material->Shader() == ShaderId::Outline;
     if (aOutline != bOutline) return bOutline;
-    if (a.program != b.program) return a.program < b.program;
-    if (a.material != b.material) return a.material < b.material;
+    // By the order programs were made and materials first met, not by where they lie in memory: coplanar faces
+    // (a box's bottom on the ground) then show the same every run, whatever ran in the process before.
+    if (a.program != b.program) return a.program->Id() < b.program->Id();
+    if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
     return a.distance < b.distance;
   });
   // Draws that can go together join the nearest of them, which keeps its place front to back.

@@ -101,7 +101,8 @@ class RenderWorld {
     /// The program that draws it with others of the same mesh, range and material in one call; none: alone.
     const ShaderProgram* instanced = nullptr;
     uint32_t firstIndex = 0, indexCount = 0;
-    float distance = 0.0f;  // Metres from the camera to the bounds' centre.
+    float distance = 0.0f;       // Metres from the camera to the bounds' centre.
+    uint32_t materialOrder = 0;  // Of the material's first use this frame: draws sort by it, never by address.
   };
 
   /// Joins camera-facing submissions of one material, layer and order (the puffs of many effects) into one mesh
@@ -172,8 +173,9 @@ class RenderWorld {
   std::vector<Draw> covered_, coveredTransparent_;  // Scratch: what a covering camera draws.
   std::vector<Draw> grouped_;  // Scratch: the opaque draws with those that go together side by side.
   std::vector<bool> taken_;
-  std::vector<SubMesh> ranges_;                // Scratch: the visible ranges of one slot.
-  std::vector<std::unique_ptr<Mesh>> merged_;  // The joined billboard meshes, kept for their buffers.
+  std::unordered_map<const Material*, uint32_t> materialOrder_;  // Scratch: each material's first use in Collect.
+  std::vector<SubMesh> ranges_;                                  // Scratch: the visible ranges of one slot.
+  std::vector<std::unique_ptr<Mesh>> merged_;                    // The joined billboard meshes, kept for their buffers.
   uint32_t instanceBuffer_ = 0;
   uint32_t posedVao_ = 0, posedBuffer_ = 0;  // The posed casters' corners, world positions alone.
   std::vector<Vec3> posedCorners_;

@@ -19,6 +19,8 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   bool Valid() const { return program_ != 0; }
+  /// The GL name, handed out in the order programs are made: an order of programs that is the same every run.
+  uint32_t Id() const { return program_; }
   void Use() const;
   /// Location of a uniform, -1 when the program has none of that name.
   int Uniform(const std::string& name) const;

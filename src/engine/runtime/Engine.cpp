@@ -16,6 +16,7 @@
 #include "engine/physics/Register.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Register.h"
 #include "engine/render/Texture.h"
@@ -31,6 +32,7 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  platform::MapLargeBlocksApart();
   if (options_.virtualClock) {
     auto clock = std::make_unique<VirtualClock>();
     virtual_ = clock.get();
@@ -47,7 +49,9 @@ Engine::~Engine() {
   if (window_) RenderSystem::Get().ReleaseGpu();
   UiSystem::Reset();
   AssetCache::Clear();
+  CloseAudio();
   if (g_current == this) g_current = nullptr;
+  platform::ReturnFreedMemory();
 }
 
 Engine* Engine::Current() { return g_current; }

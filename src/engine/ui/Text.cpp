@@ -12,7 +12,8 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
   return a.size == b.size && a.color == b.color && a.outlineWidth == b.outlineWidth &&
          a.outlineColor == b.outlineColor && a.shadowOffset == b.shadowOffset && a.shadowColor == b.shadowColor &&
          a.horizontal == b.horizontal && a.vertical == b.vertical && a.lineSpacing == b.lineSpacing &&
-         a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize && a.rich == b.rich;
+         a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize && a.rich == b.rich &&
+         a.balance == b.balance;
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ void Text::Describe(Schema<Text>& schema) {
       .Field("ShadowOffset", &Text::ShadowOffset)
       .Field("ShadowColor", &Text::ShadowColor)
       .Field("LineSpacing", &Text::LineSpacing)
-      .Field("Rich", &Text::Rich);
+      .Field("Rich", &Text::Rich)
+      .Field("Balance", &Text::Balance);
 }
 
 TextStyle Text::Style() const {
@@ -49,6 +51,7 @@ TextStyle Text::Style() const {
   s.bestFit = BestFit;
   s.minSize = MinSize;
   s.rich = Rich;
+  s.balance = Balance;
   return s;
 }
 

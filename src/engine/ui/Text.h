@@ -29,6 +29,7 @@ class Text final : public Graphic {
   Color ShadowColor{0, 0, 0, 0.5f};
   float LineSpacing = 1;
   bool Rich = true;
+  bool Balance = false;  ///< Even wrapped lines: none ends with a word alone.
 
   TextStyle Style() const;
   /// Lays the text out for `pixelsPerUnit` screen pixels a canvas unit, or returns the kept layout.

@@ -11,6 +11,8 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/WeaponDescription.h"
+#include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameRandom.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BaseMelee.h"
@@ -89,6 +91,13 @@ void CharacterMotor::OnHit(const Hit& incoming) {
     }
     DropGrenade();
   }
+
+  // A rigged body plays no get-hit animation: its rig takes the push where the hit landed, and its driver lets it
+  // fall if it leans too far or has the animation carry it again (a blast has knocked it down already). Without the
+  // driver nothing would do either, and the rig stays carried.
+  if (TvRagdoll* rig = ragdoll.Get();
+      rig && IsRagdollMotor && actor->RagdollAndIK && !hit.IsExplosion && hit.Pow > 0 && actor->IsAlive())
+    rig->Strike(hit.Position, -hit.Normal * hit.Pow * actor->ForceScale);
 
   // 7: hit reaction.
   const float now = dusk::GameTime().sceneTime;

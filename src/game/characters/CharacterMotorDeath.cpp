@@ -12,6 +12,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
+#include "game/characters/Blows.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
@@ -139,9 +140,9 @@ void CharacterMotor::Ragdoll(const Hit& hit) {
       if (body) {
         body->SetVelocity(dusk::Vec3(0.0f));
         if (hit.IsExplosion)
-          body->AddExplosionForce(actor->ForceScale * hit.Pow, hit.Position, hit.Radius);
+          AddBlastBlow(*body, actor->ForceScale * hit.Pow, hit.Position, hit.Radius);
         else
-          body->AddForce(-hit.Normal * hit.Pow * actor->ForceScale);
+          AddBlow(*body, -hit.Normal * hit.Pow * actor->ForceScale);
       }
     }
     driver->ToPuppet();

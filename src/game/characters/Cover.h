@@ -29,6 +29,11 @@ class Cover final : public dusk::Component {
  public:
   /// A cover (or a cover seen from an observer) is tall above this height difference, metres.
   static constexpr float TallThreshold = 1.2f;
+  /// Metres a height difference must pass the threshold by: a cover built exactly at the threshold stays low for a
+  /// body whose feet settle a hair under (or over) the ground.
+  static constexpr float TallTolerance = 0.001f;
+  /// Whether `height`, a cover's top above its bottom or above an observer's feet, makes it tall.
+  static bool IsTallHeight(float height) { return height > TallThreshold + TallTolerance; }
 
   bool OpenLeft = true;  ///< The left end may be used as a corner (stepping out, teleport stand point).
   bool OpenRight = true;
@@ -52,8 +57,8 @@ class Cover final : public dusk::Component {
   float Depth() const;
   float Top() const;  ///< World height of the box's upper face.
   float Bottom() const;
-  bool IsTall() const { return Top() - Bottom() > TallThreshold; }
-  bool CheckTall(float observerY) const { return Top() - observerY > TallThreshold; }
+  bool IsTall() const { return IsTallHeight(Top() - Bottom()); }
+  bool CheckTall(float observerY) const { return IsTallHeight(Top() - observerY); }
 
   // ---- Neighbours
   bool IsLeftAdjacent(const Cover* cover, dusk::Vec3 position) const;

@@ -93,7 +93,7 @@ bool CoverSearch::doesCoverFit(Cover* cover, bool checkDistance, float& distance
   distance = dusk::Distance(q, cover->ClosestPointTo(q, 0, 0));
 
   bool isCurrent = current_.Main == cover;
-  bool tall = cover->Top() - position_.y > Cover::TallThreshold;
+  bool tall = cover->CheckTall(position_.y);
   float sideRadius = tall ? (isCurrent ? settings_.TallSideLeaveRadius : settings_.TallSideEnterRadius)
                           : (isCurrent ? settings_.LowSideLeaveRadius : settings_.LowSideEnterRadius);
 
@@ -139,7 +139,7 @@ bool CoverSearch::FindClosestCrouchPosition(Vec3& position) {
   float distance = 0;
   for (int i = 0; i < count_; ++i) {
     Cover* cover = covers_[i].Get();
-    if (!cover || cover->Top() - cover->Bottom() > Cover::TallThreshold) continue;
+    if (!cover || cover->IsTall()) continue;
     if (!doesCoverFit(cover, false, distance)) continue;
     Vec3 point = cover->ClosestPointTo(head_, 0, 0);
     if (!found || dusk::Distance(head_, point) < crouchRadius_) {

@@ -9,7 +9,7 @@ bool CoverState::In() const { return Main.Alive(); }
 
 bool CoverState::IsTall() const {
   Cover* main = Main.Get();
-  return main && main->Top() - Observer.y > Cover::TallThreshold;
+  return main && main->CheckTall(Observer.y);
 }
 
 float CoverState::Width() const {

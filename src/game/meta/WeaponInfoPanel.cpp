@@ -331,7 +331,7 @@ void WeaponInfoPanel::ShowUpgrade() {
   std::string icon;
   if (!PriceOf(showWeaponLevelInfo->Coins, showWeaponLevelInfo->Diamond, amount, icon)) return;
   bool affordable = UserData::CheckWeaponCanUpgrade(showWeaponId);
-  std::string text = (affordable ? "<color=#ffe94c>" : "<color=#D50000>") + std::to_string(amount) + "</color>";
+  std::string text = (affordable ? "<color=#ffe94c>" : "<color=#ff5a4a>") + std::to_string(amount) + "</color>";
   std::string_view shadow = affordable ? "#ff8a00" : "#890000";
   SetIcon(starUp ? ImgStarUpMoney : ImgUpgradeMoney, icon);
   SetText(starUp ? TextStarUpMoney : TextUpgradeMoney, text);

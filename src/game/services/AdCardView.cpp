@@ -73,6 +73,7 @@ void AdCardView::Build(BuiltinAdProvider& provider) {
   Picture(card, "Sprites/UI/Panel", dusk::ImageType::Sliced);
   Picture(Node("Badge", card.Owner(), {0.5f, 1}, {0.5f, 1}, {132, 132}), "Sprites/UI/Skull");
   tip_ = &Label(card.Owner(), "Tip", {0.06f, 0.12f}, {0.94f, 0.78f}, 56);
+  tip_->Balance = true;  // a tip of two lines is two even lines, never a few characters alone under a full one
   // The seconds left on a green pill, the colour of every video reward, behind the camera icon.
   dusk::RectTransform& pill = Node("Timer", panel, {0.5f, 0.26f}, {0.5f, 0.26f}, {300, 140});
   Picture(pill, "Sprites/UI/ButtonGreen", dusk::ImageType::Sliced);

@@ -18,6 +18,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
+#include "game/characters/Blows.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Hit.h"
@@ -115,7 +116,9 @@ void DoShootHit(dusk::Transform& hit, dusk::RigidBody* rb, dusk::Vec3 point, dus
   }
   dusk::SceneObject& struck = hit.Owner();
   Actor* actor = ActorOf(struck);
-  rb->AddForce(force * (actor ? actor->ForceScale : 1.0f), dusk::ForceMode::Force);
+  // A rig on its feet takes the push through its motor's hit, on the limb struck.
+  const TvRagdoll* rig = actor ? actor->GetComponent<TvRagdoll>() : nullptr;
+  if (!(rig && rig->IsConnected())) AddBlow(*rb, force * (actor ? actor->ForceScale : 1.0f));
   const dusk::SceneObject& bodyObject = rb->Owner();
   if (bodyObject.Layer() == Layers::CharacterLayer)
     SpawnHitEffect(weaponInfo.HitActorName, point, normal, weaponInfo.HitActorLife);
@@ -185,7 +188,7 @@ void DoExplosion(dusk::Vec3 position, float /*radius*/, float power, const Weapo
         if (carried)
           carried->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
         else if (dusk::RigidBody* body = collider->AttachedBody())
-          body->AddExplosionForce(power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
+          AddBlastBlow(*body, power * actor->ForceScale, position, radius, kExplosionUpwardsModifier);
       }
       if (nearest[actor->UniqueId].first != collider || !receivers.insert(actor->UniqueId).second) continue;
     }

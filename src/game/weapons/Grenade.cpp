@@ -14,6 +14,7 @@
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
+#include "game/characters/Blows.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/BodyPartHealth.h"
 #include "game/characters/CharacterMotor.h"
@@ -282,7 +283,7 @@ void Grenade::Apply(dusk::SceneObject& target, Vec3 position, Vec3 normal, float
                                  kUpwardsModifier);
     } else if (auto* body = target.GetComponent<dusk::RigidBody>()) {
       float scale = part && part->Owner ? actor->ForceScale : 1.0f;
-      body->AddExplosionForce(ExplosionForce * scale, GetTransform().Position(), ExplosionRadius, kUpwardsModifier);
+      AddBlastBlow(*body, ExplosionForce * scale, GetTransform().Position(), ExplosionRadius, kUpwardsModifier);
     }
   }
   if (!receivers_.insert(actor->UniqueId).second) return;

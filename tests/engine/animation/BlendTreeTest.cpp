@@ -74,6 +74,42 @@ TEST_F(BlendTreeTest, TwoDimensionsAndDirectWeigh) {
   EXPECT_NEAR(SpineLean(pose), 30.0f, 0.2f) << "rotations blend along the chord, nearly by angle";
 }
 
+TEST_F(BlendTreeTest, AMaskSamplesOnlyTheBonesItLetsThrough) {
+  clips["Reach"] = MakeClip("Reach", R"({"length": 1, "loop": true, "bones": {
+      "Spine": [{"t": 0, "rot": [10, 0, 0]}, {"t": 1, "rot": [30, 0, 0]}],
+      "RightUpperArm": [{"t": 0, "rot": [0, 0, 20]}, {"t": 1, "rot": [0, 0, 60]}],
+      "RightLowerArm": [{"t": 0, "rot": [0, 10, 0]}, {"t": 1, "rot": [0, 50, 0]}]}})");
+  auto controller = MakeController(R"({"parameters": {"Speed": "float"}, "layers": [{"name": "Base", "states": [
+      {"name": "Move", "blend": {"type": "1d", "x": "Speed", "children": [
+        {"clip": "Lean20", "at": 0}, {"clip": "Reach", "at": 1}]}}]}]})",
+                                   clips);
+  MotionSampler sampler;
+  sampler.Bind(skeleton.get());
+  const Motion& motion = controller->layers[0].states[0].motion;
+  std::vector<uint8_t> mask(skeleton->BoneCount(), 0);
+  const int upper = skeleton->FindBone("RightUpperArm"), lower = skeleton->FindBone("RightLowerArm");
+  const int spine = skeleton->FindBone("Spine");
+  mask[upper] = mask[lower] = 1;
+  std::vector<uint8_t> shortMask(mask.begin(), mask.begin() + upper + 1);  // Stops every bone after the upper arm.
+  float params[] = {0.4f};
+  Pose whole, masked, cut;
+  sampler.SamplePose(motion, 0.3f, params, whole);
+  sampler.SamplePose(motion, 0.3f, params, masked, &mask);
+  sampler.SamplePose(motion, 0.3f, params, cut, &shortMask);
+  const Pose& rest = skeleton->RestPose();
+  for (int bone = 0; bone < static_cast<int>(whole.size()); ++bone) {
+    const bool let = bone == upper || bone == lower;
+    const BoneTransform& expected = let ? whole[bone] : rest[bone];
+    // Bit for bit: a masked layer must show what the whole sample showed on its bones.
+    EXPECT_EQ(masked[bone].position, expected.position) << skeleton->GetBone(bone).name;
+    EXPECT_EQ(masked[bone].rotation, expected.rotation) << skeleton->GetBone(bone).name;
+    EXPECT_EQ(cut[bone].rotation, bone == upper ? whole[bone].rotation : rest[bone].rotation)
+        << skeleton->GetBone(bone).name;
+  }
+  EXPECT_GT(Angle(whole[spine].rotation, rest[spine].rotation), 5.0f) << "the spine moves when all is sampled";
+  EXPECT_GT(Angle(whole[lower].rotation, rest[lower].rotation), 5.0f);
+}
+
 TEST_F(BlendTreeTest, MirroredStatesSwapSidesAndRootMotion) {
   clips["Wave"] = MakeClip("Wave", R"({"length": 1, "rootMotion": true, "bones": {
       "Hips": [{"t": 0, "pos": [0, 1, 0], "rot": [0, 0, 0]}, {"t": 1, "pos": [0.5, 1, 1], "rot": [0, 30, 0]}],
@@ -92,6 +128,19 @@ TEST_F(BlendTreeTest, MirroredStatesSwapSidesAndRootMotion) {
   EXPECT_LT(Angle(pose[skeleton->FindBone("LeftUpperArm")].rotation, kIdentity), 0.01f);
   EXPECT_NEAR(animator.DeltaPosition().x, -0.5f, 1e-4f);
   EXPECT_NEAR(animator.DeltaYaw(), -30.0f, 1e-3f);
+
+  // A masked layer that mirrors: its right arm comes from the left arm's keys, which lie outside its mask.
+  auto masked = MakeController(R"({"layers": [{"name": "Base", "states": [{"name": "Rest"}]},
+      {"name": "Arm", "weight": 1, "mask": ["RightUpperArm"], "states": [
+        {"name": "Wave", "clip": "Wave", "mirror": true}]}]})",
+                               clips);
+  AnimatorRuntime layered;
+  layered.SetSkeleton(skeleton);
+  layered.SetController(masked);
+  layered.Update(0);
+  layered.Update(1);
+  EXPECT_LT(Angle(layered.GetPose()[skeleton->FindBone("RightUpperArm")].rotation, Euler(0, -40, -20)), 0.01f);
+  EXPECT_LT(Angle(layered.GetPose()[skeleton->FindBone("Hips")].rotation, kIdentity), 0.01f) << "outside the mask";
 }
 
 }  // namespace

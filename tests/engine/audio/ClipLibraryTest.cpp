@@ -17,6 +17,7 @@ class ClipLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
     SetAssetRoot(DUSK_ASSETS_DIR);
+    ForgetClips();  // what each test asks for is rendered for it, as for a new engine
     log::SetObserver([this](LogLevel level, std::string_view) { ++logged_[static_cast<int>(level)]; });
   }
   void TearDown() override { log::SetObserver({}); }
@@ -104,9 +105,36 @@ TEST_F(ClipLibrary, AFrameGetsAClipStillRenderingWithoutWaitingForIt) {
   }
   EXPECT_EQ(LoadClipNoWait("Audio/Music/Battle.wav"), music) << "one clip however its path is named";
 
-  // A name of its own: the library keeps a missing recipe's answer, told once, for the rest of the process.
+  // The library keeps a missing recipe's answer: it is told once.
   EXPECT_EQ(LoadClipNoWait("Audio/UI/NoSuchSoundEither"), nullptr);
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
+}
+
+// A path is a recipe under the asset root of the time: another root (a tool's, a test's) has clips of its own, and
+// an engine's end lets the next one read its recipes afresh.
+TEST_F(ClipLibrary, APathIsTheRecipeUnderTheAssetRootOfTheTime) {
+  const ClipPtr shipped = LoadClip("Audio/UI/Click");
+  ASSERT_TRUE(shipped);
+  const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "clip-library-root";
+  std::filesystem::create_directories(root / "Audio/UI");
+  std::filesystem::copy_file(std::string(DUSK_ASSETS_DIR) + "/Audio/Pickups/Coin.json", root / "Audio/UI/Click.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  SetAssetRoot(root.string());
+  const ClipPtr other = LoadClip("Audio/UI/Click");
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->Frames(), shipped->Frames()) << "the other root's recipe";
+  EXPECT_EQ(LoadClip("Audio/UI/Confirm"), nullptr) << "a recipe the other root lacks";
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
+  SetAssetRoot(DUSK_ASSETS_DIR);
+  EXPECT_EQ(LoadClip("Audio/UI/Click"), shipped);
+  EXPECT_TRUE(LoadClip("Audio/UI/Confirm"));
+
+  ForgetClips();
+  const ClipPtr again = LoadClip("Audio/UI/Click");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, shipped) << "rendered anew";
+  EXPECT_EQ(again->Frames(), shipped->Frames());
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(ClipLibrary, AFaultyRecipeIsAnErrorNamingTheFile) {

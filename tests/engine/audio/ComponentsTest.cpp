@@ -20,7 +20,10 @@ class AudioComponents : public ::testing::Test {
     audio_ = AudioSystem::Instance();
     if (audio_->Device().IsSilent()) GTEST_SKIP() << "no loopback output in this build of the sound library";
   }
-  void TearDown() override { World::Reset(); }
+  void TearDown() override {
+    World::Reset();
+    CloseAudio();  // the next test's silent outputs are not joined by this audible one
+  }
 
   // Frames of the world and of the output together, 10 ms each; returns what was heard.
   std::vector<float> Run(float seconds) {

@@ -139,3 +139,24 @@ TEST(Voices, HandlesOutliveNoSystem) {
   before.Stop();  // an id from the old system matches nothing in the new one
   EXPECT_TRUE(fresh.IsPlaying());
 }
+
+// A system made for a while over the running one (a test's, a tool's) hands the sounds back to it when it ends, and
+// the running one ending first leaves the later one in charge.
+TEST(Voices, ASystemMadeOverAnotherHandsTheSoundsBackWhenItEnds) {
+  auto running = std::make_unique<AudioSystem>(AudioOutput::None);
+  {
+    const AudioSystem over(AudioOutput::None);
+    EXPECT_EQ(AudioSystem::Instance(), &over);
+  }
+  EXPECT_EQ(AudioSystem::Instance(), running.get());
+  Sound sound;
+  sound.SetClip(test::Tone());
+  sound.Play();
+  EXPECT_TRUE(sound.IsPlaying()) << "played by the running system";
+
+  auto later = std::make_unique<AudioSystem>(AudioOutput::None);
+  running.reset();
+  EXPECT_EQ(AudioSystem::Instance(), later.get());
+  later.reset();
+  EXPECT_EQ(AudioSystem::Instance(), nullptr);
+}

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace dusk::test {
@@ -203,6 +205,23 @@ TEST_F(BodyTest, CentreOfMassFollowsThePartsAndMassCanChange) {
   Vec3 w = body.AngularVelocity();
   EXPECT_NEAR(w.x, -1, 1e-4f);
   EXPECT_NEAR(w.y, 0, 1e-4f);
+}
+
+TEST_F(BodyTest, BodiesLeavingBeforeTheyAreWeighedAreWeighedAgainWhenTheyComeBack) {
+  // Parts join three bodies with no query between; the middle one leaves before any is weighed.
+  std::vector<RigidBody*> bodies;
+  for (float x : {0.0f, 10.0f, 20.0f}) {
+    auto& body = Add<RigidBody>(Make("body", {x, 0, 0}));
+    body.SetUseGravity(false);
+    Add<BoxCollider>(Make("part", {x + 1, 0, 0}, &body.GetTransform())).SetSize(Vec3(0.5f));
+    bodies.push_back(&body);
+  }
+  bodies[1]->SetEnabled(false);
+  EXPECT_NEAR(Distance(bodies[0]->WorldCentreOfMass(), {1, 0, 0}), 0, 1e-4f);
+  EXPECT_NEAR(Distance(bodies[2]->WorldCentreOfMass(), {21, 0, 0}), 0, 1e-4f);
+  bodies[1]->SetEnabled(true);
+  world.Step(0.02f);
+  EXPECT_NEAR(Distance(bodies[1]->WorldCentreOfMass(), {11, 0, 0}), 0, 1e-4f);
 }
 
 TEST_F(BodyTest, BodiesAddedAndRemovedAtRunTimeTakeOverTheCollidersBelowThem) {

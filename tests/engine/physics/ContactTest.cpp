@@ -92,6 +92,35 @@ TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSil
   EXPECT_FALSE(Logged("zone:TriggerEnter:zone-wall"));
 }
 
+// Bodies placed by their pose touch neither one another nor the scenery; a simulated body touches them all, and one
+// of two overlapping carried bodies turned simulated starts touching the other.
+TEST_F(ContactTest, OnlyASimulatedBodyTouchesCarriedBodiesAndTheScenery) {
+  auto carried = [&](const char* name, Vec3 at) -> RigidBody& {
+    auto& body = Add<RigidBody>(Make(name, at));
+    body.SetKinematic(true);
+    Add<BoxCollider>(body.Owner());
+    Add<Listener>(body.Owner());
+    return body;
+  };
+  carried("arm", {0, 0, 0});
+  RigidBody& leg = carried("leg", {0.5f, 0, 0});
+  Add<Listener>(Box("wall", {0, 0.5f, 0}).Owner());
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty()) << g_log.front();
+  auto& ball = Add<RigidBody>(Make("ball", {-0.6f, 0, 0}));
+  ball.SetUseGravity(false);
+  Add<SphereCollider>(ball.Owner()).SetRadius(0.2f);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("arm:CollisionEnter:arm-ball"));
+  EXPECT_FALSE(Logged("leg:CollisionEnter:leg-ball"));
+  g_log.clear();
+  leg.SetUseGravity(false);
+  leg.SetKinematic(false);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("arm:CollisionEnter:arm-leg"));
+  EXPECT_TRUE(Logged("wall:CollisionEnter:wall-leg"));
+}
+
 TEST_F(ContactTest, AVolumeTurnedSolidLeavesAsATriggerAndEntersAsACollision) {
   BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   floor.SetTrigger(true);

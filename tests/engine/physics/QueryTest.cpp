@@ -289,6 +289,12 @@ TEST_F(QueryTest, QueriesFindEachColliderByTheLayersItIsOnNowAndTheNearestAcross
   skull.SetEnabled(false);
   EXPECT_EQ(overlapping({0, 1, 3}, 1u << head), 0u);
   EXPECT_EQ(nearest(1u << dead), &torso);
+  // A layer changed while the part was off is the one it is found on when it comes back.
+  top.SetLayer(scenery);
+  skull.SetEnabled(true);
+  EXPECT_EQ(overlapping({0, 1, 3}, 1u << head), 0u);
+  EXPECT_EQ(overlapping({0, 1, 3}, 1u << scenery), 1u);
+  skull.SetEnabled(false);
   // A body that stops detecting collisions is found by nothing; starting again, by its layers.
   body.SetDetectCollisions(false);
   EXPECT_EQ(nearest(kAllLayers), &wall);

@@ -263,6 +263,25 @@ TEST_F(RenderWorldTest, TransparentQuadBlendsOverWhatIsBehind) {
   EXPECT_NEAR(c.b, 0.5f, 0.02f);
 }
 
+// Of two opaque faces at one depth, the one submitted later shows, whichever material lies lower in memory: what
+// the process allocated before (other tests, an earlier battle) must not change the picture.
+TEST_F(RenderWorldTest, OfCoplanarOpaqueFacesTheLaterSubmittedShowsWhereverItsMaterialLies) {
+  const Mesh* quad = AddMesh(MakeQuad({4.0f, 4.0f}));
+  const std::shared_ptr<const Material> red = UnlitColor({1, 0, 0, 1}), blue = UnlitColor({0, 0, 1, 1});
+  LookAtOriginOnBlack(camera, {0, 0, -5});
+  for (const bool lowerFirst : {true, false}) {
+    const bool redLower = red.get() < blue.get();
+    const std::shared_ptr<const Material>& first = redLower == lowerFirst ? red : blue;
+    const std::shared_ptr<const Material>& second = first == red ? blue : red;
+    world->Submit({.mesh = quad, .materials = Materials{first}});
+    world->Submit({.mesh = quad, .materials = Materials{second}});
+    Render();
+    const Vec3 c = AtWorld(kZero3);
+    EXPECT_EQ(c.r > 0.5f, second == red) << (lowerFirst ? "lower address first" : "higher address first");
+    EXPECT_EQ(c.b > 0.5f, second == blue) << (lowerFirst ? "lower address first" : "higher address first");
+  }
+}
+
 TEST_F(RenderWorldTest, WhatALaterDepthCameraCoversLooksAsIfDrawnUnderIt) {
   // The world camera leaves out the pixels that the weapon camera's opaque draws will cover; what shows where the
   // cover does not land (blended, dissolved, turned away) must still be the world's.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TextFixture.h"
 
 using namespace dusk;
@@ -66,6 +68,55 @@ TEST_F(TextTest, ChineseWrapsPerCharacterButNeverStartsALineWithClosingPunctuati
       }
     }
   }
+}
+
+TEST_F(TextTest, BalancedLinesKeepTheirCountButLeaveNoShortLastLine) {
+  TextStyle style;
+  style.size = 40;
+  style.horizontal = HorizontalAlign::Center;
+  float em = fonts_->Advance(fonts_->Find(U'中')) * style.size;
+  struct Case {
+    std::string text;
+    float width;
+  };
+  // Greedy filling leaves one word, or a few characters and a full stop, alone on the last line.
+  const Case cases[] = {
+      {"Rescue survivors to raise it", MeasureText(*fonts_, "Rescue survivors to raise", style).x + 2},
+      {"瞄准头部：爆头伤害更高，金币更多。", em * 14 + 0.5f},
+      {"Head shots hit harder and pay more coins, so aim high",
+       MeasureText(*fonts_, "Head shots hit harder and", style).x + 2}};
+  for (const Case& c : cases) {
+    TextMesh greedy = LayoutText(*atlas_, c.text, style, {c.width, 1000});
+    style.balance = true;
+    TextMesh even = LayoutText(*atlas_, c.text, style, {c.width, 1000});
+    style.balance = false;
+    ASSERT_GE(greedy.lines.size(), 2u) << c.text;
+    ASSERT_EQ(even.lines.size(), greedy.lines.size()) << c.text;
+    EXPECT_FALSE(even.overflow) << c.text;
+    EXPECT_EQ(Join(LineTexts(c.text, even), U""), PlainText(c.text));
+    float shortest = even.lines[0].width, widest = 0;
+    for (const TextLine& line : even.lines) {
+      shortest = std::min(shortest, line.width);
+      widest = std::max(widest, line.width);
+      EXPECT_NEAR(line.left, (c.width - line.width) * 0.5f, 1e-3f) << "each line is centred in the whole box";
+    }
+    EXPECT_LT(widest, greedy.size.x) << c.text;
+    EXPECT_GT(even.lines.back().width, greedy.lines.back().width) << c.text;
+    EXPECT_GT(shortest, widest * 0.5f) << c.text;
+    EXPECT_EQ(MeasureText(*fonts_, c.text, {.size = 40, .balance = true}, c.width), even.size) << c.text;
+  }
+  // Each paragraph is evened on its own: a short first line does not hold the next one wide.
+  style.balance = true;
+  std::string bonus = "HP +55\nRescue survivors to raise it";
+  TextMesh both = LayoutText(*atlas_, bonus, style, {cases[0].width, 1000});
+  std::vector<std::u32string> lines = LineTexts(bonus, both);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(TrimEnd(lines[1]), U"Rescue survivors");
+  EXPECT_EQ(TrimEnd(lines[2]), U"to raise it");
+  // A word split or hanging past the box stays as greedy filling put it.
+  TextMesh split = LayoutText(*atlas_, "Unbreakable", style, {60, 1000});
+  EXPECT_TRUE(split.overflow);
+  EXPECT_GT(split.lines.size(), 1u);
 }
 
 TEST_F(TextTest, NewlinesAndAWordWiderThanTheBox) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationFixture.h"
@@ -241,6 +242,49 @@ TEST_F(CharacterGraph, SpawnsOnBothLayersAndWalksOff) {
     EXPECT_EQ(Base(), "Walking") << "spawn type " << spawnType;
     EXPECT_EQ(Gun(), "Idle");
   }
+}
+
+/// An immediate idle puts the body into its walking state in the update that reads it, at the start of its cycle,
+/// whatever it was doing; a dead body stays dead. (The walking state is where a rifle's support hand holds its grip.)
+TEST_F(CharacterGraph, AnImmediateIdleWalksAtOnceFromTheStartOfTheCycle) {
+  struct Case {
+    const char* state;  ///< what the body does before the immediate idle
+    std::vector<const char*> triggers;
+    std::vector<std::pair<const char*, bool>> bools;
+    float seconds;
+  };
+  const std::vector<Case> cases = {
+      {"Walking", {}, {}, 0.7f},         {"Cover", {}, {{"IsInCover", true}}, 0.5f},
+      {"Roll", {"Roll"}, {}, 0.2f},      {"Fall", {"Fall"}, {{"IsFalling", true}, {"IsGrounded", false}}, 0.4f},
+      {"GetHit", {"GetHit"}, {}, 0.05f},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Run(3);
+    Body(2);
+    for (const auto& [name, value] : c.bools) runtime->SetBool(name, value);
+    for (const char* t : c.triggers) runtime->SetTrigger(t);
+    Run(c.seconds);
+    ASSERT_EQ(Heading(0), c.state);
+    const float before = runtime->CurrentState(0).normalizedTime;
+    for (const auto& [name, value] : c.bools) runtime->SetBool(name, !value);
+    runtime->SetTrigger("ImmediateIdle");
+    runtime->Update(1.0f / 30);
+    EXPECT_EQ(Base(), "Walking") << c.state;
+    EXPECT_FALSE(runtime->IsInTransition(0)) << c.state;
+    const float after = runtime->CurrentState(0).normalizedTime;
+    EXPECT_LT(after, 0.05f) << c.state << ": the cycle starts again, from " << before;
+    Run(2);
+    EXPECT_EQ(Base(), "Walking") << c.state;
+  }
+
+  SetUp();
+  Run(3);
+  runtime->SetBool("IsDead", true);
+  Run(0.5f);
+  runtime->SetTrigger("ImmediateIdle");
+  Run(0.5f);
+  EXPECT_EQ(Base(), "Death");
 }
 
 /// Each action the motor starts by a trigger plays its hooked state and ends by itself, past the hook's end, with

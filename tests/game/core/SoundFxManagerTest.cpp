@@ -71,6 +71,7 @@ TEST_F(SoundFxManagerTest, ByNameOnlyWhileTheBattleSoundsAreOn) {
 }
 
 TEST_F(SoundFxManagerTest, DistanceFadesFromTheCentreInTheGroundPlane) {
+  SoundFxManager::soundCentre = dusk::Vec2(0);  // a battle run before leaves it where its player stood
   const struct {
     dusk::Vec3 origin;
     float multiplier;

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "CompiledInConfig.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
@@ -48,7 +49,7 @@ class ConfigFixture : public ::testing::Test {
     ASSERT_TRUE(prefs) << error;
     UserData::UseStore(prefs.get());
     UserData::UseClock(&clock);
-    restore_ = CompiledIn();
+    restore_ = CompiledInConfig();
     dusk::log::SetObserver([this](dusk::LogLevel level, std::string_view line) {
       std::lock_guard guard(logLock_);
       if (level != dusk::LogLevel::Info) logged.emplace_back(line);
@@ -71,20 +72,6 @@ class ConfigFixture : public ::testing::Test {
     prefs.reset();
     unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(folder_);
-  }
-
-  /// A configuration holding the compiled-in values of every constant it overwrites.
-  static GameConfig CompiledIn() {
-    namespace S = StaticDatas;
-    GameConfig c;
-    c.BaseEnemyDropCoin = S::BaseEnemyDropCoin;
-    c.AssignDropPropIds = S::AssignDropPropIds;
-    c.DropPropBuffIds = S::DropPropBuffIds;
-    c.RescueBuffIds = S::RescueBuffIds;
-    c.ScopeInfos = S::ScopeInfos;
-    c.SpecialEnemyRollInfos = S::SpecialEnemyRollInfos;
-    c.WeaponLevelStarLibrary = S::WeaponLevelStarLibrary;
-    return c;
   }
 
   /// The constants back at their compiled-in values, as in a new process.

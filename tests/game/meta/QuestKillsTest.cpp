@@ -12,6 +12,7 @@ namespace {
 using QuestKills = BattleFixture;
 
 TEST_F(QuestKills, EverySubLevelsKillsCountWhenTheBattleIsLeft) {
+  UserData::QuestsDynamicInfoDic.clear();  // the quests as a new profile has them
   QuestsManager::Instance().Init();
   ASSERT_TRUE(StartMainStreet());
   menu->LevelCacheHeadKillCount = 3;

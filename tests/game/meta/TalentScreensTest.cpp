@@ -74,7 +74,8 @@ TEST_F(TalentScreensTest, BuyingPaysCoinsButLeavesBonusesAndPriceToRescues) {
   Frames(1);
   EXPECT_EQ(Children(panel.TalentPropertyParent), 3);
   EXPECT_EQ(Row(panel, 1)->TextBuyPrice->GetText(), "112");
-  EXPECT_NEAR(Row(panel, 1)->TextBuyPrice->GetColor().g, 0.0f, 1e-3f) << "red: 90 coins are too few";
+  EXPECT_LT(Row(panel, 1)->TextBuyPrice->GetColor().g, 0.5f)
+      << "red, not the gold of a price paid: 90 coins are too few";
   EXPECT_FALSE(Row(panel, 1)->BtnGrow->Interactable);
   Row(panel, 1)->OnClickBtnGrow();
   EXPECT_EQ(UserData::Coin, 90) << "nothing is bought on credit";

@@ -173,6 +173,25 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
   EXPECT_LT(BarrelError(motor), 3.0f);
 }
 
+// A gunner that has stood aiming since it appeared opens fire: the support hand stays on the grip through every shot,
+// the first too, which comes before the body's first idle cycle is over.
+TEST_F(GunnerAimIKScene, TheSupportHandHoldsOnThroughTheBurst) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  Hold(motor, 200, true);
+  ASSERT_TRUE(motor.GetIK().IsAimingArms());
+  const dusk::Transform* grip = Rifle(motor).LeftHandOverwrite.Aim.Get();
+  float worstGap = 0;
+  for (int i = 0; i < 60; ++i) {
+    Look(motor);
+    motor.InputAim();
+    motor.InputFire(WeaponFireSlot::Right);
+    Frames(1, 1.0f / 60);
+    if (!motor.IsReloading()) worstGap = std::max(worstGap, HandGap(motor, grip));
+  }
+  EXPECT_GT(motor.FiredCount, 1);
+  EXPECT_LT(worstGap, 0.04f);
+}
+
 // Every freed survivor fights with a handgun: its arms come up onto the target and its support hand cups the firing
 // hand while it aims, then lets go when it lowers the gun.
 class SurvivorAimScene : public GunnerAimIKScene, public testing::WithParamInterface<int> {};

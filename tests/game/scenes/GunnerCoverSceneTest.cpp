@@ -14,6 +14,8 @@
 namespace duskline::test {
 namespace {
 
+// The fixture's cover stands exactly at the tall-cover threshold, 1.2 m, and is low: the gunner's feet settling a
+// hair under the ground must not turn it tall (it would step out to a corner instead of rising over it).
 using GunnerCoverScene = SceneFixture;
 
 TEST_F(GunnerCoverScene, TheGunnerTakesCoverRisesToFireAtThePlayerAndDucksBack) {

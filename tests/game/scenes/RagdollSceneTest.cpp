@@ -30,6 +30,7 @@
 #include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/StaticDatas.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/GameHelperShots.h"
 #include "game/weapons/IGunAction.h"
@@ -41,6 +42,9 @@ constexpr int kWalker = 201;
 constexpr int kGunner = 205;
 constexpr int kButcher = 301;
 constexpr int kGrenade = 1091;
+constexpr int kPistol = 1001;
+constexpr float kPistolPush = 5;     // a gun's ray round
+constexpr float kSniperPush = 2000;  // the sniper round's
 
 /// What a strip of frames of one body would show: joints pulled apart, bodies below the ground, limbs shaking.
 struct Strip {
@@ -80,6 +84,11 @@ class RagdollScene : public SceneFixture {
     actor.GetComponent<TvRagdoll>()->RagdollRigid()->Owner().GetComponentsInChildren(bodies, true);
     std::erase_if(bodies, [](const dusk::RigidBody* body) { return !body->Owner().GetComponent<BodyPart>(); });
     return bodies;
+  }
+  static dusk::RigidBody* BodyNamed(Actor& actor, std::string_view name) {
+    for (dusk::RigidBody* body : Bodies(actor))
+      if (body->Owner().Name() == name) return body;
+    return nullptr;
   }
   /// m: how far any body of the rig has been pulled from its place under its parent bone (a stretched limb), in
   /// the body's own scale.
@@ -169,6 +178,31 @@ class RagdollScene : public SceneFixture {
     shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
     shot.Pow = 5;
     shot.Damage = HealthOf(body).Health * 2 + 1;
+    body.Owner().SendMessage("OnHit", shot);
+  }
+
+  /// A walker risen and standing 12 m ahead, too tough for a round to kill: rounds push it, they do not lay it down.
+  Actor& ToughWalker() {
+    Actor& zombie = Risen(kWalker, {0, 0, 12});
+    HealthOf(zombie).Health = HealthOf(zombie).MaxHealth = 100000;
+    NoteRest(zombie);
+    return zombie;
+  }
+  /// A round from the player's eyes into the chest (`aside` from its middle), met on its capsule, with the round's
+  /// push and a scratch of damage.
+  static void ShootChest(Actor& player, Actor& body, float pow, dusk::Vec3 aside = dusk::Vec3(0.0f)) {
+    const dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
+    ASSERT_TRUE(chest);
+    const dusk::Vec3 normal =
+        dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+    Hit shot;
+    shot.Attacker = &player.Owner();
+    shot.Target = &body.Owner();
+    shot.Type = HitType::Pistol;
+    shot.Position = chest->Position() + aside + normal * 0.15f;
+    shot.Normal = normal;
+    shot.Pow = pow;
+    shot.Damage = 1;
     body.Owner().SendMessage("OnHit", shot);
   }
 
@@ -865,6 +899,162 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   Frames(1, 1.0f / 60);
   EXPECT_EQ(zombie.state, ActorState::GetUp) << "back in the world, it gets up";
   EXPECT_TRUE(rig.IsConnected());
+}
+
+// A pistol round hands the standing rig to the physics, the limb it struck taking its push: the chest moves, the
+// body stays up, and once it is back on its animated pose the animation carries it again within a second.
+TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarriedAgain) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ASSERT_TRUE(rig.IsCarried());
+  const dusk::RigidBody* chest = BodyNamed(zombie, "Chest");
+  ASSERT_TRUE(chest);
+  ShootChest(player, zombie, kPistolPush);
+  Frames(1, 1.0f / 60);  // let go before the next physics step
+  EXPECT_FALSE(rig.IsCarried()) << "struck, the rig is in the physics";
+  EXPECT_TRUE(rig.IsStruck());
+  float stretch = 0, took = 0, moved = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        took += 1.0f / 60;
+        stretch = std::max(stretch, Stretch(zombie));
+        if (!rig.IsCarried()) moved = std::max(moved, dusk::Length(Offsets(zombie).at(chest)));
+        return rig.IsCarried();
+      },
+      1))
+      << "it settles and is carried again";
+  EXPECT_GT(took, 0.2f) << "not before the push has played out";
+  EXPECT_GT(moved, 0.0005f) << "the chest took the push";
+  EXPECT_LT(moved, 0.03f) << "a pistol round only nudges it";
+  EXPECT_NE(zombie.state, ActorState::Faint) << "it stays up";
+  EXPECT_LT(stretch, 0.02f) << "in one piece";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A sniper round's push lets the struck walker's drives go for a moment: its chest thrown back, it leans past its
+// balance and falls, lies, gets up and is carried again. Held by its drives it only bent 0.24 m from its pose.
+TEST_F(RagdollScene, ASniperRoundKnocksTheWalkerDownAndItGetsUp) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  ShootChest(player, zombie, kSniperPush);
+  Strip fall;
+  ASSERT_TRUE(Watching(
+      zombie, fall, [&] { return zombie.state == ActorState::Faint; }, 1))
+      << "knocked down";
+  EXPECT_FALSE(rig.IsConnected());
+  EXPECT_EQ(rig.SpringRate(), 1.0f) << "its drives whole again for when it stands";
+  ASSERT_TRUE(Watching(
+      zombie, fall, [&] { return zombie.state == ActorState::Walk; }, 12))
+      << "it gets up";
+  EXPECT_TRUE(rig.IsCarried());
+  EXPECT_LT(fall.stretch, 0.1f) << "the fall does not pull it apart";
+  EXPECT_GT(fall.lowest, -0.08f);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A blow is an impulse: in the sniper's slow motion (the world at a hundredth of its pace, its physics steps with it)
+// the round knocks the walker down as it does at the ordinary pace, as soon in game time. Read as a force over the
+// running step, its push was a hundredth as strong and the walker stood.
+class RagdollTimeScales : public RagdollScene, public ::testing::WithParamInterface<float> {};
+
+INSTANTIATE_TEST_SUITE_P(SlowMotion, RagdollTimeScales, ::testing::Values(1.0f, 0.1f, 0.01f), [](const auto& info) {
+  return "Scale" + std::to_string(static_cast<int>(std::lround(1 / info.param)));
+});
+
+TEST_P(RagdollTimeScales, ASniperRoundKnocksTheWalkerDownAsSoonInGameTime) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  dusk::World& world = dusk::World::Get();
+  world.SetTimeScale(GetParam());
+  world.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime * GetParam());
+  const float from = dusk::GameTime().time;
+  ShootChest(player, zombie, kSniperPush);
+  // Frames of 1/60 s as the player sees them, for at most a second of game time.
+  while (zombie.state != ActorState::Faint && dusk::GameTime().time - from < 1) Frames(1, 1.0f / 60);
+  const float took = dusk::GameTime().time - from;
+  world.SetTimeScale(1);
+  world.SetFixedDeltaTime(StaticDatas::DefualtFixedDeltaTime);
+  EXPECT_EQ(zombie.state, ActorState::Faint) << "knocked down";
+  EXPECT_LT(took, 0.45f) << "as soon as at the ordinary pace (within 0.35 s)";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// The pellets of one shotgun shot on one walker are one blow of their sum: eight, each an eighth of the sniper
+// round's push, knock it down as the round does. Taken one by one, the drives let go only for the moment of one
+// pellet, an eighth of the round's, and it stood.
+TEST_F(RagdollScene, AShotgunsPelletsOnOneWalkerAreOneBlowOfTheirSum) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  for (int i = 0; i < 8; ++i)
+    ShootChest(player, zombie, kSniperPush / 8, dusk::Vec3(0.04f * (i % 3 - 1), 0.05f * (i % 2), 0));
+  EXPECT_TRUE(RunUntil([&] { return zombie.state == ActorState::Faint; }, 1)) << "knocked down";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Struck again and again, wherever the shots land, the rig holds together and stands; between bursts it is carried.
+TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  const dusk::HumanBone bones[] = {dusk::HumanBone::Chest, dusk::HumanBone::Head, dusk::HumanBone::LeftLowerArm,
+                                   dusk::HumanBone::RightUpperLeg, dusk::HumanBone::Hips};
+  float stretch = 0;
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int i = 0; i < 20; ++i) {
+      dusk::Transform* bone = MotorOf(zombie).GetBone(bones[i % std::size(bones)]);
+      ASSERT_TRUE(bone);
+      Hit shot;
+      shot.Attacker = &player.Owner();
+      shot.Target = &zombie.Owner();
+      shot.Type = HitType::Pistol;
+      shot.Normal = dusk::Normalize(dusk::Vec3(i % 2 ? 0.3f : -0.3f, 0.1f, -1));
+      shot.Position = bone->Position() + shot.Normal * 0.1f;
+      shot.Pow = kPistolPush;
+      shot.Damage = 1;
+      zombie.Owner().SendMessage("OnHit", shot);
+      Frames(6, 1.0f / 60);  // ten shots a second
+      stretch = std::max(stretch, Stretch(zombie));
+    }
+    EXPECT_NE(zombie.state, ActorState::Faint);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          stretch = std::max(stretch, Stretch(zombie));
+          return rig.IsCarried();
+        },
+        1.5f))
+        << "carried again after burst " << burst;
+  }
+  EXPECT_LT(stretch, 0.02f) << "no limb pulled from its place";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A struck rig that is kept from settling (in a crowd, its neighbours shove its limbs) is carried again a second
+// after the blow while it stands, rather than staying in the physics until it dies.
+TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
+  Actor& player = SpawnPlayer({kPistol});
+  Actor& zombie = ToughWalker();
+  TvRagdoll& rig = *zombie.GetComponent<TvRagdoll>();
+  dusk::RigidBody* arm = BodyNamed(zombie, "LeftLowerArm");
+  ASSERT_TRUE(arm);
+  ShootChest(player, zombie, kPistolPush);
+  Frames(1, 1.0f / 60);
+  ASSERT_FALSE(rig.IsCarried());
+  float took = 0, shoved = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        took += 1.0f / 60;
+        arm->AddForce(dusk::Vec3(0, 0, 60));
+        shoved = std::max(shoved, rig.LargestOffset());
+        return rig.IsCarried();
+      },
+      1.5f))
+      << "carried again";
+  EXPECT_GT(shoved, 0.1f) << "the arm was held off its bone";
+  EXPECT_GT(took, 0.95f) << "not before the second is up";
+  EXPECT_NE(zombie.state, ActorState::Faint);
+  EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 // The ground's tilt is a world rotation: a foot on a slope lies along it whichever way the body faces, its sole

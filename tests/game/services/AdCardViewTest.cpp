@@ -25,6 +25,7 @@ class AdCardViewTest : public AdsFixture {
   void TearDown() override {
     AdsFixture::TearDown();
     dusk::UiSystem::Reset();
+    GameDataManager::texts.clear();  // a test's own rows, which the next test would read its tip by
   }
   static void Tap(dusk::Vec2 screen) {
     dusk::UiSystem::Get().ProcessPointer({screen, true, true, false});

@@ -24,6 +24,9 @@ class LocalNotificationsTest : public ServicesFixture {
     earningsStart = At(0, 0).SecondsSinceYearOne();
   }
   void TearDown() override {
+    // No configuration sets these: what a test sets here would last into the next tests of the process.
+    StaticDatas::EarningCycleDuration = cycleBefore_;
+    StaticDatas::EarningMaxCycle = maxCycleBefore_;
     std::filesystem::remove(path);
     ServicesFixture::TearDown();
   }
@@ -47,6 +50,10 @@ class LocalNotificationsTest : public ServicesFixture {
   FileNotificationCenter center{path};
   double earningsStart = 0;  ///< Seconds since year one.
   dusk::DateTime now = At(18, 0);
+
+ private:
+  const float cycleBefore_ = StaticDatas::EarningCycleDuration;
+  const int maxCycleBefore_ = StaticDatas::EarningMaxCycle;
 };
 
 TEST_F(LocalNotificationsTest, LeavingSchedulesTheEarningsAndTheDailyRemindersAndComingBackCancelsThem) {

@@ -89,41 +89,85 @@ void PlaceLine(const FontLibrary& fonts, const std::vector<Item>& items, Breakin
   out.lines.push_back(line);
 }
 
-/// Breaks the text into lines at a scale of its sizes; lines start at x 0 and the first line's top at y 0.
+/// Breaks the text into lines at a scale of its sizes; lines start at x 0 and the first line's top at y 0. Each
+/// paragraph (the text between newlines) wraps at its own width from `widths` when it has one, else at `maxWidth`.
 Breaking BreakLines(const FontLibrary& fonts, const std::vector<Item>& items, float scale, float maxWidth, bool wrap,
-                    float spacing) {
+                    float spacing, const std::vector<float>& widths = {}) {
   Breaking out;
   int count = static_cast<int>(items.size());
   out.pen.resize(items.size() + 1, 0.0f);
   for (int i = 0; i < count; ++i) out.pen[i + 1] = out.pen[i] + items[i].advance * items[i].size * scale;
   if (count == 0) return out;
+  size_t paragraph = 0;
+  auto width = [&] { return paragraph < widths.size() ? widths[paragraph] : maxWidth; };
+  auto place = [&](int begin, int end) {
+    PlaceLine(fonts, items, out, begin, end, scale, spacing);
+    out.overflow = out.overflow || out.lines.back().width > width() + kSlack;
+  };
   int start = 0, lastBreak = -1;
   for (int i = 0; i < count; ++i) {
     char32_t code = items[i].code;
     if (code == U'\n') {
-      PlaceLine(fonts, items, out, start, i, scale, spacing);
+      place(start, i);
+      ++paragraph;
       start = i + 1;
       lastBreak = -1;
       continue;
     }
     if (i > start && CanBreakBetween(items[i - 1].code, code)) lastBreak = i;
-    bool tooWide = out.pen[i + 1] - out.pen[start] > maxWidth + kSlack;
+    bool tooWide = out.pen[i + 1] - out.pen[start] > width() + kSlack;
     if (wrap && tooWide && i > start && !IsBreakingSpace(code)) {
       int at = lastBreak > start ? lastBreak : ForcedBreak(items, start, i);
       if (at != lastBreak) out.overflow = true;
       if (at > start) {
-        PlaceLine(fonts, items, out, start, at, scale, spacing);
+        place(start, at);
         start = at;
         lastBreak = -1;
       }
     }
   }
-  PlaceLine(fonts, items, out, start, count, scale, spacing);
-  for (const TextLine& line : out.lines) out.overflow = out.overflow || line.width > maxWidth + kSlack;
+  place(start, count);
   return out;
 }
 
+/// The number of lines of each paragraph.
+std::vector<size_t> ParagraphLines(const std::vector<Item>& items, const Breaking& breaking) {
+  std::vector<size_t> counts;
+  for (const TextLine& line : breaking.lines) {
+    if (counts.empty() || items[line.begin - 1].code == U'\n') counts.push_back(0);
+    ++counts.back();
+  }
+  return counts;
+}
+
 bool Fits(const Breaking& breaking, Vec2 box) { return !breaking.overflow && breaking.size.y <= box.y + kSlack; }
+
+/// The lines broken with each wrapped paragraph at the narrowest width that still gives it as many lines, without
+/// splitting a word or letting a line run long; a text that already splits or runs long stays as it is.
+Breaking BalanceLines(const FontLibrary& fonts, const std::vector<Item>& items, float scale, float maxWidth,
+                      float spacing, Breaking greedy) {
+  if (greedy.overflow || !std::isfinite(maxWidth)) return greedy;
+  const std::vector<size_t> counts = ParagraphLines(items, greedy);
+  std::vector<float> widths(counts.size(), maxWidth);
+  Breaking best = std::move(greedy);
+  for (size_t p = 0; p < counts.size(); ++p) {
+    if (counts[p] < 2) continue;
+    // A narrower width only gives a paragraph more lines: halve the range until it is under a layout unit.
+    float low = 0, high = maxWidth;
+    while (high - low > 0.5f) {
+      widths[p] = (low + high) * 0.5f;
+      Breaking trial = BreakLines(fonts, items, scale, maxWidth, true, spacing, widths);
+      if (!trial.overflow && ParagraphLines(items, trial) == counts) {
+        high = widths[p];
+        best = std::move(trial);
+      } else {
+        low = widths[p];
+      }
+    }
+    widths[p] = high;
+  }
+  return best;
+}
 
 /// The largest whole size from the style's down to its minimum at which the text fits; the minimum when none does.
 float BestFitSize(const FontLibrary& fonts, const std::vector<Item>& items, const TextStyle& style, Vec2 box) {
@@ -225,6 +269,7 @@ TextMesh LayoutText(GlyphAtlas& atlas, std::string_view text, const TextStyle& s
   mesh.fontSize = style.bestFit ? BestFitSize(fonts, items, style, box) : style.size;
   float scale = mesh.fontSize / style.size;
   Breaking breaking = BreakLines(fonts, items, scale, box.x, style.wrap, style.lineSpacing);
+  if (style.balance && style.wrap) breaking = BalanceLines(fonts, items, scale, box.x, style.lineSpacing, breaking);
   mesh.size = breaking.size;
   mesh.overflow = !Fits(breaking, box);
   float width = std::isfinite(box.x) ? box.x : breaking.size.x;
@@ -265,7 +310,10 @@ std::string_view TextMesh::LinkAt(Vec2 point) const {
 Vec2 MeasureText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, float maxWidth) {
   if (style.size <= 0) return Vec2(0.0f);
   std::vector<Item> items = Resolve(fonts, text, style);
-  return BreakLines(fonts, items, 1.0f, maxWidth, style.wrap && std::isfinite(maxWidth), style.lineSpacing).size;
+  bool wrap = style.wrap && std::isfinite(maxWidth);
+  Breaking breaking = BreakLines(fonts, items, 1.0f, maxWidth, wrap, style.lineSpacing);
+  if (style.balance && wrap) breaking = BalanceLines(fonts, items, 1.0f, maxWidth, style.lineSpacing, breaking);
+  return breaking.size;
 }
 
 }  // namespace dusk

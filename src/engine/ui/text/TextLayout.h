@@ -32,6 +32,7 @@ struct TextStyle {
   bool bestFit = false;   ///< Shrink, in whole units, until the text fits the box.
   float minSize = 10;     ///< The smallest size best fit goes to.
   bool rich = true;       ///< Read tags; false shows them as text.
+  bool balance = false;   ///< Wrapped lines as even as their count allows, so no word is left alone on the last.
 };
 
 enum class GlyphLayer : uint8_t { Shadow, Outline, Fill };

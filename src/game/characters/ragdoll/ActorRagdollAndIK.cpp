@@ -23,6 +23,15 @@ constexpr float kGroundProbeAbove = 0.5f;  // m above the character's feet
 constexpr float kGroundProbeLength = 0.75f;
 constexpr float kFootProbeAbove = 1;  // m above the character's feet
 constexpr float kCrawlingFaintFactor = 2;
+constexpr float kStruckLeastSimulated = 0.25f;  // s a struck rig stays in the physics, however little it moved
+// Settled: the hips and the head back on their animated bones, and no limb still flung out. A limb on its weak
+// drive lags its swinging bone by up to 7 cm (measured on the walker's arm), which the animation then takes up.
+constexpr float kSettledPoseError = 0.03f;  // m
+constexpr float kSettledOffset = 0.1f;      // m, of any body from its animated bone
+// Jostled in a crowd a struck rig never settles, and would stay in the physics until it dies: after this long it is
+// carried again if it stands as the get-up counts standing, its hips and head within this of their bones.
+constexpr float kStruckLongestSimulated = 1;  // s
+constexpr float kStandingPoseError = 0.3f;    // m
 
 bool Finite(dusk::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -101,6 +110,12 @@ void ActorRagdollAndIK::OnLateUpdate() {
         a->ToState(ActorState::Walk);
         StrikeCapsule(true);
         // On its feet again, the animation carries it until the next blow.
+        ragdoll->Carry();
+      } else if (ragdoll->IsStruck() && balancer->IsStanding && a->state != ActorState::GetUp &&
+                 ragdoll->SinceStruck() >= kStruckLeastSimulated &&
+                 ((balancer->PoseError() < kSettledPoseError && ragdoll->LargestOffset() < kSettledOffset) ||
+                  (ragdoll->SinceStruck() >= kStruckLongestSimulated && balancer->PoseError() < kStandingPoseError))) {
+        // A shot that did not knock it down: back on its animated pose, the animation carries it again.
         ragdoll->Carry();
       }
     } else if (!alive) {

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/battle/BattleManager.h"
 #include "game/characters/Actor.h"
+#include "game/characters/Blows.h"
 #include "game/characters/BodyPart.h"
 #include "game/characters/CharacterMotor.h"
 
@@ -86,9 +87,9 @@ void RagdollController::DoRagdoll(const Hit& hit) {
     const Actor* owner = p->Owner.Get();
     const float scale = owner ? owner->ForceScale : 1.0f;
     if (hit.IsExplosion)
-      body->AddExplosionForce(hit.Pow * scale, hit.Position, hit.Radius);
+      AddBlastBlow(*body, hit.Pow * scale, hit.Position, hit.Radius);
     else
-      body->AddForce(-hit.Normal * hit.Pow * scale);
+      AddBlow(*body, -hit.Normal * hit.Pow * scale);
   }
 }
 

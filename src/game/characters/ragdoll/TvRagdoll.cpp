@@ -14,7 +14,9 @@
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
+#include "game/characters/Blows.h"
 #include "game/characters/BodyPart.h"
+#include "game/data/StaticDatas.h"
 
 namespace duskline {
 
@@ -25,6 +27,10 @@ constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving fast
 constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 constexpr float kBlendClearance = 0.03f;    // m (at scale 1) a blended bone keeps above the ground
 constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a skeleton at most
+// A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
+// drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
+// knocks it over; a pistol round's few mm/s are gone before the next step.
+constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -155,11 +161,95 @@ void TvRagdoll::SetKinematik(bool value) {
 
 void TvRagdoll::Carry() {
   if (!_isConnected) return;
+  _isStruck = false;
+  StandFirm();
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
   PlaceOnSkeleton();
   SetInWorld(false);
+}
+
+void TvRagdoll::Strike(dusk::Vec3 point, dusk::Vec3 force) {
+  if (!_isConnected || (_isKinematic && !_isCarried)) return;
+  // Only a body on its feet gives way: getting up, the springs are the get-up's to fade in.
+  _staggers = _isCarried || _isStruck;
+  _isStruck = true;
+  _struckAt = dusk::GameTime().time;
+  // The pushes wait for the next physics step: a carried rig comes back into the physics then, not amid the queries
+  // of this frame (a second pellet of the same shot would find bodies the step's own trees do not hold yet), and the
+  // pellets of one shot land on it together, as one blow.
+  _pushes.push_back({point, force});
+}
+
+dusk::RigidBody* TvRagdoll::StruckBody(dusk::Vec3 point) const {
+  // The limb struck: the shot met the capsule (or the head's hit box) around it.
+  dusk::RigidBody* struck = nullptr;
+  float nearest = dusk::kInfinity;
+  auto consider = [&](const FollowingLimb& limb) {
+    dusk::RigidBody* body = limb.ragEndRigid.Get();
+    if (!body) return;
+    std::vector<dusk::Collider*> colliders;
+    body->Owner().GetComponents(colliders);
+    for (const dusk::Collider* c : colliders)
+      if (!c->IsTrigger())
+        if (const float d = dusk::Distance(c->ClosestPoint(point), point); d < nearest) {
+          nearest = d;
+          struck = body;
+        }
+  };
+  consider(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) consider(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) consider(limb);
+  return struck;
+}
+
+void TvRagdoll::Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushes) {
+  dusk::Vec3 given(0.0f);  // N·s, all the pushes give the rig together
+  for (const auto& [point, force] : pushes) {
+    dusk::RigidBody* struck = StruckBody(point);
+    if (!struck) continue;
+    // Off its centre of mass the push turns the limb as well.
+    const dusk::Vec3 impulse = BlowImpulse(force);
+    struck->AddForce(impulse, dusk::ForceMode::Impulse);
+    struck->AddTorque(BlowImpulse(dusk::Cross(point - struck->WorldCentreOfMass(), force)), dusk::ForceMode::Impulse);
+    given += impulse;
+  }
+  if (!_staggers) return;
+  float mass = 0;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (const dusk::Transform* bone = ref.Get())
+      if (const auto* body = bone->Owner().GetComponent<dusk::RigidBody>(); body && !body->IsKinematic())
+        mass += body->Mass();
+  if (mass <= 0) return;
+  // What the blow gives the rig as a whole is how long its drives let go; a moment shorter than a step at the
+  // ordinary pace is none at any pace.
+  const float speed = dusk::Length(given) / mass;
+  const float until = dusk::GameTime().time + speed * kGiveWayPerSpeed;
+  if (until <= std::max(_givenWayUntil, dusk::GameTime().time + StaticDatas::DefualtFixedDeltaTime)) return;
+  _givenWayUntil = until;
+  SetSpringRate(0);
+}
+
+void TvRagdoll::StandFirm() {
+  if (_givenWayUntil <= 0) return;
+  _givenWayUntil = 0;
+  SetSpringRate(1);
+}
+
+float TvRagdoll::SinceStruck() const { return dusk::GameTime().time - _struckAt; }
+
+float TvRagdoll::LargestOffset() const {
+  float largest = 0;
+  auto measure = [&largest](const FollowingLimb& limb) {
+    const dusk::Transform* rig = limb.ragEndTrans.Get();
+    const dusk::Transform* animated = limb.sklEndTrans.Get();
+    if (rig && animated) largest = std::max(largest, dusk::Distance(rig->Position(), animated->Position()));
+  };
+  measure(_rootLimb);
+  for (const FollowingLimb& limb : _followingLimbs) measure(limb);
+  for (const FollowingLimb& limb : _attachedLimbs) measure(limb);
+  return largest;
 }
 
 void TvRagdoll::SetInWorld(bool value) {
@@ -248,7 +338,7 @@ void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, 
   for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
     if (dusk::Transform* bone = ref.Get())
       if (auto* body = bone->Owner().GetComponent<dusk::RigidBody>())
-        body->AddExplosionForce(force, centre, radius, upwardsModifier);
+        AddBlastBlow(*body, force, centre, radius, upwardsModifier);
 }
 
 dusk::RigidBody* TvRagdoll::RagdollRigid() const { return _ragdollRigid.Get(); }
@@ -522,6 +612,11 @@ void TvRagdoll::Connect() {
 }
 
 void TvRagdoll::Disconnect() {
+  // Knocked down while its drives had let go: they are whole again for the next time it stands.
+  if (_givenWayUntil > 0) {
+    _givenWayUntil = 0;
+    _springRate = 1;
+  }
   auto release = [this](FollowingLimb& limb, bool attached) {
     dusk::RigidBody* body = limb.ragEndRigid.Get();
     if (body) {
@@ -716,7 +811,28 @@ void TvRagdoll::AimRootAtSkeleton() {
       joint->SetTarget(animated->Position(), animated->Rotation());
 }
 
+void TvRagdoll::AimDrives() {
+  AimRootAtSkeleton();
+  for (FollowingLimb& limb : _followingLimbs) {
+    dusk::DriveJoint* joint = limb.joint.Get();
+    const dusk::Transform* begin = limb.sklBeginTrans.Get();
+    const dusk::Transform* end = limb.sklEndTrans.Get();
+    if (!joint || !begin || !end) continue;
+    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
+  }
+}
+
 void TvRagdoll::OnFixedUpdate() {
+  if (_givenWayUntil > 0 && dusk::GameTime().time >= _givenWayUntil) StandFirm();
+  if (!_pushes.empty()) {
+    if (_isCarried && _isConnected) {
+      SetKinematik(false);
+      AimDrives();
+    }
+    const std::vector<std::pair<dusk::Vec3, dusk::Vec3>> pushes = std::move(_pushes);
+    _pushes.clear();
+    if (_isConnected && !_isKinematic) Push(pushes);
+  }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
@@ -749,14 +865,7 @@ void TvRagdoll::OnLateUpdate() {
       rig->SetLocalPose(animated->LocalPosition(), animated->LocalRotation());
   }
 
-  AimRootAtSkeleton();
-  for (FollowingLimb& limb : _followingLimbs) {
-    dusk::DriveJoint* joint = limb.joint.Get();
-    const dusk::Transform* begin = limb.sklBeginTrans.Get();
-    const dusk::Transform* end = limb.sklEndTrans.Get();
-    if (!joint || !begin || !end) continue;
-    joint->SetTarget(begin->InverseTransformPoint(end->Position()), dusk::Inverse(begin->Rotation()) * end->Rotation());
-  }
+  AimDrives();
 
   // While the springs fade back in (getting up), the animation's own change would press a lying body into the
   // ground that its drives cannot yet lift out: the springs alone raise it then.

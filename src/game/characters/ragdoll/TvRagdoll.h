@@ -85,6 +85,17 @@ class TvRagdoll final : public BatchBehaviour {
   /// its capsule). A blow, a blast or death lets it go (`SetKinematik(false)`).
   bool IsCarried() const { return _isCarried; }
   void Carry();
+  /// A shot or a blow on the standing rig: at the next physics step a carried rig is handed to the physics, its
+  /// drives aimed at the animated pose, and the body nearest the point takes the push there; the others follow their
+  /// drives. The strikes until that step are one blow (a shotgun's pellets). A rig switched off or hanging loose
+  /// takes nothing here.
+  void Strike(dusk::Vec3 point, dusk::Vec3 force);
+  /// Struck since it was last carried.
+  bool IsStruck() const { return _isStruck; }
+  /// Seconds since the last strike.
+  float SinceStruck() const;
+  /// m: the farthest any rig body stands from its animated bone.
+  float LargestOffset() const;
   /// A blast on the whole rig, each body pushed from the centre.
   void AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier);
   bool IsCrawling() const { return _isCrawling; }
@@ -111,6 +122,8 @@ class TvRagdoll final : public BatchBehaviour {
   /// Points the root's drive at where its animated bone is now: the character may have moved since the last frame
   /// took the animation, and the animated skeleton with it.
   void AimRootAtSkeleton();
+  /// Every drive's target on the animated pose of this frame.
+  void AimDrives();
 
   void OnFixedUpdate() override;
   void OnLateUpdate() override;
@@ -140,6 +153,13 @@ class TvRagdoll final : public BatchBehaviour {
   /// at the rest pose.
   void SetInWorld(bool value);
   void UpdateSpring();
+  /// The rig body whose solid collider lies nearest the point.
+  dusk::RigidBody* StruckBody(dusk::Vec3 point) const;
+  /// Each push goes to the body nearest its point, there; a rig on its feet lets its drives go for a time that
+  /// grows with what the pushes give it together.
+  void Push(const std::vector<std::pair<dusk::Vec3, dusk::Vec3>>& pushes);
+  /// The drives hold again.
+  void StandFirm();
   void ApplyVelocity(FollowingLimb& limb) const;
   /// Takes the animated bone's change since the last frame; `move` false only records it.
   void FollowLimb(FollowingLimb& limb, bool local, bool move);
@@ -175,6 +195,11 @@ class TvRagdoll final : public BatchBehaviour {
   bool _isCrawling = false;
   bool _isCarried = false;
   bool _outOfWorld = false;
+  bool _isStruck = false;
+  bool _staggers = false;                                  ///< The last strike found the rig on its feet.
+  float _struckAt = 0;                                     ///< Game time of the last strike.
+  float _givenWayUntil = 0;                                ///< Game time the drives hold again; 0: they hold.
+  std::vector<std::pair<dusk::Vec3, dusk::Vec3>> _pushes;  ///< Points and forces waiting for the rig to be let go.
   float _springRate = 1;
   /// Pairs of this rig's colliders and another rig's that stood inside each other as this rig came into the world:
   /// they pass through each other until their bounds part.

@@ -71,7 +71,7 @@ void PassiveTalentItem::InitItem(const TalentInfo* talent, dusk::Ref<PassiveTale
     if (dusk::Text* price = TextBuyPrice.Get()) {
       price->SetText(std::to_string(buyPrice));
       dusk::Color colour;
-      dusk::ParseHtmlColor(affordable ? "#FFE94C" : "#D50000", colour);
+      dusk::ParseHtmlColor(affordable ? "#FFE94C" : "#FF5A4A", colour);
       price->SetColor(colour);
     }
     if (dusk::Button* button = BtnGrow.Get()) button->Interactable = affordable;
