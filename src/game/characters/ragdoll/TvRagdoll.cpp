@@ -295,15 +295,17 @@ void TvRagdoll::SetInWorld(bool value) {
       if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
   }
   if (value && !bones.empty()) BuildJointsAtRest(bones);
-  if (value) IgnoreOverlapping(entering);
+  if (value) IgnoreOverlapping(entering, true);
 }
 
-void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders) {
+void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules) {
   // Carried on its feet, a body in a crowd stands with its limbs in its neighbours' capsules. Let into the world
   // so, the capsules (moved by their characters, with no give) would push the limbs out within a step or two,
-  // faster than the joints hold them, and tear arms and necks 0.3 m and more from their places. Such a pair passes
-  // through until it has parted; any other pair meets as ever.
+  // faster than the joints hold them, and tear arms and necks 0.3 m and more from their places. So too a capsule
+  // moved at once onto where its body lies, as it gets up, among the limbs of others lying there. Such a pair
+  // passes through until it has parted; any other pair meets as ever.
   dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  const Actor* self = GetComponent<Actor>();
   dusk::Collider* found[32];
   for (dusk::Collider* own : colliders) {
     const dusk::Bounds bounds = own->WorldBounds();
@@ -312,15 +314,23 @@ void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders)
     for (size_t i = 0; i < count; ++i) {
       dusk::Collider* other = found[i];
       const dusk::RigidBody* body = other->AttachedBody();
-      // Another character's capsule; its limbs, the ground and the scenery stay solid (let through while they
-      // overlap, limbs lying in a heap sank into one another and were pressed into the ground as they parted).
-      const bool capsule = body && body->Owner().GetComponent<Actor>();
-      if (!capsule || &body->Owner() == &Owner()) continue;
+      if (!body) continue;
+      // Another character's capsule, or a limb of another's rig; the ground and the scenery stay solid, and so do
+      // limbs among limbs (let through while they overlap, limbs lying in a heap sank into one another and were
+      // pressed into the ground as they parted).
+      const Actor* owner = body->Owner().GetComponentInParent<Actor>();
+      const bool capsule = body->Owner().GetComponent<Actor>() != nullptr;
+      if (!owner || owner == self || capsule != capsules) continue;
       if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
       physics.IgnoreCollision(*own, *other);
       _overlapping.emplace_back(own, other);
     }
   }
+}
+
+void TvRagdoll::LetCapsuleThrough() {
+  dusk::Collider* capsule = GetComponent<dusk::Collider>();
+  if (capsule && capsule->Enabled() && !capsule->IsTrigger()) IgnoreOverlapping({capsule}, false);
 }
 
 void TvRagdoll::RestoreParted() {

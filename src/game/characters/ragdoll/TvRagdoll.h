@@ -109,6 +109,9 @@ class TvRagdoll final : public BatchBehaviour {
   /// The rig bone of an animated bone and back. None for none; a bone outside the map is an error.
   dusk::Transform* GetRagdollTransform(dusk::Transform* skeletonTransform) const;
   dusk::Transform* GetSkeletonTransform(dusk::Transform* ragdollTransform) const;
+  /// The character's capsule, just moved onto where its body lies, passes through the limbs of others lying in it
+  /// until they part: pushed out of it within a step, they were torn from their joints.
+  void LetCapsuleThrough();
   /// Evaluates the animation at the current pose and takes it as every limb's last pose.
   void ResetLimbs();
   /// Starts the animated skeleton on the rig's own pose, in the character's frame as it stands now, and blends it
@@ -204,7 +207,9 @@ class TvRagdoll final : public BatchBehaviour {
   /// Pairs of this rig's colliders and another rig's that stood inside each other as this rig came into the world:
   /// they pass through each other until their bounds part.
   std::vector<std::pair<dusk::Ref<dusk::Collider>, dusk::Ref<dusk::Collider>>> _overlapping;
-  void IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders);
+  /// Each of these colliders passes through the other characters' capsules (`capsules`) or the other rigs' limbs it
+  /// stands in, until they part.
+  void IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules);
   void RestoreParted();
 };
 
