@@ -1031,7 +1031,9 @@ TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
 }
 
 // A struck rig that is kept from settling (in a crowd, its neighbours shove its limbs) is carried again a second
-// after the blow while it stands, rather than staying in the physics until it dies.
+// after the blow while it stands, rather than staying in the physics until it dies. Carried off its pose, its limbs
+// are laid back onto it over a moment, the hips on their bone at once: put there at once, the shoved arm jumped as
+// far as it was off in one frame.
 TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   Actor& player = SpawnPlayer({kPistol});
   Actor& zombie = ToughWalker();
@@ -1041,19 +1043,35 @@ TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);
   ASSERT_FALSE(rig.IsCarried());
-  float took = 0, shoved = 0;
-  EXPECT_TRUE(RunUntil(
+  float took = 0, shoved = 0, off = 0;
+  auto before = Offsets(zombie);
+  ASSERT_TRUE(RunUntil(
       [&] {
+        if (rig.IsCarried()) return true;
         took += 1.0f / 60;
         arm->AddForce(dusk::Vec3(0, 0, 60));
-        shoved = std::max(shoved, rig.LargestOffset());
-        return rig.IsCarried();
+        off = rig.LargestOffset();
+        shoved = std::max(shoved, off);
+        before = Offsets(zombie);
+        return false;
       },
       1.5f))
       << "carried again";
   EXPECT_GT(shoved, 0.1f) << "the arm was held off its bone";
   EXPECT_GT(took, 0.95f) << "not before the second is up";
   EXPECT_NE(zombie.state, ActorState::Faint);
+  dusk::Transform* hips = &rig.RagdollRigid()->GetTransform();
+  EXPECT_LT(dusk::Distance(hips->Position(), rig.GetSkeletonTransform(hips)->Position()), 1e-4f)
+      << "the hips where the animation has them";
+  float jump = 0;
+  for (const auto& [body, offset] : Offsets(zombie)) jump = std::max(jump, dusk::Distance(offset, before.at(body)));
+  Strip after;
+  Watching(
+      zombie, after, [] { return false; }, 0.6f);
+  EXPECT_GT(off, 0.1f) << "carried again off its pose";
+  EXPECT_LT(std::max(jump, after.jitter), 0.03f) << "no bone jumps in a frame";
+  EXPECT_TRUE(rig.IsCarried());
+  EXPECT_LT(rig.LargestOffset(), 0.001f) << "back on its animated pose";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

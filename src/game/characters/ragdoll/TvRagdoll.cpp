@@ -31,6 +31,10 @@ constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a 
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
 constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
+// A rig carried again off its animated pose (a crowd kept a struck body from settling: limbs up to half a metre
+// off their bones a second after the blow, the hips a tenth) lays its limbs back onto the pose over this long.
+constexpr float kCarryEaseOffset = 0.01f;  // m off its bone past which a limb is eased
+constexpr float kCarryEaseTime = 0.4f;     // s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -154,6 +158,7 @@ void TvRagdoll::SetIsConnected(bool value) {
 
 void TvRagdoll::SetKinematik(bool value) {
   _isCarried = false;
+  _carryEase = 0;
   SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
@@ -166,6 +171,20 @@ void TvRagdoll::Carry() {
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
+  // Put on the pose at once, a limb held off its bone would jump as far as it was off. The hips go where the
+  // animation has them, as ever (the capsule stands there and the fight goes on about it); the limbs below them
+  // are eased back from their own local poses.
+  _carryEase = 0;
+  if (LargestOffset() > kCarryEaseOffset) {
+    _carryFrom.clear();
+    for (const FixedLimb& copy : _boneCopies)
+      if (const dusk::Transform* rig = copy.ragTransFrom.Get())
+        _carryFrom.push_back({rig->LocalPosition(), rig->LocalRotation()});
+    if (_carryFrom.size() == _boneCopies.size()) {
+      _carryTime = 0;
+      _carryEase = kCarryEaseTime;
+    }
+  }
   PlaceOnSkeleton();
   SetInWorld(false);
 }
@@ -556,18 +575,30 @@ void TvRagdoll::PlaceOnSkeleton() {
   // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
   // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
   const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-  for (const FixedLimb& copy : _boneCopies) {
-    dusk::Transform* to = copy.ragTransFrom.Get();
-    const dusk::Transform* from = copy.sklTransFrom.Get();
+  const bool easing = _carryEase > 0 && _carryFrom.size() == _boneCopies.size();
+  const float t = easing ? dusk::Clamp01(_carryTime / _carryEase) : 1.0f;
+  const float w = t * t * (3 - 2 * t);
+  for (size_t i = 0; i < _boneCopies.size(); ++i) {
+    dusk::Transform* to = _boneCopies[i].ragTransFrom.Get();
+    const dusk::Transform* from = _boneCopies[i].sklTransFrom.Get();
     if (!to || !from) continue;
+    dusk::Vec3 position = from->LocalPosition();
+    dusk::Quat rotation = from->LocalRotation();
+    if (w < 1 && to != top) {
+      const HeldPose& held = _carryFrom[i];
+      if (glm::dot(rotation, held.rotation) < 0) rotation = -rotation;  // the short way round
+      position = dusk::Lerp(held.position, position, w);
+      rotation = dusk::Normalize(glm::mix(held.rotation, rotation, w));
+    }
     // An unchanged bone writes nothing: a write moves the body in the physics.
     if (to == top) {
       if (to->Position() != from->Position() || to->Rotation() != from->Rotation())
         to->SetPose(from->Position(), from->Rotation());
-    } else if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation()) {
-      to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
+    } else if (to->LocalPosition() != position || to->LocalRotation() != rotation) {
+      to->SetLocalPose(position, rotation);
     }
   }
+  if (t >= 1) _carryEase = 0;
 }
 
 // ---- Connecting
@@ -652,6 +683,7 @@ void TvRagdoll::Disconnect() {
   if (_rootLimb.ragEndRigid) release(_rootLimb, false);
   _isConnected = false;
   _isCarried = false;
+  _carryEase = 0;
   _blendLength = 0;
 }
 
@@ -857,6 +889,7 @@ void TvRagdoll::OnLateUpdate() {
     FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
     for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
     for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
+    if (_carryEase > 0) _carryTime += dusk::GameTime().deltaTime;
     PlaceOnSkeleton();
     return;
   }

@@ -150,7 +150,8 @@ class TvRagdoll final : public BatchBehaviour {
   void EnableRigids(bool enable);
   /// Drives on or off with the bodies: between bodies switched off they would only cost the solver.
   void EnableDrives(bool enable);
-  /// Puts every rig bone on its animated bone's local pose.
+  /// Puts every rig bone on its animated bone's local pose; while a carry eases, the limbs between their poses as
+  /// it began (`_carryFrom`) and the animated ones.
   void PlaceOnSkeleton();
   /// The rig's bodies and solid colliders taken out of the physics or put back, its limit joints then built again
   /// at the rest pose.
@@ -193,6 +194,10 @@ class TvRagdoll final : public BatchBehaviour {
   float _blendLowest = 0;  ///< m: the world height of the rig's lowest bone as the blend began
   float _blendTime = 0;    ///< s since the blend began
   float _blendLength = 0;  ///< s; 0 while no blend runs
+  /// By `_boneCopies`: the rig's local poses as it was carried again off its animated pose, its limbs eased from.
+  std::vector<HeldPose> _carryFrom;
+  float _carryTime = 0;  ///< s since it was carried again
+  float _carryEase = 0;  ///< s; 0 while every bone is put on its animated pose
   bool _ragdolled = false;
   bool _isConnected = false;
   bool _isCrawling = false;
