@@ -593,6 +593,38 @@ TEST_F(RagdollScene, EveryZombieAndBossCarriesTheActiveRigTheGunnerAndSurvivorsT
   EXPECT_GT(active, 20);
 }
 
+// A boss's big twin is the boss scaled up, with the boss's masses: getting up, its bodies keep as close to their
+// bones, for its size, as the boss's do. With the springs of a body of the ordinary size, its limbs trailed a
+// seventh further behind.
+TEST_F(RagdollScene, ABigTwinFollowsItsGetUpAsCloselyForItsSizeAsItsBoss) {
+  Actor& player = SpawnPlayer({1023});
+  // m per m of height: how far, on the mean over the get-up, the body farthest from its bone trails it.
+  auto trailing = [&](std::string_view prefab, dusk::Vec3 at) {
+    Actor& boss = Risen(kButcher, at, prefab);
+    const TvRagdoll& rig = *boss.GetComponent<TvRagdoll>();
+    const float scale = boss.GetTransform().LossyScale().y;
+    Blast(player, at + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+    EXPECT_TRUE(RunUntil([&] { return boss.state == ActorState::GetUp; }, 10)) << prefab;
+    float sum = 0;
+    int frames = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (boss.state != ActorState::GetUp) return true;
+          sum += rig.LargestOffset() / scale;
+          ++frames;
+          return false;
+        },
+        8))
+        << prefab << " stands";
+    return sum / std::max(frames, 1);
+  };
+  const float boss = trailing({}, {-4, 0, 12});
+  const float twin = trailing("Boss_Butcher_BigBoss", {4, 0, 12});
+  EXPECT_GT(boss, 0.05f) << "the springs fade in: the bodies trail their bones";
+  EXPECT_LT(twin, boss * 1.05f);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(RagdollScene, EachRiggedKindRisesAndStandsInOnePiece) {
   for (const auto& [id, info] : GameDataManager::ActorInfos) {
     const std::string_view prefab = info.Prefab;

@@ -696,9 +696,13 @@ void TvRagdoll::UpdateSpring() {
       joint->maxForce = dusk::kInfinity;
     }
   };
-  set(_rootLimb, _jointSpringRoot * _springRate, true);
-  for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * _springRate, true);
-  for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * _springRate, false);
+  // The springs are written for a body of the ordinary size. A body scaled up keeps its masses but not its reach:
+  // with the same springs a boss's twin half again as tall followed its get-up a seventh further behind, for its
+  // size, than the boss; with springs grown as the body, the walker, the boss and its twin keep alike.
+  const float rate = GetTransform().LossyScale().y * _springRate;
+  set(_rootLimb, _jointSpringRoot * rate, true);
+  for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * rate, true);
+  for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * rate, false);
 }
 
 void TvRagdoll::ApplyVelocity(FollowingLimb& limb) const {
