@@ -444,15 +444,19 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
     box.AddComponent<dusk::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
   }
   Blast(player, {random() - 0.5f, 0.3f, 11.8f}, 1);
-  // By walker: its lowest part as it began to get up, and then while it got up; the fall is not watched here.
-  std::vector<float> lay(count, 1), rising(count, 1), stretch(count, 0);
+  // By walker: its lowest part in the fall and while it lay, as it began to get up, and then while it got up; how far
+  // it was pulled apart from the blast until it walked.
+  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0);
   ASSERT_TRUE(RunUntil(
       [&] {
         for (int i = 0; i < count; ++i) {
           Actor& walker = *walkers[i];
           if (!walker.GetComponent<TvRagdoll>()->IsRagdolled()) continue;
-          if (walker.state != ActorState::GetUp) continue;
           stretch[i] = std::max(stretch[i], Stretch(walker));
+          if (walker.state != ActorState::GetUp) {
+            if (lay[i] > 0.5f) fall[i] = std::min(fall[i], Lowest(walker));
+            continue;
+          }
           if (lay[i] > 0.5f) lay[i] = Lowest(walker);
           rising[i] = std::min(rising[i], Lowest(walker));
         }
@@ -461,6 +465,7 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
       14))
       << "every walker gets up and walks";
   for (int i = 0; i < count; ++i) {
+    EXPECT_GT(fall[i], -0.08f) << "walker " << i << " in the fall";
     EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
     EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
   }
@@ -586,6 +591,38 @@ TEST_F(RagdollScene, EveryZombieAndBossCarriesTheActiveRigTheGunnerAndSurvivorsT
     }
   }
   EXPECT_GT(active, 20);
+}
+
+// A boss's big twin is the boss scaled up, with the boss's masses: getting up, its bodies keep as close to their
+// bones, for its size, as the boss's do. With the springs of a body of the ordinary size, its limbs trailed a
+// seventh further behind.
+TEST_F(RagdollScene, ABigTwinFollowsItsGetUpAsCloselyForItsSizeAsItsBoss) {
+  Actor& player = SpawnPlayer({1023});
+  // m per m of height: how far, on the mean over the get-up, the body farthest from its bone trails it.
+  auto trailing = [&](std::string_view prefab, dusk::Vec3 at) {
+    Actor& boss = Risen(kButcher, at, prefab);
+    const TvRagdoll& rig = *boss.GetComponent<TvRagdoll>();
+    const float scale = boss.GetTransform().LossyScale().y;
+    Blast(player, at + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+    EXPECT_TRUE(RunUntil([&] { return boss.state == ActorState::GetUp; }, 10)) << prefab;
+    float sum = 0;
+    int frames = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (boss.state != ActorState::GetUp) return true;
+          sum += rig.LargestOffset() / scale;
+          ++frames;
+          return false;
+        },
+        8))
+        << prefab << " stands";
+    return sum / std::max(frames, 1);
+  };
+  const float boss = trailing({}, {-4, 0, 12});
+  const float twin = trailing("Boss_Butcher_BigBoss", {4, 0, 12});
+  EXPECT_GT(boss, 0.05f) << "the springs fade in: the bodies trail their bones";
+  EXPECT_LT(twin, boss * 1.05f);
+  EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(RagdollScene, EachRiggedKindRisesAndStandsInOnePiece) {
@@ -1026,7 +1063,9 @@ TEST_F(RagdollScene, ARigStruckManyTimesStaysWholeAndStands) {
 }
 
 // A struck rig that is kept from settling (in a crowd, its neighbours shove its limbs) is carried again a second
-// after the blow while it stands, rather than staying in the physics until it dies.
+// after the blow while it stands, rather than staying in the physics until it dies. Carried off its pose, its limbs
+// are laid back onto it over a moment, the hips on their bone at once: put there at once, the shoved arm jumped as
+// far as it was off in one frame.
 TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   Actor& player = SpawnPlayer({kPistol});
   Actor& zombie = ToughWalker();
@@ -1036,19 +1075,35 @@ TEST_F(RagdollScene, AStruckRigKeptFromSettlingIsCarriedAgainWhileItStands) {
   ShootChest(player, zombie, kPistolPush);
   Frames(1, 1.0f / 60);
   ASSERT_FALSE(rig.IsCarried());
-  float took = 0, shoved = 0;
-  EXPECT_TRUE(RunUntil(
+  float took = 0, shoved = 0, off = 0;
+  auto before = Offsets(zombie);
+  ASSERT_TRUE(RunUntil(
       [&] {
+        if (rig.IsCarried()) return true;
         took += 1.0f / 60;
         arm->AddForce(dusk::Vec3(0, 0, 60));
-        shoved = std::max(shoved, rig.LargestOffset());
-        return rig.IsCarried();
+        off = rig.LargestOffset();
+        shoved = std::max(shoved, off);
+        before = Offsets(zombie);
+        return false;
       },
       1.5f))
       << "carried again";
   EXPECT_GT(shoved, 0.1f) << "the arm was held off its bone";
   EXPECT_GT(took, 0.95f) << "not before the second is up";
   EXPECT_NE(zombie.state, ActorState::Faint);
+  dusk::Transform* hips = &rig.RagdollRigid()->GetTransform();
+  EXPECT_LT(dusk::Distance(hips->Position(), rig.GetSkeletonTransform(hips)->Position()), 1e-4f)
+      << "the hips where the animation has them";
+  float jump = 0;
+  for (const auto& [body, offset] : Offsets(zombie)) jump = std::max(jump, dusk::Distance(offset, before.at(body)));
+  Strip after;
+  Watching(
+      zombie, after, [] { return false; }, 0.6f);
+  EXPECT_GT(off, 0.1f) << "carried again off its pose";
+  EXPECT_LT(std::max(jump, after.jitter), 0.03f) << "no bone jumps in a frame";
+  EXPECT_TRUE(rig.IsCarried());
+  EXPECT_LT(rig.LargestOffset(), 0.001f) << "back on its animated pose";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -244,6 +244,7 @@ void GetUpAnimationBehaviour::OnIsConnectedChanged(bool value) {
   if (onBack) facing = -facing;
   const dusk::Quat turn = dusk::Length(facing) > 0 ? dusk::LookRotation(facing) : character.Rotation();
   MoveKeepingRig(character, hips, character.Position() + shift, turn);
+  ragdoll->LetCapsuleThrough();
 
   const std::string state = onBack ? _animationGetUpFromBack : _animationGetUpFromBelly;
   ragdoll->BlendFromRig(kLyingBlend);

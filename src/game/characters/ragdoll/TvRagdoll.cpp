@@ -13,7 +13,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
 #include "game/characters/Blows.h"
+#include "game/characters/BodyPart.h"
 #include "game/data/StaticDatas.h"
 
 namespace duskline {
@@ -29,6 +31,10 @@ constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a 
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
 constexpr float kGiveWayPerSpeed = 0.4f;  // s per m/s
+// A rig carried again off its animated pose (a crowd kept a struck body from settling: limbs up to half a metre
+// off their bones a second after the blow, the hips a tenth) lays its limbs back onto the pose over this long.
+constexpr float kCarryEaseOffset = 0.01f;  // m off its bone past which a limb is eased
+constexpr float kCarryEaseTime = 0.4f;     // s
 
 bool IsBone(const dusk::Animator* animator, const dusk::SceneObject& object) {
   const dusk::Skeleton* skeleton = animator ? animator->GetSkeleton() : nullptr;
@@ -152,6 +158,7 @@ void TvRagdoll::SetIsConnected(bool value) {
 
 void TvRagdoll::SetKinematik(bool value) {
   _isCarried = false;
+  _carryEase = 0;
   SetInWorld(true);
   _isKinematic = value;
   EnableRigids(!value);
@@ -164,6 +171,20 @@ void TvRagdoll::Carry() {
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
+  // Put on the pose at once, a limb held off its bone would jump as far as it was off. The hips go where the
+  // animation has them, as ever (the capsule stands there and the fight goes on about it); the limbs below them
+  // are eased back from their own local poses.
+  _carryEase = 0;
+  if (LargestOffset() > kCarryEaseOffset) {
+    _carryFrom.clear();
+    for (const FixedLimb& copy : _boneCopies)
+      if (const dusk::Transform* rig = copy.ragTransFrom.Get())
+        _carryFrom.push_back({rig->LocalPosition(), rig->LocalRotation()});
+    if (_carryFrom.size() == _boneCopies.size()) {
+      _carryTime = 0;
+      _carryEase = kCarryEaseTime;
+    }
+  }
   PlaceOnSkeleton();
   SetInWorld(false);
 }
@@ -272,6 +293,7 @@ void TvRagdoll::SetInWorld(bool value) {
     if (body && IsHeadBone(bone->Owner())) kept.insert(bone);
     if (!body && carrier[bone] && solid(bone->Owner())) kept.insert(carrier[bone]);
   }
+  std::vector<dusk::Collider*> entering;
   for (dusk::Transform* bone : bones) {
     if (kept.contains(carrier[bone])) continue;
     dusk::SceneObject& object = bone->Owner();
@@ -284,11 +306,61 @@ void TvRagdoll::SetInWorld(bool value) {
     std::vector<dusk::Collider*> colliders;
     object.GetComponents(colliders);
     for (dusk::Collider* collider : colliders)
-      if (!collider->IsTrigger()) collider->SetEnabled(value);
+      if (!collider->IsTrigger()) {
+        collider->SetEnabled(value);
+        if (value) entering.push_back(collider);
+      }
     if (!value)
       if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
   }
   if (value && !bones.empty()) BuildJointsAtRest(bones);
+  if (value) IgnoreOverlapping(entering, true);
+}
+
+void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules) {
+  // Carried on its feet, a body in a crowd stands with its limbs in its neighbours' capsules. Let into the world
+  // so, the capsules (moved by their characters, with no give) would push the limbs out within a step or two,
+  // faster than the joints hold them, and tear arms and necks 0.3 m and more from their places. So too a capsule
+  // moved at once onto where its body lies, as it gets up, among the limbs of others lying there. Such a pair
+  // passes through until it has parted; any other pair meets as ever.
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  const Actor* self = GetComponent<Actor>();
+  dusk::Collider* found[32];
+  for (dusk::Collider* own : colliders) {
+    const dusk::Bounds bounds = own->WorldBounds();
+    const size_t count = physics.OverlapSphere(bounds.center, dusk::Length(bounds.extents), found, dusk::kAllLayers,
+                                               dusk::QueryTriggers::Ignore);
+    for (size_t i = 0; i < count; ++i) {
+      dusk::Collider* other = found[i];
+      const dusk::RigidBody* body = other->AttachedBody();
+      if (!body) continue;
+      // Another character's capsule, or a limb of another's rig; the ground and the scenery stay solid, and so do
+      // limbs among limbs (let through while they overlap, limbs lying in a heap sank into one another and were
+      // pressed into the ground as they parted).
+      const Actor* owner = body->Owner().GetComponentInParent<Actor>();
+      const bool capsule = body->Owner().GetComponent<Actor>() != nullptr;
+      if (!owner || owner == self || capsule != capsules) continue;
+      if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
+      physics.IgnoreCollision(*own, *other);
+      _overlapping.emplace_back(own, other);
+    }
+  }
+}
+
+void TvRagdoll::LetCapsuleThrough() {
+  dusk::Collider* capsule = GetComponent<dusk::Collider>();
+  if (capsule && capsule->Enabled() && !capsule->IsTrigger()) IgnoreOverlapping({capsule}, false);
+}
+
+void TvRagdoll::RestoreParted() {
+  std::erase_if(_overlapping, [](const auto& pair) {
+    dusk::Collider* own = pair.first.Get();
+    dusk::Collider* other = pair.second.Get();
+    if (own && other && own->Enabled() && other->Enabled() && own->WorldBounds().Intersects(other->WorldBounds()))
+      return false;
+    if (own && other) dusk::PhysicsWorld::Get().IgnoreCollision(*own, *other, false);
+    return true;
+  });
 }
 
 void TvRagdoll::AddExplosionForce(float force, dusk::Vec3 centre, float radius, float upwardsModifier) {
@@ -503,18 +575,30 @@ void TvRagdoll::PlaceOnSkeleton() {
   // their local poses. Parents first, in the rig's own order, so that a parent written later does not carry a
   // placed child off; and an order taken from where the bones sit in memory would make two runs of one battle differ.
   const dusk::Transform* top = _ragdollRigid ? &_ragdollRigid->GetTransform() : nullptr;
-  for (const FixedLimb& copy : _boneCopies) {
-    dusk::Transform* to = copy.ragTransFrom.Get();
-    const dusk::Transform* from = copy.sklTransFrom.Get();
+  const bool easing = _carryEase > 0 && _carryFrom.size() == _boneCopies.size();
+  const float t = easing ? dusk::Clamp01(_carryTime / _carryEase) : 1.0f;
+  const float w = t * t * (3 - 2 * t);
+  for (size_t i = 0; i < _boneCopies.size(); ++i) {
+    dusk::Transform* to = _boneCopies[i].ragTransFrom.Get();
+    const dusk::Transform* from = _boneCopies[i].sklTransFrom.Get();
     if (!to || !from) continue;
+    dusk::Vec3 position = from->LocalPosition();
+    dusk::Quat rotation = from->LocalRotation();
+    if (w < 1 && to != top) {
+      const HeldPose& held = _carryFrom[i];
+      if (glm::dot(rotation, held.rotation) < 0) rotation = -rotation;  // the short way round
+      position = dusk::Lerp(held.position, position, w);
+      rotation = dusk::Normalize(glm::mix(held.rotation, rotation, w));
+    }
     // An unchanged bone writes nothing: a write moves the body in the physics.
     if (to == top) {
       if (to->Position() != from->Position() || to->Rotation() != from->Rotation())
         to->SetPose(from->Position(), from->Rotation());
-    } else if (to->LocalPosition() != from->LocalPosition() || to->LocalRotation() != from->LocalRotation()) {
-      to->SetLocalPose(from->LocalPosition(), from->LocalRotation());
+    } else if (to->LocalPosition() != position || to->LocalRotation() != rotation) {
+      to->SetLocalPose(position, rotation);
     }
   }
+  if (t >= 1) _carryEase = 0;
 }
 
 // ---- Connecting
@@ -599,6 +683,7 @@ void TvRagdoll::Disconnect() {
   if (_rootLimb.ragEndRigid) release(_rootLimb, false);
   _isConnected = false;
   _isCarried = false;
+  _carryEase = 0;
   _blendLength = 0;
 }
 
@@ -611,9 +696,13 @@ void TvRagdoll::UpdateSpring() {
       joint->maxForce = dusk::kInfinity;
     }
   };
-  set(_rootLimb, _jointSpringRoot * _springRate, true);
-  for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * _springRate, true);
-  for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * _springRate, false);
+  // The springs are written for a body of the ordinary size. A body scaled up keeps its masses but not its reach:
+  // with the same springs a boss's twin half again as tall followed its get-up a seventh further behind, for its
+  // size, than the boss; with springs grown as the body, the walker, the boss and its twin keep alike.
+  const float rate = GetTransform().LossyScale().y * _springRate;
+  set(_rootLimb, _jointSpringRoot * rate, true);
+  for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * rate, true);
+  for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * rate, false);
 }
 
 void TvRagdoll::ApplyVelocity(FollowingLimb& limb) const {
@@ -793,6 +882,7 @@ void TvRagdoll::OnFixedUpdate() {
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
+  if (!_overlapping.empty()) RestoreParted();
 }
 
 void TvRagdoll::OnLateUpdate() {
@@ -803,6 +893,7 @@ void TvRagdoll::OnLateUpdate() {
     FollowLimb(_rootLimb, _controllerMoveType == ControllerMoveType::Transform, false);
     for (FollowingLimb& limb : _followingLimbs) FollowLimb(limb, true, false);
     for (FollowingLimb& limb : _attachedLimbs) FollowLimb(limb, true, false);
+    if (_carryEase > 0) _carryTime += dusk::GameTime().deltaTime;
     PlaceOnSkeleton();
     return;
   }

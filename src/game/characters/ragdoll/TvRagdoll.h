@@ -18,6 +18,7 @@
 
 namespace dusk {
 class Animator;
+class Collider;
 class DriveJoint;
 class Joint;
 class RigidBody;
@@ -108,6 +109,9 @@ class TvRagdoll final : public BatchBehaviour {
   /// The rig bone of an animated bone and back. None for none; a bone outside the map is an error.
   dusk::Transform* GetRagdollTransform(dusk::Transform* skeletonTransform) const;
   dusk::Transform* GetSkeletonTransform(dusk::Transform* ragdollTransform) const;
+  /// The character's capsule, just moved onto where its body lies, passes through the limbs of others lying in it
+  /// until they part: pushed out of it within a step, they were torn from their joints.
+  void LetCapsuleThrough();
   /// Evaluates the animation at the current pose and takes it as every limb's last pose.
   void ResetLimbs();
   /// Starts the animated skeleton on the rig's own pose, in the character's frame as it stands now, and blends it
@@ -146,7 +150,8 @@ class TvRagdoll final : public BatchBehaviour {
   void EnableRigids(bool enable);
   /// Drives on or off with the bodies: between bodies switched off they would only cost the solver.
   void EnableDrives(bool enable);
-  /// Puts every rig bone on its animated bone's local pose.
+  /// Puts every rig bone on its animated bone's local pose; while a carry eases, the limbs between their poses as
+  /// it began (`_carryFrom`) and the animated ones.
   void PlaceOnSkeleton();
   /// The rig's bodies and solid colliders taken out of the physics or put back, its limit joints then built again
   /// at the rest pose.
@@ -189,6 +194,10 @@ class TvRagdoll final : public BatchBehaviour {
   float _blendLowest = 0;  ///< m: the world height of the rig's lowest bone as the blend began
   float _blendTime = 0;    ///< s since the blend began
   float _blendLength = 0;  ///< s; 0 while no blend runs
+  /// By `_boneCopies`: the rig's local poses as it was carried again off its animated pose, its limbs eased from.
+  std::vector<HeldPose> _carryFrom;
+  float _carryTime = 0;  ///< s since it was carried again
+  float _carryEase = 0;  ///< s; 0 while every bone is put on its animated pose
   bool _ragdolled = false;
   bool _isConnected = false;
   bool _isCrawling = false;
@@ -200,6 +209,13 @@ class TvRagdoll final : public BatchBehaviour {
   float _givenWayUntil = 0;                                ///< Game time the drives hold again; 0: they hold.
   std::vector<std::pair<dusk::Vec3, dusk::Vec3>> _pushes;  ///< Points and forces waiting for the rig to be let go.
   float _springRate = 1;
+  /// Pairs of this rig's colliders and another rig's that stood inside each other as this rig came into the world:
+  /// they pass through each other until their bounds part.
+  std::vector<std::pair<dusk::Ref<dusk::Collider>, dusk::Ref<dusk::Collider>>> _overlapping;
+  /// Each of these colliders passes through the other characters' capsules (`capsules`) or the other rigs' limbs it
+  /// stands in, until they part.
+  void IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules);
+  void RestoreParted();
 };
 
 }  // namespace duskline
