@@ -24,15 +24,6 @@ struct CopyPairs final : btDbvt::ICollide {
   }
 };
 
-/// Offers one object's pairs with each leaf its box meets.
-struct OnePairs final : btDbvt::ICollide {
-  btOverlappingPairCache* pairs = nullptr;
-  btBroadphaseProxy* object = nullptr;
-  void Process(const btDbvtNode* leaf) override {
-    pairs->addOverlappingPair(object, static_cast<btBroadphaseProxy*>(leaf->data));
-  }
-};
-
 bool SameCorners(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
   return aMin.x() == bMin.x() && aMin.y() == bMin.y() && aMin.z() == bMin.z() && aMax.x() == bMax.x() &&
          aMax.y() == bMax.y() && aMax.z() == bMax.z();
@@ -273,17 +264,29 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 }
 
 void Broadphase::PairCarried() {
-  OnePairs pairs;
-  pairs.pairs = main_.getOverlappingPairCache();
-  const btDbvt& carried = carried_.m_sets[0];
+  btOverlappingPairCache& pairs = *main_.getOverlappingPairCache();
+  const btDbvtNode* carried = carried_.m_sets[0].m_root;
   // A slot may have been given to another object since it moved: that one moved too, as it joined.
   for (const int slot : moved_) {
     QueryLeaf& leaf = queryLeaves_[static_cast<size_t>(slot)];
     if (!leaf.moved) continue;
     leaf.moved = false;
-    pairs.object = leaf.proxy;
-    const btDbvt& other = IsCarried(leaf.proxy) ? partners_ : carried;
-    if (other.m_root) other.collideTV(other.m_root, PairingBox(leaf.proxy), pairs);
+    const btDbvtNode* root = IsCarried(leaf.proxy) ? partners_.m_root : carried;
+    if (!root) continue;
+    const btDbvtVolume& box = PairingBox(leaf.proxy);
+    searchStack_.clear();
+    searchStack_.push_back(root);
+    while (!searchStack_.empty()) {
+      const btDbvtNode* node = searchStack_.back();
+      searchStack_.pop_back();
+      if (!Intersect(node->volume, box)) continue;
+      if (node->isleaf()) {
+        pairs.addOverlappingPair(leaf.proxy, static_cast<btBroadphaseProxy*>(node->data));
+        continue;
+      }
+      searchStack_.push_back(node->childs[0]);
+      searchStack_.push_back(node->childs[1]);
+    }
   }
   moved_.clear();
 }

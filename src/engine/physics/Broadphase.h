@@ -143,6 +143,7 @@ class Broadphase final : public btBroadphaseInterface {
   btDbvt partners_;
   /// The query leaves of the carried bodies and partners whose boxes moved since the last step.
   std::vector<int> moved_;
+  std::vector<const btDbvtNode*> searchStack_;
   KeyReader keyOf_;
   std::vector<std::unique_ptr<QueryGroup>> groups_;
   std::vector<QueryLeaf> queryLeaves_;
