@@ -101,9 +101,11 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
-  // A box that did not change leaves the trees as they are: in the main tree the object comes to rest, with a
-  // tight box, as if it had not been refreshed at all.
-  if (SameCorners(proxy->m_aabbMin, proxy->m_aabbMax, aabbMin, aabbMax)) return;
+  // A box that did not change leaves the quiet and the carried trees as they are, which are searched whole or where a
+  // box moved. In the main tree a refresh, moved or not, keeps the object among the moving ones, which are searched
+  // again: an object whose pairs were dropped (its layer, its shape changed) finds them so.
+  const bool ownTree = IsQuiet(proxy) || IsCarried(proxy);
+  if (ownTree && SameCorners(proxy->m_aabbMin, proxy->m_aabbMax, aabbMin, aabbMax)) return;
   if (IsQuiet(proxy)) {
     quiet_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
     MatchQueryLeaf(LeafOf(proxy), proxy);
