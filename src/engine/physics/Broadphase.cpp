@@ -1,5 +1,6 @@
 #include "engine/physics/Broadphase.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace dusk::physics_detail {
@@ -14,20 +15,23 @@ const btDbvtVolume& PairingBox(const btBroadphaseProxy* proxy) {
   return static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
 }
 
-bool SameBox(const btDbvtVolume& a, const btDbvtVolume& b) {
-  const btVector3 &aMin = a.Mins(), &aMax = a.Maxs(), &bMin = b.Mins(), &bMax = b.Maxs();
+/// Offers each object whose box meets one of a copy's to the pair cache, whose filter has the last word.
+struct CopyPairs final : btDbvt::ICollide {
+  btOverlappingPairCache* pairs = nullptr;
+  void Process(const btDbvtNode* object, const btDbvtNode* copied) override {
+    pairs->addOverlappingPair(static_cast<btBroadphaseProxy*>(object->data),
+                              static_cast<btBroadphaseProxy*>(copied->data));
+  }
+};
+
+bool SameCorners(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
   return aMin.x() == bMin.x() && aMin.y() == bMin.y() && aMin.z() == bMin.z() && aMax.x() == bMax.x() &&
          aMax.y() == bMax.y() && aMax.z() == bMax.z();
 }
 
-/// Offers each quiet object whose box meets a trigger's to the pair cache, whose filter has the last word.
-struct QuietTriggerPairs final : btDbvt::ICollide {
-  btOverlappingPairCache* pairs = nullptr;
-  void Process(const btDbvtNode* quiet, const btDbvtNode* trigger) override {
-    pairs->addOverlappingPair(static_cast<btBroadphaseProxy*>(quiet->data),
-                              static_cast<btBroadphaseProxy*>(trigger->data));
-  }
-};
+bool SameBox(const btDbvtVolume& a, const btDbvtVolume& b) {
+  return SameCorners(a.Mins(), a.Maxs(), b.Mins(), b.Maxs());
+}
 
 /// Hands each query leaf a ray or box meets to the query's callback.
 struct QueryLeaves final : btDbvt::ICollide {
@@ -39,12 +43,14 @@ struct QueryLeaves final : btDbvt::ICollide {
 }  // namespace
 
 Broadphase::Broadphase(Classifier classify, KeyReader keyOf)
-    : classify_(std::move(classify)), quiet_(&nullPairs_), keyOf_(std::move(keyOf)) {
+    : classify_(std::move(classify)), quiet_(&nullPairs_), carried_(&nullPairs_), keyOf_(std::move(keyOf)) {
   // Pairs are looked for once a step, over the boxes that moved, rather than at every move: bodies placed by an
   // animation move many times a frame (their character, then each bone), and queries need only the boxes.
   main_.m_deferedcollide = true;
   quiet_.m_deferedcollide = true;
   quiet_.m_gid = kQuietIds;
+  carried_.m_deferedcollide = true;
+  carried_.m_gid = kCarriedIds;
 }
 
 Broadphase::~Broadphase() = default;
@@ -53,51 +59,75 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
                                            void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                            btDispatcher* dispatcher) {
   const Kind kind = classify_(*static_cast<const btCollisionObject*>(userPtr));
-  btBroadphaseProxy* proxy = kind == Kind::Quiet
-                                 ? quiet_.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
-                                                      collisionFilterMask, dispatcher)
-                                 : main_.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
-                                                     collisionFilterMask, dispatcher);
+  btDbvtBroadphase& tree = kind == Kind::Quiet ? quiet_ : kind == Kind::Carried ? carried_ : main_;
+  btBroadphaseProxy* proxy =
+      tree.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
   PlaceQueryLeaf(proxy);
   if (kind == Kind::Trigger) {
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     box.Expand(btVector3(kTriggerMargin, kTriggerMargin, kTriggerMargin));
     LeafOf(proxy).trigger = triggers_.insert(box, proxy);
   }
+  QueryLeaf& leaf = LeafOf(proxy);
+  if (kind == Kind::Simulated || kind == Kind::Trigger) leaf.partner = partners_.insert(PairingBox(proxy), proxy);
+  if (leaf.partner || kind == Kind::Carried) Moved(leaf);
   return proxy;
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
   btDbvtNode* trigger = nullptr;
+  btDbvtNode* partner = nullptr;
   if (object->getUserIndex3() >= 0) {
     QueryLeaf& leaf = LeafOf(proxy);
-    trigger = leaf.trigger;
+    trigger = std::exchange(leaf.trigger, nullptr);
+    partner = std::exchange(leaf.partner, nullptr);
+    leaf.proxy = nullptr;
+    leaf.moved = false;
     RemoveQueryLeaf(leaf);
-    leaf.trigger = nullptr;
     freeQueryLeaves_.push_back(object->getUserIndex3());
     object->setUserIndex3(-1);
   }
-  if (IsQuiet(proxy)) {
-    // Its pairs with triggers are in the shared cache, which the quiet tree does not know.
+  if (IsQuiet(proxy) || IsCarried(proxy)) {
+    // Its pairs are in the shared cache, which its own tree does not know.
     main_.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    quiet_.destroyProxy(proxy, dispatcher);
+    TreeOf(proxy).destroyProxy(proxy, dispatcher);
     return;
   }
   if (trigger) triggers_.remove(trigger);
+  if (partner) partners_.remove(partner);
   main_.destroyProxy(proxy, dispatcher);
 }
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
+  // A box that did not change leaves the quiet and the carried trees as they are, which are searched whole or where a
+  // box moved. In the main tree a refresh, moved or not, keeps the object among the moving ones, which are searched
+  // again: an object whose pairs were dropped (its layer, its shape changed) finds them so.
+  const bool ownTree = IsQuiet(proxy) || IsCarried(proxy);
+  if (ownTree && SameCorners(proxy->m_aabbMin, proxy->m_aabbMax, aabbMin, aabbMax)) return;
   if (IsQuiet(proxy)) {
     quiet_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
     MatchQueryLeaf(LeafOf(proxy), proxy);
+    // Pairs it had may have parted: the main tree's next step looks over the shared cache's pairs.
+    main_.m_needcleanup = true;
+    return;
+  }
+  QueryLeaf& leaf = LeafOf(proxy);
+  if (IsCarried(proxy)) {
+    // The tree keeps a box a little larger than the body's, grown the way it moves, and moves it only as the body
+    // leaves it: a box that stayed can meet no partner it did not meet before.
+    const btDbvtVolume was = PairingBox(proxy);
+    carried_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    if (SameBox(was, PairingBox(proxy))) return;
+    MatchQueryLeaf(leaf, proxy);
+    Moved(leaf);
+    main_.m_needcleanup = true;
     return;
   }
   main_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
-  QueryLeaf& leaf = LeafOf(proxy);
   MatchQueryLeaf(leaf, proxy);
+  if (MatchPartner(leaf, proxy)) Moved(leaf);
   if (leaf.trigger) {
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     triggers_.update(leaf.trigger, box, kTriggerMargin);
@@ -105,10 +135,7 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
 }
 
 void Broadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
-  if (IsQuiet(proxy))
-    quiet_.getAabb(proxy, aabbMin, aabbMax);
-  else
-    main_.getAabb(proxy, aabbMin, aabbMax);
+  TreeOf(proxy).getAabb(proxy, aabbMin, aabbMax);
 }
 
 void Broadphase::BeginQuery(uint32_t layers, bool triggers, bool quiet, bool pairingTrees) {
@@ -135,6 +162,7 @@ void Broadphase::PlaceQueryLeaf(btBroadphaseProxy* proxy) {
     }
   }
   QueryLeaf& leaf = LeafOf(proxy);
+  leaf.proxy = proxy;
   const QueryGroup* now = leaf.group;
   if (now && now->key.layers == key.layers && now->key.trigger == key.trigger && now->quiet == quiet) return;
   RemoveQueryLeaf(leaf);
@@ -157,6 +185,24 @@ void Broadphase::MatchQueryLeaf(QueryLeaf& leaf, const btBroadphaseProxy* proxy)
   leaf.group->tree.update(leaf.node, box);
 }
 
+bool Broadphase::MatchPartner(QueryLeaf& leaf, const btBroadphaseProxy* proxy) {
+  if (!leaf.partner || SameBox(leaf.partner->volume, PairingBox(proxy))) return false;
+  btDbvtVolume box = PairingBox(proxy);
+  partners_.update(leaf.partner, box);
+  return true;
+}
+
+void Broadphase::Refresh(btBroadphaseProxy* proxy) {
+  QueryLeaf& leaf = LeafOf(proxy);
+  if (leaf.partner || IsCarried(proxy)) Moved(leaf);
+}
+
+void Broadphase::Moved(QueryLeaf& leaf) {
+  if (leaf.moved) return;
+  leaf.moved = true;
+  moved_.push_back(static_cast<const btCollisionObject*>(leaf.proxy->m_clientObject)->getUserIndex3());
+}
+
 void Broadphase::RemoveQueryLeaf(QueryLeaf& leaf) {
   if (leaf.group) leaf.group->tree.remove(leaf.node);
   leaf.group = nullptr;
@@ -167,6 +213,7 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
                          const btVector3& aabbMin, const btVector3& aabbMax) {
   if (!querying_ || pairingTrees_) {
     main_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+    carried_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     if (!querying_ || queryQuiet_) quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     return;
   }
@@ -180,6 +227,7 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
   if (!querying_ || pairingTrees_) {
     main_.aabbTest(aabbMin, aabbMax, callback);
+    carried_.aabbTest(aabbMin, aabbMax, callback);
     if (!querying_ || queryQuiet_) quiet_.aabbTest(aabbMin, aabbMax, callback);
     return;
   }
@@ -195,35 +243,78 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   resting_.clear();
   const int next = (main_.m_stageCurrent + 1) % btDbvtBroadphase::STAGECOUNT;
   for (btDbvtProxy* p = main_.m_stageRoots[next]; p; p = p->links[1]) resting_.push_back(p);
-  // It also drops the pairs of the shared cache, quiet ones included, whose boxes parted.
+  // It also drops the pairs of the shared cache, those of the quiet and the carried trees included, whose boxes
+  // parted.
   main_.calculateOverlappingPairs(dispatcher);
-  for (btBroadphaseProxy* p : resting_) MatchQueryLeaf(LeafOf(p), p);
-  btDbvt& quiet = quiet_.m_sets[0];
-  quiet.optimizeIncremental(1);
+  for (btBroadphaseProxy* p : resting_) {
+    QueryLeaf& leaf = LeafOf(p);
+    MatchQueryLeaf(leaf, p);
+    // Coming to rest, its box only shrinks: it meets nothing new.
+    MatchPartner(leaf, p);
+  }
+  // The quiet and the carried trees never leave their moving set: they are never stepped.
+  quiet_.m_sets[0].optimizeIncremental(1);
+  carried_.m_sets[0].optimizeIncremental(1);
+  partners_.optimizeIncremental(1);
   for (const auto& g : groups_) g->tree.optimizeIncremental(1);
+  PairCarried();
+  btDbvt& quiet = quiet_.m_sets[0];
   if (!quiet.m_root || !triggers_.m_root) return;
-  QuietTriggerPairs pairs;
+  CopyPairs pairs;
   pairs.pairs = main_.getOverlappingPairCache();
   quiet.collideTTpersistentStack(quiet.m_root, triggers_.m_root, pairs);
 }
 
+void Broadphase::PairCarried() {
+  btOverlappingPairCache& pairs = *main_.getOverlappingPairCache();
+  const btDbvtNode* carried = carried_.m_sets[0].m_root;
+  // A slot may have been given to another object since it moved: that one moved too, as it joined.
+  for (const int slot : moved_) {
+    QueryLeaf& leaf = queryLeaves_[static_cast<size_t>(slot)];
+    if (!leaf.moved) continue;
+    leaf.moved = false;
+    const btDbvtNode* root = IsCarried(leaf.proxy) ? partners_.m_root : carried;
+    if (!root) continue;
+    const btDbvtVolume& box = PairingBox(leaf.proxy);
+    searchStack_.clear();
+    searchStack_.push_back(root);
+    while (!searchStack_.empty()) {
+      const btDbvtNode* node = searchStack_.back();
+      searchStack_.pop_back();
+      if (!Intersect(node->volume, box)) continue;
+      if (node->isleaf()) {
+        pairs.addOverlappingPair(leaf.proxy, static_cast<btBroadphaseProxy*>(node->data));
+        continue;
+      }
+      searchStack_.push_back(node->childs[0]);
+      searchStack_.push_back(node->childs[1]);
+    }
+  }
+  moved_.clear();
+}
+
 void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
   main_.getBroadphaseAabb(aabbMin, aabbMax);
-  if (QuietCount() == 0) return;
-  btVector3 quietMin, quietMax;
-  quiet_.getBroadphaseAabb(quietMin, quietMax);
-  if (main_.m_sets[0].empty() && main_.m_sets[1].empty()) {
-    aabbMin = quietMin;
-    aabbMax = quietMax;
-    return;
+  bool any = !main_.m_sets[0].empty() || !main_.m_sets[1].empty();
+  for (const btDbvtBroadphase* tree : {&quiet_, &carried_}) {
+    if (tree->m_sets[0].empty() && tree->m_sets[1].empty()) continue;
+    btVector3 treeMin, treeMax;
+    tree->getBroadphaseAabb(treeMin, treeMax);
+    if (!any) {
+      aabbMin = treeMin;
+      aabbMax = treeMax;
+      any = true;
+      continue;
+    }
+    aabbMin.setMin(treeMin);
+    aabbMax.setMax(treeMax);
   }
-  aabbMin.setMin(quietMin);
-  aabbMax.setMax(quietMax);
 }
 
 void Broadphase::resetPool(btDispatcher* dispatcher) {
   main_.resetPool(dispatcher);
   quiet_.resetPool(dispatcher);
+  carried_.resetPool(dispatcher);
 }
 
 }  // namespace dusk::physics_detail

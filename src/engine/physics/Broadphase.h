@@ -1,7 +1,10 @@
 #pragma once
-// The broad phase: two bounding-volume trees for pairing. Objects that can pair with triggers alone (bodies placed by
+// The broad phase: three bounding-volume trees for pairing. Objects that can pair with triggers alone (bodies placed by
 // their pose that push nothing, such as the bones of a standing ragdoll) sit in a quiet tree of their own, which is
-// never searched against itself: only against the triggers. Everything else pairs as usual in the main tree.
+// never searched against itself: only against the triggers. Carried bodies (placed by their pose, pushing simulated
+// bodies: the bones of a walking character) can never touch each other or the scenery: they sit in a carried tree,
+// searched only against the simulated bodies and the triggers, and only where one of the two boxes moved since the
+// last step. Everything else pairs as usual in the main tree.
 //
 // Queries search trees of their own: one for each set of layers an object can be found on (and whether it is quiet),
 // so that a ray at the scene never walks a crowd of characters, nor a search for characters the scene. Each object's
@@ -22,7 +25,7 @@ namespace dusk::physics_detail {
 
 class Broadphase final : public btBroadphaseInterface {
  public:
-  enum class Kind { Paired, Trigger, Quiet };
+  enum class Kind { Paired, Trigger, Simulated, Quiet, Carried };
   /// What an object (a broad phase proxy's client) is, asked once as it joins.
   using Classifier = std::function<Kind(const btCollisionObject&)>;
 
@@ -48,7 +51,8 @@ class Broadphase final : public btBroadphaseInterface {
   void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
-  /// The main tree's pairs, then the quiet objects against the triggers, into the one pair cache.
+  /// The main tree's pairs, then the quiet objects against the triggers and the carried ones that moved against the
+  /// simulated bodies and the triggers, and those that moved against the carried ones, into the one pair cache.
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
   btOverlappingPairCache* getOverlappingPairCache() override { return main_.getOverlappingPairCache(); }
   const btOverlappingPairCache* getOverlappingPairCache() const override { return main_.getOverlappingPairCache(); }
@@ -64,11 +68,19 @@ class Broadphase final : public btBroadphaseInterface {
   void EndQuery() { querying_ = false; }
   /// The object's key may have changed (its layers, or a body's parts): it is searched by its key of now.
   void Rekey(btBroadphaseProxy* proxy);
+  /// Whether the object pairs with a carried body may have changed while neither box moved (its body joined again):
+  /// they are looked for again at the next step.
+  void Refresh(btBroadphaseProxy* proxy);
   /// Whether the object is in the quiet tree.
-  static bool IsQuiet(const btBroadphaseProxy* proxy) { return proxy->m_uniqueId >= kQuietIds; }
+  static bool IsQuiet(const btBroadphaseProxy* proxy) {
+    return proxy->m_uniqueId >= kQuietIds && proxy->m_uniqueId < kCarriedIds;
+  }
+  /// Whether the object is in the carried tree.
+  static bool IsCarried(const btBroadphaseProxy* proxy) { return proxy->m_uniqueId >= kCarriedIds; }
 
-  /// Objects in the quiet tree (for tests and measurements).
+  /// Objects in the quiet tree and in the carried tree (for tests and measurements).
   int QuietCount() const { return quiet_.m_sets[0].m_leaves + quiet_.m_sets[1].m_leaves; }
+  int CarriedCount() const { return carried_.m_sets[0].m_leaves + carried_.m_sets[1].m_leaves; }
 
  private:
   /// The query tree of the objects of one key, quiet or not.
@@ -83,6 +95,9 @@ class Broadphase final : public btBroadphaseInterface {
     QueryGroup* group = nullptr;  ///< None: no query finds it.
     btDbvtNode* node = nullptr;
     btDbvtNode* trigger = nullptr;  ///< In `triggers_`, for a trigger.
+    btDbvtNode* partner = nullptr;  ///< In `partners_`, for a simulated body or a trigger.
+    btBroadphaseProxy* proxy = nullptr;
+    bool moved = false;  ///< Its box in the carried tree or in `partners_` moved since the last step.
   };
   QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) {
     return queryLeaves_[static_cast<size_t>(
@@ -98,14 +113,37 @@ class Broadphase final : public btBroadphaseInterface {
            (!group.quiet || queryQuiet_) && group.tree.m_root;
   }
 
-  /// Ids of the quiet tree's proxies start here, so that the shared pair cache never sees one id twice.
+  /// The pairing tree an object is in.
+  btDbvtBroadphase& TreeOf(const btBroadphaseProxy* proxy) {
+    return IsCarried(proxy) ? carried_ : IsQuiet(proxy) ? quiet_ : main_;
+  }
+  const btDbvtBroadphase& TreeOf(const btBroadphaseProxy* proxy) const {
+    return IsCarried(proxy) ? carried_ : IsQuiet(proxy) ? quiet_ : main_;
+  }
+  /// Gives a partner's copy the box the main tree has for it now; whether it changed.
+  bool MatchPartner(QueryLeaf& leaf, const btBroadphaseProxy* proxy);
+  /// Notes that the object's box in the carried tree or in `partners_` moved: it is searched at the next step.
+  void Moved(QueryLeaf& leaf);
+  /// Offers the pairs of the carried bodies and their partners, one of whose boxes moved, to the shared pair cache.
+  void PairCarried();
+
+  /// Ids of the quiet and the carried trees' proxies start here, so that the shared pair cache never sees one id
+  /// twice.
   static constexpr int kQuietIds = 1 << 30;
+  static constexpr int kCarriedIds = kQuietIds + (1 << 29);
 
   Classifier classify_;
   btDbvtBroadphase main_;
   btNullPairCache nullPairs_;  ///< The quiet tree never pairs on its own.
   btDbvtBroadphase quiet_;
-  btDbvt triggers_;  ///< A copy of the triggers' boxes, to search the quiet tree against.
+  btDbvtBroadphase carried_;
+  btDbvt triggers_;  ///< A copy of the triggers' boxes, to search the quiet and the carried trees against.
+  /// A copy of the boxes of the carried bodies' partners (simulated bodies and triggers), each the very box the main
+  /// tree has for it, to search the carried tree against: a pair is made and dropped on the same two boxes.
+  btDbvt partners_;
+  /// The query leaves of the carried bodies and partners whose boxes moved since the last step.
+  std::vector<int> moved_;
+  std::vector<const btDbvtNode*> searchStack_;
   KeyReader keyOf_;
   std::vector<std::unique_ptr<QueryGroup>> groups_;
   std::vector<QueryLeaf> queryLeaves_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayShapes.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -258,7 +259,8 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
     ray.Aim(this, from, direction, maxDistance, mask, triggers, out.size() == 1);
     ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     QueryScope scope(*broadphase_, mask, triggers, posed, pairingTrees);
-    world_->rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+    RayShapes shapes(ToBt(ray.from), ToBt(ray.to), ray);
+    broadphase_->rayTest(ToBt(ray.from), ToBt(ray.to), shapes);
   };
   return CastChecked<RayCollector>(cast, out);
 }

@@ -129,10 +129,11 @@ Broadphase::Kind Simulation::BroadphaseKind(const btCollisionObject& o) const {
     return static_cast<const ColliderRecord*>(o.getUserPointer())->Trigger() ? Broadphase::Kind::Trigger
                                                                              : Broadphase::Kind::Paired;
   if (o.getUserIndex() != kBodyObject) return Broadphase::Kind::Paired;
-  // A body placed by its pose that pushes nothing, or that detects nothing, meets triggers alone (see Pairable);
-  // a change of either joins the broad phase again.
+  // A body placed by its pose that pushes nothing, or that detects nothing, meets triggers alone; one that pushes
+  // meets simulated bodies and triggers (see Pairable). A change of any of these joins the broad phase again.
   const auto* b = static_cast<const BodyRecord*>(o.getUserPointer());
-  return b->Quiet() ? Broadphase::Kind::Quiet : Broadphase::Kind::Paired;
+  if (b->Dynamic()) return Broadphase::Kind::Simulated;
+  return b->Quiet() ? Broadphase::Kind::Quiet : Broadphase::Kind::Carried;
 }
 
 Broadphase::QueryKey Simulation::QueryKey(const btCollisionObject& o) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -45,6 +46,10 @@ void Simulation::Readd(BodyRecord& b) {
   // Pairs were filtered on the body's old state; joining again filters them anew.
   world_->removeRigidBody(b.rb.get());
   world_->addRigidBody(b.rb.get());
+  // Its triggers stay, and are asked of anew where they meet carried bodies, which only moves would bring about.
+  for (ColliderRecord* c : b.followers)
+    if (c->object && c->object->getBroadphaseHandle())
+      static_cast<Broadphase&>(*broadphase_).Refresh(c->object->getBroadphaseHandle());
 }
 
 void Simulation::SetPushes(BodyRecord& b, bool pushes) {

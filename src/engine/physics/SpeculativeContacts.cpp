@@ -9,6 +9,9 @@ namespace {
 constexpr btScalar kLead = 1.5f;
 // Largest radius of a box's corner spheres, metres: a corner meeting the ground first may sink by 0.73 of it.
 constexpr btScalar kCornerRadius = 0.02f;
+// A probe whose swept box stays this far from the other object's box cannot meet it, metres: well beyond the
+// distance at which the cast counts a touch.
+constexpr btScalar kSweepSlack = 0.01f;
 
 struct Probe {
   btVector3 centre;  ///< World.
@@ -59,12 +62,21 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
   thread_local std::vector<Probe> probes;
   probes.clear();
   Probes(*a.getCollisionShape(), a.getWorldTransform(), probes);
+  // Most probes of a part tumbling through a crowd sweep past the other object's box: those are passed over before
+  // the cast, which is the dear part.
+  btVector3 otherMin, otherMax;
+  b.getCollisionShape()->getAabb(b.getWorldTransform(), otherMin, otherMax);
   for (const Probe& p : probes) {
     const btVector3 travel = (PointVelocity(bodyA, p.centre) - PointVelocity(bodyB, p.centre)) * (kLead * dt);
     if (travel.length2() < btScalar(kSpeculativeSpeed * dt * kSpeculativeSpeed * dt)) continue;
     // The sweep starts a radius back, so that a probe touching now is met too: the ground must take a part that
     // arrives at its speed on all its corners, not on the one that the plain contacts found first.
     const btVector3 back = travel.normalized() * p.radius;
+    const btVector3 reach(p.radius + kSweepSlack, p.radius + kSweepSlack, p.radius + kSweepSlack);
+    btVector3 sweptMin = p.centre - back, sweptMax = sweptMin;
+    sweptMin.setMin(p.centre + travel);
+    sweptMax.setMax(p.centre + travel);
+    if (!TestAabbAgainstAabb2(sweptMin - reach, sweptMax + reach, otherMin, otherMax)) continue;
     btSphereShape sphere(p.radius);
     btTransform from(btQuaternion::getIdentity(), p.centre - back), to(btQuaternion::getIdentity(), p.centre + travel);
     btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());

@@ -121,6 +121,50 @@ TEST_F(ContactTest, OnlyASimulatedBodyTouchesCarriedBodiesAndTheScenery) {
   EXPECT_TRUE(Logged("wall:CollisionEnter:wall-leg"));
 }
 
+// Carried bodies are searched against every simulated one, asleep or not, and keep their boxes while they stand:
+// one walked into a crate at rest pushes it, and a ball dropped onto one that stands still lands on it.
+TEST_F(ContactTest, ACarriedBodyMeetsASleepingCrateAndABallFallingOntoItWhileStill) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  auto& crate = Add<RigidBody>(Make("crate", {3, 0.5f, 0}));
+  Add<BoxCollider>(crate.Owner());
+  Add<Listener>(crate.Owner());
+  SceneObject& carrier = Make("carrier", {0, 0, 0});
+  auto& arm = Add<RigidBody>(Make("arm", {0, 0.5f, 0}, &carrier.GetTransform()));
+  arm.SetKinematic(true);
+  Add<BoxCollider>(arm.Owner());
+  Run(3);
+  ASSERT_TRUE(crate.IsSleeping());
+  for (int i = 1; i <= 60; ++i) {
+    carrier.GetTransform().SetPosition({i * 0.05f, 0, 0});
+    world.Step(0.02f);
+  }
+  EXPECT_TRUE(Logged("crate:CollisionEnter:crate-arm"));
+  EXPECT_GT(crate.GetTransform().Position().x, 3.5f) << "pushed awake";
+  // The arm now stands still for good; a ball dropped from above rests on it, a box above the ground.
+  Run(1);
+  auto& ball = Add<RigidBody>(Make("ball", {3, 3, 0}));
+  Add<SphereCollider>(ball.Owner()).SetRadius(0.2f);
+  Run(2);
+  EXPECT_NEAR(ball.GetTransform().Position().y, 1.2f, 0.05f);
+}
+
+// Neither moves: the trigger of a body that starts detecting collisions meets the carried body standing in it.
+TEST_F(ContactTest, TheTriggerOfABodyThatStartsDetectingMeetsACarriedBodyItStandsIn) {
+  auto& arm = Add<RigidBody>(Make("arm", {0, 0, 0}));
+  arm.SetKinematic(true);
+  Add<BoxCollider>(arm.Owner());
+  Add<Listener>(arm.Owner());
+  auto& probe = Add<RigidBody>(Make("probe", {0.5f, 0, 0}));
+  probe.SetKinematic(true);
+  probe.SetDetectCollisions(false);
+  Add<SphereCollider>(probe.Owner()).SetTrigger(true);
+  Run(0.1f);
+  EXPECT_TRUE(g_log.empty());
+  probe.SetDetectCollisions(true);
+  Run(0.1f);
+  EXPECT_TRUE(Logged("arm:TriggerEnter:arm-probe"));
+}
+
 TEST_F(ContactTest, AVolumeTurnedSolidLeavesAsATriggerAndEntersAsACollision) {
   BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
   floor.SetTrigger(true);
