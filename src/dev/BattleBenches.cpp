@@ -5,13 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dev/Benches.h"
+#include "dev/Objects.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/GameWorld.h"
+#include "game/characters/Actor.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 
 namespace dusk::dev {
@@ -36,6 +44,75 @@ std::string MapName() {
   return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->SceneName : std::string();
 }
 
+/// What the battle's enemies and their rigs are doing, taken before and after a frame for its log line.
+struct CrowdCensus {
+  int living = 0;
+  int carried = 0;     ///< Rigs on their feet, placed by the animation and out of the physics.
+  int simulated = 0;   ///< Rigs connected and in the physics: struck, or getting up.
+  int loose = 0;       ///< Rigs hanging loose: knocked down or dead...
+  int looseAwake = 0;  ///< ...and of them, those whose hips the physics still moves.
+  int coins = 0;
+  std::vector<int> carriedIds, connectedIds, looseIds;  ///< Actor ids, sorted.
+};
+
+CrowdCensus TakeCensus() {
+  CrowdCensus c;
+  c.coins = duskline::UserData::Coin;
+  const duskline::GameWorld* world = duskline::GameWorld::Instance();
+  if (!world) return c;
+  c.living = world->LivingEnemyCount();
+  // Every rig in the scene: a body stays after its enemy has left the battle's list.
+  ForEachLiveObject([&c](const SceneObject& o) {
+    const auto* rig = o.GetComponent<duskline::TvRagdoll>();
+    const auto* actor = o.GetComponent<duskline::Actor>();
+    if (!rig || !actor || !rig->IsRagdolled()) return;
+    const int id = actor->UniqueId;
+    if (rig->IsConnected()) c.connectedIds.push_back(id);
+    if (rig->IsCarried()) {
+      ++c.carried;
+      c.carriedIds.push_back(id);
+    } else if (rig->IsConnected() && !rig->IsKinematic()) {
+      ++c.simulated;
+    } else if (!rig->IsConnected()) {
+      ++c.loose;
+      c.looseIds.push_back(id);
+      if (const dusk::RigidBody* hips = rig->RagdollRigid(); hips && !hips->IsSleeping()) ++c.looseAwake;
+    }
+  });
+  for (std::vector<int>* ids : {&c.carriedIds, &c.connectedIds, &c.looseIds}) std::sort(ids->begin(), ids->end());
+  return c;
+}
+
+/// How many of `before` are missing from `after` (both sorted).
+int64_t Left(const std::vector<int>& before, const std::vector<int>& after) {
+  std::vector<int> gone;
+  std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
+  return static_cast<int64_t>(gone.size());
+}
+
+/// How many are in both (sorted).
+int64_t Both(const std::vector<int>& a, const std::vector<int>& b) {
+  std::vector<int> common;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+  return static_cast<int64_t>(common.size());
+}
+
+Json CrowdFrameLine(int frame, double ms, int spawned, const CrowdCensus& before, const CrowdCensus& after) {
+  Json line = LastFrameParts(ms);
+  line["frame"] = frame;
+  line["spawned"] = spawned;
+  line["died"] = std::max(0, before.living + spawned - after.living);
+  // Carried rigs let go into the physics (or gone), and loose rigs connected again.
+  line["handedOver"] = Left(before.carriedIds, after.carriedIds);
+  line["gotUp"] = Both(before.looseIds, after.connectedIds);
+  line["simulated"] = after.simulated;
+  line["carried"] = after.carried;
+  line["loose"] = after.loose;
+  line["looseAwake"] = after.looseAwake;
+  line["coins"] = after.coins - before.coins;
+  return line;
+}
+
 bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::string& error) {
   BenchGame game;
   if (!game.Start(error) || !game.EnterBattle(error)) return false;
@@ -54,13 +131,24 @@ bool CrowdBench(int zombies, const BenchOptions& options, Json& figures, std::st
   ms.reserve(static_cast<size_t>(frames));
   int fewest = zombies, respawned = 0;
   double total = 0;
+  std::ofstream log;
+  if (!options.frameLog.empty()) {
+    log.open(options.frameLog);
+    if (!log) {
+      error = "cannot write " + options.frameLog;
+      return false;
+    }
+  }
   for (int frame = 0; frame < frames; ++frame) {
+    const CrowdCensus before = log.is_open() ? TakeCensus() : CrowdCensus{};
     const double start = NowMs();
-    respawned += game.TopUpEnemies(zombies, kRefillPerFrame, kSpread);
+    const int spawned = game.TopUpEnemies(zombies, kRefillPerFrame, kSpread);
+    respawned += spawned;
     game.FiringFrame(false);
     ms.push_back(NowMs() - start);
     total += ms.back();
     fewest = std::min(fewest, game.LivingEnemies());
+    if (log.is_open()) log << CrowdFrameLine(frame, ms.back(), spawned, before, TakeCensus()).Dump() << '\n';
   }
   const double mean = total / frames;
   figures["mean_ms"] = RoundedMs(mean);

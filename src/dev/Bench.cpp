@@ -35,7 +35,7 @@ Json RunOneBench(const Bench& bench, const BenchOptions& options, bool& ok) {
   return line;
 }
 
-int RunBench(const std::vector<std::string>& names, const std::string& shot) {
+int RunBench(const std::vector<std::string>& names, const std::string& shot, const std::string& frameLog) {
   std::vector<const Bench*> chosen;
   for (const std::string& name : names) {
     const Bench* b = FindBench(name);
@@ -49,6 +49,7 @@ int RunBench(const std::vector<std::string>& names, const std::string& shot) {
     for (const Bench& b : AllBenches()) chosen.push_back(&b);
   BenchOptions options;
   options.shot = shot;
+  options.frameLog = frameLog;
   bool all = true;
   for (const Bench* b : chosen) {
     bool ok = false;

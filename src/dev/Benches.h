@@ -24,6 +24,8 @@ struct BenchOptions {
   std::string tool;
   /// The `render` bench: a picture of its last measured frame goes here (a .png); empty: none.
   std::string shot;
+  /// The crowd benches: one JSON line for each measured frame goes here, with what happened in it; empty: none.
+  std::string frameLog;
 };
 
 struct Bench {
@@ -54,6 +56,8 @@ double RoundedMs(double ms);
 double Percentile(std::vector<double>& values, double p);
 /// Milliseconds of the steady clock since an arbitrary start, for spans.
 double NowMs();
+/// The parts of the frame the driver ran last, as `slowestFrame` gives them, with `frameMs` as its span.
+Json LastFrameParts(double frameMs);
 
 /// The real game on the tool's driver, run to the place a bench measures: the first menu, then a battle on the map
 /// the menu offers. Counts the errors logged from its start: a fault of the game shows in the line beside the figures

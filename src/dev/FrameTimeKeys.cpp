@@ -1,10 +1,10 @@
 // The state keys of the battle's frame times: `slowestMs`, the wall-clock milliseconds of the slowest undrawn frame
 // of a running battle so far, `slowestAt`, the virtual second it ended at, `slowFrames`, how many took over 33 ms,
 // and `slowestFrame`, what the slowest one spent its time on: the milliseconds of each part of the frame, the
-// physics steps it ran and the objects it made (a first use of an enemy, a weapon or an effect makes its template's
-// objects, a growing pool makes instances). A frame counts only when the battle ran in the frame before it too, so
-// a map's load is left out. Absent before the first battle frame. Wall-clock figures: for finding stalls, never for a
-// hash or an expectation.
+// physics steps it ran (and of them the solver's and the contacts' share) and the objects it made (a first use of an
+// enemy, a weapon or an effect makes its template's objects, a growing pool makes instances). A frame counts only when
+// the battle ran in the frame before it too, so a map's load is left out. Absent before the first battle frame.
+// Wall-clock figures: for finding stalls, never for a hash or an expectation.
 
 #include <array>
 #include <cmath>
@@ -39,6 +39,10 @@ struct FrameParts {
   std::array<double, kMarkCount> at{};  ///< ms on the steady clock at each mark; 0 when not reached.
   size_t objectsAtInput = 0, objectsAtDraw = 0;
   int physicsSteps = 0;
+  /// ms of the physics steps' own work, summed over the steps: the solver's step with its poses written back, and
+  /// then the contacts with their handlers. The rest of `startsAndPhysics` is first-frame and physics-step hooks.
+  double solver = 0, contacts = 0;
+  double stepMark = 0;  ///< ms on the steady clock where the running piece of a step began.
 };
 
 struct FrameTimes {
@@ -50,6 +54,8 @@ struct FrameTimes {
   Json slowest;              ///< The slowest frame's parts.
   uint64_t markedWorld = 0;  ///< The world whose stages take the marks.
   FrameParts now;
+  FrameParts last;     ///< Of the frame that ended last...
+  double lastEnd = 0;  ///< ...and ms on the steady clock at its end.
 };
 
 FrameTimes& Times() {
@@ -77,8 +83,25 @@ void MarkStages() {
         now.objectsAtInput = World::Get().ObjectCount();
       },
       kFirst);
+  // The physics' own step runs at order 0 of its stage and its contacts early in the next.
   world.AddPhysicsStage(
-      Stage::PhysicsStep, [](float) { ++Times().now.physicsSteps; }, kFirst);
+      Stage::PhysicsStep,
+      [](float) {
+        ++Times().now.physicsSteps;
+        Times().now.stepMark = NowMs();
+      },
+      kFirst);
+  world.AddPhysicsStage(
+      Stage::PhysicsStep,
+      [](float) {
+        FrameParts& now = Times().now;
+        const double at = NowMs();
+        now.solver += at - now.stepMark;
+        now.stepMark = at;
+      },
+      1);
+  world.AddPhysicsStage(
+      Stage::AfterPhysicsStep, [](float) { Times().now.contacts += NowMs() - Times().now.stepMark; }, kLast);
   mark(Stage::AfterPhysics, kAfterPhysics, kFirst);
   mark(Stage::Frame, kFrame, kFirst);
   mark(Stage::Animate, kAnimate, kFirst);
@@ -111,6 +134,8 @@ Json Describe(const FrameParts& parts, double frameMs, double endMs) {
     d[kPartNames[static_cast<size_t>(m)]] = Rounded(next - parts.at[m]);
   }
   d["physicsSteps"] = parts.physicsSteps;
+  d["solver"] = Rounded(parts.solver);
+  d["contacts"] = Rounded(parts.contacts);
   d["objectsMade"] =
       static_cast<int64_t>(parts.objectsAtDraw > parts.objectsAtInput ? parts.objectsAtDraw - parts.objectsAtInput : 0);
   return d;
@@ -126,6 +151,8 @@ const bool kRegistered = [] {
   r.AddFrameHook([](Driver& d) {
     const double endMs = NowMs();
     FrameTimes& t = Times();
+    t.last = t.now;
+    t.lastEnd = endMs;
     const bool running = BattleRunning();
     if (running && t.battleBefore && !d.LastFrameDrawn()) {
       ++t.frames;
@@ -160,4 +187,10 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
+
+Json LastFrameParts(double frameMs) {
+  const FrameTimes& t = Times();
+  return Describe(t.last, frameMs, t.lastEnd);
+}
+
 }  // namespace dusk::dev

@@ -40,8 +40,9 @@ int RunView(const ViewOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
 int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);
-/// Measures the named benches (none: all), one JSON line each; `shot`: the render bench's picture.
-int RunBench(const std::vector<std::string>& names, const std::string& shot = {});
+/// Measures the named benches (none: all), one JSON line each; `shot`: the render bench's picture; `frameLog`: the
+/// crowd benches' frames, a line each.
+int RunBench(const std::vector<std::string>& names, const std::string& shot = {}, const std::string& frameLog = {});
 /// The child process of the `start` bench: starts, draws one frame and prints the steady clock's nanoseconds then.
 int RunFirstFrame();
 

@@ -56,6 +56,8 @@ int Main(int argc, char** argv) {
   bench->add_option("NAME", benches, "Benches to run (default: all)");
   std::string benchShot;
   bench->add_option("--shot", benchShot, "The render bench's last measured frame, a .png file");
+  std::string benchFrameLog;
+  bench->add_option("--frame-log", benchFrameLog, "The crowd benches' frames, one JSON line each, with what happened");
 
   std::string meshPath, meshOut, meshAssets;
   CLI::App* mesh = app.add_subcommand("mesh", "Write a model's triangles and colours as JSON");
@@ -100,7 +102,7 @@ int Main(int argc, char** argv) {
     if (bakeCell.size() == 3) bakeOptions.cellSize = {bakeCell[0], bakeCell[1], bakeCell[2]};
     return dusk::dev::RunBakeCulling(bakeMap, bakeOptions, reach->count() > 0);
   }
-  return dusk::dev::RunBench(benches, benchShot);
+  return dusk::dev::RunBench(benches, benchShot, benchFrameLog);
 }
 
 }  // namespace

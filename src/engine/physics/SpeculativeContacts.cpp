@@ -9,9 +9,9 @@ namespace {
 constexpr btScalar kLead = 1.5f;
 // Largest radius of a box's corner spheres, metres: a corner meeting the ground first may sink by 0.73 of it.
 constexpr btScalar kCornerRadius = 0.02f;
-// A probe whose swept box stays this far from the other object's box cannot meet it, metres: well beyond the
-// distance at which the cast counts a touch.
-constexpr btScalar kSweepSlack = 0.01f;
+// m added to the reach of a sweep before it is passed over for missing the other object: more than the cast's
+// rounding.
+constexpr btScalar kMeetSlack = 0.01f;
 
 struct Probe {
   btVector3 centre;  ///< World.
@@ -56,27 +56,103 @@ btVector3 PointVelocity(const btRigidBody* body, const btVector3& point) {
   return body ? body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()) : btVector3(0, 0, 0);
 }
 
+/// Whether the segment from `from` to `to` meets the box; a segment wholly inside meets it.
+bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& lowest, const btVector3& highest) {
+  btScalar enter = 0, leave = 1;
+  const btVector3 along = to - from;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (along[axis] == 0) {
+      if (from[axis] < lowest[axis] || from[axis] > highest[axis]) return false;
+      continue;
+    }
+    btScalar t0 = (lowest[axis] - from[axis]) / along[axis], t1 = (highest[axis] - from[axis]) / along[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+/// The squared distance between the segments p0-p1 and q0-q1.
+btScalar SegmentsDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
+  const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+  const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
+  constexpr btScalar kPoint = btScalar(1e-12);
+  btScalar s = 0, t = 0;
+  if (a <= kPoint && e <= kPoint) return r.length2();
+  if (a <= kPoint) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= kPoint) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2), denominator = a * e - b * b;
+      s = denominator > 0 ? btClamped((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = btClamped(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
+}
+
+/// Whether a sphere of `radius` carried from `from` to `to` can meet the shape: false only where it plainly cannot,
+/// by the shape's own form for the round ones and by its box with margins for the rest, each widened by `slack`
+/// (more than the cast's rounding).
+bool MayMeet(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to,
+             btScalar radius, btScalar slack) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius() + slack;
+      const btVector3& centre = pose.getOrigin();
+      return SegmentsDistance2(from, to, centre, centre) <= reach * reach;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      btVector3 axis(0, 0, 0);
+      axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+      const btScalar reach = radius + capsule.getRadius() + slack;
+      return SegmentsDistance2(from, to, pose(-axis), pose(axis)) <= reach * reach;
+    }
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (MayMeet(*compound.getChildShape(i), pose * compound.getChildTransform(i), from, to, radius, slack))
+          return true;
+      return false;
+    }
+    default: {
+      btVector3 lowest, highest;
+      shape.getAabb(pose, lowest, highest);
+      const btVector3 reach(radius + slack, radius + slack, radius + slack);
+      return SegmentMeetsBox(from, to, lowest - reach, highest + reach);
+    }
+  }
+}
+
 /// Sweeps `a`'s probes, moving as `a` does relative to `b`, against `b` as it stands.
 void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const btRigidBody* bodyA,
            const btCollisionObject& b, const btRigidBody* bodyB, btScalar dt, std::vector<btPersistentManifold*>& out) {
   thread_local std::vector<Probe> probes;
   probes.clear();
   Probes(*a.getCollisionShape(), a.getWorldTransform(), probes);
-  // Most probes of a part tumbling through a crowd sweep past the other object's box: those are passed over before
-  // the cast, which is the dear part.
-  btVector3 otherMin, otherMax;
-  b.getCollisionShape()->getAabb(b.getWorldTransform(), otherMin, otherMax);
   for (const Probe& p : probes) {
     const btVector3 travel = (PointVelocity(bodyA, p.centre) - PointVelocity(bodyB, p.centre)) * (kLead * dt);
     if (travel.length2() < btScalar(kSpeculativeSpeed * dt * kSpeculativeSpeed * dt)) continue;
     // The sweep starts a radius back, so that a probe touching now is met too: the ground must take a part that
     // arrives at its speed on all its corners, not on the one that the plain contacts found first.
     const btVector3 back = travel.normalized() * p.radius;
-    const btVector3 reach(p.radius + kSweepSlack, p.radius + kSweepSlack, p.radius + kSweepSlack);
-    btVector3 sweptMin = p.centre - back, sweptMax = sweptMin;
-    sweptMin.setMin(p.centre + travel);
-    sweptMax.setMax(p.centre + travel);
-    if (!TestAabbAgainstAabb2(sweptMin - reach, sweptMax + reach, otherMin, otherMax)) continue;
+    // The cast is the costly part of a crowd's step: it is not made for a sphere that cannot reach `b`.
+    if (!MayMeet(*b.getCollisionShape(), b.getWorldTransform(), p.centre - back, p.centre + travel, p.radius,
+                 kMeetSlack))
+      continue;
     btSphereShape sphere(p.radius);
     btTransform from(btQuaternion::getIdentity(), p.centre - back), to(btQuaternion::getIdentity(), p.centre + travel);
     btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());

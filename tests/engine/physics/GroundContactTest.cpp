@@ -166,5 +166,70 @@ TEST_P(GroundContactTest, ALimbThrownAtTheGroundNeitherSinksNorHovers) {
 INSTANTIATE_TEST_SUITE_P(Floors, GroundContactTest, ::testing::Values(Floor::Box, Floor::Mesh),
                          [](const auto& info) { return info.param == Floor::Box ? "Box" : "Mesh"; });
 
+/// m from `p` to the segment from `a` to `b`.
+float ToSegment(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec3 ab = b - a;
+  const float along = Dot(ab, ab) > 0 ? Clamp01(Dot(p - a, ab) / Dot(ab, ab)) : 0;
+  return Length(p - (a + ab * along));
+}
+
+// A limb flung sideways at a standing obstacle of each round form stops at its surface: the sweeps ahead of the limb
+// are passed over only where they cannot reach the obstacle's form (without them it sinks 78 to 204 mm).
+TEST_F(PhysicsTest, ALimbFlungAtARoundObstacleStopsAtItsSurface) {
+  physics.SetGravity(Vec3(0.0f));
+  struct Round {
+    Vec3 a, b;  // The core, world.
+    float radius;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Round> parts;
+  };
+  const Case cases[] = {
+      {"upright capsule", {{{0.3f, -2, 0}, {0.3f, 1, 0}, 0.2f}}},
+      {"lying capsule", {{{1, -0.5f, -2}, {1, -0.5f, 2}, 0.8f}}},
+      {"ball", {{{1.2f, -0.5f, 0}, {1.2f, -0.5f, 0}, 1.1f}}},
+      {"post with a ball on top",
+       {{{0.3f, -2, 0}, {0.3f, -0.5f, 0}, 0.2f}, {{0.3f, -0.1f, 0}, {0.3f, -0.1f, 0}, 0.2f}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<SceneObject*> made;
+    for (const Round& r : c.parts) {
+      SceneObject& o = Make("obstacle", (r.a + r.b) * 0.5f);
+      made.push_back(&o);
+      const float length = Length(r.b - r.a);
+      if (length > 0) {
+        auto& capsule = Add<CapsuleCollider>(o);
+        capsule.SetDirection(r.a.x == r.b.x && r.a.y == r.b.y ? 2 : 1);
+        capsule.SetRadius(r.radius);
+        capsule.SetHeight(length + 2 * r.radius);
+      } else {
+        Add<SphereCollider>(o).SetRadius(r.radius);
+      }
+    }
+    // Hanging straight down from the origin, flung along x at the obstacle's near side.
+    Limb limb(world, {-0.6f, 0, 0}, kIdentity);
+    limb.Throw({12, 0, 0}, {0, 0, 0});
+    float deepest = 0;
+    for (int step = 0; step < 25; ++step) {
+      world.Step(0.02f);
+      for (const Collider* part : limb.parts) {
+        const ScaledShape shape = part->Shape();
+        const Vec3 centre = part->GetTransform().TransformPoint(shape.centre);
+        // The hip box by its thinnest half: a face, not a corner, meets first.
+        const float thickness = shape.kind == ShapeKind::Capsule
+                                    ? shape.radius
+                                    : std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+        for (const Round& r : c.parts) deepest = std::max(deepest, r.radius + thickness - ToSegment(centre, r.a, r.b));
+      }
+    }
+    std::printf("%s: deepest %.1f mm\n", c.what, deepest * 1000);
+    EXPECT_LT(deepest, 0.045f) << c.what;
+    for (RigidBody* b : limb.bodies) Destroy(b->Owner());
+    for (SceneObject* o : made) Destroy(*o);
+    world.Step(0.02f);
+  }
+}
+
 }  // namespace
 }  // namespace dusk::test
