@@ -10,9 +10,10 @@
 namespace dusk {
 namespace {
 
+// Never destroyed: the registered system is a static too, and may end after this list would at the process's exit.
 std::vector<AudioSystem*>& Living() {
-  static std::vector<AudioSystem*> living;
-  return living;
+  static auto* living = new std::vector<AudioSystem*>();
+  return *living;
 }
 
 // Fade per second for a fade lasting `seconds`; none is at once (finite, so a frame of 0 s moves nothing).
