@@ -51,14 +51,17 @@ class PooledTemplatesTest : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
+    previousRoot_ = dusk::AssetRoot();
     RegisterShippedComponents();
     pool.Initial();
   }
   void TearDown() override {
     pool.Release();
     CoreFixture::TearDown();
+    dusk::SetAssetRoot(previousRoot_);
   }
   GamePoolManager& pool = GamePoolManager::Instance();
+  std::string previousRoot_;
 };
 
 TEST_F(PooledTemplatesTest, EachObjectOfAPooledCopyIsOnItsTemplatesLayer) {
