@@ -7,8 +7,9 @@
 //   further for a bigger body; `watch hold` keeps that camera where it stands, `watch off` gives the battle camera
 //   back.
 // - `knock [lethal]` sets off the player's grenade beside the watched body, which knocks it down without killing it
-//   (or with all its health); `kill` shoots it once in the chest with all its health, `shoot [PUSH]` with a round's
-//   push (5 N by default, a pistol round's; the sniper round pushes with 2000) and a scratch of damage.
+//   (or with all its health); `kill` shoots it once in the chest (`kill head`: the head) with all its health, `shoot
+//   [PUSH]` with a round's push (5 N by default, a pistol round's; the sniper round pushes with 2000) and a scratch of
+//   damage.
 // A `shot` then pictures what the watching camera sees.
 //
 // While a body is watched, each frame measures what a strip of its frames would show, the worst since `watch`,
@@ -16,7 +17,12 @@
 // the ground beneath it), `rigStretch` (m, the furthest a rig body has moved from its place under its parent bone)
 // and, for a body aiming a gun, `aimError` (degrees between the barrel and the line to what it aims at, while its
 // arms aim) and `gripGap` (m, from its support hand to the nearest grip of the gun, the same frames). `rigWorstAt`
-// names the bodies and the moments of the first two, and what the body does now.
+// names the bodies and the moments of the first two, and what the body does now. `rigDrift` (m) is the furthest its
+// hips have moved along the ground since `watch hold` (or since watching began): a body lying dead stays at 0.
+//
+// The loose pieces of the battle (the dynamic bodies of the objects layer: kill coins, head shot gibs) are measured
+// while a body is watched: `pieceDepth` (m, the deepest any of them lay under the ground beneath it) and `pieces`
+// (how many of them were seen), and `piecesLying`, of those now there, how many lie still on the ground.
 
 #include <fmt/format.h>
 
@@ -25,6 +31,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dev/Driver.h"
@@ -66,10 +73,13 @@ bool held = false;  ///< The watching camera stays where it stands.
 
 /// The worst of the watched body's frames so far.
 struct Worst {
-  float depth = 0;       ///< m under the ground
-  float stretch = 0;     ///< m from its place
-  float aim = -1;        ///< degrees; below 0 while it has not aimed
-  float grip = -1;       ///< m; below 0 while it has not aimed
+  float depth = 0;           ///< m under the ground
+  float stretch = 0;         ///< m from its place
+  float aim = -1;            ///< degrees; below 0 while it has not aimed
+  float grip = -1;           ///< m; below 0 while it has not aimed
+  float drift = 0;           ///< m the hips moved from where they were
+  float pieceDepth = 0;      ///< m the deepest loose piece lay under the ground
+  std::string deepestPiece;  ///< that piece's object, the surface under it and the seconds since watching began
   std::string deepest;   ///< the deepest collider's object, the surface over it and the seconds since watching began
   std::string furthest;  ///< the body furthest from its place, and the seconds
   float since = 0;       ///< seconds since watching began
@@ -77,6 +87,39 @@ struct Worst {
 Worst worst;
 /// Each rig body's place under its parent bone, as it stood when watching began.
 std::unordered_map<const Transform*, Vec3> places;
+Vec3 hipsAt;  ///< Where the watched body's hips were when watching began.
+/// The loose pieces seen while watching, and how many of those there now lie still on the ground.
+std::unordered_set<const RigidBody*> piecesSeen;
+int piecesLying = 0;
+
+constexpr float kLyingGap = 0.03f;    ///< m over the ground a piece lying on it may be
+constexpr float kLyingSpeed = 0.05f;  ///< m/s a piece lying still may move
+
+/// The ground under the bounds: the highest static surface from a metre over them down, at their middle and toward
+/// each corner, the lowest of those (a limb lying over the edge of a crate is not in the crate). Lowest float and no
+/// surface when there is none.
+float GroundUnder(const Bounds& bounds, const Collider** surface) {
+  float ground = std::numeric_limits<float>::max();
+  *surface = nullptr;
+  for (const Vec3& toward :
+       {Vec3(0), Vec3(0.7f, 0, 0.7f), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, -0.7f), Vec3(-0.7f, 0, -0.7f)}) {
+    const Vec3 over = bounds.center + bounds.extents * toward + kUp * (bounds.extents.y + 1);
+    RaycastHit hits[8];
+    const size_t n = PhysicsWorld::Get().RaycastAll(Ray{over, -kUp}, 4, hits, duskline::Layers::SceneLayerMasks,
+                                                    QueryTriggers::Ignore);
+    float top = -std::numeric_limits<float>::max();
+    const Collider* under = nullptr;
+    for (size_t i = 0; i < n; ++i)
+      if (!hits[i].body && hits[i].point.y > top) top = hits[i].point.y, under = hits[i].collider;
+    if (under && top < ground) ground = top, *surface = under;
+  }
+  return ground;
+}
+
+const Transform* Hips(const duskline::Actor& body) {
+  const duskline::CharacterMotor* motor = body.Motor();
+  return motor ? motor->GetBone(HumanBone::Hips) : nullptr;
+}
 
 std::vector<RigidBody*> RigBodies(const duskline::Actor& body) {
   std::vector<RigidBody*> bodies;
@@ -89,7 +132,37 @@ std::vector<RigidBody*> RigBodies(const duskline::Actor& body) {
 void NotePlaces(const duskline::Actor& body) {
   places.clear();
   worst = {};
+  piecesSeen.clear();
+  piecesLying = 0;
+  const Transform* hips = Hips(body);
+  hipsAt = hips ? hips->Position() : body.GetTransform().Position();
   for (const RigidBody* b : RigBodies(body)) places[&b->GetTransform()] = b->GetTransform().LocalPosition();
+}
+
+/// The loose pieces now in the world: how deep under the ground they lie, and how many lie still on it.
+void MeasurePieces() {
+  piecesLying = 0;
+  std::vector<RigidBody*> bodies;
+  for (const auto& scene : World::Get().Scenes())
+    for (const SceneObject* root : scene->Roots())
+      if (root) root->GetComponentsInChildren(bodies);
+  for (const RigidBody* b : bodies) {
+    const SceneObject& object = b->Owner();
+    const Collider* c = object.GetComponent<Collider>();
+    if (!b->IsActiveAndEnabled() || b->IsKinematic() || object.Layer() != duskline::Layers::ObjectsLayer || !c ||
+        !c->IsActiveAndEnabled())
+      continue;
+    piecesSeen.insert(b);
+    const Bounds bounds = c->WorldBounds();
+    const Collider* surface = nullptr;
+    const float ground = GroundUnder(bounds, &surface);
+    if (!surface) continue;
+    if (ground - bounds.Min().y > worst.pieceDepth) {
+      worst.pieceDepth = ground - bounds.Min().y;
+      worst.deepestPiece = object.Name() + " on " + surface->Owner().Name() + fmt::format(" at {:.2f}", worst.since);
+    }
+    if (std::abs(bounds.Min().y - ground) <= kLyingGap && Length(b->Velocity()) <= kLyingSpeed) ++piecesLying;
+  }
 }
 
 void Measure(const duskline::Actor& body) {
@@ -111,22 +184,8 @@ void Measure(const duskline::Actor& body) {
     for (const Collider* c : colliders) {
       if (c->IsTrigger() || !(c->Enabled() || rig->IsCarried())) continue;
       const Bounds bounds = c->WorldBounds();
-      // The ground under the collider: the highest static surface from a metre over it down, at its middle and
-      // toward each corner, the lowest of those (a limb lying over the edge of a crate is not in the crate).
-      float ground = std::numeric_limits<float>::max();
       const Collider* surface = nullptr;
-      for (const Vec3& toward :
-           {Vec3(0), Vec3(0.7f, 0, 0.7f), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, -0.7f), Vec3(-0.7f, 0, -0.7f)}) {
-        const Vec3 over = bounds.center + bounds.extents * toward + kUp * (bounds.extents.y + 1);
-        RaycastHit hits[8];
-        const size_t n = PhysicsWorld::Get().RaycastAll(Ray{over, -kUp}, 4, hits, duskline::Layers::SceneLayerMasks,
-                                                        QueryTriggers::Ignore);
-        float top = -std::numeric_limits<float>::max();
-        const Collider* under = nullptr;
-        for (size_t i = 0; i < n; ++i)
-          if (!hits[i].body && hits[i].point.y > top) top = hits[i].point.y, under = hits[i].collider;
-        if (under && top < ground) ground = top, surface = under;
-      }
+      const float ground = GroundUnder(bounds, &surface);
       if (surface && ground - bounds.Min().y > worst.depth) {
         worst.depth = ground - bounds.Min().y;
         worst.deepest =
@@ -134,6 +193,12 @@ void Measure(const duskline::Actor& body) {
       }
     }
   }
+  const Transform* hips = Hips(body);
+  // Along the ground: a body sinking through the street as it is taken away is no slide.
+  Vec3 moved = (hips ? hips->Position() : body.GetTransform().Position()) - hipsAt;
+  moved.y = 0;
+  worst.drift = std::max(worst.drift, Length(moved));
+  MeasurePieces();
   const duskline::CharacterMotor* motor = body.Motor();
   const duskline::BaseGun* gun = motor && body.IsAlive() ? motor->EquippedWeapon().Gun() : nullptr;
   const Transform* hand = motor ? motor->GetBone(HumanBone::LeftHand) : nullptr;
@@ -228,6 +293,20 @@ const bool kRegistered = [] {
   key("rigStretch", &Worst::stretch);
   key("aimError", &Worst::aim);
   key("gripGap", &Worst::grip);
+  key("rigDrift", &Worst::drift);
+  key("pieceDepth", &Worst::pieceDepth);
+  r.AddStateKey("pieces", [](Driver&) -> std::optional<Json> {
+    if (!watched) return std::nullopt;
+    return Json(static_cast<int>(piecesSeen.size()));
+  });
+  r.AddStateKey("pieceWorstAt", [](Driver&) -> std::optional<Json> {
+    if (!watched) return std::nullopt;
+    return Json(worst.deepestPiece);
+  });
+  r.AddStateKey("piecesLying", [](Driver&) -> std::optional<Json> {
+    if (!watched) return std::nullopt;
+    return Json(piecesLying);
+  });
   r.AddStateKey("rigWorstAt", [](Driver&) -> std::optional<Json> {
     const duskline::Actor* body = watched.Get();
     if (!body) return std::nullopt;
@@ -332,8 +411,8 @@ const bool kRegistered = [] {
   };
   r.AddCommand("knock", std::move(knock));
 
-  // One round from the player into the watched body's chest.
-  auto shoot = [](float pow, bool lethal, std::string& error) {
+  // One round from the player into the watched body's chest (or head).
+  auto shoot = [](float pow, bool lethal, bool head, std::string& error) {
     duskline::Actor* body = watched.Get();
     duskline::Actor* player = Player();
     duskline::CharacterMotor* motor = body ? body->Motor() : nullptr;
@@ -341,12 +420,12 @@ const bool kRegistered = [] {
       error = "nothing living watched to shoot";
       return false;
     }
-    const Transform* chest = motor->GetBone(HumanBone::Chest);
-    const Vec3 point = chest ? chest->Position() : body->GetTransform().Position() + kUp * 1.3f;
+    const Transform* struck = motor->GetBone(head ? HumanBone::Head : HumanBone::Chest);
+    const Vec3 point = struck ? struck->Position() : body->GetTransform().Position() + kUp * 1.3f;
     const Vec3 from = player->GetTransform().Position() + kUp * 1.5f;
     duskline::Hit shot;
     shot.Attacker = &player->Owner();
-    shot.Target = chest && chest->Owner().GetComponent<duskline::BodyPart>() ? &chest->Owner() : &body->Owner();
+    shot.Target = struck && struck->Owner().GetComponent<duskline::BodyPart>() ? &struck->Owner() : &body->Owner();
     shot.Type = duskline::HitType::Rifle;
     shot.Position = point;
     shot.Normal = Normalize(from - point);
@@ -357,9 +436,11 @@ const bool kRegistered = [] {
   };
 
   Command kill;
-  kill.usage = "kill";
-  kill.check = NoArguments;
-  kill.run = [shoot](Driver&, const Args&, std::string& error) { return shoot(5, true, error); };
+  kill.usage = "kill [head]";
+  kill.check = [](const Args& args) -> std::string {
+    return args.empty() || (args.size() == 1 && args[0] == "head") ? "" : "takes nothing or head";
+  };
+  kill.run = [shoot](Driver&, const Args& args, std::string& error) { return shoot(5, true, !args.empty(), error); };
   r.AddCommand("kill", std::move(kill));
 
   Command push;
@@ -369,7 +450,7 @@ const bool kRegistered = [] {
     return args.empty() || (pow && *pow >= 0) ? "" : "takes a push in newtons";
   };
   push.run = [shoot](Driver&, const Args& args, std::string& error) {
-    return shoot(args.empty() ? 5.0f : static_cast<float>(*ParseNumber(args[0])), false, error);
+    return shoot(args.empty() ? 5.0f : static_cast<float>(*ParseNumber(args[0])), false, false, error);
   };
   r.AddCommand("shoot", std::move(push));
   return true;

@@ -24,6 +24,11 @@ void Notify(SceneObject& o, bool spawned) {
   }
 }
 
+void NoteLayers(SceneObject& o, std::vector<std::pair<Ref<SceneObject>, int>>& layers) {
+  layers.emplace_back(&o, o.Layer());
+  for (Transform* c : o.GetTransform().Children()) NoteLayers(c->Owner(), layers);
+}
+
 // Tweens and timed calls belong to one use of an instance.
 void EndUse(SceneObject& o) {
   Tweens::KillTarget(o);
@@ -77,6 +82,7 @@ SceneObject& Pool::Make(SubPool& pool) {
   o.SetName(pool.prefab->Name());
   Instance& info = instances_[o.InstanceId()];
   info.pool = &pool;
+  NoteLayers(o, info.layers);
   return o;
 }
 
@@ -106,7 +112,10 @@ SceneObject* Pool::Spawn(const SceneObject& prefab, Vec3 position, Quat rotation
   t.SetParent(parent ? parent : nullptr, false);
   if (parent) t.SetAsLastSibling();
   t.SetLocalScale(pool.prefab->GetTransform().LocalScale());
-  o->SetLayerRecursively(pool.prefab->Layer());
+  // A use may have moved the copy's objects to other layers (a body to the dead's, an effect to the interface's):
+  // each of the template's objects is back on its own, parts taken out of the copy aside.
+  for (const auto& [part, layer] : info.layers)
+    if (SceneObject* p = part.Get(); p && p->GetTransform().IsChildOf(t)) p->SetLayer(layer);
   t.SetPose(position, rotation);
   if (activate) o->SetActive(true);
   if (ref) Notify(*o, true);

@@ -3,12 +3,15 @@
 // wait inactive under the pool's own object, which survives scene loads.
 //
 // Each spawn starts a new use of an instance: handles from an earlier use (SpawnGeneration) go stale, a timed
-// return from an earlier use lapses, and scale and layer are those of the template again. Returning a foreign or an
-// already returned object does nothing; instances destroyed behind the pool's back are forgotten.
+// return from an earlier use lapses, and the scale of the root and the layer of each of the template's objects are
+// the template's again (a part on a layer of its own keeps it; objects a use put under the copy keep theirs).
+// Returning a foreign or an already returned object does nothing; instances destroyed behind the pool's back are
+// forgotten.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -66,6 +69,8 @@ class Pool {
     uint32_t returnGeneration = 0;
     Ref<Transform> returnParent;
     bool returnReparent = true;
+    /// Each of the copy's own objects, with the layer the template gave it.
+    std::vector<std::pair<Ref<SceneObject>, int>> layers;
   };
 
   SubPool& PoolOf(const SceneObject& prefab);

@@ -1,6 +1,8 @@
 #include "game/battle/GameWorld.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/GamePoolManager.h"
+#include "game/core/Layers.h"
 #include "game/data/TextsPaths.h"
 #include "game/data/UserDataLinks.h"
 
@@ -8,6 +10,9 @@ namespace duskline {
 
 void GameWorld::OnCreated() {
   instance_ = this;
+  // Loose pieces (a kill's coin, a head shot's gibs) spring out of the body they come from: they bounce on the
+  // street and never shove the body, which lies where it fell.
+  dusk::PhysicsWorld::Get().SetLayerCollision(Layers::DeadCharacterLayer, Layers::ObjectsLayer, false);
   ZombieSounds.assign(Texts::SoundPathsZombie.begin(), Texts::SoundPathsZombie.end());
   InitTalentInfluenceData();
   // A talent bought or claimed in the menu rebuilds the record the battle reads.

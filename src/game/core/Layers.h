@@ -8,7 +8,7 @@
 
 namespace duskline::Layers {
 
-inline constexpr std::array<std::pair<std::string_view, int>, 18> kLayerSettings = {{
+inline constexpr std::array<std::pair<std::string_view, int>, 19> kLayerSettings = {{
     {"Default", 0},
     {"UI", 5},
     {"Ground", 8},
@@ -27,6 +27,8 @@ inline constexpr std::array<std::pair<std::string_view, int>, 18> kLayerSettings
     {"Objects", 21},
     {"Scope", 22},
     {"Zone", 23},
+    // Solid to bodies, passed by shots and the aim: the survivor's cage.
+    {"Barrier", 24},
 }};
 
 /// The layer of that name; -1 when the settings have none.

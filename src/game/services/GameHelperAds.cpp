@@ -254,6 +254,8 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
 }
 
 bool CheckInterstitialAdCanPlay() {
+  // The login count comes from the game's host, which a run may lack (a test, a start-up whose services failed).
+  if (!Services().game) return false;
   AdsGame& game = Game();
   const dusk::Time& time = dusk::GameTime();
   float loginDelay = game.LoginTimes() == 1 ? StaticDatas::InsterstitialFirstLoginDelay

@@ -33,7 +33,7 @@ bool RewardVideoPending();
 /// Shows an interstitial when allowed and ready; `listener` runs when it ends, or at once when none is shown. Inside
 /// the cool-down after a rewarded video nothing happens, not even the listener.
 void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, int level);
-/// Whether the pacing rules allow an interstitial now.
+/// Whether the pacing rules allow an interstitial now; never without the game's host.
 bool CheckInterstitialAdCanPlay();
 /// The analytics position label and the scene code of a placement tag; "未知" for one not listed.
 std::string GetPositionType(std::string_view tag);

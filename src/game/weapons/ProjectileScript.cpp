@@ -61,6 +61,19 @@ Actor* StruckActor(dusk::SceneObject& object) {
   return nullptr;
 }
 
+/// The projectile and each object below it on the projectile's own layer go to `layer`; a part the template put on
+/// a layer of its own (a shootable rocket's hit box, on the missile layer) keeps it.
+void MoveToLayer(dusk::SceneObject& projectile, int layer) {
+  const int own = projectile.Layer();
+  std::vector<dusk::Transform*> open{&projectile.GetTransform()};
+  while (!open.empty()) {
+    dusk::Transform* t = open.back();
+    open.pop_back();
+    if (t->Owner().Layer() == own) t->Owner().SetLayer(layer);
+    for (dusk::Transform* c : t->Children()) open.push_back(c);
+  }
+}
+
 }  // namespace
 
 void ProjectileScript::Describe(dusk::Schema<ProjectileScript>& s) {
@@ -109,12 +122,12 @@ void ProjectileScript::Init(const Hit& hitStruct) {
   }
   dusk::SceneObject& self = Self();
   if (ownerIsPlayer_) {
-    GameHelper::SetLayer(self, Layers::PlayerBulletLayer, true);
+    MoveToLayer(self, Layers::PlayerBulletLayer);
     WeaponLevelInfo =
         WeaponInfo ? GameDataManager::GetWeaponLevelInfo(WeaponInfo->ID, UserData::GetWeaponLevel(WeaponInfo->ID))
                    : nullptr;
   } else {
-    GameHelper::SetLayer(self, Layers::BulletLayer, true);
+    MoveToLayer(self, Layers::BulletLayer);
     WeaponLevelInfo = nullptr;
   }
   SelectVisualVariant();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/Pool.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -55,6 +57,40 @@ TEST_F(PoolTest, UsesAreSeparate) {
 
   SceneObject& stranger = w.Create("stranger");
   EXPECT_FALSE(pool.Despawn(stranger));
+}
+
+// A rocket whose hit box is on a layer of its own: every use starts from the template's layers, part by part.
+TEST_F(PoolTest, EachObjectOfACopyTakesItsTemplatesLayer) {
+  SceneObject& proto = w.CreatePrototype("Rocket");
+  proto.SetLayer(17);
+  SceneObject& hitBox = w.CreatePrototype("Hitbox", &proto.GetTransform());
+  hitBox.SetLayer(16);
+  w.CreatePrototype("Flame", &hitBox.GetTransform()).SetLayer(17);
+  Pool pool("Shots");
+  auto layers = [](const SceneObject& o) {
+    return std::vector<int>{o.Layer(), o.FindChild("Hitbox")->Layer(), o.FindChild("Hitbox/Flame")->Layer()};
+  };
+  SceneObject* a = pool.Spawn(proto, Vec3(0.0f), kIdentity);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(layers(*a), (std::vector<int>{17, 16, 17}));
+
+  // The use moves it all to one layer and gives it a part the template does not have.
+  a->SetLayerRecursively(10);
+  SceneObject& stuck = w.Create("stuck", &a->GetTransform());
+  stuck.SetLayer(5);
+  // A part taken out of the copy lives on elsewhere on the layer its use gave it.
+  SceneObject* flame = a->FindChild("Hitbox/Flame");
+  flame->GetTransform().SetParent(nullptr);
+  pool.Despawn(*a);
+  ASSERT_EQ(pool.Spawn(proto, Vec3(0.0f), kIdentity), a);
+  EXPECT_EQ(a->Layer(), 17);
+  EXPECT_EQ(a->FindChild("Hitbox")->Layer(), 16);
+  EXPECT_EQ(stuck.Layer(), 5) << "an object the use added is no part of the template";
+  EXPECT_EQ(flame->Layer(), 10);
+
+  SceneObject* b = pool.Spawn(proto, Vec3(0.0f), kIdentity);
+  ASSERT_NE(b, a);
+  EXPECT_EQ(layers(*b), (std::vector<int>{17, 16, 17})) << "a second copy, made while the first is out";
 }
 
 TEST_F(PoolTest, TimedReturnAndInstancesDestroyedBehindThePoolsBack) {

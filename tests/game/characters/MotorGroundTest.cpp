@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/MotorFixture.h"
+#include "game/core/ShippedComponents.h"
 
 namespace duskline::test {
 namespace {
 
-class MotorGroundTest : public GroundedMotorFixture {};
+/// With every component and loader registered as the game registers them at its start: a kill then drops the real
+/// coin, a body of its own, at the body's feet.
+class MotorGroundTest : public GroundedMotorFixture {
+ protected:
+  void SetUp() override {
+    RegisterShippedComponents();
+    GroundedMotorFixture::SetUp();
+  }
+};
 
 TEST_F(MotorGroundTest, ABodyStandingOnGroundStaysOnItIdleAndWalking) {
   Body b = MakeBody("Walker");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "MenuFixture.h"
 #include "engine/animation/ClipAnimation.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/hud/BattleHUDPanel.h"
@@ -84,8 +86,11 @@ TEST_F(ResultPanelTest, AWaveResultWithoutAVideoClosesOnNextAndLetsTheSpawnerGoO
   EXPECT_FALSE(panel.BtnGet->ActiveSelf());
   panel.OnClickGet();  // hidden, and would pay nothing anyway
   EXPECT_EQ(UserData::Coin, 100);
+  // Won often enough for an interstitial, in a run with no game host to show one: Next shows none.
+  const int succeeded = std::exchange(GameDataManager::LevelSucceedTimes, StaticDatas::InsterstitialResultCount);
   panel.OnClickNext();
   panel.OnClickNext();
+  GameDataManager::LevelSucceedTimes = succeeded;
   EXPECT_FALSE(panel.Owner().ActiveSelf());
   EXPECT_FALSE(m.IsShowingWaveResult);
 }

@@ -54,6 +54,9 @@ TEST_F(FlockScene, ADummyKeepsItsAvatarAndAnEntityWithoutOneDoesNothing) {
   FlockEntity& dummy = MakeFlyer({0, 0, 10}, true);
   FlockEntity& bare = MakeFlyer({0, 0, 12}, false, false);
   FlockEntity& flyer = MakeFlyer({0.2f, 0, 12});
+  // Raised 3 m, it starts at the edge of a 3 m reach, which its wander (a noise drawn from its object's number) may
+  // take it past within the second. Within a 10 m reach only something in its way would send it home.
+  flyer.maxRadius = 10;
   dusk::Transform& held = *dummy.Avatar;
   EXPECT_EQ(held.Parent(), &dummy.GetTransform());
   const dusk::Vec3 local = held.LocalPosition();

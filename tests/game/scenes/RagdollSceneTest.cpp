@@ -166,21 +166,6 @@ class RagdollScene : public SceneFixture {
     blast.Type = HitType::Explosion;
     GameHelper::DoExplosion(at, 3, 400, *GameDataManager::FindWeaponInfo(kGrenade), ShotOwner(&player), blast);
   }
-  /// A rifle bullet from the player into the chest, with more than all the body's health.
-  static void ShootDead(Actor& player, Actor& body) {
-    dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
-    ASSERT_TRUE(chest);
-    Hit shot;
-    shot.Attacker = &player.Owner();
-    shot.Target = &chest->Owner();
-    shot.Type = HitType::Rifle;
-    shot.Position = chest->Position();
-    shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
-    shot.Pow = 5;
-    shot.Damage = HealthOf(body).Health * 2 + 1;
-    body.Owner().SendMessage("OnHit", shot);
-  }
-
   /// A walker risen and standing 12 m ahead, too tough for a round to kill: rounds push it, they do not lay it down.
   Actor& ToughWalker() {
     Actor& zombie = Risen(kWalker, {0, 0, 12});

@@ -129,6 +129,20 @@ bool SceneFixture::Settled(Actor& player, BaseGun& gun) {
          view && view->IsArmsViewing() && !view->IsReloading();
 }
 
+void SceneFixture::ShootDead(Actor& player, Actor& body, float pow) {
+  dusk::Transform* chest = MotorOf(body).GetBone(dusk::HumanBone::Chest);
+  ASSERT_TRUE(chest);
+  Hit shot;
+  shot.Attacker = &player.Owner();
+  shot.Target = &chest->Owner();
+  shot.Type = HitType::Rifle;
+  shot.Position = chest->Position();
+  shot.Normal = dusk::Normalize(player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 0) - chest->Position());
+  shot.Pow = pow;
+  shot.Damage = HealthOf(body).Health * 2 + 1;
+  body.Owner().SendMessage("OnHit", shot);
+}
+
 dusk::Vec3 SceneFixture::AimAhead(const Actor& player) {
   return player.GetTransform().Position() + dusk::Vec3(0, 1.5f, 20);
 }

@@ -54,6 +54,9 @@ class SceneFixture : public CoreFixture {
 
   /// The gun of the player's inventory slot `slot`, if any.
   static BaseGun* GunIn(Actor& player, int slot);
+  /// A rifle round from the player into the chest, with more than all the body's health and a push of `pow` (5: a
+  /// round's; 2000: the sniper round's).
+  static void ShootDead(Actor& player, Actor& body, float pow = 5);
   /// Neither the body nor the first-person view is busy: the body holds its weapon and can fire, reload and throw.
   static bool Settled(Actor& player, BaseGun& gun);
   /// Where the battle camera would have the player look: 20 m down the street (+Z) at head height.
