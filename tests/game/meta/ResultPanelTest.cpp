@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
 #include "game/hud/BattleHUDPanel.h"
@@ -84,6 +85,8 @@ TEST_F(ResultPanelTest, AWaveResultWithoutAVideoClosesOnNextAndLetsTheSpawnerGoO
   EXPECT_FALSE(panel.BtnGet->ActiveSelf());
   panel.OnClickGet();  // hidden, and would pay nothing anyway
   EXPECT_EQ(UserData::Coin, 100);
+  // Won often enough for an interstitial, but a run without the advertisement services has none to show.
+  GameDataManager::LevelSucceedTimes = StaticDatas::InsterstitialResultCount;
   panel.OnClickNext();
   panel.OnClickNext();
   EXPECT_FALSE(panel.Owner().ActiveSelf());
