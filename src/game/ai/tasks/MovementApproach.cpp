@@ -26,7 +26,8 @@ dusk::Vec3 PositionOf(const CharacterMotor& body) { return body.GetTransform().P
 
 /// Metres nearer the target an approach must come to count as getting on.
 constexpr float kApproachProgress = 0.1f;
-/// Seconds without getting on, at the end of a path that stops short of the target, before the approach fails.
+/// Seconds of walking without getting on, at the end of a path that stops short of the target, before the approach
+/// fails.
 constexpr float kApproachStall = 1.5f;
 /// Metres from the end of such a path within which the body counts as standing at it.
 constexpr float kPathEndReach = 1.0f;
@@ -107,10 +108,11 @@ void CloseToTarget::OnUpdate() {
     if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
       distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
   }
-  // A path that cannot get through ends short of the target, and the body walks on from there straight at it until
-  // whatever stands between them holds it, still walking, for good: once it has come no nearer for a while at the
-  // end of such a path, the move has failed, and the graph may choose again.
-  if (distance < nearest_ - kApproachProgress) {
+  // A path that cannot get through ends short of the target, and on its last leg the body walks straight at the
+  // target until whatever stands between them holds it, still walking, for good: once it has walked there for a
+  // while and come no nearer, the move has failed, and the graph may choose again. Frames in which the movement
+  // does not move the body (a roll, a stop) do not count.
+  if (distance < nearest_ - kApproachProgress || !movement->IsMoving()) {
     nearest_ = distance;
     nearestTime_ = Now();
   }
