@@ -16,11 +16,7 @@ class ApproachTest : public YardFixture {
  protected:
   void SetUp() override {
     YardFixture::SetUp();
-    walker.Id = 201;
-    walker.Prefab = "Zombie_Walker";
-    walker.HP = 60;
-    walker.Speed = 1.2f;
-    walker.AIConfig = AIConfig{};  // the test gives it its graph
+    walker = WalkerRecord();
     dusk::SceneObject& beyond = w.Create("FloorBeyond");
     beyond.SetLayer(Layers::GroundLayer);
     beyond.GetTransform().SetPosition(dusk::Vec3(16, -0.5f, 0));
