@@ -1,8 +1,9 @@
 // The game keeps its tables, its tuning constants, its language, the profile and the run's counters for the whole
 // process, as a player's run does. Every test here starts from them as a new process has them: after each test the
 // constants, the language, every profile field (the battle in progress among them), the counters that pace the
-// advertisements and the advertisement hub's subscriptions go back, and after each suite (whose own set-up may load
-// the tables once for all its tests) the tables go, and with them the tutorial steps of a loaded profile.
+// advertisements and the advertisement hub's subscriptions go back and a run the launcher started ends, and after
+// each suite (whose own set-up may load the tables once for all its tests) the tables go, and with them the
+// tutorial steps of a loaded profile.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "../data/CompiledInConfig.h"
 #include "game/battle/BattleSnapshot.h"
+#include "game/core/GameLauncher.h"
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/UserData.h"
@@ -106,6 +108,9 @@ class GameStateReset final : public ::testing::EmptyTestEventListener {
     GameDataManager::GameLanguage = language_;
     GameDataManager::CurrentLanguage = languageCode_;
     for (const auto& putBack : kept_) putBack();
+    // A scene that brings its loader starts the launcher's run, battle manager and all, and a later test's loader
+    // would find the game started.
+    if (GameLauncher::IsAwaked || GameLauncher::IsStarted) GameLauncher::Instance().EndRun();
     // A video a test asked for and never finished stays subscribed to the hub, and reads as running to every later
     // screen: their closes wait on it for good.
     QuollixEvents::ClearEvents();
