@@ -41,8 +41,9 @@ std::string Key(std::string_view path) {
   return key;
 }
 
-ClipPtr Render(const std::string& key) {
-  const std::string file = AssetFile(key, ".json");
+/// Renders the recipe `file`, found by the caller: a render may run on another thread, and the asset root it
+/// would read there can be set anew meanwhile.
+ClipPtr Render(const std::string& key, const std::string& file) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) {
     log::Warning("No sound \"{}\" ({} is missing)", key, file);
@@ -79,10 +80,10 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
     const std::lock_guard lock(library.mutex);
     auto& cache = library.rendered;
     if (auto found = cache.find(file); found != cache.end() && !Stale(found->second)) return found->second;
-    if (async) return cache[file] = std::async(std::launch::async, Render, key).share();
+    if (async) return cache[file] = std::async(std::launch::async, Render, key, file).share();
     result = cache[file] = promise.get_future().share();
   }
-  promise.set_value(Render(key));
+  promise.set_value(Render(key, file));
   return result;
 }
 

@@ -221,6 +221,11 @@ void PlayRewardVideo(RewardHandler reward, EndHandler end, FailHandler fail, std
 }
 
 void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, int level) {
+  // Without the services there is nothing to show: the caller goes on as after a failed show.
+  if (!VideoServicesReady()) {
+    if (listener) listener();
+    return;
+  }
   AdsGame& game = Game();
   if (dusk::GameTime().time - lastRewardTime <= StaticDatas::RewardCDTimer) return;
   if (!StaticDatas::IsInsterstitial || !Quollix::Agent().isInterstitialReady()) {
@@ -254,8 +259,7 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
 }
 
 bool CheckInterstitialAdCanPlay() {
-  // The login count comes from the game's host, which a run may lack (a test, a start-up whose services failed).
-  if (!Services().game) return false;
+  if (!VideoServicesReady()) return false;
   AdsGame& game = Game();
   const dusk::Time& time = dusk::GameTime();
   float loginDelay = game.LoginTimes() == 1 ? StaticDatas::InsterstitialFirstLoginDelay

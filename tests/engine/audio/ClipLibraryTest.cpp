@@ -125,7 +125,12 @@ TEST_F(ClipLibrary, APathIsTheRecipeUnderTheAssetRootOfTheTime) {
   EXPECT_NE(other->Frames(), shipped->Frames()) << "the other root's recipe";
   EXPECT_EQ(LoadClip("Audio/UI/Confirm"), nullptr) << "a recipe the other root lacks";
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
+  // A render on its own thread reads the recipe of the root it was asked under, set anew at once or not.
+  std::filesystem::copy_file(std::string(DUSK_ASSETS_DIR) + "/Audio/Pickups/Coin.json", root / "Audio/UI/Late.json");
+  const std::shared_future<ClipPtr> late = LoadClipAsync("Audio/UI/Late");
   SetAssetRoot(DUSK_ASSETS_DIR);
+  EXPECT_TRUE(late.get()) << "the recipe under the root of the request";
+  EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
   EXPECT_EQ(LoadClip("Audio/UI/Click"), shipped);
   EXPECT_TRUE(LoadClip("Audio/UI/Confirm"));
 

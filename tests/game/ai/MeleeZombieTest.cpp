@@ -14,12 +14,7 @@ class MeleeZombieTest : public YardFixture {
  protected:
   void SetUp() override {
     YardFixture::SetUp();
-    walker.Id = 201;
-    walker.Prefab = "Zombie_Walker";
-    walker.HP = 60;
-    walker.Attack = 8;
-    walker.Speed = 1.2f;
-    walker.AIConfig = AIConfig{{"Zombie/Chase"}, {}};
+    walker = WalkerRecord({"Zombie/Chase"});
   }
 
   ActorInfo walker;

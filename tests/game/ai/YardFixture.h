@@ -30,6 +30,17 @@ class YardFixture : public TaskFixture {
     // The templates' default buffs name records these tests have no table for.
     savedBuffs_ = std::exchange(StaticDatas::DefaultBuffAttachedIds, {});
   }
+  /// The record of the walking zombie, running `graphs` (none: the test gives it its own).
+  static ActorInfo WalkerRecord(std::vector<std::string> graphs = {}) {
+    ActorInfo walker;
+    walker.Id = 201;
+    walker.Prefab = "Zombie_Walker";
+    walker.HP = 60;
+    walker.Attack = 8;
+    walker.Speed = 1.2f;
+    walker.AIConfig = AIConfig{std::move(graphs), {}};
+    return walker;
+  }
   void TearDown() override {
     TaskFixture::TearDown();
     StaticDatas::DefaultBuffAttachedIds = savedBuffs_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <utility>
 
 #include "MenuFixture.h"
 #include "engine/animation/ClipAnimation.h"
@@ -86,11 +85,10 @@ TEST_F(ResultPanelTest, AWaveResultWithoutAVideoClosesOnNextAndLetsTheSpawnerGoO
   EXPECT_FALSE(panel.BtnGet->ActiveSelf());
   panel.OnClickGet();  // hidden, and would pay nothing anyway
   EXPECT_EQ(UserData::Coin, 100);
-  // Won often enough for an interstitial, in a run with no game host to show one: Next shows none.
-  const int succeeded = std::exchange(GameDataManager::LevelSucceedTimes, StaticDatas::InsterstitialResultCount);
+  // Won often enough for an interstitial, but a run without the advertisement services has none to show.
+  GameDataManager::LevelSucceedTimes = StaticDatas::InsterstitialResultCount;
   panel.OnClickNext();
   panel.OnClickNext();
-  GameDataManager::LevelSucceedTimes = succeeded;
   EXPECT_FALSE(panel.Owner().ActiveSelf());
   EXPECT_FALSE(m.IsShowingWaveResult);
 }

@@ -102,6 +102,7 @@ class ServicesFixture : public ::testing::Test {
     });
     UserData::AdditionalLevel = 12;
     EventDispatcher::AddEventListener(Texts::EventShowLoading, EventListener(&OnLoading));
+    loading = false;  // as the mask a test before left up would read otherwise
     w.Create("Loader").AddComponent<GameLoader>();
     VornDispatcher::Instance();
   }

@@ -1,6 +1,7 @@
 // The approach tasks: CloseToTarget, SurvivalMove, DroneMove.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +23,22 @@ using TaskRules::Now;
 namespace {
 
 dusk::Vec3 PositionOf(const CharacterMotor& body) { return body.GetTransform().Position(); }
+
+/// Metres nearer the target an approach must come to count as getting on.
+constexpr float kApproachProgress = 0.1f;
+/// Seconds of walking without getting on, at the end of a path that stops short of the target, before the approach
+/// fails.
+constexpr float kApproachStall = 1.5f;
+/// Metres from the end of such a path within which the body counts as standing at it.
+constexpr float kPathEndReach = 1.0f;
+
+/// On the last leg of a path that ends short of its destination, or within a stride of that end.
+bool AtEndOfPartialPath(const AIMovement& movement, dusk::Vec3 position) {
+  const dusk::NavPath& path = movement.Path();
+  if (path.status != dusk::NavPathStatus::Partial || path.corners.empty() || movement.PathLength() == 0) return false;
+  return movement.PathIndex() >= movement.PathLength() - 2 ||
+         dusk::Length(dusk::Flat(path.corners.back() - position)) <= kPathEndReach;
+}
 
 /// A blocked line of sight from one head to the other, at most `distance` long.
 bool IsLineBlocked(dusk::Vec3 from, dusk::Vec3 to, float distance) {
@@ -54,6 +71,8 @@ void CloseToTarget::Describe(dusk::Schema<CloseToTarget>& s) {
 void CloseToTarget::OnExecute() {
   movement_ = Movement();
   startTime_ = Now();
+  nearest_ = std::numeric_limits<float>::infinity();
+  nearestTime_ = startTime_;
   if (!movement_) EndAction(false);
 }
 
@@ -89,12 +108,29 @@ void CloseToTarget::OnUpdate() {
     if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
       distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
   }
+  // A path that cannot get through ends short of the target, and on its last leg the body walks straight at the
+  // target until whatever stands between them holds it, still walking, for good: once it has walked there for a
+  // while and come no nearer, the move has failed, and the graph may choose again. Frames in which the movement
+  // does not move the body (a roll, a stop) do not count.
+  if (distance < nearest_ - kApproachProgress || !movement->IsMoving()) {
+    nearest_ = distance;
+    nearestTime_ = Now();
+  }
+  const bool cutOff = Now() - nearestTime_ >= kApproachStall && AtEndOfPartialPath(*movement, PositionOf(*body));
   const float keep = keepDistance.Get(&Vars());
   if (distance <= keep) {
-    // Behind a wall the last request stays in force until the line clears.
-    if (UntileRaycast && IsLineBlocked(body->VirtualHead(), target->VirtualHead(), keep)) return;
+    // Behind a wall the last request stays in force until the line clears, or the way there ends.
+    if (UntileRaycast && IsLineBlocked(body->VirtualHead(), target->VirtualHead(), keep)) {
+      if (!cutOff) return;
+      movement->ToStopMoving();
+      return EndAction(false);
+    }
     movement->ToStopMoving();
     return EndAction(true);
+  }
+  if (cutOff) {
+    movement->ToStopMoving();
+    return EndAction(false);
   }
   if (body->IsRolling()) return;
   if (RandomRoll) {

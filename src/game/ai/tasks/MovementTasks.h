@@ -17,7 +17,8 @@ namespace duskline {
 enum class PatrolMode { Progressive = 0, Random = 1, Keep = 2 };
 enum class TeleportMode { Progressive = 0, Random = 1 };
 
-/// Runs toward the target until within `keepDistance`; may aim and roll on the way.
+/// Runs toward the target until within `keepDistance`; may aim and roll on the way. Fails once the way runs out
+/// short of the target: the body stands at the end of a path that does not get through and comes no nearer.
 class CloseToTarget final : public BodyAction {
  public:
   TargetParam TargetMotor;
@@ -45,6 +46,8 @@ class CloseToTarget final : public BodyAction {
   dusk::Vec3 targetPoint_{0.0f};
   float startTime_ = 0;
   float lastRollTime_ = -1000;
+  float nearest_ = 0;      ///< m: the least distance to the target yet.
+  float nearestTime_ = 0;  ///< s: when it was last bettered.
 };
 
 /// A freed survivor runs out of the battle.

@@ -55,13 +55,15 @@ class IdleEarningsTest : public MenuFixture {
     UserData::LastEarningCycleTime = clock.Now().SecondsSinceYearOne();
     handler = w.Create("Earnings").AddComponent<EarningHandler>();
     panel = w.Create("Panel").AddComponent<MultiplicityEarningPanel>();
-    EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, EventListener(+[] { ++opened; }));
+    EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, EventListener(&OnOpened));
     opened = 0;
   }
   void TearDown() override {
-    EventDispatcher::RemoveEventListener(Texts::EventShowCollectDailyEarnings, EventListener(+[] { ++opened; }));
+    // The very function added: another lambda's would be another listener, and this one would stay subscribed.
+    EventDispatcher::RemoveEventListener(Texts::EventShowCollectDailyEarnings, EventListener(&OnOpened));
     MenuFixture::TearDown();
   }
+  static void OnOpened() { ++opened; }
   static inline int opened = 0;
   EarningHandler* handler = nullptr;
   MultiplicityEarningPanel* panel = nullptr;
