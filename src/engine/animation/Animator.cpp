@@ -20,7 +20,6 @@ constexpr size_t kPoseGrain = 2;
 /// The animators that stepped in this frame's Animate stage, in the order they did, waiting for their poses.
 struct SteppedAnimators {
   uint64_t world = 0;  // Serial of the world whose Animate stage samples them.
-  int stage = 0;
   std::vector<Ref<Animator>> animators;
 };
 
@@ -69,7 +68,7 @@ void Animator::OnEnabled() {
   if (stepped.world != world.Serial()) {
     stepped.world = world.Serial();
     stepped.animators.clear();
-    stepped.stage = world.AddStage(
+    world.AddStage(
         Stage::Animate, [] { FinishWaiting(); }, kPoseOrder);
   }
 }
