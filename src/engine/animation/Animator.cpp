@@ -1,13 +1,32 @@
 #include "engine/animation/Animator.h"
 
+#include <exception>
+#include <limits>
+
 #include "engine/animation/EventMessage.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/World.h"
 
 namespace dusk {
 
 namespace {
 constexpr std::string_view kDefaultSkeleton = "Skeletons/Humanoid";
+/// After the stage's other work, and before whatever asks to come last.
+constexpr int kPoseOrder = std::numeric_limits<int>::max() - 1;
+/// Animators a worker takes at a time: a pose is some tens of microseconds.
+constexpr size_t kPoseGrain = 2;
+
+/// The animators that stepped in this frame's Animate stage, in the order they did, waiting for their poses.
+struct SteppedAnimators {
+  uint64_t world = 0;  // Serial of the world whose Animate stage samples them.
+  std::vector<Ref<Animator>> animators;
+};
+
+SteppedAnimators& Stepped() {
+  static SteppedAnimators stepped;
+  return stepped;
+}
 
 }  // namespace
 
@@ -30,6 +49,7 @@ void Animator::OnCreated() {
   runtime_.SetSkeleton(skeleton_);
   runtime_.SetController(Controller.Shared());
   runtime_.SetEventCallback([this](const AnimationEvent& e) { SendAnimationEvent(Owner(), e); });
+  runtime_.SetOutsideCallback([] { FinishWaiting(); });
   runtime_.SetIKCallback([this](int layer) {
     // Taken out while the receivers run, so that a pass they start afresh has a list of its own.
     std::vector<AnimatorIKReceiver*> receivers = std::move(ikReceivers_);
@@ -42,7 +62,15 @@ void Animator::OnCreated() {
 }
 
 void Animator::OnEnabled() {
-  stage_ = World::Get().AddStage(Stage::Animate, [this] { Tick(); });
+  World& world = World::Get();
+  stage_ = world.AddStage(Stage::Animate, [this] { Tick(); });
+  SteppedAnimators& stepped = Stepped();
+  if (stepped.world != world.Serial()) {
+    stepped.world = world.Serial();
+    stepped.animators.clear();
+    world.AddStage(
+        Stage::Animate, [] { FinishWaiting(); }, kPoseOrder);
+  }
 }
 
 void Animator::OnDisabled() {
@@ -56,6 +84,7 @@ void Animator::SetController(Asset<AnimatorController> controller) {
 }
 
 void Animator::EvaluateNow() {
+  FinishWaiting();  // This one may be among them, halfway through its update.
   Transform& t = GetTransform();
   runtime_.SetRootTransform(t.Position(), t.Rotation(), t.LossyScale());
   runtime_.Update(0);
@@ -86,17 +115,50 @@ void Animator::Tick() {
   if (!IsActiveAndEnabled()) return;
   const Time& time = World::Get().GetTime();
   try {
-    Animate(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    Transform& t = GetTransform();
+    runtime_.speed = Speed;
+    runtime_.SetRootTransform(t.Position(), t.Rotation(), t.LossyScale());
+    if (runtime_.BeginUpdate(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime))
+      Stepped().animators.push_back(this);
   } catch (const std::exception& e) {
     World::Get().ReportException(Owner().Name() + " Animator", &e);
   }
 }
 
-void Animator::Animate(float dt) {
-  Transform& t = GetTransform();
-  runtime_.speed = Speed;
-  runtime_.SetRootTransform(t.Position(), t.Rotation(), t.LossyScale());
-  runtime_.Update(dt);
+void Animator::FinishWaiting() {
+  SteppedAnimators& stepped = Stepped();
+  if (stepped.animators.empty()) return;
+  // Taken out first: what a finish runs may step and finish animators of its own.
+  std::vector<Animator*> live;
+  live.reserve(stepped.animators.size());
+  for (const Ref<Animator>& a : stepped.animators) live.push_back(a.Get());
+  stepped.animators.clear();
+  std::vector<std::exception_ptr> errors(live.size());
+  // Destruction waits for the end of the frame, so every animator that stepped is still there.
+  ParallelFor(live.size(), kPoseGrain, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      if (!live[i]) continue;
+      try {
+        live[i]->runtime_.SamplePose();
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  });
+  for (size_t i = 0; i < live.size(); ++i) {
+    Animator* animator = live[i];
+    if (!animator) continue;
+    try {
+      if (errors[i]) std::rethrow_exception(errors[i]);
+      animator->Finish();
+    } catch (const std::exception& e) {
+      World::Get().ReportException(animator->Owner().Name() + " Animator", &e);
+    }
+  }
+}
+
+void Animator::Finish() {
+  runtime_.FinishUpdate();
   WriteBones();
 }
 

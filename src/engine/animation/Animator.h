@@ -4,6 +4,12 @@
 // hooks and before the after-frame hooks, drawn or not. Every bound bone gets its position and rotation every
 // frame (bones that no clip keys go back to rest); scale only where a clip keys it, so code may scale the rest.
 // The animator never moves its own object: root motion waits in Runtime() for the motor to apply.
+//
+// At the Animate stage each animator steps its states in turn, and its pose waits; the waiting poses are sampled
+// side by side on the worker pool at the end of the stage, and then, in the order they stepped, each animator runs
+// its IK pass and writes its bones. Before anything that may look at other characters runs (events, hooks that
+// are not their own character's only, clip animations), the waiting animators finish first, so that everything sees
+// the world as if each animator had updated whole in turn.
 
 #include <string_view>
 #include <vector>
@@ -47,13 +53,16 @@ class Animator final : public Component {
   /// Binds the skeleton's bones to objects found by name below `root` (nullptr: this object), so that a cloned
   /// hierarchy can be driven instead of the original one, and back.
   void BindBones(Transform* root = nullptr);
+  /// Finishes the animators whose poses wait (see above); what else writes transforms at the Animate stage calls it
+  /// first.
+  static void FinishWaiting();
 
  private:
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void Tick();
-  void Animate(float dt);
+  void Finish();
   void WriteBones();
 
   AnimatorRuntime runtime_;

@@ -14,6 +14,13 @@ struct UpdatingScope {
   ~UpdatingScope() { flag = was; }
 };
 
+/// Puts a flag back to a value when the scope ends, even when a hook throws.
+struct RestoreFlag {
+  bool& flag;
+  bool value;
+  ~RestoreFlag() { flag = value; }
+};
+
 template <typename F>
 void ForEachClip(const Motion& motion, F&& f) {
   if (motion.clip) f(*motion.clip);
@@ -216,11 +223,21 @@ void AnimatorRuntime::SetRootTransform(Vec3 position, Quat rotation, Vec3 scale)
 void AnimatorRuntime::SetIKGoal(AvatarGoal goal, const IKGoal& value) { goals_[static_cast<int>(goal)] = value; }
 
 void AnimatorRuntime::Update(float dt) {
+  // A nested update (an event handler evaluating this animator again) must not undo the outer one's flag.
+  const bool outer = outerUpdating_;
+  RestoreFlag restore{outerUpdating_, outer};
+  if (!BeginUpdate(dt)) return;
+  SamplePose();
+  FinishUpdate();
+}
+
+bool AnimatorRuntime::BeginUpdate(float dt) {
   deltaPosition_ = Vec3(0.0f);
   deltaYaw_ = 0;
-  if (!controller_ || frozen) return;
-  {
-    UpdatingScope scope(updating_);
+  if (!controller_ || frozen) return false;
+  const bool was = updating_;
+  updating_ = true;
+  try {
     RootMotion root;
     for (int i = 0; i < LayerCount(); ++i) {
       RootMotion layerRoot = StepLayer(i, dt * speed);
@@ -229,15 +246,37 @@ void AnimatorRuntime::Update(float dt) {
     deltaPosition_ = rootRotation_ * (rootScale_ * root.position);
     deltaYaw_ = root.yaw;
     if (!events_.empty()) {
+      if (onOutside_) onOutside_();
       std::vector<AnimationEvent> fired;
       fired.swap(events_);
       for (const AnimationEvent& e : fired)
         if (onEvent_) onEvent_(e);
     }
-    if (skeleton_) {
-      EvaluatePose();
-      SolveIK();
-    }
+  } catch (...) {
+    updating_ = was;
+    throw;
+  }
+  // The pose is of the parameters and weights as the states left them, whatever else changes before it is sampled.
+  poseValues_ = values_;
+  for (Layer& layer : layers_) layer.poseWeight = layer.weight;
+  outerUpdating_ = was;
+  return true;
+}
+
+void AnimatorRuntime::SamplePose() {
+  if (!skeleton_) return;
+  try {
+    EvaluatePose();
+  } catch (...) {
+    updating_ = outerUpdating_;  // The update ends here, as it would had one call done it all.
+    throw;
+  }
+}
+
+void AnimatorRuntime::FinishUpdate() {
+  {
+    RestoreFlag restore{updating_, outerUpdating_};
+    if (skeleton_) SolveIK();
   }
   if (controllerPending_) {
     controllerPending_ = false;

@@ -92,6 +92,13 @@ class AnimatorRuntime {
   void SetRootTransform(Vec3 position, Quat rotation, Vec3 scale);
   /// Advances by dt seconds (0 evaluates in place: transitions and hooks run, the root does not move).
   void Update(float dt);
+  /// Update in three steps, for animators updated side by side: the states, hooks, events and root motion (false:
+  /// frozen or without a controller, nothing more to do); the pose, which reads and writes this runtime alone, so
+  /// that many runtimes may sample on different threads at once; then the IK pass and a controller swap asked for
+  /// meanwhile. The pose is of the parameters and layer weights as the first step left them.
+  bool BeginUpdate(float dt);
+  void SamplePose();
+  void FinishUpdate();
 
   /// Local pose of every skeleton bone after the last update.
   const Pose& GetPose() const { return pose_; }
@@ -105,6 +112,9 @@ class AnimatorRuntime {
   /// Called for each layer that has its IK pass on, after the pose; set goals there. Goals last one update.
   void SetIKCallback(IKCallback callback) { onIK_ = std::move(callback); }
   void SetIKGoal(AvatarGoal goal, const IKGoal& value);
+  /// Called in BeginUpdate before code that may look beyond this character runs: events, and hooks that are not
+  /// their own character's only.
+  void SetOutsideCallback(std::function<void()> callback) { onOutside_ = std::move(callback); }
 
  private:
   struct Playing {
@@ -127,6 +137,7 @@ class AnimatorRuntime {
     Interruption interruption = Interruption::None;
     Request pending;
     float weight = 1;
+    float poseWeight = 1;                                        // As the pose is sampled with.
     std::vector<uint8_t> mask;                                   // By bone; empty: every bone.
     std::vector<std::vector<std::unique_ptr<StateHook>>> hooks;  // By state.
   };
@@ -146,6 +157,7 @@ class AnimatorRuntime {
   void Begin(int index, int target, float time, float seconds, Interruption interruption);
   void Enter(int index, const Playing& p);
   void Exit(int index, const Playing& p);
+  void BeforeHook(const StateHook& hook, StateHook::Call call);
   StateInfo Info(int index, const Playing& p) const;
   float StateLength(int index, int state);
   float StateSpeed(int index, int state) const;
@@ -159,9 +171,11 @@ class AnimatorRuntime {
   std::shared_ptr<const AnimatorController> pendingController_;
   bool controllerPending_ = false;
   bool updating_ = false;
+  bool outerUpdating_ = false;  // What updating_ goes back to when the update under way ends.
   std::vector<Layer> layers_;
   std::vector<float> values_;      // Parameter values, by index.
   std::vector<float> velocities_;  // Damped writes' speeds, by index.
+  std::vector<float> poseValues_;  // The values the pose is sampled with.
   mutable MotionSampler sampler_;  // Keeps scratch space only.
   Pose pose_, layerPose_, fadePose_, mirrorPose_, model_;
   std::vector<uint8_t> scaledBones_;
@@ -175,6 +189,7 @@ class AnimatorRuntime {
 
   EventCallback onEvent_;
   IKCallback onIK_;
+  std::function<void()> onOutside_;
   std::array<IKGoal, 4> goals_{};
 };
 

@@ -9,7 +9,7 @@ void AnimatorRuntime::EvaluatePose() {
   pose_ = skeleton_->RestPose();
   for (int i = 0; i < LayerCount(); ++i) {
     const Layer& layer = layers_[i];
-    float weight = i == 0 ? 1.0f : layer.weight;
+    float weight = i == 0 ? 1.0f : layer.poseWeight;
     if (!layer.started || weight <= 0.0f) continue;
     // A masked layer moves only its own bones: the rest of the skeleton is not sampled for it.
     const std::vector<uint8_t>* mask = layer.mask.empty() ? nullptr : &layer.mask;
@@ -25,7 +25,7 @@ void AnimatorRuntime::EvaluatePose() {
 void AnimatorRuntime::SamplePlaying(int index, const Playing& p, Pose& out, const std::vector<uint8_t>* mask) {
   const StateDef& state = controller_->layers[index].states[p.state];
   // A mirrored pose takes each bone from its mirror image, which the mask may not let through.
-  sampler_.SamplePose(state.motion, p.time, values_, out, state.mirror ? nullptr : mask);
+  sampler_.SamplePose(state.motion, p.time, poseValues_, out, state.mirror ? nullptr : mask);
   if (state.mirror) {
     MirrorPose(*skeleton_, out, mirrorPose_);
     out.swap(mirrorPose_);

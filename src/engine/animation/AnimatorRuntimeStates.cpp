@@ -41,10 +41,16 @@ RootMotion AnimatorRuntime::StepLayer(int index, float dt) {
   TakeTransition(index);
 
   Playing current = layer.current;
-  for (auto& hook : layer.hooks[current.state]) hook->OnUpdate(*this, Info(index, current), index);
+  for (auto& hook : layer.hooks[current.state]) {
+    BeforeHook(*hook, StateHook::Call::Update);
+    hook->OnUpdate(*this, Info(index, current), index);
+  }
   if (layer.fading) {
     Playing next = layer.next;
-    for (auto& hook : layer.hooks[next.state]) hook->OnUpdate(*this, Info(index, next), index);
+    for (auto& hook : layer.hooks[next.state]) {
+      BeforeHook(*hook, StateHook::Call::Update);
+      hook->OnUpdate(*this, Info(index, next), index);
+    }
   }
   return root;
 }
@@ -151,11 +157,21 @@ void AnimatorRuntime::Begin(int index, int target, float time, float seconds, In
 }
 
 void AnimatorRuntime::Enter(int index, const Playing& p) {
-  for (auto& hook : layers_[index].hooks[p.state]) hook->OnEnter(*this, Info(index, p), index);
+  for (auto& hook : layers_[index].hooks[p.state]) {
+    BeforeHook(*hook, StateHook::Call::Enter);
+    hook->OnEnter(*this, Info(index, p), index);
+  }
 }
 
 void AnimatorRuntime::Exit(int index, const Playing& p) {
-  for (auto& hook : layers_[index].hooks[p.state]) hook->OnExit(*this, Info(index, p), index);
+  for (auto& hook : layers_[index].hooks[p.state]) {
+    BeforeHook(*hook, StateHook::Call::Exit);
+    hook->OnExit(*this, Info(index, p), index);
+  }
+}
+
+void AnimatorRuntime::BeforeHook(const StateHook& hook, StateHook::Call call) {
+  if (onOutside_ && hook.ReachesOut(call)) onOutside_();
 }
 
 StateInfo AnimatorRuntime::Info(int index, const Playing& p) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/EventMessage.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -52,6 +53,7 @@ void ClipAnimation::OnDisabled() {
 
 void ClipAnimation::Tick() {
   if (!IsActiveAndEnabled()) return;
+  Animator::FinishWaiting();
   const Time& time = World::Get().GetTime();
   try {
     player_.Update(UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);

@@ -20,9 +20,9 @@ uint32_t StateInfo::Hash(std::string_view text) {
   return h;
 }
 
-void StateHook::OnEnter(AnimatorRuntime&, const StateInfo&, int) {}
-void StateHook::OnUpdate(AnimatorRuntime&, const StateInfo&, int) {}
-void StateHook::OnExit(AnimatorRuntime&, const StateInfo&, int) {}
+void StateHook::OnEnter(AnimatorRuntime&, const StateInfo&, int) { empty_ |= Bit(Call::Enter); }
+void StateHook::OnUpdate(AnimatorRuntime&, const StateInfo&, int) { empty_ |= Bit(Call::Update); }
+void StateHook::OnExit(AnimatorRuntime&, const StateInfo&, int) { empty_ |= Bit(Call::Exit); }
 
 void RegisterStateHook(std::string type, StateHookFactory factory) { Registry()[std::move(type)] = std::move(factory); }
 

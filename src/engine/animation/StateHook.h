@@ -44,6 +44,19 @@ class StateHook {
   virtual void OnUpdate(AnimatorRuntime& animator, const StateInfo& state, int layer);
   /// When the state stops for any reason: a finished cross-fade, an interruption, a play, a controller swap.
   virtual void OnExit(AnimatorRuntime& animator, const StateInfo& state, int layer);
+  enum class Call : uint8_t { Enter, Update, Exit };
+  /// Whether this call may look beyond the hook's own character. Before such a call the animators that stepped
+  /// earlier in the frame finish (pose, IK, bones), so that it sees the world as if each animator had updated whole
+  /// in turn. A call the hook leaves empty never does, once it has run.
+  bool ReachesOut(Call call) const { return !OwnCharacterOnly() && !(empty_ & Bit(call)); }
+
+ protected:
+  /// Whether every call of the hook reads and writes only its own character.
+  virtual bool OwnCharacterOnly() const { return false; }
+
+ private:
+  static constexpr uint8_t Bit(Call call) { return static_cast<uint8_t>(1u << static_cast<unsigned>(call)); }
+  uint8_t empty_ = 0;  // The calls left to this class's empty ones.
 };
 
 using StateHookFactory = std::function<std::unique_ptr<StateHook>(const Json& settings)>;

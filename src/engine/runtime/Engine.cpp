@@ -11,6 +11,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -40,6 +41,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   } else {
     clock_ = std::make_unique<SystemClock>();
   }
+  const int threads = options_.workerThreads > 0 ? options_.workerThreads : WorkerPool::DefaultThreads();
+  workers_ = std::make_unique<WorkerPool>(threads);
+  WorkerPool::SetCurrent(workers_.get());
 }
 
 Engine::~Engine() {
@@ -51,6 +55,8 @@ Engine::~Engine() {
   AssetCache::Clear();
   CloseAudio();
   if (g_current == this) g_current = nullptr;
+  // After the world: nothing is left to hand the threads work when they are joined.
+  workers_.reset();
   platform::ReturnFreedMemory();
 }
 

@@ -17,6 +17,7 @@ namespace platform {
 class Window;
 }
 class EventPump;
+class WorkerPool;
 
 struct EngineOptions {
   IVec2 size{0, 0};           ///< Window pixels; zero fits a portrait window to the desktop.
@@ -25,6 +26,8 @@ struct EngineOptions {
   std::string assetRoot;      ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
   std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
+  /// Threads of the worker pool, the frame's own counted; 0: the core count, at most 8. Results do not depend on it.
+  int workerThreads = 0;
 };
 
 class Engine {
@@ -79,6 +82,7 @@ class Engine {
   VirtualClock* virtual_ = nullptr;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<EventPump> pump_;
+  std::unique_ptr<WorkerPool> workers_;
   std::string dataFolder_;
   bool scripted_ = false;
   int targetFrameRate_ = 60;

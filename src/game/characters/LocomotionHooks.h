@@ -23,6 +23,10 @@ class WalkAnimation final : public LocomotionHook {
   void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ protected:
+  /// Flags on its own motor and parameters of its own animator.
+  bool OwnCharacterOnly() const override { return true; }
 };
 
 /// On the cover state: flags the cover animation while it plays.
@@ -31,6 +35,10 @@ class CoverAnimation final : public LocomotionHook {
   void OnEnter(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ protected:
+  /// Flags on its own motor and parameters of its own animator.
+  bool OwnCharacterOnly() const override { return true; }
 };
 
 class JumpAnimation final : public LocomotionHook {
