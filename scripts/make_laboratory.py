@@ -47,7 +47,7 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
+    "lampRed": "#ff4a3a", "screen": "#2b5c60", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
     "readout": "#3a8c82", "board": "#8a6440",
 }
 
@@ -69,8 +69,8 @@ def glow(p, material="Teal"):
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
     # Screens glow dimly: the player looks down on them across the console, which fills the bottom of the view;
-    # their readouts glow brighter.
-    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.05, "_EmissionColor": "#1f7a72"}},
+    # their readouts glow brighter. In a near-black glass they were a black band across the foreground.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.1, "_EmissionColor": "#1f7a72"}},
     "Readout": {"Shader": "Lit", "Properties": {"_Glow": 0.35, "_EmissionColor": "#3fc8b8"}},
     "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
@@ -301,7 +301,7 @@ def models():
                    "toward the player. Its rear face is at z = -0.45.",
         "palette": PALETTE,
         "parts": [part("body", "box", "steelDark", [0, 0.45, 0.05], size=[3, 0.9, 0.8], bevel=0.03),
-                  part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
+                  part("desk", "box", "steelDark", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
                   glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
                   # What the screens show, and their bezels: one flat glow each filled the bottom of the view.
