@@ -154,9 +154,10 @@ def right_hand(rake=12):
         parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 3, 3)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
-        # The thumb's tip ends in a dome, not a point.
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
+        # The thumb lies nearest the camera along the grip: six sides, narrowing into its tip without a step, where
+        # five of one width read as a plank. The tip ends in a dome, not a point.
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], [0.0122, 0.0106], "glove", 6, 1),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], [0.0106, 0.0096], "glove", 6, 2),
     ]
     # Low in the corner, the right sleeve needs no more than six sides; the wrist above it, seven.
     return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
@@ -171,8 +172,9 @@ def left_hand():
         # The curled tips face the camera end on: five sides, so that they do not end square.
         parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0097, 5, 5)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
+        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six.
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 2),
     ]
     return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 7))
 
