@@ -1182,8 +1182,9 @@ def view_template(w, piece_materials):
         extras["Weapon"].append({"name": "Eyecup", "position": add(w["lens"], [0, 0, -0.003]), "components": [
             {"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Eyecup",
              "Size": [round(w["eyepiece"] * EYECUP_REACH * 2, 4)] * 2, "Shadows": 0, "ReceiveShadows": False}]})
+        # Aimed, the glass passes the scope's picture as it is: a blue-grey tint on it read as a dim lens.
         fields.update({"scopeCamera": "View/Arms/Weapon/ScopeCamera", "scopeRender": "View/Arms/Weapon/ScopeLens",
-                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#eef6ff", "grenadeSpawnDelay": 0.58})
+                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#ffffff", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
     fields["SoundClips"] = clips
