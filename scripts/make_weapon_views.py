@@ -167,10 +167,13 @@ def left_hand():
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
     the forearm leaves toward the lower left."""
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
-    for i in range(4):
-        z = 0.03 - 0.019 * i
+    # Index to little finger, packed against each other, of unequal length and a little fanned: four alike, each
+    # with a gap of shade beside it, read as the teeth of a comb.
+    for z, reach, radius, splay in ((0.029, 0.95, 0.0098, 0.003), (0.0125, 1.0, 0.01, 0.0),
+                                    (-0.0035, 0.96, 0.0097, -0.002), (-0.0185, 0.82, 0.0088, -0.004)):
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0097, 5, 5)
+        parts += finger([-0.03, -0.026, z], [-0.04, -0.024 + 0.024 * reach, z + 0.003 + splay * 0.5],
+                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.005 + splay], radius, 5, 5)
     parts += [
         # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six.
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 1),
