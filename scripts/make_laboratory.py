@@ -47,7 +47,7 @@ PALETTE = {
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
-    "lampRed": "#ff4a3a", "screen": "#0e2e2c", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
+    "lampRed": "#ff4a3a", "screen": "#2b5c60", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
     "readout": "#3a8c82", "board": "#8a6440",
 }
 
@@ -69,8 +69,8 @@ def glow(p, material="Teal"):
 MATERIALS = {
     "Teal": {"Shader": "Lit", "Properties": {"_Glow": 1.3, "_EmissionColor": "#3fd8c8"}},
     # Screens glow dimly: the player looks down on them across the console, which fills the bottom of the view;
-    # their readouts glow brighter.
-    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.05, "_EmissionColor": "#1f7a72"}},
+    # their readouts glow brighter. In a near-black glass they were a black band across the foreground.
+    "Screen": {"Shader": "Lit", "Properties": {"_Glow": 0.1, "_EmissionColor": "#1f7a72"}},
     "Readout": {"Shader": "Lit", "Properties": {"_Glow": 0.35, "_EmissionColor": "#3fc8b8"}},
     "Liquid": {"Shader": "Lit", "Properties": {"_Glow": 0.9, "_EmissionColor": "#20c040"}},
     "Amber": {"Shader": "Lit", "Properties": {"_Glow": 1.4, "_EmissionColor": "#ffa030"}},
@@ -302,7 +302,7 @@ def models():
                    "toward the player. Its rear face is at z = -0.45.",
         "palette": PALETTE,
         "parts": [part("body", "box", "steelDark", [0, 0.45, 0.05], size=[3, 0.9, 0.8], bevel=0.03),
-                  part("desk", "box", "black", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
+                  part("desk", "box", "steelDark", [0, 0.95, -0.15], size=[3, 0.1, 0.6], rotation=[-18, 0, 0]),
                   glow(part("screen", "box", "screen", [-1.05, 0.99, -0.17], size=[0.8, 0.02, 0.4], rotation=[-18, 0, 0], repeat={"count": 3, "step": [1.05, 0, 0]}), "Screen"),
                   part("kick", "box", "teal", [0, 0.08, -0.36], size=[3, 0.16, 0.04]),
                   # What the screens show, and their bezels: one flat glow each filled the bottom of the view.
@@ -450,6 +450,35 @@ def models():
                   part("ceiling", "box", "black", [0, 3.85, -3.1], size=[4.9, 0.2, 4.2]),
                   part("drain", "box", "black", [0, 0.004, -3.4], size=[1.2, 0.006, 1.2]),
                   glow(part("lamp", "box", "lampRed", [0, 3.7, -4.4], size=[1.2, 0.1, 0.2]), "Red")],
+    }
+    m["ContainmentFrame"] = {
+        "comment": "A containment door's steel frame, set in a doorway 4.4 m wide and 3.4 m high: posts with hazard "
+                   "faces, a header over the shutter, the track it runs down to and a red lamp on each post.",
+        "palette": PALETTE,
+        "parts": [part("post", "box", "steelDark", [-2.1, 1.7, 0], size=[0.3, 3.4, 0.6], mirror=True),
+                  part("post face", "box", "hazard", [-2.08, 1.6, 0.31], size=[0.18, 3.0, 0.02], mirror=True),
+                  part("post stripe", "box", "hazardDark", [-2.08, 0.45, 0.325], size=[0.2, 0.12, 0.01], rotation=[0, 0, 35],
+                       mirror=True, repeat={"count": 6, "step": [0, 0.5, 0]}),
+                  part("header", "box", "steelDark", [0, 3.2, 0], size=[4.5, 0.4, 0.6]),
+                  part("header lip", "box", "steel", [0, 3.02, 0.2], size=[4.0, 0.06, 0.24]),
+                  part("track", "box", "steel", [0, 0.02, 0], size=[4.0, 0.04, 0.5]),
+                  part("lamp", "box", "lampRed", [-2.1, 3.25, 0.32], size=[0.16, 0.16, 0.06], mirror=True, unlit=True)],
+    }
+    m["ContainmentShutter"] = {
+        "comment": "A containment door's shutter, 4 m by 3 m of heavy steel in slats, a hazard band along its foot, a "
+                   "slit window showing the red light of the cell behind and bolted edges; it rolls up when the door "
+                   "opens.",
+        "palette": PALETTE,
+        "parts": [part("sheet", "box", "steel", [0, 1.5, 0], size=[3.96, 3.0, 0.12]),
+                  part("seam", "box", "steelDark", [0, 0.9, 0], size=[3.96, 0.05, 0.14], repeat={"count": 5, "step": [0, 0.42, 0]}),
+                  part("band", "box", "hazard", [0, 0.2, 0], size=[3.96, 0.34, 0.14]),
+                  part("band stripe", "box", "hazardDark", [-1.76, 0.2, 0.075], size=[0.14, 0.3, 0.01], rotation=[0, 0, 35],
+                       repeat={"count": 9, "step": [0.44, 0, 0]}),
+                  part("window frame", "box", "steelDark", [0, 2.3, 0], size=[1.3, 0.3, 0.16]),
+                  part("window", "box", "#a3302a", [0, 2.3, 0], size=[1.14, 0.16, 0.18], unlit=True),
+                  part("edge", "box", "steelDark", [-1.9, 1.7, 0], size=[0.16, 2.6, 0.15], mirror=True),
+                  part("bolt", "box", "steel", [-1.9, 0.65, 0.08], size=[0.07, 0.07, 0.02], mirror=True,
+                       repeat={"count": 6, "step": [0, 0.46, 0]})],
     }
     m["ShieldCore"] = {
         "comment": "The shield's core, worn on a boss's chest: a glowing green sphere 0.5 m across in a steel collar, "
@@ -815,7 +844,9 @@ def door_template(i, n):
     """Zone i's door n: the level door, its opener and what waits behind it."""
     _side, _ahead, opens, comers = ZONES[i]["doors"][n]
     # The shutter only shows the door shut: a solid one, rolled up by its clip, would keep what comes through inside.
-    children = [{"name": "Shutter", "components": [{"type": "BoxCollider", "Trigger": True}]}]
+    # The kit's own frame and shutter, where the shared roller door read as a garage's.
+    children = [{"name": "Frame", "components": [mesh("ContainmentFrame")]},
+                {"name": "Shutter", "components": [mesh("ContainmentShutter"), {"type": "BoxCollider", "Trigger": True}]}]
     for k, (actor, at) in enumerate(comers):
         if at <= opens:
             raise SystemExit("zone %d: door %d lets actor %d through before it opens" % (i + 1, n + 1, actor))

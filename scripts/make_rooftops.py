@@ -49,7 +49,9 @@ PALETTES = {
     "brick": {"wall": "#7d4a3d", "wallDark": "#5c362d", "trim": "#a7968a", "roof": "#3c3638", "kerb": "#8a7c74"},
     "concrete": {"wall": "#7b7a80", "wallDark": "#5b5a62", "trim": "#a6a4a6", "roof": "#403d42", "kerb": "#8f8c90"},
     "sand": {"wall": "#a08468", "wallDark": "#7c6450", "trim": "#c4b29c", "roof": "#4a4040", "kerb": "#9c8e80"},
-    "slate": {"wall": "#4f5a6e", "wallDark": "#3a4354", "trim": "#8690a0", "roof": "#34333c", "kerb": "#6e7484"},
+    # Slate in a lighter blue-grey: a block across the street from the sniper's roof stands in its own shade, and in
+    # the darker slate its face was a black wall under the sight.
+    "slate": {"wall": "#65718a", "wallDark": "#4c566c", "trim": "#8f99aa", "roof": "#34333c", "kerb": "#6e7484"},
 }
 WINDOW = {"glass": "#27303c", "lit": "#ffcf7a", "litCool": "#b8d8ff", "frame": "#2a2628"}
 FLOOR = 3.2  # m, a storey

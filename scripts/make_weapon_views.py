@@ -154,9 +154,10 @@ def right_hand(rake=12):
         parts += finger([0.03, y, 0.012], [0.012, y - 0.002, 0.03], [-0.01, y - 0.003, 0.025], 0.0098, 3, 3)
     parts += finger([0.028, -0.02, 0.004], [0.016, -0.026, 0.036], [0.004, -0.03, 0.04], 0.0094)
     parts += [
-        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], 0.0118, "glove", 5, 1),
-        # The thumb's tip ends in a dome, not a point.
-        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], 0.0106, "glove", 5, 2),
+        # The thumb lies nearest the camera along the grip: six sides, narrowing into its tip without a step, where
+        # five of one width read as a plank. The tip ends in a dome, not a point.
+        rod("thumb", [-0.016, -0.014, -0.045], [-0.026, -0.004, -0.006], [0.0122, 0.0106], "glove", 6, 1),
+        rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], [0.0106, 0.0096], "glove", 6, 2),
     ]
     # Low in the corner, the right sleeve needs no more than six sides; the wrist above it, seven.
     return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
@@ -166,13 +167,17 @@ def left_hand():
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
     the forearm leaves toward the lower left."""
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
-    for i in range(4):
-        z = 0.03 - 0.019 * i
+    # Index to little finger, packed against each other, of unequal length and a little fanned: four alike, each
+    # with a gap of shade beside it, read as the teeth of a comb.
+    for z, reach, radius, splay in ((0.029, 0.95, 0.0098, 0.003), (0.0125, 1.0, 0.01, 0.0),
+                                    (-0.0035, 0.96, 0.0097, -0.002), (-0.0185, 0.82, 0.0088, -0.004)):
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, 0.0, z + 0.004], [-0.03, 0.022, z + 0.006], 0.0097, 5, 5)
+        parts += finger([-0.03, -0.026, z], [-0.04, -0.024 + 0.024 * reach, z + 0.003 + splay * 0.5],
+                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.005 + splay], radius, 5, 5)
     parts += [
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 5, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 5, 2),
+        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six.
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 1),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 2),
     ]
     return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 7))
 
@@ -204,20 +209,25 @@ FLASH_SCALE = 40.0  # The flash is modelled this many times too small inside the
 
 
 def flash_group(size):
-    """A star of flame: a hot core, a forward tongue and five petals splayed round the bore."""
+    """A burst of flame: a hot core, a forward tongue and five petals thrown forward round the bore. Seen from behind
+    the gun the petals are cones that come at the eye foreshortened, round the white core and the yellow tongue, in
+    their own colours whatever the light: lit under the glow of the gun's emissive slot and splayed flat, they all
+    turned one cream and read as a paper star."""
     s = size / FLASH_SCALE
     parts = [
         {"name": "flash core", "shape": "sphere", "radius": 0.32 * s, "rings": 2, "sides": 6, "color": "#fff4d0",
-         "material": "Glow", "shade": False, "position": [0, 0, 0.25 * s]},
+         "material": "Glow", "shade": False, "unlit": True, "position": [0, 0, 0.25 * s]},
         {"name": "flash tongue", "shape": "limb", "from": [0, 0, 0], "to": [0, 0, 1.3 * s], "radius": [0.26 * s, 0.0],
-         "sides": 5, "color": "#ffd36a", "material": "Glow", "shade": False},
+         "sides": 5, "color": "#ffdc5a", "material": "Glow", "shade": False, "unlit": True},
     ]
     for i in range(5):
         a = math.radians(90 + 72 * i)
-        tip = [math.cos(a) * 0.7 * s, math.sin(a) * 0.7 * s, 0.45 * s]
-        parts.append({"name": "flash petal", "shape": "limb", "from": [0, 0, 0.1 * s], "to": r3(tip),
-                      "radius": [0.13 * s, 0.0], "sides": 4, "color": "#ffb347", "material": "Glow",
-                      "shade": False})
+        # Uneven lengths, so that the burst has no even rim.
+        reach = (0.46, 0.36, 0.5, 0.4, 0.44)[i] * s
+        tip = [math.cos(a) * reach, math.sin(a) * reach, (0.85 - 0.3 * (i % 2)) * s]
+        parts.append({"name": "flash petal", "shape": "limb", "from": [0, 0, 0.05 * s], "to": r3(tip),
+                      "radius": [0.17 * s, 0.0], "sides": 4, "color": "#ff9a30", "material": "Glow",
+                      "shade": False, "unlit": True})
     return parts
 
 
@@ -477,7 +487,7 @@ def sniper():
             "FiveStarClip": ("Magazine", [box("gold magazine", [0.038, 0.08, 0.076], [0, -0.05, 0.12], "gold",
                                               None, 0.006, material="Trim")]),
         },
-        "lens": [0, 0.097, -0.07],
+        "lens": [0, 0.097, -0.07], "eyepiece": 0.025 * 1.25,
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.2]), "port": [0.026, 0.04, 0.08], "flash": 0.16,
         "kick": 0.07, "climb": 9, "cycle": {"Bolt": ("z", -0.0)}, "fireLength": 0.45,
         "reload": "magazine", "mag": "Magazine", "charge": ("Bolt", "z", -0.06), "scoped": True,
@@ -520,7 +530,7 @@ def bolt_sniper():
             "FiveStarClip": ("Weapon", [box("gold cartridge holder", [0.012, 0.034, 0.09], [0.029, 0.0, -0.18],
                                             "gold", None, 0.003, material="Trim")]),
         },
-        "lens": [0, 0.094, -0.08],
+        "lens": [0, 0.094, -0.08], "eyepiece": 0.024 * 1.25,
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.2]), "port": [0.024, 0.035, 0.07], "flash": 0.16,
         "kick": 0.08, "climb": 10, "fireLength": 1.1, "boltAfterFire": True, "casingDelay": 0.6,
         "reload": "shell", "scoped": True,
@@ -1112,10 +1122,20 @@ def view_template(w, piece_materials):
             piece("Scope%d" % n, "scope%dRenderer" % n)
             # The reticle hangs just behind the sight's eyepiece, on the sight line.
             height = w["scopes"][n]
-            extras["Weapon"].append({"name": "Scope%dLens" % n, "position": [0, height, w["scopeEye"][n]], "children": [
+            lens = {"name": "Scope%dLens" % n, "position": [0, height, w["scopeEye"][n]], "children": [
                 {"name": "Reticle", "position": [0, 0, 0.0],
                  "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle%d" % n,
-                                 "Size": [1, 1], "enabled": False}]}]})
+                                 "Size": [1, 1], "enabled": False}]}]}
+            extras["Weapon"].append(lens)
+            bone, parts = w["pieces"]["Scope%d" % n]
+            rim = next((p for p in parts if p.get("name") == "dot rim"), None)
+            if rim and bone == "Weapon":
+                # The camera looks into a red dot's rear end all the fight, where its eight sides showed; a round
+                # rim is drawn over them, shown and hidden with the sight's lens.
+                lens["children"].append({"name": "Rim", "position": r3([a - b for a, b in zip(rim["position"],
+                                                                                              lens["position"])]),
+                                         "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/DotRim",
+                                                         "Size": [DOT_RIM_SIZE] * 2}]})
             att["scope%dRenderMesh" % n] = "View/Arms/Weapon/Scope%dLens" % n
             att["scope%dSpriteRenderer" % n] = "View/Arms/Weapon/Scope%dLens/Reticle" % n
             fields["scope%dTexture" % n] = "Weapons/Sprites/Reticle%d" % n
@@ -1160,8 +1180,14 @@ def view_template(w, piece_materials):
              "Shadows": 0, "ReceiveShadows": False}], "children": [
             {"name": "Reticle", "position": [0, 0, -0.0015],
              "components": [{"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Reticle3", "Size": [0.042, 0.042]}]}]})
+        # Aimed, the eyepiece frames the sight, and its ten sides showed as a hard polygon round the picture. Its
+        # rim is a picture just behind the glass, with a soft round edge over the corners.
+        extras["Weapon"].append({"name": "Eyecup", "position": add(w["lens"], [0, 0, -0.003]), "components": [
+            {"type": "SpriteRenderer", "Sprite": "Weapons/Sprites/Eyecup",
+             "Size": [round(w["eyepiece"] * EYECUP_REACH * 2, 4)] * 2, "Shadows": 0, "ReceiveShadows": False}]})
+        # Aimed, the glass passes the scope's picture as it is: a blue-grey tint on it read as a dim lens.
         fields.update({"scopeCamera": "View/Arms/Weapon/ScopeCamera", "scopeRender": "View/Arms/Weapon/ScopeLens",
-                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#eef6ff", "grenadeSpawnDelay": 0.58})
+                       "aimFOV": 30, "fadeColor": "#1c2630", "defaultColor": "#ffffff", "grenadeSpawnDelay": 0.58})
     if view == "HandgunScriptKVDX":
         fields["aimOffsetNoSilencer"] = -5
     fields["SoundClips"] = clips
@@ -1401,12 +1427,39 @@ RETICLES = {
 }
 
 
+# The eyecup picture reaches this share past the eyepiece's radius, so that the corners of its ten sides lie under
+# the rim's soft edge; it opens at 0.8 of it, outside the glass, onto the lens.
+EYECUP_REACH = 1.07
+EYECUP = ('<defs><radialGradient id="c" cx="50%" cy="50%" r="50%">'
+          '<stop offset="0.73" stop-color="#17181a" stop-opacity="0"/>'
+          '<stop offset="0.75" stop-color="#17181a" stop-opacity="1"/>'
+          '<stop offset="0.88" stop-color="#1d1f22" stop-opacity="1"/>'
+          '<stop offset="0.93" stop-color="#3a3e44" stop-opacity="1"/>'
+          '<stop offset="0.965" stop-color="#4c5159" stop-opacity="1"/>'
+          '<stop offset="1" stop-color="#4c5159" stop-opacity="0"/></radialGradient></defs>'
+          '<rect x="0" y="0" width="256" height="256" fill="url(#c)"/>')
+
+
+# The red dot's rim picture: the rim's outer corners (0.0195 m) lie under its soft edge and its inner flats
+# (0.0134 m) under its inside.
+DOT_RIM_SIZE = 0.041
+DOT_RIM = ('<defs><linearGradient id="m" x1="0%" y1="0%" x2="0%" y2="100%">'
+           '<stop offset="0" stop-color="#e4e0d6"/><stop offset="0.55" stop-color="#a9a59c"/>'
+           '<stop offset="1" stop-color="#6f6c66"/></linearGradient></defs>'
+           '<circle cx="128" cy="128" r="102" fill="none" stroke="url(#m)" stroke-width="40"/>'
+           '<circle cx="128" cy="128" r="83.5" fill="none" stroke="#2e3136" stroke-width="3"/>')
+
+
 def write_sprites():
     for n, body in RETICLES.items():
         path = ASSETS / ("Weapons/Sprites/Reticle%d.svg" % n)
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
                         + body + "</svg>\n")
+    (ASSETS / "Weapons/Sprites/DotRim.svg").write_text(
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">' + DOT_RIM + "</svg>\n")
+    (ASSETS / "Weapons/Sprites/Eyecup.svg").write_text(
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">' + EYECUP + "</svg>\n")
 
 
 IDS = {"Pistol": 1001, "Ranger": 1023, "Breaker": 1011, "Magnet": 1072, "Stork": 1024, "Mule": 1013,

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
+#include "game/core/GameHelper.h"
 #include "game/weapons/BaseGun.h"
 
 namespace duskline {
@@ -15,6 +16,16 @@ void PlayParticles(dusk::SceneObject& effect) {
   std::vector<dusk::ParticleSystem*> systems;
   effect.GetComponentsInChildren(systems, true);
   for (dusk::ParticleSystem* p : systems) p->Play(false);
+}
+
+/// An effect made on `point`, posed on it and drawn on its layer: the player's muzzle is on the first-person view,
+/// which the weapon camera draws alone. A flash left on the battle's layer stood at the view's muzzle in the world,
+/// where the sniper round's camera met it face on as it left the barrel.
+dusk::SceneObject& MakeOn(const dusk::Template& effect, dusk::Transform& point) {
+  dusk::SceneObject& made = effect.Instantiate(&point);
+  made.GetTransform().SetLocalPose(dusk::Vec3(0.0f), dusk::kIdentity);
+  GameHelper::SetLayer(made, point.Owner().Layer(), true);
+  return made;
 }
 }  // namespace
 
@@ -37,15 +48,13 @@ void GunEffects::OnFire(float delay) {
   BaseGun* gun = gun_.Get();
   if (!fireInst_ && Fire) {
     dusk::Transform* aim = gun ? gun->CurrentAim() : nullptr;
-    dusk::SceneObject& fire = Fire->Instantiate(aim ? aim : &GetTransform());
-    fire.GetTransform().SetLocalPose(dusk::Vec3(0.0f), dusk::kIdentity);
+    dusk::SceneObject& fire = MakeOn(*Fire, aim ? *aim : GetTransform());
     fireInst_ = fire;
     kept_.emplace_back(fire);
   }
   if (!shellInst_ && Shell) {
     dusk::Transform* point = gun ? gun->ShellPoint.Get() : nullptr;
-    dusk::SceneObject& shell = Shell->Instantiate(point ? point : &GetTransform());
-    shell.GetTransform().SetLocalPose(dusk::Vec3(0.0f), dusk::kIdentity);
+    dusk::SceneObject& shell = MakeOn(*Shell, point ? *point : GetTransform());
     shellInst_ = shell;
     kept_.emplace_back(shell);
   }

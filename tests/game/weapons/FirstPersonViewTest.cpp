@@ -12,6 +12,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "game/characters/Actor.h"
+#include "game/weapons/GunEffects.h"
 #include "game/weapons/WeaponAnimationHooks.h"
 
 namespace duskline {
@@ -115,6 +116,30 @@ TEST_F(FirstPersonViewTest, EveryKindFlashesForAnInstantAtEachShot) {
       EXPECT_LT(flash->LocalScale().x, 1.01f) << "shot " << shot;
     }
     Restart();
+  }
+}
+
+// A shot's flash hangs from the muzzle that fires and is drawn on that muzzle's layer: in a body's hands on the
+// battle's layer, through the player's view only by the weapon camera, so no other camera (the sniper round's among
+// them) sees a flash standing in front of it.
+TEST_F(FirstPersonViewTest, AShotsFlashIsDrawnOnTheLayerOfTheMuzzleThatFires) {
+  for (const char* name : {"Ranger", "Stork"}) {
+    for (bool throughView : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (throughView ? " through the view" : " in a body's hands"));
+      Load(name);
+      gun->Aim = &gun->Owner().FindChild("Aim")->GetTransform();
+      if (throughView) gun->GunAction = view;
+      dusk::Transform* muzzle = gun->CurrentAim();
+      ASSERT_NE(muzzle, nullptr);
+      ASSERT_EQ(muzzle->Owner().Layer(), throughView ? 10 : 0);
+      gun->Owner().GetComponent<GunEffects>()->OnFire(0);
+      ASSERT_EQ(muzzle->Children().size(), 1u) << "the flash is made on the firing muzzle";
+      std::vector<dusk::Renderer*> drawn;
+      muzzle->Children()[0]->Owner().GetComponentsInChildren(drawn, true);
+      ASSERT_FALSE(drawn.empty());
+      for (dusk::Renderer* r : drawn) EXPECT_EQ(r->Owner().Layer(), muzzle->Owner().Layer());
+      Restart();
+    }
   }
 }
 
