@@ -405,11 +405,13 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 
 // Crowds knocked down in a heap, laid out from a seed: three to five walkers within two metres of one another, a crate
 // among them or not, the grenade in front. Rising from however they lie, none is pressed more than 8 cm further into
-// the ground than it lay, nor pulled apart. Over forty such layouts the worst went 5.8 cm further; these five are
-// ones where a limb once swept through the ground as the body rose (8 to 16 cm further under).
+// the ground than it lay, nor pulled apart. Over forty such layouts the worst went 5.8 cm further; the first five are
+// ones where a limb once swept through the ground as the body rose (8 to 16 cm further under). In the last two,
+// walkers stood with their heads in another's head or capsule; let go, the heads met them at once: one was thrown
+// 0.19 m off its neck in the blast's third step, and in the other layout a neck was torn 0.12 m as it got up.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps, ::testing::Values(1u, 15u, 31u, 34u, 38u));
+INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps, ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();

@@ -295,8 +295,17 @@ void TvRagdoll::SetInWorld(bool value) {
   }
   std::vector<dusk::Collider*> entering;
   for (dusk::Transform* bone : bones) {
-    if (kept.contains(carrier[bone])) continue;
     dusk::SceneObject& object = bone->Owner();
+    if (kept.contains(carrier[bone])) {
+      // Already in the world, carried: let go with the rest, it is as deep in its neighbours as they are.
+      if (value) {
+        std::vector<dusk::Collider*> colliders;
+        object.GetComponents(colliders);
+        for (dusk::Collider* collider : colliders)
+          if (!collider->IsTrigger() && collider->Enabled()) entering.push_back(collider);
+      }
+      continue;
+    }
     // The body first going out and last coming in: its colliders never hang on another body meanwhile.
     if (value)
       if (auto* body = object.GetComponent<dusk::RigidBody>()) {
@@ -338,8 +347,9 @@ void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders,
       // limbs among limbs (let through while they overlap, limbs lying in a heap sank into one another and were
       // pressed into the ground as they parted).
       const Actor* owner = body->Owner().GetComponentInParent<Actor>();
+      // A standing neighbour's carried head is placed by its animation as its capsule is, with no give.
       const bool capsule = body->Owner().GetComponent<Actor>() != nullptr;
-      if (!owner || owner == self || capsule != capsules) continue;
+      if (!owner || owner == self || (capsules ? !(capsule || body->IsKinematic()) : capsule)) continue;
       if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
       physics.IgnoreCollision(*own, *other);
       _overlapping.emplace_back(own, other);
