@@ -233,7 +233,7 @@ def rescue_level_up_tip():
                 {"type": "Text", "Text": key, "FontSize": 30, "Color": "#c9d2de"}, {"type": "TextLanguage"}]},
             label("Value", "", 54, rect((0, 0), (1, 0), (0, 8), (-16, 66), (0.5, 0)), color="#ffd24a")])
     return node("RescueLevelUp", [
-        rect((0.5, 0.5), (0.5, 0.5), (0, 160), (740, 470)), anim(["RescueLevelUp"], True),
+        rect((0.5, 0.5), (0.5, 0.5), (0, 380), (740, 470)), anim(["RescueLevelUp"], True),
         {"type": "RescueLevelUpTip", "TextRescueLastLevel": "Levels/Old", "TextRescueLevel": "Levels/New",
          "TextRescueHp": "Hp/Value", "TextRescueAttack": "Attack/Value", "TextRescueHeadShotFactor": "HeadShot/Value"}], [
         node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
@@ -378,7 +378,8 @@ def hud():
         node("Coin", [rect((0, 0.5), (0, 0.5), (130, 0), (70, 70)), image("Sprites/UI/Coin")]),
         label("Text", "+5", 54, rect((1, 0.5), (1, 0.5), (-62, 0), (110, 80)), color="#ffd24a")], active=False)
 
-    rescue_ok = node("RescueSucceed", [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (700, 300)), anim(["GroupSurvival", "GroupSurvival_Reward"])], [
+    # The rescue tips sit high, under the bars at the top: the camera looks at the cage in the middle of the screen.
+    rescue_ok = node("RescueSucceed", [rect((0.5, 0.5), (0.5, 0.5), (0, 460), (700, 300)), anim(["GroupSurvival", "GroupSurvival_Reward"])], [
         node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
         node("Survivor", [rect((0.5, 1), (0.5, 1), (-40, -30), (110, 110), (0.5, 1)), image(B + "Survivor")]),
         node("Check", [rect((0.5, 1), (0.5, 1), (50, -50), (90, 90), (0.5, 1)), image(B + "CheckMark")]),
@@ -387,7 +388,7 @@ def hud():
             label("Name", "", 42, rect((0, 1), (1, 1), (70, -6), (-160, 56), (0.5, 1)), color="#ffd24a", align=0),
             label("Desc", "", 30, rect((0, 0), (1, 0), (70, 6), (-160, 60), (0.5, 0)), align=0)], active=False)],
         active=False)
-    rescue_fail = node("RescueFailed", [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (300, 200))], [
+    rescue_fail = node("RescueFailed", [rect((0.5, 0.5), (0.5, 0.5), (0, 510), (300, 200))], [
         node("Back", [stretch(), image("Sprites/UI/Panel", Type=1)]),
         node("Survivor", [rect(size=(120, 120)), image(B + "Survivor", color="#8a93a3")]),
         node("Cross", [rect((0.5, 0.5), (0.5, 0.5), (50, -40), (80, 80)), image(B + "CrossMark")])], active=False)

@@ -1,6 +1,7 @@
 #include "game/weapons/GrenadePreviews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/MeshData.h"
 #include "engine/render/Material.h"
@@ -74,6 +75,17 @@ void PathPreview::Rebuild() {
   if (renderer_) renderer_->SetMesh(mesh_);
 }
 
+float ExplosionPreview::Opacity(const Vec3& eye, const Vec3& centre, float radius) {
+  if (radius <= 0) return 1.0f;
+  float dx = eye.x - centre.x;
+  float dz = eye.z - centre.z;
+  float along = std::sqrt(dx * dx + dz * dz) / radius;
+  // Seen from inside it covers the floor: keep a faint trace there, full strength from just outside the rim on.
+  float k = std::clamp((along - 0.5f) / (1.5f - 0.5f), 0.0f, 1.0f);
+  k = k * k * (3 - 2 * k);
+  return kInsideOpacity + (1.0f - kInsideOpacity) * k;
+}
+
 void ExplosionPreview::OnCreated() {
   auto* renderer = GetComponent<dusk::Renderer>();
   if (!renderer) return;
@@ -90,6 +102,11 @@ void ExplosionPreview::OnCreated() {
     const dusk::Transform& t = preview->GetTransform();
     material->SetVector("_Center", dusk::Vec4(t.Position(), 1));
     material->SetFloat("_Radius", t.LocalScale().x);
+    const dusk::Camera* camera = dusk::Camera::Main();
+    float alpha =
+        camera ? ExplosionPreview::Opacity(camera->GetTransform().Position(), t.Position(), t.LocalScale().x * 0.5f)
+               : 1.0f;
+    material->SetVector("_Color", dusk::Vec4(1, 1, 1, alpha));
   };
 }
 

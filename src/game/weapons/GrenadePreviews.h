@@ -43,10 +43,16 @@ class PathPreview final : public dusk::Component {
 };
 
 /// The danger circle of a grenade: it hands its own material copy its centre and radius (local scale x) whenever it
-/// is drawn.
+/// is drawn, and fades it while the camera stands over it, where it would otherwise cover the floor.
 class ExplosionPreview final : public dusk::Component {
  public:
+  static constexpr float kInsideOpacity = 0.6f;  ///< Opacity seen from the centre of the circle.
+
   static void Describe(dusk::Schema<ExplosionPreview>&) {}
+
+  /// Opacity of a circle of `radius` m around `centre` seen from `eye`, by their distance on the ground: the inside
+  /// opacity out to half the radius, rising smoothly to full at one and a half radii.
+  static float Opacity(const dusk::Vec3& eye, const dusk::Vec3& centre, float radius);
 
  protected:
   void OnCreated() override;

@@ -60,5 +60,31 @@ TEST_F(GrenadePreviewTest, FewerThanTwoPointsDrawNothing) {
   EXPECT_EQ(preview.GetMeshData()->vertices.size(), 4u);
 }
 
+TEST(ExplosionPreviewTest, TheCircleFadesWhileTheEyeStandsOverItByGroundDistanceOnly) {
+  const Vec3 centre{2, 0, 3};
+  const float radius = 4;
+  struct Case {
+    Vec3 eye;
+    float opacity;
+  };
+  const Case cases[] = {
+      {{2, 1.6f, 3}, ExplosionPreview::kInsideOpacity},         // right over the centre, eye height aside
+      {{4, 9.0f, 3}, ExplosionPreview::kInsideOpacity},         // half a radius off, however high
+      {{2, 0, 9}, 1.0f},                                        // one and a half radii off
+      {{30, 1.6f, 3}, 1.0f},                                    // far away, as the thrower's own aim circle
+      {{2, 0, 7}, (1 + ExplosionPreview::kInsideOpacity) / 2},  // on the rim: halfway
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(ExplosionPreview::Opacity(c.eye, centre, radius), c.opacity, 1e-5f) << c.eye.z;
+  // Between the two it only grows, and a circle of no size is drawn as it is.
+  float last = 0;
+  for (float z = 3; z <= 10; z += 0.25f) {
+    float o = ExplosionPreview::Opacity({2, 1.6f, z}, centre, radius);
+    EXPECT_GE(o, last) << z;
+    last = o;
+  }
+  EXPECT_EQ(ExplosionPreview::Opacity(centre, centre, 0), 1.0f);
+}
+
 }  // namespace
 }  // namespace duskline
