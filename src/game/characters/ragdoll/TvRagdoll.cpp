@@ -347,9 +347,14 @@ void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders,
       // limbs among limbs (let through while they overlap, limbs lying in a heap sank into one another and were
       // pressed into the ground as they parted).
       const Actor* owner = body->Owner().GetComponentInParent<Actor>();
-      // A standing neighbour's carried head is placed by its animation as its capsule is, with no give.
+      if (!owner || owner == self) continue;
       const bool capsule = body->Owner().GetComponent<Actor>() != nullptr;
-      if (!owner || owner == self || (capsules ? !(capsule || body->IsKinematic()) : capsule)) continue;
+      // What else hangs on a character (a captive's cage) is no part of it here, and stays solid.
+      const TvRagdoll* rig = owner->GetComponent<TvRagdoll>();
+      const dusk::Transform* rigRoot = rig ? rig->_ragdollRootObject.Get() : nullptr;
+      const bool limb = rigRoot && body->Owner().GetTransform().IsChildOf(*rigRoot);
+      // A standing neighbour's carried head is placed by its animation as its capsule is, with no give.
+      if (capsules ? !(capsule || (limb && body->IsKinematic())) : !limb) continue;
       if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
       physics.IgnoreCollision(*own, *other);
       _overlapping.emplace_back(own, other);
