@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/navigation/NavMeshImpl.h"
 
@@ -73,6 +74,98 @@ Snapped NearSide(const dtNavMeshQuery& query, NavMemo& memo, Vec3 target, Vec3 s
   return best;
 }
 
+// A polygon's point nearest the target, kept for the next search that asks.
+const std::optional<Vec3>& PointNearest(const dtNavMeshQuery& query, NavMemo::Closest& known, uint64_t ref) {
+  auto [it, added] = known.points.try_emplace(ref);
+  if (added) {
+    Vec3 point;
+    if (!dtStatusFailed(query.closestPointOnPoly(static_cast<dtPolyRef>(ref), F(known.target), &point.x, nullptr)))
+      it->second = point;
+  }
+  return it->second;
+}
+
+bool LinksTo(const dtMeshTile& tile, const dtPoly& poly, dtPolyRef ref) {
+  for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
+    if (tile.links[i].ref == ref) return true;
+  return false;
+}
+
+// The region holding `ref`, walked from it the first time a polygon of it is asked for. A region with a one-way
+// link is not trusted (none): from its polygons a search may reach different sets.
+std::optional<uint32_t> RegionOf(const dtNavMesh& mesh, NavMemo& memo, dtPolyRef ref, uint8_t& entries) {
+  if (auto known = memo.regionOf.find(ref); known != memo.regionOf.end()) {
+    entries = known->second.entries;
+    const uint32_t id = known->second.region;
+    return memo.regions[id].nodes > 0 ? std::optional(id) : std::nullopt;
+  }
+  const auto id = static_cast<uint32_t>(memo.regions.size());
+  NavMemo::Region& region = memo.regions.emplace_back();
+  const dtQueryFilter filter;
+  bool twoWay = true;
+  memo.regionOf[ref] = {id, 0};
+  region.polys.push_back(ref);
+  for (size_t next = 0; next < region.polys.size(); ++next) {
+    const dtPolyRef from = static_cast<dtPolyRef>(region.polys[next]);
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(from, &tile, &poly);
+    for (unsigned i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+      const dtLink& link = tile->links[i];
+      if (!link.ref) continue;
+      const dtMeshTile* toTile = nullptr;
+      const dtPoly* toPoly = nullptr;
+      mesh.getTileAndPolyByRefUnsafe(link.ref, &toTile, &toPoly);
+      // The default filter's test, as the search makes it.
+      if (!(toPoly->flags & filter.getIncludeFlags()) || (toPoly->flags & filter.getExcludeFlags())) continue;
+      twoWay = twoWay && LinksTo(*toTile, *toPoly, from);
+      auto [to, added] = memo.regionOf.try_emplace(static_cast<uint64_t>(link.ref), NavMemo::RegionOf{id, 0});
+      if (added) region.polys.push_back(static_cast<uint64_t>(link.ref));
+      twoWay = twoWay && to->second.region == id;  // Met another region: one of them leads one way only.
+      to->second.entries |= static_cast<uint8_t>(link.side == 0xff ? 1 : 2 << (link.side >> 1));
+    }
+  }
+  // Every polygon may also be a search's start, a node from within its tile.
+  if (twoWay)
+    for (uint64_t p : region.polys) region.nodes += static_cast<size_t>(std::popcount(memo.regionOf[p].entries | 1u));
+  entries = memo.regionOf[ref].entries;
+  return twoWay ? std::optional(id) : std::nullopt;
+}
+
+// Where the end lies beyond the start's region, a search visits every polygon it can reach, and the path leads to
+// the one whose point is nearest the target (NearestReached). Knowing that polygon, the search is sent to it, still
+// guided toward the end, and stops on arriving: the polygons it has closed by then have their final costs and
+// parents, as no later node is cheaper by way of them. Not known (none) where the search could run out of nodes,
+// two polygons are equally near, or the nearest can be entered as more than one node.
+std::optional<NavMemo::Nearest> NearestBeyondReach(const dtNavMeshQuery& query, NavMemo& memo, dtPolyRef start,
+                                                   dtPolyRef end, Vec3 target) {
+  uint8_t entries = 0;
+  const std::optional<uint32_t> id = RegionOf(*query.getAttachedNavMesh(), memo, start, entries);
+  if (!id || RegionOf(*query.getAttachedNavMesh(), memo, end, entries) == id) return std::nullopt;
+  const NavMemo::Region& region = memo.regions[*id];
+  if (region.nodes > static_cast<size_t>(query.getNodePool()->getMaxNodes())) return std::nullopt;
+  NavMemo::Closest& known = memo.ClosestTo(target);
+  auto [kept, added] = known.inRegion.try_emplace(*id);
+  if (added) {
+    float best = kInfinity;
+    for (uint64_t ref : region.polys) {
+      const std::optional<Vec3>& point = PointNearest(query, known, ref);
+      if (!point) continue;
+      const float d = LengthSq(*point - target);
+      if (d < best)
+        kept->second = {ref, *point};
+      else if (d == best)
+        kept->second.ref = 0;
+      best = std::min(best, d);
+    }
+  }
+  const NavMemo::Nearest nearest = kept->second;
+  if (nearest.ref == 0) return std::nullopt;
+  RegionOf(*query.getAttachedNavMesh(), memo, static_cast<dtPolyRef>(nearest.ref), entries);
+  if (nearest.ref != start && std::popcount(entries) != 1) return std::nullopt;
+  return nearest;
+}
+
 // After a search that could not reach the target, the polygon reached whose closest point lies nearest it, and the
 // corridor to that polygon. Every node the search made is reachable, and unless it ran out of nodes it made one for
 // every reachable polygon, so this is the nearest reachable point. A crowd making for one target searches round the
@@ -84,13 +177,9 @@ int NearestReached(const dtNavMeshQuery& query, NavMemo& memo, Vec3 target, dtPo
   float bestDistance = kInfinity;
   for (int i = 0; i < pool.getNodeCount(); ++i) {
     const dtNode* node = pool.getNodeAtIdx(static_cast<unsigned>(i + 1));
-    auto [it, added] = known.points.try_emplace(static_cast<uint64_t>(node->id));
-    if (added) {
-      Vec3 point;
-      if (!dtStatusFailed(query.closestPointOnPoly(node->id, F(target), &point.x, nullptr))) it->second = point;
-    }
-    if (!it->second) continue;
-    const Vec3 closest = *it->second;
+    const std::optional<Vec3>& point = PointNearest(query, known, static_cast<uint64_t>(node->id));
+    if (!point) continue;
+    const Vec3 closest = *point;
     const float d = LengthSq(closest - target);
     if (d < bestDistance) {
       bestDistance = d;
@@ -147,6 +236,7 @@ NavMemo::Closest& NavMemo::ClosestTo(Vec3 target) {
     closest.target = target;
     closest.valid = true;
     closest.points.clear();
+    closest.inRegion.clear();
   }
   return closest;
 }
@@ -219,14 +309,25 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
   const dtQueryFilter filter;
   dtPolyRef polys[kMaxPolys];
   int polyCount = 0;
-  const dtStatus found =
-      query.findPath(start.ref, end.ref, F(start.point), F(end.point), &filter, polys, &polyCount, kMaxPolys);
-  if (dtStatusFailed(found) || polyCount == 0) return path.status;
   Vec3 last = end.point;
-  const bool reached = polys[polyCount - 1] == end.ref;
-  if (!reached) {
-    polyCount = NearestReached(query, impl_->memo, to, polys, last);
-    if (polyCount == 0) return path.status;
+  bool reached = false;
+  const std::optional<NavMemo::Nearest> nearest = NearestBeyondReach(query, impl_->memo, start.ref, end.ref, to);
+  const auto goal = nearest ? static_cast<dtPolyRef>(nearest->ref) : end.ref;
+  const dtStatus found =
+      query.findPath(start.ref, goal, F(start.point), F(end.point), &filter, polys, &polyCount, kMaxPolys);
+  if (dtStatusFailed(found) || polyCount == 0) return path.status;
+  if (nearest && polys[polyCount - 1] == goal && !dtStatusDetail(found, DT_BUFFER_TOO_SMALL)) {
+    last = nearest->point;
+  } else {
+    // A corridor too long to hold is cut where the full search would cut it.
+    if (nearest && dtStatusFailed(query.findPath(start.ref, end.ref, F(start.point), F(end.point), &filter, polys,
+                                                 &polyCount, kMaxPolys)))
+      return path.status;
+    reached = polys[polyCount - 1] == end.ref;
+    if (!reached) {
+      polyCount = NearestReached(query, impl_->memo, to, polys, last);
+      if (polyCount == 0) return path.status;
+    }
   }
 
   float corners[kMaxPolys * 3];

@@ -96,6 +96,7 @@ class NavMesh {
   void Update();
 
  private:
+  friend struct NavMeshTestAccess;  // The tests check the searches against the library's own, on this state.
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;

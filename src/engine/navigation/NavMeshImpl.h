@@ -48,18 +48,37 @@ struct NavMemo {
     float reach = 0;
     std::vector<std::pair<uint64_t, Vec3>> polys;
   };
+  /// The polygon of a region nearest the target and its point nearest it; none where two are equally near.
+  struct Nearest {
+    uint64_t ref = 0;
+    Vec3 point{0.0f};
+  };
   static constexpr size_t kSnaps = 8, kRims = 2;
   /// Each polygon's point nearest one target (none where the search failed), for the paths that cannot reach it.
   struct Closest {
     Vec3 target{0.0f};
     bool valid = false;
     std::unordered_map<uint64_t, std::optional<Vec3>> points;
+    std::unordered_map<uint32_t, Nearest> inRegion;
+  };
+  /// The polygons a search can walk between, each group in the order it was walked, and the most nodes a search
+  /// through it can make: a polygon entered across a tile's edge is a node of its own for each side it is entered
+  /// from.
+  struct Region {
+    std::vector<uint64_t> polys;
+    size_t nodes = 0;
+  };
+  struct RegionOf {
+    uint32_t region = 0;
+    uint8_t entries = 0;  ///< One bit for each way in: 1 from within the tile, 2 << n across its edge n.
   };
   std::array<Snap, kSnaps> snaps;
   size_t snapCount = 0, nextSnap = 0;
   std::array<Rim, kRims> rims;
   size_t rimCount = 0, nextRim = 0;
   Closest closest;
+  std::unordered_map<uint64_t, RegionOf> regionOf;
+  std::vector<Region> regions;
 
   const Snap* FindSnap(Vec3 point, float across, float upDown) const;
   void KeepSnap(const Snap& snap);
@@ -71,6 +90,8 @@ struct NavMemo {
   void Forget() {
     snapCount = nextSnap = rimCount = nextRim = 0;
     closest.valid = false;
+    regionOf.clear();
+    regions.clear();
   }
 };
 
