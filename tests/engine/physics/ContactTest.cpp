@@ -300,14 +300,24 @@ TEST_F(ContactTest, IgnoredPairsAndLayersThatDoNotCollidePassThrough) {
   EXPECT_LT(layered.GetTransform().Position().y, -1);
 }
 
-TEST_F(ContactTest, AnIgnoredTriggerPairStaysSilentUntilTakenBackWhileOverlapping) {
-  // A claw inside the arm that holds it, both kinematic and never moving: only the pair's rule changes.
-  auto& arm = Add<RigidBody>(Make("arm", {0, 0, 0}));
-  arm.SetKinematic(true);
-  CapsuleCollider& armCollider = Add<CapsuleCollider>(arm.Owner());
-  Add<Listener>(arm.Owner());
+enum class Arm { Pushing, NotPushing, Scenery };
+class IgnoredTriggerTest : public ContactTest, public ::testing::WithParamInterface<Arm> {};
+
+// A claw inside the arm that holds it, never moving: only the pair's rule changes. No pair is made while it is
+// ignored, so taking it back must bring the pair about wherever the arm pairs: as a carried body, a bone that pushes
+// nothing, or scenery the claw's own body meets, all of them at rest.
+TEST_P(IgnoredTriggerTest, AnIgnoredTriggerPairStaysSilentUntilTakenBackWhileOverlapping) {
+  SceneObject& armObject = Make("arm", {0, 0, 0});
+  if (GetParam() != Arm::Scenery) {
+    auto& arm = Add<RigidBody>(armObject);
+    arm.SetKinematic(true);
+    physics.SetKinematicPushes(arm, GetParam() == Arm::Pushing);
+  }
+  CapsuleCollider& armCollider = Add<CapsuleCollider>(armObject);
+  Add<Listener>(armObject);
   SphereCollider& claw = Ball("claw", {0.2f, 0, 0}, 0.3f);
   claw.SetTrigger(true);
+  if (GetParam() == Arm::Scenery) Add<RigidBody>(claw.Owner()).SetKinematic(true);
   physics.IgnoreCollision(claw, armCollider);
   Run(0.2f);
   EXPECT_TRUE(g_log.empty());
@@ -322,6 +332,8 @@ TEST_F(ContactTest, AnIgnoredTriggerPairStaysSilentUntilTakenBackWhileOverlappin
   Run(0.2f);
   EXPECT_TRUE(g_log.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Arms, IgnoredTriggerTest, ::testing::Values(Arm::Pushing, Arm::NotPushing, Arm::Scenery));
 
 TEST_F(ContactTest, ADestroyedColliderTakesItsIgnoredPairsWithIt) {
   // A limb ignoring two parts goes; the parts keep ignoring each other, and whatever takes the limb's handle slot
