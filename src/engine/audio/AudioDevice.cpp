@@ -60,7 +60,7 @@ AudioDevice::AudioDevice(AudioOutput output, int voices) {
   }
   al_ = std::make_unique<OpenAl>();
   std::vector<ALCint> attributes = {ALC_MONO_SOURCES, voices, ALC_STEREO_SOURCES, voices, ALC_HRTF_SOFT, ALC_FALSE};
-  if (output == AudioOutput::Loopback) {
+  if (output == AudioOutput::Loopback || output == AudioOutput::Recording) {
     auto openLoopback =
         reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     al_->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
@@ -69,9 +69,9 @@ AudioDevice::AudioDevice(AudioOutput output, int voices) {
                                          ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
   } else {
     al_->device = OpenDefaultQuietly();
-    // Many sounds at once may sum past full scale: the output limiter keeps that from clipping.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
   }
+  // Many sounds at once may sum past full scale: the output limiter keeps that from clipping.
+  if (output != AudioOutput::Loopback) attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
   attributes.push_back(0);
   if (al_->device) al_->context = alcCreateContext(al_->device, attributes.data());
   if (!al_->context || !alcMakeContextCurrent(al_->context)) {

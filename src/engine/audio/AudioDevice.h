@@ -1,7 +1,8 @@
 #pragma once
 // The sound output: a fixed set of voices, each playing one clip. It is the default output device, a loopback
-// device that a caller renders by hand (tests read what the listener hears), or nothing at all, where every call
-// is accepted and nothing sounds.
+// device that a caller renders by hand (tests read what the listener hears), a recording (a loopback device that
+// limits its sum as the default device does, so it renders what a player would hear), or nothing at all, where every
+// call is accepted and nothing sounds.
 
 #include <memory>
 
@@ -10,7 +11,7 @@
 
 namespace dusk {
 
-enum class AudioOutput { Default, Loopback, None };
+enum class AudioOutput { Default, Loopback, Recording, None };
 
 /// What a voice plays with; positions are in the world's left-handed frame.
 struct VoiceParams {

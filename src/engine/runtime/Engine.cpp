@@ -92,7 +92,9 @@ bool Engine::Start(std::string& error) {
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
-  RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
+  RegisterAudio(options_.recordSound ? AudioOutput::Recording
+                : options_.offscreen    ? AudioOutput::None
+                                        : AudioOutput::Default);
   Tweens::Install();
   started_ = true;
   return true;

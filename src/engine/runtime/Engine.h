@@ -25,6 +25,7 @@ struct EngineOptions {
   std::string assetRoot;      ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
   std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
+  bool recordSound = false;  ///< The mixer renders into a recording (AudioDevice::Render) instead of any device.
 };
 
 class Engine {
