@@ -198,8 +198,7 @@ void Driver::RecordFrame() {
   if (frames <= 0) return;
   std::vector<float> mixed(static_cast<size_t>(frames) * 2, 0.0f);
   if (AudioSystem* audio = AudioSystem::Instance()) audio->Device().Render(mixed.data(), frames);
-  for (float v : mixed)
-    recording_.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+  for (float v : mixed) recording_.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
 }
 
 bool Driver::WriteRecording(std::string& error) const {

@@ -250,8 +250,8 @@ TEST(DriverTest, TheSoundFileHoldsWhatTheMixerOutputOnTheVirtualClock) {
   const std::string path = TempPicture("sound") + ".wav";
   dev::Script script;
   std::vector<std::string> errors;
-  ASSERT_TRUE(dev::ParseScript("t.drive", "pref IsEnableSound false\nwait 0.5\nsound Audio/UI_Button_Tap\nwait 1\n",
-                               script, errors));
+  ASSERT_TRUE(dev::ParseScript("t.drive", "pref IsEnableSound 0\nwait 0.5\nsound Audio/UI_Button_Tap\nwait 1\n", script,
+                               errors));
   dev::DriverOptions options;
   options.size = {90, 160};
   options.soundPath = path;

@@ -93,8 +93,8 @@ bool Engine::Start(std::string& error) {
   });
   RegisterUi(&input_);
   RegisterAudio(options_.recordSound ? AudioOutput::Recording
-                : options_.offscreen    ? AudioOutput::None
-                                        : AudioOutput::Default);
+                : options_.offscreen ? AudioOutput::None
+                                     : AudioOutput::Default);
   Tweens::Install();
   started_ = true;
   return true;
