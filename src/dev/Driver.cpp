@@ -9,6 +9,7 @@
 #include "dev/GameParts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
@@ -122,10 +123,12 @@ bool Driver::StartEngine(std::string& error) {
   eo.offscreen = true;
   eo.virtualClock = true;
   eo.dataFolder = temporary_ ? temporary_->Path() : options_.dataDir;
-  eo.recordSound = !options_.soundPath.empty();
+  RecordAudio(!options_.soundPath.empty());
   engine_ = std::make_unique<Engine>(eo);
-  if (!engine_->Start(error)) return false;
-  if (eo.recordSound && (!AudioSystem::Instance() || AudioSystem::Instance()->Device().IsSilent())) {
+  const bool started = engine_->Start(error);
+  RecordAudio(false);
+  if (!started) return false;
+  if (!options_.soundPath.empty() && (!AudioSystem::Instance() || AudioSystem::Instance()->Device().IsSilent())) {
     error = "no mixer to record the sound from";
     return false;
   }

@@ -16,6 +16,7 @@
 #include "dev/Registry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/platform/Input.h"
@@ -283,7 +284,9 @@ TEST(DriverTest, TheSoundFileHoldsWhatTheMixerOutputOnTheVirtualClock) {
   EXPECT_TRUE(std::all_of(recorded.begin(), recorded.begin() + 2 * kClick, [](int16_t v) { return v == 0; }));
 
   // The click alone, through a mixer of the same kind.
-  AudioSystem alone(AudioOutput::Recording);
+  RecordAudio(true);
+  AudioSystem alone(AudioOutput::Loopback);
+  RecordAudio(false);
   alone.PlayOneShot(LoadClip("Audio/UI_Button_Tap"));
   alone.Update(0.0f);
   std::vector<float> heard((kFrames - kClick) * 2);

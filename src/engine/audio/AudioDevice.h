@@ -1,8 +1,7 @@
 #pragma once
 // The sound output: a fixed set of voices, each playing one clip. It is the default output device, a loopback
-// device that a caller renders by hand (tests read what the listener hears), a recording (a loopback device that
-// limits its sum as the default device does, so it renders what a player would hear), or nothing at all, where every
-// call is accepted and nothing sounds.
+// device that a caller renders by hand (tests read what the listener hears), or nothing at all, where every call
+// is accepted and nothing sounds.
 
 #include <memory>
 
@@ -11,7 +10,7 @@
 
 namespace dusk {
 
-enum class AudioOutput { Default, Loopback, Recording, None };
+enum class AudioOutput { Default, Loopback, None };
 
 /// What a voice plays with; positions are in the world's left-handed frame.
 struct VoiceParams {

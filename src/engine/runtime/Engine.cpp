@@ -8,6 +8,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Recording.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -92,7 +93,7 @@ bool Engine::Start(std::string& error) {
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
-  RegisterAudio(options_.recordSound ? AudioOutput::Recording
+  RegisterAudio(RecordingAudio()     ? AudioOutput::Loopback
                 : options_.offscreen ? AudioOutput::None
                                      : AudioOutput::Default);
   Tweens::Install();

@@ -24,8 +24,7 @@ struct EngineOptions {
   bool virtualClock = false;  ///< Time passes only through Step; the calendar is the virtual clock's.
   std::string assetRoot;      ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
-  std::string dataFolder;    ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
-  bool recordSound = false;  ///< The mixer renders into a recording (AudioDevice::Render) instead of any device.
+  std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
 };
 
 class Engine {
