@@ -1,9 +1,15 @@
 #include "dev/Driver.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <ostream>
 
 #include "dev/GameParts.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
@@ -66,8 +72,13 @@ int Driver::Run(const Script& script, std::ostream& out, std::ostream& err) {
     }
     if (!ok) {
       err << script.Where(line) << line.text << ": " << error << '\n';
+      if (!WriteRecording(error)) err << script.name << ": " << error << '\n';
       return 1;
     }
+  }
+  if (!WriteRecording(error)) {
+    err << script.name << ": " << error << '\n';
+    return 1;
   }
   return 0;
 }
@@ -112,8 +123,15 @@ bool Driver::StartEngine(std::string& error) {
   eo.offscreen = true;
   eo.virtualClock = true;
   eo.dataFolder = temporary_ ? temporary_->Path() : options_.dataDir;
+  RecordAudio(!options_.soundPath.empty());
   engine_ = std::make_unique<Engine>(eo);
-  if (!engine_->Start(error)) return false;
+  const bool started = engine_->Start(error);
+  RecordAudio(false);
+  if (!started) return false;
+  if (!options_.soundPath.empty() && (!AudioSystem::Instance() || AudioSystem::Instance()->Device().IsSilent())) {
+    error = "no mixer to record the sound from";
+    return false;
+  }
   engine_->SetScriptedInput(true);
   World::Get().SetDrawEnabled(false);
   return true;
@@ -155,12 +173,15 @@ void Driver::Frame(const FrameInput& input, bool draw) {
   }
   if (!input.keyDown.empty()) in.KeyDown(input.keyDown);
   if (!input.keyUp.empty()) in.KeyUp(input.keyUp);
+  // A recording hears each sound as soon as it is asked for, as a player near enough does.
+  if (!options_.soundPath.empty()) WaitForClips();
   World::Get().SetDrawEnabled(draw);
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(FrameSeconds());
   lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   World::Get().SetDrawEnabled(false);
   lastFrameDrawn_ = draw;
+  if (!options_.soundPath.empty()) RecordFrame();
   for (const FrameHook& hook : Registry::Get().FrameHooks()) hook(*this);
 }
 
@@ -170,6 +191,45 @@ void Driver::Frames(const std::vector<FrameInput>& frames) {
 
 void Driver::Idle(int64_t count) {
   for (int64_t i = 0; i < count; ++i) Frame({}, pictureWanted_ && i + 1 == count);
+}
+
+void Driver::RecordFrame() {
+  // Each frame renders the samples due by its end, so the recording keeps to the virtual clock at any frame rate.
+  ++recordedFrames_;
+  const int64_t due = recordedFrames_ * AudioDevice::kLoopbackRate / options_.fps;
+  const int frames = static_cast<int>(due - static_cast<int64_t>(recording_.size() / 2));
+  if (frames <= 0) return;
+  std::vector<float> mixed(static_cast<size_t>(frames) * 2, 0.0f);
+  if (AudioSystem* audio = AudioSystem::Instance()) audio->Device().Render(mixed.data(), frames);
+  for (float v : mixed) recording_.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+}
+
+bool Driver::WriteRecording(std::string& error) const {
+  if (options_.soundPath.empty()) return true;
+  std::ofstream file(options_.soundPath, std::ios::binary);
+  auto put = [&file](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.put(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  const uint32_t rate = AudioDevice::kLoopbackRate;
+  const auto data = static_cast<uint32_t>(recording_.size() * sizeof(int16_t));
+  file.write("RIFF", 4);
+  put(36 + data, 4);
+  file.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);  // integer PCM
+  put(2, 2);
+  put(rate, 4);
+  put(rate * 4, 4);
+  put(4, 2);
+  put(16, 2);
+  file.write("data", 4);
+  put(data, 4);
+  for (int16_t v : recording_) put(static_cast<uint16_t>(v), 2);
+  if (!file.flush()) {
+    error = options_.soundPath + ": cannot write the sound";
+    return false;
+  }
+  return true;
 }
 
 std::optional<Json> Driver::StateValue(const std::string& key, std::string& error) {

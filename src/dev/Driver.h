@@ -32,6 +32,9 @@ struct DriverOptions {
   IVec2 size{720, 1280};      ///< Pixels.
   int fps = 30;               ///< Frames per second of virtual time.
   bool checkQueries = false;  ///< Each physics query searched both ways and compared; a difference fails the run.
+  /// Empty: no sound is made. Else the mixer's output, music included, is rendered frame by frame on the virtual
+  /// clock and written here as a 16-bit stereo WAV when the script ends.
+  std::string soundPath;
 };
 
 /// What one frame is fed before it runs.
@@ -92,6 +95,10 @@ class Driver {
   bool StartGame(std::string& error);
   /// The errors logged since `since`, joined; empty when none.
   std::string LoggedErrors(size_t since) const;
+  /// Renders the sound of the frame just run onto the recording.
+  void RecordFrame();
+  /// Writes the recording to the sound path; false with the reason.
+  bool WriteRecording(std::string& error) const;
 
   DriverOptions options_;
   std::unique_ptr<TemporaryFolder> temporary_;  ///< The data folder when none was given; outlives the engine.
@@ -101,6 +108,8 @@ class Driver {
   bool pictureWanted_ = false;
   bool lastFrameDrawn_ = false;
   double lastFrameMs_ = 0;
+  std::vector<int16_t> recording_;  ///< Interleaved stereo frames.
+  int64_t recordedFrames_ = 0;      ///< Frames of the game whose sound was recorded.
   std::ostream* out_ = nullptr;
   std::vector<std::string> errors_;  ///< Logged errors and exceptions, in order.
 };

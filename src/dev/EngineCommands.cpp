@@ -7,6 +7,8 @@
 #include "dev/Driver.h"
 #include "dev/Registry.h"
 #include "dev/Words.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/base/Files.h"
 #include "engine/runtime/Engine.h"
 
@@ -185,6 +187,21 @@ const bool kCommands = [] {
     return true;
   };
   r.AddCommand("focus", std::move(focus));
+
+  Command sound;
+  sound.usage = "sound PATH";
+  sound.check = [](const Args& args) { return WantsCount(args, 1); };
+  sound.run = [](Driver&, const Args& args, std::string& error) {
+    ClipPtr clip = LoadClip(args[0]);
+    if (!clip) {
+      error = "no such sound";
+      return false;
+    }
+    // At the listener and at full volume, as the menus play theirs: the clip as its recipe made it.
+    if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOneShot(clip);
+    return true;
+  };
+  r.AddCommand("sound", std::move(sound));
 
   r.AddGameCommand("ads", "ads ok|none|fail|offline", false);
   return true;

@@ -32,6 +32,8 @@ int Main(int argc, char** argv) {
   drive->add_option("--fps", driveOptions.fps, "Frames per second of virtual time")->check(CLI::Range(1, 1000));
   drive->add_flag("--check-queries", driveOptions.checkQueries,
                   "Search each physics query again through the step's own trees; fail when the answers differ");
+  drive->add_option("--sound", driveOptions.soundPath,
+                    "Write what the mixer outputs, music included, to this 16-bit WAV file on the virtual clock");
   drive->add_option("SCRIPT", script, "Script file, or - for standard input")->required();
 
   std::string assetsDir;

@@ -3,13 +3,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriveFixture.h"
 #include "dev/Registry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/platform/Input.h"
@@ -236,4 +243,61 @@ TEST(DriverTest, SubLevelsAreTimedFromTheirStartAndTheirFirstEnemy) {
   EXPECT_LE(cleared[1][2] - cleared[1][3], 3.5);
   EXPECT_EQ(std::stod(r.LastState("longestSubLevel")), std::max(cleared[0][2], cleared[1][2]));
   EXPECT_EQ(std::stod(r.LastState("shortestSubLevel")), std::min(cleared[0][3], cleared[1][3]));
+}
+
+TEST(DriverTest, TheSoundFileHoldsWhatTheMixerOutputOnTheVirtualClock) {
+  // Half a second of a quiet menu, then a click at the listener for a second: the file is 45 frames of 1/30 s long,
+  // silent before the click, and from the click on holds the very samples the mixer renders for the click alone.
+  const std::string path = TempPicture("sound") + ".wav";
+  dev::Script script;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(dev::ParseScript("t.drive", "pref IsEnableSound 0\nwait 0.5\nsound Audio/UI_Button_Tap\nwait 1\n", script,
+                               errors));
+  dev::DriverOptions options;
+  options.size = {90, 160};
+  options.soundPath = path;
+  std::ostringstream out, err;
+  {
+    dev::Driver driver(options);
+    ASSERT_EQ(driver.Run(script, out, err), 0) << err.str();
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  ASSERT_GE(bytes.size(), 44u);
+  auto word = [&bytes](size_t at, int size) {
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
+  EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");
+  EXPECT_EQ(word(22, 2), 2u);  // channels
+  EXPECT_EQ(word(24, 4), 44100u);
+  EXPECT_EQ(word(34, 2), 16u);
+  constexpr size_t kFrames = 45 * 44100 / 30;
+  ASSERT_EQ(word(40, 4), kFrames * 4);
+  ASSERT_EQ(bytes.size(), 44 + kFrames * 4);
+  std::vector<int16_t> recorded(kFrames * 2);
+  std::memcpy(recorded.data(), bytes.data() + 44, kFrames * 4);
+  constexpr size_t kClick = 15 * 44100 / 30;
+  EXPECT_TRUE(std::all_of(recorded.begin(), recorded.begin() + 2 * kClick, [](int16_t v) { return v == 0; }));
+
+  // The click alone, through a mixer of the same kind.
+  RecordAudio(true);
+  AudioSystem alone(AudioOutput::Loopback);
+  RecordAudio(false);
+  alone.PlayOneShot(LoadClip("Audio/UI_Button_Tap"));
+  alone.Update(0.0f);
+  std::vector<float> heard((kFrames - kClick) * 2);
+  alone.Device().Render(heard.data(), static_cast<int>(kFrames - kClick));
+  int peak = 0, largestDifference = 0;
+  for (size_t i = 0; i < heard.size(); ++i) {
+    const int expected = static_cast<int>(std::lround(std::clamp(heard[i], -1.0f, 1.0f) * 32767.0f));
+    const int got = recorded[2 * kClick + i];
+    peak = std::max(peak, std::abs(got));
+    largestDifference = std::max(largestDifference, std::abs(got - expected));
+  }
+  EXPECT_GT(peak, 3000);
+  EXPECT_LE(largestDifference, 1);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 
 namespace dusk {
@@ -30,6 +31,8 @@ struct AudioDevice::OpenAl {
 };
 
 namespace {
+
+bool recording = false;
 
 // The output library's device probing writes its own diagnostics to the standard error stream; a machine without
 // sound should say so in one line of ours instead.
@@ -52,6 +55,10 @@ void ToAl(Vec3 v, ALfloat out[3]) {
 
 }  // namespace
 
+void RecordAudio(bool on) { recording = on; }
+
+bool RecordingAudio() { return recording; }
+
 AudioDevice::AudioDevice(AudioOutput output, int voices) {
   if (output == AudioOutput::None) {
     voices_ = voices;
@@ -69,9 +76,10 @@ AudioDevice::AudioDevice(AudioOutput output, int voices) {
                                          ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
   } else {
     al_->device = OpenDefaultQuietly();
-    // Many sounds at once may sum past full scale: the output limiter keeps that from clipping.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
   }
+  // Many sounds at once may sum past full scale: the output limiter keeps that from clipping.
+  if (output == AudioOutput::Default || RecordingAudio())
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
   attributes.push_back(0);
   if (al_->device) al_->context = alcCreateContext(al_->device, attributes.data());
   if (!al_->context || !alcMakeContextCurrent(al_->context)) {

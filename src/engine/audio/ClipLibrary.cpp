@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthDsp.h"
@@ -116,6 +117,17 @@ ClipPtr LoadClipNoWait(std::string_view path) {
   const std::lock_guard lock(library.mutex);
   // Another thread may have asked for the same path meanwhile: the first stand-in kept is everyone's.
   return library.standIns.try_emplace(file, AudioClip::Pending(Key(path), std::move(clip))).first->second;
+}
+
+void WaitForClips() {
+  std::vector<std::shared_future<ClipPtr>> pending;
+  {
+    Library& library = Clips();
+    const std::lock_guard lock(library.mutex);
+    for (const auto& [file, clip] : library.rendered)
+      if (clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) pending.push_back(clip);
+  }
+  for (const std::shared_future<ClipPtr>& clip : pending) clip.wait();
 }
 
 void ForgetClips() {

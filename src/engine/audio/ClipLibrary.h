@@ -19,6 +19,9 @@ std::shared_future<ClipPtr> LoadClipAsync(std::string_view path);
 /// while it renders on another thread (started here when not yet). None with one warning when there is no such
 /// recipe.
 ClipPtr LoadClipNoWait(std::string_view path);
+/// Waits for every clip rendering on another thread. A recording on a virtual clock runs faster than real time; so
+/// that it hears each sound about when a player would, it waits before each frame.
+void WaitForClips();
 /// Sound outputs tell the library when they open and close. While only silent ones are open (no sound device), clips
 /// keep their length and let their samples go; once one that plays them is open, clips are rendered whole again.
 void OutputOpened(bool audible);

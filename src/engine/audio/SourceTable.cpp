@@ -53,6 +53,7 @@ void SourceTable::Play(SoundId id, float delay) {
   state->paused = false;
   state->time = -std::max(delay, 0.0f);
   state->late = 0.0f;
+  state->starting = true;
   state->order = nextOrder_++;
 }
 
@@ -84,7 +85,15 @@ void SourceTable::Advance(float seconds) {
     if (slots_[i].generation == 0 || !s.playing || s.paused) continue;
     if (s.clip && s.clip->IsPending() && (!AwaitClip(i, seconds) || s.clip->IsPending())) continue;
     const float length = s.clip ? s.clip->Length() : 0.0f;
-    s.time += s.time < 0.0f ? seconds : seconds * std::clamp(s.params.pitch, 0.01f, 4.0f);
+    if (s.time < 0.0f) {
+      // A delay that runs out this frame starts the sound from its beginning in it.
+      s.time = std::min(s.time + seconds, 0.0f);
+      s.starting = s.time < 0.0f;
+    } else if (s.starting) {
+      s.starting = false;
+    } else {
+      s.time += seconds * std::clamp(s.params.pitch, 0.01f, 4.0f);
+    }
     if (s.time < length) continue;
     if (s.params.loop && length > 0.0f) {
       s.time = std::fmod(s.time, length);

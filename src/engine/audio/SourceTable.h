@@ -35,8 +35,11 @@ struct SourceState {
   bool oneShot = false;  ///< Destroyed when it ends.
   float time = 0.0f;     ///< Seconds into the clip; below 0 while a delayed start waits.
   float late = 0.0f;     ///< Seconds it has been due to start while its clip was still rendering.
-  uint64_t order = 0;    ///< When it last started: a larger one is younger.
-  int voice = -1;        ///< Device voice, or -1.
+  /// Started and not yet heard: the frame that hands it a voice starts it from its beginning, not a frame in, so no
+  /// sound loses its attack (and none shorter than a frame goes unheard).
+  bool starting = false;
+  uint64_t order = 0;  ///< When it last started: a larger one is younger.
+  int voice = -1;      ///< Device voice, or -1.
 };
 
 class SourceTable {

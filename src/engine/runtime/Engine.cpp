@@ -8,6 +8,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Recording.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -98,7 +99,9 @@ bool Engine::Start(std::string& error) {
     RenderSystem::Get().Draw();
   });
   RegisterUi(&input_);
-  RegisterAudio(options_.offscreen ? AudioOutput::None : AudioOutput::Default);
+  RegisterAudio(RecordingAudio()     ? AudioOutput::Loopback
+                : options_.offscreen ? AudioOutput::None
+                                     : AudioOutput::Default);
   Tweens::Install();
   started_ = true;
   return true;

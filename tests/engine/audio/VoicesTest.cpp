@@ -99,6 +99,8 @@ TEST(Voices, ClocksRunWithoutADevice) {
   sound.Play();
   audio.Update(0.2f);
   EXPECT_TRUE(sound.IsPlaying());
+  EXPECT_EQ(sound.Time(), 0.0f) << "the frame it is played in starts it from its beginning, attack and all";
+  audio.Update(0.2f);
   EXPECT_NEAR(sound.Time(), 0.2f, 1e-5f);
   sound.Pause();
   audio.Update(1.0f);
@@ -122,7 +124,10 @@ TEST(Voices, ClocksRunWithoutADevice) {
   EXPECT_EQ(audio.Sources().Find(delayed)->voice, -1) << "waiting to start";
   EXPECT_TRUE(audio.Sources().Find(delayed)->playing);
   audio.Update(0.3f);
-  EXPECT_EQ(audio.Sources().Find(delayed), nullptr) << "started, played its 0.1 s and ended";
+  ASSERT_NE(audio.Sources().Find(delayed), nullptr);
+  EXPECT_EQ(audio.Sources().Find(delayed)->time, 0.0f) << "its delay ran out: it starts from its beginning";
+  audio.Update(0.3f);
+  EXPECT_EQ(audio.Sources().Find(delayed), nullptr) << "played its 0.1 s and ended";
 }
 
 TEST(Voices, HandlesOutliveNoSystem) {
