@@ -122,6 +122,28 @@ def sandbag_courses():
     return parts
 
 
+# The sandbags left on the Hesco's top, right under the sights: (x, z, yaw, colour). Each is a filled pillow like the
+# wall's, its tied end gathered, a seam along its crown and a fold where it sagged; a bevelled block was one flat tan
+# shape near the eye.
+HESCO_BAGS = [(-1.05, -0.05, 8, "sack"), (-0.5, 0.02, -5, "sackDark"), (1.2, 0.05, 12, "sack")]
+
+
+def hesco_bags():
+    parts = []
+    for n, (x, z, yaw, colour) in enumerate(HESCO_BAGS):
+        turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": [1.0, 0.55, 1.15]}
+        end = 0.14 if n % 2 else -0.14
+        parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 2,
+                   "sides": 8, "color": colour, **turn},
+                  {"name": "bag tie %d" % n, "shape": "limb", "from": [end - 0.012, 0, 0], "to": [end + 0.012, 0, 0],
+                   "radius": 0.145, "sides": 8, "color": "tie", **turn},
+                  {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
+                   "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
+                  {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",
+                   "position": [x - 0.06 * (1 if n % 2 else -1), 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
+    return parts
+
+
 def kit():
     model("Sand", {
         "comment": "A 20 m square of desert floor beyond the fences, with low drifts; its top at y = 0.",
@@ -153,16 +175,19 @@ def kit():
         ]})
     model("Hesco", {
         "comment": "A Hesco barrier of four filled wire cells, 3.3 m wide, 0.95 m tall and 0.8 m deep, centred on the origin; the enemy side is +Z.",
-        "palette": {"fill": "#b08a5c", "fillTop": "#bf9564", "fillDark": "#9a774e", "mesh": "#5f5a4f", "liner": "#a29a7c", "linerDark": "#8f876b",
-                    "stone": "#8c7a66", "stoneDark": "#6e5f50", "sack": "#c2ab7e", "sackDark": "#a48c62", "olive": "#555b3a",
+        "palette": {"fill": "#b08a5c", "fillTop": "#bf9564", "fillDark": "#9a774e", "mesh": "#5f5a4f", "meshTop": "#8f8c84", "liner": "#a29a7c", "linerDark": "#8f876b",
+                    "stone": "#8c7a66", "stoneDark": "#6e5f50", "sack": "#c2ab7e", "sackDark": "#a48c62", "sackShade": "#8f7a56",
+                    "tie": "#6c5a40", "olive": "#555b3a",
                     "oliveDark": "#3f4329", "bottle": "#5f8a9a"},
         "groups": {"cell": [
             {"name": "liner", "shape": "box", "size": [0.8, 0.9, 0.78], "position": [0, 0.45, 0], "color": "liner"},
             {"name": "fill", "shape": "box", "size": [0.72, 0.05, 0.7], "position": [0, 0.92, 0], "color": "fillTop"},
             {"name": "heap", "shape": "sphere", "radius": 0.3, "rings": 3, "sides": 8, "scale": [1.1, 0.12, 1], "position": [0.05, 0.94, 0.02], "color": "fill"},
             {"name": "patch", "shape": "box", "size": [0.3, 0.01, 0.22], "position": [-0.18, 0.95, -0.2], "rotation": [0, 25, 0], "color": "fillDark"},
-            {"name": "grid", "shape": "box", "size": [0.02, 0.02, 0.8], "position": [-0.3, 0.955, 0], "color": "mesh", "repeat": {"count": 4, "step": [0.2, 0, 0]}},
-            {"name": "grid across", "shape": "box", "size": [0.8, 0.02, 0.02], "position": [0, 0.955, -0.3], "color": "mesh", "repeat": {"count": 4, "step": [0, 0, 0.2]}},
+            # The mesh over the fill is galvanised wire, pale and thin: thick dark bars read as a grid of sleepers
+            # right under the sights.
+            {"name": "grid", "shape": "box", "size": [0.01, 0.008, 0.8], "position": [-0.3, 0.955, 0], "color": "meshTop", "repeat": {"count": 4, "step": [0.2, 0, 0]}},
+            {"name": "grid across", "shape": "box", "size": [0.8, 0.008, 0.01], "position": [0, 0.955, -0.3], "color": "meshTop", "repeat": {"count": 4, "step": [0, 0, 0.2]}},
             {"name": "post", "shape": "box", "size": [0.045, 0.95, 0.045], "position": [-0.4, 0.475, -0.4], "color": "mesh", "mirror": True},
             {"name": "post back", "shape": "box", "size": [0.045, 0.95, 0.045], "position": [-0.4, 0.475, 0.4], "color": "mesh", "mirror": True},
             {"name": "wire", "shape": "box", "size": [0.82, 0.03, 0.82], "position": [0, 0.2, 0], "color": "mesh", "repeat": {"count": 4, "step": [0, 0.22, 0]}},
@@ -172,14 +197,12 @@ def kit():
             {"use": "cell", "position": [-1.23, 0, 0], "repeat": {"count": 4, "step": [0.82, 0, 0]}},
             # What the player sees over the sights: the cells' wire rims, stones in the fill, and sandbags, an ammo
             # box and a water bottle left on top; without them the fill read as one flat brown plane.
-            {"name": "rim", "shape": "box", "size": [3.3, 0.035, 0.035], "position": [0, 0.95, -0.4], "color": "mesh"},
-            {"name": "rim front", "shape": "box", "size": [3.3, 0.035, 0.035], "position": [0, 0.95, 0.4], "color": "mesh"},
-            {"name": "rim across", "shape": "box", "size": [0.03, 0.03, 0.8], "position": [-1.23, 0.955, 0], "color": "mesh", "repeat": {"count": 4, "step": [0.82, 0, 0]}},
+            {"name": "rim", "shape": "box", "size": [3.3, 0.025, 0.025], "position": [0, 0.95, -0.4], "color": "meshTop"},
+            {"name": "rim front", "shape": "box", "size": [3.3, 0.025, 0.025], "position": [0, 0.95, 0.4], "color": "meshTop"},
+            {"name": "rim across", "shape": "box", "size": [0.02, 0.02, 0.8], "position": [-1.23, 0.955, 0], "color": "meshTop", "repeat": {"count": 4, "step": [0.82, 0, 0]}},
             {"name": "stone", "shape": "sphere", "radius": 0.07, "rings": 2, "sides": 5, "scale": [1.3, 0.6, 1], "position": [-1.45, 0.95, -0.2], "color": "stone", "repeat": {"count": 4, "step": [0.82, 0, 0.09]}},
             {"name": "stone 2", "shape": "sphere", "radius": 0.06, "rings": 2, "sides": 5, "scale": [1, 0.6, 1.4], "position": [-1.0, 0.95, 0.18], "color": "stoneDark", "repeat": {"count": 4, "step": [0.82, 0, -0.07]}},
-            {"name": "bag", "shape": "box", "size": [0.56, 0.14, 0.32], "bevel": 0.06, "position": [-1.05, 0.99, -0.05], "rotation": [0, 8, 0], "color": "sack"},
-            {"name": "bag 2", "shape": "box", "size": [0.56, 0.14, 0.32], "bevel": 0.06, "position": [-0.5, 0.99, 0.02], "rotation": [0, -5, 0], "color": "sackDark"},
-            {"name": "bag 3", "shape": "box", "size": [0.54, 0.14, 0.3], "bevel": 0.06, "position": [1.2, 0.99, 0.05], "rotation": [0, 12, 0], "color": "sack"},
+        ] + hesco_bags() + [
             {"name": "ammo box", "shape": "box", "size": [0.3, 0.12, 0.15], "bevel": 0.015, "position": [0.45, 1.01, -0.2], "rotation": [0, -14, 0], "color": "olive"},
             {"name": "ammo lid", "shape": "box", "size": [0.31, 0.02, 0.16], "position": [0.45, 1.075, -0.2], "rotation": [0, -14, 0], "color": "oliveDark"},
             {"name": "bottle", "shape": "cylinder", "radius": 0.035, "height": 0.16, "sides": 6, "position": [0.75, 1.03, -0.25], "color": "bottle"},

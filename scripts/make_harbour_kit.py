@@ -197,7 +197,8 @@ def pallet_base(tone="wood"):
 def pallet_load():
     return {"comment": "A pallet stacked with sacks wrapped in film, 1.2 x 1.0 m and 1.06 m tall, on the ground at the origin.",
             "palette": dict(PALLET_WOOD, **{"wrap": "#b6b8ae", "wrapDark": "#a2a49b",
-                                            "wrapLight": "#cdd0c8", "strap": "#3a5a80", "sack": "#8e8068",
+                                            "wrapLight": "#cdd0c8", "strap": "#5b6b78", "strapEdge": "#44515c",
+                                            "strapWorn": "#76838c", "seal": "#a3a49c", "sack": "#8e8068",
                                             "sackDark": "#6c604c", "print": "#5a3c30", "stencil": "#6a5a46",
                                             "tag": "#d8d4c6"}),
             "parts": pallet_base() + [
@@ -217,7 +218,13 @@ def pallet_load():
                 bx("label", "tag", [0.18, 0.62, -0.474], [0.2, 0.14, 0.004], shade=False),
                 bx("barcode", "print", [0.13, 0.6, -0.477], [0.012, 0.06, 0.002], repeat={"count": 5, "step": [0.022, 0, 0]}),
                 # The sacks on top, up close over the sights: their seams and ties, the straps over them, a tag.
+                # The straps are sun-faded webbing, their hems a shade darker, rubbed pale over the sacks' crowns,
+                # each drawn tight through a steel seal: one saturated blue stroke ran out from under the sights.
                 bx("strap top", "strap", [-0.3, 1.058, 0], [0.05, 0.008, 0.94], mirror=True),
+                bx("strap hem", "strapEdge", [-0.322, 1.0625, 0], [0.007, 0.002, 0.94], mirror=True),
+                bx("strap hem", "strapEdge", [-0.278, 1.0625, 0], [0.007, 0.002, 0.94], mirror=True),
+                bx("strap wear", "strapWorn", [-0.3, 1.0625, 0.12], [0.034, 0.002, 0.36], mirror=True),
+                bx("strap seal", "seal", [-0.3, 1.066, -0.3], [0.064, 0.012, 0.07], bevel=0.004, mirror=True),
                 bx("sack seam", "sackDark", [-0.28, 1.057, -0.4], [0.48, 0.006, 0.02], mirror=True),
                 bx("sack tie", "sackDark", [-0.52, 1.057, 0], [0.03, 0.008, 0.8], mirror=True),
                 # The mill's stencil on a sack: a faded frame round two lines of lettering, where a solid dark

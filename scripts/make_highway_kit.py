@@ -155,15 +155,27 @@ def overpass():
              # Someone's warning, sprayed on the parapet that faces us in strokes a hand made.
              ] + graffiti_run(0.6, 8.62, -5.01) + [
              box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
-             # The deck's underside, passed under every period, lies in its own shadow: unlit, in the colour of
-             # concrete under the lamps, it reads as a bridge and not as a black band across the top of the view.
-             box("soffit", [57.6, 0.02, 9.6], [-9.0, 6.99, 0], "soffit", shade=False, unlit=True),
-             box("soffit joint", [57.6, 0.03, 0.12], [-9.0, 6.975, -2.4], "concreteDark", repeat={"count": 3, "step": [0, 0, 2.4]}),
+             # The deck's underside, passed under every period, lies in its own shadow, so it is drawn unlit: bays of
+             # concrete between four girders, paler toward the open edges where the dusk reaches in and darker at
+             # the middle, the girders' shaded flanks a dark seam beside each and their bevelled feet a pale line,
+             # with the damp that seeps from the deck joints streaked down between them.
+             ] + [box("soffit bay", [57.6, 0.02, w], [-9.0, 6.99, z], tone, shade=False, unlit=True)
+                  for z, w, tone in ((-4.2, 1.2, "soffitEdge"), (-2.4, 2.05, "soffit"), (0.0, 2.05, "soffitMid"),
+                                     (2.4, 2.05, "soffit"), (4.2, 1.2, "soffitEdge"))] + [
+             box("girder", [57.6, 0.42, 0.34], [-9.0, 6.77, -3.6], "concreteDark", bevel=0.04,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
+             box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
+             box("seep", [0.5, 0.02, 1.7], [-2.6, 6.975, -2.4], "soffitDamp", shade=False, unlit=True,
+                 repeat={"count": 3, "step": [-9.5, 0, 2.4]}),
+             box("seep 2", [0.9, 0.02, 1.4], [1.8, 6.975, 1.0], "soffitDamp", shade=False, unlit=True,
+                 repeat={"count": 2, "step": [-17.0, 0, -2.2]}),
              box("lamp", [0.5, 0.08, 0.3], [3.5, 6.96, 0], "bulb", material="Glow", shade=False, repeat={"count": 4, "step": [-5.5, 0, 0]})]
     return {"comment": "A road bridge across the highway, deck at 7 m, centred on z 0.",
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
-                        "bulb": "#ffd88a", "soffit": "#b8b0a2"},
+                        "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
+                        "soffitMid": "#a39b8e", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
             "parts": parts}
 
 

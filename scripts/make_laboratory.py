@@ -181,6 +181,8 @@ def models():
                   part("purlin", "box", "steel", [-5.2, 9.0, 1.25], size=[0.12, 0.12, 2.5], mirror=True),
                   glow(part("lamp", "box", "lampTeal", [-6.5, 7.9, 0], size=[1.6, 0.08, 0.25], mirror=True))],
     }
+    # The benches' own tones: the paint rubbed pale round the pulls, and the printed sheets on the top.
+    BENCH_PALETTE = dict(PALETTE, tealWorn="#3f9f98", paper="#d6d2c6", paperShade="#b4b0a6", ink="#4e545c", inkPale="#8c9096")
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
              # What the player sees of the cover from behind it: pulls on the doors, a steel kick plate scuffed by
@@ -207,14 +209,23 @@ def models():
              part("wear", "box", "worktopWorn", [-0.9, 0.951, -0.12], size=[1.1, 0.004, 0.42], rotation=[0, 8, 0]),
              part("stain", "box", "stain", [0.5, 0.951, 0.1], size=[0.9, 0.004, 0.5], rotation=[0, -20, 0]),
              part("papers", "box", "white", [-0.75, 0.956, -0.12], size=[0.3, 0.012, 0.22], rotation=[0, 12, 0]),
-             part("papers 2", "box", "panel", [-0.55, 0.962, -0.05], size=[0.3, 0.012, 0.22], rotation=[0, -9, 0]),
+             # The sheet on top is printed: rows of type under a heading, a darker line where it was folded, so it
+             # reads as paper and not as a pale slab in the corner of the view.
+             part("papers 2", "box", "paper", [-0.55, 0.962, -0.05], size=[0.3, 0.012, 0.22], rotation=[0, -9, 0]),
+             part("papers 2 heading", "box", "ink", [-0.5359, 0.9685, 0.0389], size=[0.16, 0.002, 0.016], rotation=[0, -9, 0]),
+             part("papers 2 type", "box", "inkPale", [-0.5406, 0.9685, 0.0093], size=[0.24, 0.002, 0.007], rotation=[0, -9, 0],
+                  repeat={"count": 6, "step": [-0.0041, 0, -0.0257]}),
+             part("papers 2 fold", "box", "paperShade", [-0.5633, 0.9683, -0.134], size=[0.3, 0.002, 0.004], rotation=[0, -9, 0]),
              # The clipboard lies right under the view from the cover: a brown board with its steel clip and a
              # written sheet, not a dark slab that reads as a hole in the top.
              part("clipboard", "box", "board", [-0.2, 0.957, -0.18], size=[0.24, 0.014, 0.32], rotation=[0, 25, 0]),
-             part("clipboard sheet", "box", "white", [-0.2, 0.965, -0.18], size=[0.2, 0.003, 0.26], rotation=[0, 25, 0]),
+             # Its sheet is a form in an off-white paper, a heading over rows of type: a bright sheet with four bars
+             # on it was the largest pale plane in the view.
+             part("clipboard sheet", "box", "paper", [-0.2, 0.965, -0.18], size=[0.2, 0.003, 0.26], rotation=[0, 25, 0]),
              part("clipboard clip", "box", "steel", [-0.137, 0.969, -0.044], size=[0.1, 0.012, 0.035], rotation=[0, 25, 0]),
-             part("clipboard line", "box", "steel", [-0.2, 0.967, -0.18], size=[0.14, 0.002, 0.006], rotation=[0, 25, 0],
-                  repeat={"count": 4, "step": [0.021, 0, -0.045]}),
+             part("clipboard heading", "box", "ink", [-0.2444, 0.967, -0.0848], size=[0.1, 0.002, 0.012], rotation=[0, 25, 0]),
+             part("clipboard line", "box", "inkPale", [-0.2338, 0.967, -0.1075], size=[0.15, 0.002, 0.005], rotation=[0, 25, 0],
+                  repeat={"count": 7, "step": [0.0127, 0, -0.0272]}),
              # A sink with its tap on the right, a tray of sample tubes in the middle.
              part("sink", "box", "steel", [1.05, 0.951, 0.02], size=[0.56, 0.006, 0.44]),
              part("sink basin", "box", "black", [1.05, 0.953, 0.02], size=[0.46, 0.006, 0.34]),
@@ -227,11 +238,11 @@ def models():
     m["Bench"] = {
         "comment": "A lab bench 3.2 m long and 0.95 m tall, the enemy side +Z: a stained dark resin top with a sink, "
                    "sample tubes and papers on teal cabinets, held as cover. Its rear face is at z = -0.4.",
-        "palette": dict(PALETTE, tealWorn="#3f9f98"), "parts": bench,
+        "palette": BENCH_PALETTE, "parts": bench,
     }
     m["LabBench"] = {
         "comment": "The lab bench still in use: a rack of glowing flasks along its far edge and a microscope.",
-        "palette": dict(PALETTE, tealWorn="#3f9f98"),
+        "palette": BENCH_PALETTE,
         "parts": bench + [
             part("shelf post", "box", "steel", [-1.4, 1.25, 0.3], size=[0.05, 0.6, 0.05], mirror=True),
             part("shelf", "box", "steel", [0, 1.3, 0.3], size=[2.9, 0.03, 0.18]),

@@ -121,15 +121,30 @@ COPING_SETTLE = [0.0, 0.005, -0.004, 0.002, 0.006, -0.003, 0.004, -0.002, 0.005,
 
 def blot(name, colour, x, z, sx, sz, yaw, lift, seed):
     """A flat irregular patch on the coping, about sx by sz across, its top `lift` above the stone under it: a box
-    there showed its edges and read as a slab laid on the stone."""
+    there showed its edges and read as a slab laid on the stone. Its rim is ragged, every other point drawn in: eight
+    points of like reach read as a painted octagon from the cover."""
     rng = random.Random(seed)
     outline = []
-    for k in range(8):
-        a = 2 * math.pi * k / 8
-        f = 0.7 + 0.3 * rng.random()
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        f = (0.62 + 0.38 * rng.random()) * (0.78 if k % 2 else 1.0)
         outline.append([r(math.cos(a) * sx / 2 * f), r(math.sin(a) * sz / 2 * f)])
     return {"name": name, "shape": "extrude", "outline": outline, "depth": 0.002, "position": [x, r(coping_top(x) + lift), z],
             "rotation": [90, r(yaw), 0], "color": colour, "shade": False}
+
+
+def rosette(name, tone, x, y, z, radius, n, height=0.004):
+    """A rosette of lichen lying flat at height y: a darker heart ringed by lobes of its paler growth, each turned its
+    own way, so its edge is ragged; one seven-sided disc read as a flat painted octagon from the cover."""
+    parts = [{"name": name + " heart", "shape": "cylinder", "radius": r(radius * 0.5), "height": height, "sides": 6,
+              "position": [x, r(y + 0.0005), z], "rotation": [0, 25 * n, 0], "color": tone + "Dark", "shade": False}]
+    for k in range(4):
+        a = math.radians(90 * k + 31 * n)
+        reach = radius * (0.42 + 0.12 * ((k + n) % 3))
+        parts.append({"name": name + " lobe", "shape": "cylinder", "radius": r(radius * (0.42 + 0.08 * ((k * 2 + n) % 3))),
+                      "height": height, "sides": 6, "position": [r(x + math.cos(a) * reach), y, r(z + math.sin(a) * reach * 0.8)],
+                      "rotation": [0, 17 * k + 9 * n, 0], "color": tone, "shade": False})
+    return parts
 
 
 def coping_top(x):
@@ -172,8 +187,7 @@ def coping_stones():
     # an old railing post cut off flush, rust run from it.
     for n, (x, z, radius, tone) in enumerate(((-0.36, 0.33, 0.045, "lichen"), (-0.29, 0.37, 0.025, "lichenPale"), (0.34, 0.05, 0.035, "lichenPale"),
                                               (0.41, 0.31, 0.04, "lichenOrange"), (-0.12, 0.03, 0.03, "lichen"), (0.12, 0.36, 0.022, "lichenOrange"))):
-        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.004, "sides": 7,
-                      "position": [x, r(coping_top(x) + 0.004), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+        parts += rosette("rosette %d" % (n + 1), tone, x, r(coping_top(x) + 0.004), z, radius, n)
     for n, (x, z, size) in enumerate(((-0.42, 0.12, 0.028), (-0.2, 0.28, 0.02), (0.27, 0.14, 0.032), (0.16, 0.02, 0.022))):
         parts.append({"name": "pebble %d" % (n + 1), "shape": "box", "size": [size, r(size * 0.6), r(size * 0.8)], "bevel": 0.005,
                       "position": [x, r(coping_top(x) + size * 0.3), z], "rotation": [0, 37 * n, 0], "color": "grit" if n % 2 else "gritLight"})
@@ -319,8 +333,7 @@ def parapet_brick():
     # another, a dead leaf caught in a joint and a pigeon's feather.
     for n, (x, z, radius, tone) in enumerate(((-0.28, 0.12, 0.04, "lichen"), (-0.2, 0.24, 0.025, "lichenOrange"), (0.08, 0.1, 0.03, "lichen"),
                                               (0.3, 0.23, 0.045, "lichenOrange"), (0.42, 0.1, 0.02, "lichen"), (-0.46, 0.22, 0.03, "lichenOrange"))):
-        parts.append({"name": "rosette %d" % (n + 1), "shape": "cylinder", "radius": radius, "height": 0.006, "sides": 7,
-                      "position": [x, r(tile_top(z) + 0.001), z], "scale": [1.2, 1, 0.9], "rotation": [0, 25 * n, 0], "color": tone, "shade": False})
+        parts += rosette("rosette %d" % (n + 1), tone, x, r(tile_top(z) + 0.001), z, radius, n, 0.006)
     parts += [
         box_part("crack", "tileCrack", [0.004, 0.004, 0.16], [-0.08, tile_top(0.175) + 0.001, 0.175], rotation=[0, 18, 0], shade=False),
         box_part("crack 2", "tileCrack", [0.004, 0.004, 0.08], [-0.05, tile_top(0.26) + 0.001, 0.27], rotation=[0, -30, 0], shade=False),
@@ -332,7 +345,8 @@ def parapet_brick():
                        "its rear face on the origin, toward +Z.",
             "palette": {"brick": "#8e5646", "brickDark": "#643c32", "brickBurnt": "#6e3e34", "brickPale": "#a8705c", "mortar": "#a49a8a",
                         "mortarPale": "#bcb2a2", "mortarDark": "#6e6458", "lead": "#55585c", "tile": "#a4583a", "tileDark": "#7c3e2c", "tileWarm": "#bc7448",
-                        "moss": "#5f6a3e", "lichen": "#a9a98e", "lichenOrange": "#c0893e", "tileCrack": "#74382a", "tileChip": "#c48a66",
+                        "moss": "#5f6a3e", "lichen": "#a9a98e", "lichenDark": "#7f8068", "lichenOrange": "#b08a4e",
+                        "lichenOrangeDark": "#86643a", "tileCrack": "#74382a", "tileChip": "#c48a66",
                         "leaf": "#7a5a34", "feather": "#c8c6c0", "pipe": "#3a3c40", "pipeDark": "#2a2c30", "soot": "#5a4a46"},
             "parts": parts}
 
@@ -456,9 +470,10 @@ def kit():
         "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
         "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "copingWarm": "#b6a48f", "copingPale": "#c2b9ad", "copingWet": "#978c82",
                     "grit": "#6e665f", "gritLight": "#d2cabd", "moss": "#5f6a3e", "dropping": "#e4e2da",
-                    "lichenPale": "#a9a98e", "lichenOrange": "#c0893e", "butt": "#e8e4da", "buttFilter": "#c8874a", "ash": "#8a8680",
+                    "lichenPale": "#a9a98e", "lichenPaleDark": "#83846c", "lichenOrange": "#b08a4e",
+                    "lichenOrangeDark": "#86643a", "butt": "#e8e4da", "buttFilter": "#c8874a", "ash": "#8a8680",
                     "cap": "#b0b2b4", "rust": "#7a4a30", "rustStain": "#8e6a52", "stain": "#7e746c",
-                    "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#8d8b70", "can": "#a8382c", "weathered": "#9d9286"},
+                    "brick": "#8a5242", "flashing": "#4e4f52", "lichen": "#8d8b70", "lichenDark": "#6c6b55", "can": "#a8382c", "weathered": "#9d9286"},
         "parts": [
             {"name": "wall", "shape": "box", "size": [6, 0.92, 0.35], "position": [0, 0.46, 0.175], "color": "render"},
             {"name": "foot", "shape": "box", "size": [6.02, 0.14, 0.39], "position": [0, 0.07, 0.175], "color": "renderDark"},
@@ -469,9 +484,13 @@ def kit():
             blot("weathering 2", "weathered", 0.75, 0.12, 0.5, 0.22, -8, 0.002, 2),
             {"name": "crack", "shape": "box", "size": [0.012, 0.004, 0.3], "position": [0.22, r(coping_top(0.22) + 0.002), 0.17], "rotation": [0, 24, 0], "color": "renderDark"},
             {"name": "crack 2", "shape": "box", "size": [0.01, 0.004, 0.18], "position": [-0.8, r(coping_top(-0.8) + 0.002), 0.1], "rotation": [0, -35, 0], "color": "renderDark"},
+            # The lichen darker at its old heart than at its growing rim.
             blot("lichen", "lichen", -0.15, 0.3, 0.12, 0.09, 40, 0.003, 3),
+            blot("lichen heart", "lichenDark", -0.15, 0.3, 0.05, 0.04, 70, 0.0035, 6),
             blot("lichen 2", "lichen", 2.3, 0.12, 0.4, 0.2, -20, 0.003, 4),
+            blot("lichen 2 heart", "lichenDark", 2.32, 0.12, 0.17, 0.09, 10, 0.0035, 7),
             blot("lichen 3", "lichen", -2.2, 0.2, 0.3, 0.18, 12, 0.003, 5),
+            blot("lichen 3 heart", "lichenDark", -2.18, 0.2, 0.13, 0.08, 50, 0.0035, 8),
             {"name": "chip", "shape": "box", "size": [0.22, 0.06, 0.1], "position": [-0.55, 0.975, -0.035], "rotation": [0, 0, 8], "color": "renderDark"},
             {"name": "drip edge", "shape": "box", "size": [6.1, 0.02, 0.02], "position": [0, 0.9, -0.06], "color": "renderDark"},
             {"name": "brick", "shape": "box", "size": [1.6, 0.26, 0.02], "position": [-0.6, 0.62, -0.006], "color": "brick"},
