@@ -111,6 +111,7 @@ bool Driver::StartEngine(std::string& error) {
   eo.size = options_.size;
   eo.offscreen = true;
   eo.virtualClock = true;
+  eo.awaitSoundRenders = options_.awaitSoundRenders;
   eo.dataFolder = temporary_ ? temporary_->Path() : options_.dataDir;
   engine_ = std::make_unique<Engine>(eo);
   if (!engine_->Start(error)) return false;

@@ -32,6 +32,9 @@ struct DriverOptions {
   IVec2 size{720, 1280};      ///< Pixels.
   int fps = 30;               ///< Frames per second of virtual time.
   bool checkQueries = false;  ///< Each physics query searched both ways and compared; a difference fails the run.
+  /// A sound's first render is waited for, so that one seed gives one run; a bench measures frames as the game has
+  /// them, which never wait.
+  bool awaitSoundRenders = true;
 };
 
 /// What one frame is fed before it runs.
