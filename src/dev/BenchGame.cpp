@@ -57,6 +57,7 @@ BenchGame::BenchGame(IVec2 size) : spread_(kSpreadSeed) {
   DriverOptions options;
   options.size = size;
   options.fps = kFps;
+  options.awaitSoundRenders = false;
   driver_ = std::make_unique<Driver>(options);
 }
 

@@ -122,6 +122,7 @@ bool Driver::StartEngine(std::string& error) {
   eo.size = options_.size;
   eo.offscreen = true;
   eo.virtualClock = true;
+  eo.awaitSoundRenders = options_.awaitSoundRenders;
   eo.dataFolder = temporary_ ? temporary_->Path() : options_.dataDir;
   RecordAudio(!options_.soundPath.empty());
   engine_ = std::make_unique<Engine>(eo);

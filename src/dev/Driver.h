@@ -35,6 +35,9 @@ struct DriverOptions {
   /// Empty: no sound is made. Else the mixer's output, music included, is rendered frame by frame on the virtual
   /// clock and written here as a 16-bit stereo WAV when the script ends.
   std::string soundPath;
+  /// A sound's first render is waited for, so that one seed gives one run; a bench measures frames as the game has
+  /// them, which never wait.
+  bool awaitSoundRenders = true;
 };
 
 /// What one frame is fed before it runs.

@@ -26,6 +26,7 @@ ClipPtr ClipFromRecipe(std::string_view text, std::string name, std::string& err
 namespace {
 
 std::atomic<int> silentOutputs{0}, audibleOutputs{0};
+std::atomic<bool> framesAwaitRenders{false};
 
 /// Samples are kept unless every open output is silent.
 bool KeepSamples() { return audibleOutputs.load() > 0 || silentOutputs.load() == 0; }
@@ -90,6 +91,8 @@ std::shared_future<ClipPtr> Find(std::string_view path, bool async) {
 
 }  // namespace
 
+void SetFramesAwaitRenders(bool on) { framesAwaitRenders = on; }
+
 void OutputOpened(bool audible) { ++(audible ? audibleOutputs : silentOutputs); }
 
 void OutputClosed(bool audible) { --(audible ? audibleOutputs : silentOutputs); }
@@ -101,7 +104,7 @@ std::shared_future<ClipPtr> LoadClipAsync(std::string_view path) { return Find(p
 ClipPtr LoadClipNoWait(std::string_view path) {
   // A missing recipe is told at once, as LoadClip tells it; that costs a look at the disk, not a render.
   const std::string file = AssetFile(Key(path), ".json");
-  if (!FileExists(file)) return LoadClip(path);
+  if (!FileExists(file) || framesAwaitRenders.load()) return LoadClip(path);
   // One stand-in a path, so that every way of naming it ("...Click", "...Click.wav") gives the same clip.
   Library& library = Clips();
   {

@@ -17,11 +17,16 @@ ClipPtr LoadClip(std::string_view path);
 std::shared_future<ClipPtr> LoadClipAsync(std::string_view path);
 /// For a frame, which must never wait: the clip when rendered already, and otherwise a pending clip standing in
 /// while it renders on another thread (started here when not yet). None with one warning when there is no such
-/// recipe.
+/// recipe. While frames await renders (below) it is LoadClip.
 ClipPtr LoadClipNoWait(std::string_view path);
 /// Waits for every clip rendering on another thread. A recording on a virtual clock runs faster than real time; so
 /// that it hears each sound about when a player would, it waits before each frame.
 void WaitForClips();
+/// While on, what a frame asks for is rendered before it is handed back, as LoadClip does, and never stands in
+/// pending. An engine on a virtual clock that is asked to turns it on: its frames take none of the world's time, and a
+/// sound timed from when its clip is ready would otherwise time the world by the render thread's pace, which differs
+/// from run to run. Off by default, so that a frame on the wall clock never waits.
+void SetFramesAwaitRenders(bool on);
 /// Sound outputs tell the library when they open and close. While only silent ones are open (no sound device), clips
 /// keep their length and let their samples go; once one that plays them is open, clips are rendered whole again.
 void OutputOpened(bool audible);

@@ -8,6 +8,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Recording.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
@@ -35,6 +36,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   platform::MapLargeBlocksApart();
+  SetFramesAwaitRenders(options_.awaitSoundRenders);
   if (options_.virtualClock) {
     auto clock = std::make_unique<VirtualClock>();
     virtual_ = clock.get();
@@ -55,6 +57,7 @@ Engine::~Engine() {
   UiSystem::Reset();
   AssetCache::Clear();
   CloseAudio();
+  SetFramesAwaitRenders(false);
   if (g_current == this) g_current = nullptr;
   // After the world: nothing is left to hand the threads work when they are joined.
   workers_.reset();

@@ -23,7 +23,10 @@ struct EngineOptions {
   IVec2 size{0, 0};           ///< Window pixels; zero fits a portrait window to the desktop.
   bool offscreen = false;     ///< Draw into a hidden surface (no display needed).
   bool virtualClock = false;  ///< Time passes only through Step; the calendar is the virtual clock's.
-  std::string assetRoot;      ///< Empty: the assets folder the build was made from.
+  /// A frame that asks for a sound not rendered yet waits for its render instead of going on with a stand-in. On a
+  /// virtual clock that costs the world no time, and the runs of one seed then repeat exactly.
+  bool awaitSoundRenders = false;
+  std::string assetRoot;  ///< Empty: the assets folder the build was made from.
   std::string title = "Duskline";
   std::string dataFolder;  ///< Empty: $XDG_DATA_HOME/duskline (or ~/.local/share/duskline).
   /// Threads of the worker pool, the frame's own counted; 0: the core count, at most 8. Results do not depend on it.

@@ -20,13 +20,12 @@ bool Same(const Quat& a, const Quat& b) { return Same(a.x, b.x) && Same(a.y, b.y
 void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observer; }
 
 void Transform::Invalidate() {
-  const bool wasDirty = dirty_;
   dirty_ = true;
   if (watched_ && g_observer) g_observer(*this);
-  // Below a dirty transform everything is dirty already, and its observers were told.
-  if (wasDirty) return;
-  for (Transform* c : children_)
-    if (!c->dirty_) c->Invalidate();
+  // Below a dirty transform everything is dirty already, but an observer told of an earlier change need not have
+  // read the pose since (a body that waits, one not in the world yet), and must hear of this one as well. Stopping at
+  // what is dirty would make what is told hang on what happened to be read meanwhile: a frame drawn, a state asked.
+  for (Transform* c : children_) c->Invalidate();
 }
 
 void Transform::Recompute() const {

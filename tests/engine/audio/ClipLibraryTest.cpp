@@ -110,6 +110,18 @@ TEST_F(ClipLibrary, AFrameGetsAClipStillRenderingWithoutWaitingForIt) {
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
 }
 
+// On a virtual clock a frame waits for the render instead: a stand-in's readiness would time the world by the render
+// thread's pace (a one-shot's source held until its clip is ready), and one seed would give different battles.
+TEST_F(ClipLibrary, AFrameThatAwaitsRendersGetsTheClipWhole) {
+  SetFramesAwaitRenders(true);
+  const ClipPtr music = LoadClipNoWait("Audio/Music/Battle");
+  SetFramesAwaitRenders(false);
+  ASSERT_TRUE(music);
+  EXPECT_FALSE(music->IsPending());
+  EXPECT_EQ(music, LoadClip("Audio/Music/Battle"));
+  EXPECT_GT(music->Length(), 1.0f);
+}
+
 // A path is a recipe under the asset root of the time: another root (a tool's, a test's) has clips of its own, and
 // an engine's end lets the next one read its recipes afresh.
 TEST_F(ClipLibrary, APathIsTheRecipeUnderTheAssetRootOfTheTime) {

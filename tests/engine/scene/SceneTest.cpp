@@ -265,6 +265,26 @@ TEST_F(SceneTest, ABoneWrittenWhatItHoldsLeavesWhatHangsBelowAlone) {
   Transform::SetChangeObserver(nullptr);
 }
 
+// A watched transform below a bone hears of each move of the bone whether or not a pose was read in between (a frame
+// drawn, a state asked): what the physics is told must not hang on what happened to be read.
+TEST_F(SceneTest, AWatchedTransformHearsOfEveryMoveAboveItReadOrNot) {
+  Transform::SetChangeObserver([](Transform& t) { g_changed.push_back(&t); });
+  SceneObject& bone = w.Create("bone");
+  SceneObject& hand = w.Create("hand", &bone.GetTransform());
+  SceneObject& claw = w.Create("claw", &hand.GetTransform());
+  Transform& watched = claw.GetTransform();
+  watched.SetWatched(true);
+  for (const bool read : {false, true}) {
+    g_changed.clear();
+    (void)watched.Position();
+    hand.GetTransform().SetLocalPosition(Vec3(0, 0, read ? 1.0f : 2.0f));  // the hand alone dirty, the bone clean
+    if (read) (void)watched.Position();
+    bone.GetTransform().SetLocalPosition(Vec3(read ? 1.0f : 2.0f, 0, 0));
+    EXPECT_EQ(g_changed.size(), 2u) << (read ? "read between" : "unread between");
+  }
+  Transform::SetChangeObserver(nullptr);
+}
+
 TEST_F(SceneTest, RoutinesRunAtOnceThenByTheirWaits) {
   SceneObject& o = w.Create("o");
   Recorder& r = Add(o, "r");
