@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -57,7 +58,10 @@ void FlockEntity::OnCreated() {
   Avatar = GetTransform().FindDeep("avatar");
   sensorBlocked_.fill(false);
   dusk::Transform* avatar = Avatar.Get();
-  if (!avatar) return;
+  if (!avatar) {
+    dusk::log::Warning("flocking entity {}: its template has no child \"avatar\"; it does not fly", Owner().Name());
+    return;
+  }
   anchorOffset_ = avatar->LocalPosition();
   dusk::RaycastHit hit;
   const bool blocked = dusk::PhysicsWorld::Get().Raycast(dusk::Ray{avatar->Position(), dusk::kUp}, kRaiseProbe, &hit,

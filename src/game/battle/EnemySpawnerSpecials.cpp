@@ -258,6 +258,10 @@ bool EnemySpawner::SpawnSurvival(Actor* player) {
       }
     }
   }
+  if (!record && m == 0)
+    dusk::log::Warning("no rescue record {}: the first map's survivor does not come", StaticDatas::FirstLevelRescueId);
+  else if (!record)
+    dusk::log::Warning("no rescue record to draw: the survivor does not come");
   if (record) {
     Actor* captive = world->SpawnActor(player, record->ActorId, point, spawn->Rotation(), false);
     if (captive) {

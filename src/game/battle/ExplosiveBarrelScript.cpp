@@ -1,6 +1,7 @@
 #include "game/battle/ExplosiveBarrelScript.h"
 
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,8 @@ dusk::Routine ExplosiveBarrelScript::Burst(dusk::Ref<ExplosiveBarrelScript> self
   if (const WeaponInfo* record = GameDataManager::FindWeaponInfo(BarrelWeaponId)) {
     GameHelper::DoExplosion(self->GetTransform().Position(), record->ExplodeRadius, record->ExplodeForce, *record,
                             ShotOwner(self->Owner.Get()), self->currentHitStruct);
+  } else {
+    dusk::log::Warning("no barrel weapon {} in the table: the barrel bursts without a blast", BarrelWeaponId);
   }
   // A victim of the blast may have set off something that ended this barrel meanwhile.
   if (!self) co_return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -38,6 +39,7 @@ void HelicopterController::Describe(dusk::Schema<HelicopterController>& s) {
 void HelicopterController::OnCreated() {
   actor_ = GetComponent<duskline::Actor>();
   if (!HelicopterModel) HelicopterModel = GetComponent<dusk::RigidBody>();
+  if (!HelicopterModel) dusk::log::Warning("helicopter {}: no rigid body to fly; it stays where it is", Owner().Name());
 }
 
 void HelicopterController::SetEngineForce(float value) {

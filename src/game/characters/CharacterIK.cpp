@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/ai/Util.h"
 #include "game/characters/CharacterMotor.h"
@@ -101,6 +102,12 @@ void CharacterIK::Setup(CharacterMotor& motor) {
   BuildChain(_leftChain, HumanBone::LeftLowerArm);
   BuildChain(_rightChain, HumanBone::RightLowerArm);
   BuildChain(_middleChain, HumanBone::Head);
+  // A skeleton without a chain's start bone costs that chain alone: the arm or the head stays as animated.
+  if (_animator)
+    for (const HumanBone start : {HumanBone::LeftLowerArm, HumanBone::RightLowerArm, HumanBone::Head})
+      if (!GetBone(start))
+        dusk::log::Warning("IK of {}: the skeleton has no {}; that chain keeps its animation", motor.Owner().Name(),
+                           dusk::HumanBoneName(start));
   const Transform* neck = GetBone(HumanBone::Neck);
   const auto holds = [neck](const SideChain& c) {
     for (const auto& b : c.Bones)

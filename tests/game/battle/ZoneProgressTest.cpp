@@ -215,6 +215,18 @@ TEST_F(ZoneProgress, TheFirstMapsSurvivorComesInTheThirdSubLevelAndMovedSpawnsTa
   menu->CurrentSubLevel = 2;
   EXPECT_FALSE(spawner->SpawnSurvival(nullptr));
   EXPECT_EQ(UserData::SeenSurvivalTimes, seen + 1);
+
+  // A rescue record the table lacks costs the survivor alone, with a log line: the area is still kept.
+  const int rescueId = StaticDatas::FirstLevelRescueId;
+  StaticDatas::FirstLevelRescueId = -1;
+  spawner->survival.Reset();
+  logged.clear();
+  EXPECT_TRUE(spawner->SpawnSurvival(player));
+  StaticDatas::FirstLevelRescueId = rescueId;
+  EXPECT_FALSE(spawner->survival);
+  EXPECT_EQ(UserData::SeenSurvivalTimes, seen + 1);
+  EXPECT_FALSE(world->AnchorsOutSurvivalArea.empty());
+  EXPECT_TRUE(Logged("no rescue record -1"));
 }
 
 }  // namespace

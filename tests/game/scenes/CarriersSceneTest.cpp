@@ -339,6 +339,12 @@ TEST_F(CarriersScene, ACarrierFliesOverAWallAcrossItsWayToThePlayer) {
 }
 
 TEST_F(CarriersScene, AHelicopterHoversWhereItsFadingLiftCarriesItsWeightAndTurnsTowardWhatItAims) {
+  // A template without the body it flies costs the flight alone, with a log line.
+  dusk::SceneObject& bare = w.Create("Wreck");
+  bare.GetTransform().SetPosition({5, 3, 0});
+  bare.AddComponent<HelicopterController>();
+  EXPECT_TRUE(Logged("helicopter Wreck: no rigid body"));
+
   dusk::SceneObject& heli = w.Create("Helicopter");
   heli.GetTransform().SetPosition({0, 3, 0});
   auto* body = heli.AddComponent<dusk::RigidBody>();

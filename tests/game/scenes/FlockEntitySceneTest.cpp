@@ -64,6 +64,7 @@ TEST_F(FlockScene, ADummyKeepsItsAvatarAndAnEntityWithoutOneDoesNothing) {
   Seconds(1);
   EXPECT_EQ(held.LocalPosition(), local);
   EXPECT_FALSE(bare.Avatar);
+  EXPECT_TRUE(Logged("has no child \"avatar\"")) << "the template fault is logged";
   EXPECT_FALSE(flyer.IsSteering) << "an entity without an avatar is no one's neighbour and blocks nothing";
 
   const dusk::Ref<dusk::Transform> detached(flyer.Avatar.Get());

@@ -359,6 +359,21 @@ TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAway
   EXPECT_EQ(knife.GetTransform().Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
 }
 
+TEST_F(GunnerMirrorScene, ASkeletonWithoutALowerArmIsLoggedAndTheHeadStillHasItsSight) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  dusk::Transform* arm = motor.GetBone(dusk::HumanBone::LeftLowerArm);
+  ASSERT_NE(arm, nullptr);
+  dusk::Destroy(arm->Owner());
+  Frames(1, 1.0f / 60);
+  ASSERT_EQ(motor.GetBone(dusk::HumanBone::LeftLowerArm), nullptr);
+  logged.clear();
+  CharacterIK ik;
+  ik.Setup(motor);
+  EXPECT_TRUE(Logged("has no LeftLowerArm"));
+  EXPECT_FALSE(Logged("has no Head"));
+  EXPECT_TRUE(ik.Sight) << "the head's chain does not depend on the arm";
+}
+
 TEST_F(GunnerMirrorScene, AimingFromTheLeftEndOfATallCoverTheRifleIsInTheLeftHandUntilTheGunnerLeaves) {
   CharacterMotor* behind = GunnerBehindTallCover({-3.4f, 0, 9});
   ASSERT_TRUE(behind);

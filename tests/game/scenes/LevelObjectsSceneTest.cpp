@@ -105,6 +105,18 @@ TEST_F(LevelObjectsScene, AShotDrumBurstsForTheShootersSideAmongTheZombiesNearIt
   Seconds(0.3f);
   EXPECT_FALSE(nextRef) << "the blast sets off the drum beside it";
   EXPECT_TRUE(apartRef);
+
+  // Without its weapon record a drum still bursts, with no blast, and the data fault is logged.
+  WeaponInfo* const kept = GameDataManager::WeaponInfoDic[ExplosiveBarrelScript::BarrelWeaponId];
+  GameDataManager::WeaponInfoDic.Erase(ExplosiveBarrelScript::BarrelWeaponId);
+  HealthOf(far).Health = 100000;
+  far.GetTransform().SetPosition({-10, 0, 13});
+  apart.SendMessage("OnHit", shot);
+  Seconds(0.3f);
+  GameDataManager::WeaponInfoDic[ExplosiveBarrelScript::BarrelWeaponId] = kept;
+  EXPECT_FALSE(apartRef);
+  EXPECT_FLOAT_EQ(HealthOf(far).Health, 100000);
+  EXPECT_TRUE(Logged("no barrel weapon 667"));
 }
 
 TEST_F(LevelObjectsScene, AKillVolumeKillsTheCharacterThatFallsIntoIt) {
