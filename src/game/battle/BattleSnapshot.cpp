@@ -13,6 +13,7 @@
 #include "game/characters/CharacterHealth.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameHelper.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/PrefsJson.h"
 #include "game/data/Texts.h"
 #include "game/data/UserData.h"
@@ -124,9 +125,14 @@ void RestoreSnapshot() {
       gun->SetLoadedBulletsLeft(status.LoadedBulletsLeft);
   RestoreDrones(*world, *player, snapshot.DroneIds);
   if (CharacterGrenade* grenade = player->GrenadeController.Get(); grenade && snapshot.GrenadeId >= 0) {
-    // The count is what was left, not more on top of what the set-up gave.
-    grenade->RemainCount = 0;
-    grenade->ReplaceThrowItem(snapshot.GrenadeId, snapshot.GrenadeRemainCount, false);
+    if (GameDataManager::FindWeaponInfo(snapshot.GrenadeId)) {
+      // The count is what was left, not more on top of what the set-up gave.
+      grenade->RemainCount = 0;
+      grenade->ReplaceThrowItem(snapshot.GrenadeId, snapshot.GrenadeRemainCount, false);
+    } else {
+      // A throwable the tables no longer hold: the set-up's stays, with its count.
+      dusk::log::Warning("battle snapshot: unknown throwable {}; the player's is kept", snapshot.GrenadeId);
+    }
   }
   if (snapshot.BuffProperty) world->BuffProperty = *snapshot.BuffProperty;
   world->TalentProperty = snapshot.TalentProperty;

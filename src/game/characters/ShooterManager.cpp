@@ -1,8 +1,11 @@
 #include "game/characters/ShooterManager.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -55,6 +58,15 @@ void ShooterManager::OnStart() {
       aimAngleReference_ = &reference.GetTransform();
     }
   }
+  // A bone the rig lacks costs only the steps that turn it or hang something on it.
+  std::string missing;
+  for (const auto& [bone, name] :
+       {std::pair{aimAngleReference_.Get(), "head"}, std::pair{rightUpperArm_.Get(), "right upper arm"},
+        std::pair{rightHand_.Get(), "right hand"}})
+    if (!bone) missing += missing.empty() ? name : std::string(", ") + name;
+  if (!missing.empty())
+    dusk::log::Warning("ShooterManager {}: missing bones ({}); the steps that need them are skipped",
+                       actor->Owner().Name(), missing);
   headTrack_.OnStart();
   started_ = true;
 }

@@ -1,5 +1,7 @@
 // The battle snapshot on a Main Street battle: taken, stored, restored into a fresh battle, and cleared.
 
+#include <algorithm>
+
 #include "BattleFixture.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSnapshot.h"
@@ -109,17 +111,30 @@ TEST_F(Snapshot, IsTakenStoredAndRestoredIntoAFreshBattle) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(Snapshot, NegativeGrenadeIdLeavesTheThrowableAlone) {
+// No throwable recorded, or one the tables no longer hold (logged): the battle's own stays, with its count.
+TEST_F(Snapshot, NegativeOrUnknownGrenadeIdLeavesTheThrowableAlone) {
   ASSERT_TRUE(StartMainStreet());
   Frames(2);
   Actor& player = *world->CurrentPlayer;
+  CharacterGrenade& grenade = *player.GrenadeController;
+  ASSERT_NE(grenade.WeaponInfo, nullptr);
+  const int item = grenade.WeaponInfo->ID;
+  grenade.RemainCount = 1;
+  const int before = grenade.RemainCount;
   UserData::SaveBattleSnapshot();
   ASSERT_TRUE(UserData::battleSnapshot);
-  UserData::battleSnapshot->GrenadeId = -1;
-  UserData::battleSnapshot->GrenadeRemainCount = 0;
-  const int before = player.GrenadeController->RemainCount;
-  UserData::RestoreSnapshot();
-  EXPECT_EQ(player.GrenadeController->RemainCount, before);
+  for (const bool unknown : {false, true}) {
+    SCOPED_TRACE(unknown ? "unknown" : "negative");
+    logged.clear();
+    UserData::battleSnapshot->GrenadeId = unknown ? 987654 : -1;
+    UserData::battleSnapshot->GrenadeRemainCount = 0;
+    UserData::RestoreSnapshot();
+    EXPECT_EQ(grenade.WeaponInfo->ID, item);
+    EXPECT_EQ(grenade.RemainCount, before);
+    const bool named = std::any_of(logged.begin(), logged.end(),
+                                   [](const std::string& line) { return line.find("987654") != std::string::npos; });
+    EXPECT_EQ(named, unknown);
+  }
 }
 
 // The drones of the snapshot replace those the battle set up; the old ones leave the battle, not only its table.

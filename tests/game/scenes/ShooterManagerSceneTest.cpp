@@ -115,5 +115,36 @@ TEST_F(ShooterManagerScene, TheHeadFollowsWithinItsLimitsAndRelaxesOutsideThem) 
   EXPECT_LT(head.BodyWeight(), 0.01f);
 }
 
+// A rig whose head bone the animator cannot find: nothing is hung under the head, no one turns it, the miss is
+// logged, and the arm still aims, measured from the body.
+TEST_F(ShooterManagerScene, ARigWithoutAHeadBoneSkipsOnlyWhatNeedsIt) {
+  dusk::Animator& animator = *gunner->GetComponent<dusk::Animator>();
+  dusk::Transform& head = *animator.Bone(dusk::HumanBone::Head);
+  head.Owner().SetName("Unmapped");
+  animator.BindBones();
+  ASSERT_EQ(animator.Bone(dusk::HumanBone::Head), nullptr);
+  const size_t children = head.Children().size();
+  logged.clear();
+  ShooterManager headless(*gunner);
+  headless.OnStart();
+  EXPECT_EQ(head.Children().size(), children) << "nothing made under the head";
+  EXPECT_FALSE(headless.GetHeadTrack().head);
+  EXPECT_FLOAT_EQ(headless.GetHeadTrack().headHeight, 1.0f);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged.front().find("head"), std::string::npos) << logged.front();
+
+  headless.IsAiming = true;
+  headless.AimPosition = Ahead(10, 1.0f);
+  const dusk::Quat pose = head.LocalRotation();
+  for (int i = 0; i < 30; ++i) {
+    Frames(1, 1.0f / 60);
+    headless.OnLateUpdate();
+  }
+  EXPECT_TRUE(headless.aimConditions);
+  EXPECT_GT(headless.AimWeight(), 0.9f);
+  EXPECT_EQ(head.LocalRotation(), pose) << "the head is turned by no one";
+  EXPECT_EQ(logged.size(), 1u) << logged.back();
+}
+
 }  // namespace
 }  // namespace duskline::test
