@@ -179,6 +179,8 @@ def rifle():
     grips = [point(name, position) for name, position in RIFLE_GRIPS.items()]
     tree, path = held("Weapon_R", {"name": "Rifle", "components": [
         {"type": "MeshRenderer", "Mesh": "Models/Characters/GunnerRifle", "Materials": ["Materials/Lit"]}, gun,
+        # Every shot flashes at the muzzle, so the player sees which zombie is firing at the cover.
+        {"type": "GunEffects", "Fire": "Effects/Weapons/MuzzleFlashGunner"},
     ], "children": [point("Aim", [0, 0.06, 0.63]), point("Shell", [0.03, 0.075, 0.1]), *grips]})
     gun.update({"Aim": path + "/Aim", "ShellPoint": path + "/Shell", "LeftHandDefault": path + "/LeftHand",
                 "LeftHandOverwrite": {stance: path + "/LeftHand" + stance

@@ -1415,6 +1415,16 @@ def write_effects():
                            {"type": "DelayedDisable", "Delay": 0.05}],
             "children": [{"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a",
                                                            "Intensity": 2.5 * size, "Range": 6}]}]})
+    # A gunner's flash is seen from 10 to 30 m away: a burst the size of a head, held a frame longer, lighting the
+    # cover it fires from.
+    write("Effects/Weapons/MuzzleFlashGunner", {
+        "comment": "A muzzle flash on a zombie's rifle, seen across the street at every shot.",
+        "name": "Muzzle Flash Gunner", "scale": [2.2] * 3,
+        "components": [{"type": "MeshRenderer", "Mesh": "Models/Effects/MuzzleFlash",
+                        "Materials": ["Materials/Flash"], "Shadows": 0, "ReceiveShadows": False},
+                       {"type": "DelayedDisable", "Delay": 0.07}],
+        "children": [{"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a",
+                                                       "Intensity": 3.5, "Range": 8}]}]})
 
 
 RETICLES = {
