@@ -58,6 +58,12 @@ def part(name, shape, color, position, **kw):
     return p
 
 
+def on_clipboard(x, z, y):
+    """A point on the bench's clipboard at height y, x across its sheet and z up it from the sheet's middle."""
+    a = math.radians(25)
+    return r(-0.2 + x * math.cos(a) - z * math.sin(a)), r(y), r(-0.18 + x * math.sin(a) + z * math.cos(a))
+
+
 def glow(p, material="Teal"):
     """A lit part: one of the kit's own emissive materials (MATERIALS), unshaded."""
     p["material"] = material
@@ -182,7 +188,8 @@ def models():
                   glow(part("lamp", "box", "lampTeal", [-6.5, 7.9, 0], size=[1.6, 0.08, 0.25], mirror=True))],
     }
     # The benches' own tones: the paint rubbed pale round the pulls, and the printed sheets on the top.
-    BENCH_PALETTE = dict(PALETTE, tealWorn="#3f9f98", paper="#d6d2c6", paperShade="#b4b0a6", ink="#4e545c", inkPale="#8c9096")
+    BENCH_PALETTE = dict(PALETTE, tealWorn="#3f9f98", paper="#d6d2c6", paperShade="#b4b0a6", paperLight="#e6e2d8", ink="#4e545c",
+                         inkPale="#8c9096", pen="#2e4a8a", pencil="#d8a03a", wood="#c89a6a")
     bench = [part("cabinets", "box", "tealDark", [0, 0.42, 0], size=[3.1, 0.84, 0.76], bevel=0.02),
              part("door", "box", "teal", [-1.15, 0.45, -0.385], size=[0.7, 0.66, 0.02], repeat={"count": 4, "step": [0.767, 0, 0]}),
              # What the player sees of the cover from behind it: pulls on the doors, a steel kick plate scuffed by
@@ -223,9 +230,26 @@ def models():
              # on it was the largest pale plane in the view.
              part("clipboard sheet", "box", "paper", [-0.2, 0.965, -0.18], size=[0.2, 0.003, 0.26], rotation=[0, 25, 0]),
              part("clipboard clip", "box", "steel", [-0.137, 0.969, -0.044], size=[0.1, 0.012, 0.035], rotation=[0, 25, 0]),
-             part("clipboard heading", "box", "ink", [-0.2444, 0.967, -0.0848], size=[0.1, 0.002, 0.012], rotation=[0, 25, 0]),
-             part("clipboard line", "box", "inkPale", [-0.2338, 0.967, -0.1075], size=[0.15, 0.002, 0.005], rotation=[0, 25, 0],
+             # The type is printed flat on the paper: thicker, each row showed lit sides and stood up as a bar.
+             part("clipboard heading", "box", "ink", [-0.2444, 0.9668, -0.0848], size=[0.1, 0.0006, 0.012], rotation=[0, 25, 0]),
+             part("clipboard line", "box", "inkPale", [-0.2338, 0.9668, -0.1075], size=[0.15, 0.0006, 0.005], rotation=[0, 25, 0],
                   repeat={"count": 7, "step": [0.0127, 0, -0.0272]}),
+             # The form is filled in: ticks down its left side in blue pen and a signature at its foot, a second
+             # sheet under it showing a shaded edge, the lower corner lifted off the board and catching the light,
+             # and a pencil left across it, so it reads as a page in use and not as one flat pale card.
+             part("clipboard sheet under", "box", "paperShade", [*on_clipboard(0.006, -0.007, 0.9638)], size=[0.2, 0.003, 0.26], rotation=[0, 25, 0]),
+             part("clipboard sheet shade", "box", "paperShade", [*on_clipboard(0.093, 0.0, 0.9668)], size=[0.014, 0.002, 0.26], rotation=[0, 25, 0]),
+             part("clipboard corner", "box", "paperLight", [*on_clipboard(0.076, -0.108, 0.9695)], size=[0.048, 0.002, 0.044], rotation=[-12, 25, 6]),
+             *[part("clipboard tick", "limb", "pen", [0, 0, 0], **{"from": list(on_clipboard(a[0], a[1] - 0.03 * k, 0.9667)),
+                                                                  "to": list(on_clipboard(b[0], b[1] - 0.03 * k, 0.9667))},
+                    radius=0.0012, sides=4, round=0, shade=False)
+               for k in range(5) if k != 2 for a, b in (((-0.094, 0.073), (-0.089, 0.068)), ((-0.089, 0.068), (-0.078, 0.08)))],
+             part("clipboard signature", "box", "pen", [*on_clipboard(0.02, -0.1, 0.9668)], size=[0.06, 0.0006, 0.003], rotation=[0, 25 - 12, 0]),
+             part("clipboard signature 2", "box", "pen", [*on_clipboard(0.056, -0.096, 0.9668)], size=[0.022, 0.0006, 0.003], rotation=[0, 25 + 35, 0]),
+             part("pencil", "limb", "pencil", [0, 0, 0], **{"from": list(on_clipboard(-0.07, -0.05, 0.9725)), "to": list(on_clipboard(0.075, 0.035, 0.9725))},
+                  radius=0.0045, sides=6, round=0),
+             part("pencil tip", "limb", "wood", [0, 0, 0], **{"from": list(on_clipboard(0.075, 0.035, 0.9725)), "to": list(on_clipboard(0.09, 0.044, 0.9725))},
+                  radius=[0.0045, 0.001], sides=6, round=0),
              # A sink with its tap on the right, a tray of sample tubes in the middle.
              part("sink", "box", "steel", [1.05, 0.951, 0.02], size=[0.56, 0.006, 0.44]),
              part("sink basin", "box", "black", [1.05, 0.953, 0.02], size=[0.46, 0.006, 0.34]),

@@ -55,6 +55,12 @@ PALETTES = {
 }
 WINDOW = {"glass": "#27303c", "lit": "#ffcf7a", "litCool": "#b8d8ff", "frame": "#2a2628"}
 FLOOR = 3.2  # m, a storey
+KERB_STONE = 1.5  # m, a coping stone on a roof's kerb
+
+
+def shade(colour, factor):
+    """`colour` (#rrggbb) darkened by `factor`."""
+    return "#" + "".join("%02x" % round(int(colour[i:i + 2], 16) * factor) for i in (1, 3, 5))
 
 
 def model(name, data):
@@ -94,13 +100,28 @@ def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0)
     parts = [
         {"name": "walls", "shape": "box", "size": [width, height, depth], "position": [0, height / 2, 0], "color": "wall"},
         {"name": "base", "shape": "box", "size": [width + 0.1, 0.8, depth + 0.1], "position": [0, 0.4, 0], "color": "wallDark"},
-        {"name": "cornice", "shape": "box", "size": [width + 0.4, 0.35, depth + 0.4], "position": [0, height - 0.2, 0], "color": "trim"},
+        # The cornice in two courses, the lower one in the shade of the upper, over a shadow line where it meets the
+        # wall: one pale slab round the top read as a flat band from across the street.
+        {"name": "cornice", "shape": "box", "size": [width + 0.4, 0.2, depth + 0.4], "position": [0, height - 0.125, 0], "color": "trim"},
+        {"name": "cornice lower", "shape": "box", "size": [width + 0.28, 0.15, depth + 0.28], "position": [0, height - 0.3, 0], "color": "trimDark"},
+        {"name": "cornice shadow", "shape": "box", "size": [width + 0.12, 0.06, depth + 0.12], "position": [0, height - 0.4, 0], "color": "wallDark"},
         {"name": "roof", "shape": "box", "size": [width - 0.5, 0.04, depth - 0.5], "position": [0, height + 0.02, 0], "color": "roof"},
-        {"name": "kerb front", "shape": "box", "size": [width, 0.3, 0.25], "position": [0, height + 0.15, -depth / 2 + 0.125], "color": "kerb",
+        # The kerb round the roof: a body in the shade of its coping, the coping stones laid on it a little proud
+        # and parted by dark joints along the front, which faces the sniper's roofs.
+        {"name": "kerb front", "shape": "box", "size": [width, 0.25, 0.25], "position": [0, height + 0.125, -depth / 2 + 0.125], "color": "kerbDark",
          "repeat": {"count": 2, "step": [0, 0, depth - 0.25]}},
-        {"name": "kerb side", "shape": "box", "size": [0.25, 0.3, depth], "position": [-width / 2 + 0.125, height + 0.15, 0], "color": "kerb",
+        {"name": "kerb side", "shape": "box", "size": [0.25, 0.25, depth], "position": [-width / 2 + 0.125, height + 0.125, 0], "color": "kerbDark",
+         "repeat": {"count": 2, "step": [width - 0.25, 0, 0]}},
+        {"name": "kerb coping front", "shape": "box", "size": [width + 0.04, 0.06, 0.29], "position": [0, height + 0.28, -depth / 2 + 0.125], "color": "kerb",
+         "repeat": {"count": 2, "step": [0, 0, depth - 0.25]}},
+        {"name": "kerb coping side", "shape": "box", "size": [0.29, 0.06, depth], "position": [-width / 2 + 0.125, height + 0.28, 0], "color": "kerb",
          "repeat": {"count": 2, "step": [width - 0.25, 0, 0]}},
     ]
+    joints = int(width // KERB_STONE) - 1
+    if joints > 0:
+        first = -width / 2 + (width - (joints - 1) * KERB_STONE) / 2
+        parts.append({"name": "kerb joint", "shape": "box", "size": [0.02, 0.064, 0.294], "position": [r(first), height + 0.28, -depth / 2 + 0.125],
+                      "color": "kerbJoint", "repeat": {"count": joints, "step": [KERB_STONE, 0, 0]}})
     bands = max(0, int((height - 1.2) // FLOOR))
     if bands > 1:
         parts.append({"name": "band", "shape": "box", "size": [width + 0.12, 0.16, depth + 0.12], "position": [0, 0.4 + FLOOR, 0],
@@ -109,6 +130,8 @@ def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0)
         parts += windows_on(face, width if face in ("front", "back") else depth, height, depth if face in ("front", "back") else width, lit_every, seed)
     palette_colours = dict(PALETTES[palette])
     palette_colours.update(WINDOW)
+    palette_colours.update({"trimDark": shade(palette_colours["trim"], 0.82), "kerbDark": shade(palette_colours["kerb"], 0.8),
+                            "kerbJoint": shade(palette_colours["kerb"], 0.55)})
     model(name, {"comment": "A %g x %g m block %g m tall, standing on the origin, its flat roof inside a kerb." % (width, depth, height),
                  "palette": palette_colours, "parts": parts})
     return any(p.get("material") == "Glow" for p in parts)
@@ -167,6 +190,22 @@ def coping_stones():
         # The wash of each stone's top: the rain runs off it to the roof side and leaves it darker there.
         parts.append({"name": "wash %d" % (n + 1), "shape": "box", "size": [0.52, 0.002, r(0.1 + 0.08 * rng.random())],
                       "position": [r(x + rng.uniform(-0.02, 0.02)), r(top + 0.001), r(-0.02 + 0.03 * rng.random())], "color": "copingWet", "shade": False})
+        # Each stone's arrises worn round and darker than its top, two or three chips off the edges and, on some, a
+        # hairline crack: from the cover the stones are under the eye, and plain they read as smooth pale slabs.
+        wear = random.Random(100 + n)
+        for z, depth in ((-0.045, 0.035), (0.395, 0.035)):
+            parts.append({"name": "arris %d" % (n + 1), "shape": "box", "size": [0.55, 0.003, depth],
+                          "position": [r(x), r(top + 0.0012), z], "color": "copingEdge", "shade": False})
+        for k in range(2 + n % 2):
+            side = (-0.055, 0.405)[(k + n) % 2]
+            parts.append({"name": "chip %d" % (n + 1), "shape": "box",
+                          "size": [r(0.03 + 0.04 * wear.random()), 0.004, r(0.018 + 0.014 * wear.random())],
+                          "position": [r(x + wear.uniform(-0.24, 0.24)), r(top + 0.0016), side], "rotation": [0, r(wear.uniform(-20, 20)), 0],
+                          "color": "copingChip", "shade": False})
+        if n % 3 == 2:
+            parts.append({"name": "hairline %d" % (n + 1), "shape": "box", "size": [0.006, 0.003, r(0.16 + 0.14 * wear.random())],
+                          "position": [r(x + wear.uniform(-0.18, 0.18)), r(top + 0.0018), r(0.12 + 0.12 * wear.random())],
+                          "rotation": [0, r(wear.uniform(-30, 30)), 0], "color": "copingCrack", "shade": False})
         if 2 <= n <= 7:
             # Grit and the stone's aggregate where the player looks along it.
             for k in range(4):
@@ -468,7 +507,7 @@ def kit():
     os.makedirs(KIT, exist_ok=True)
     model("Parapet", {
         "comment": "The player's parapet: a rendered wall 6 m long, 1 m high and 0.35 m deep with a stone coping, its rear face on the origin, toward +Z.",
-        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "copingWarm": "#b6a48f", "copingPale": "#c2b9ad", "copingWet": "#978c82",
+        "palette": {"render": "#9a8f86", "renderDark": "#6e645e", "coping": "#b8ad9f", "copingDark": "#a79c8f", "copingEdge": "#8f8479", "copingChip": "#6f665d", "copingCrack": "#5e564e", "copingWarm": "#b6a48f", "copingPale": "#c2b9ad", "copingWet": "#978c82",
                     "grit": "#6e665f", "gritLight": "#d2cabd", "moss": "#5f6a3e", "dropping": "#e4e2da",
                     "lichenPale": "#a9a98e", "lichenPaleDark": "#83846c", "lichenOrange": "#b08a4e",
                     "lichenOrangeDark": "#86643a", "butt": "#e8e4da", "buttFilter": "#c8874a", "ash": "#8a8680",

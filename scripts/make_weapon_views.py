@@ -503,7 +503,10 @@ def bolt_sniper():
                      box("grip", [0.036, 0.1, 0.05], [0, -0.055, -0.03], "wood", [22, 0, 0]),
                      box("butt", [0.05, 0.13, 0.2], [0, -0.02, -0.22], "wood", None, 0.016),
                      box("butt pad", [0.052, 0.13, 0.016], [0, -0.02, -0.325], "woodDark"),
-                     box("cheek rest", [0.044, 0.02, 0.12], [0, 0.052, -0.2], "woodDark"),
+                     # The cheek rest sits low on the back of the butt, behind the eye: aimed, or pulled back in
+                     # the bolt's cycle, the eye is just behind the eyepiece, and a rest level with the bolt and
+                     # ahead of the cheek filled the bottom of the view as a dark slab.
+                     box("cheek rest", [0.044, 0.014, 0.08], [0, 0.05, -0.26], "woodDark", None, 0.004),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.04, 0.03], "bodyDark"),
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),
@@ -1412,6 +1415,16 @@ def write_effects():
                            {"type": "DelayedDisable", "Delay": 0.05}],
             "children": [{"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a",
                                                            "Intensity": 2.5 * size, "Range": 6}]}]})
+    # A gunner's flash is seen from 10 to 30 m away: a burst the size of a head, held a frame longer, lighting the
+    # cover it fires from.
+    write("Effects/Weapons/MuzzleFlashGunner", {
+        "comment": "A muzzle flash on a zombie's rifle, seen across the street at every shot.",
+        "name": "Muzzle Flash Gunner", "scale": [2.2] * 3,
+        "components": [{"type": "MeshRenderer", "Mesh": "Models/Effects/MuzzleFlash",
+                        "Materials": ["Materials/Flash"], "Shadows": 0, "ReceiveShadows": False},
+                       {"type": "DelayedDisable", "Delay": 0.07}],
+        "children": [{"name": "Light", "components": [{"type": "Light", "Type": 1, "Color": "#ffb85a",
+                                                       "Intensity": 3.5, "Range": 8}]}]})
 
 
 RETICLES = {
