@@ -1283,7 +1283,9 @@ def shot(seed, crack, body, boom, tail, gain=1.0, silenced=False):
 
 
 def launcher_shot(seed, whoosh):
-    return {"seed": seed, "limit": 6, "volume": 0.95, "reverb": {"decay": 1.1, "damp": 0.5, "mix": 0.22},
+    # The rocket launchers' shots are limited harder, which brings them up to the pistol's fullness.
+    return {"seed": seed, "limit": 9 if whoosh else 6, "volume": 0.95,
+            "reverb": {"decay": 1.1, "damp": 0.5, "mix": 0.22},
             "layers": [
                 {"wave": "pink", "gain": 2.0, "drive": 2, "env": {"attack": 0.001, "decay": 0.08, "release": 0.05},
                  "filters": [{"type": "lowpass", "cutoff": [[0, 2400], [0.12, 300]]}]},
