@@ -365,8 +365,8 @@ def write_sounds(w):
                      "env": {"attack": 0.01, "decay": 0.5, "release": 0.2}})
     views.write(sound(w, "SpinDown"), {"seed": seed + 2, "limit": 2, "volume": 0.4,
                                        "reverb": {"decay": 0.35, "damp": 0.6, "mix": 0.1}, "layers": down})
-    views.write(sound(w, "ReloadAmmoLeft"), views.magazine_reload(seed + 3, False, 0))
-    views.write(sound(w, "ReloadOutOfAmmo"), views.magazine_reload(seed + 4, True, 1.5))
+    views.write(sound(w, "ReloadAmmoLeft"), views.magazine_reload(seed + 3, False, 0, "belt"))
+    views.write(sound(w, "ReloadOutOfAmmo"), views.magazine_reload(seed + 4, True, 1.5, "belt"))
 
 
 # ---- Effects, templates ---------------------------------------------------------------------------------------------
