@@ -527,7 +527,7 @@ def recipe(seed, layers, volume=0.9, limit=6, decay=0.5, mix=0.15):
 
 
 def write_sounds(w):
-    """The reloads come from the view's own recipes; each weapon's shot is its own."""
+    """The reloads come from the view's own recipes, but for the bow's; each weapon's shot is its own."""
     views.write_sounds(w)
     n = w["name"]
     seed = sum(map(ord, n))
@@ -543,7 +543,13 @@ def write_sounds(w):
     elif n == "Longreed":
         views.write(shoot, recipe(seed, [tone(0.0, 180, 140, 0.18, 0.7, "triangle", 1800),
                                          click(0.0, 1800, 1.8, 1.5), hiss(0.01, 2400, 4200, 0.18, 0.7)],
-                                  volume=0.8, decay=0.3, mix=0.08))
+                                  volume=0.5, decay=0.3, mix=0.08))
+        # The view is the launcher's, but an arrow is drawn from the quiver, laid across the rest and nocked: a
+        # rustle, the shaft's light slide and the nock's click with the string's hum, not a tube's clank.
+        views.write(views.sound("Reload", w), recipe(seed + 3, [
+            hiss(0.28, 1400, 3200, 0.3, 0.8, "pink"), slide(0.78, 2200, 3200, 0.3, 0.5),
+            click(1.2, 3200, 1.8, 2.5, 0.008), tone(1.2, 190, 185, 0.25, 0.25, "triangle", 1600),
+            click(1.32, 1400, 1.0, 1.5)], volume=0.75, limit=3, decay=0.3, mix=0.1))
     elif n == "Glacier":
         views.write(shoot, recipe(seed, [tone(0.0, 1400, 900, 0.12, 0.5, "sine", 6000),
                                          tone(0.0, 2100, 1500, 0.1, 0.25, "sine", 8000),

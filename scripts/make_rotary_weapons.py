@@ -353,7 +353,7 @@ def write_sounds(w):
             views.click(0.02, 2600, 1.2, 2.0)]
     if heavy:
         spin.append(whine(0.05, 60, 210, 0.4, 0.3, "sine", 0.08, 0.12))
-    views.write(sound(w, "SpinUp"), {"seed": seed + 1, "limit": 2, "volume": 0.7,
+    views.write(sound(w, "SpinUp"), {"seed": seed + 1, "limit": 2, "volume": 0.4,
                                      "reverb": {"decay": 0.3, "damp": 0.6, "mix": 0.08}, "layers": spin})
     down = [whine(0.0, 420 * pitch, 70 * pitch, 0.85, 0.32, attack=0.005, release=0.2),
             whine(0.0, 840 * pitch, 140 * pitch, 0.85, 0.1, "square", 0.005, 0.15, 2600),
@@ -363,10 +363,10 @@ def write_sounds(w):
     if heavy:
         down.append({"wave": "sine", "freq": [[0, 1800], [0.5, 900]], "gain": 0.08, "start": 0.05,
                      "env": {"attack": 0.01, "decay": 0.5, "release": 0.2}})
-    views.write(sound(w, "SpinDown"), {"seed": seed + 2, "limit": 2, "volume": 0.7,
+    views.write(sound(w, "SpinDown"), {"seed": seed + 2, "limit": 2, "volume": 0.4,
                                        "reverb": {"decay": 0.35, "damp": 0.6, "mix": 0.1}, "layers": down})
-    views.write(sound(w, "ReloadAmmoLeft"), views.magazine_reload(seed + 3, False, 0))
-    views.write(sound(w, "ReloadOutOfAmmo"), views.magazine_reload(seed + 4, True, 1.5))
+    views.write(sound(w, "ReloadAmmoLeft"), views.magazine_reload(seed + 3, False, 0, "belt"))
+    views.write(sound(w, "ReloadOutOfAmmo"), views.magazine_reload(seed + 4, True, 1.5, "belt"))
 
 
 # ---- Effects, templates ---------------------------------------------------------------------------------------------

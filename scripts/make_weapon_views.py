@@ -1266,7 +1266,7 @@ def shot(seed, crack, body, boom, tail, gain=1.0, silenced=False):
                 "layers": [
                     {"wave": "pink", "gain": 1.6, "env": {"attack": 0.0008, "decay": 0.05, "release": 0.03},
                      "filters": [{"type": "lowpass", "cutoff": [[0, body * 0.6], [0.06, 500]], "q": 0.8}]},
-                    {"wave": "white", "gain": 0.9, "env": {"attack": 0.0004, "decay": 0.012, "release": 0.006},
+                    {"wave": "white", "gain": 0.9, "env": {"attack": 0.0008, "decay": 0.012, "release": 0.006},
                      "filters": [{"type": "bandpass", "cutoff": 2400, "q": 1.2}]},
                     thunk(0.0, boom * 1.4, boom * 0.6, 0.5, 0.05),
                     click(0.03, 4200, 1.2, 3.0)]}
@@ -1286,7 +1286,9 @@ def shot(seed, crack, body, boom, tail, gain=1.0, silenced=False):
 
 
 def launcher_shot(seed, whoosh):
-    return {"seed": seed, "limit": 6, "volume": 0.95, "reverb": {"decay": 1.1, "damp": 0.5, "mix": 0.22},
+    # The rocket launchers' shots are limited harder, which brings them up to the pistol's fullness.
+    return {"seed": seed, "limit": 9 if whoosh else 6, "volume": 0.95,
+            "reverb": {"decay": 1.1, "damp": 0.5, "mix": 0.22},
             "layers": [
                 {"wave": "pink", "gain": 2.0, "drive": 2, "env": {"attack": 0.001, "decay": 0.08, "release": 0.05},
                  "filters": [{"type": "lowpass", "cutoff": [[0, 2400], [0.12, 300]]}]},
@@ -1298,14 +1300,68 @@ def launcher_shot(seed, whoosh):
                 click(0.0, 3000, 1.0, 1.0)]}
 
 
-def magazine_reload(seed, empty, charge_at):
-    layers = [click(0.15, 3200, 2.4), slide(0.18, 900, 1500, 0.12, 1.0), thunk(0.5, 120, 70, 0.4),
-              slide(0.9, 1200, 2200, 0.12, 1.2), click(1.08, 2800, 2.8, 1.5), thunk(1.08, 210, 95, 0.8)]
-    if empty:
-        layers += [slide(charge_at, 1400, 3200, 0.08, 1.6), click(charge_at + 0.1, 5200, 2.0, 3.0),
-                   click(charge_at + 0.16, 2600, 2.6, 1.0), thunk(charge_at + 0.16, 180, 80, 0.6)]
+def ping(start, freq, gain=0.25, decay=0.05):
+    """The ring of struck steel: a few inharmonic partials that die away fast."""
+    return {"wave": "sine", "freq": freq, "partials": [[1, 1], [2.76, 0.5], [5.4, 0.25]], "gain": gain,
+            "start": round(start, 3), "env": {"attack": 0.0005, "decay": decay, "release": decay * 0.5}}
+
+
+def rattle(start, count, spacing, cutoff, gain=1.2):
+    """Links of a belt or rounds in a box shaken against each other: a row of small uneven clicks."""
+    return [click(start + i * spacing * (1.0 + 0.15 * ((i * 7) % 3 - 1)), cutoff * (1.0 + 0.12 * ((i * 5) % 3 - 1)),
+                  gain * (0.7 + 0.3 * ((i * 3) % 2)), 3.0, 0.006) for i in range(count)]
+
+
+def magazine_reload(seed, empty, charge_at, family="rifle"):
+    """A magazine change timed to the view's reload clip: the release at 0.15 s, the magazine out until 0.5 s, the
+    fresh one in from 0.8 s and seated at 1.08 s; when empty, the action worked from `charge_at` on. Each family of
+    weapon has its own: a handgun's light polymer magazine and its slide let go, a rifle's steel magazine and
+    charging handle, a sniper's bolt worked up, back, forward and down, and a rotary gun's ammunition box and belt."""
+    c = charge_at
+    if family == "handgun":
+        layers = [click(0.15, 4200, 2.2, 3.0), slide(0.17, 1500, 2600, 0.08, 0.9), thunk(0.55, 260, 140, 0.2, 0.04),
+                  slide(0.92, 1700, 2800, 0.08, 1.0), click(1.06, 4600, 2.6, 2.5), thunk(1.06, 300, 150, 0.5, 0.04),
+                  ping(1.06, 2300, 0.12, 0.04)]
+        if empty:
+            # The slide was held open: thumbing the stop lets it fly forward into battery.
+            layers += [click(c + 0.05, 3600, 1.2, 3.0), slide(c + 0.14, 2400, 4200, 0.04, 1.2),
+                       click(c + 0.2, 5200, 2.8, 2.5), thunk(c + 0.2, 240, 110, 0.6, 0.05), ping(c + 0.2, 2900, 0.2)]
+    elif family == "bolt":
+        layers = [click(0.15, 2800, 2.2, 2.0), slide(0.18, 700, 1200, 0.14, 1.0), thunk(0.52, 110, 60, 0.5),
+                  slide(0.88, 900, 1700, 0.16, 1.2), click(1.08, 2400, 2.8, 1.4), thunk(1.08, 190, 85, 0.8),
+                  ping(1.08, 1500, 0.15)]
+        if empty:
+            # Handle up, bolt back to its stop, forward, handle down to lock.
+            layers += [click(c - 0.02, 2600, 1.8, 2.5), slide(c + 0.02, 900, 2600, 0.1, 1.6),
+                       click(c + 0.12, 3400, 2.4, 2.0), ping(c + 0.12, 2100, 0.18),
+                       slide(c + 0.16, 2600, 1100, 0.06, 1.4), click(c + 0.22, 2200, 2.6, 1.2),
+                       thunk(c + 0.22, 170, 80, 0.6), click(c + 0.3, 3800, 2.2, 2.5), ping(c + 0.3, 1700, 0.2)]
+    elif family == "belt":
+        # The feed cover and the box latch, the empty box away and dropped, the new box hung with its belt
+        # shaking, seated and the cover slammed.
+        layers = ([click(0.12, 2200, 2.0, 1.5), click(0.18, 3000, 1.8, 2.0), slide(0.2, 450, 900, 0.18, 1.2),
+                   thunk(0.52, 130, 65, 0.45, 0.07), click(0.53, 1200, 1.6, 1.0)] + rattle(0.8, 6, 0.04, 4200, 1.2) +
+                  [slide(0.84, 600, 1100, 0.16, 0.8), click(1.06, 1600, 2.8, 1.0), thunk(1.06, 170, 80, 0.6, 0.07),
+                   ping(1.06, 900, 0.15, 0.08)] + rattle(1.1, 3, 0.03, 5000, 0.9) +
+                  [click(1.2, 3000, 2.6, 1.5), thunk(1.2, 200, 90, 0.5)])
+        if empty:
+            layers += [slide(c + 0.02, 800, 1800, 0.1, 1.4), click(c + 0.12, 2600, 2.2, 2.0),
+                       click(c + 0.18, 1900, 2.8, 1.0), thunk(c + 0.18, 170, 80, 0.6, 0.06), ping(c + 0.18, 1100, 0.2)]
+    else:
+        layers = [click(0.15, 3200, 2.4), slide(0.18, 900, 1500, 0.12, 1.0), thunk(0.5, 120, 70, 0.4),
+                  slide(0.9, 1200, 2200, 0.12, 1.2), click(1.08, 2800, 2.8, 1.5), thunk(1.08, 210, 95, 0.8),
+                  ping(1.08, 1900, 0.12)]
+        if empty:
+            layers += [slide(c, 1400, 3200, 0.08, 1.6), click(c + 0.1, 5200, 2.0, 3.0),
+                       click(c + 0.16, 2600, 2.6, 1.0), thunk(c + 0.16, 180, 80, 0.6), ping(c + 0.16, 2400, 0.18)]
     return {"seed": seed, "volume": 0.8, "limit": 3, "reverb": {"decay": 0.35, "damp": 0.5, "mix": 0.1},
             "layers": layers}
+
+
+def reload_family(w):
+    if w["view"].startswith("Handgun"):
+        return "handgun"
+    return "bolt" if w["charge"][0] == "Bolt" else "rifle"
 
 
 def pump_sound(seed, start=0.0):
@@ -1329,8 +1385,8 @@ def write_sounds(w):
     else:
         write(sound("Shoot", w), launcher_shot(seed, n in ("Mule", "Skybreaker")))
     if w["reload"] == "magazine":
-        write(sound("ReloadAmmoLeft", w), magazine_reload(seed + 2, False, 0))
-        write(sound("ReloadOutOfAmmo", w), magazine_reload(seed + 3, True, 1.5))
+        write(sound("ReloadAmmoLeft", w), magazine_reload(seed + 2, False, 0, reload_family(w)))
+        write(sound("ReloadOutOfAmmo", w), magazine_reload(seed + 3, True, 1.5, reload_family(w)))
     elif w["reload"] == "rocket":
         write(sound("Reload", w), {"seed": seed, "volume": 0.8, "limit": 3,
                                    "reverb": {"decay": 0.4, "damp": 0.5, "mix": 0.12},

@@ -166,6 +166,7 @@ std::vector<float> RenderRecipe(const SoundRecipe& r) {
                                  LastAudibleFrame(dry, channels) + static_cast<size_t>(kFadeOut * kRate) + 1);
     dry.resize(keep * static_cast<size_t>(channels));
   }
+  synth::RemoveOffset(dry, channels, r.loop);
   synth::Normalise(dry, 1.0f);
   synth::Limit(dry, channels, std::pow(10.0f, -r.limit / 20.0f), r.loop);
   if (!r.loop) synth::FadeEnds(dry, channels, RoundToInt(kFadeIn * kRate), RoundToInt(kFadeOut * kRate));

@@ -29,7 +29,10 @@ float Oscillator::Next(float increment) {
   switch (wave_) {
     case Wave::Sine: return std::sin(2.0f * kPi * p);
     case Wave::Saw: return 2.0f * p - 1.0f - Blep(p, dt);
-    case Wave::Square: return (p < duty_ ? 1.0f : -1.0f) + Blep(p, dt) - Blep(Wrap01(p + 1.0f - duty_), dt);
+    case Wave::Square:
+      // Centred on zero whatever the duty: a narrow pulse would otherwise carry its mean as an offset, which the
+      // envelope turns into a thump and which eats the headroom.
+      return (p < duty_ ? 1.0f : -1.0f) + Blep(p, dt) - Blep(Wrap01(p + 1.0f - duty_), dt) - (2.0f * duty_ - 1.0f);
     case Wave::Triangle: return 1.0f - 4.0f * std::fabs(Wrap01(p + 0.25f) - 0.5f);  // starts at 0, rising
     case Wave::WhiteNoise: return random_.Next01() * 2.0f - 1.0f;
     case Wave::PinkNoise: {
@@ -119,6 +122,24 @@ float Drive(float x, float amount) {
   if (amount <= 0.0f) return x;
   const float g = 1.0f + amount;
   return std::tanh(g * x) / std::tanh(g);
+}
+
+void RemoveOffset(std::vector<float>& samples, int channels, bool circular) {
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  if (frames == 0) return;
+  const float pole = 1.0f - 2.0f * kPi * 10.0f / static_cast<float>(kSampleRate);
+  for (int c = 0; c < channels; ++c) {
+    float in = 0.0f, out = 0.0f;
+    // A loop runs through once to settle the filter as it stands where the loop joins, then again for real.
+    for (int pass = circular ? 0 : 1; pass < 2; ++pass) {
+      for (size_t f = 0; f < frames; ++f) {
+        float& s = samples[f * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+        out = s - in + pole * out;
+        in = s;
+        if (pass == 1) s = out;
+      }
+    }
+  }
 }
 
 void Normalise(std::vector<float>& samples, float peak) {

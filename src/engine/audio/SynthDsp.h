@@ -79,6 +79,9 @@ class Reverb {
 /// Soft clipping that keeps full scale at full scale.
 float Drive(float x, float amount);
 
+/// Takes out what lies below hearing (an offset, the slow drift under a kick) with a gentle high-pass near 10 Hz, so a
+/// sound settles on zero. `circular` treats the signal as a loop, which stays seamless. `channels` are interleaved.
+void RemoveOffset(std::vector<float>& samples, int channels, bool circular);
 /// Scales the whole signal so its largest sample is `peak`; silence stays silence.
 void Normalise(std::vector<float>& samples, float peak);
 /// Pulls peaks above `threshold` down to it with smooth gain changes (looking ahead, releasing slowly), so the

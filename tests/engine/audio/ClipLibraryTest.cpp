@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
@@ -30,6 +31,14 @@ float Peak(const AudioClip& clip, size_t fromFrame, size_t toFrame) {
   for (size_t i = fromFrame * channels; i < std::min(toFrame, clip.Frames()) * channels; ++i)
     peak = std::max(peak, std::abs(static_cast<int>(clip.Samples()[i])));
   return static_cast<float>(peak) / 32768.0f;
+}
+
+// The mean of every sample: a sound with an offset thumps where it starts and stops and wastes headroom.
+float Offset(const AudioClip& clip) {
+  double sum = 0.0;
+  const size_t count = clip.Frames() * static_cast<size_t>(clip.Channels());
+  for (size_t i = 0; i < count; ++i) sum += clip.Samples()[i];
+  return static_cast<float>(sum / static_cast<double>(count) / 32768.0);
 }
 
 // The largest step, on any channel, from the clip's last frame back round to its first: a seamless loop has none
@@ -176,6 +185,7 @@ TEST_F(ClipLibrary, EveryShippedSoundIsClean) {
     const size_t ms = static_cast<size_t>(clip->SampleRate() / 1000);
     EXPECT_LT(Peak(*clip, 0, clip->Frames()), 0.99f);
     EXPECT_GT(Peak(*clip, 0, clip->Frames()), 0.3f);
+    EXPECT_LT(std::fabs(Offset(*clip)), 0.003f);
     Json recipe;
     ASSERT_TRUE(Json::Parse(ReadFile(entry.path().string()).value_or(""), recipe));
     bool loop = false;

@@ -94,6 +94,16 @@ TEST(Recipe, SoundsAsWritten) {
   EXPECT_NEAR(test::Strength(s, 300, 0, s.size()) / test::Strength(s, 1200, 0, s.size()), 2.0f, 0.05f);
 }
 
+TEST(Recipe, PulsesOfAnyDutyCarryNoOffset) {
+  for (const float duty : {0.1f, 0.3f, 0.5f, 0.8f}) {
+    synth::Oscillator pulse(Wave::Square, duty, 1);
+    // 20 whole periods of 220.5 Hz.
+    double sum = 0.0;
+    for (int i = 0; i < 4000; ++i) sum += pulse.Next(1.0f / 200.0f);
+    EXPECT_LT(std::fabs(sum / 4000.0), 0.01) << "duty " << duty;
+  }
+}
+
 TEST(Recipe, MeasuredLengthCoversTheTailAndNoMore) {
   // A 0.2 s note with a reverb of 1 s: the sound lasts until the reverb has died away, then stops.
   const std::vector<float> s = RenderRecipe(Parse(R"({"reverb": {"decay": 1.0, "mix": 0.5},
