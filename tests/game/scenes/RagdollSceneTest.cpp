@@ -406,12 +406,15 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // Crowds knocked down in a heap, laid out from a seed: three to five walkers within two metres of one another, a crate
 // among them or not, the grenade in front. Rising from however they lie, none is pressed more than 8 cm further into
 // the ground than it lay, nor pulled apart. Over forty such layouts the worst went 5.8 cm further; the first five are
-// ones where a limb once swept through the ground as the body rose (8 to 16 cm further under). In the last two,
+// ones where a limb once swept through the ground as the body rose (8 to 16 cm further under). In the next two,
 // walkers stood with their heads in another's head or capsule; let go, the heads met them at once: one was thrown
-// 0.19 m off its neck in the blast's third step, and in the other layout a neck was torn 0.12 m as it got up.
+// 0.19 m off its neck in the blast's third step, and in the other layout a neck was torn 0.12 m as it got up. In the
+// last four, walkers stood inside one another, hips in hips and arms in chests, and the blast let them go together:
+// the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps, ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u));
+INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
+                         ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();

@@ -323,7 +323,16 @@ void TvRagdoll::SetInWorld(bool value) {
       if (auto* body = object.GetComponent<dusk::RigidBody>()) body->SetEnabled(false);
   }
   if (value && !bones.empty()) BuildJointsAtRest(bones);
-  if (value) IgnoreOverlapping(entering, true);
+  if (value) {
+    _enteredForStep = NextStep();
+    IgnoreOverlapping(entering, true);
+  }
+}
+
+float TvRagdoll::NextStep() {
+  // The step that first moves what is let into the world now: this one, inside a step, else the next.
+  const dusk::Time& time = dusk::GameTime();
+  return time.inPhysicsStep ? time.fixedTime : time.fixedTime + time.fixedDeltaTime;
 }
 
 void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules) {
@@ -335,6 +344,7 @@ void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders,
   dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
   const Actor* self = GetComponent<Actor>();
   dusk::Collider* found[32];
+  std::vector<const TvRagdoll*> together;
   for (dusk::Collider* own : colliders) {
     const dusk::Bounds bounds = own->WorldBounds();
     const size_t count = physics.OverlapSphere(bounds.center, dusk::Length(bounds.extents), found, dusk::kAllLayers,
@@ -353,12 +363,46 @@ void TvRagdoll::IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders,
       const TvRagdoll* rig = owner->GetComponent<TvRagdoll>();
       const dusk::Transform* rigRoot = rig ? rig->_ragdollRootObject.Get() : nullptr;
       const bool limb = rigRoot && body->Owner().GetTransform().IsChildOf(*rigRoot);
+      if (capsules && limb && rig->_enteredForStep == _enteredForStep && !body->IsKinematic() &&
+          bounds.Intersects(other->WorldBounds()) && std::find(together.begin(), together.end(), rig) == together.end())
+        together.push_back(rig);
       // A standing neighbour's carried head is placed by its animation as its capsule is, with no give.
       if (capsules ? !(capsule || (limb && body->IsKinematic())) : !limb) continue;
       if (physics.IsIgnoring(*own, *other) || !bounds.Intersects(other->WorldBounds())) continue;
       physics.IgnoreCollision(*own, *other);
       _overlapping.emplace_back(own, other);
     }
+  }
+  // A neighbour let go for the same step (one blast knocks a crowd down) stood in this body as it did: its limbs,
+  // come into the world just before these, were pushed out of the chest and hips they stood in at once, through
+  // their joints (0.1 to 0.24 m off them within a few steps). The two bodies pass through each other whole until
+  // they have parted: with only the limbs that overlapped let through, the others caught on one another inside
+  // the two bodies and pressed limbs into the ground in the fall.
+  PassThrough(colliders, together);
+}
+
+std::vector<dusk::Collider*> TvRagdoll::SolidLimbs() const {
+  std::vector<dusk::Collider*> out;
+  for (const dusk::Ref<dusk::Transform>& ref : _rigBones)
+    if (const dusk::Transform* bone = ref.Get()) {
+      std::vector<dusk::Collider*> found;
+      bone->Owner().GetComponents(found);
+      for (dusk::Collider* c : found)
+        if (!c->IsTrigger() && c->Enabled()) out.push_back(c);
+    }
+  return out;
+}
+
+void TvRagdoll::PassThrough(const std::vector<dusk::Collider*>& colliders, const std::vector<const TvRagdoll*>& rigs) {
+  dusk::PhysicsWorld& physics = dusk::PhysicsWorld::Get();
+  for (const TvRagdoll* rig : rigs) {
+    PassingRig passing;
+    for (dusk::Collider* own : colliders)
+      for (dusk::Collider* other : rig->SolidLimbs()) {
+        physics.IgnoreCollision(*own, *other);
+        passing.pairs.emplace_back(own, other);
+      }
+    _passing.push_back(std::move(passing));
   }
 }
 
@@ -368,6 +412,15 @@ void TvRagdoll::LetCapsuleThrough() {
 }
 
 void TvRagdoll::RestoreParted() {
+  // Two bodies passing through each other meet again only once no limb of one is in a limb of the other.
+  std::erase_if(_passing, [](const PassingRig& passing) {
+    for (const auto& [own, other] : passing.pairs)
+      if (own && other && own->Enabled() && other->Enabled() && own->WorldBounds().Intersects(other->WorldBounds()))
+        return false;
+    for (const auto& [own, other] : passing.pairs)
+      if (own && other) dusk::PhysicsWorld::Get().IgnoreCollision(*own, *other, false);
+    return true;
+  });
   std::erase_if(_overlapping, [](const auto& pair) {
     dusk::Collider* own = pair.first.Get();
     dusk::Collider* other = pair.second.Get();
@@ -897,7 +950,7 @@ void TvRagdoll::OnFixedUpdate() {
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
   if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
-  if (!_overlapping.empty()) RestoreParted();
+  if (!_overlapping.empty() || !_passing.empty()) RestoreParted();
 }
 
 void TvRagdoll::OnLateUpdate() {

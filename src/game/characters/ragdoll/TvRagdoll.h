@@ -212,10 +212,23 @@ class TvRagdoll final : public BatchBehaviour {
   /// Pairs of this rig's colliders and another rig's that stood inside each other as this rig came into the world:
   /// they pass through each other until their bounds part.
   std::vector<std::pair<dusk::Ref<dusk::Collider>, dusk::Ref<dusk::Collider>>> _overlapping;
+  /// Another rig let go with this one, standing in it: every limb of the one passes through every limb of the
+  /// other until none of them overlaps.
+  struct PassingRig {
+    std::vector<std::pair<dusk::Ref<dusk::Collider>, dusk::Ref<dusk::Collider>>> pairs;
+  };
+  std::vector<PassingRig> _passing;
+  /// The physics step the rig's bodies were last let into the world for (`NextStep`); -1 before.
+  float _enteredForStep = -1;
+  static float NextStep();
   /// Each of these colliders passes through the other characters' capsules (`capsules`) or the other rigs' limbs it
   /// stands in, until they part.
   void IgnoreOverlapping(const std::vector<dusk::Collider*>& colliders, bool capsules);
   void RestoreParted();
+  /// The rig's solid colliders in the world.
+  std::vector<dusk::Collider*> SolidLimbs() const;
+  /// Every one of these colliders passes through every limb of each of the rigs, until none of them overlaps.
+  void PassThrough(const std::vector<dusk::Collider*>& colliders, const std::vector<const TvRagdoll*>& rigs);
 };
 
 }  // namespace duskline
