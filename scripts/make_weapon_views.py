@@ -506,7 +506,7 @@ def bolt_sniper():
                      # The cheek rest sits low on the back of the butt, behind the eye: aimed, or pulled back in
                      # the bolt's cycle, the eye is just behind the eyepiece, and a rest level with the bolt and
                      # ahead of the cheek filled the bottom of the view as a dark slab.
-                     box("cheek rest", [0.044, 0.014, 0.08], [0, 0.05, -0.26], "woodDark", None, 0.004),
+                     box("cheek rest", [0.044, 0.014, 0.08], [0, 0.05, -0.26], "woodDark"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.04, 0.03], "bodyDark"),
                      rod("barrel", [0, 0.036, 0.3], [0, 0.036, 0.9], [0.013, 0.01], "metalDark", 8),
                      disc("bore", [0, 0.036, 0.905], 0.006, "bore", 8),

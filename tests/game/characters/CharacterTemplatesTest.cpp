@@ -29,6 +29,7 @@
 #include "game/ai/Register.h"
 #include "game/characters/Actor.h"
 #include "game/characters/Register.h"
+#include "game/core/Register.h"
 #include "game/core/GameHelper.h"
 #include "game/core/Layers.h"
 #include "game/data/GameDataManager.h"
@@ -69,7 +70,8 @@ class CharacterTemplates : public ::testing::Test {
     ModelLoader::RegisterAssetLoaders();
     RegisterMaterialLoader();
     // The templates carry the game's own components: the actor, motor, health, hit boxes, weapons, the movement
-    // components, and the player's input and navigation obstacle.
+    // components, the player's input and navigation obstacle, and the effects' timers.
+    duskline::RegisterCore();
     duskline::RegisterCharacters();
     duskline::RegisterWeapons();
     duskline::RegisterAI();
