@@ -371,11 +371,6 @@ def melee(name, comment, model, radius=0.32):
     return look(name, comment, model, radius, 2.2, [inventory(path)], [tree], motor=wields(path), rig="active")
 
 
-# Bosses stand at 1.3 times a zombie's size, their big twins at 1.6; the butcher, the first boss a player meets, is
-# hunched under its shoulders and a size up, so that behind the gun at the end of the street it still towers over its
-# crowd.
-BOSS_SCALES = {"Butcher": (1.45, 1.8)}
-
 # The bosses that lob what grows on them, as the thrower does.
 THROWING_BOSSES = {"Abomination", "Hive"}
 
@@ -613,9 +608,8 @@ def main():
                                  motor=wields(claws_path, Grenade={"Right": bomb_path}), rig="active"))
     for look_name, (comment, *_rest) in make_zombie_looks.BOSS_LOOKS.items():
         name = "Boss_" + look_name
-        scale, twin = BOSS_SCALES.get(look_name, (1.3, 1.6))
-        write(name, boss(name, comment, "Models/Zombies/" + name, scale, look_name in THROWING_BOSSES))
-        write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", twin))
+        write(name, boss(name, comment, "Models/Zombies/" + name, 1.3, look_name in THROWING_BOSSES))
+        write(name + "_BigBoss", big_twin(name, "The big " + look_name.lower() + ".", 1.6))
     rifle_tree, rifle_path = rifle()
     write("Zombie_Gunner", look("Zombie_Gunner", "The gunner: takes cover, steps out at the corner and fires its "
                                 "rifle.", "Models/Zombies/Gunner", radius=0.35,
