@@ -21,6 +21,7 @@
 #include "game/data/ActorInfo.h"
 #include "game/data/BigMapInfo.h"
 #include "game/data/UserData.h"
+#include "game/hud/VisualRandom.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/GuideManager.h"
 #include "game/weapons/BaseGun.h"
@@ -217,6 +218,8 @@ const bool kKeys = [] {
     });
   });
   r.AddHashPart([](Driver&, Hasher& h) { h.U64(GraphRandom().State()); });
+  // The shakes' and scraps' generator: a shake moves the aim and a scrap is a body in the physics.
+  r.AddHashPart([](Driver&, Hasher& h) { h.U64(duskline::VisualRandom().State()); });
   r.AddHashPart([](Driver&, Hasher& h) {
     h.I32(duskline::UserData::AdditionalLevel);
     h.I32(duskline::UserData::Coin);

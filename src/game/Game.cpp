@@ -10,6 +10,7 @@
 #include "game/data/GameConfigUpdate.h"
 #include "game/data/Register.h"
 #include "game/hud/Register.h"
+#include "game/hud/VisualRandom.h"
 #include "game/meta/Register.h"
 #include "game/services/Register.h"
 #include "game/weapons/Register.h"
@@ -29,6 +30,8 @@ void StartGame(uint64_t seed) {
   RegisterWeapons();
   RegisterHud();
   GameRandom().Seed(seed);
+  // What the last run's shakes and scraps drew must not steer this one: a shake moves the aim.
+  VisualRandom().Seed(kVisualRandomSeed);
   dusk::SetGraphRandom(&GameRandom());
 }
 

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "dev/Benches.h"
+#include "dev/Registry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLibrary.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/Texts.h"
 
 namespace {
 
@@ -69,6 +74,40 @@ TEST(BenchTest, ACrowdOfTheShippedRiggedBodiesCostsNoError) {
   const dusk::Json line = dusk::dev::RunOneBench(*dusk::dev::FindBench("crowd-50"), options, ok);
   ASSERT_TRUE(ok) << line.Dump();
   EXPECT_EQ(line.Find("logged_errors")->AsInt(), 0) << line.Dump();
+}
+
+// The battle's long sounds are asked for when Play starts the map's load, so that they render beside the load
+// rather than beside the battle's first frames (a crowd run first in its process was slower for it). Looked at as
+// the loading screen comes up, before the load has run and the battle has begun.
+std::vector<std::string> g_lateSounds;
+int g_loadingShown = 0;
+
+void LookAtTheBattlesSounds(bool show) {
+  if (!show) return;
+  ++g_loadingShown;
+  dusk::WaitForClips();
+  std::vector<std::string_view> paths{"Audio/Music/Battle"};
+  paths.insert(paths.end(), duskline::Texts::SoundPathsZombie.begin(), duskline::Texts::SoundPathsZombie.end());
+  for (const std::string_view path : paths)
+    if (const dusk::ClipPtr clip = dusk::LoadClipNoWait(path); !clip || clip->IsPending())
+      g_lateSounds.emplace_back(path);
+}
+
+TEST(BenchTest, TheBattlesMusicAndVoicesRenderWhileItsMapLoads) {
+  dusk::ForgetClips();  // Another test's battle may have rendered them already.
+  dusk::dev::BenchGame game;
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  ASSERT_TRUE(game.ReachMenu(error)) << error;
+  const duskline::EventListener look(&LookAtTheBattlesSounds);
+  duskline::EventDispatcher::AddEventListener(duskline::Texts::EventShowLoading, look);
+  g_lateSounds.clear();
+  g_loadingShown = 0;
+  const bool tapped = dusk::dev::Registry::Get().FindCommand("tap")->run(game.GetDriver(), {"Play"}, error);
+  duskline::EventDispatcher::RemoveEventListener(duskline::Texts::EventShowLoading, look);
+  ASSERT_TRUE(tapped) << error;
+  EXPECT_EQ(g_loadingShown, 1);
+  EXPECT_EQ(g_lateSounds, std::vector<std::string>{}) << "asked for only once the battle began";
 }
 
 }  // namespace

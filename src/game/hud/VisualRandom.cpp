@@ -3,7 +3,7 @@
 namespace duskline {
 
 dusk::Random& VisualRandom() {
-  static dusk::Random random(0x5eed1005);
+  static dusk::Random random(kVisualRandomSeed);
   return random;
 }
 

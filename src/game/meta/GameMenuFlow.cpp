@@ -6,6 +6,7 @@
 
 #include "engine/animation/ClipAnimation.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -84,6 +85,10 @@ void GameMenu::LoadSceneBG(bool isRestore) {
   if (!map) return;
   std::string path = MapScenePath(*map);
   loadedSceneName_ = path;
+  // The battle's music and the zombies' voices render on other threads while the map loads, so that none is still
+  // rendering, and taking a core from the battle, in its first frames.
+  dusk::LoadClipAsync(kBattleMusic);
+  for (const std::string_view voice : Texts::SoundPathsZombie) dusk::LoadClipAsync(voice);
   StartRoutine(SetSceneActive(dusk::SceneLoader::LoadAsync(path), map, isRestore));
 }
 
