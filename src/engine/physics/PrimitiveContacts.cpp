@@ -138,15 +138,15 @@ void WayOut(const btVector3& p0, const btVector3& u, const btVector3& e, btVecto
   deepest = p0 + u * t;
 }
 
-/// Capsules and boxes either way round: the manifold and the contacts are the ones Bullet's general convex test
-/// would give the pair, which this replaces.
-class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+/// Spheres or capsules and boxes, either way round: the manifold and the contacts are the ones Bullet's general convex
+/// test would give the pair, which this replaces.
+class RoundBoxAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
-  CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
-                      const btCollisionObjectWrapper* b, bool boxFirst)
+  RoundBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+                    const btCollisionObjectWrapper* b, bool boxFirst)
       : btActivatingCollisionAlgorithm(info, a, b), boxFirst_(boxFirst) {}
 
-  ~CapsuleBoxAlgorithm() override {
+  ~RoundBoxAlgorithm() override {
     if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
   }
 
@@ -157,11 +157,11 @@ class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
       ownManifold_ = true;
     }
     result->setPersistentManifold(manifold_);
-    const btCollisionObjectWrapper* capsule = boxFirst_ ? b : a;
+    const btCollisionObjectWrapper* round = boxFirst_ ? b : a;
     const btCollisionObjectWrapper* box = boxFirst_ ? a : b;
-    const PrimitiveContact c = CapsuleBoxContact(
-        *static_cast<const btCapsuleShape*>(capsule->getCollisionShape()), capsule->getWorldTransform(),
-        *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
+    const PrimitiveContact c =
+        RoundBoxContact(*static_cast<const btConvexShape*>(round->getCollisionShape()), round->getWorldTransform(),
+                        *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
     const btScalar threshold = manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
     if (c.distance < threshold) {
       if (boxFirst_)
@@ -185,8 +185,8 @@ class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
-      void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
-      return new (memory) CapsuleBoxAlgorithm(info, a, b, m_swapped);
+      void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(RoundBoxAlgorithm));
+      return new (memory) RoundBoxAlgorithm(info, a, b, m_swapped);
     }
   };
 
@@ -197,18 +197,26 @@ class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
 };
 
 // The dispatcher's pool holds algorithms of the sizes of Bullet's own, the general convex one the largest.
-static_assert(sizeof(CapsuleBoxAlgorithm) <= sizeof(btConvexConvexAlgorithm));
+static_assert(sizeof(RoundBoxAlgorithm) <= sizeof(btConvexConvexAlgorithm));
 
 }  // namespace
 
-PrimitiveContact CapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
-                                   const btTransform& boxPose) {
+PrimitiveContact RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, const btBoxShape& box,
+                                 const btTransform& boxPose) {
+  // A sphere is a capsule with no length between its caps.
+  btVector3 axis(0, 0, 0);
+  btScalar radius;
+  if (round.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto& capsule = static_cast<const btCapsuleShape&>(round);
+    axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+    radius = capsule.getRadius();
+  } else {
+    radius = static_cast<const btSphereShape&>(round).getRadius();
+  }
   // In the box's frame, its core centred on the origin.
   const btVector3 e = box.getHalfExtentsWithoutMargin();
-  const btScalar margins = box.getMargin() + capsule.getRadius();
-  btVector3 axis(0, 0, 0);
-  axis[capsule.getUpAxis()] = capsule.getHalfHeight();
-  const btTransform toBox = boxPose.inverseTimes(capsulePose);
+  const btScalar margins = box.getMargin() + radius;
+  const btTransform toBox = boxPose.inverseTimes(roundPose);
   const btVector3 p0 = toBox(-axis);
   const btVector3 u = toBox(axis) - p0;
   btScalar distance2;
@@ -227,16 +235,18 @@ PrimitiveContact CapsuleBoxContact(const btCapsuleShape& capsule, const btTransf
   btScalar overlap;
   WayOut(p0, u, e, direction, overlap, deepest);
   const btScalar depth = overlap + margins;
-  // The capsule's deepest point, carried out of the box along the way out, is on the box's surface.
-  const btVector3 onCapsule = deepest - direction * capsule.getRadius();
-  return {basis * direction, boxPose(onCapsule + direction * depth), -depth};
+  // The deepest point of the round shape, carried out of the box along the way out, is on the box's surface.
+  const btVector3 onRound = deepest - direction * radius;
+  return {basis * direction, boxPose(onRound + direction * depth), -depth};
 }
 
 void RegisterPrimitiveContacts(btCollisionDispatcher& dispatcher) {
-  static CapsuleBoxAlgorithm::CreateFunc capsuleFirst, boxFirst;
+  static RoundBoxAlgorithm::CreateFunc roundFirst, boxFirst;
   boxFirst.m_swapped = true;
-  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleFirst);
-  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxFirst);
+  for (const int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+    dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &roundFirst);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &boxFirst);
+  }
 }
 
 }  // namespace dusk::physics_detail

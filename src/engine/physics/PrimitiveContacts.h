@@ -1,7 +1,7 @@
 #pragma once
-// Contacts between a capsule and a box in closed form. Bullet meets that pair with its general convex test, which
-// iterates its way to the closest points (and, once the two overlap, expands a polytope to the depth): a crowd's limbs
-// and bones meet boxes many times a step. Private to the module.
+// Contacts between a sphere or a capsule and a box in closed form. Bullet meets those pairs with its general convex
+// test, which iterates its way to the closest points (and, once the two overlap, expands a polytope to the depth): a
+// crowd's limbs, heads and bones meet boxes many times a step. Private to the module.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -15,13 +15,13 @@ struct PrimitiveContact {
   btScalar distance;
 };
 
-/// The closest points of a capsule (a) and a box (b) as Bullet's shapes stand, each its core and its margin: the
-/// capsule a segment with its radius around it, the box its half extents less the margin with the margin around
-/// them. Apart, it is the pair of nearest points; overlapping, the shortest way out.
-PrimitiveContact CapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
-                                   const btTransform& boxPose);
+/// The closest points of a sphere or a capsule (a, `round`) and a box (b) as Bullet's shapes stand, each its core and
+/// its margin: the capsule a segment with its radius around it (the sphere a point), the box its half extents less the
+/// margin with the margin around them. Apart, it is the pair of nearest points; overlapping, the shortest way out.
+PrimitiveContact RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, const btBoxShape& box,
+                                 const btTransform& boxPose);
 
-/// Has the dispatcher meet capsules and boxes, either way round, in closed form.
+/// Has the dispatcher meet spheres and capsules with boxes, either way round, in closed form.
 void RegisterPrimitiveContacts(btCollisionDispatcher& dispatcher);
 
 }  // namespace dusk::physics_detail
