@@ -101,15 +101,11 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
-  // A box that did not change leaves every tree as it is: an object that stays put meets nothing it did not meet,
-  // and in the main tree it comes to rest among the resting ones, as the scenery does. An object that must be
-  // searched again in place (its pairs dropped, or what it may pair with changed) is refreshed (`Refresh`).
-  if (SameCorners(proxy->m_aabbMin, proxy->m_aabbMax, aabbMin, aabbMax)) return;
-  Place(proxy, aabbMin, aabbMax, dispatcher);
-}
-
-void Broadphase::Place(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                       btDispatcher* dispatcher) {
+  // A box that did not change leaves the quiet and the carried trees as they are, which are searched whole or where a
+  // box moved. In the main tree a refresh, moved or not, keeps the object among the moving ones, which are searched
+  // again: an object whose pairs were dropped (its layer, its shape changed) finds them so.
+  const bool ownTree = IsQuiet(proxy) || IsCarried(proxy);
+  if (ownTree && SameCorners(proxy->m_aabbMin, proxy->m_aabbMax, aabbMin, aabbMax)) return;
   if (IsQuiet(proxy)) {
     quiet_.setAabb(proxy, aabbMin, aabbMax, dispatcher);
     MatchQueryLeaf(LeafOf(proxy), proxy);
@@ -199,11 +195,6 @@ bool Broadphase::MatchPartner(QueryLeaf& leaf, const btBroadphaseProxy* proxy) {
 void Broadphase::Refresh(btBroadphaseProxy* proxy) {
   QueryLeaf& leaf = LeafOf(proxy);
   if (leaf.partner || IsCarried(proxy)) Moved(leaf);
-  // Placed again where it is, it is among the main tree's moving objects, which its next step searches.
-  if (!IsQuiet(proxy) && !IsCarried(proxy)) {
-    const btVector3 lowest = proxy->m_aabbMin, highest = proxy->m_aabbMax;
-    Place(proxy, lowest, highest, nullptr);
-  }
 }
 
 void Broadphase::Moved(QueryLeaf& leaf) {

@@ -68,8 +68,8 @@ class Broadphase final : public btBroadphaseInterface {
   void EndQuery() { querying_ = false; }
   /// The object's key may have changed (its layers, or a body's parts): it is searched by its key of now.
   void Rekey(btBroadphaseProxy* proxy);
-  /// Whether the object pairs with others may have changed while its box stayed (its pairs were dropped, or its body
-  /// joined again): they are looked for again at the next step.
+  /// Whether the object pairs with a carried body may have changed while neither box moved (its body joined again):
+  /// they are looked for again at the next step.
   void Refresh(btBroadphaseProxy* proxy);
   /// Whether the object is in the quiet tree.
   static bool IsQuiet(const btBroadphaseProxy* proxy) {
@@ -103,8 +103,6 @@ class Broadphase final : public btBroadphaseInterface {
     return queryLeaves_[static_cast<size_t>(
         static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3())];
   }
-  /// Gives the object its new box in its pairing tree, the query trees and the copies.
-  void Place(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btDispatcher* dispatcher);
   /// Puts the object in the query tree of its key (or in none), with the box its pairing tree has for it.
   void PlaceQueryLeaf(btBroadphaseProxy* proxy);
   /// Gives the object's query leaf the box its pairing tree has for it now.

@@ -55,14 +55,6 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     simulation->FilterAndCollectContacts();
   }
-  // Objects placed by their poses (carried and quiet bodies, triggers) get their boxes as they are placed or reshaped,
-  // and the step does not move them: only the simulated ones that are awake need new boxes here.
-  void updateAabbs() override {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btCollisionObject* o = m_collisionObjects[i];
-      if (!o->isStaticOrKinematicObject() && o->isActive()) updateSingleAabb(o);
-    }
-  }
 };
 
 // Friction and bounciness by collider, and smooth sliding over the inner edges of meshes.

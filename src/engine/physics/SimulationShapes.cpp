@@ -3,7 +3,6 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
-#include "engine/physics/Broadphase.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
@@ -109,11 +108,8 @@ void Simulation::BuildShape(ColliderRecord& c) {
     c.shape = std::move(shape);
     if (c.object) {
       c.object->setCollisionShape(c.shape.get());
-      if (btBroadphaseProxy* proxy = c.object->getBroadphaseHandle()) {
-        // Its pairs go with the old shape and are looked for again, though the new one may have the same box.
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
-        static_cast<Broadphase&>(*broadphase_).Refresh(proxy);
-      }
+      if (c.object->getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c.object->getBroadphaseHandle(), dispatcher_.get());
     }
   }
   if (c.object) PlaceCollider(c);
