@@ -91,10 +91,8 @@ void ExpectAsTheGeneralTest(btConvexShape& roundShape, std::span<const Case> cas
             << what << ": (" << got[i].normal.x() << ", " << got[i].normal.y() << ", " << got[i].normal.z() << ") for ("
             << expected[i].normal.x() << ", " << expected[i].normal.y() << ", " << expected[i].normal.z() << ")";
         EXPECT_NEAR(got[i].distance, expected[i].distance, 1e-3f) << what;
-        // Once the cores overlap, the general test's expanding polytope stops a few millimetres from the point.
-        const float near = expected[i].distance < -(0.3f + boxShape.getMargin()) ? 5e-3f : 2e-3f;
         if (c.pointMatters) {
-          EXPECT_LT(got[i].onSecond.distance(expected[i].onSecond), near) << what;
+          EXPECT_LT(got[i].onSecond.distance(expected[i].onSecond), 2e-3f) << what;
         }
       }
     }
@@ -104,7 +102,8 @@ void ExpectAsTheGeneralTest(btConvexShape& roundShape, std::span<const Case> cas
 
 // Capsules and balls meet boxes as Bullet's general convex test has them meet, margins and all (the box's edges are
 // rounded by its margin): the same number of points, the same normal and distance, and the same point where it is
-// one, apart (the nearest points) and overlapping (the way out), either way round.
+// one, either way round. Apart, the closed form gives them; deep in (the cores overlapping), the general test still
+// does.
 TEST(PrimitiveContactsTest, CapsulesMeetBoxesAsTheGeneralConvexTestHasThem) {
   const Case cases[] = {
       {"standing over the top, 5 mm clear", Pose({0.1f, 1.105f, 0.2f}), Pose({0, 0, 0})},

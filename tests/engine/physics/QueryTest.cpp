@@ -459,9 +459,6 @@ TEST_F(QueryTest, OneWaitingBodysChangeLeavesTheOthersWaitingWhereTheyAreSeenNow
   lookAtScenery();
   a.boneBody->SetUseGravity(false);
   a.boneBody->SetKinematic(false);
-  // As a limp character's bones do, it leaves its own capsule alone: it stands in its middle, where any way out is as
-  // short as another.
-  physics.IgnoreCollision(*a.bone, *a.capsule);
   lookAtScenery();
   EXPECT_TRUE(boneAt(b, {-8, 0, 0}));
   EXPECT_TRUE(boneAt(a, {5.4f, 0, 0}));
