@@ -6,6 +6,7 @@
 
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PrimitiveContacts.h"
 #include "engine/physics/SpeculativeContacts.h"
 #include "engine/scene/LayerObserver.h"
 #include "engine/scene/SceneObject.h"
@@ -98,6 +99,7 @@ Simulation::Simulation() {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(NearCallback);
+  RegisterPrimitiveContacts(*dispatcher_);
   broadphase_ = std::make_unique<Broadphase>([this](const btCollisionObject& o) { return BroadphaseKind(o); },
                                              [](const btCollisionObject& o) { return QueryKey(o); });
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
