@@ -177,9 +177,14 @@ void Driver::Frame(const FrameInput& input, bool draw) {
   // A recording hears each sound as soon as it is asked for, as a player near enough does.
   if (!options_.soundPath.empty()) WaitForClips();
   World::Get().SetDrawEnabled(draw);
+  const ThreadSwitches switchesStart = CountThreadSwitches();
+  const double cpuStart = ThreadCpuMs();
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(FrameSeconds());
   lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastFrameCpuMs_ = ThreadCpuMs() - cpuStart;
+  const ThreadSwitches switchesEnd = CountThreadSwitches();
+  lastFrameSwitches_ = {switchesEnd.waits - switchesStart.waits, switchesEnd.preemptions - switchesStart.preemptions};
   World::Get().SetDrawEnabled(false);
   lastFrameDrawn_ = draw;
   if (!options_.soundPath.empty()) RecordFrame();

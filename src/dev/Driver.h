@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/Process.h"
 #include "dev/Registry.h"
 #include "dev/Script.h"
 #include "dev/TemporaryFolder.h"
@@ -73,6 +74,11 @@ class Driver {
   bool LastFrameDrawn() const { return lastFrameDrawn_; }
   /// Wall-clock milliseconds the last frame took, drawing included when it was drawn.
   double LastFrameMs() const { return lastFrameMs_; }
+  /// CPU milliseconds the calling thread spent in the last frame: its own work, without the time the machine gave
+  /// to other processes (nor the workers' share of a parallel pass).
+  double LastFrameCpuMs() const { return lastFrameCpuMs_; }
+  /// How often the calling thread blocked and was preempted in the last frame.
+  ThreadSwitches LastFrameSwitches() const { return lastFrameSwitches_; }
   /// One frame; drawn when `draw`.
   void Frame(const FrameInput& input, bool draw);
   /// Frames in order; the last is drawn when a picture is wanted.
@@ -111,6 +117,8 @@ class Driver {
   bool pictureWanted_ = false;
   bool lastFrameDrawn_ = false;
   double lastFrameMs_ = 0;
+  double lastFrameCpuMs_ = 0;
+  ThreadSwitches lastFrameSwitches_;
   std::vector<int16_t> recording_;  ///< Interleaved stereo frames.
   int64_t recordedFrames_ = 0;      ///< Frames of the game whose sound was recorded.
   std::ostream* out_ = nullptr;

@@ -4,7 +4,12 @@
 // physics steps it ran (and of them the solver's and the contacts' share) and the objects it made (a first use of an
 // enemy, a weapon or an effect makes its template's objects, a growing pool makes instances). A frame counts only when
 // the battle ran in the frame before it too, so a map's load is left out. Absent before the first battle frame.
-// Wall-clock figures: for finding stalls, never for a hash or an expectation.
+// The same on the main thread's CPU time (`slowestCpuMs`, `slowestCpuAt`, `slowCpuFrames`, `slowestCpuFrame`): on a
+// loaded machine the wall clock also counts the time other processes held the core, which the CPU time leaves out,
+// so a frame slow on both is slow of its own work. Each frame's parts give both its wall `ms` and its `cpuMs`, with
+// how often the main thread blocked (`waits`) and was preempted (`preemptions`) in it.
+// Wall-clock figures are for finding stalls, never for a hash or an expectation; the CPU figures may bound an
+// expectation in a release build.
 
 #include <array>
 #include <cmath>
@@ -12,6 +17,7 @@
 
 #include "dev/Benches.h"
 #include "dev/Driver.h"
+#include "dev/Process.h"
 #include "dev/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
@@ -42,16 +48,25 @@ struct FrameParts {
   /// ms of the physics steps' own work, summed over the steps: the solver's step with its poses written back, and
   /// then the contacts with their handlers. The rest of `startsAndPhysics` is first-frame and physics-step hooks.
   double solver = 0, contacts = 0;
-  double stepMark = 0;  ///< ms on the steady clock where the running piece of a step began.
+  double stepMark = 0;      ///< ms on the steady clock where the running piece of a step began.
+  double cpuMs = 0;         ///< The main thread's CPU time in the whole frame.
+  ThreadSwitches switches;  ///< The main thread's in the whole frame.
+};
+
+/// The slowest frame by one clock.
+struct Slowest {
+  int64_t slow = 0;  ///< Frames over the budget.
+  double ms = 0;
+  double at = 0;  ///< s of the virtual clock.
+  Json parts;     ///< The slowest frame's parts.
+
+  void Add(double frameMs, double atSeconds, const FrameParts& frame, double wallMs, double endMs);
 };
 
 struct FrameTimes {
   bool battleBefore = false;  ///< The battle ran in the previous frame.
   int64_t frames = 0;         ///< Battle frames timed.
-  int64_t slow = 0;
-  double slowestMs = 0;
-  double slowestAt = 0;      ///< s of the virtual clock.
-  Json slowest;              ///< The slowest frame's parts.
+  Slowest wall, cpu;
   uint64_t markedWorld = 0;  ///< The world whose stages take the marks.
   FrameParts now;
   FrameParts last;     ///< Of the frame that ended last...
@@ -133,12 +148,23 @@ Json Describe(const FrameParts& parts, double frameMs, double endMs) {
       }
     d[kPartNames[static_cast<size_t>(m)]] = Rounded(next - parts.at[m]);
   }
+  d["cpuMs"] = Rounded(parts.cpuMs);
+  d["waits"] = static_cast<int64_t>(parts.switches.waits);
+  d["preemptions"] = static_cast<int64_t>(parts.switches.preemptions);
   d["physicsSteps"] = parts.physicsSteps;
   d["solver"] = Rounded(parts.solver);
   d["contacts"] = Rounded(parts.contacts);
   d["objectsMade"] =
       static_cast<int64_t>(parts.objectsAtDraw > parts.objectsAtInput ? parts.objectsAtDraw - parts.objectsAtInput : 0);
   return d;
+}
+
+void Slowest::Add(double frameMs, double atSeconds, const FrameParts& frame, double wallMs, double endMs) {
+  if (frameMs > kStallMs) ++slow;
+  if (frameMs <= ms) return;
+  ms = frameMs;
+  at = atSeconds;
+  parts = Describe(frame, wallMs, endMs);
 }
 
 bool BattleRunning() {
@@ -151,38 +177,44 @@ const bool kRegistered = [] {
   r.AddFrameHook([](Driver& d) {
     const double endMs = NowMs();
     FrameTimes& t = Times();
+    t.now.cpuMs = d.LastFrameCpuMs();
+    t.now.switches = d.LastFrameSwitches();
     t.last = t.now;
     t.lastEnd = endMs;
     const bool running = BattleRunning();
     if (running && t.battleBefore && !d.LastFrameDrawn()) {
       ++t.frames;
-      const double ms = d.LastFrameMs();
-      if (ms > kStallMs) ++t.slow;
-      if (ms > t.slowestMs) {
-        t.slowestMs = ms;
-        t.slowestAt = d.GetEngine().GetVirtualClock()->Monotonic();
-        t.slowest = Describe(t.now, ms, endMs);
-      }
+      const double ms = d.LastFrameMs(), at = d.GetEngine().GetVirtualClock()->Monotonic();
+      t.wall.Add(ms, at, t.now, ms, endMs);
+      t.cpu.Add(t.now.cpuMs, at, t.now, ms, endMs);
     }
     t.battleBefore = running;
     MarkStages();
   });
-  r.AddStateKey("slowestMs", [](Driver&) -> std::optional<Json> {
-    if (Times().frames == 0) return std::nullopt;
-    return Rounded(Times().slowestMs);
-  });
-  r.AddStateKey("slowestAt", [](Driver&) -> std::optional<Json> {
-    if (Times().frames == 0) return std::nullopt;
-    return Rounded(Times().slowestAt);
-  });
-  r.AddStateKey("slowFrames", [](Driver&) -> std::optional<Json> {
-    if (Times().frames == 0) return std::nullopt;
-    return Json(Times().slow);
-  });
-  r.AddStateKey("slowestFrame", [](Driver&) -> std::optional<Json> {
-    if (Times().frames == 0) return std::nullopt;
-    return Times().slowest;
-  });
+  struct Keys {
+    const char *ms, *at, *slow, *frame;
+    Slowest FrameTimes::*by;
+  };
+  for (const Keys& k : {Keys{"slowestMs", "slowestAt", "slowFrames", "slowestFrame", &FrameTimes::wall},
+                        Keys{"slowestCpuMs", "slowestCpuAt", "slowCpuFrames", "slowestCpuFrame", &FrameTimes::cpu}}) {
+    const auto by = k.by;
+    r.AddStateKey(k.ms, [by](Driver&) -> std::optional<Json> {
+      if (Times().frames == 0) return std::nullopt;
+      return Rounded((Times().*by).ms);
+    });
+    r.AddStateKey(k.at, [by](Driver&) -> std::optional<Json> {
+      if (Times().frames == 0) return std::nullopt;
+      return Rounded((Times().*by).at);
+    });
+    r.AddStateKey(k.slow, [by](Driver&) -> std::optional<Json> {
+      if (Times().frames == 0) return std::nullopt;
+      return Json((Times().*by).slow);
+    });
+    r.AddStateKey(k.frame, [by](Driver&) -> std::optional<Json> {
+      if (Times().frames == 0) return std::nullopt;
+      return (Times().*by).parts;
+    });
+  }
   return true;
 }();
 

@@ -1,5 +1,6 @@
 #include "dev/Process.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -29,5 +30,11 @@ double CpuMs(clockid_t clock) {
 double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+
+ThreadSwitches CountThreadSwitches() {
+  rusage usage{};
+  if (getrusage(RUSAGE_THREAD, &usage) != 0) return {};
+  return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
 
 }  // namespace dusk::dev

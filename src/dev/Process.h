@@ -9,4 +9,11 @@ double ResidentMegabytes();
 double ProcessCpuMs();
 double ThreadCpuMs();
 
+/// How often the calling thread has left its core so far: `waits` when it blocked (a lock, a file, a worker to
+/// finish), `preemptions` when the machine gave the core to someone else.
+struct ThreadSwitches {
+  long long waits = 0, preemptions = 0;
+};
+ThreadSwitches CountThreadSwitches();
+
 }  // namespace dusk::dev

@@ -140,6 +140,7 @@ void EnemySpawner::StartSpawning() {
   if (const GameWorld* world = GameWorld::Instance())
     for (const std::string& path : world->ZombieSounds) dusk::LoadClipAsync(path);
   ReadPlanTemplates();
+  ReadSlotWeaponTemplates();
   enemySpawner = StartRoutine(SpawnEnemies(levelInfoLists));
 }
 

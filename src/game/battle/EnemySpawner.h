@@ -108,6 +108,10 @@ class EnemySpawner : public dusk::Component {
   void StartSpawning();
   /// Reads every template a spawn of the plan may take, so that none is first read in mid-battle.
   void ReadPlanTemplates() const;
+  /// Reads the template of every weapon the waves may put in the player's slots: a slot lent on trial gets its own
+  /// weapon back after a wave, which the battle's start did not make, and a weapon unlocked from the offer between
+  /// sub-levels is armed at the next wave.
+  static void ReadSlotWeaponTemplates();
   /// Rebuilds the variant roll tables for the player level.
   void InitRollTables();
   /// The template an enemy of record `info` wears and the variant it becomes at anchor `anchorId`.

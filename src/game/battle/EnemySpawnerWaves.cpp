@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -61,6 +62,31 @@ bool IsBattleSlot(int slot) {
 }
 
 }  // namespace
+
+void EnemySpawner::ReadSlotWeaponTemplates() {
+  auto read = [](int weaponId) {
+    if (const WeaponInfo* info = GameDataManager::FindWeaponInfo(weaponId))
+      dusk::Template::Load("Weapons/" + info->PrefabName);
+  };
+  for (const auto& [slot, weapon] : BattleSlotWeapons())
+    if (IsBattleSlot(slot)) read(weapon);
+  if (const GameMenu* menu = GameMenu::Instance(); menu && menu->IsChooseTrialWeapon)
+    read(menu->ShowingWeaponCanTrialId);
+  // A weapon offered for unlocking between sub-levels goes into its slot at once, and the next wave arms it.
+  const GameWorld* world = GameWorld::Instance();
+  const int reachable = UserData::AdditionalLevel + (world && world->BigMapInfo ? world->BigMapInfo->WaveCount : 0);
+  const auto& shown = UserData::HasShownCanUnlockWeaponIds;
+  for (const WeaponInfo& weapon : GameDataManager::WeaponInfos) {
+    if (weapon.NoShowInLib || weapon.UnlockLevel > reachable) continue;
+    if (weapon.UnlockType != WeaponUnlockType::ADTimes && weapon.UnlockType != WeaponUnlockType::LevelAndMoney)
+      continue;
+    if (std::find(UserData::UnlockedWeaponIds.begin(), UserData::UnlockedWeaponIds.end(), weapon.ID) !=
+            UserData::UnlockedWeaponIds.end() ||
+        std::find(shown.begin(), shown.end(), weapon.ID) != shown.end())
+      continue;
+    read(weapon.ID);
+  }
+}
 
 bool EnemySpawner::ChangesZoneAfter(int subLevel, int subLevelCount, int changeAreaWaveCount) {
   // A negative count changes the zone after its multiples too: -1 after every sub-level.
