@@ -159,6 +159,8 @@ class FirstPersonScopedView : public Base {
   /// Gives the scope camera its picture and shows it on the lens; called when the lens is first drawn, so without
   /// anything drawing the lens keeps its plain colour.
   void MakeScopePicture();
+  /// 0 while aiming or while the lens stands before the eye, rising to 1 as it passes off the weapon camera's line.
+  float GlassDarkness(bool aiming) const;
 
   dusk::Vec3 cameraIdlePosition{0.0f};  ///< The weapon camera's local position at Init.
 };

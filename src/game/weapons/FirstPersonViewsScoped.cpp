@@ -1,6 +1,7 @@
 // The two snipers: the scope camera and its lens, the weapon camera sliding onto the scope, and their shots.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -16,7 +17,21 @@ namespace duskline {
 namespace {
 constexpr float kCameraSlide = 6;   // Share of the way per second.
 constexpr int kScopePicture = 256;  // Pixels across the scope's picture: about what the lens covers on a phone.
+// How far the lens's centre stands off the middle of the weapon camera's view, in shares of it, where the eye is
+// still in line with the tube and the glass shows the whole picture, and where it sees only the dark of it.
+constexpr float kEyeInLine = 0.1f;
+constexpr float kEyeOffLine = 0.25f;
 }  // namespace
+
+template <typename Base>
+float FirstPersonScopedView<Base>::GlassDarkness(bool aiming) const {
+  if (aiming) return 0;
+  if (!this->gunCamera || !scopeRender) return 1;
+  const dusk::Vec3 lens = this->gunCamera->WorldToViewportPoint(scopeRender->GetTransform().Position());
+  if (lens.z <= 0) return 1;
+  const float off = std::max(std::abs(lens.x - 0.5f), std::abs(lens.y - 0.5f));
+  return dusk::InverseLerp(kEyeInLine, kEyeOffLine, off);
+}
 
 template <typename Base>
 void FirstPersonScopedView<Base>::OnCreated() {
@@ -60,11 +75,16 @@ void FirstPersonScopedView<Base>::StepAim(bool aiming) {
   if (camera && !aiming) camera->SetLocalPosition(dusk::Lerp(camera->LocalPosition(), cameraIdlePosition, share));
   if (camera && aiming && this->scopeCameraBase)
     camera->SetPosition(dusk::Lerp(camera->Position(), this->scopeCameraBase->Position(), share));
-  if (lens) lens->SetColor("_Color", aiming ? defaultColor : fadeColor);
-  // Lowered, the glass is plain dark: the picture the scope camera left on it is of a moment ago.
+  // The glass shows the scope's picture for as long as the eye is in line with the tube, which outlasts the aim: a
+  // quick tap fires and lets go before the gun has come up, and the tube passes before the eye after it. Let go of
+  // at once, the glass stood plain dark at the eye through the whole of such a shot. Off the line it darkens, and
+  // lowered it is plain dark: the picture the scope camera left on it is of a moment ago.
+  const float dark = GlassDarkness(aiming);
+  const bool seen = dark < 1;
+  if (lens) lens->SetColor("_Color", dusk::Lerp(defaultColor, fadeColor, dark));
   if (lens && scopeCamera && scopeCamera->Target())
-    lens->SetTexture("_MainTex", aiming ? scopeCamera->Target()->Color() : nullptr);
-  if (scopeCamera && scopeCamera->Enabled() != aiming) scopeCamera->SetEnabled(aiming);
+    lens->SetTexture("_MainTex", seen ? scopeCamera->Target()->Color() : nullptr);
+  if (scopeCamera && scopeCamera->Enabled() != seen) scopeCamera->SetEnabled(seen);
   this->isAiming = aiming;
   if (dusk::Animator* anim = this->Anim()) anim->Runtime().SetBool("Aim", aiming);
   if (aiming)

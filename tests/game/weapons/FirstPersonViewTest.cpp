@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -281,6 +282,39 @@ TEST_F(FirstPersonViewTest, SnipersMagnifyThroughAScopeCameraOnTheGunOnlyWhileAi
     sniper.SetIsFireReady(false);
     Frames(5);
     EXPECT_FALSE(scope->Enabled());
+    Restart();
+  }
+}
+
+// A quick tap lets go before the gun has come up, and the tube still passes before the eye after it: all the while
+// the lens stands in line with the weapon camera the glass shows the scope's picture, not its lowered dark; once
+// the gun is down the scope camera is off again.
+TEST_F(FirstPersonViewTest, ASniperTappedShowsThePictureWhileTheLensIsBeforeTheEye) {
+  for (const char* name : {"Magnet", "Stork"}) {
+    SCOPED_TRACE(name);
+    IGunAction& sniper = Load(name);
+    dusk::Camera* scope = nullptr;
+    dusk::MeshRenderer* lens = nullptr;
+    if (auto* v = arms->GetComponentInChildren<SniperScriptKVDX>(true))
+      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    if (auto* v = arms->GetComponentInChildren<BoltActionSniperScriptKVDX>(true))
+      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    ASSERT_TRUE(scope && lens);
+    RunUntil("Idle");
+    sniper.SetIsFireReady(true);
+    Frames(2);
+    sniper.SetIsFireReady(false);
+    int inLine = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames(1);
+      const dusk::Vec3 at = Base().gunCamera->WorldToViewportPoint(lens->GetTransform().Position());
+      if (at.z <= 0 || std::max(std::abs(at.x - 0.5f), std::abs(at.y - 0.5f)) > 0.08f) continue;
+      ++inLine;
+      EXPECT_TRUE(scope->Enabled()) << "frame " << frame;
+      EXPECT_GT(lens->MaterialInstance(0)->GetColor("_Color").r, 0.9f) << "frame " << frame;
+    }
+    EXPECT_GT(inLine, 0) << "the tube came before the eye after the tap";
+    EXPECT_FALSE(scope->Enabled()) << "lowered";
     Restart();
   }
 }
