@@ -165,11 +165,15 @@ void Animator::Finish() {
 void Animator::WriteBones() {
   const Pose& pose = runtime_.GetPose();
   const std::vector<uint8_t>& scaled = runtime_.ScaledBones();
+  // Parents come first: a bone below one that moved is not walked again for its own move.
+  LocalPoseWriter writer;
   for (size_t i = 0; i < bones_.size() && i < pose.size(); ++i) {
     Transform* bone = bones_[i].Get();
     if (!bone) continue;
-    bone->SetLocalPose(pose[i].position, pose[i].rotation);
-    if (scaled[i]) bone->SetLocalScale(pose[i].scale);
+    if (scaled[i])
+      writer.Write(*bone, pose[i].position, pose[i].rotation, pose[i].scale);
+    else
+      writer.Write(*bone, pose[i].position, pose[i].rotation);
   }
 }
 

@@ -39,7 +39,7 @@ struct Parser {
     if (it == std::end(kTypes)) return reader.Fail(where, "unknown parameter type \"" + type + "\"");
     def.type = it->second;
     if (def.type == ParameterType::Trigger) def.defaultValue = 0;
-    out.parameters.push_back(std::move(def));
+    out.AddParameter(std::move(def));
     return true;
   }
 
@@ -328,7 +328,19 @@ void AnimatorController::RegisterLoader() {
                         });
 }
 
+void AnimatorController::AddParameter(ParameterDef def) {
+  const bool indexed = indexed_ == parameters.size();
+  parameters.push_back(std::move(def));
+  if (!indexed) return;
+  parameterIndex_.emplace(parameters.back().name, static_cast<int>(parameters.size() - 1));
+  indexed_ = parameters.size();
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
+  if (indexed_ == parameters.size()) {
+    auto it = parameterIndex_.find(name);
+    return it == parameterIndex_.end() ? -1 : it->second;
+  }
   for (size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i].name == name) return static_cast<int>(i);
   return -1;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -110,9 +111,21 @@ class AnimatorController {
   static Asset<AnimatorController> Load(std::string_view path, std::string* error = nullptr);
   static void RegisterLoader();
 
+  /// Appends a parameter; a name already there keeps finding the first of that name.
+  void AddParameter(ParameterDef def);
+  /// By name, as every write and read of an animator's parameters asks: looked up in an index of the names added
+  /// through AddParameter, or along the list when it was filled otherwise.
   int FindParameter(std::string_view name) const;
   /// -1 when there is no such layer.
   int FindLayer(std::string_view name) const;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> parameterIndex_;
+  size_t indexed_ = 0;  // Parameters the index covers, all of them as long as AddParameter filled the list.
 };
 
 }  // namespace dusk

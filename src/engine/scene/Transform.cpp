@@ -28,6 +28,45 @@ void Transform::Invalidate() {
   for (Transform* c : children_) c->Invalidate();
 }
 
+void Transform::InvalidateMarked(uint64_t serial) {
+  dirty_ = true;
+  written_ = serial;
+  if (watched_ && g_observer) g_observer(*this);
+  // A child the writer reached before has everything below it dirty and told already.
+  for (Transform* c : children_)
+    if (c->written_ != serial) c->InvalidateMarked(serial);
+}
+
+namespace {
+uint64_t g_writers = 0;
+}  // namespace
+
+LocalPoseWriter::LocalPoseWriter() : serial_(++g_writers) {}
+
+// A transform the writer reached from above is dirty already and its watched ones below were told since: nothing
+// has read a world pose in between.
+void LocalPoseWriter::Changed(Transform& t) const {
+  if (t.written_ != serial_) t.InvalidateMarked(serial_);
+}
+
+void LocalPoseWriter::Write(Transform& t, Vec3 position, Quat rotation) {
+  rotation = Normalize(rotation);
+  if (!t.watched_ && Same(position, t.localPosition_) && Same(rotation, t.localRotation_)) return;
+  t.localPosition_ = position;
+  t.localRotation_ = rotation;
+  Changed(t);
+}
+
+void LocalPoseWriter::Write(Transform& t, Vec3 position, Quat rotation, Vec3 scale) {
+  rotation = Normalize(rotation);
+  if (!t.watched_ && Same(position, t.localPosition_) && Same(rotation, t.localRotation_) && Same(scale, t.localScale_))
+    return;
+  t.localPosition_ = position;
+  t.localRotation_ = rotation;
+  t.localScale_ = scale;
+  Changed(t);
+}
+
 void Transform::Recompute() const {
   if (!dirty_) return;
   Mat4 local = TRS(localPosition_, localRotation_, localScale_);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Every object has exactly one,
 // as its first component. World values are cached and recomputed when something above changed.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,24 @@
 namespace dusk {
 
 enum class Space { Self, World };
+
+class Transform;
+
+/// Writes the local poses of many transforms at once (best parents before children, as a skeleton's bones), with no
+/// world pose read between: each write as SetLocalPose (and SetLocalScale) would do it, what it makes dirty and the
+/// watched transforms it tells the same, but a subtree the writer has already made dirty from above is not walked
+/// again, so that each watched transform below is told once, at the first change above it, and not once for every
+/// bone over it. A reader of a world pose between two writes needs a writer of its own for the writes after.
+class LocalPoseWriter {
+ public:
+  LocalPoseWriter();
+  void Write(Transform& t, Vec3 position, Quat rotation);
+  void Write(Transform& t, Vec3 position, Quat rotation, Vec3 scale);
+
+ private:
+  void Changed(Transform& t) const;
+  uint64_t serial_;
+};
 
 class Transform final : public Component {
  public:
@@ -82,8 +101,11 @@ class Transform final : public Component {
  private:
   friend class SceneObject;
   friend class World;
+  friend class LocalPoseWriter;
 
   void Invalidate();
+  /// Invalidate, leaving the writer's mark on everything it reaches.
+  void InvalidateMarked(uint64_t serial);
   void Recompute() const;
   void Detach();
 
@@ -97,6 +119,7 @@ class Transform final : public Component {
   mutable Quat worldRotation_ = kIdentity;
   mutable bool dirty_ = true;
   bool watched_ = false;
+  uint64_t written_ = 0;  // The last LocalPoseWriter whose invalidation reached this one.
 };
 
 }  // namespace dusk

@@ -1,6 +1,6 @@
 // The motor's animator step: each late frame the body's state goes into the named parameters of its animator.
 
-#include <string>
+#include <string_view>
 
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/scene/Transform.h"
@@ -22,7 +22,10 @@ namespace {
 
 float FrameTime() { return dusk::World::Get().GetTime().deltaTime; }
 
-constexpr int kBodyValues = 9;  ///< "BodyValue0" to "BodyValue8".
+constexpr int kBodyValues = 9;
+constexpr std::string_view kBodyValueNames[kBodyValues] = {"BodyValue0", "BodyValue1", "BodyValue2",
+                                                           "BodyValue3", "BodyValue4", "BodyValue5",
+                                                           "BodyValue6", "BodyValue7", "BodyValue8"};
 
 }  // namespace
 
@@ -179,8 +182,7 @@ void CharacterMotor::writeWeaponParameters(dusk::AnimatorRuntime& a) {
   a.SetFloat("BodyValue", static_cast<float>(body));
   float dt = FrameTime();
   if (dusk::Animator* animator = Animator(); animator && animator->IsHumanoid())
-    for (int i = 0; i < kBodyValues; ++i)
-      a.SetFloat("BodyValue" + std::to_string(i), i == body ? 1.0f : 0.0f, 0.1f, dt);
+    for (int i = 0; i < kBodyValues; ++i) a.SetFloat(kBodyValueNames[i], i == body ? 1.0f : 0.0f, 0.1f, dt);
   a.SetFloat("GunVariant", variant, 0.1f, dt);
   a.SetFloat("Tool", tool, 0.1f, dt);
 }

@@ -57,3 +57,27 @@ TEST(Controller, StatesAnswerToNamesAndPaths) {
   EXPECT_EQ(controller->FindLayer("Gun"), 0);
   EXPECT_EQ(controller->FindLayer("Base"), -1);
 }
+
+// Parameters are found by name through the index the parse fills; one put on the list by hand is still found.
+TEST(Controller, ParametersAreFoundByNameHoweverTheListWasFilled) {
+  auto parsed = MakeController(
+      R"({"parameters": {"Speed": "float", "IsDead": "bool", "Go": "trigger", "Weapon": "int"},
+          "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})",
+      {});
+  ASSERT_TRUE(parsed);
+  AnimatorController controller = *parsed;  // A copy keeps its own index.
+  for (const char* name : {"Speed", "IsDead", "Go", "Weapon"}) {
+    const int i = controller.FindParameter(name);
+    ASSERT_GE(i, 0) << name;
+    EXPECT_EQ(controller.parameters[static_cast<size_t>(i)].name, name);
+  }
+  EXPECT_EQ(controller.FindParameter("Spee"), -1);
+  EXPECT_EQ(controller.FindParameter(""), -1);
+  controller.AddParameter({"Speed", ParameterType::Int, 3});
+  EXPECT_EQ(controller.parameters[static_cast<size_t>(controller.FindParameter("Speed"))].type, ParameterType::Float)
+      << "the first of a name";
+  controller.parameters.push_back({"Aim", ParameterType::Float, 0});
+  EXPECT_EQ(controller.FindParameter("Aim"), 5);
+  controller.AddParameter({"Crouch", ParameterType::Float, 0});
+  EXPECT_EQ(controller.FindParameter("Crouch"), 6);
+}

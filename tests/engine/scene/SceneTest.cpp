@@ -285,6 +285,70 @@ TEST_F(SceneTest, AWatchedTransformHearsOfEveryMoveAboveItReadOrNot) {
   Transform::SetChangeObserver(nullptr);
 }
 
+// A skeleton's bones written through one writer land where SetLocalPose and SetLocalScale one by one put them, and
+// a watched transform below several of them is told once, at the first move above it; the next writer tells again.
+TEST_F(SceneTest, ALocalPoseWriterMovesAsSingleWritesAndTellsEachWatchedOnce) {
+  Transform::SetChangeObserver([](Transform& t) { g_changed.push_back(&t); });
+  struct Rig {
+    Transform *hips, *spine, *hand, *box, *finger, *leg;
+  };
+  const auto make = [this](const char* name) {
+    SceneObject& hips = w.Create(name);
+    SceneObject& spine = w.Create("spine", &hips.GetTransform());
+    SceneObject& hand = w.Create("hand", &spine.GetTransform());
+    SceneObject& box = w.Create("box", &hand.GetTransform());
+    SceneObject& finger = w.Create("finger", &box.GetTransform());
+    SceneObject& leg = w.Create("leg", &hips.GetTransform());
+    box.GetTransform().SetWatched(true);
+    leg.GetTransform().SetWatched(true);
+    return Rig{&hips.GetTransform(), &spine.GetTransform(),  &hand.GetTransform(),
+               &box.GetTransform(),  &finger.GetTransform(), &leg.GetTransform()};
+  };
+  Rig single = make("single"), batch = make("batch");
+  struct Write {
+    Transform* Rig::*bone;
+    Vec3 position;
+    Vec3 euler;
+    bool scaled;
+  };
+  // Parents first, then a child before its parent, then a bone written the values it holds.
+  const std::vector<std::vector<Write>> frames = {
+      {{&Rig::hips, {0, 1, 0}, {0, 30, 0}, false},
+       {&Rig::spine, {0, 0.5f, 0}, {10, 0, 0}, true},
+       {&Rig::hand, {0.3f, 0, 0}, {0, 0, 45}, false},
+       {&Rig::finger, {0, 0, 0.1f}, {0, 5, 0}, false}},
+      {{&Rig::finger, {0, 0, 0.2f}, {0, 5, 0}, false},
+       {&Rig::hand, {0.4f, 0, 0}, {0, 0, 45}, false},
+       {&Rig::hips, {0, 1, 1}, {0, 30, 0}, false}},
+      {{&Rig::spine, {0, 0.5f, 0}, {10, 0, 0}, true}, {&Rig::hand, {0.5f, 0, 0}, {0, 0, 45}, false}},
+  };
+  for (size_t f = 0; f < frames.size(); ++f) {
+    for (const Write& write : frames[f]) {
+      Transform& t = *(single.*write.bone);
+      t.SetLocalPose(write.position, Euler(write.euler));
+      if (write.scaled) t.SetLocalScale(Vec3(1.5f));
+    }
+    g_changed.clear();
+    LocalPoseWriter writer;
+    for (const Write& write : frames[f]) {
+      Transform& t = *(batch.*write.bone);
+      if (write.scaled)
+        writer.Write(t, write.position, Euler(write.euler), Vec3(1.5f));
+      else
+        writer.Write(t, write.position, Euler(write.euler));
+    }
+    std::vector<const Transform*> told = g_changed;
+    for (Transform* Rig::*bone : {&Rig::hips, &Rig::spine, &Rig::hand, &Rig::box, &Rig::finger, &Rig::leg}) {
+      EXPECT_EQ((single.*bone)->Position(), (batch.*bone)->Position()) << "frame " << f;
+      EXPECT_EQ((single.*bone)->Rotation(), (batch.*bone)->Rotation()) << "frame " << f;
+    }
+    const std::vector<std::vector<const Transform*>> expected = {
+        {batch.box, batch.leg}, {batch.box, batch.leg}, {batch.box}};
+    EXPECT_EQ(told, expected[f]) << "frame " << f;
+  }
+  Transform::SetChangeObserver(nullptr);
+}
+
 TEST_F(SceneTest, RoutinesRunAtOnceThenByTheirWaits) {
   SceneObject& o = w.Create("o");
   Recorder& r = Add(o, "r");
