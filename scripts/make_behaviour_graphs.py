@@ -275,10 +275,12 @@ def drone():
 def survivor():
     # Caged until freed; then fights beside the player until the battle sends it away. It is freed as its sub-level
     # closes and the player moves on to the next zone, so it looks all round and far for its zombies, and walks up to
-    # its pistol's range of them before it aims.
+    # its pistol's range of them before it aims. Walking up past the player it may stop in the player's line of fire,
+    # where it would take the player's shots: it steps off that line before it aims.
     fight = forever(sel(seq(act("FindTarget", FindTargetType=ENEMY, TargetMotor=TARGET, Angle=360, Distance=80),
                             act("CloseToTarget", TargetMotor=TARGET, keepDistance=20, RotateSpeed=6),
                             act("StopMove"),
+                            act("ClearLineOfFire"),
                             act("Aim", TargetMotor=TARGET, DurationMin=0.4, DurationMax=0.6),
                             act("Fire", TargetMotor=TARGET, DurationMin=0.8, DurationMax=1.2),
                             act("WaitCD", waitTime=1.0)),

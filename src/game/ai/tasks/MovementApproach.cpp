@@ -1,9 +1,10 @@
-// The approach tasks: CloseToTarget, SurvivalMove, DroneMove.
+// The approach tasks: CloseToTarget, SurvivalMove, ClearLineOfFire, DroneMove.
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/ai/AIMovement.h"
@@ -199,6 +200,87 @@ void SurvivalMove::OnUpdate() {
   }
   movement->ToRunTo(targetPoint_);
   body->SetBodyTarget(targetPoint_, RotateSpeed);
+}
+
+// ---- ClearLineOfFire
+
+namespace {
+
+/// Metres past the aim point that still count as the line: the aim point lies on the front of what it strikes.
+constexpr float kLinePastAim = 1.0f;
+/// Metres off the player's eye within which nothing counts as on the line: the player's own place.
+constexpr float kLineNearEye = 0.5f;
+/// Metres from the point stepped to at which the step is done.
+constexpr float kStepReach = 0.3f;
+
+/// The player's line of fire: from the battle camera (else the player's head) to the player's aim point.
+bool PlayerLineOfFire(dusk::Vec3& eye, dusk::Vec3& aim) {
+  GameWorld* world = GameWorld::Instance();
+  Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  CharacterMotor* motor = player ? player->Motor() : nullptr;
+  if (!motor || !player->IsAlive()) return false;
+  const dusk::Camera* camera = world->MainCamera();
+  eye = camera ? camera->GetTransform().Position() : motor->HeadPosition();
+  aim = motor->AimTarget();
+  return dusk::LengthSq(dusk::Flat(aim - eye)) > 0;
+}
+
+}  // namespace
+
+void ClearLineOfFire::Describe(dusk::Schema<ClearLineOfFire>& s) {
+  s.Field("Clearance", &ClearLineOfFire::Clearance)
+      .Field("Step", &ClearLineOfFire::Step)
+      .Field("Duration", &ClearLineOfFire::Duration);
+}
+
+bool ClearLineOfFire::IsOnLine(dusk::Vec3 eye, dusk::Vec3 aim, dusk::Vec3 position, float clearance) {
+  // Seen from above: a body stands upright, and a shot aimed over or under its middle still meets it.
+  const dusk::Vec3 line = dusk::Flat(aim - eye);
+  const float length = dusk::Length(line);
+  if (length <= 0) return false;
+  const dusk::Vec3 direction = line / length;
+  const dusk::Vec3 offset = dusk::Flat(position - eye);
+  const float along = dusk::Dot(offset, direction);
+  if (along < kLineNearEye || along > length + kLinePastAim) return false;
+  return dusk::Length(offset - direction * along) < clearance;
+}
+
+void ClearLineOfFire::OnExecute() {
+  startTime_ = Now();
+  movement_ = Movement();
+  CharacterMotor* body = Body();
+  AIMovement* movement = movement_.Get();
+  dusk::Vec3 eye{0.0f};
+  dusk::Vec3 aim{0.0f};
+  if (!body || !movement || !PlayerLineOfFire(eye, aim)) return EndAction(true);
+  const dusk::Vec3 position = PositionOf(*body);
+  if (!IsOnLine(eye, aim, position, Clearance)) return EndAction(true);
+
+  // Off to the side it already leans to, else to the other; each point on the mesh and clear of the line.
+  const dusk::Vec3 direction = dusk::Normalize(dusk::Flat(aim - eye));
+  const dusk::Vec3 side = dusk::Cross(dusk::kUp, direction);
+  const dusk::Vec3 offset = dusk::Flat(position - eye);
+  const dusk::Vec3 foot = eye + direction * dusk::Dot(offset, direction);
+  const float lean = dusk::Dot(offset, side) >= 0 ? 1.0f : -1.0f;
+  for (const float sign : {lean, -lean}) {
+    dusk::Vec3 goal = dusk::Vec3(foot.x, position.y, foot.z) + side * (sign * Step);
+    if (!TaskRules::SnapToNavMesh(goal, Step - Clearance) || IsOnLine(eye, aim, goal, Clearance)) continue;
+    targetPoint_ = goal;
+    movement->ToRunTo(goal);
+    return;
+  }
+  EndAction(true);
+}
+
+void ClearLineOfFire::OnUpdate() {
+  CharacterMotor* body = Body();
+  AIMovement* movement = movement_.Get();
+  if (!body || !movement) return EndAction(true);
+  if (Now() - startTime_ >= Duration || dusk::Length(dusk::Flat(targetPoint_ - PositionOf(*body))) <= kStepReach) {
+    movement->ToStopMoving();
+    return EndAction(true);
+  }
+  movement->ToRunTo(targetPoint_);
 }
 
 // ---- DroneMove

@@ -71,6 +71,29 @@ class SurvivalMove final : public BodyAction {
   float startTime_ = 0;
 };
 
+/// A friend standing in the player's line of fire, between the player's eye and the aim point, would take the
+/// player's shots meant for what stands behind it: it steps aside, off the line. Done once clear of it, at once
+/// when not on it, and also when no way off it is found.
+class ClearLineOfFire final : public BodyAction {
+ public:
+  float Clearance = 1.0f;  ///< m from the line within which a body counts as on it
+  float Step = 2.2f;       ///< m from the line to the point it steps to
+  float Duration = 3;      ///< s the step may take at most
+
+  static void Describe(dusk::Schema<ClearLineOfFire>& s);
+  /// Whether a body at `position` stands on the player's line of fire, from `eye` through `aim` and a little past it.
+  static bool IsOnLine(dusk::Vec3 eye, dusk::Vec3 aim, dusk::Vec3 position, float clearance);
+
+ protected:
+  void OnExecute() override;
+  void OnUpdate() override;
+
+ private:
+  dusk::Ref<AIMovement> movement_;
+  dusk::Vec3 targetPoint_{0.0f};
+  float startTime_ = 0;
+};
+
 /// A friendly drone keeps beside the player, jumping to its follow point when left too far behind.
 class DroneMove final : public BodyAction {
  public:

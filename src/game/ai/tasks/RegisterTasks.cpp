@@ -12,6 +12,7 @@ namespace duskline {
 void RegisterAITasks() {
   dusk::TaskTypes::Add<CloseToTarget>("CloseToTarget");
   dusk::TaskTypes::Add<SurvivalMove>("SurvivalMove");
+  dusk::TaskTypes::Add<ClearLineOfFire>("ClearLineOfFire");
   dusk::TaskTypes::Add<DroneMove>("DroneMove");
   dusk::TaskTypes::Add<TakeDodge>("TakeDodge");
   dusk::TaskTypes::Add<TeleportCover>("TeleportCover");
