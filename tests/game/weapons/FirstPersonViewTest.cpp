@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ViewFixture.h"
@@ -257,18 +258,26 @@ TEST_F(FirstPersonViewTest, AimsOnlyOnItsInputAndNeverWhileReloading) {
   EXPECT_TRUE(sniper.IsAiming());
 }
 
+namespace {
+
+/// The loaded sniper's scope camera and the lens it draws onto (none when the arms hold no sniper).
+std::pair<dusk::Camera*, dusk::MeshRenderer*> ScopeOf(dusk::SceneObject& arms) {
+  if (auto* v = arms.GetComponentInChildren<SniperScriptKVDX>(true))
+    return {v->scopeCamera.Get(), v->scopeRender.Get()};
+  if (auto* v = arms.GetComponentInChildren<BoltActionSniperScriptKVDX>(true))
+    return {v->scopeCamera.Get(), v->scopeRender.Get()};
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
 // Both snipers look through a camera of their own that rides the gun, so the reticle and the magnified picture
 // move together; it draws the battle without the gun, only while the scope is up, onto a lens that asks for it.
 TEST_F(FirstPersonViewTest, SnipersMagnifyThroughAScopeCameraOnTheGunOnlyWhileAiming) {
   for (const char* name : {"Magnet", "Stork"}) {
     SCOPED_TRACE(name);
     IGunAction& sniper = Load(name);
-    dusk::Camera* scope = nullptr;
-    dusk::MeshRenderer* lens = nullptr;
-    if (auto* v = arms->GetComponentInChildren<SniperScriptKVDX>(true))
-      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
-    if (auto* v = arms->GetComponentInChildren<BoltActionSniperScriptKVDX>(true))
-      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    auto [scope, lens] = ScopeOf(*arms);
     ASSERT_TRUE(scope && lens);
     EXPECT_EQ(scope->GetTransform().Parent(), lens->GetTransform().Parent()) << "on the gun, beside the lens";
     EXPECT_LT(scope->FieldOfView, Base().gunCamera->FieldOfView / 2) << "it magnifies";
@@ -293,12 +302,7 @@ TEST_F(FirstPersonViewTest, ASniperTappedShowsThePictureWhileTheLensIsBeforeTheE
   for (const char* name : {"Magnet", "Stork"}) {
     SCOPED_TRACE(name);
     IGunAction& sniper = Load(name);
-    dusk::Camera* scope = nullptr;
-    dusk::MeshRenderer* lens = nullptr;
-    if (auto* v = arms->GetComponentInChildren<SniperScriptKVDX>(true))
-      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
-    if (auto* v = arms->GetComponentInChildren<BoltActionSniperScriptKVDX>(true))
-      scope = v->scopeCamera.Get(), lens = v->scopeRender.Get();
+    auto [scope, lens] = ScopeOf(*arms);
     ASSERT_TRUE(scope && lens);
     RunUntil("Idle");
     sniper.SetIsFireReady(true);
