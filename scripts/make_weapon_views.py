@@ -66,6 +66,26 @@ def lathe(name, at, profile, color, sides=8, **extra):
     return part
 
 
+def side_profile(name, outline, width, x, color, bevel=0.0, **extra):
+    """A slab whose side view is `outline` ((z, y) points), `width` thick across X, centred on `x`."""
+    part = {"name": name, "shape": "extrude", "outline": [r3(p) for p in outline], "depth": width,
+            "position": [x, 0, 0], "rotation": [0, -90, 0], "color": color}
+    if bevel:
+        part["bevel"] = bevel
+    part.update(extra)
+    return part
+
+
+def face_profile(name, outline, depth, z, color, bevel=0.0, **extra):
+    """A slab whose outline ((x, y) points) faces the eye behind the gun, `depth` long along Z, centred on `z`."""
+    part = {"name": name, "shape": "extrude", "outline": [r3(p) for p in outline], "depth": depth,
+            "position": [0, 0, z], "color": color}
+    if bevel:
+        part["bevel"] = bevel
+    part.update(extra)
+    return part
+
+
 def disc(name, at, radius, color, sides=8, **extra):
     """A flat disc facing +Z: a lens or a bore, with no hidden back or rim."""
     return lathe(name, at, [[radius, 0], [0, 0]], color, sides, **extra)
@@ -163,9 +183,10 @@ def right_hand(rake=12):
     return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
 
 
-def left_hand():
+def left_hand(sleeve_sides=8):
     """An open hand under a fore-end at the origin, fingers curled up its left side and the thumb along its right;
-    the forearm leaves toward the lower left."""
+    the forearm leaves toward the lower left, its sleeve turned on `sleeve_sides` (a gun held far out brings the
+    sleeve up the screen, where eight sides showed their corners)."""
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
     # Index to little finger, packed against each other, of unequal length and a little fanned: four alike, each
     # with a gap of shade beside it, read as the teeth of a comb.
@@ -179,7 +200,8 @@ def left_hand():
         rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 1),
         rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 2),
     ]
-    return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047, 8, True, 7))
+    return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047,
+                                  sleeve_sides, True, 7))
 
 
 def throw_hand():
@@ -355,27 +377,37 @@ def handgun():
 
 
 def rifle():
+    """An assault rifle seen from behind its sights. Its outlines are cut from side views: a lower receiver with a
+    flared magazine well and a sloped tail, a stock with a straight comb and a sloped toe, a curved magazine, a
+    rail with its slotted edges; the sights face the eye as a winged aperture and a hooded post."""
     muzzle = [0.0, 0.04, 0.62]
     g = {
-        "receiver": [box("upper receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.07], "body", None, 0.006),
-                     box("lower receiver", [0.04, 0.04, 0.16], [0, -0.008, 0.06], "bodyDark"),
-                     box("rail", [0.026, 0.008, 0.24], [0, 0.061, 0.08], "metalDark"),
+        "receiver": [box("upper receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.07], "body", None, 0.012),
+                     side_profile("lower receiver", [(0.158, 0.012), (0.158, -0.032), (0.088, -0.032),
+                                                     (0.074, -0.02), (-0.022, -0.02), (-0.05, -0.004),
+                                                     (-0.058, 0.012)], 0.04, 0, "bodyDark"),
+                     # The rail's cross-section: a flat top over slotted, undercut edges that catch the light.
+                     face_profile("rail", [(-0.013, 0.057), (0.013, 0.057), (0.013, 0.06), (0.009, 0.062),
+                                           (0.013, 0.064), (0.01, 0.066), (-0.01, 0.066), (-0.013, 0.064),
+                                           (-0.009, 0.062), (-0.013, 0.06)], 0.24, 0.08, "metalDark"),
                      box("ejection port", [0.004, 0.018, 0.05], [0.023, 0.035, 0.06], "bore"),
                      box("trigger guard", [0.008, 0.006, 0.06], [0, -0.045, 0.04], "bodyDark"),
                      box("grip", [0.034, 0.1, 0.04], [0, -0.06, -0.015], "polymer", [14, 0, 0]),
                      box("stock tube", [0.03, 0.03, 0.16], [0, 0.03, -0.14], "bodyDark"),
-                     box("stock", [0.038, 0.1, 0.12], [0, 0.0, -0.27], "polymer", None, 0.012),
-                     box("butt pad", [0.04, 0.104, 0.012], [0, 0.0, -0.333], "bodyDark"),
-                     box("cheek rest", [0.036, 0.02, 0.1], [0, 0.056, -0.25], "polymer")],
-        "handguard": [box("handguard", [0.05, 0.052, 0.22], [0, 0.03, 0.31], "olive", None, 0.01),
+                     side_profile("stock", [(-0.208, 0.052), (-0.33, 0.058), (-0.33, -0.055), (-0.298, -0.055),
+                                            (-0.208, 0.002)], 0.038, 0, "polymer", 0.008),
+                     box("butt pad", [0.04, 0.117, 0.012], [0, 0.0015, -0.333], "bodyDark")],
+        "handguard": [box("handguard", [0.05, 0.052, 0.22], [0, 0.03, 0.31], "olive", None, 0.017),
                       box("handguard vent", [0.052, 0.01, 0.16], [0, 0.04, 0.31], "oliveDark"),
                       box("handguard vent", [0.052, 0.01, 0.16], [0, 0.018, 0.31], "oliveDark"),
                       rod("barrel", [0, 0.04, 0.42], [0, 0.04, 0.6], 0.011, "metalDark", 6),
                       rod("gas block", [0, 0.045, 0.45], [0, 0.045, 0.47], 0.016, "metalDark", 6),
                       rod("muzzle brake", [0, 0.04, 0.58], [0, 0.04, 0.625], 0.015, "body", 8),
                       disc("bore", [0, 0.04, 0.626], 0.006, "bore", 8)],
-        "magazine": [box("magazine", [0.03, 0.13, 0.06], [0, -0.075, 0.12], "bodyDark", [-12, 0, 0], 0.005),
-                     box("magazine ribs", [0.032, 0.01, 0.05], [0, -0.06, 0.125], "body", [-12, 0, 0])],
+        # Curved forward as it runs down, as a rifle's magazine is.
+        "magazine": [side_profile("magazine", [(0.094, -0.01), (0.097, -0.07), (0.11, -0.118), (0.132, -0.152),
+                                               (0.188, -0.142), (0.166, -0.108), (0.155, -0.062), (0.152, -0.01)],
+                                  0.03, 0, "bodyDark")],
         "charger": [box("charging handle", [0.05, 0.012, 0.02], [0, 0.058, -0.03], "metalDark")],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.028, 0.035], "metal", [20, 0, 0])],
     }
@@ -387,20 +419,29 @@ def rifle():
         "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
                   "Trigger": ["trigger"]},
         "pieces": {
-            "IronSights": ("Weapon", [box("rear sight", [0.03, 0.022, 0.02], [0, 0.075, -0.02], "bodyDark", None,
-                                          0.003),
-                                      box("front sight post", [0.008, 0.03, 0.012], [0, 0.072, 0.46], "bodyDark"),
+            # The rear sight's two wings guard the notch the eye looks through; the front post stands in a hood.
+            "IronSights": ("Weapon", [face_profile("rear sight", [(-0.016, 0.066), (0.016, 0.066), (0.016, 0.088),
+                                                                  (0.011, 0.09), (0.007, 0.078), (-0.007, 0.078),
+                                                                  (-0.011, 0.09), (-0.016, 0.088)], 0.018, -0.02,
+                                                    "bodyDark", 0.0015),
+                                      face_profile("front sight hood", [(-0.013, 0.057), (0.013, 0.057),
+                                                                        (0.011, 0.078), (0.008, 0.094),
+                                                                        (0.005, 0.094), (0.005, 0.07), (-0.005, 0.07),
+                                                                        (-0.005, 0.094), (-0.008, 0.094),
+                                                                        (-0.011, 0.078)], 0.014, 0.46, "bodyDark"),
+                                      box("front sight post", [0.004, 0.03, 0.006], [0, 0.072, 0.46], "bodyDark"),
                                       ball("front dot", [0, 0.087, 0.46], 0.0025, "sight", shade=False)]),
             "Scope1": ("Weapon", long_scope([0, 0.065, 0.07], 0.2, 0.02)),
             "Silencer": ("Weapon", silencer(muzzle, 0.16, 0.022)),
             "BulletInMag": ("Magazine", [rod("top round", [0, -0.012, 0.1], [0, -0.012, 0.135], 0.005, "brass", 6,
                                              1)]),
-            "DefaultClip": ("Magazine", [box("base plate", [0.034, 0.01, 0.066], [0, -0.14, 0.105], "body",
-                                             [-12, 0, 0])]),
+            "DefaultClip": ("Magazine", [box("base plate", [0.034, 0.01, 0.064], [0, -0.149, 0.16], "body",
+                                             [10, 0, 0])]),
             "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.36], "polymer")]),
-            "FiveStarClip": ("Magazine", [box("drum", [0.05, 0.1, 0.1], [0, -0.14, 0.1], "gold", None, 0.02,
+            "FiveStarClip": ("Magazine", [box("drum", [0.05, 0.1, 0.1], [0, -0.16, 0.16], "gold", None, 0.02,
                                               material="Trim")]),
         },
+        "leftSleeveSides": 12,
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.16]), "port": [0.026, 0.036, 0.06], "flash": 0.12,
         "kick": 0.022, "climb": 4, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.12,
         "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
@@ -1002,7 +1043,7 @@ def view_model(w):
     at = {"position": w["hip"], "rotation": w["hipRot"]}
     groups = dict(w["groups"])
     groups["rightHand"] = right_hand(w["rake"])
-    groups["leftHand"] = left_hand()
+    groups["leftHand"] = left_hand(w.get("leftSleeveSides", 8))
     groups["leftHandAt"] = [{"use": "leftHand", "position": w["support"], "rotation": w.get("supportRot", [0, 0, 0])}]
     groups["flash"] = flash_group(w["flash"])
     groups["flashAt"] = [{"use": "flash", "position": w["muzzle"]}]
