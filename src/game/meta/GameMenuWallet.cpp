@@ -171,6 +171,11 @@ bool GameMenu::TriggerQuickUnlockWeapon() {
   model.Title = Texts::String_NewWeaponCanUnlock();
   model.IconName = pick->RealName();
   model.IconPath = "UIAssets/WeaponIcons/" + std::to_string(id);
+  // OK charges only a weapon bought with level and money: the offer says how much.
+  if (pick->UnlockType == WeaponUnlockType::LevelAndMoney) {
+    model.IconPriceCoins = pick->Coins;
+    model.IconPriceDiamonds = pick->Diamond;
+  }
   model.BtnOKText = GameDataManager::GetText("立即解锁");
   model.Owner = dusk::Ref<dusk::Object>(this);
   dusk::Ref<GameMenu> self(this);

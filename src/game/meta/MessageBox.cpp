@@ -1,6 +1,9 @@
 #include "game/meta/MessageBox.h"
 
+#include <string>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -21,6 +24,8 @@ void MessageBox::Describe(dusk::Schema<MessageBox>& schema) {
       .Field("GroupIcon", &MessageBox::GroupIcon)
       .Field("ImgIcon", &MessageBox::ImgIcon)
       .Field("TextIconName", &MessageBox::TextIconName)
+      .Field("TextIconCoins", &MessageBox::TextIconCoins)
+      .Field("TextIconDiamonds", &MessageBox::TextIconDiamonds)
       .Field("TextOK", &MessageBox::TextOK)
       .Message("OnClickOK", &MessageBox::OnClickOK)
       .Message("OnClickClose", &MessageBox::OnClickClose);
@@ -42,6 +47,8 @@ void MessageBox::Show(bool show, const MessageBoxModel& model) {
   if (model.MessageBoxType == MessageBoxType::Icon) {
     if (dusk::Image* image = ImgIcon.Get()) image->SetSprite(dusk::Asset<dusk::Sprite>::Load(model.IconPath));
     if (dusk::Text* name = TextIconName.Get()) name->SetText(model.IconName);
+    ShowPrice(TextIconCoins, model.IconPriceCoins);
+    ShowPrice(TextIconDiamonds, model.IconPriceDiamonds);
     if (icon) icon->SetActive(true);
     if (content) content->Owner().SetActive(false);
   } else if (model.MessageBoxType == MessageBoxType::Content) {
@@ -56,6 +63,15 @@ void MessageBox::Show(bool show, const MessageBoxModel& model) {
   OKCallback = model.OKCallback;
   CloseCallback = model.CloseCallback;
   owner_ = model.Owner;
+}
+
+void MessageBox::ShowPrice(const dusk::Ref<dusk::Text>& text, int price) {
+  dusk::Text* label = text.Get();
+  if (!label) return;
+  // The tag is the text's parent, with its currency icon.
+  dusk::Transform* tag = label->GetTransform().Parent();
+  if (tag) tag->Owner().SetActive(price > 0);
+  if (price > 0) label->SetText(std::to_string(price));
 }
 
 void MessageBox::OnClickOK() { Close(OKCallback); }

@@ -25,6 +25,8 @@ class MessageBox final : public dusk::Component {
   dusk::Ref<dusk::SceneObject> GroupIcon;
   dusk::Ref<dusk::Image> ImgIcon;
   dusk::Ref<dusk::Text> TextIconName;
+  dusk::Ref<dusk::Text> TextIconCoins;     ///< On its tag, shown only for a price in coins.
+  dusk::Ref<dusk::Text> TextIconDiamonds;  ///< On its tag, shown only for a price in diamonds.
   dusk::Ref<dusk::Text> TextOK;
 
   /// The callbacks of the request shown last.
@@ -44,6 +46,8 @@ class MessageBox final : public dusk::Component {
  private:
   /// Hides the box, then runs a copy of `callback` unless the request's owner is gone.
   void Close(const std::function<void()>& callback);
+  /// Shows `price` on the tag of `text`, or hides the tag when there is nothing to pay.
+  static void ShowPrice(const dusk::Ref<dusk::Text>& text, int price);
 
   dusk::Ref<dusk::Object> owner_;  ///< Of the request shown last.
 };

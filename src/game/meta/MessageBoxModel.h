@@ -24,6 +24,9 @@ struct MessageBoxModel {
   std::string Content;
   std::string IconPath;  ///< Resource path of the icon's sprite.
   std::string IconName;
+  /// What the OK button spends, shown on tags under the icon (an offer to buy the weapon); 0 shows no tag.
+  int IconPriceCoins = 0;
+  int IconPriceDiamonds = 0;
   std::string BtnOKText;      ///< "确定", translated.
   std::string BtnCancelText;  ///< "否", translated; carried along, not shown.
   std::function<void()> OKCallback;

@@ -34,6 +34,8 @@ class MessageBoxTest : public ::testing::Test {
     box->GroupIcon = &icon;
     box->ImgIcon = Child(icon, "Picture").AddComponent<dusk::Image>();
     box->TextIconName = Child(icon, "Name").AddComponent<dusk::Text>();
+    box->TextIconCoins = Child(Child(icon, "Coins"), "Value").AddComponent<dusk::Text>();
+    box->TextIconDiamonds = Child(Child(icon, "Diamonds"), "Value").AddComponent<dusk::Text>();
     box->TextOK = Child(panel, "OK").AddComponent<dusk::Text>();
     panel.SetActive(false);
     root.SetActive(true);
@@ -91,6 +93,23 @@ TEST_F(MessageBoxTest, ContentAndIconAreasFollowTheTypeAndOtherTypesLeaveThem) {
   EXPECT_TRUE(box->GroupIcon->ActiveSelf());
   EXPECT_FALSE(box->TextContent->Owner().ActiveSelf());
   EXPECT_EQ(box->TextIconName->GetText(), "Thunder Mule");
+  // Nothing to pay shows no price tag; a price shows on its currency's tag alone.
+  auto tagShown = [](const dusk::Ref<dusk::Text>& value) {
+    return value->GetTransform().Parent()->Owner().ActiveSelf();
+  };
+  EXPECT_FALSE(tagShown(box->TextIconCoins));
+  EXPECT_FALSE(tagShown(box->TextIconDiamonds));
+  icon.IconPriceCoins = 600;
+  Raise(icon);
+  EXPECT_TRUE(tagShown(box->TextIconCoins));
+  EXPECT_EQ(box->TextIconCoins->GetText(), "600");
+  EXPECT_FALSE(tagShown(box->TextIconDiamonds));
+  icon.IconPriceCoins = 0;
+  icon.IconPriceDiamonds = 40;
+  Raise(icon);
+  EXPECT_FALSE(tagShown(box->TextIconCoins));
+  EXPECT_TRUE(tagShown(box->TextIconDiamonds));
+  EXPECT_EQ(box->TextIconDiamonds->GetText(), "40");
   MessageBoxModel longer;
   longer.MessageBoxType = MessageBoxType::LongContent;
   longer.Content = "ignored";

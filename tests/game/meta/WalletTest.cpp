@@ -134,6 +134,8 @@ TEST_F(WalletTest, OnlyAWeaponBoughtWithMoneyIsCharged) {
   UserData::Diamond = 5;
   ASSERT_TRUE(Offer());
   ASSERT_EQ(shown.IconPath, "UIAssets/WeaponIcons/21");
+  EXPECT_EQ(shown.IconPriceCoins, 0);  // what the offer shows is what OK charges
+  EXPECT_EQ(shown.IconPriceDiamonds, 0);
   shown.OKCallback();
   EXPECT_EQ(UserData::Coin, 100);
   EXPECT_EQ(UserData::Diamond, 5);
@@ -147,6 +149,8 @@ TEST_F(WalletTest, OnlyAWeaponBoughtWithMoneyIsCharged) {
   UserData::Coin = 1000;
   UserData::Diamond = 50;
   ASSERT_TRUE(Offer());
+  EXPECT_EQ(shown.IconPriceCoins, 300);
+  EXPECT_EQ(shown.IconPriceDiamonds, 10);
   shown.OKCallback();
   EXPECT_EQ(UserData::Coin, 700);
   EXPECT_EQ(UserData::Diamond, 40);
