@@ -18,13 +18,6 @@ using GDM = GameDataManager;
 
 float Ratio(float value, float max) { return max > 0 ? std::clamp(value / max, 0.0f, 1.0f) : 0.0f; }
 
-/// Attack spans orders of magnitude (a starting sidearm's 30 against a top-level sniper's 7932): on a straight scale
-/// every starting weapon's bar read empty and their differences vanished, so its bar grows with the logarithm.
-float AttackRatio(int value, int max) {
-  if (max <= 0 || value <= 0) return 0.0f;
-  return std::clamp(std::log1p(static_cast<float>(value)) / std::log1p(static_cast<float>(max)), 0.0f, 1.0f);
-}
-
 std::string Num(float value) { return dusk::Format("{0}", value); }
 
 WeaponAttrValues Whole(int v, int n, int max) {
@@ -66,11 +59,7 @@ std::string GroupWeaponAttr::Percent(float value) { return Num(std::nearbyint(va
 WeaponAttrValues GroupWeaponAttr::Compute(const WeaponInfo& weapon, WeaponAttrType type, const WeaponLevelInfo& s,
                                           const WeaponLevelInfo& n) {
   switch (type) {
-    case WeaponAttrType::Attack: {
-      WeaponAttrValues values = Whole(s.Attack, n.Attack, GDM::WeaponMaxAttack);
-      values.fill = AttackRatio(s.Attack, GDM::WeaponMaxAttack);
-      return values;
-    }
+    case WeaponAttrType::Attack: return Whole(s.Attack, n.Attack, GDM::WeaponMaxAttack);
     case WeaponAttrType::Reload: {
       float now = ReloadTime(weapon, s);
       float next = ReloadTime(weapon, n);
