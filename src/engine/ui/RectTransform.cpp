@@ -102,11 +102,15 @@ void RectTransform::Place(Vec2 reference) {
 }
 
 void RectTransform::ApplyChildren(Vec2 size) {
-  // The walk goes down with each rectangle's size, so that no child climbs back to the root for its parent's.
+  // The walk goes down with each rectangle's size, so that no child climbs back to the root for its parent's. A
+  // hidden child is left as it is, and what hangs below it: it places itself, and them, when it is shown again
+  // (OnEnabled), and until then nothing is drawn or touched there. Most of an interface is hidden at any time (the
+  // panels not open, the menu in battle), and the layout runs every frame.
   const Vec2 min = -pivot_ * size;
   const UiRect own{min, min + size};
   for (Transform* child : GetTransform().Children())
-    if (auto* rect = child->Owner().GetComponent<RectTransform>()) rect->ApplyIn(own);
+    if (child->Owner().ActiveSelf())
+      if (auto* rect = child->Owner().GetComponent<RectTransform>()) rect->ApplyIn(own);
 }
 
 void RectTransform::ApplyIn(const UiRect& parent) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "UiFixture.h"
 #include "engine/render/components/Camera.h"
@@ -107,6 +109,38 @@ TEST_F(RectTransformTest, MovingTheTransformIsReadBackAsAnchoredPosition) {
   UiSystem::Get().SetScreenSize({1200, 1600});
   ExpectNear(r.AnchoredPosition(), {-30, -40});
   ExpectNear(Vec2(r.GetTransform().LocalPosition()), canvas.Size() * 0.5f - Vec2(30, 40));
+}
+
+// What is hidden is left out of the layout, which runs every frame over the shown rectangles: shown again, a panel
+// and what hangs below it (a part hidden on its own, shown later) stand where a twin that was never hidden stands,
+// although the screen changed shape meanwhile.
+TEST_F(RectTransformTest, AHiddenRectangleTakesItsPlaceWhenShown) {
+  Canvas& canvas = MakeCanvas();
+  const auto make = [&canvas](const std::string& name) {
+    RectTransform& panel = Node(name, canvas, {0, 0}, {-40, -200}, {0, 0}, {1, 1});
+    RectTransform& close = Node("Close", panel, {-20, -20}, {120, 120}, {1, 1}, {1, 1});
+    RectTransform& tick = Node("Tick", close, {10, 0}, {20, 20}, {0, 0}, {0, 0});
+    return std::array<RectTransform*, 3>{&panel, &close, &tick};
+  };
+  const std::array<RectTransform*, 3> shown = make("Shown"), hidden = make("Hidden");
+  const auto expectAlike = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      Vec3 a[4], b[4];
+      shown[i]->WorldCorners(a);
+      hidden[i]->WorldCorners(b);
+      for (int k = 0; k < 4; ++k) ExpectNear(Vec2(b[k]), Vec2(a[k]));
+    }
+  };
+  hidden[0]->Owner().SetActive(false);
+  hidden[2]->Owner().SetActive(false);
+  UiSystem::Get().SetScreenSize({900, 2100});
+  UiSystem::Get().Layout();
+  hidden[0]->Owner().SetActive(true);
+  expectAlike(0, 2);
+  UiSystem::Get().SetScreenSize({1200, 1600});
+  UiSystem::Get().Layout();
+  hidden[2]->Owner().SetActive(true);
+  expectAlike(0, 3);
 }
 
 }  // namespace
