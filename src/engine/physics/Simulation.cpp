@@ -55,6 +55,23 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     simulation->FilterAndCollectContacts();
   }
+  // A body placed by its pose (in the quiet or the carried tree) that got its box as its pose, shape or mass was
+  // last written keeps it: the step moves it nowhere, and working the boxes of a crowd's limbs out again at every
+  // step would find them all as they are. The rest, and a body just joined, have theirs worked out as Bullet would.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+      const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      if (o->getUserIndex() == kBodyObject && o->isKinematicObject() && proxy &&
+          (Broadphase::IsQuiet(proxy) || Broadphase::IsCarried(proxy))) {
+        auto* b = static_cast<BodyRecord*>(o->getUserPointer());
+        if (b->boxPosed) continue;
+        b->boxPosed = true;
+      }
+      updateSingleAabb(o);
+    }
+  }
 };
 
 // Friction and bounciness by collider, and smooth sliding over the inner edges of meshes.
@@ -307,6 +324,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
+  b.boxPosed = false;
   b.order = nextBodyOrder_++;
   b.teleport = true;
   MassChanged(b);

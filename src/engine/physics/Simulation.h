@@ -85,6 +85,9 @@ struct BodyRecord {
   bool massQueued = false;  ///< In the simulation's list of bodies to weigh again.
   uint64_t order = 0;       ///< When it joined: bodies are weighed in the order they joined.
   bool teleport = true;
+  /// Its box in the broad phase is the one its pose and shape give now, as the last write of either made it; a body
+  /// just joined has a box without the contact margin until the step works it out.
+  bool boxPosed = false;
   bool queued = false;
   WaitPlace wait;
   uint32_t layers = 0;    ///< Of its solid parts.
