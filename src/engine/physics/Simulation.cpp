@@ -506,6 +506,8 @@ void Simulation::Sync(uint32_t mask, bool posed) {
   const bool whole = mask == kAllLayers && posed;
   // A record waits while nothing since the last flush asked for every waiting one to be looked at again.
   auto ends = [this] { return flushWaiting_; };
+  // An unchanged record waits on through a sync that is not for its layers: looking at it again would find so.
+  auto staysOn = [&](uint32_t layers) { return !whole && !flushWaiting_ && !(posed && (mask & layers)); };
   auto lookAtBody = [&](const Ref<RigidBody>& ref, uint32_t& layers) {
     RigidBody* body = ref.Get();
     if (!body || !body->Record()->registered) return false;
@@ -552,8 +554,8 @@ void Simulation::Sync(uint32_t mask, bool posed) {
       break;
     }
     // Bodies first, so that colliders attach to bodies in their current place.
-    uint32_t fresh = waitingBodies_.Pass(std::exchange(dirtyBodies_, {}), flush, lookAtBody, ends);
-    fresh |= waitingColliders_.Pass(std::exchange(dirtyColliders_, {}), flush, lookAtCollider, ends);
+    uint32_t fresh = waitingBodies_.Pass(std::exchange(dirtyBodies_, {}), flush, lookAtBody, ends, staysOn);
+    fresh |= waitingColliders_.Pass(std::exchange(dirtyColliders_, {}), flush, lookAtCollider, ends, staysOn);
     if (flush == Flush::kNone)
       waitingLayers_ |= fresh;
     else
