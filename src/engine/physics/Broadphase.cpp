@@ -1,5 +1,6 @@
 #include "engine/physics/Broadphase.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -42,8 +43,63 @@ struct QueryLeaves final : btDbvt::ICollide {
 
 }  // namespace
 
+btBroadphasePair* Broadphase::PairTracker::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+  owner->LeafOf(a).pairs.push_back(b);
+  owner->LeafOf(b).pairs.push_back(a);
+  return nullptr;
+}
+
+void* Broadphase::PairTracker::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
+  auto drop = [this](const btBroadphaseProxy* from, const btBroadphaseProxy* other) {
+    if (SlotOf(from) < 0) return;
+    std::vector<btBroadphaseProxy*>& list = owner->LeafOf(from).pairs;
+    auto it = std::find(list.begin(), list.end(), other);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+  };
+  drop(a, b);
+  drop(b, a);
+  return nullptr;
+}
+
+Broadphase::PairCache::PairCache(Broadphase& owner) : owner_(owner) {
+  tracker_.owner = &owner;
+  m_ghostPairCallback = &tracker_;
+}
+
+void Broadphase::PairCache::PairsInOrder(btBroadphaseProxy* proxy, std::vector<btBroadphasePair*>& out) {
+  out.clear();
+  // An object has its slot from the moment it joins until its pairs have gone as it leaves: without one, it has none.
+  if (SlotOf(proxy) < 0) return;
+  for (btBroadphaseProxy* other : owner_.LeafOf(proxy).pairs)
+    if (btBroadphasePair* pair = findPair(proxy, other)) out.push_back(pair);
+  std::sort(out.begin(), out.end());
+}
+
+void Broadphase::PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  // A walk takes the pair at the front first, and each removal moves the last pair into the place it leaves: the
+  // frontmost of those left is always the next.
+  for (;;) {
+    PairsInOrder(proxy, found_);
+    if (found_.empty()) return;
+    const btBroadphasePair& first = *found_.front();
+    removeOverlappingPair(first.m_pProxy0, first.m_pProxy1, dispatcher);
+  }
+}
+
+void Broadphase::PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  PairsInOrder(proxy, found_);
+  for (btBroadphasePair* pair : found_) cleanOverlappingPair(*pair, dispatcher);
+}
+
 Broadphase::Broadphase(Classifier classify, KeyReader keyOf)
-    : classify_(std::move(classify)), quiet_(&nullPairs_), carried_(&nullPairs_), keyOf_(std::move(keyOf)) {
+    : classify_(std::move(classify)),
+      pairs_(*this),
+      main_(&pairs_),
+      quiet_(&nullPairs_),
+      carried_(&nullPairs_),
+      keyOf_(std::move(keyOf)) {
   // Pairs are looked for once a step, over the boxes that moved, rather than at every move: bodies placed by an
   // animation move many times a frame (their character, then each bone), and queries need only the boxes.
   main_.m_deferedcollide = true;
@@ -78,6 +134,8 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
   auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
   btDbvtNode* trigger = nullptr;
   btDbvtNode* partner = nullptr;
+  // Its pairs go while its list is there to find them by.
+  pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
   if (object->getUserIndex3() >= 0) {
     QueryLeaf& leaf = LeafOf(proxy);
     trigger = std::exchange(leaf.trigger, nullptr);
@@ -89,8 +147,6 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
     object->setUserIndex3(-1);
   }
   if (IsQuiet(proxy) || IsCarried(proxy)) {
-    // Its pairs are in the shared cache, which its own tree does not know.
-    main_.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher);
     TreeOf(proxy).destroyProxy(proxy, dispatcher);
     return;
   }

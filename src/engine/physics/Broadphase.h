@@ -59,6 +59,8 @@ class Broadphase final : public btBroadphaseInterface {
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void resetPool(btDispatcher* dispatcher) override;
   void printStats() override {}
+  /// An object's pairs in the shared pair cache, in no order (for tests).
+  size_t PairCount(const btBroadphaseProxy* proxy) const { return LeafOf(proxy).pairs.size(); }
 
   /// While a query runs: rays and box tests search only the objects on one of the `layers`, triggers only when
   /// `triggers` and quiet objects only when `quiet`. Outside one they search everything, as Bullet expects. With
@@ -98,11 +100,39 @@ class Broadphase final : public btBroadphaseInterface {
     btDbvtNode* partner = nullptr;  ///< In `partners_`, for a simulated body or a trigger.
     btBroadphaseProxy* proxy = nullptr;
     bool moved = false;  ///< Its box in the carried tree or in `partners_` moved since the last step.
+    std::vector<btBroadphaseProxy*> pairs;  ///< The objects it has a pair with in the shared pair cache.
   };
-  QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) {
-    return queryLeaves_[static_cast<size_t>(
-        static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3())];
+  static int SlotOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex3();
   }
+  QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) { return queryLeaves_[static_cast<size_t>(SlotOf(proxy))]; }
+  const QueryLeaf& LeafOf(const btBroadphaseProxy* proxy) const {
+    return queryLeaves_[static_cast<size_t>(SlotOf(proxy))];
+  }
+
+  /// Keeps each object's list of pairs as the shared cache makes and drops them.
+  struct PairTracker final : btOverlappingPairCallback {
+    Broadphase* owner = nullptr;
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+  };
+  /// The shared pair cache. An object leaving it drops and cleans its own pairs, found through its list, in the order
+  /// a walk over every pair would meet them: many leave at once (a rig let into the world, or out of it), and a walk
+  /// for each would cost as many walks over thousands of pairs.
+  class PairCache final : public btHashedOverlappingPairCache {
+   public:
+    explicit PairCache(Broadphase& owner);
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+   private:
+    /// The object's pairs by their place in the cache, front first.
+    void PairsInOrder(btBroadphaseProxy* proxy, std::vector<btBroadphasePair*>& out);
+    Broadphase& owner_;
+    PairTracker tracker_;
+    std::vector<btBroadphasePair*> found_;
+  };
   /// Puts the object in the query tree of its key (or in none), with the box its pairing tree has for it.
   void PlaceQueryLeaf(btBroadphaseProxy* proxy);
   /// Gives the object's query leaf the box its pairing tree has for it now.
@@ -133,6 +163,7 @@ class Broadphase final : public btBroadphaseInterface {
   static constexpr int kCarriedIds = kQuietIds + (1 << 29);
 
   Classifier classify_;
+  PairCache pairs_;  ///< Before the main tree, which uses it: it goes after the tree.
   btDbvtBroadphase main_;
   btNullPairCache nullPairs_;  ///< The quiet tree never pairs on its own.
   btDbvtBroadphase quiet_;

@@ -55,6 +55,23 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     simulation->FilterAndCollectContacts();
   }
+  // A body placed by its pose (in the quiet or the carried tree) that got its box as its pose, shape or mass was
+  // last written keeps it: the step moves it nowhere, and working the boxes of a crowd's limbs out again at every
+  // step would find them all as they are. The rest, and a body just joined, have theirs worked out as Bullet would.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+      const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      if (o->getUserIndex() == kBodyObject && o->isKinematicObject() && proxy &&
+          (Broadphase::IsQuiet(proxy) || Broadphase::IsCarried(proxy))) {
+        auto* b = static_cast<BodyRecord*>(o->getUserPointer());
+        if (b->boxPosed) continue;
+        b->boxPosed = true;
+      }
+      updateSingleAabb(o);
+    }
+  }
 };
 
 // Friction and bounciness by collider, and smooth sliding over the inner edges of meshes.
@@ -150,9 +167,9 @@ Broadphase::QueryKey Simulation::QueryKey(const btCollisionObject& o) {
 
 void Simulation::LayerChanged(SceneObject& object) {
   flushWaiting_ = true;
-  auto it = watch_.find(&object.GetTransform());
-  if (it == watch_.end()) return;
-  for (ColliderRecord* c : it->second.colliders) {
+  Watch* w = FindWatch(object.GetTransform());
+  if (!w) return;
+  for (ColliderRecord* c : w->colliders) {
     c->layer = object.Layer();
     Changed(*c);
     if (c->object) Rekey(*c->object);
@@ -181,9 +198,9 @@ void Simulation::OnTransformChanged(Transform& t) {
 }
 
 void Simulation::TransformChanged(Transform& t) {
-  auto it = watch_.find(&t);
-  if (it == watch_.end()) return;
-  Watch& w = it->second;
+  Watch* found = FindWatch(t);
+  if (!found) return;
+  Watch& w = *found;
   // While simulated poses are written back, moving a dynamic body moves what hangs below it: bodies below are
   // written next, and parts of a body's own shape keep their place in it.
   if (BodyRecord* b = w.body; b && b->registered && !(writingBack_ && b->Dynamic())) {
@@ -199,13 +216,17 @@ void Simulation::TransformChanged(Transform& t) {
 
 Simulation::Watch& Simulation::WatchOf(Transform& t) {
   t.SetWatched(true);
-  return watch_[&t];
+  const uint32_t slot = t.HandleSlot();
+  if (slot >= watch_.size()) watch_.resize(slot + 1);
+  Watch& w = watch_[slot];
+  if (w.transform != &t) w = Watch{&t, nullptr, {}};
+  return w;
 }
 
 void Simulation::Unwatch(Transform& t) {
-  auto it = watch_.find(&t);
-  if (it == watch_.end() || it->second.body || !it->second.colliders.empty()) return;
-  watch_.erase(it);
+  Watch* w = FindWatch(t);
+  if (!w || w->body || !w->colliders.empty()) return;
+  *w = Watch();
   t.SetWatched(false);
 }
 
@@ -257,6 +278,7 @@ void Simulation::AddCollider(Collider& c) {
   ColliderRecord& r = *c.Record();
   r.collider = &c;
   r.registered = true;
+  r.mesh = dynamic_cast<const MeshCollider*>(&c) != nullptr;
   r.serial = nextSerial_++;
   r.layer = c.Owner().Layer();
   r.shapeDirty = r.poseDirty = r.attachDirty = true;
@@ -272,8 +294,7 @@ void Simulation::RemoveCollider(Collider& c) {
   r.queued = false;
   std::erase(dirtyColliders_, Ref<Collider>(&c));
   waitingColliders_.Remove(r.wait);
-  auto& list = watch_[&c.GetTransform()].colliders;
-  std::erase(list, &r);
+  if (Watch* w = FindWatch(c.GetTransform())) std::erase(w->colliders, &r);
   Unwatch(c.GetTransform());
   const uint32_t slot = c.HandleSlot();
   auto involves = [slot](const auto& entry) {
@@ -307,6 +328,7 @@ void Simulation::AddBody(RigidBody& component) {
   b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   b.rb->setDamping(0, 0);
   b.registered = true;
+  b.boxPosed = false;
   b.order = nextBodyOrder_++;
   b.teleport = true;
   MassChanged(b);
@@ -356,7 +378,7 @@ void Simulation::RemoveBody(RigidBody& component) {
   if (b.massQueued) std::erase(massDirtyBodies_, &b);
   std::erase(dirtyBodies_, Ref<RigidBody>(&component));
   waitingBodies_.Remove(b.wait);
-  watch_[&component.GetTransform()].body = nullptr;
+  if (Watch* w = FindWatch(component.GetTransform())) w->body = nullptr;
   Unwatch(component.GetTransform());
   b = BodyRecord();
 }
@@ -376,10 +398,12 @@ void Simulation::BodyMassChanged(RigidBody& component) {
 // ---- Colliders ----------------------------------------------------------------------------------------------------
 
 BodyRecord* Simulation::NearestBody(const Collider& c) const {
-  if (dynamic_cast<const MeshCollider*>(&c)) return nullptr;
+  if (c.Record()->mesh) return nullptr;
+  // Only a watched transform can carry a body.
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    auto it = watch_.find(t);
-    if (it != watch_.end() && it->second.body && it->second.body->registered) return it->second.body;
+    if (!t->Watched()) continue;
+    const Watch* w = FindWatch(*t);
+    if (w && w->body && w->body->registered) return w->body;
   }
   return nullptr;
 }
@@ -482,6 +506,8 @@ void Simulation::Sync(uint32_t mask, bool posed) {
   const bool whole = mask == kAllLayers && posed;
   // A record waits while nothing since the last flush asked for every waiting one to be looked at again.
   auto ends = [this] { return flushWaiting_; };
+  // An unchanged record waits on through a sync that is not for its layers: looking at it again would find so.
+  auto staysOn = [&](uint32_t layers) { return !whole && !flushWaiting_ && !(posed && (mask & layers)); };
   auto lookAtBody = [&](const Ref<RigidBody>& ref, uint32_t& layers) {
     RigidBody* body = ref.Get();
     if (!body || !body->Record()->registered) return false;
@@ -528,8 +554,8 @@ void Simulation::Sync(uint32_t mask, bool posed) {
       break;
     }
     // Bodies first, so that colliders attach to bodies in their current place.
-    uint32_t fresh = waitingBodies_.Pass(std::exchange(dirtyBodies_, {}), flush, lookAtBody, ends);
-    fresh |= waitingColliders_.Pass(std::exchange(dirtyColliders_, {}), flush, lookAtCollider, ends);
+    uint32_t fresh = waitingBodies_.Pass(std::exchange(dirtyBodies_, {}), flush, lookAtBody, ends, staysOn);
+    fresh |= waitingColliders_.Pass(std::exchange(dirtyColliders_, {}), flush, lookAtCollider, ends, staysOn);
     if (flush == Flush::kNone)
       waitingLayers_ |= fresh;
     else

@@ -37,6 +37,7 @@ struct ColliderRecord {
   BodyRecord* body = nullptr;  ///< The attached body while registered.
   bool registered = false;
   bool inCompound = false;  ///< A solid part of its body's shape; otherwise it has its own object.
+  bool mesh = false;        ///< A mesh collider: scenery, which belongs to no body.
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
   // Mesh colliders: vertex and index arrays Bullet reads in place, and the edge data that smooths seams.
@@ -85,6 +86,9 @@ struct BodyRecord {
   bool massQueued = false;  ///< In the simulation's list of bodies to weigh again.
   uint64_t order = 0;       ///< When it joined: bodies are weighed in the order they joined.
   bool teleport = true;
+  /// Its box in the broad phase is the one its pose and shape give now, as the last write of either made it; a body
+  /// just joined has a box without the contact margin until the step works it out.
+  bool boxPosed = false;
   bool queued = false;
   WaitPlace wait;
   uint32_t layers = 0;    ///< Of its solid parts.
@@ -219,10 +223,18 @@ class Simulation {
   void FilterAndCollectContacts();
 
  private:
+  /// What a watched transform carries, at its handle slot; the transform is none while the slot watches nothing.
   struct Watch {
+    const Transform* transform = nullptr;
     BodyRecord* body = nullptr;
     std::vector<ColliderRecord*> colliders;
   };
+  /// The transform's watch, or none.
+  Watch* FindWatch(const Transform& t) {
+    const uint32_t slot = t.HandleSlot();
+    return slot < watch_.size() && watch_[slot].transform == &t ? &watch_[slot] : nullptr;
+  }
+  const Watch* FindWatch(const Transform& t) const { return const_cast<Simulation*>(this)->FindWatch(t); }
   static void OnTransformChanged(Transform& t);
   /// A watched object's layer changed: a waiting pose may now be on a layer a query sees, and the object's colliders
   /// are searched on their new layers.
@@ -276,7 +288,7 @@ class Simulation {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  std::unordered_map<const Transform*, Watch> watch_;
+  std::vector<Watch> watch_;  ///< By the transforms' handle slots.
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<RigidBody>> dirtyBodies_;
   // Poses a sync for some layers left for later, and the layers they were on when they began to wait (or when all

@@ -38,6 +38,7 @@ void Simulation::RefreshBodyShape(BodyRecord& b) {
     Readd(b);
   } else {
     world_->updateSingleAabb(b.rb.get());
+    b.boxPosed = true;
   }
   b.rb->activate(true);
 }
@@ -46,6 +47,7 @@ void Simulation::Readd(BodyRecord& b) {
   // Pairs were filtered on the body's old state; joining again filters them anew.
   world_->removeRigidBody(b.rb.get());
   world_->addRigidBody(b.rb.get());
+  b.boxPosed = false;
   // Its triggers stay, and are asked of anew where they meet carried bodies, which only moves would bring about.
   for (ColliderRecord* c : b.followers)
     if (c->object && c->object->getBroadphaseHandle())
@@ -179,6 +181,7 @@ void Simulation::Teleport(BodyRecord& b) {
   b.rb->setWorldTransform(pose);
   if (b.Dynamic()) b.rb->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(b.rb.get());
+  b.boxPosed = true;
   b.rb->activate(true);
   b.teleport = false;
 }

@@ -36,9 +36,11 @@ class WaitingList {
   /// had been appended to `dirty`; after a flush the dirty records that wait come first, then those that wait on.
   /// `look(handle, layers)` returns true and the record's layers if it waits, else brings it up to date and returns
   /// false. While `ends()` is false, an unchanged record is taken to wait on at a kChanged flush; once it is true,
-  /// every record after is looked at. Returns the layers of the dirty records that began to wait.
-  template <typename Look, typename Ends>
-  uint32_t Pass(std::vector<Handle> dirty, Flush flush, Look&& look, Ends&& ends) {
+  /// every record after is looked at. At a kAll flush, an unchanged record for whose layers `staysOn(layers)` says a
+  /// look would find it waiting as before is taken to wait on. Returns the layers of the dirty records that began
+  /// to wait.
+  template <typename Look, typename Ends, typename StaysOn>
+  uint32_t Pass(std::vector<Handle> dirty, Flush flush, Look&& look, Ends&& ends, StaysOn&& staysOn) {
     std::vector<Entry> fresh;
     uint32_t freshLayers = 0;
     for (Handle& h : dirty) {
@@ -52,7 +54,12 @@ class WaitingList {
     }
     if (flush == Flush::kAll) {
       changed_ = {};
-      LookFrom(0, look);
+      // The records changed meanwhile, and those on the layers the sync is for, are looked at in their order.
+      for (size_t i = 0; i < entries_.size(); ++i) {
+        const WaitPlace* p = PlaceAt(i);
+        if (p && !p->changed && staysOn(entries_[i].layers)) continue;
+        LookAt(i, look);
+      }
     } else if (flush == Flush::kChanged) {
       LookAtChanged(look, ends);
     }
@@ -62,6 +69,10 @@ class WaitingList {
       for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) Push(std::move(*it), true);
     Tidy();
     return freshLayers;
+  }
+  template <typename Look, typename Ends>
+  uint32_t Pass(std::vector<Handle> dirty, Flush flush, Look&& look, Ends&& ends) {
+    return Pass(std::move(dirty), flush, look, ends, [](uint32_t) { return false; });
   }
 
   /// The record changed while it may wait: the next flush looks at it again.

@@ -126,6 +126,8 @@ struct Listed : Records {
   explicit Listed(int n) : Records(n) { g_listed = this; }
   ~Listed() override { g_listed = nullptr; }
   WaitingList<int, PlaceOfRecord> list;
+  /// A flush of all passes over the unchanged records a sync is not for, as the simulation's does.
+  bool skipUnchanged = true;
   void Changed(int i) override { list.Change(places[i]); }
   void Removed(int i) override {
     list.Remove(places[i]);
@@ -135,6 +137,7 @@ struct Listed : Records {
     const bool whole = mask == kAll && posed;
     auto look = [&](int i, uint32_t& l) { return Look(i, l, whole, mask, posed); };
     auto ends = [&] { return flush; };
+    auto staysOn = [&](uint32_t l) { return skipUnchanged && !whole && !flush && !(posed && (mask & l)); };
     for (;;) {
       Flush f = whole || (posed && (mask & waitingLayers)) ? Flush::kAll : flush ? Flush::kChanged : Flush::kNone;
       flush = false;
@@ -142,7 +145,7 @@ struct Listed : Records {
         if (f != Flush::kNone) waitingLayers = 0;
         break;
       }
-      const uint32_t fresh = list.Pass(std::exchange(dirty, {}), f, look, ends);
+      const uint32_t fresh = list.Pass(std::exchange(dirty, {}), f, look, ends, staysOn);
       waitingLayers = f == Flush::kNone ? waitingLayers | fresh : list.Layers();
     }
   }
@@ -209,6 +212,8 @@ TEST(WaitingListTest, BringsRecordsUpToDateInTheOrderOfLookingAtAllAgain) {
     const int n = 40;
     Plain plain(n);
     Listed listed(n);
+    // Every other seed looks at every waiting record at a flush of all, as a sync that passes over none would.
+    listed.skipUnchanged = seed % 2 == 0;
     std::mt19937 random(seed);
     auto pick = [&](int k) { return static_cast<int>(random() % static_cast<uint32_t>(k)); };
     for (int step = 0; step < 3000; ++step) {

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -646,6 +647,10 @@ void TvRagdoll::PlaceOnSkeleton() {
   const bool easing = _carryEase > 0 && _carryFrom.size() == _boneCopies.size();
   const float t = easing ? dusk::Clamp01(_carryTime / _carryEase) : 1.0f;
   const float w = t * t * (3 - 2 * t);
+  // The bones below the top go through one writer: a body or part on a bone hears of the new pose once, at the first
+  // bone above it that moves, rather than once for every bone above it. The top is read and written in the world,
+  // and the bones after it take a writer of their own.
+  dusk::LocalPoseWriter writer;
   for (size_t i = 0; i < _boneCopies.size(); ++i) {
     dusk::Transform* to = _boneCopies[i].ragTransFrom.Get();
     const dusk::Transform* from = _boneCopies[i].sklTransFrom.Get();
@@ -662,8 +667,9 @@ void TvRagdoll::PlaceOnSkeleton() {
     if (to == top) {
       if (to->Position() != from->Position() || to->Rotation() != from->Rotation())
         to->SetPose(from->Position(), from->Rotation());
+      writer = dusk::LocalPoseWriter();
     } else if (to->LocalPosition() != position || to->LocalRotation() != rotation) {
-      to->SetLocalPose(position, rotation);
+      writer.Write(*to, position, rotation);
     }
   }
   if (t >= 1) _carryEase = 0;
