@@ -409,8 +409,8 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // ones where a limb once swept through the ground as the body rose (8 to 16 cm further under). In the next two,
 // walkers stood with their heads in another's head or capsule; let go, the heads met them at once: one was thrown
 // 0.19 m off its neck in the blast's third step, and in the other layout a neck was torn 0.12 m as it got up. In the
-// last four, walkers stood inside one another, hips in hips and arms in chests, and the blast let them go together:
-// the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m. In the last five a rising
+// next four, walkers stood inside one another, hips in hips and arms in chests, and the blast let them go together:
+// the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m. In the next five a rising
 // walker's neck, forearm or leg met the capsule of a neighbour that lay or got up beside it, upright where that body
 // had stood or carried over where it rose, and was held there against its drives, 0.11 to 0.20 m from its joint.
 // In the last one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
