@@ -409,12 +409,17 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // ones where a limb once swept through the ground as the body rose (8 to 16 cm further under). In the next two,
 // walkers stood with their heads in another's head or capsule; let go, the heads met them at once: one was thrown
 // 0.19 m off its neck in the blast's third step, and in the other layout a neck was torn 0.12 m as it got up. In the
-// last four, walkers stood inside one another, hips in hips and arms in chests, and the blast let them go together:
-// the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m.
+// next four, walkers stood inside one another, hips in hips and arms in chests, and the blast let them go together:
+// the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m. In the next five a rising
+// walker's neck, forearm or leg met the capsule of a neighbour that lay or got up beside it, upright where that body
+// had stood or carried over where it rose, and was held there against its drives, 0.11 to 0.20 m from its joint.
+// In the last one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
+// ground, pulled by the drives at full strength while the get-up lifted the body out of it.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
-                         ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u));
+                         ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u, 42u, 57u, 65u,
+                                           140u, 156u, 181u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();
@@ -459,6 +464,38 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
     EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
     EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
   }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Lying or getting up, the body is its rig: its capsule, upright where it stood and then carried over where it
+// rises, is in the way of nothing the physics moves. On its feet again, the capsule is the body and stops them.
+TEST_F(RagdollScene, ACapsuleStopsWhatFallsOnItOnlyWhileItsBodyStands) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  const dusk::CapsuleCollider& capsule = *zombie.GetComponent<dusk::CapsuleCollider>();
+  // A small box dropped from half a metre over the capsule: its height 0.6 s later, on the capsule's top if that
+  // stops it, else well below.
+  auto drop = [&] {
+    const dusk::Vec3 top = zombie.GetTransform().Position() + dusk::kUp * (capsule.Height() + 0.5f);
+    dusk::SceneObject& box = dusk::World::Get().Create("Box");
+    box.GetTransform().SetPosition(top);
+    box.AddComponent<dusk::BoxCollider>()->SetSize(dusk::Vec3(0.1f));
+    box.AddComponent<dusk::RigidBody>();
+    Seconds(0.6f);
+    const float y = box.GetTransform().Position().y - zombie.GetTransform().Position().y;
+    dusk::Destroy(box);
+    return y;
+  };
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  Seconds(1);
+  EXPECT_LT(drop(), capsule.Height() - 0.3f) << "lying, the box falls through its capsule";
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::GetUp; }, 10));
+  Seconds(0.3f);
+  EXPECT_LT(drop(), capsule.Height() - 0.3f) << "getting up, through the capsule carried over it";
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::Walk; }, 6));
+  Seconds(0.5f);
+  EXPECT_GT(drop(), capsule.Height() - 0.05f) << "standing, it comes to rest on the capsule";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -70,13 +70,16 @@ bool ActorRagdollAndIK::Suspended() const {
   return world && world->IsSuspended;
 }
 
-void ActorRagdollAndIK::StrikeCapsule(bool value) {
+void ActorRagdollAndIK::CapsuleStands(bool value) {
   if (CharacterHealth* health = GetComponent<CharacterHealth>()) health->IsRegisteringHits = value;
+  // Placed by its character with no give, a capsule that still shoved would hold a neighbour's limb against the
+  // drives raising it, or sweep into one as it followed its own rising hips, and tear the limb from its joint.
+  if (auto* body = GetComponent<dusk::RigidBody>()) dusk::PhysicsWorld::Get().SetKinematicPushes(*body, value);
 }
 
 void ActorRagdollAndIK::ToPuppet() {
   // The capsule stands where the body stood: shots at the lying body strike the bodies on its bones alone.
-  StrikeCapsule(false);
+  CapsuleStands(false);
   TvRagdoll* ragdoll = _ragdoll.Get();
   // Simulated first: letting go hands each limb the speed it had, and a kinematic body takes none, so a body
   // knocked down while it walked would drop where it stood.
@@ -108,7 +111,7 @@ void ActorRagdollAndIK::OnLateUpdate() {
         a->ToFaint();
       else if (a->state == ActorState::GetUp && balancer->IsStanding) {
         a->ToState(ActorState::Walk);
-        StrikeCapsule(true);
+        CapsuleStands(true);
         // On its feet again, the animation carries it until the next blow.
         ragdoll->Carry();
       } else if (ragdoll->IsStruck() && balancer->IsStanding && a->state != ActorState::GetUp &&

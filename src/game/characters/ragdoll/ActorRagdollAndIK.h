@@ -58,8 +58,10 @@ class ActorRagdollAndIK final : public BatchBehaviour, public dusk::AnimatorIKRe
 
  private:
   bool Suspended() const;
-  /// Whether shots strike the character's capsule or pass through it to the bodies on the bones.
-  void StrikeCapsule(bool value);
+  /// Standing, the character's capsule is the body: shots strike it and it shoves what the physics moves. Lying or
+  /// getting up, the body is its rig: shots pass the capsule for the bodies on the bones, and the capsule, upright
+  /// where the body stood or carried along over where it rises, passes through what the physics moves.
+  void CapsuleStands(bool value);
   bool CastDown(dusk::Vec3 from, float distance, dusk::RaycastHit& hit) const;
   void Foot(dusk::Animator& animator, dusk::AvatarGoal goal, dusk::HumanBone bone, dusk::Vec3 s, FootHitResult& result);
 

@@ -28,6 +28,13 @@ constexpr float kPoseJumpSpeed = 15;        // m/s: an animated bone moving fast
 constexpr float kPoseJumpSpin = 30;         // rad/s: and one turning faster
 constexpr float kBlendClearance = 0.03f;    // m (at scale 1) a blended bone keeps above the ground
 constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a skeleton at most
+// Lifted out of the ground, the skeleton lifts the hips' drive with it while some limb of the lying body is still
+// held there (an arm pressed under the chest, a leg lying flat), and the drives at full strength pulled the hips and
+// the chest out of the joints that held them to it. The springs give up this much of their strength at the largest
+// lift, and take it back as the lift comes down: over 200 heaps of walkers, bodies pulled more than 0.1 m apart while
+// getting up went from 3 to 1 (worst 0.117 m, 0.104 m), and a limb pressed further into the ground than it lay at most
+// 5.1 cm where it went 7.2.
+constexpr float kLiftEase = 0.5f;
 // A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
@@ -759,6 +766,7 @@ void TvRagdoll::Disconnect() {
   _isCarried = false;
   _carryEase = 0;
   _blendLength = 0;
+  _liftEase = 1;  // its drives are gone
 }
 
 void TvRagdoll::UpdateSpring() {
@@ -773,7 +781,7 @@ void TvRagdoll::UpdateSpring() {
   // The springs are written for a body of the ordinary size. A body scaled up keeps its masses but not its reach:
   // with the same springs a boss's twin half again as tall followed its get-up a seventh further behind, for its
   // size, than the boss; with springs grown as the body, the walker, the boss and its twin keep alike.
-  const float rate = GetTransform().LossyScale().y * _springRate;
+  const float rate = GetTransform().LossyScale().y * _springRate * _liftEase;
   set(_rootLimb, _jointSpringRoot * rate, true);
   for (FollowingLimb& limb : _attachedLimbs) set(limb, _jointSpringAttach * rate, true);
   for (FollowingLimb& limb : _followingLimbs) set(limb, _jointSpring * rate, false);
@@ -842,10 +850,21 @@ void TvRagdoll::ApplyBlend() {
     float lowest = floor;
     for (const FixedLimb& copy : _boneCopies)
       if (const dusk::Transform* animated = copy.sklTransFrom.Get()) lowest = std::min(lowest, animated->Position().y);
-    if (dusk::Transform* root = _boneCopies.front().sklTransFrom.Get(); root && lowest < floor)
-      root->SetPosition(root->Position() + dusk::kUp * std::min(floor - lowest, kBlendLift * scale));
+    const float lift = lowest < floor ? std::min(floor - lowest, kBlendLift * scale) : 0.0f;
+    if (dusk::Transform* root = _boneCopies.front().sklTransFrom.Get(); root && lift > 0)
+      root->SetPosition(root->Position() + dusk::kUp * lift);
+    EaseForLift(lift > 0 ? 1 - kLiftEase * lift / (kBlendLift * scale) : 1.0f);
   }
-  if (t >= 1) _blendLength = 0;
+  if (t >= 1) {
+    _blendLength = 0;
+    EaseForLift(1);
+  }
+}
+
+void TvRagdoll::EaseForLift(float ease) {
+  if (ease == _liftEase) return;
+  _liftEase = ease;
+  UpdateSpring();
 }
 
 void TvRagdoll::ResetLimbs() {

@@ -169,6 +169,8 @@ class TvRagdoll final : public BatchBehaviour {
   void FollowLimb(FollowingLimb& limb, bool local, bool move);
   /// Lays the animated skeleton between the rig's pose taken by `BlendFromRig` and the animation's.
   void ApplyBlend();
+  /// The drives take `_liftEase` = `ease` at once.
+  void EaseForLift(float ease);
   std::vector<IRagdollBehaviour*> Behaviours() const;
   void NotifyRagdolled();
   void NotifyConnected();
@@ -194,6 +196,7 @@ class TvRagdoll final : public BatchBehaviour {
   float _blendLowest = 0;  ///< m: the world height of the rig's lowest bone as the blend began
   float _blendTime = 0;    ///< s since the blend began
   float _blendLength = 0;  ///< s; 0 while no blend runs
+  float _liftEase = 1;     ///< factor on every drive spring while the blend lifts the skeleton out of the ground
   /// By `_boneCopies`: the rig's local poses as it was carried again off its animated pose, its limbs eased from.
   std::vector<HeldPose> _carryFrom;
   float _carryTime = 0;  ///< s since it was carried again
