@@ -37,6 +37,9 @@ MIN_GAP = 0.3  # m: narrower than a zombie, left open
 FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here: cover-point names, which no enemy comes in at
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
+GLASS = "Materials/Street/Glass"
+# Models with a second slot: the bus's panes, through which its seats and the street beyond show.
+MATERIALS = {"Bus": [LIT, GLASS]}
 
 
 def mesh(model, materials=None, shadows=None):
@@ -96,7 +99,7 @@ FURNITURE_X = 6.85  # m from the street's middle: the sidewalk's outer half
 
 def prop(name, model, position, yaw=0.0, shadows=None, **extra):
     shape = PROPS[model]
-    components = [mesh(model, shadows=shadows)]
+    components = [mesh(model, MATERIALS.get(model), shadows=shadows)]
     if shape:
         components.append(box(*shape))
     if model in CARS:
