@@ -376,17 +376,17 @@ void main() {
   float farRow = Tower(bearing, 140.0, 11.0, farAcross, farId) * uSkylineHeight * 0.75;
   float nearRow = Tower(bearing, 70.0, 37.0, nearAcross, nearId) * uSkylineHeight;
   float haze = smoothstep(-0.5, uSkylineHeight * 0.3, elevation);
-  if (elevation < farRow && elevation > -2.0) {
+  if (farRow > 0.0 && elevation < farRow && elevation > -2.0) {
     vec3 back = mix(uSkyline, uHorizon, 0.5 + 0.1 * Hash(farId * 9.7));
     float side = mix(farAcross, 1.0 - farAcross, sunRight);
     back *= 0.92 + 0.16 * mix(frontLight, sideLight, step(side, 0.2));
     c = mix(c, back, haze);
   }
-  if (elevation < nearRow && elevation > -2.0) {
+  if (nearRow > 0.0 && elevation < nearRow && elevation > -2.0) {
     // Each tower its own shade, darker toward its foot; the narrow face toward the sun lit by it, a rim of sky
     // along its roof.
     vec3 wall = uSkyline * (0.86 + 0.28 * Hash(nearId * 9.7 + 3.0));
-    wall = mix(wall, uHorizon, 0.18 * (1.0 - elevation / max(nearRow, 0.01)));
+    wall = mix(wall, uHorizon, 0.18 * clamp(1.0 - elevation / nearRow, 0.0, 1.0));
     float side = mix(nearAcross, 1.0 - nearAcross, sunRight);
     float litSide = step(side, 0.25);
     wall *= mix(0.8 + 0.4 * frontLight, 0.6 + 0.8 * sideLight, litSide);
