@@ -60,7 +60,8 @@ PROPS = {
     "Sedan": ([0, 0.42, 0], [2, 0.84, 4.5]),
     "SedanBlue": ([0, 0.42, 0], [2, 0.84, 4.5]),
     "SedanWreck": ([0, 0.42, 0], [2, 0.84, 4.5]),
-    "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
+    # The bus's body below its windows; its roof is a second box over them (BUS_ROOF).
+    "Bus": ([0, 0.6, 0], [2.5, 1.2, 9.6]),
     "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
     "Cone": None,
     "Bench": ([0, 0.45, 0], [1.7, 0.9, 0.5]),
@@ -75,6 +76,9 @@ PROPS = {
 # model shows, and only the cabin stops a line of sight at eye height.
 CABIN = ([0, 1.12, -0.22], [1.6, 0.56, 1.9])
 CARS = ("Sedan", "SedanBlue", "SedanWreck")
+# The bus's roof, over the band of its windows: the panes are clear or broken out, so what is seen through them can
+# be shot through them, and only the body and the roof stop a shot.
+BUS_ROOF = ([0, 2.575, 0], [2.5, 0.85, 9.6])
 # The barricade's plank wall on its crossed legs, as thin as the model: what shows over the planks of a body close
 # behind them (a crawler's head, a back bent over) can be seen and shot, as the model shows.
 PLANKS = ([0, 0.5, -0.135], [3.2, 1.0, 0.21])
@@ -105,6 +109,8 @@ def prop(name, model, position, yaw=0.0, shadows=None, **extra):
         components.append(box(*shape))
     if model in CARS:
         extra["children"] = [obj("Cabin", [0, 0, 0], [box(*CABIN)])]
+    if model == "Bus":
+        extra["children"] = [obj("Roof", [0, 0, 0], [box(*BUS_ROOF)])]
     if model == "Barricade":
         extra["children"] = [obj("Planks", [0, 0, 0], [box(*PLANKS)])]
     return obj(name, position, components, yaw, **extra)
