@@ -437,15 +437,30 @@ def crane():
         part("sphere", "warning lamp", "lamp", [0.0, 38.5, 0], radius=0.35, rings=3, sides=6, material="Glow", shade=False),
         part("sphere", "boom lamp", "lamp", [-44.6, 27.6, 0], radius=0.3, rings=3, sides=6, material="Glow", shade=False),
         bx("trolley", "dark", [-20.0, 25.3, 0], [2.6, 1.2, 3.0]),
-        part("limb", "hoist", "cable", [0, 0, 0], radius=0.05, sides=4, **{"from": [-20.6, 24.8, -0.6], "to": [-20.6, 12.2, -0.6]}),
-        part("limb", "hoist 2", "cable", [0, 0, 0], radius=0.05, sides=4, **{"from": [-19.4, 24.8, 0.6], "to": [-19.4, 12.2, 0.6]}),
-        bx("spreader", "paint", [-20.0, 12.0, 0], [2.8, 0.4, 6.2]),
+        # The hoist ropes run down from the trolley to the spreader's head block in pairs, and the spreader hangs
+        # below as a frame: a spine beam, end beams with their hazard bars, and a corner casting and flipper at each
+        # corner. Seen from under it, a plain slab on two ropes read as a plank hung in the air.
+    ] + [
+        part("limb", "hoist", "cable", [0, 0, 0], radius=0.05, sides=4, **{"from": [x, 24.8, z], "to": [x * 0.9 - 2.0, 13.0, z * 0.5]})
+        for x in (-20.6, -19.4) for z in (-0.9, 0.9)
+    ] + [
+        bx("head block", "dark", [-20.0, 12.85, 0], [1.3, 0.55, 1.4], bevel=0.06),
+        part("cylinder", "sheave", "black", [-20.0, 13.1, -0.45], radius=0.32, height=0.16, sides=8, rotation=[0, 0, 90], repeat={"count": 2, "step": [0, 0, 0.9]}),
+        bx("spine", "paint", [-20.0, 12.3, 0], [1.0, 0.55, 6.0], bevel=0.05),
+        bx("spine top", "paintDark", [-20.0, 12.6, 0], [0.7, 0.06, 5.8]),
+        bx("end beam", "paint", [-20.0, 12.2, -2.95], [2.8, 0.42, 0.5], bevel=0.04, repeat={"count": 2, "step": [0, 0, 5.9]}),
+        bx("hazard bar", "stripe", [-21.05, 12.2, -3.21], [0.36, 0.43, 0.02], repeat={"count": 3, "step": [0.72, 0, 0]}),
+        bx("hazard bar back", "stripe", [-21.05, 12.2, 3.21], [0.36, 0.43, 0.02], repeat={"count": 3, "step": [0.72, 0, 0]}),
+        bx("corner casting", "dark", [-21.25, 11.85, -3.0], [0.34, 0.3, 0.34], repeat={"count": 2, "step": [2.5, 0, 0]}),
+        bx("corner casting back", "dark", [-21.25, 11.85, 3.0], [0.34, 0.3, 0.34], repeat={"count": 2, "step": [2.5, 0, 0]}),
+        bx("flipper", "stripe", [-21.5, 11.55, -3.2], [0.08, 0.6, 0.45], rotation=[-20, 0, 12], repeat={"count": 2, "step": [3.0, 0, 0]}),
+        bx("flipper back", "stripe", [-21.5, 11.55, 3.2], [0.08, 0.6, 0.45], rotation=[20, 0, 12], repeat={"count": 2, "step": [3.0, 0, 0]}),
     ]
     return {"comment": "A ship-to-shore gantry crane 38 m tall on the ground at the origin: four legs on bogies at "
                        "x = +-8, z = +-5, straddling the quay; the boom runs 45 m out over the water at -X with its "
                        "trolley and spreader, the machinery house over the legs.",
             "palette": {"paint": "#b45a34", "paintDark": "#8a4226", "dark": "#3a3634", "black": "#1e1e1e", "house": "#d2ccc0",
-                        "glass": "#ffcf80", "cable": "#2a2a2a", "lamp": "#ff4a30"},
+                        "glass": "#ffcf80", "cable": "#2a2a2a", "lamp": "#ff4a30", "stripe": "#e0b23a"},
             "parts": legs + boom}
 
 

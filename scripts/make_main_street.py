@@ -37,6 +37,9 @@ MIN_GAP = 0.3  # m: narrower than a zombie, left open
 FIRST_BLOCK_ANCHOR = 111  # the blocks' points are named from here: cover-point names, which no enemy comes in at
 LIT = "Materials/Lit"
 GLOW = "Materials/Glow"
+GLASS = "Materials/Street/Glass"
+# Models with a second slot: the bus's panes, through which its seats and the street beyond show.
+MATERIALS = {"Bus": [LIT, GLASS]}
 
 
 def mesh(model, materials=None, shadows=None):
@@ -52,11 +55,13 @@ PROPS = {
     "Barricade": ([0, 0.31, 0.07], [3.2, 0.62, 0.6]),
     "Sandbags": ([0, 0.5, 0], [4.1, 1, 0.6]),
     "Crate": ([0, 0.5, 0], [1, 1, 1]),
+    "CrateWeathered": ([0, 0.5, 0], [1, 1, 1]),
     # A car's body up to its bonnet and boot; its cabin is a second box above (CABIN).
     "Sedan": ([0, 0.42, 0], [2, 0.84, 4.5]),
     "SedanBlue": ([0, 0.42, 0], [2, 0.84, 4.5]),
     "SedanWreck": ([0, 0.42, 0], [2, 0.84, 4.5]),
-    "Bus": ([0, 1.5, 0], [2.5, 3.0, 9.6]),
+    # The bus's body below its windows; its roof is a second box over them (BUS_ROOF).
+    "Bus": ([0, 0.6, 0], [2.5, 1.2, 9.6]),
     "Fence": ([0, 0.62, 0], [2.5, 1.24, 0.18]),
     "Cone": None,
     "Bench": ([0, 0.45, 0], [1.7, 0.9, 0.5]),
@@ -71,6 +76,9 @@ PROPS = {
 # model shows, and only the cabin stops a line of sight at eye height.
 CABIN = ([0, 1.12, -0.22], [1.6, 0.56, 1.9])
 CARS = ("Sedan", "SedanBlue", "SedanWreck")
+# The bus's roof, over the band of its windows: the panes are clear or broken out, so what is seen through them can
+# be shot through them, and only the body and the roof stop a shot.
+BUS_ROOF = ([0, 2.575, 0], [2.5, 0.85, 9.6])
 # The barricade's plank wall on its crossed legs, as thin as the model: what shows over the planks of a body close
 # behind them (a crawler's head, a back bent over) can be seen and shot, as the model shows.
 PLANKS = ([0, 0.5, -0.135], [3.2, 1.0, 0.21])
@@ -96,11 +104,13 @@ FURNITURE_X = 6.85  # m from the street's middle: the sidewalk's outer half
 
 def prop(name, model, position, yaw=0.0, shadows=None, **extra):
     shape = PROPS[model]
-    components = [mesh(model, shadows=shadows)]
+    components = [mesh(model, MATERIALS.get(model), shadows=shadows)]
     if shape:
         components.append(box(*shape))
     if model in CARS:
         extra["children"] = [obj("Cabin", [0, 0, 0], [box(*CABIN)])]
+    if model == "Bus":
+        extra["children"] = [obj("Roof", [0, 0, 0], [box(*BUS_ROOF)])]
     if model == "Barricade":
         extra["children"] = [obj("Planks", [0, 0, 0], [box(*PLANKS)])]
     return obj(name, position, components, yaw, **extra)
@@ -115,7 +125,7 @@ ZONES = [
         "cover": (0.0, 3.2, 1.0),
         "pieces": [("Barricade", "Barricade", 0.0, 0.23, 0.0)],
         "extra": [("Barricade Left", "Barricade", -3.4, 0.55, -12.0), ("Crate", "Crate", 3.4, 0.55, 8.0)],
-        "dressing": [("Car", "Sedan", 0.8, 19, 62), ("Crates", "Crate", -3.8, 26, 30), ("Cone", "Cone", 2.6, 11, 0),
+        "dressing": [("Car", "Sedan", 0.8, 19, 62), ("Crates", "CrateWeathered", -3.8, 26, 30), ("Cone", "Cone", 2.6, 11, 0),
                      ("Cone 2", "Cone", 3.1, 12.2, 40),
                      ("Barrel", "Barrel", -3.9, 8.5, 0), ("Barrel 2", "Barrel", -3.3, 9.1, 0), ("Tyres", "Tyres", 4.1, 5.5, 30)],
         "points": [(-1.5, 14), (3.0, 15), (6.2, 21), (-6.2, 25), (-2.0, 30), (2.8, 34)],
@@ -133,12 +143,14 @@ ZONES = [
     {
         "name": "Crates",
         "cover": (0.8, 3.0, 1.0),
-        "pieces": [("Cover Crate", "Crate", -0.2, 0.5, 0.0), ("Cover Crate 2", "Crate", 0.8, 0.5, 0.0),
-                   ("Cover Crate 3", "Crate", 1.8, 0.5, 0.0)],
+        # Three crates of two weathers, each turned a little and pushed back clear of the cover volume by its turned
+        # corner: side by side in a straight row they read as one flat slab of planks under the eye.
+        "pieces": [("Cover Crate", "CrateWeathered", -0.25, 0.55, -5.0), ("Cover Crate 2", "Crate", 0.8, 0.5, 0.0),
+                   ("Cover Crate 3", "Crate", 1.86, 0.56, 7.0)],
         "extra": [("Barricade Left", "Barricade", -3.0, 0.6, -8.0),
                   ("Fence", "Fence", 4.6, 1.2, 90.0)],
         # The first survivor's cage stands 20 m ahead and 3 m to the right of the spawn: nothing tall in between.
-        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", -4.7, 12.5, 40), ("Crates 2", "Crate", -5.2, 13.6, 10),
+        "dressing": [("Car", "SedanBlue", -2.2, 18, 12), ("Crates", "Crate", -4.7, 12.5, 40), ("Crates 2", "CrateWeathered", -5.2, 13.6, 10),
                      ("Crates 3", "Crate", -4.9, 13.0, 25, 1.0),
                      ("Fence Across", "Fence", -3.0, 27, 0), ("Fence Across 2", "Fence", -0.5, 27, 0), ("Cone", "Cone", 1.8, 24, 0),
                      ("Barrel", "Barrel", -4.1, 7.5, 0), ("Tyres", "Tyres", 2.4, 6.0, 10)],

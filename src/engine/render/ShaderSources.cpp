@@ -330,13 +330,24 @@ uniform vec3 uSkyline;
 uniform float uSkylineHeight;
 out vec4 fragColor;
 float Hash(float x) { return fract(sin(x * 127.1) * 43758.5453); }
-// Height in degrees of a band of towers at a bearing; cells are towers of random width class and height.
-float Towers(float bearing, float cells, float seed) {
+// A tower in each cell of a row at a bearing: its height (a share of the skyline's), zero in the gap beside it. Towers
+// differ in width, some have a narrower top storey or a mast; `across` is where the bearing crosses the tower, 0 at
+// its left edge and 1 at its right, and `id` names the tower.
+float Tower(float bearing, float cells, float seed, out float across, out float id) {
   float x = bearing * cells;
-  float id = floor(x);
-  float h = Hash(id + seed);
+  id = floor(x);
+  float f = fract(x);
+  float left = 0.03 + 0.2 * Hash(id * 5.3 + seed);
+  float right = 0.97 - 0.2 * Hash(id * 7.9 + seed);
+  across = (f - left) / (right - left);
+  if (across < 0.0 || across > 1.0) return 0.0;
+  float h = mix(0.25, 0.7, Hash(id + seed));
   float tall = step(0.82, Hash(id * 1.7 + seed));
-  return mix(0.25, 0.7, h) + tall * 0.35 * Hash(id * 3.1 + seed);
+  h += tall * 0.35 * Hash(id * 3.1 + seed);
+  float setback = step(0.45, Hash(id * 2.3 + seed));
+  if (setback > 0.5 && (across < 0.22 || across > 0.78)) h *= 0.86;
+  if (tall > 0.5 && abs(across - 0.5) < 0.015) h += 0.2;
+  return h;
 }
 void main() {
   vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
@@ -352,20 +363,42 @@ void main() {
   c += uSunGlow * (pow(sun, 6.0) * 0.28 + pow(sun, 60.0) * 0.45);
   c = mix(c, vec3(1.0, 0.92, 0.75), smoothstep(0.9993, 0.9997, sun));
   float bearing = atan(dir.x, dir.z) / 6.2831853 + 0.5;
-  // Two rows of towers: the far one paler, lost in the haze.
-  float farRow = Towers(bearing, 140.0, 11.0) * uSkylineHeight * 0.75;
-  float nearRow = Towers(bearing, 70.0, 37.0) * uSkylineHeight;
+  // The light on a tower's front, which faces the camera, and on its side faces: a narrow side shows on the side
+  // the sun is, or on the other in shade when the sun is behind the camera.
+  vec3 level = normalize(vec3(dir.x, 0.0, dir.z) + vec3(0.0, 0.0, 1e-5));
+  vec3 rightNormal = vec3(level.z, 0.0, -level.x);
+  float frontLight = max(dot(-level, uSunDir), 0.0);
+  float sideLight = dot(rightNormal, uSunDir);
+  float sunRight = step(0.0, sideLight);
+  sideLight = abs(sideLight);
+  // Two rows of towers: the far one paler, lost in the haze, with a lit side of its own.
+  float farAcross, farId, nearAcross, nearId;
+  float farRow = Tower(bearing, 140.0, 11.0, farAcross, farId) * uSkylineHeight * 0.75;
+  float nearRow = Tower(bearing, 70.0, 37.0, nearAcross, nearId) * uSkylineHeight;
   float haze = smoothstep(-0.5, uSkylineHeight * 0.3, elevation);
-  if (elevation < farRow && elevation > -2.0) c = mix(c, mix(uSkyline, uHorizon, 0.55), haze);
-  if (elevation < nearRow && elevation > -2.0) {
-    vec3 wall = mix(uSkyline, uHorizon, 0.18 * (1.0 - elevation / max(nearRow, 0.01)));
-    // A few lit windows on the near towers: small upright panes on a grid.
+  if (farRow > 0.0 && elevation < farRow && elevation > -2.0) {
+    vec3 back = mix(uSkyline, uHorizon, 0.5 + 0.1 * Hash(farId * 9.7));
+    float side = mix(farAcross, 1.0 - farAcross, sunRight);
+    back *= 0.92 + 0.16 * mix(frontLight, sideLight, step(side, 0.2));
+    c = mix(c, back, haze);
+  }
+  if (nearRow > 0.0 && elevation < nearRow && elevation > -2.0) {
+    // Each tower its own shade, darker toward its foot; the narrow face toward the sun lit by it, a rim of sky
+    // along its roof.
+    vec3 wall = uSkyline * (0.86 + 0.28 * Hash(nearId * 9.7 + 3.0));
+    wall = mix(wall, uHorizon, 0.18 * clamp(1.0 - elevation / nearRow, 0.0, 1.0));
+    float side = mix(nearAcross, 1.0 - nearAcross, sunRight);
+    float litSide = step(side, 0.25);
+    wall *= mix(0.8 + 0.4 * frontLight, 0.6 + 0.8 * sideLight, litSide);
+    wall = mix(wall, mix(uHorizon, uSunGlow, 0.3), litSide * sideLight * 0.25);
+    wall = mix(wall, uHorizon + uSunGlow * 0.15, step(nearRow - 0.1, elevation) * (0.3 + 0.3 * (1.0 - frontLight)));
+    // A few lit windows on the towers' fronts: small upright panes on a grid.
     vec2 grid = vec2(bearing * 1400.0, elevation * 2.2);
     vec2 pane = fract(grid);
     vec2 cell = floor(grid);
     float inside = step(0.3, pane.x) * step(pane.x, 0.7) * step(0.25, pane.y) * step(pane.y, 0.75);
     float lit = inside * step(0.86, Hash(cell.x * 13.0 + cell.y * 57.0)) * step(0.3, elevation) *
-                step(elevation, nearRow - 0.3);
+                step(elevation, nearRow - 0.3) * (1.0 - litSide);
     c = mix(wall, vec3(1.0, 0.78, 0.45), lit * 0.75);
     c = mix(c, uHorizon, (1.0 - haze) * 0.6);
   }
