@@ -12,6 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -116,7 +117,7 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
   engineOptions.offscreen = true;
   engineOptions.virtualClock = true;
   engineOptions.size = {64, 64};
-  engineOptions.assetRoot = DUSK_ASSETS_DIR;
+  engineOptions.assetRoot = source_tree::AssetsDir();
   Engine engine(engineOptions);
   std::string error;
   if (!engine.Start(error)) {
