@@ -8,6 +8,7 @@
 #include "dev/Tool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/runtime/Engine.h"
 
 namespace dusk::dev {
@@ -99,7 +100,7 @@ CheckResult CheckAssets(const std::string& folder) {
 }
 
 int RunCheck(const std::string& assetsDir) {
-  const std::string folder = assetsDir.empty() ? std::string(DUSK_ASSETS_DIR) : assetsDir;
+  const std::string folder = assetsDir.empty() ? std::string(source_tree::AssetsDir()) : assetsDir;
   if (!fs::is_directory(folder)) {
     std::cerr << folder << ": no such folder\n";
     return 1;

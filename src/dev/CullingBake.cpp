@@ -207,7 +207,7 @@ CullingBake BakeCulling(const std::vector<SceneObject*>& roots, const CullingBak
   Split(tree.nodes, Bounds::FromMinMax(lo, hi), -1, options.cellSize);
   for (duskline::BinaryTreeNode& node : tree.nodes) {
     if (!node.IsLeaf()) continue;
-    ++bake.leaves;
+    ++bake.cells;
     const Bounds cell{node.position, node.scale / 2.0f};
     // A camera stands in the open: sample points inside solid scenery are not places it can be.
     std::vector<Vec3> eyes;
@@ -223,8 +223,41 @@ CullingBake BakeCulling(const std::vector<SceneObject*>& roots, const CullingBak
         ++bake.hiddenPairs;
     }
   }
+  MergeSameLeaves(tree);
   bake.trees.push_back(std::move(tree));
   return bake;
+}
+
+void MergeSameLeaves(duskline::BinaryTree& tree) {
+  std::vector<duskline::BinaryTreeNode>& nodes = tree.nodes;
+  std::vector<bool> kept(nodes.size(), true);
+  // Backwards, so that both halves of a branch have had their own merge before it.
+  for (size_t i = nodes.size(); i-- > 0;) {
+    duskline::BinaryTreeNode& node = nodes[i];
+    if (node._left < 0 || node._right < 0) continue;
+    const duskline::BinaryTreeNode& left = nodes[static_cast<size_t>(node._left)];
+    const duskline::BinaryTreeNode& right = nodes[static_cast<size_t>(node._right)];
+    if (!left.IsLeaf() || !right.IsLeaf() || left._visibleRenderers != right._visibleRenderers) continue;
+    node._visibleRenderers = left._visibleRenderers;
+    kept[static_cast<size_t>(node._left)] = kept[static_cast<size_t>(node._right)] = false;
+    node._left = node._right = -1;
+  }
+  std::vector<int> place(nodes.size(), -1);
+  std::vector<duskline::BinaryTreeNode> merged;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    if (kept[i]) {
+      place[i] = static_cast<int>(merged.size());
+      merged.push_back(std::move(nodes[i]));
+    }
+  const auto moved = [&place](int index) { return index < 0 ? index : place[static_cast<size_t>(index)]; };
+  for (size_t i = 0; i < merged.size(); ++i) {
+    duskline::BinaryTreeNode& node = merged[i];
+    node.id = static_cast<int>(i);
+    node._left = moved(node._left);
+    node._right = moved(node._right);
+    node._parent = moved(node._parent);
+  }
+  nodes = std::move(merged);
 }
 
 }  // namespace dusk::dev

@@ -12,6 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -116,7 +117,7 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
   engineOptions.offscreen = true;
   engineOptions.virtualClock = true;
   engineOptions.size = {64, 64};
-  engineOptions.assetRoot = DUSK_ASSETS_DIR;
+  engineOptions.assetRoot = source_tree::AssetsDir();
   Engine engine(engineOptions);
   std::string error;
   if (!engine.Start(error)) {
@@ -179,6 +180,8 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
           if (index[static_cast<size_t>(i)] >= 0) visible.push_back(index[static_cast<size_t>(i)]);
         node._visibleRenderers = std::move(visible);
       }
+    // Leaves that differed only by a renderer left out may see the same now.
+    for (duskline::BinaryTree& tree : bake.trees) MergeSameLeaves(tree);
   }
   if (kept.empty()) {
     std::cout << map << ": no scenery to cull; the scene is left without static culling\n";
@@ -200,8 +203,12 @@ int RunBakeCulling(const std::string& map, CullingBakeOptions options, bool reac
     std::cerr << file << ": " << error << '\n';
     return 1;
   }
-  std::cout << map << ": " << kept.size() << " renderers, " << bake.leaves << " cells, " << bake.occluders
-            << " occluders, " << bake.hiddenPairs << " hidden cell-renderer pairs, " << seconds << " s\n";
+  size_t leaves = 0;
+  for (const duskline::BinaryTree& tree : bake.trees)
+    for (const duskline::BinaryTreeNode& node : tree.nodes) leaves += node.IsLeaf() ? 1 : 0;
+  std::cout << map << ": " << kept.size() << " renderers, " << bake.cells << " cells in " << leaves << " leaves, "
+            << bake.occluders << " occluders, " << bake.hiddenPairs << " hidden cell-renderer pairs, " << seconds
+            << " s\n";
   return 0;
 }
 

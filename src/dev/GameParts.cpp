@@ -19,6 +19,7 @@
 #include "dev/Registry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
@@ -171,7 +172,7 @@ const bool kRegistered = [] {
 /// The settings of the assets in use; the project's own when those have none (a scratch folder of a test or a check).
 std::string SettingsFile() {
   const std::string own = AssetRoot() + "/" + Settings::kFileName;
-  return std::filesystem::exists(own) ? own : std::string(DUSK_ASSETS_DIR) + "/" + Settings::kFileName;
+  return std::filesystem::exists(own) ? own : std::string(source_tree::AssetsDir()) + "/" + Settings::kFileName;
 }
 
 }  // namespace

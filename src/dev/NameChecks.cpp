@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dev/AssetNames.h"
+#include "engine/base/SourceTree.h"
 
 namespace dusk::dev {
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ AssetIndex::AssetIndex(const std::vector<AssetEntry>& all) {
       folders_.insert(e.resource.substr(0, slash));
   }
   std::error_code ec;
-  for (const fs::directory_entry& d : fs::directory_iterator(DUSK_ASSETS_DIR, ec))
+  for (const fs::directory_entry& d : fs::directory_iterator(source_tree::AssetsDir(), ec))
     if (d.is_directory()) roots_.insert(d.path().filename().string());
 }
 
@@ -98,7 +99,7 @@ std::vector<std::string> Literals(const std::string& line, bool& inComment) {
 /// completes from a table row; those are checked with the tables. A folder may be named, for code that loads every
 /// file in it.
 void CheckCodeNames(const AssetIndex& index, std::vector<std::string>& errors) {
-  const fs::path root(DUSK_SOURCE_DIR);
+  const fs::path root(source_tree::SourceDir());
   for (const char* area : {"game", "app"}) {
     std::error_code ec;
     if (!fs::is_directory(root / area, ec)) {

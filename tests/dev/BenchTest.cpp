@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolPath.h"
 #include "dev/Benches.h"
 #include "dev/Registry.h"
 #include "engine/audio/AudioClip.h"
@@ -30,7 +31,7 @@ TEST_P(BenchTest, RunsBrieflyAndGivesItsFigures) {
   bool ok = false;
   dusk::dev::BenchOptions options;
   options.brief = true;
-  options.tool = DUSK_DEV_TOOL;
+  options.tool = dusk::dev::ToolPath();
   const dusk::Json line = dusk::dev::RunOneBench(*bench, options, ok);
   ASSERT_TRUE(ok) << line.Dump();
   const dusk::Json* name = line.Find("name");

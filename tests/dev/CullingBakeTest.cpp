@@ -1,5 +1,5 @@
 // The culling bake on a small street: a building hides what stands behind it from the cells in front of it, and
-// the baked culling switches that renderer as the camera moves between cells.
+// the baked culling switches that renderer as the camera moves between cells; halves that see the same are one leaf.
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_F(CullingBakeTest, ARendererBehindABuildingCastsItsShadowOnlyFromTheCellsIt
   EXPECT_EQ(building->Shadows, ShadowMode::On);
 }
 
-TEST_F(CullingBakeTest, BeyondTheReachNothingIsSeenAndEveryLeafKeepsToTheCellSize) {
+TEST_F(CullingBakeTest, BeyondTheReachNothingIsSeenAndTheCellsThatSeeTheSameAreOneLeaf) {
   Box("Ground", Vec3(0, -0.1f, 100), Vec3(10, 0.2f, 200), true, ShadowMode::Off);
   MeshRenderer* near = Box("Near", Vec3(0, 0.5f, 5), Vec3(1), false);
   Box("Far", Vec3(0, 0.5f, 195), Vec3(1), false);
@@ -110,18 +110,84 @@ TEST_F(CullingBakeTest, BeyondTheReachNothingIsSeenAndEveryLeafKeepsToTheCellSiz
   CullingBake bake = BakeCulling(Roots(), options);
   ASSERT_EQ(bake.trees.size(), 1u);
   const duskline::BinaryTree& tree = bake.trees[0];
+  // 200 m in halves down to 6.25 m, 10 m across in two: 64 cells.
+  EXPECT_EQ(bake.cells, 64u);
+  size_t leaves = 0;
   for (const duskline::BinaryTreeNode& node : tree.nodes) {
-    if (!node.IsLeaf()) continue;
-    EXPECT_LE(node.scale.x, 5.001f);
-    EXPECT_LE(node.scale.z, 10.001f);
+    if (!node.IsLeaf()) {
+      // No branch is left whose halves are leaves that see the same.
+      const duskline::BinaryTreeNode &left = tree.nodes[node._left], &right = tree.nodes[node._right];
+      EXPECT_FALSE(left.IsLeaf() && right.IsLeaf() && left._visibleRenderers == right._visibleRenderers) << node.id;
+      continue;
+    }
+    ++leaves;
     // Every leaf is found by the descent from the root at its own centre.
     EXPECT_EQ(tree.GetNode(tree.nodes[0], node.position).id, node.id);
   }
-  const duskline::BinaryTreeNode& start = tree.GetNode(tree.nodes[0], Vec3(0, 1, 2));
-  EXPECT_EQ(start._visibleRenderers, std::vector<int>{0}) << "only the near box is within 50 m";
+  EXPECT_LT(leaves, bake.cells / 2) << "the cells across and the long stretch out of reach of both boxes are merged";
+  const auto seen = [&tree](float z) { return tree.GetNode(tree.nodes[0], Vec3(0, 1, z))._visibleRenderers; };
+  EXPECT_EQ(seen(2), std::vector<int>{0}) << "only the near box is within 50 m";
   EXPECT_EQ(bake.renderers[0].Get(), near);
-  const duskline::BinaryTreeNode& end = tree.GetNode(tree.nodes[0], Vec3(0, 1, 198));
-  EXPECT_EQ(end._visibleRenderers, std::vector<int>{1});
+  EXPECT_EQ(seen(198), std::vector<int>{1});
+  EXPECT_TRUE(seen(100).empty());
+  // The reach still ends at a cell's edge: the cell from 50 to 56.25 m is within 50 m of the near box, the next not.
+  EXPECT_EQ(seen(55), std::vector<int>{0});
+  EXPECT_TRUE(seen(57).empty());
+}
+
+TEST(MergeSameLeaves, EveryPointFindsWhatItFoundBefore) {
+  // A full tree over a 16 x 16 m square, down to 1 m cells, whose cells see renderers by a pattern: a block of four
+  // cells sees one renderer more than the rest, a quarter sees nothing, one cell alone sees something else.
+  duskline::BinaryTree tree;
+  const auto seenFrom = [](Vec3 p) {
+    if (p.x > 9 && p.x < 11 && p.z > 9 && p.z < 11) return std::vector<int>{0, 1};
+    if (p.x < 8 && p.z < 8) return std::vector<int>{};
+    if (p.x > 14 && p.z < 1) return std::vector<int>{2};
+    return std::vector<int>{0};
+  };
+  const auto split = [&](auto& self, Vec3 centre, Vec3 size, int parent) -> int {
+    const int index = static_cast<int>(tree.nodes.size());
+    duskline::BinaryTreeNode node;
+    node.id = index;
+    node._parent = parent;
+    node.position = centre;
+    node.scale = size;
+    tree.nodes.push_back(node);
+    if (size.x <= 1 && size.z <= 1) {
+      tree.nodes[static_cast<size_t>(index)]._visibleRenderers = seenFrom(centre);
+      return index;
+    }
+    const int axis = size.x >= size.z ? 0 : 2;
+    Vec3 half = size, offset(0.0f);
+    half[axis] /= 2;
+    offset[axis] = half[axis] / 2;
+    const int left = self(self, centre - offset, half, index);
+    const int right = self(self, centre + offset, half, index);
+    tree.nodes[static_cast<size_t>(index)]._left = left;
+    tree.nodes[static_cast<size_t>(index)]._right = right;
+    return index;
+  };
+  split(split, Vec3(8, 3, 8), Vec3(16, 6, 16), -1);
+  const duskline::BinaryTree full = tree;
+  ASSERT_EQ(full.nodes.size(), 511u);
+
+  MergeSameLeaves(tree);
+  EXPECT_LT(tree.nodes.size(), 100u);
+  for (size_t i = 0; i < tree.nodes.size(); ++i) {
+    const duskline::BinaryTreeNode& node = tree.nodes[i];
+    EXPECT_EQ(node.id, static_cast<int>(i));
+    for (int child : {node._left, node._right})
+      if (child >= 0) {
+        ASSERT_LT(static_cast<size_t>(child), tree.nodes.size());
+        EXPECT_EQ(tree.nodes[static_cast<size_t>(child)]._parent, node.id);
+      }
+  }
+  for (float x = 0.25f; x < 16; x += 0.5f)
+    for (float z = 0.25f; z < 16; z += 0.5f) {
+      const Vec3 p(x, 2, z);
+      EXPECT_EQ(tree.GetNode(tree.nodes[0], p)._visibleRenderers, full.GetNode(full.nodes[0], p)._visibleRenderers)
+          << x << ", " << z;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TempAssets.h"
 #include "dev/Checks.h"
 #include "dev/GameParts.h"
+#include "engine/base/SourceTree.h"
 #include "engine/runtime/Engine.h"
 
 namespace dusk::dev {
@@ -34,7 +35,7 @@ std::string Joined(const std::vector<std::string>& errors) {
 
 TEST(NamedAssetsTest, TheShippedContentPasses) {
   test::TempAssets assets;
-  fs::copy(DUSK_ASSETS_DIR, assets.path(), fs::copy_options::recursive);
+  fs::copy(dusk::source_tree::AssetsDir(), assets.path(), fs::copy_options::recursive);
   const std::vector<std::string> errors = CheckCopy(assets);
   EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
@@ -57,7 +58,7 @@ TEST(NamedAssetsTest, RemovingANamedAssetFailsAndNamesIt) {
   };
   // One copy loses them all, and the check names each.
   test::TempAssets assets;
-  fs::copy(DUSK_ASSETS_DIR, assets.path(), fs::copy_options::recursive);
+  fs::copy(dusk::source_tree::AssetsDir(), assets.path(), fs::copy_options::recursive);
   for (const Removal& c : cases) ASSERT_TRUE(fs::remove(fs::path(assets.path()) / c.file)) << c.file;
   const std::vector<std::string> errors = CheckCopy(assets);
   for (const Removal& c : cases) {

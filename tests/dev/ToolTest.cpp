@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TempAssets.h"
+#include "ToolPath.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace {
@@ -25,7 +26,7 @@ Outcome Tool(const std::string& args, const std::string& input = "") {
   std::ofstream(in) << input;
   Outcome o;
   const int status =
-      std::system((std::string("'") + DUSK_DEV_TOOL + "' " + args + " <" + in + " >" + out + " 2>&1").c_str());
+      std::system((std::string("'") + dusk::dev::ToolPath() + "' " + args + " <" + in + " >" + out + " 2>&1").c_str());
   o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream file(out);
   o.output.assign(std::istreambuf_iterator<char>(file), {});

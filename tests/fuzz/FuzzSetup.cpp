@@ -9,6 +9,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "game/data/GameDataManager.h"
 
 namespace duskline::fuzz {
@@ -16,7 +17,7 @@ namespace duskline::fuzz {
 void StartOnce() {
   static const bool started = [] {
     dusk::log::SetConsoleLevel(dusk::LogLevel::Exception);
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     std::string error;
     if (!GameDataManager::LoadStaticDatas(error)) {
       std::fprintf(stderr, "the shipped tables do not load: %s\n", error.c_str());

@@ -1,9 +1,12 @@
 #include "engine/base/Json.h"
 
 #include <cmath>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dusk {
 namespace {
@@ -14,46 +17,78 @@ const std::string kEmptyString;
 const Json::Array kEmptyArray;
 const Json::Object kEmptyObject;
 
-/// Deepest nesting of arrays and objects a text may have: deeper than any of ours, shallow enough that the
-/// conversions below, which recurse, never exhaust the stack. Deeper texts fail to parse.
+/// Deepest nesting of arrays and objects a text may have: deeper than any of ours, shallow enough that what recurses
+/// through a value (writing it, freeing it) never exhausts the stack. Deeper texts fail to parse.
 constexpr int kMaxDepth = 512;
 
-Json FromNlohmann(const nj& j) {
-  switch (j.type()) {
-    case nj::value_t::null: return Json();
-    case nj::value_t::boolean: return Json(j.get<bool>());
-    case nj::value_t::number_integer: return Json(j.get<int64_t>());
-    case nj::value_t::number_unsigned: {
-      auto u = j.get<uint64_t>();
-      if (u <= static_cast<uint64_t>(INT64_MAX)) return Json(static_cast<int64_t>(u));
-      return Json(static_cast<double>(u));
-    }
-    case nj::value_t::number_float: return Json(j.get<double>());
-    case nj::value_t::string: return Json(j.get<std::string>());
-    case nj::value_t::array: {
-      Json::Array a;
-      a.reserve(j.size());
-      for (const auto& e : j) a.push_back(FromNlohmann(e));
-      return Json(std::move(a));
-    }
-    case nj::value_t::object: {
-      Json::Object o;
-      o.reserve(j.size());
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        // A repeated member keeps its first place and the last value, as a map would.
-        bool found = false;
-        for (auto& m : o)
-          if (m.first == it.key()) {
-            m.second = FromNlohmann(it.value());
-            found = true;
-          }
-        if (!found) o.emplace_back(it.key(), FromNlohmann(it.value()));
-      }
-      return Json(std::move(o));
-    }
-    default: return Json();
+/// Builds a Json straight from the parser's events, without an intermediate tree. The parser's own tree builder
+/// with a callback, which is how a depth limit is usually set, looks through every earlier element of an array each
+/// time one of its objects ends, which is quadratic in a long array of objects (a map's culling tree).
+class Reader {
+ public:
+  explicit Reader(Json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool v) { return Put(v); }
+  bool number_integer(nj::number_integer_t v) { return Put(static_cast<int64_t>(v)); }
+  bool number_unsigned(nj::number_unsigned_t v) {
+    if (v <= static_cast<uint64_t>(INT64_MAX)) return Put(static_cast<int64_t>(v));
+    return Put(static_cast<double>(v));
   }
-}
+  bool number_float(nj::number_float_t v, const nj::string_t&) { return Put(static_cast<double>(v)); }
+  bool string(nj::string_t& v) { return Put(std::move(v)); }
+  bool binary(nj::binary_t&) { return Put(nullptr); }  // Not in JSON text.
+
+  bool start_object(std::size_t) { return Open(Json::Object{}); }
+  bool start_array(std::size_t) { return Open(Json::Array{}); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(nj::string_t& k) {
+    // A repeated member keeps its first place and takes the last value, as a map would.
+    repeated_ = open_.back()->Find(k);
+    key_ = std::move(k);
+    return true;
+  }
+
+  /// A syntax error, or a number beyond a double: thrown for the caller's message.
+  template <class Error>
+  bool parse_error(std::size_t, const std::string&, const Error& e) {
+    throw e;
+  }
+
+ private:
+  /// Puts the value where it goes: the root, the end of the open array, or the member whose key came last.
+  template <class T>
+  Json& Place(T&& v) {
+    if (open_.empty()) return root_ = Json(std::forward<T>(v));
+    Json& container = *open_.back();
+    if (container.IsArray()) return container.Items().emplace_back(std::forward<T>(v));
+    if (repeated_) return *repeated_ = Json(std::forward<T>(v));
+    return container.Members().emplace_back(std::move(key_), std::forward<T>(v)).second;
+  }
+  template <class T>
+  bool Put(T&& v) {
+    Place(std::forward<T>(v));
+    return true;
+  }
+  template <class T>
+  bool Open(T&& container) {
+    if (open_.size() >= static_cast<size_t>(kMaxDepth))
+      throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    open_.push_back(&Place(std::forward<T>(container)));
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;   ///< The arrays and objects being filled, outermost first.
+  std::string key_;           ///< In the innermost open object, the key that came last...
+  Json* repeated_ = nullptr;  ///< ...and its member when the key came before.
+};
 
 nj ToNlohmann(const Json& j) {
   switch (j.type()) {
@@ -213,12 +248,10 @@ Json& Json::operator[](std::string_view key) {
 
 bool Json::Parse(std::string_view text, Json& out, std::string* error) {
   try {
-    // Nesting deeper than any of our texts would only serve to exhaust the stack of the conversions below.
-    nj parsed = nj::parse(text.begin(), text.end(), [](int depth, nj::parse_event_t, nj&) {
-      if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-      return true;
-    });
-    out = FromNlohmann(parsed);
+    Json parsed;
+    Reader reader(parsed);
+    nj::sax_parse(text.begin(), text.end(), &reader);
+    out = std::move(parsed);
     return true;
   } catch (const std::length_error& e) {
     if (error) *error = e.what();

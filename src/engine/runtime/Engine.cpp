@@ -13,6 +13,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
@@ -67,7 +68,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return g_current; }
 
 bool Engine::Start(std::string& error) {
-  SetAssetRoot(options_.assetRoot.empty() ? std::string(DUSK_ASSETS_DIR) : options_.assetRoot);
+  SetAssetRoot(options_.assetRoot.empty() ? std::string(source_tree::AssetsDir()) : options_.assetRoot);
   std::optional<std::string> folder = PrepareDataFolder(options_.dataFolder, &error);
   if (!folder) return false;
   dataFolder_ = *folder;

@@ -57,7 +57,7 @@ class StaticCulling final : public dusk::Component {
   std::vector<BinaryTree> _trees;                     ///< One tree per culling area.
   std::vector<dusk::Ref<dusk::Camera>> _cameras;      ///< Cameras to cull for.
   bool _enableFrustum = false;                        ///< Preparation setting, unused at run time.
-  dusk::Vec3 _cellSize{8.0f, 6.0f, 8.0f};             ///< Preparation setting: largest leaf, m.
+  dusk::Vec3 _cellSize{8.0f, 6.0f, 8.0f};             ///< Preparation setting: largest cell worked out, m.
   int currentIdx = 0;                                 ///< Which of the two sets is the current one.
 
   /// Adds a camera once; a disabled culling is enabled again and checks its cameras.

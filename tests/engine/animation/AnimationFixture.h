@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/animation/Register.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 
 namespace dusk::test {
 
@@ -28,7 +29,7 @@ inline std::shared_ptr<const AnimationClip> MakeClip(std::string name, std::stri
 }
 
 inline std::shared_ptr<const Skeleton> Humanoid() {
-  SetAssetRoot(DUSK_ASSETS_DIR);
+  SetAssetRoot(dusk::source_tree::AssetsDir());
   RegisterAnimation();
   std::string error;
   auto skeleton = Skeleton::Load("Skeletons/Humanoid", &error).Shared();

@@ -2,6 +2,7 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/ClipAnimation.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/World.h"
 
 using namespace dusk;
@@ -102,7 +103,7 @@ class Listener final : public Component {
 };
 
 TEST(ClipAnimation, DrivesChildrenTransformsFlagsAndProperties) {
-  SetAssetRoot(DUSK_ASSETS_DIR);
+  SetAssetRoot(dusk::source_tree::AssetsDir());
   RegisterAnimation();
   auto clip = MakeClip("Show", R"({"length": 0.5, "curves": {
       "Slide:position.z": [{"t": 0, "v": 0}, {"t": 0.5, "v": 2}],

@@ -8,6 +8,7 @@
 #include "engine/assets/MeshChecks.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/Asset.h"
 
 namespace dusk {
@@ -15,7 +16,7 @@ namespace {
 
 class ModelAssetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetAssetRoot(DUSK_ASSETS_DIR); }
+  void SetUp() override { SetAssetRoot(dusk::source_tree::AssetsDir()); }
 
   Model Load(const std::string& path) {
     std::string error;
@@ -35,11 +36,13 @@ class ModelAssetsTest : public ::testing::Test {
 
 TEST_F(ModelAssetsTest, EveryModelLoadsShadedAndClockwise) {
   int count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models")) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(dusk::source_tree::AssetsDir()) + "/Models")) {
     if (entry.path().extension() != ".json") continue;
-    std::string path = "Models/" + std::filesystem::relative(entry.path(), std::string(DUSK_ASSETS_DIR) + "/Models")
-                                       .replace_extension()
-                                       .generic_string();
+    std::string path =
+        "Models/" + std::filesystem::relative(entry.path(), std::string(dusk::source_tree::AssetsDir()) + "/Models")
+                        .replace_extension()
+                        .generic_string();
     SCOPED_TRACE(path);
     Model model = Load(path);
     ASSERT_FALSE(model.pieces.empty());

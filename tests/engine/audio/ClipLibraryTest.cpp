@@ -9,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 
 using namespace dusk;
 
@@ -17,7 +18,7 @@ namespace {
 class ClipLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
     ForgetClips();  // what each test asks for is rendered for it, as for a new engine
     log::SetObserver([this](LogLevel level, std::string_view) { ++logged_[static_cast<int>(level)]; });
   }
@@ -138,8 +139,8 @@ TEST_F(ClipLibrary, APathIsTheRecipeUnderTheAssetRootOfTheTime) {
   ASSERT_TRUE(shipped);
   const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "clip-library-root";
   std::filesystem::create_directories(root / "Audio/UI");
-  std::filesystem::copy_file(std::string(DUSK_ASSETS_DIR) + "/Audio/Pickups/Coin.json", root / "Audio/UI/Click.json",
-                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(std::string(dusk::source_tree::AssetsDir()) + "/Audio/Pickups/Coin.json",
+                             root / "Audio/UI/Click.json", std::filesystem::copy_options::overwrite_existing);
   SetAssetRoot(root.string());
   const ClipPtr other = LoadClip("Audio/UI/Click");
   ASSERT_TRUE(other);
@@ -147,9 +148,10 @@ TEST_F(ClipLibrary, APathIsTheRecipeUnderTheAssetRootOfTheTime) {
   EXPECT_EQ(LoadClip("Audio/UI/Confirm"), nullptr) << "a recipe the other root lacks";
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
   // A render on its own thread reads the recipe of the root it was asked under, set anew at once or not.
-  std::filesystem::copy_file(std::string(DUSK_ASSETS_DIR) + "/Audio/Pickups/Coin.json", root / "Audio/UI/Late.json");
+  std::filesystem::copy_file(std::string(dusk::source_tree::AssetsDir()) + "/Audio/Pickups/Coin.json",
+                             root / "Audio/UI/Late.json");
   const std::shared_future<ClipPtr> late = LoadClipAsync("Audio/UI/Late");
-  SetAssetRoot(DUSK_ASSETS_DIR);
+  SetAssetRoot(dusk::source_tree::AssetsDir());
   EXPECT_TRUE(late.get()) << "the recipe under the root of the request";
   EXPECT_EQ(logged_[static_cast<int>(LogLevel::Warning)], 1);
   EXPECT_EQ(LoadClip("Audio/UI/Click"), shipped);
@@ -173,11 +175,12 @@ TEST_F(ClipLibrary, AFaultyRecipeIsAnErrorNamingTheFile) {
 
 // Every sound we ship renders, peaks below full scale, and starts and ends in silence (a loop instead joins up).
 TEST_F(ClipLibrary, EveryShippedSoundIsClean) {
-  const std::string root = std::string(DUSK_ASSETS_DIR) + "/Audio";
+  const std::string root = std::string(dusk::source_tree::AssetsDir()) + "/Audio";
   int count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;
-    std::string path = std::filesystem::relative(entry.path(), DUSK_ASSETS_DIR).replace_extension().string();
+    std::string path =
+        std::filesystem::relative(entry.path(), dusk::source_tree::AssetsDir()).replace_extension().string();
     SCOPED_TRACE(path);
     const ClipPtr clip = LoadClip(path);
     ASSERT_TRUE(clip);

@@ -6,6 +6,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/World.h"
 
 using namespace dusk;
@@ -15,7 +16,7 @@ namespace {
 class AudioComponents : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
     RegisterAudio(AudioOutput::Loopback);
     audio_ = AudioSystem::Instance();
     if (audio_->Device().IsSilent()) GTEST_SKIP() << "no loopback output in this build of the sound library";

@@ -8,6 +8,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 
 using namespace dusk;
 
@@ -16,7 +17,7 @@ namespace {
 class Loopback : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
     if (audio_.Device().IsSilent()) GTEST_SKIP() << "no loopback output in this build of the sound library";
   }
   AudioSystem audio_{AudioOutput::Loopback, 4};

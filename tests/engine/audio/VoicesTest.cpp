@@ -6,6 +6,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/math/Random.h"
 
 using namespace dusk;
@@ -113,7 +114,7 @@ TEST(Voices, ClocksRunWithoutADevice) {
   audio.Update(0.1f);
   EXPECT_FALSE(sound.IsPlaying()) << "it ends with its clip";
 
-  SetAssetRoot(DUSK_ASSETS_DIR);
+  SetAssetRoot(dusk::source_tree::AssetsDir());
   sound.SetClip(LoadClip("Audio/Weapons/Reload"));
   EXPECT_NEAR(sound.Clip()->Length(), 1.4f, 0.05f) << "lengths are known with no device";
 

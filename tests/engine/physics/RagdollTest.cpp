@@ -11,6 +11,7 @@
 #include "PhysicsFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/physics/Joints.h"
 
 namespace dusk::test {
@@ -32,7 +33,7 @@ struct Bone {
 };
 
 std::vector<Bone> LoadSkeleton() {
-  auto text = ReadFile(std::string(DUSK_ASSETS_DIR) + "/Skeletons/Humanoid.json");
+  auto text = ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Skeletons/Humanoid.json");
   Json json;
   EXPECT_TRUE(text && Json::Parse(*text, json));
   std::vector<Bone> bones;

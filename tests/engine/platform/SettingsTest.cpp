@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 
@@ -91,7 +92,7 @@ TEST(Settings, SecretsPrintMasked) {
 TEST(Settings, TheShippedDefaultsLoadAndSendNoRequest) {
   Settings s;
   std::string error;
-  ASSERT_TRUE(LoadSettings(std::string(DUSK_ASSETS_DIR) + "/settings.json", "", s, &error)) << error;
+  ASSERT_TRUE(LoadSettings(std::string(dusk::source_tree::AssetsDir()) + "/settings.json", "", s, &error)) << error;
   EXPECT_TRUE(s.configServer.empty());
   EXPECT_FALSE(s.adUnits.rewarded.empty());
 }

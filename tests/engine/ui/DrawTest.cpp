@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,7 +237,7 @@ class DemoShotTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
     Template::RegisterLoader();
   }
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,7 +22,7 @@ class SpriteFolderTest : public ::testing::Test {
   }
   void TearDown() override {
     AssetCache::Clear();
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
   }
 
   void Write(const std::string& relative, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/physics/RigidBody.h"
 #include "game/ai/AIMovement.h"
 #include "game/characters/CharacterHealth.h"
@@ -103,7 +104,8 @@ class BossFixture : public YardFixture {
   /// The boss's record as the actor table ships it.
   ActorInfo Record(int id) {
     dusk::Json actors;
-    const std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Datas/Actors.json");
+    const std::optional<std::string> text =
+        dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Datas/Actors.json");
     EXPECT_TRUE(text && dusk::Json::Parse(*text, actors));
     const dusk::Json* row = actors.Find(std::to_string(id));
     ActorInfo info;
@@ -127,7 +129,8 @@ class BossFixture : public YardFixture {
   void ProbeGraph(const std::string& name, const std::vector<std::string>& moves) {
     auto asset = std::make_shared<dusk::GraphAsset>();
     asset->path = "Graphs/" + name;
-    const std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/" + asset->path + ".json");
+    const std::optional<std::string> text =
+        dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/" + asset->path + ".json");
     ASSERT_TRUE(text && dusk::Json::Parse(*text, asset->json)) << asset->path;
     const int placed = PlaceProbes(*asset->json.Find("root"), {moves.begin(), moves.end()});
     ASSERT_GE(placed, static_cast<int>(moves.size())) << asset->path << " lacks one of its moves";

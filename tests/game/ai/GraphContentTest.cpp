@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/behaviour/Graph.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/Register.h"
@@ -27,7 +28,7 @@ namespace {
 
 dusk::Json ReadTable(const std::string& path) {
   dusk::Json json;
-  std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/" + path);
+  std::optional<std::string> text = dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/" + path);
   EXPECT_TRUE(text && dusk::Json::Parse(*text, json)) << path;
   return json;
 }
@@ -39,7 +40,7 @@ class GraphContentTest : public ::testing::Test {
     RegisterAITasks();
     // Tasks may name templates (a helicopter's aim marker): they load from the shipped assets.
     previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
     dusk::RegisterMaterialLoader();
@@ -128,7 +129,7 @@ TEST_F(GraphContentTest, ABombCarrierThatFightsWithItsOwnLooksWeaponKeepsItsLook
 }
 
 TEST_F(GraphContentTest, EveryShippedGraphBuilds) {
-  const std::filesystem::path root = std::filesystem::path(DUSK_ASSETS_DIR) / "Graphs";
+  const std::filesystem::path root = std::filesystem::path(dusk::source_tree::AssetsDir()) / "Graphs";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();

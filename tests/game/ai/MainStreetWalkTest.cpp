@@ -14,6 +14,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -83,7 +84,8 @@ TEST_F(MainStreetWalk, AZombieRunsFromItsPointsInZoneOneToThePlayersCover) {
   surface->Build(input);
 
   std::string error;
-  std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Maps/MainStreet/Anchors.json");
+  std::optional<std::string> text =
+      dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Maps/MainStreet/Anchors.json");
   dusk::Json anchors;
   ASSERT_TRUE(text && dusk::Json::Parse(*text, anchors, &error)) << error;
   const dusk::Json& zone = anchors.Find("children")->Items()[0];
@@ -91,7 +93,7 @@ TEST_F(MainStreetWalk, AZombieRunsFromItsPointsInZoneOneToThePlayersCover) {
   const Vec3 cover = PointOf(zone, "101");
 
   // The walker's row of the actor table: its speed sets the pace of its animations.
-  text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Datas/Actors.json");
+  text = dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Datas/Actors.json");
   dusk::Json actors;
   ASSERT_TRUE(text && dusk::Json::Parse(*text, actors, &error)) << error;
   ActorInfo record;

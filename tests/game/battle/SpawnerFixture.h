@@ -16,6 +16,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/physics/Register.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Register.h"
@@ -47,7 +48,7 @@ class SpawnerFixture : public CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     previousRoot_ = dusk::AssetRoot();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // the coin, its model and its effects are the shipped ones
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());  // the coin, its model and its effects are the shipped ones
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
     dusk::RegisterMaterialLoader();

@@ -6,6 +6,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/behaviour/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
@@ -21,7 +22,7 @@ void ActorFixture::SetUp() {
   CoreFixture::SetUp();
   // The real effect, coin and survivor templates load from the shipped assets.
   previousRoot_ = dusk::AssetRoot();
-  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
   dusk::Template::RegisterLoader();
   dusk::ModelLoader::RegisterAssetLoaders();
   dusk::RegisterPhysicsComponents();

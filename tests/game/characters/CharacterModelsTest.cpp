@@ -11,6 +11,7 @@
 
 #include "engine/assets/ModelLoader.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 
 using namespace dusk;
 
@@ -21,7 +22,7 @@ bool HasBone(const MeshData& mesh, const char* name) {
 }
 
 TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
-  SetAssetRoot(DUSK_ASSETS_DIR);
+  SetAssetRoot(dusk::source_tree::AssetsDir());
   struct Case {
     const char* path;
     bool glows;          ///< Zombie eyes (or lenses): unlit parts of the head.
@@ -35,7 +36,8 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
     survivors.push_back(std::string("Models/Characters/Survivor_") + survivor);
   for (const std::string& survivor : survivors) cases.push_back({survivor.c_str(), false, 800u, 0.64f});
   std::vector<std::string> zombies;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(DUSK_ASSETS_DIR) + "/Models/Zombies"))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(dusk::source_tree::AssetsDir()) + "/Models/Zombies"))
     zombies.push_back("Models/Zombies/" + entry.path().stem().string());
   // A boss is a bigger body on a wider capsule (0.42 m), its cleaver held out in front.
   for (const std::string& zombie : zombies) {

@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Register.h"
@@ -45,7 +46,7 @@ namespace {
 /// The templates of the walking enemies and of the player, by the actor table's rows 201 to 220 and 101.
 std::vector<std::string> Avatars() {
   std::string error;
-  auto text = ReadFile(std::string(DUSK_ASSETS_DIR) + "/Datas/Actors.json");
+  auto text = ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Datas/Actors.json");
   Json rows;
   EXPECT_TRUE(text && Json::Parse(*text, rows, &error)) << error;
   std::vector<std::string> out;
@@ -61,7 +62,7 @@ std::vector<std::string> Avatars() {
 class CharacterTemplates : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAssetRoot(DUSK_ASSETS_DIR);
+    SetAssetRoot(dusk::source_tree::AssetsDir());
     RegisterAnimation();
     RegisterPhysicsComponents();
     RegisterNavigationComponents();

@@ -12,6 +12,7 @@
 #include "engine/animation/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/physics/RigidBody.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/CharacterMotor.h"
@@ -24,7 +25,8 @@ class LocomotionFixture : public CoverFixture {
   static constexpr float kRadius = 0.35f;
 
   void SetUp() override {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // An animator without an avatar loads the default humanoid skeleton.
+    dusk::SetAssetRoot(
+        dusk::source_tree::AssetsDir());  // An animator without an avatar loads the default humanoid skeleton.
     dusk::RegisterAnimation();
     RegisterLocomotionHooks();
     // The motors' late frame runs only in a running battle.

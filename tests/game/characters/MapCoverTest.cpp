@@ -7,6 +7,7 @@
 #include "CoverFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "game/characters/CoverSearch.h"
 
 namespace duskline::test {
@@ -45,7 +46,8 @@ struct MapCover {
 class MapCovers : public CoverFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MapCovers, AreThinStandableAndSitBehindTheirObstacles) {
-  std::optional<std::string> text = dusk::ReadFile(std::string(DUSK_ASSETS_DIR) + "/Maps/" + GetParam() + ".json");
+  std::optional<std::string> text =
+      dusk::ReadFile(std::string(dusk::source_tree::AssetsDir()) + "/Maps/" + GetParam() + ".json");
   ASSERT_TRUE(text);
   dusk::Json map;
   ASSERT_TRUE(dusk::Json::Parse(*text, map));

@@ -11,6 +11,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/physics/RigidBody.h"
@@ -35,7 +36,7 @@ using dusk::Vec3;
 class TemplateBodies : public CoverFixture {
  protected:
   void SetUp() override {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     GameDataManager::Clear();
     std::string error;
     ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Transform.h"
 
@@ -21,7 +22,7 @@ class AudioFixture : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     dusk::RegisterAudio(dusk::AudioOutput::None);
   }
 

@@ -6,6 +6,7 @@
 
 #include "CoreFixture.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/battle/GameWorld.h"
@@ -24,7 +25,7 @@ class GameLoaderTest : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // The loader reads the translation tables.
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());  // The loader reads the translation tables.
     battle = w.Create("GameWorld").AddComponent<GameWorld>();
     loader = w.Create("GameLoader").AddComponent<GameLoader>();
   }

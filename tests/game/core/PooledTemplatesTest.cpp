@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/SceneObject.h"
 #include "game/characters/Actor.h"
 #include "game/core/GamePoolManager.h"
@@ -25,7 +26,7 @@ namespace {
 /// The resource paths of the shipped templates: the files of objects that are neither scenes nor graphs.
 std::vector<std::string> TemplatePaths() {
   std::vector<std::string> paths;
-  const std::filesystem::path root(DUSK_ASSETS_DIR);
+  const std::filesystem::path root(dusk::source_tree::AssetsDir());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     std::optional<std::string> text = dusk::ReadFile(entry.path().string());

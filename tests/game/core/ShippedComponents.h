@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
@@ -23,7 +24,7 @@
 namespace duskline::test {
 
 inline void RegisterShippedComponents() {
-  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
   dusk::Template::RegisterLoader();
   dusk::ModelLoader::RegisterAssetLoaders();
   dusk::RegisterMaterialLoader();

@@ -9,6 +9,7 @@
 
 #include "../core/ScratchFolder.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 
@@ -16,7 +17,7 @@ namespace duskline::test {
 
 /// Loads the tables the game ships with, afresh; a table that fails to load fails the calling test.
 inline void LoadShippedTables() {
-  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
   GameDataManager::Clear();
   std::string error;
   ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;

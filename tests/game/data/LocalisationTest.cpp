@@ -8,6 +8,7 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Register.h"
@@ -24,7 +25,7 @@ class Localisation : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
   }
   void TearDown() override {
     GameDataManager::texts.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/render/components/Camera.h"
 #include "game/characters/MotorFixture.h"
 #include "game/core/EventDispatcher.h"
@@ -48,7 +49,7 @@ class AimEventProbe : public dusk::Component {
 class HudFixture : public MotorFixture {
  protected:
   static void SetUpTestSuite() {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     GameDataManager::Clear();
     std::string error;
     ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;

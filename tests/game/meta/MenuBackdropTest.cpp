@@ -11,6 +11,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/base/SourceTree.h"
 #include "engine/render/Register.h"
 #include "engine/render/components/Light.h"
 #include "engine/scene/SceneObject.h"
@@ -89,7 +90,7 @@ TEST_F(MenuBackdropTest, WalkerPastTheViewerReturnsIntoTheFog) {
 TEST_F(MenuBackdropTest, ShippedStreetWalksItsZombiesUnderTheDefaultSun) {
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since SetAssetRoot changes what it names
   std::string previousRoot = dusk::AssetRoot();
-  dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+  dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
   dusk::Template::RegisterLoader();
   dusk::ModelLoader::RegisterAssetLoaders();
   dusk::RegisterRender();

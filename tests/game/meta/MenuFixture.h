@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/SourceTree.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -75,7 +76,7 @@ class MenuFixture : public ProfileFixture {
   /// Templates load from the shipped assets from now on, with every component the menu's screens are made of; the
   /// tables stay those already loaded.
   static void UseShippedTemplates() {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     dusk::Template::RegisterLoader();
     dusk::RegisterUi();
     dusk::RegisterRender();

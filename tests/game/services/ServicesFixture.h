@@ -12,6 +12,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "game/core/EventDispatcher.h"
@@ -90,7 +91,7 @@ class ServicesFixture : public ::testing::Test {
   void SetUp() override {
     // A loader here only hosts routines and the pause: the game's start-up is not under test.
     GameLauncher::IsAwaked = GameLauncher::IsStarted = true;
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);  // The loader reads the translation tables.
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());  // The loader reads the translation tables.
     settings.adUnits = {"8092716350498127/3071849527", "8092716350498127/5093477260", "builtin-banner"};
     settings.serviceKeys["Analytics"] = dusk::Secret("ANALYTICSKEY0000TEST");
     settings.serviceKeys["Attribution"] = dusk::Secret("AttributionKeyTest0000");

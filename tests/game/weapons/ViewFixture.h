@@ -15,6 +15,7 @@
 #include "engine/audio/Register.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceTree.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/SceneObject.h"
@@ -34,7 +35,7 @@ namespace duskline::test {
 class ViewFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dusk::SetAssetRoot(DUSK_ASSETS_DIR);
+    dusk::SetAssetRoot(dusk::source_tree::AssetsDir());
     dusk::Template::RegisterLoader();
     dusk::ModelLoader::RegisterAssetLoaders();
     dusk::RegisterPhysicsComponents();  // the item templates' projectiles carry bodies
