@@ -201,6 +201,7 @@ dusk::Routine CharacterMotor::BodyRemoval() {
     rigidBody->SetKinematic(false);
     rigidBody->SetUseGravity(true);
   }
+  if (TvRagdoll* rig = ragdoll.Get(); rig && rig->IsRagdolled()) rig->DropAsOne();
   Actor* actor = _actor.Get();
   dusk::Ref<dusk::SceneObject> cage;
   if (actor && actor->IsSurvival) {

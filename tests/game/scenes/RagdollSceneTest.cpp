@@ -534,14 +534,33 @@ TEST_F(RagdollScene, ABodyKilledWhileLyingStaysDownAndIsRemoved) {
   Seconds(1);
   Blast(player, zombie.GetTransform().Position(), 100000);
   EXPECT_FALSE(zombie.IsAlive());
-  for (int i = 0; i < 60 * 2 && body; ++i) {
+  // The farthest any limb lies from the hips.
+  auto spread = [&rig, &zombie] {
+    std::vector<dusk::RigidBody*> limbs;
+    zombie.Owner().GetComponentsInChildren(limbs, true);
+    const dusk::Vec3 hips = rig.RagdollRigid()->GetTransform().Position();
+    float farthest = 0;
+    for (const dusk::RigidBody* limb : limbs)
+      if (limb != zombie.GetComponent<dusk::RigidBody>())
+        farthest = std::max(farthest, dusk::Length(limb->GetTransform().Position() - hips));
+    return farthest;
+  };
+  float lowest = dusk::kInfinity, dropSpread = -1;
+  for (int i = 0; i < 60 * 3 && body; ++i) {
     Frames(1, 1.0f / 60);
     if (!body) break;
     EXPECT_FALSE(rig.IsConnected()) << "never reconnected";
     EXPECT_NE(zombie.state, ActorState::GetUp) << "never gets up";
+    lowest = std::min(lowest, rig.RagdollRigid()->GetTransform().Position().y);
+    // Below the street it is past bending: it falls on in the pose it lay in.
+    if (lowest < -0.3f) {
+      if (dropSpread < 0) dropSpread = spread();
+      EXPECT_NEAR(spread(), dropSpread, 0.01f) << "it drops in one piece";
+    }
   }
-  Seconds(1);
   EXPECT_FALSE(body) << "the body is removed";
+  // Its last second it falls freely with its colliders off: kept on the ground, the character lifted the rig with it.
+  EXPECT_LT(lowest, -2.0f) << "it drops through the floor before it goes";
 }
 
 TEST_F(RagdollScene, ABodyWhosePositionStopsBeingANumberIsRemovedAsDead) {

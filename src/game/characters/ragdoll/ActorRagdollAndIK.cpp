@@ -154,6 +154,10 @@ void ActorRagdollAndIK::OnFixedUpdate() {
   }
   // A standing body's rig follows its animation kinematically: it is on all the same, and walks over the ground.
   if (!IsCheckGround || (ragdoll->IsKinematic() && !ragdoll->IsConnected())) return;
+  // A character the physics moves itself, dropping through the floor as its body is removed, is left to fall: held
+  // on the ground, it lifted its loose rig back up each step by as much as the rig fell, so the body never sank,
+  // and the lift woke and shook every limb of it.
+  if (const dusk::RigidBody* own = GetComponent<dusk::RigidBody>(); own && !own->IsKinematic()) return;
 
   const float dt = dusk::GameTime().deltaTime;
   dusk::RaycastHit hit;

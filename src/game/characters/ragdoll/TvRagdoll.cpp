@@ -419,6 +419,21 @@ void TvRagdoll::LetCapsuleThrough() {
   if (capsule && capsule->Enabled() && !capsule->IsTrigger()) IgnoreOverlapping({capsule}, false);
 }
 
+void TvRagdoll::DropAsOne() {
+  const dusk::RigidBody* hips = _ragdollRigid.Get();
+  const dusk::Vec3 velocity = hips ? hips->Velocity() : dusk::Vec3(0.0f);
+  auto drop = [&velocity](FollowingLimb& limb) {
+    if (dusk::Joint* joint = limb.curJoint.Get()) joint->SetEnabled(false);
+    if (dusk::RigidBody* body = limb.ragEndRigid.Get(); body && !body->IsKinematic()) {
+      body->SetVelocity(velocity);
+      body->SetAngularVelocity(dusk::Vec3(0.0f));
+    }
+  };
+  drop(_rootLimb);
+  for (FollowingLimb& limb : _followingLimbs) drop(limb);
+  for (FollowingLimb& limb : _attachedLimbs) drop(limb);
+}
+
 void TvRagdoll::RestoreParted() {
   // Two bodies passing through each other meet again only once no limb of one is in a limb of the other.
   std::erase_if(_passing, [](const PassingRig& passing) {

@@ -112,6 +112,10 @@ class TvRagdoll final : public BatchBehaviour {
   /// The character's capsule, just moved onto where its body lies, passes through the limbs of others lying in it
   /// until they part: pushed out of it within a step, they were torn from their joints.
   void LetCapsuleThrough();
+  /// The body drops through the floor as it is removed, its colliders off: its limbs fall on together as they lie,
+  /// with the hips' speed and their joints off. Nothing can bend it any more, and its joints cost the solver as
+  /// much as a heap's, every step of its fall.
+  void DropAsOne();
   /// Evaluates the animation at the current pose and takes it as every limb's last pose.
   void ResetLimbs();
   /// Starts the animated skeleton on the rig's own pose, in the character's frame as it stands now, and blends it
