@@ -121,13 +121,14 @@ def tube(name, a, b, profile, color, sides, **extra):
             "position": r3(a), "rotation": r3([pitch, yaw, 0]), "color": color, **extra}
 
 
-def finger(a, b, c, radius, sides=5, tip_sides=4):
+def finger(a, b, c, radius, sides=5, tip_sides=4, knuckle=1.0):
     """Two segments of a gloved finger, bent at b, thinning from the knuckle to a tip rounded over its last
     millimetres. Neither has a cap where it runs into the hand or the other; a finger the camera sees gets five
-    sides, so that it reads round, the segments turned away from it fewer."""
+    sides, so that it reads round, the segments turned away from it fewer. A `knuckle` above 1 swells the root of
+    the finger by that much, so that the joint shows at no more triangles."""
     length = sum((y - x) ** 2 for x, y in zip(b, c)) ** 0.5
     tip = radius * 0.74
-    return [tube("finger", a, b, [[radius, 0], [radius * 0.93, 1]], "glove", sides),
+    return [tube("finger", a, b, [[radius * knuckle, 0], [radius * 0.9, 1]], "glove", sides),
             tube("finger tip", b, c, [[radius * 0.9, 0], [tip, 1 - tip / length], [0, 1]], "glove", tip_sides)]
 
 
@@ -144,10 +145,13 @@ def pad(name, pos, size, color, rot=None, rings=3, sides=6):
 def forearm(wrist, cuff, elbow, radius, sides=8, fold=True, wrist_sides=6):
     """The glove's wrist, then the sleeve to the elbow, off the screen: a hemmed cuff, the sleeve wider toward the
     elbow, with a fold of cloth across it where it shows most."""
-    # The wrist leaves the glove narrow and swells into the cuff, open at both ends where the two hide it; the
-    # hem rolls out at its middle, and the sleeve is closed only at the elbow.
-    parts = [tube("wrist", lerp3(wrist, cuff, -0.15), cuff, [[radius * 0.6, 0], [radius * 0.66, 0.55],
-                                                              [radius * 0.84, 1]], "gloveSeam", wrist_sides),
+    # The glove runs on past the wrist and ends in a flared gauntlet edge of darker stitched leather that the
+    # sleeve's hem overlaps, so no bare tube shows between hand and sleeve; each piece is open at both ends where
+    # the next hides it, and the sleeve is closed only at the elbow.
+    parts = [tube("wrist", lerp3(wrist, cuff, -0.15), lerp3(wrist, cuff, 0.5), [[radius * 0.6, 0], [radius * 0.64, 1]],
+                  "glove", wrist_sides),
+             tube("glove edge", lerp3(wrist, cuff, 0.45), cuff, [[radius * 0.7, 0], [radius * 0.86, 1]], "gloveSeam",
+                  wrist_sides),
              tube("sleeve cuff", lerp3(cuff, elbow, -0.01), lerp3(cuff, elbow, 0.13),
                   [[radius * 0.86, 0], [radius * 1.0, 0.45], [radius * 0.97, 1]], "cuff", sides),
              tube("sleeve", lerp3(cuff, elbow, 0.1), elbow, [[radius, 0], [radius * 1.28, 1], [0, 1]], "sleeve", sides)]
@@ -180,7 +184,7 @@ def right_hand(rake=12):
         rod("thumb tip", [-0.026, -0.004, -0.006], [-0.024, 0.0, 0.024], [0.0106, 0.0096], "glove", 6, 2),
     ]
     # Low in the corner, the right sleeve needs no more than six sides; the wrist above it, seven.
-    return smooth(parts + forearm([0.018, -0.075, -0.06], [0.04, -0.105, -0.13], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
+    return smooth(parts + forearm([0.018, -0.075, -0.06], [0.027, -0.088, -0.092], [0.15, -0.3, -0.52], 0.047, 6, False, 7))
 
 
 def left_hand(sleeve_sides=8):
@@ -189,16 +193,21 @@ def left_hand(sleeve_sides=8):
     sleeve up the screen, where eight sides showed their corners)."""
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
     # Index to little finger, packed against each other, of unequal length and a little fanned: four alike, each
-    # with a gap of shade beside it, read as the teeth of a comb.
-    for z, reach, radius, splay in ((0.029, 0.95, 0.0098, 0.003), (0.0125, 1.0, 0.01, 0.0),
-                                    (-0.0035, 0.96, 0.0097, -0.002), (-0.0185, 0.82, 0.0088, -0.004)):
+    # with a gap of shade beside it, read as the teeth of a comb. So each curls its own way (the index reaching
+    # furthest forward, the little finger tucked), their roots swell into knuckles, and a ridge of glove across the
+    # knuckles joins them into one hand.
+    for z, reach, curl, radius, splay in ((0.029, 0.95, 1.25, 0.0099, 0.006), (0.0125, 1.0, 1.0, 0.0101, 0.001),
+                                          (-0.0035, 0.93, 0.85, 0.0097, -0.003), (-0.0185, 0.78, 0.7, 0.0088, -0.007)):
         # The curled tips face the camera end on: five sides, so that they do not end square.
         parts += finger([-0.03, -0.026, z], [-0.04, -0.024 + 0.024 * reach, z + 0.003 + splay * 0.5],
-                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.005 + splay], radius, 5, 5)
+                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.005 * curl + splay], radius, 5, 5,
+                        1.14)
     parts += [
-        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six.
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 1),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 2),
+        pad("knuckles", [-0.034, -0.027, 0.005], [0.018, 0.02, 0.064], "glove", None, 2, 6),
+        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six, and a
+        # tip rounded once pays for the knuckles.
+        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 0),
+        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 1),
     ]
     return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047,
                                   sleeve_sides, True, 7))

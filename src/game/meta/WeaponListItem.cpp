@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/GameDataManager.h"
@@ -112,6 +113,23 @@ void WeaponListItem::UpdateRedDot() {
   UpdateImgBG(id);
 }
 
+void WeaponListItem::PlaceIcon(bool locked) {
+  dusk::Image* icon = ImgIcon.Get();
+  dusk::RectTransform* rect = icon ? icon->Owner().GetComponent<dusk::RectTransform>() : nullptr;
+  if (!rect) return;
+  if (!iconPlaceKnown_) {
+    iconPosition_ = rect->AnchoredPosition();
+    iconSize_ = rect->SizeDelta();
+    iconPlaceKnown_ = true;
+  }
+  // Locked: three quarters of the size, its right edge at the cell's middle, where the lock details begin.
+  constexpr float kLockedScale = 0.76f;
+  const dusk::Vec2 size = locked ? iconSize_ * kLockedScale : iconSize_;
+  const float shift = locked ? -(size.x * 0.5f + 6.0f) : 0.0f;
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(iconPosition_ + dusk::Vec2(shift, 0.0f));
+}
+
 void WeaponListItem::UpdateImgBG(int weaponId) {
   const WeaponInfo* info = cacheWeaponInfo;
   if (!info || weaponId != info->ID) return;
@@ -135,9 +153,11 @@ void WeaponListItem::UpdateImgBG(int weaponId) {
   }
   if (IsUnlocked(info->ID)) {
     SetActive(GroupNoUnlocked, false);
+    PlaceIcon(false);
     return;
   }
   SetActive(GroupNoUnlocked, !isTrial);
+  PlaceIcon(!isTrial);
   if (UserData::CheckWeaponCanUnlock(info->ID)) {
     SetActive(GroupCanUnlock, true);
     SetActive(GroupLocked, false);

@@ -3,6 +3,7 @@
 // selected marks, the upgrade dot and the max-level trial marks. A tap equips an unlocked weapon (or takes the
 // trial, after its video) and shows the weapon in the detail panel.
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -74,6 +75,13 @@ class WeaponListItem final : public dusk::Component {
 
  private:
   void Subscribe(bool add);
+  /// A locked weapon stands smaller at the cell's left, clear of the lock details on the right; an unlocked one
+  /// takes the template's place again.
+  void PlaceIcon(bool locked);
+
+  bool iconPlaceKnown_ = false;
+  dusk::Vec2 iconPosition_{0.0f};
+  dusk::Vec2 iconSize_{0.0f};
   /// The cell's weapon is the one in use in its slot (the trial weapon while the trial is in use there).
   bool IsInUse() const;
 };

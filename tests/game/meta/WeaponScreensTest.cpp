@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "engine/base/Files.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
@@ -181,6 +182,23 @@ TEST_F(WeaponScreensTest, LockedCellsTellWhatUnlocksThem) {
   EXPECT_TRUE(videos.TextUnlockVideoCount->Owner().ActiveSelf());
   EXPECT_EQ(videos.TextUnlockVideoCount->GetText(), "Videos 0/3 {2} {");
   EXPECT_FALSE(videos.TextUnlockMoneyLocked->Owner().ActiveSelf());
+
+  // The weapon of a locked cell stands clear of the lock details, so both read; an owned weapon keeps the
+  // template's larger place in the middle of its cell.
+  auto span = [](const dusk::SceneObject& object) {
+    dusk::Vec3 corners[4];
+    object.GetComponent<dusk::RectTransform>()->WorldCorners(corners);
+    float low = corners[0].x, high = corners[0].x;
+    for (const dusk::Vec3& c : corners) low = std::min(low, c.x), high = std::max(high, c.x);
+    return std::pair{low, high};
+  };
+  Frames(1);
+  for (WeaponListItem* locked : {&priced, &videos})
+    EXPECT_LE(span(locked->ImgIcon->Owner()).second, span(*locked->GroupNoUnlocked).first) << locked->WeaponId();
+  const dusk::RectTransform* owned = Cell(1001)->ImgIcon->Owner().GetComponent<dusk::RectTransform>();
+  EXPECT_GT(owned->SizeDelta().x, priced.ImgIcon->Owner().GetComponent<dusk::RectTransform>()->SizeDelta().x);
+  EXPECT_NEAR(span(Cell(1001)->ImgIcon->Owner()).first + span(Cell(1001)->ImgIcon->Owner()).second,
+              span(Cell(1001)->Owner()).first + span(Cell(1001)->Owner()).second, 1.0f);
 
   UserData::AdditionalLevel = 3;
   UserData::Coin = 600;
