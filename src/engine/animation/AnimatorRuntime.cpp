@@ -116,27 +116,61 @@ void AnimatorRuntime::BindSkeleton() {
   }
 }
 
-int AnimatorRuntime::Find(std::string_view name, bool numeric) const {
-  int i = ParameterIndex(name);
-  if (i < 0) return -1;
-  ParameterType type = controller_->parameters[i].type;
+int AnimatorRuntime::Find(std::string_view name, bool numeric) const { return Numeric(ParameterIndex(name), numeric); }
+
+int AnimatorRuntime::Find(const AnimatorParameter& parameter, bool numeric) const {
+  if (!controller_) return -1;
+  const auto& parameters = controller_->parameters;
+  int i = parameter.index_;
+  // The name decides whether the kept index holds, whatever controller it was found in.
+  if (i < 0 || static_cast<size_t>(i) >= parameters.size() || parameters[i].name != parameter.name_) {
+    i = controller_->FindParameter(parameter.name_);
+    parameter.index_ = i;
+  }
+  return Numeric(i, numeric);
+}
+
+int AnimatorRuntime::Numeric(int index, bool numeric) const {
+  if (index < 0) return -1;
+  ParameterType type = controller_->parameters[index].type;
   bool isNumeric = type == ParameterType::Float || type == ParameterType::Int;
-  return isNumeric == numeric ? i : -1;
+  return isNumeric == numeric ? index : -1;
 }
 
 int AnimatorRuntime::ParameterIndex(std::string_view name) const {
   return controller_ ? controller_->FindParameter(name) : -1;
 }
 
-void AnimatorRuntime::SetFloat(std::string_view name, float value) {
-  int i = Find(name, true);
+void AnimatorRuntime::SetFloat(std::string_view name, float value) { SetFloatAt(Find(name, true), value); }
+
+void AnimatorRuntime::SetFloat(std::string_view name, float target, float dampTime, float dt) {
+  DampFloatAt(Find(name, true), target, dampTime, dt);
+}
+
+void AnimatorRuntime::SetFloat(const AnimatorParameter& parameter, float value) {
+  SetFloatAt(Find(parameter, true), value);
+}
+
+void AnimatorRuntime::SetFloat(const AnimatorParameter& parameter, float target, float dampTime, float dt) {
+  DampFloatAt(Find(parameter, true), target, dampTime, dt);
+}
+
+void AnimatorRuntime::SetInteger(const AnimatorParameter& parameter, int value) {
+  SetFloat(parameter, static_cast<float>(value));
+}
+
+void AnimatorRuntime::SetBool(const AnimatorParameter& parameter, bool value) {
+  int i = Find(parameter, false);
+  if (i >= 0) values_[i] = value ? 1.0f : 0.0f;
+}
+
+void AnimatorRuntime::SetFloatAt(int i, float value) {
   if (i < 0) return;
   values_[i] = controller_->parameters[i].type == ParameterType::Int ? RoundHalfEven(value) : value;
   velocities_[i] = 0;
 }
 
-void AnimatorRuntime::SetFloat(std::string_view name, float target, float dampTime, float dt) {
-  int i = Find(name, true);
+void AnimatorRuntime::DampFloatAt(int i, float target, float dampTime, float dt) {
   if (i < 0) return;
   values_[i] = SmoothDamp(values_[i], target, velocities_[i], dampTime, kInfinity, dt);
 }

@@ -29,6 +29,19 @@ struct IKGoal {
 
 class Animator;
 
+/// A parameter's name with the index it was last found at: a caller that sets the same parameter every frame names it
+/// by one of these, and the name is looked up again only when the index no longer holds it (another controller).
+class AnimatorParameter {
+ public:
+  constexpr explicit AnimatorParameter(std::string_view name) : name_(name) {}
+  std::string_view Name() const { return name_; }
+
+ private:
+  friend class AnimatorRuntime;
+  std::string_view name_;
+  mutable int index_ = -1;
+};
+
 class AnimatorRuntime {
  public:
   using EventCallback = std::function<void(const AnimationEvent&)>;
@@ -62,6 +75,11 @@ class AnimatorRuntime {
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   int ParameterIndex(std::string_view name) const;
+  // The same by a kept parameter, for a caller that sets it every frame.
+  void SetFloat(const AnimatorParameter& parameter, float value);
+  void SetFloat(const AnimatorParameter& parameter, float target, float dampTime, float dt);
+  void SetInteger(const AnimatorParameter& parameter, int value);
+  void SetBool(const AnimatorParameter& parameter, bool value);
 
   int LayerCount() const { return static_cast<int>(layers_.size()); }
   /// -1 when there is no such layer.
@@ -148,6 +166,10 @@ class AnimatorRuntime {
   void ExitAll();
   /// Index of a parameter of the numeric (float, int) or the flag (bool, trigger) kind; -1 otherwise.
   int Find(std::string_view name, bool numeric) const;
+  int Find(const AnimatorParameter& parameter, bool numeric) const;
+  int Numeric(int index, bool numeric) const;
+  void SetFloatAt(int index, float value);
+  void DampFloatAt(int index, float target, float dampTime, float dt);
   // AnimatorRuntimeStates.cpp
   /// Returns the layer's root movement in model space.
   RootMotion StepLayer(int index, float dt);

@@ -19,13 +19,25 @@ bool Same(const Quat& a, const Quat& b) { return Same(a.x, b.x) && Same(a.y, b.y
 
 void Transform::SetChangeObserver(ChangeObserver observer) { g_observer = observer; }
 
+void Transform::SetWatched(bool watched) {
+  if (watched == watched_) return;
+  watched_ = watched;
+  CountWatched(watched ? 1 : -1);
+}
+
+void Transform::CountWatched(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedInSubtree_ += static_cast<uint32_t>(delta);
+}
+
+// Below a dirty transform everything is dirty already (a world pose is recomputed from the top down), so a dirty
+// child is walked into only for the watched transforms below it: an observer told of an earlier change need not have
+// read the pose since (a body that waits, one not in the world yet), and must hear of this one as well. Stopping at
+// what is dirty would make what is told hang on what happened to be read meanwhile: a frame drawn, a state asked.
 void Transform::Invalidate() {
   dirty_ = true;
   if (watched_ && g_observer) g_observer(*this);
-  // Below a dirty transform everything is dirty already, but an observer told of an earlier change need not have
-  // read the pose since (a body that waits, one not in the world yet), and must hear of this one as well. Stopping at
-  // what is dirty would make what is told hang on what happened to be read meanwhile: a frame drawn, a state asked.
-  for (Transform* c : children_) c->Invalidate();
+  for (Transform* c : children_)
+    if (!c->dirty_ || c->watchedInSubtree_ != 0) c->Invalidate();
 }
 
 void Transform::InvalidateMarked(uint64_t serial) {
@@ -34,7 +46,7 @@ void Transform::InvalidateMarked(uint64_t serial) {
   if (watched_ && g_observer) g_observer(*this);
   // A child the writer reached before has everything below it dirty and told already.
   for (Transform* c : children_)
-    if (c->written_ != serial) c->InvalidateMarked(serial);
+    if (c->written_ != serial && (!c->dirty_ || c->watchedInSubtree_ != 0)) c->InvalidateMarked(serial);
 }
 
 namespace {
@@ -163,8 +175,15 @@ Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(LocalToWorld() * Vec4
 Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformVector(Vec3 v) const { return Vec3(WorldToLocal() * Vec4(v, 0.0f)); }
 
+void Transform::Attach(Transform& parent) {
+  parent_ = &parent;
+  parent.children_.push_back(this);
+  if (watchedInSubtree_ != 0) parent.CountWatched(static_cast<int>(watchedInSubtree_));
+}
+
 void Transform::Detach() {
   if (!parent_) return;
+  if (watchedInSubtree_ != 0) parent_->CountWatched(-static_cast<int>(watchedInSubtree_));
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;

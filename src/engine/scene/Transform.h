@@ -95,7 +95,7 @@ class Transform final : public Component {
   /// The engine module told of world-pose changes of watched transforms (physics bodies follow them).
   using ChangeObserver = void (*)(Transform&);
   static void SetChangeObserver(ChangeObserver observer);
-  void SetWatched(bool watched) { watched_ = watched; }
+  void SetWatched(bool watched);
   bool Watched() const { return watched_; }
 
  private:
@@ -107,7 +107,11 @@ class Transform final : public Component {
   /// Invalidate, leaving the writer's mark on everything it reaches.
   void InvalidateMarked(uint64_t serial);
   void Recompute() const;
+  /// Hangs this transform below a parent (its siblings' last), or takes it from its parent's children.
+  void Attach(Transform& parent);
   void Detach();
+  /// Adds to the watched count of this transform and of everything above it.
+  void CountWatched(int delta);
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = kIdentity;
@@ -119,7 +123,8 @@ class Transform final : public Component {
   mutable Quat worldRotation_ = kIdentity;
   mutable bool dirty_ = true;
   bool watched_ = false;
-  uint64_t written_ = 0;  // The last LocalPoseWriter whose invalidation reached this one.
+  uint32_t watchedInSubtree_ = 0;  // Watched transforms here and below: a dirty subtree without one needs no walk.
+  uint64_t written_ = 0;           // The last LocalPoseWriter whose invalidation reached this one.
 };
 
 }  // namespace dusk

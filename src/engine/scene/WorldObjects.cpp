@@ -75,8 +75,7 @@ SceneObject& World::NewObject(std::string name, Transform* parent, bool prototyp
   o.transform_ = static_cast<Transform*>(transform.get());
   o.components_.push_back(std::move(transform));
   if (parent) {
-    o.transform_->parent_ = parent;
-    parent->children_.push_back(o.transform_);
+    o.transform_->Attach(*parent);
   } else {
     SetRootScene(o, prototype ? prototypes_ : active_);
   }
@@ -179,8 +178,7 @@ void World::Adopt(SceneObject& object, Transform* parent) {
   else
     SetRootScene(object, nullptr);
   if (parent) {
-    t.parent_ = parent;
-    parent->children_.push_back(&t);
+    t.Attach(*parent);
   } else {
     SetRootScene(object, object.prototype_ ? prototypes_ : (scene && scene->loaded_ ? scene : active_));
   }

@@ -22,10 +22,53 @@ namespace {
 
 float FrameTime() { return dusk::World::Get().GetTime().deltaTime; }
 
+// The parameters the motor sets every frame, each looked up by name once.
+const dusk::AnimatorParameter kMovementSpeed("MovementSpeed");
+const dusk::AnimatorParameter kIsDead("IsDead");
+const dusk::AnimatorParameter kIsUsingWeapon("IsUsingWeapon");
+const dusk::AnimatorParameter kCrouchToStand("CrouchToStand");
+const dusk::AnimatorParameter kRotation("Rotation");
+const dusk::AnimatorParameter kSpeed("Speed");
+const dusk::AnimatorParameter kAimSpeed("AimSpeed");
+const dusk::AnimatorParameter kAimRotation("AimRotation");
+const dusk::AnimatorParameter kSmoothRotation("SmoothRotation");
+const dusk::AnimatorParameter kIsMirrored("IsMirrored");
+const dusk::AnimatorParameter kMovementX("MovementX");
+const dusk::AnimatorParameter kMovementZ("MovementZ");
+const dusk::AnimatorParameter kIsFalling("IsFalling");
+const dusk::AnimatorParameter kIsGrounded("IsGrounded");
+const dusk::AnimatorParameter kIsWeaponReady("IsWeaponReady");
+const dusk::AnimatorParameter kIdleToAim("IdleToAim");
+const dusk::AnimatorParameter kIsInCover("IsInCover");
+const dusk::AnimatorParameter kIsInLowCover("IsInLowCover");
+const dusk::AnimatorParameter kIsInTallLeftCover("IsInTallLeftCover");
+const dusk::AnimatorParameter kIsInTallCoverBack("IsInTallCoverBack");
+const dusk::AnimatorParameter kCoverDirection("CoverDirection");
+const dusk::AnimatorParameter kCoverHeight("CoverHeight");
+const dusk::AnimatorParameter kThrowAngle("ThrowAngle");
+const dusk::AnimatorParameter kClimbHeight("ClimbHeight");
+const dusk::AnimatorParameter kIsVault("IsVault");
+const dusk::AnimatorParameter kHasGrenade("HasGrenade");
+const dusk::AnimatorParameter kShutdown("Shutdown");
+const dusk::AnimatorParameter kGunType("GunType");
+const dusk::AnimatorParameter kMeleeType("MeleeType");
+const dusk::AnimatorParameter kWeaponType("WeaponType");
+const dusk::AnimatorParameter kWeaponSubId("WeaponSubId");
+const dusk::AnimatorParameter kIsTool("IsTool");
+const dusk::AnimatorParameter kIsBlocking("IsBlocking");
+const dusk::AnimatorParameter kBody("Body");
+const dusk::AnimatorParameter kBodyValue("BodyValue");
+const dusk::AnimatorParameter kGunVariant("GunVariant");
+const dusk::AnimatorParameter kTool("Tool");
+const dusk::AnimatorParameter kIsAlternateUse("IsAlternateUse");
+
 constexpr int kBodyValues = 9;
-constexpr std::string_view kBodyValueNames[kBodyValues] = {"BodyValue0", "BodyValue1", "BodyValue2",
-                                                           "BodyValue3", "BodyValue4", "BodyValue5",
-                                                           "BodyValue6", "BodyValue7", "BodyValue8"};
+const dusk::AnimatorParameter kBodyValueNames[kBodyValues] = {
+    dusk::AnimatorParameter("BodyValue0"), dusk::AnimatorParameter("BodyValue1"),
+    dusk::AnimatorParameter("BodyValue2"), dusk::AnimatorParameter("BodyValue3"),
+    dusk::AnimatorParameter("BodyValue4"), dusk::AnimatorParameter("BodyValue5"),
+    dusk::AnimatorParameter("BodyValue6"), dusk::AnimatorParameter("BodyValue7"),
+    dusk::AnimatorParameter("BodyValue8")};
 
 }  // namespace
 
@@ -40,10 +83,10 @@ void CharacterMotor::writeMovementSpeed(float magnitude) {
   if (!animator) return;
   float dt = FrameTime();
   if (_movementInput > 0.5f)
-    animator->Runtime().SetFloat("MovementSpeed", movementSpeedFactor(magnitude) * _movementInput,
+    animator->Runtime().SetFloat(kMovementSpeed, movementSpeedFactor(magnitude) * _movementInput,
                                  AccelerationDamp * 0.1f, dt);
   else
-    animator->Runtime().SetFloat("MovementSpeed", 0, DeccelerationDamp * 0.1f, dt);
+    animator->Runtime().SetFloat(kMovementSpeed, 0, DeccelerationDamp * 0.1f, dt);
 }
 
 void CharacterMotor::updateAnimator() {
@@ -53,8 +96,8 @@ void CharacterMotor::updateAnimator() {
   float dt = FrameTime();
 
   if (!IsAlive) {
-    a.SetBool("IsDead", true);
-    a.SetBool("IsUsingWeapon", false);
+    a.SetBool(kIsDead, true);
+    a.SetBool(kIsUsingWeapon, false);
     CurrentAimDuration = 0;
     return;
   }
@@ -62,9 +105,9 @@ void CharacterMotor::updateAnimator() {
 
   if (_immediateIdle) {
     if (!_immediateAim) a.SetTrigger("ImmediateIdle");
-    a.SetFloat("CrouchToStand", _isCrouching ? 0.0f : 1.0f);
-    a.SetFloat("MovementSpeed", 0);
-    a.SetFloat("Rotation", 0);
+    a.SetFloat(kCrouchToStand, _isCrouching ? 0.0f : 1.0f);
+    a.SetFloat(kMovementSpeed, 0);
+    a.SetFloat(kRotation, 0);
     if (!IsIgnoreBodyRotation) turnBody(_horizontalAngleDiff);
     _currentAnimatedAngle = bodyYaw();
     _currentStep = 0;
@@ -76,37 +119,37 @@ void CharacterMotor::updateAnimator() {
   }
 
   Actor* actor = GetActor();
-  a.SetFloat("Speed", Speed * (actor ? actor->GetSlowDown() : 1.0f));
-  a.SetBool("IsDead", false);
+  a.SetFloat(kSpeed, Speed * (actor ? actor->GetSlowDown() : 1.0f));
+  a.SetBool(kIsDead, false);
   float aimSpeed = AimSpeed;
   if (isPlayerBody())
     if (GameWorld* world = GameWorld::Instance()) aimSpeed += world->BuffProperty.AimSpeed;
-  a.SetFloat("AimSpeed", aimSpeed);
+  a.SetFloat(kAimSpeed, aimSpeed);
 
   // The IK turns the arms to the aim itself; without it the animator does. Across the shorter arc: an aim swinging
   // from +5 to -5 degrees must not sweep through 180.
   if (!IK.Enabled) {
     _lastHorizontalAimAngleDiff = LocomotionMath::SmoothAimRotation(
         _lastHorizontalAimAngleDiff, _horizontalAimAngleDiff, dt * AimSettings.RotationSpeed);
-    a.SetFloat("AimRotation", LocomotionMath::AimRotationParameter(_lastHorizontalAimAngleDiff));
+    a.SetFloat(kAimRotation, LocomotionMath::AimRotationParameter(_lastHorizontalAimAngleDiff));
   }
 
   if (dusk::Length(_coverOffset) > dusk::kEpsilon) {
-    a.SetFloat("SmoothRotation", 0, 0.05f, dt);
-    a.SetFloat("Rotation", 0, 0.05f, dt);
+    a.SetFloat(kSmoothRotation, 0, 0.05f, dt);
+    a.SetFloat(kRotation, 0, 0.05f, dt);
   } else if (_wantsToRotateSmoothly) {
     bool smooth = _isGrounded && _movementInput < 0.5f && !_isClimbing && !_isFalling;
-    a.SetFloat("SmoothRotation", smooth ? _currentStep : 0.0f, 0.05f, dt);
-    a.SetFloat("Rotation", 0, 0.05f, dt);
+    a.SetFloat(kSmoothRotation, smooth ? _currentStep : 0.0f, 0.05f, dt);
+    a.SetFloat(kRotation, 0, 0.05f, dt);
   } else {
-    a.SetFloat("SmoothRotation", 0, 0.05f, dt);
-    a.SetFloat("Rotation", _currentStep, 0.05f, dt);
+    a.SetFloat(kSmoothRotation, 0, 0.05f, dt);
+    a.SetFloat(kRotation, _currentStep, 0.05f, dt);
   }
 
   float magnitude = _currentMovement.Magnitude;
   Vec3 local = magnitude > dusk::kEpsilon ? _localMovement / magnitude : _localMovement;
   if (_ik.HasSwitchedHands()) local.x = -local.x;
-  a.SetBool("IsMirrored", _ik.HasSwitchedHands());
+  a.SetBool(kIsMirrored, _ik.HasSwitchedHands());
   float crouchBlend = 1;
   if (_hasCrouchCover && !IsAimingGun() && !IsInTallCover() && !IsHoldAiming()) {
     float d = dusk::Distance(GetTransform().Position(), _crouchCoverPosition);
@@ -115,54 +158,53 @@ void CharacterMotor::updateAnimator() {
 
   writeMovementSpeed(magnitude);
   float damp = (_movementInput > 0.5f ? AccelerationDamp : DeccelerationDamp) * 0.02f;
-  a.SetFloat("MovementX", local.x, damp, dt);
-  a.SetFloat("MovementZ", local.z, damp, dt);
+  a.SetFloat(kMovementX, local.x, damp, dt);
+  a.SetFloat(kMovementZ, local.z, damp, dt);
 
-  a.SetBool("IsFalling", _isFalling && !_isJumping);
-  a.SetBool("IsGrounded", _isGrounded);
-  a.SetBool("IsWeaponReady",
-            IsWeaponReady() || _isRolling ? true : (_isClimbing ? _normalizedClimbTime > 0.7f : false));
+  a.SetBool(kIsFalling, _isFalling && !_isJumping);
+  a.SetBool(kIsGrounded, _isGrounded);
+  a.SetBool(kIsWeaponReady, IsWeaponReady() || _isRolling ? true : (_isClimbing ? _normalizedClimbTime > 0.7f : false));
 
   writeWeaponParameters(a);
 
   bool aiming = IsAimingGun() || IsHoldAiming();
-  a.SetFloat("IdleToAim", (IsInLowCover() || _sideOffset != CoverOffsetState::None) && aiming ? 1.0f : 0.0f, 0.05f, dt);
+  a.SetFloat(kIdleToAim, (IsInLowCover() || _sideOffset != CoverOffsetState::None) && aiming ? 1.0f : 0.0f, 0.05f, dt);
   writeWeaponUse(a);
 
   bool animated = isInAnimatedCover();
   duskline::Cover* cover = _cover.Main.Get();
   bool tall = _cover.IsTall();
-  a.SetBool("IsInCover", animated);
-  a.SetBool("IsInLowCover", animated && (!tall || _isCrouching));
-  a.SetBool("IsInTallLeftCover", animated && tall && !_isCrouching && _cover.IsStandingLeft());
-  a.SetBool("IsInTallCoverBack", animated && tall && cover->IsFrontField(throwAngle(), 180));
+  a.SetBool(kIsInCover, animated);
+  a.SetBool(kIsInLowCover, animated && (!tall || _isCrouching));
+  a.SetBool(kIsInTallLeftCover, animated && tall && !_isCrouching && _cover.IsStandingLeft());
+  a.SetBool(kIsInTallCoverBack, animated && tall && cover->IsFrontField(throwAngle(), 180));
   if (cover) {
     const float direction = static_cast<float>(_cover.Direction);
-    a.SetFloat("CoverDirection", _ik.HasSwitchedHands() ? -direction : direction, 0.2f, dt);
-    a.SetFloat("CoverHeight", tall && !_isCrouching ? 1.0f : 0.0f, 0.1f, dt);
+    a.SetFloat(kCoverDirection, _ik.HasSwitchedHands() ? -direction : direction, 0.2f, dt);
+    a.SetFloat(kCoverHeight, tall && !_isCrouching ? 1.0f : 0.0f, 0.1f, dt);
     float h = isThrowing() ? throwAngle() : _horizontalAngle;
-    a.SetFloat("ThrowAngle", cover->IsFrontField(h, 180) ? dusk::DeltaAngle(_cover.ForwardAngle(), h)
-                                                         : (_cover.IsStandingRight() ? 90.0f : -90.0f));
+    a.SetFloat(kThrowAngle, cover->IsFrontField(h, 180) ? dusk::DeltaAngle(_cover.ForwardAngle(), h)
+                                                        : (_cover.IsStandingRight() ? 90.0f : -90.0f));
   }
-  a.SetFloat("ClimbHeight", _climbHeight);
-  a.SetBool("IsVault", _isClimbingAVault);
+  a.SetFloat(kClimbHeight, _climbHeight);
+  a.SetBool(kIsVault, _isClimbingAVault);
 
   float crouch = _isCrouching ? 0.0f : crouchBlend;
   if (IsAimingGun() && IsInLowCover())
     crouch = (tall && !_isCrouching) || _isAimingThroughCoverPlane ? crouchBlend : 0.0f;
-  a.SetFloat("CrouchToStand", crouch, std::max(0.05f, 0.1f / AimSpeed), dt);
+  a.SetFloat(kCrouchToStand, crouch, std::max(0.05f, 0.1f / AimSpeed), dt);
 
-  a.SetBool("HasGrenade", isGrenadeTakenOut());
+  a.SetBool(kHasGrenade, isGrenadeTakenOut());
   if (gunLayer >= 0) {
     bool aimState = a.CurrentState(gunLayer).IsTag("Aim") && !a.CurrentState(0).IsTag("MoveCoverOffset");
     CurrentAimDuration = aimState ? CurrentAimDuration + GameHelper::deltaTime() : 0;
   }
-  a.SetBool("Shutdown", IsShutdown() && !(actor && actor->IsFrozen()));
+  a.SetBool(kShutdown, IsShutdown() && !(actor && actor->IsFrozen()));
 }
 
 void CharacterMotor::writeWeaponParameters(dusk::AnimatorRuntime& a) {
-  a.SetInteger("GunType", GunClass());
-  a.SetInteger("MeleeType", MeleeClass());
+  a.SetInteger(kGunType, GunClass());
+  a.SetInteger(kMeleeType, MeleeClass());
   bool unequipped = _weaponEquipState == duskline::WeaponEquipState::unequipped;
   const WeaponDescription* weapon = nullptr;
   if (!unequipped)
@@ -170,34 +212,34 @@ void CharacterMotor::writeWeaponParameters(dusk::AnimatorRuntime& a) {
   else if (IsEquipped)
     weapon = &Weapon;  // The one on its way to the hands: the equip animation plays for its kind.
   BaseGun* gun = weapon ? weapon->Gun() : nullptr;
-  a.SetInteger("WeaponType", IsDualWielding ? 9 : (gun ? static_cast<int>(gun->Type) : 0));
-  a.SetInteger("WeaponSubId", IsDualWielding || !gun ? 0 : gun->SubId);
-  a.SetBool("IsTool", weapon && weapon->Tool());
-  a.SetBool("IsBlocking", isBlocking());
+  a.SetInteger(kWeaponType, IsDualWielding ? 9 : (gun ? static_cast<int>(gun->Type) : 0));
+  a.SetInteger(kWeaponSubId, IsDualWielding || !gun ? 0 : gun->SubId);
+  a.SetBool(kIsTool, weapon && weapon->Tool());
+  a.SetBool(kIsBlocking, isBlocking());
 
   int body = 0;
   float tool = 0, variant = 0;
   GetWeaponProperties(body, tool, variant);
-  a.SetInteger("Body", body);
-  a.SetFloat("BodyValue", static_cast<float>(body));
+  a.SetInteger(kBody, body);
+  a.SetFloat(kBodyValue, static_cast<float>(body));
   float dt = FrameTime();
   if (dusk::Animator* animator = Animator(); animator && animator->IsHumanoid())
     for (int i = 0; i < kBodyValues; ++i) a.SetFloat(kBodyValueNames[i], i == body ? 1.0f : 0.0f, 0.1f, dt);
-  a.SetFloat("GunVariant", variant, 0.1f, dt);
-  a.SetFloat("Tool", tool, 0.1f, dt);
+  a.SetFloat(kGunVariant, variant, 0.1f, dt);
+  a.SetFloat(kTool, tool, 0.1f, dt);
 }
 
 void CharacterMotor::writeWeaponUse(dusk::AnimatorRuntime& a) {
   BaseGun* gun = equippedGun();
   if (!gun) {
-    a.SetBool("IsAlternateUse", isUsingWeaponAlternate());
-    a.SetBool("IsUsingWeapon", _isUsingWeapon);
+    a.SetBool(kIsAlternateUse, isUsingWeaponAlternate());
+    a.SetBool(kIsUsingWeapon, _isUsingWeapon);
     return;
   }
   if (_cover.In() && (_sideOffset == CoverOffsetState::Using || _backOffset == CoverOffsetState::Using)) {
     _ik.ImmediateArmAim();
     _dontChangeArmAimingJustYet = true;
-    a.SetBool("IsUsingWeapon", true);
+    a.SetBool(kIsUsingWeapon, true);
     return;
   }
   bool use;
@@ -215,7 +257,7 @@ void CharacterMotor::writeWeaponUse(dusk::AnimatorRuntime& a) {
     use = wantsToAim();
   else
     use = !(ActiveWeapon().IsTheSame(EquippedWeapon()) || EquippedWeapon().IsNull()) && wantsToAim();
-  a.SetBool("IsUsingWeapon", use);
+  a.SetBool(kIsUsingWeapon, use);
 }
 
 }  // namespace duskline

@@ -287,6 +287,50 @@ TEST_F(AnimatorRuntimeTest, DampedWritesTakeOneStepPerCall) {
   EXPECT_EQ(animator.GetFloat("Speed"), 0.25f);
 }
 
+// A kept parameter reaches the parameter of its name whichever runtime and controller it is used with, in turn: the
+// index it found in one controller is not taken in another whose parameters lie in another order. What its name does
+// not fit is ignored, as by name.
+TEST_F(AnimatorRuntimeTest, AKeptParameterFollowsItsNameAcrossControllers) {
+  auto other = MakeController(R"({"parameters": {"Dead": "bool", "Rate": "int", "Speed": "float"}, "layers": [
+      {"name": "Base", "default": "Idle", "states": [{"name": "Idle", "clip": "Idle"}]}]})",
+                              clips);
+  AnimatorRuntime second;
+  second.SetSkeleton(Humanoid());
+  second.SetController(other);
+  const AnimatorParameter speed("Speed"), rate("Rate"), dead("Dead"), nope("Nope");
+  for (int round = 0; round < 2; ++round) {
+    const float value = static_cast<float>(round) + 0.25f;
+    animator.SetFloat(speed, value);
+    second.SetFloat(speed, value + 1);
+    animator.SetInteger(rate, 3 + round);
+    second.SetFloat(rate, 2.5f + static_cast<float>(round));
+    animator.SetBool(dead, round == 0);
+    second.SetBool(dead, round == 1);
+    EXPECT_EQ(animator.GetFloat("Speed"), value) << round;
+    EXPECT_EQ(second.GetFloat("Speed"), value + 1) << round;
+    EXPECT_EQ(animator.GetFloat("Rate"), static_cast<float>(3 + round)) << round;
+    EXPECT_EQ(second.GetInteger("Rate"), round == 0 ? 2 : 4) << "an int parameter rounds half to even";
+    EXPECT_EQ(animator.GetBool("Dead"), round == 0) << round;
+    EXPECT_EQ(second.GetBool("Dead"), round == 1) << round;
+  }
+  animator.SetBool(speed, false);
+  second.SetFloat(dead, 0);
+  animator.SetFloat(nope, 3);
+  EXPECT_EQ(animator.GetFloat("Speed"), 1.25f) << "a float is not set as a bool";
+  EXPECT_TRUE(second.GetBool("Dead")) << "nor a bool as a float";
+  EXPECT_EQ(animator.GetFloat("Nope"), 0.0f);
+
+  // A damped write by a kept parameter takes the step one by name takes.
+  animator.SetFloat("Speed", 2.25f);
+  second.SetFloat(speed, 2.25f);
+  for (int i = 0; i < 2; ++i) {
+    animator.SetFloat(speed, 4.0f, 0.2f, 0.1f);
+    second.SetFloat("Speed", 4.0f, 0.2f, 0.1f);
+    EXPECT_EQ(animator.GetFloat("Speed"), second.GetFloat("Speed")) << i;
+  }
+  EXPECT_GT(animator.GetFloat("Speed"), 2.25f);
+}
+
 TEST_F(AnimatorRuntimeTest, TheIKPassPlacesFeetAtWorldGoalsForOneUpdate) {
   const Vec3 goal(10.1f, 0.3f, 0.2f);  // Beside an animator standing at x = 10, turned to face -z.
   std::vector<int> passes;

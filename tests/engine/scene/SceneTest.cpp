@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -282,6 +283,76 @@ TEST_F(SceneTest, AWatchedTransformHearsOfEveryMoveAboveItReadOrNot) {
     bone.GetTransform().SetLocalPosition(Vec3(read ? 1.0f : 2.0f, 0, 0));
     EXPECT_EQ(g_changed.size(), 2u) << (read ? "read between" : "unread between");
   }
+  Transform::SetChangeObserver(nullptr);
+}
+
+// A move above a subtree that is dirty already walks into it only for the watched transforms there: each of them
+// hears of every move, wherever it was hung or watched since, and what is not watched still lands where its parents
+// put it, as in a twin read after every move.
+TEST_F(SceneTest, MovesReachWatchedTransformsThroughDirtySubtrees) {
+  Transform::SetChangeObserver([](Transform& t) { g_changed.push_back(&t); });
+  struct Tree {
+    Transform *root, *arm, *claw, *leg, *foot;
+  };
+  const auto make = [this](const char* name) {
+    SceneObject& root = w.Create(name);
+    SceneObject& arm = w.Create("arm", &root.GetTransform());
+    SceneObject& hand = w.Create("hand", &arm.GetTransform());
+    SceneObject& claw = w.Create("claw", &hand.GetTransform());
+    SceneObject& leg = w.Create("leg", &root.GetTransform());
+    SceneObject& foot = w.Create("foot", &leg.GetTransform());
+    arm.GetTransform().SetLocalPosition(Vec3(0.5f, 1, 0));
+    hand.GetTransform().SetLocalPose(Vec3(0, 0.3f, 0), Euler(20, 0, 0));
+    claw.GetTransform().SetLocalPosition(Vec3(0, 0, 0.1f));
+    leg.GetTransform().SetLocalPose(Vec3(0, -1, 0), Euler(0, 0, 15));
+    foot.GetTransform().SetLocalPosition(Vec3(0, -0.5f, 0.2f));
+    claw.GetTransform().SetWatched(true);
+    return Tree{&root.GetTransform(), &arm.GetTransform(), &claw.GetTransform(), &leg.GetTransform(),
+                &foot.GetTransform()};
+  };
+  const auto count = [](const Transform* t) { return std::count(g_changed.begin(), g_changed.end(), t); };
+  Tree unread = make("unread"), read = make("read");
+  const std::vector<std::pair<Vec3, Vec3>> moves = {
+      {{1, 0, 0}, {0, 0, 0}}, {{2, 0, 1}, {0, 90, 0}}, {{2, 3, 1}, {30, 90, 0}}};
+  (void)unread.foot->Position();
+  (void)unread.claw->Position();
+  g_changed.clear();
+  for (const auto& [position, euler] : moves) {
+    unread.root->SetLocalPose(position, Euler(euler));
+    unread.leg->SetLocalScale(unread.leg->LocalScale() * 1.25f);
+    read.root->SetLocalPose(position, Euler(euler));
+    read.leg->SetLocalScale(read.leg->LocalScale() * 1.25f);
+    (void)read.foot->Position();
+    (void)read.claw->Position();
+  }
+  EXPECT_EQ(count(unread.claw), 3) << "told of each move, the arm above it dirty or not";
+  for (Transform* Tree::*t : {&Tree::root, &Tree::arm, &Tree::claw, &Tree::leg, &Tree::foot}) {
+    EXPECT_EQ((unread.*t)->Position(), (read.*t)->Position());
+    EXPECT_EQ((unread.*t)->Rotation(), (read.*t)->Rotation());
+  }
+
+  // The watched claw moved under the leg and watched anew: the count of what is watched follows it.
+  Transform& claw = *unread.claw;
+  claw.SetParent(unread.foot);
+  unread.leg->SetLocalPosition(Vec3(0, -2, 0));  // the leg and all below it dirty
+  g_changed.clear();
+  unread.root->SetLocalPosition(Vec3(4, 0, 0));
+  unread.leg->SetLocalPosition(Vec3(0, -3, 0));
+  EXPECT_EQ(count(&claw), 2) << "hung below a dirty leg";
+  const auto expected = [&] { return unread.foot->TransformPoint(claw.LocalPosition()); };
+  EXPECT_LT(Length(claw.Position() - expected()), 1e-5f);
+  claw.SetWatched(false);
+  unread.leg->SetLocalPosition(Vec3(0, -2, 0));
+  claw.SetParent(unread.arm);
+  unread.arm->SetLocalPosition(Vec3(1, 1, 0));
+  g_changed.clear();
+  unread.root->SetLocalPosition(Vec3(5, 0, 0));
+  EXPECT_EQ(g_changed.size(), 0u) << "no longer watched";
+  claw.SetWatched(true);
+  unread.root->SetLocalPosition(Vec3(6, 0, 0));
+  unread.arm->SetLocalPosition(Vec3(1, 2, 0));
+  EXPECT_EQ(count(&claw), 2) << "watched again while dirty";
+  EXPECT_LT(Length(claw.Position() - unread.arm->TransformPoint(claw.LocalPosition())), 1e-5f);
   Transform::SetChangeObserver(nullptr);
 }
 
