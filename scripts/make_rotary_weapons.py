@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_weapon_views as views  # noqa: E402
-from make_weapon_views import ball, box, disc, r3, rod  # noqa: E402
+from make_weapon_views import ball, box, disc, r3, rod, side_profile  # noqa: E402
 
 # The Overdrive's coils, vents and cell window are unshaded: full colour reads as lit, where the glow material
 # would wash these small faces out to white.
@@ -32,16 +32,6 @@ def turned(name, at, profile, color, axis="z", sides=10, **extra):
     rot = {"z": [90, 0, 0], "x": [0, 0, -90], "y": [0, 0, 0]}[axis]
     part = {"name": name, "shape": "lathe", "profile": [r3(p) for p in profile], "sides": sides,
             "position": r3(at), "rotation": rot, "color": color}
-    part.update(extra)
-    return part
-
-
-def side_profile(name, outline, width, x, color, bevel=0.0, **extra):
-    """A slab whose side view is `outline` ((z, y) points, clockwise seen from +X), `width` thick across X."""
-    part = {"name": name, "shape": "extrude", "outline": [r3(p) for p in outline], "depth": width,
-            "position": [x, 0, 0], "rotation": [0, -90, 0], "color": color}
-    if bevel:
-        part["bevel"] = bevel
     part.update(extra)
     return part
 
