@@ -139,7 +139,14 @@ TEST_F(QuestsEngine, AClaimUnlocksAtOnceAndPaysItsCoinsLaterOnce) {
   Quests().Check(CompleteType::HeadKill, 0, 0, 2);
   ASSERT_EQ(Record(1).QuestsState, QuestsState::Finished);
   const uint64_t outcomes = GameRandom().State();
+  const size_t logged = recorded.sent.size();
   Quests().Reward(1, dusk::Vec3(0));
+  std::vector<std::string> claimLog;
+  for (size_t i = logged; i < recorded.sent.size() && claimLog.size() < 6; ++i)
+    claimLog.push_back(recorded.sent[i].first);
+  EXPECT_EQ(claimLog, (std::vector<std::string>{"vq_mission_reward", "vq_mission_reward", "UnlockWeapon",
+                                                "vq_mission_reward", "vq_mission_reward", "vq_mission_end"}))
+      << "each reward is logged as it is handled, in list order";
   Quests().Reward(1, dusk::Vec3(0));  // a second tap
   EXPECT_EQ(GameRandom().State(), outcomes) << "the fly effects only show: they leave the game's generator alone";
   EXPECT_EQ(Record(1).QuestsState, QuestsState::Rewarded);

@@ -160,31 +160,33 @@ void QuestsManager::Check(CompleteType completeType, int completeParam1, int com
   UpdateHasFinished();
 }
 
-void QuestsManager::LogRewards(const QuestsStaticData& definition) {
-  for (const QuestRewardInfo& reward : definition.Rewards) {
-    EventValue type;
-    std::string name;
-    int count = 0;
-    switch (reward.Type) {
-      case RewardType::Diamond:
-      case RewardType::Coin:
-        type = GameHelper::GetRewardName(reward.Type);
-        name = GameHelper::GetRewardName(reward.Type);
-        count = reward.Count;
-        break;
-      case RewardType::Weapon:
-        type = GameHelper::GetRewardName(reward.Type);
-        if (const WeaponInfo* weapon = GameDataManager::FindWeaponInfo(reward.Id)) {
-          name = weapon->Name;
-          count = 1;
-        }
-        break;
-      default: break;
-    }
-    GameHelper::LogEventWithHeader(
-        "vq_mission_reward",
-        {{"mission_id", definition.Id}, {"reward_type", type}, {"reward_name", name}, {"reward_num", count}});
+void QuestsManager::LogReward(int questId, const QuestRewardInfo& reward) {
+  EventValue type;
+  std::string name;
+  int count = 0;
+  switch (reward.Type) {
+    case RewardType::Diamond:
+    case RewardType::Coin:
+      type = GameHelper::GetRewardName(reward.Type);
+      name = GameHelper::GetRewardName(reward.Type);
+      count = reward.Count;
+      break;
+    case RewardType::Weapon:
+      type = GameHelper::GetRewardName(reward.Type);
+      if (const WeaponInfo* weapon = GameDataManager::FindWeaponInfo(reward.Id)) {
+        name = weapon->Name;
+        count = 1;
+      }
+      break;
+    default: break;
   }
+  GameHelper::LogEventWithHeader(
+      "vq_mission_reward",
+      {{"mission_id", questId}, {"reward_type", type}, {"reward_name", name}, {"reward_num", count}});
+}
+
+void QuestsManager::LogRewards(const QuestsStaticData& definition) {
+  for (const QuestRewardInfo& reward : definition.Rewards) LogReward(definition.Id, reward);
   GameHelper::LogEventWithHeader("vq_mission_end", {{"mission_id", definition.Id}});
 }
 
@@ -203,6 +205,7 @@ void QuestsManager::Reward(int id, dusk::Vec3 position) {
   if (!record || record->QuestsState != QuestsState::Finished || !record->StaticData) return;
   record->QuestsState = QuestsState::Rewarded;
   const QuestsStaticData& definition = *record->StaticData;
+  // Each reward is logged as soon as it is handled, after the unlock's own event.
   for (const QuestRewardInfo& reward : definition.Rewards) {
     if (reward.Type == RewardType::Weapon) {
       UserData::UnlockWeapon(reward.Id, true);
@@ -210,8 +213,9 @@ void QuestsManager::Reward(int id, dusk::Vec3 position) {
       Schedule(Currency::Coin, reward.Count);
       RewardFlyTo::Menu(position, DiamondSpawnerType::Coin);
     }
+    LogReward(definition.Id, reward);
   }
-  LogRewards(definition);
+  GameHelper::LogEventWithHeader("vq_mission_end", {{"mission_id", definition.Id}});
   const int activeCount = definition.ActiveCount;
   OnOtherRewarded(id);
   UpdateHasFinished();

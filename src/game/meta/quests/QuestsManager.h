@@ -75,6 +75,8 @@ class QuestsManager {
 
   void Schedule(Currency currency, int count);
   void Pay(const Payment& payment);
+  /// "vq_mission_reward" for one reward of quest `questId`.
+  static void LogReward(int questId, const QuestRewardInfo& reward);
   /// "vq_mission_reward" for every reward, then "vq_mission_end".
   static void LogRewards(const QuestsStaticData& definition);
 
