@@ -80,8 +80,8 @@ void CommentPanel::OnClickToComment() {
   if (currentState != CommentPanelState::Two || !Owner().ActiveInHierarchy()) return;
   currentState = CommentPanelState::One;
   PlaySound(Texts::SoundPathBtnNormal);
-  if (GameMenu* menu = GameMenu::Instance()) menu->PayCoin(StaticDatas::RateCoin, "评论奖励");
   if (dusk::Image* from = ImgDiamond.Get()) RewardFlyTo::Menu(from->Owner(), DiamondSpawnerType::Coin);
+  if (GameMenu* menu = GameMenu::Instance()) menu->PayCoin(StaticDatas::RateCoin, "评论奖励");
   Hide();
   LogCounted(Texts::StatisticsEventRateYesStepTwo);
   const dusk::Settings* settings = Services().settings;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -163,7 +164,7 @@ void SettingMenu::OnClickBtnReticle() {
 }
 
 void SettingMenu::OnChangeMoveFactor(float value) {
-  const int whole = static_cast<int>(value);
+  const int whole = dusk::TruncToInt(value);
   if (whole != EffectiveMoveFactor()) UserData::ChangedTouchFactor = true;
   UserData::TouchMoveFactor = whole;
   ShowMoveFactor(whole);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -166,6 +168,12 @@ TEST_F(SettingMenuTest, TheSensitivityIsMarkedChangedOnlyWhenItDiffers) {
   EXPECT_TRUE(UserData::ChangedTouchFactor);
   EXPECT_EQ(UserData::TouchMoveFactor, 205);
   EXPECT_EQ(panel->TextMoveFactor->GetText(), "2.05");
+  // A value past an int's range, or none, is cut by saturating, never by an undefined conversion.
+  panel->OnChangeMoveFactor(1e12f);
+  EXPECT_EQ(UserData::TouchMoveFactor, INT_MAX);
+  panel->OnChangeMoveFactor(std::nanf(""));
+  EXPECT_EQ(UserData::TouchMoveFactor, 0);
+  EXPECT_EQ(panel->TextMoveFactor->GetText(), "0");
 }
 
 TEST_F(SettingMenuTest, TheLanguageInUseAsksNothing) {
