@@ -27,8 +27,9 @@ void AIWalkDirection::OnFrame() {
   const GameWorld* world = GameWorld::Instance();
   if (world && world->IsSuspended) return;
   const CharacterMotor* motor = motor_.Get();
-  if (!motor || !motor->IsAlive || !hasWalkDirection_) return;
-  if (dusk::LengthSq(motor->MovementDirection()) <= 0) return;
+  // The motor's own moving state, which a movement given earlier in this frame already sets: the body turns along
+  // its walk from the first frame of it.
+  if (!motor || !motor->IsAlive || !hasWalkDirection_ || !motor->IsMoving()) return;
   SetBodyTarget(GetTransform().Position() + walkDirection_ * 8.0f, Speed * 2);
 }
 

@@ -205,5 +205,30 @@ TEST_F(AIMovementRequests, GetMovementFindsOnlyEnabledComponents) {
   EXPECT_EQ(AIMovement::GetMovement(nullptr), nullptr);
 }
 
+TEST_F(AIMovementRequests, TheBodyTurnsAlongItsWalkFromTheWalksFirstFrameAndStopsTurningWhenItStands) {
+  BuildMesh();
+  dusk::ComponentTypes::Add<AIWalkDirection>("AIWalkDirection");
+  AIMovement& mover = MakeMover({0, 0, 0});
+  mover.Owner().AddComponent<AIWalkDirection>();
+  CharacterMotor& motor = MotorOf(mover);
+  Run(0.1f);
+  ASSERT_FALSE(motor.IsMoving());
+  const Vec3 before = motor.BodyTarget();
+
+  // A walk to the right faces right: the body target lies 10 m along the walk, from the walk's first frame on.
+  const Vec3 start = Position(mover);
+  mover.ToRunInDirection({1, 0, 0});
+  Frame();
+  EXPECT_NEAR(motor.BodyTarget().x, start.x + 10, 0.01f);
+  EXPECT_NEAR(motor.BodyTarget().z, start.z, 0.01f);
+
+  // Standing again, the walk no longer turns the body: a target given now stays.
+  Run(0.5f);
+  ASSERT_FALSE(motor.IsMoving());
+  motor.SetBodyTarget(before, 6);
+  Frame();
+  EXPECT_NEAR(dusk::Distance(motor.BodyTarget(), before), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace duskline::test
