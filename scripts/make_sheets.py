@@ -3,7 +3,7 @@
 
 Each enemy (every actor a wave, a carrier or a boss fight brings, and the helicopter) and each weapon a player can
 hold (the ownable ones, the super-fire minigun, the grenade and the two temporary weapons of the drops) is drawn by
-`duskline-dev view` on its own, then the pictures are put on a grid with their names by ImageMagick's `montage`.
+`duskline-dev sheet` as `view` draws it, on a grid with its name under it in the game's own typeface.
 Run after a release build: scripts/make_sheets.py [--tool build/release/duskline-dev].
 """
 
@@ -70,17 +70,14 @@ def weapons():
 
 
 def draw(tool, things, out, columns):
+    items = [dict({"path": path, "caption": caption}, **({"clip": clip} if clip else {}))
+             for path, caption, clip in things]
     with tempfile.TemporaryDirectory() as folder:
-        args = ["montage"]
-        for i, (path, caption, clip) in enumerate(things):
-            picture = os.path.join(folder, "%02d.png" % i)
-            view = [tool, "view", path, picture, "--size", "%dx%d" % CELL, "--frames", "1"]
-            subprocess.run(view + (["--clip", clip] if clip else []), check=True, stdout=subprocess.DEVNULL)
-            args += ["-label", caption, picture]
-        args += ["-tile", "%dx" % columns, "-geometry", "+6+6", "-background", "#1d1f26", "-fill", "#e8e2d4",
-                 "-font", "DejaVu-Sans", "-pointsize", "22", out]
-        subprocess.run(args, check=True)
-    print(out, len(things), "pictures")
+        listing = os.path.join(folder, "sheet.json")
+        with open(listing, "w", encoding="utf-8") as f:
+            json.dump(items, f, ensure_ascii=False)
+        subprocess.run([tool, "sheet", listing, out, "--cell", "%dx%d" % CELL, "--columns", str(columns)],
+                       check=True)
 
 
 def main():

@@ -37,6 +37,16 @@ struct Picture {
 bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
 /// DrawView into the options' file.
 int RunView(const ViewOptions& options);
+struct SheetOptions {
+  std::string list;      ///< A JSON file: [{"path": ..., "caption": ..., "clip": ...}], in the sheet's order.
+  std::string out;       ///< The sheet, a .png file.
+  IVec2 cell{300, 400};  ///< Pixels of one view.
+  int columns = 6;
+  std::string assetsDir;  ///< Empty: the project's assets.
+};
+/// Draws each view of the list as `view` would, on a grid with its caption under it in the game's typeface; fails
+/// when a view does, after drawing the rest.
+int RunSheet(const SheetOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
 int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);
