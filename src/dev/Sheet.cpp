@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kGap = 6;                                 ///< Pixels between cells and round the sheet.
 constexpr int kCaptionPixels = 22;                      ///< Text size of a name, shrunk for a name wider than its cell.
+constexpr int kSmallestCaption = 14;                    ///< Pixels: a longer name is cut.
 constexpr int kCaptionBand = 34;                        ///< Pixels under each picture for its name.
 constexpr uint8_t kBackground[3] = {0x1d, 0x1f, 0x26};  ///< Dark slate, as the panels.
 constexpr uint8_t kInk[3] = {0xe8, 0xe2, 0xd4};         ///< Warm white.
@@ -71,15 +72,29 @@ void Blend(Picture& sheet, int x, int y, uint8_t coverage) {
 /// The caption centred on `centreX`, its line's middle at `middleY`.
 void DrawCaption(const FontLibrary& fonts, const std::string& text, int centreX, int middleY, int maxWidth,
                  Picture& sheet) {
-  const std::u32string codes = DecodeUtf8(text);
+  std::u32string codes = DecodeUtf8(text);
+  auto measure = [&](const std::u32string& line, std::vector<GlyphId>& glyphs) {
+    glyphs.clear();
+    float ems = 0;
+    for (const char32_t c : line) {
+      glyphs.push_back(fonts.Find(c));
+      ems += fonts.Advance(glyphs.back());
+    }
+    return ems;
+  };
   std::vector<GlyphId> glyphs;
-  float width = 0;
-  for (const char32_t c : codes) {
-    glyphs.push_back(fonts.Find(c));
-    width += fonts.Advance(glyphs.back());
-  }
+  float width = measure(codes, glyphs);
   if (glyphs.empty()) return;
-  const int pixels = std::max(8, std::min(kCaptionPixels, static_cast<int>(static_cast<float>(maxWidth) / width)));
+  const int pixels =
+      std::clamp(static_cast<int>(static_cast<float>(maxWidth) / width), kSmallestCaption, kCaptionPixels);
+  // Too long even when small: cut, with an ellipsis.
+  const std::u32string ellipsis = fonts.Has(U'\u2026') ? U"\u2026" : U"...";
+  while (width * static_cast<float>(pixels) > static_cast<float>(maxWidth) && codes.size() > ellipsis.size() + 1) {
+    codes.resize(codes.size() - (codes.ends_with(ellipsis) ? ellipsis.size() + 1 : 1));
+    while (!codes.empty() && IsBreakingSpace(codes.back())) codes.pop_back();
+    codes += ellipsis;
+    width = measure(codes, glyphs);
+  }
   const FaceMetrics& m = fonts.Metrics(glyphs.front().face);
   float pen = static_cast<float>(centreX) - width * static_cast<float>(pixels) * 0.5f;
   const int baseline = middleY + static_cast<int>(std::lround((m.ascender - m.descender) * 0.5f * pixels));
@@ -103,49 +118,47 @@ void Paste(const Picture& picture, int x0, int y0, Picture& sheet) {
 
 }  // namespace
 
-int RunSheet(const SheetOptions& options) {
-  if (!options.out.ends_with(".png")) {
-    std::cerr << options.out << ": the picture's file name ends in .png\n";
-    return 2;
-  }
+bool DrawSheet(const SheetOptions& options, Picture& sheet, std::string& error) {
   std::vector<Item> items;
-  std::string error;
-  if (!ReadItems(options, items, error)) {
-    std::cerr << error << '\n';
-    return 1;
-  }
+  if (!ReadItems(options, items, error)) return false;
   std::unique_ptr<FontLibrary> fonts;
   try {
     fonts = FontLibrary::LoadDefault();
   } catch (const FontMissing& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
+    error = e.what();
+    return false;
   }
   const int count = static_cast<int>(items.size());
   const int columns = std::min(options.columns, count), rows = (count + columns - 1) / columns;
   const IVec2 step{options.cell.x + kGap, options.cell.y + kCaptionBand + kGap};
-  Picture sheet;
   sheet.size = {columns * step.x + kGap, rows * step.y + kGap};
-  sheet.rgba.resize(static_cast<size_t>(sheet.size.x) * static_cast<size_t>(sheet.size.y) * 4);
-  for (size_t i = 0; i < sheet.rgba.size(); i += 4) {
+  sheet.rgba.assign(static_cast<size_t>(sheet.size.x) * static_cast<size_t>(sheet.size.y) * 4, 255);
+  for (size_t i = 0; i < sheet.rgba.size(); i += 4)
     std::copy(kBackground, kBackground + 3, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(i));
-    sheet.rgba[i + 3] = 255;
-  }
-  int failed = 0;
   for (int i = 0; i < count; ++i) {
     const Item& item = items[static_cast<size_t>(i)];
     const int x0 = kGap + i % columns * step.x, y0 = kGap + i / columns * step.y;
     Picture picture;
     std::string viewError;
-    // A view that logged errors still drew its picture: the sheet shows it and the command fails.
-    if (!DrawView(item.view, picture, viewError)) {
-      std::cerr << viewError << '\n';
-      ++failed;
-    }
+    // A view that logged errors on the way still drew its picture: the sheet shows it, and fails.
+    if (!DrawView(item.view, picture, viewError)) error += (error.empty() ? "" : "\n") + viewError;
     if (picture.size == options.cell) Paste(picture, x0, y0, sheet);
     DrawCaption(*fonts, item.caption, x0 + options.cell.x / 2, y0 + options.cell.y + kCaptionBand / 2,
                 options.cell.x - kGap, sheet);
   }
+  return error.empty();
+}
+
+int RunSheet(const SheetOptions& options) {
+  if (!options.out.ends_with(".png")) {
+    std::cerr << options.out << ": the picture's file name ends in .png\n";
+    return 2;
+  }
+  Picture sheet;
+  std::string error;
+  const bool drawn = DrawSheet(options, sheet, error);
+  if (!error.empty()) std::cerr << error << '\n';
+  if (sheet.size.x == 0) return 1;
   const std::filesystem::path parent = std::filesystem::path(options.out).parent_path();
   if (!parent.empty() && !MakeDirectories(parent.string())) {
     std::cerr << "cannot make the folder " << parent.string() << '\n';
@@ -155,8 +168,8 @@ int RunSheet(const SheetOptions& options) {
     std::cerr << error << '\n';
     return 1;
   }
-  std::cout << options.out << ": " << count << " pictures, " << columns << " a row\n";
-  return failed == 0 ? 0 : 1;
+  std::cout << options.out << ": " << sheet.size.x << "x" << sheet.size.y << '\n';
+  return drawn ? 0 : 1;
 }
 
 }  // namespace dusk::dev

@@ -44,8 +44,10 @@ struct SheetOptions {
   int columns = 6;
   std::string assetsDir;  ///< Empty: the project's assets.
 };
-/// Draws each view of the list as `view` would, on a grid with its caption under it in the game's typeface; fails
-/// when a view does, after drawing the rest.
+/// Draws each view of the list as `view` would, on a grid with its caption under it in the game's typeface. False
+/// with every reason when a view fails; the others are drawn all the same.
+bool DrawSheet(const SheetOptions& options, Picture& sheet, std::string& error);
+/// DrawSheet into the options' file, which is written when anything was drawn.
 int RunSheet(const SheetOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
