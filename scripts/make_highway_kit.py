@@ -157,12 +157,13 @@ def overpass():
              box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
              # The deck's underside, passed under every period, lies in its own shadow, so it is drawn unlit: bays of
              # concrete between four girders, paler toward the open edges where the dusk reaches in and darker at
-             # the middle, the girders' shaded flanks a dark seam beside each and their bevelled feet a pale line,
-             # with the damp that seeps from the deck joints streaked down between them.
+             # the middle, the girders a shade darker than the bays (lit, their flanks and soffits were black bands
+             # across the whole view as the bridge went over) and their bevelled feet a pale line, with the damp that
+             # seeps from the deck joints streaked down between them.
              ] + [box("soffit bay", [57.6, 0.02, w], [-9.0, 6.99, z], tone, shade=False, unlit=True)
                   for z, w, tone in ((-4.2, 1.2, "soffitEdge"), (-2.4, 2.05, "soffit"), (0.0, 2.05, "soffitMid"),
                                      (2.4, 2.05, "soffit"), (4.2, 1.2, "soffitEdge"))] + [
-             box("girder", [57.6, 0.42, 0.34], [-9.0, 6.77, -3.6], "concreteDark", bevel=0.04,
+             box("girder", [57.6, 0.42, 0.34], [-9.0, 6.77, -3.6], "girder", bevel=0.04, shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
@@ -175,7 +176,7 @@ def overpass():
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
-                        "soffitMid": "#a39b8e", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
+                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
             "parts": parts}
 
 
