@@ -205,10 +205,12 @@ def left_hand(sleeve_sides=8):
                         1.14, 0.88)
     parts += [
         pad("knuckles", [-0.034, -0.027, 0.005], [0.018, 0.02, 0.064], "glove", None, 2, 6),
-        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six, and a
-        # tip rounded once pays for the knuckles.
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 0),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 1),
+        # Along the fore-end's far side, out of the camera's sight until a reload turns the hand over, where four
+        # square sides read as a plank: five, open where they run into the palm and into each other, the tip
+        # narrowing into a dome, for what the caps cost.
+        tube("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], [[0.0112, 0], [0.0104, 1]], "glove", 5),
+        tube("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], [[0.0104, 0], [0.0094, 0.84], [0, 1]],
+             "glove", 5),
     ]
     return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047,
                                   sleeve_sides, True, 7))
