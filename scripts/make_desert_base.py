@@ -136,12 +136,12 @@ def hesco_bags():
         end = 0.14 * side
         parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 3,
                    "sides": 14, "color": colour, **turn},
-                  # The tied end, past the round of the sack: the cloth gathered into a neck under a cord, and the
-                  # ear of cloth beyond it.
-                  {"name": "bag neck %d" % n, "shape": "limb", "from": [end + 0.09 * side, 0, 0], "to": [end + 0.16 * side, 0, 0],
-                   "radius": 0.045, "sides": 8, "color": "tie", **turn},
-                  {"name": "bag ear %d" % n, "shape": "limb", "from": [end + 0.15 * side, 0, 0], "to": [end + 0.2 * side, 0, 0],
-                   "radius": [0.06, 0.035], "round": 1, "sides": 8, "color": colour, **turn},
+                  # The tied end, past the round of the sack: the cloth gathered under a cord and flaring out beyond
+                  # it into a flat-ended tuft (tapered to a point, it was a shell's nose at the eye).
+                  {"name": "bag cord %d" % n, "shape": "limb", "from": [end + 0.122 * side, 0, 0], "to": [end + 0.142 * side, 0, 0],
+                   "radius": 0.042, "round": 0, "sides": 8, "color": "tie", **turn},
+                  {"name": "bag tuft %d" % n, "shape": "limb", "from": [end + 0.138 * side, 0, 0], "to": [end + 0.18 * side, 0, 0],
+                   "radius": [0.034, 0.058], "round": 0, "sides": 8, "color": colour, **turn},
                   {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
                    "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
                   {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",
