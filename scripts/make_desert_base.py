@@ -125,14 +125,15 @@ def sandbag_courses():
 # The sandbags left on the Hesco's top, right under the sights: (x, z, yaw, colour). Each is a filled pillow like the
 # wall's, its tied end gathered, a seam along its crown and a fold where it sagged; a bevelled block was one flat tan
 # shape near the eye.
-HESCO_BAGS = [(-1.05, -0.05, 8, "sack"), (-0.5, 0.02, -5, "sackDark"), (1.2, 0.05, 12, "sack")]
+# The tied ends point along the wall, the first two toward the middle: the left one's, end on at the eye when the
+# player looked left, filled that side of the view.
+HESCO_BAGS = [(-1.05, -0.05, 8, "sack", 1), (-0.5, 0.02, -5, "sackDark", 1), (1.2, 0.05, 12, "sack", -1)]
 
 
 def hesco_bags():
     parts = []
-    for n, (x, z, yaw, colour) in enumerate(HESCO_BAGS):
+    for n, (x, z, yaw, colour, side) in enumerate(HESCO_BAGS):
         turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": [1.0, 0.55, 1.15]}
-        side = 1 if n % 2 else -1
         end = 0.14 * side
         parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 3,
                    "sides": 14, "color": colour, **turn},
@@ -145,7 +146,7 @@ def hesco_bags():
                   {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
                    "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
                   {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",
-                   "position": [x - 0.06 * (1 if n % 2 else -1), 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
+                   "position": [x - 0.06 * side, 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
     return parts
 
 
