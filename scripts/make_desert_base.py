@@ -116,7 +116,7 @@ def sandbag_courses():
             turn = {"rotation": [0, yaw, roll], "scale": squash}
             end = 0.17 if (c + n) % 2 else -0.17
             parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.17, 0, 0], "to": [0.17, 0, 0],
-                          "radius": 0.13, "round": 2, "sides": 12, "position": [x, y, back], "color": tone, **turn})
+                          "radius": 0.13, "round": 2, "sides": 12, "position": [x, y, back], "color": tone, "smooth": True, **turn})
             parts.append({"name": "tie %d %d" % (c, n), "shape": "limb", "from": [end - 0.01, 0, 0], "to": [end + 0.01, 0, 0],
                           "radius": 0.134, "sides": 8, "position": [x, y, back], "color": "tie", **turn})
     return parts
@@ -136,13 +136,13 @@ def hesco_bags():
         turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": [1.0, 0.55, 1.15]}
         end = 0.14 * side
         parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 3,
-                   "sides": 14, "color": colour, **turn},
+                   "sides": 14, "color": colour, "smooth": True, **turn},
                   # The tied end, past the round of the sack: the cloth gathered under a cord and flaring out beyond
                   # it into a flat-ended tuft (tapered to a point, it was a shell's nose at the eye).
                   {"name": "bag cord %d" % n, "shape": "limb", "from": [end + 0.122 * side, 0, 0], "to": [end + 0.142 * side, 0, 0],
-                   "radius": 0.042, "round": 0, "sides": 8, "color": "tie", **turn},
+                   "radius": 0.042, "round": 0, "sides": 8, "color": "tie", "smooth": True, **turn},
                   {"name": "bag tuft %d" % n, "shape": "limb", "from": [end + 0.138 * side, 0, 0], "to": [end + 0.18 * side, 0, 0],
-                   "radius": [0.034, 0.058], "round": 0, "sides": 8, "color": colour, **turn},
+                   "radius": [0.034, 0.058], "round": 0, "sides": 8, "color": colour, "smooth": True, **turn},
                   {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
                    "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
                   {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",

@@ -265,15 +265,16 @@ PARAPET_SACKS = [(-0.71, 1.655, 0.08, 2, -2, "sack", 1.0), (-0.24, 1.66, 0.09, -
 
 
 def sack(n, x, y, z, yaw, roll, colour, length):
-    """One filled sandbag lying along X: a flattened pillow with round ends and a cord round its tied end."""
+    """One filled sandbag lying along X: a flattened pillow with round ends and a cord round its tied end, shaded
+    smooth as the soft cloth it is (flat, the sack right under the eye was a faceted boulder)."""
     turn = {"rotation": [0, yaw, roll]}
     half = 0.1 * length
     squash = [1.0, 0.6, 1.45]
     end = half + 0.02 if n % 2 else -half - 0.02
     return [part("limb", "sack %d" % n, colour, [x, y, z], **{"from": [-half, 0, 0], "to": [half, 0, 0]},
-                 radius=0.14, sides=10, round=3, scale=squash, **turn),
+                 radius=0.14, sides=10, round=3, scale=squash, smooth=True, **turn),
             part("limb", "sack tie %d" % n, "rope", [x, y, z], **{"from": [end - 0.012, 0, 0], "to": [end + 0.012, 0, 0]},
-                 radius=0.146, sides=10, scale=squash, **turn)]
+                 radius=0.146, sides=10, scale=squash, smooth=True, **turn)]
 
 
 def parapet():
