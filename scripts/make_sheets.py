@@ -23,6 +23,8 @@ ASSETS = os.path.join(ROOT, "assets")
 # Bodies on the humanoid rig stand in their idle pose, not the rig's rest pose; a crawler idles on the ground.
 IDLE = "Animations/Characters/ZombieIdle"
 IDLE_BY_PREFAB = {"Zombie_Crawler": "Animations/Characters/ZombieCrawlIdle"}
+# Seen from its nose, as the bodies are, the gunship is foreshortened to its cabin with the rotor edge on.
+YAW_BY_PREFAB = {"Helicopter": 150}
 
 # Temporary weapons come from the drops' buffs of this kind.
 TEMP_WEAPON_BUFF = 88
@@ -46,32 +48,34 @@ def humanoid(path):
 
 
 def enemies():
-    """(template, caption, clip) of every enemy, in the table's order: the zombies, the carried ones, the bosses."""
+    """(template, caption, clip, yaw) of every enemy, in the table's order: the zombies, the carried ones, the bosses."""
     out = []
     for row in load("Actors").values():
         graphs = (row.get("AIConfig") or {}).get("BTNames", [])
         if any(g.startswith(("Zombie/", "Boss/", "Air/")) for g in graphs):
             path = "Avatars/" + row["Prefab"]
             clip = IDLE_BY_PREFAB.get(row["Prefab"], IDLE) if humanoid(path) else None
-            out.append((path, row["Name"] + (" (boss)" if row.get("IsBoss") else ""), clip))
+            out.append((path, row["Name"] + (" (boss)" if row.get("IsBoss") else ""), clip,
+                        YAW_BY_PREFAB.get(row["Prefab"])))
     return out
 
 
 def weapons():
-    """(template, caption, clip) of every weapon a player can hold."""
+    """(template, caption, clip, yaw) of every weapon a player can hold."""
     rows = load("Weapons")
     temporary = {b["AffectValue"] for b in load("BuffData") if b.get("AffectType") == TEMP_WEAPON_BUFF}
     out = []
     for w in rows:
         held = w.get("UnlockType") or w["ID"] in temporary or w["ID"] in (SUPER_FIRE_WEAPON, GRENADE_WEAPON)
         if held and w.get("PrefabName"):
-            out.append(("Weapons/" + w["PrefabName"], w["Name"], None))
+            out.append(("Weapons/" + w["PrefabName"], w["Name"], None, None))
     return out
 
 
 def draw(tool, things, out, columns):
-    items = [dict({"path": path, "caption": caption}, **({"clip": clip} if clip else {}))
-             for path, caption, clip in things]
+    items = [dict({"path": path, "caption": caption}, **({"clip": clip} if clip else {}),
+                  **({"yaw": yaw} if yaw is not None else {}))
+             for path, caption, clip, yaw in things]
     with tempfile.TemporaryDirectory() as folder:
         listing = os.path.join(folder, "sheet.json")
         with open(listing, "w", encoding="utf-8") as f:

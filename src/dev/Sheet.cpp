@@ -41,7 +41,7 @@ bool ReadItems(const SheetOptions& o, std::vector<Item>& items, std::string& err
     return false;
   }
   if (!list.IsArray() || list.Size() == 0) {
-    error = o.list + ": wants a list of {\"path\", \"caption\", \"clip\"}";
+    error = o.list + ": wants a list of {\"path\", \"caption\", \"clip\", \"yaw\"}";
     return false;
   }
   for (const Json& entry : list.Items()) {
@@ -56,6 +56,7 @@ bool ReadItems(const SheetOptions& o, std::vector<Item>& items, std::string& err
     item.view.frames = 1;
     item.view.assetsDir = o.assetsDir;
     if (const Json* clip = entry.Find("clip")) item.view.clip = clip->AsString();
+    if (const Json* yaw = entry.Find("yaw"); yaw && yaw->IsNumber()) item.view.yaw = yaw->AsFloat();
     const Json* caption = entry.Find("caption");
     item.caption = caption && caption->IsString() ? caption->AsString() : item.view.path;
     items.push_back(std::move(item));

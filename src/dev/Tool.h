@@ -38,7 +38,9 @@ bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
 /// DrawView into the options' file.
 int RunView(const ViewOptions& options);
 struct SheetOptions {
-  std::string list;      ///< A JSON file: [{"path": ..., "caption": ..., "clip": ...}], in the sheet's order.
+  /// A JSON file: [{"path": ..., "caption": ..., "clip": ..., "yaw": ...}] in the sheet's order, each but the path
+  /// optional (`yaw` as `view --yaw`).
+  std::string list;
   std::string out;       ///< The sheet, a .png file.
   IVec2 cell{300, 400};  ///< Pixels of one view.
   int columns = 6;

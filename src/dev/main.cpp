@@ -56,7 +56,7 @@ int Main(int argc, char** argv) {
   dusk::dev::SheetOptions sheetOptions;
   std::string sheetCell;
   CLI::App* sheet = app.add_subcommand("sheet", "Draw a list of views on one grid, each with its name");
-  sheet->add_option("LIST", sheetOptions.list, "JSON list of {\"path\", \"caption\", \"clip\"}")->required();
+  sheet->add_option("LIST", sheetOptions.list, "JSON list of {\"path\", \"caption\", \"clip\", \"yaw\"}")->required();
   sheet->add_option("OUT", sheetOptions.out, "The sheet, a .png file")->required();
   sheet->add_option("--cell", sheetCell, "Pixels of one view, WIDTHxHEIGHT")->default_str("300x400");
   sheet->add_option("--columns", sheetOptions.columns, "Views a row")->check(CLI::Range(1, 32));
