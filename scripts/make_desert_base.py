@@ -116,7 +116,7 @@ def sandbag_courses():
             turn = {"rotation": [0, yaw, roll], "scale": squash}
             end = 0.17 if (c + n) % 2 else -0.17
             parts.append({"name": "sack %d %d" % (c, n), "shape": "limb", "from": [-0.17, 0, 0], "to": [0.17, 0, 0],
-                          "radius": 0.13, "round": 2, "sides": 8, "position": [x, y, back], "color": tone, **turn})
+                          "radius": 0.13, "round": 2, "sides": 12, "position": [x, y, back], "color": tone, "smooth": True, **turn})
             parts.append({"name": "tie %d %d" % (c, n), "shape": "limb", "from": [end - 0.01, 0, 0], "to": [end + 0.01, 0, 0],
                           "radius": 0.134, "sides": 8, "position": [x, y, back], "color": "tie", **turn})
     return parts
@@ -125,22 +125,28 @@ def sandbag_courses():
 # The sandbags left on the Hesco's top, right under the sights: (x, z, yaw, colour). Each is a filled pillow like the
 # wall's, its tied end gathered, a seam along its crown and a fold where it sagged; a bevelled block was one flat tan
 # shape near the eye.
-HESCO_BAGS = [(-1.05, -0.05, 8, "sack"), (-0.5, 0.02, -5, "sackDark"), (1.2, 0.05, 12, "sack")]
+# The tied ends point along the wall, the first two toward the middle: the left one's, end on at the eye when the
+# player looked left, filled that side of the view.
+HESCO_BAGS = [(-1.05, -0.05, 8, "sack", 1), (-0.5, 0.02, -5, "sackDark", 1), (1.2, 0.05, 12, "sack", -1)]
 
 
 def hesco_bags():
     parts = []
-    for n, (x, z, yaw, colour) in enumerate(HESCO_BAGS):
+    for n, (x, z, yaw, colour, side) in enumerate(HESCO_BAGS):
         turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": [1.0, 0.55, 1.15]}
-        end = 0.14 if n % 2 else -0.14
-        parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 2,
-                   "sides": 8, "color": colour, **turn},
-                  {"name": "bag tie %d" % n, "shape": "limb", "from": [end - 0.012, 0, 0], "to": [end + 0.012, 0, 0],
-                   "radius": 0.145, "sides": 8, "color": "tie", **turn},
+        end = 0.14 * side
+        parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 3,
+                   "sides": 14, "color": colour, "smooth": True, **turn},
+                  # The tied end, past the round of the sack: the cloth gathered under a cord and flaring out beyond
+                  # it into a flat-ended tuft (tapered to a point, it was a shell's nose at the eye).
+                  {"name": "bag cord %d" % n, "shape": "limb", "from": [end + 0.122 * side, 0, 0], "to": [end + 0.142 * side, 0, 0],
+                   "radius": 0.042, "round": 0, "sides": 8, "color": "tie", "smooth": True, **turn},
+                  {"name": "bag tuft %d" % n, "shape": "limb", "from": [end + 0.138 * side, 0, 0], "to": [end + 0.18 * side, 0, 0],
+                   "radius": [0.034, 0.058], "round": 0, "sides": 8, "color": colour, "smooth": True, **turn},
                   {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
                    "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
                   {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",
-                   "position": [x - 0.06 * (1 if n % 2 else -1), 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
+                   "position": [x - 0.06 * side, 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
     return parts
 
 
@@ -182,7 +188,7 @@ def kit():
         "groups": {"cell": [
             {"name": "liner", "shape": "box", "size": [0.8, 0.9, 0.78], "position": [0, 0.45, 0], "color": "liner"},
             {"name": "fill", "shape": "box", "size": [0.72, 0.05, 0.7], "position": [0, 0.92, 0], "color": "fillTop"},
-            {"name": "heap", "shape": "sphere", "radius": 0.3, "rings": 3, "sides": 8, "scale": [1.1, 0.12, 1], "position": [0.05, 0.94, 0.02], "color": "fill"},
+            {"name": "heap", "shape": "sphere", "radius": 0.3, "rings": 6, "sides": 12, "scale": [1.1, 0.1, 1], "position": [0.05, 0.94, 0.02], "color": "fill"},
             {"name": "patch", "shape": "box", "size": [0.3, 0.01, 0.22], "position": [-0.18, 0.95, -0.2], "rotation": [0, 25, 0], "color": "fillDark"},
             # The mesh over the fill is galvanised wire, pale and thin: thick dark bars read as a grid of sleepers
             # right under the sights.
@@ -200,8 +206,8 @@ def kit():
             {"name": "rim", "shape": "box", "size": [3.3, 0.025, 0.025], "position": [0, 0.95, -0.4], "color": "meshTop"},
             {"name": "rim front", "shape": "box", "size": [3.3, 0.025, 0.025], "position": [0, 0.95, 0.4], "color": "meshTop"},
             {"name": "rim across", "shape": "box", "size": [0.02, 0.02, 0.8], "position": [-1.23, 0.955, 0], "color": "meshTop", "repeat": {"count": 4, "step": [0.82, 0, 0]}},
-            {"name": "stone", "shape": "sphere", "radius": 0.07, "rings": 2, "sides": 5, "scale": [1.3, 0.6, 1], "position": [-1.45, 0.95, -0.2], "color": "stone", "repeat": {"count": 4, "step": [0.82, 0, 0.09]}},
-            {"name": "stone 2", "shape": "sphere", "radius": 0.06, "rings": 2, "sides": 5, "scale": [1, 0.6, 1.4], "position": [-1.0, 0.95, 0.18], "color": "stoneDark", "repeat": {"count": 4, "step": [0.82, 0, -0.07]}},
+            {"name": "stone", "shape": "sphere", "radius": 0.07, "rings": 3, "sides": 7, "scale": [1.3, 0.4, 1], "position": [-1.45, 0.95, -0.2], "color": "stone", "repeat": {"count": 4, "step": [0.82, 0, 0.09]}},
+            {"name": "stone 2", "shape": "sphere", "radius": 0.06, "rings": 3, "sides": 7, "scale": [1, 0.4, 1.4], "position": [-1.0, 0.95, 0.18], "color": "stoneDark", "repeat": {"count": 4, "step": [0.82, 0, -0.07]}},
         ] + hesco_bags() + [
             {"name": "ammo box", "shape": "box", "size": [0.3, 0.12, 0.15], "bevel": 0.015, "position": [0.45, 1.01, -0.2], "rotation": [0, -14, 0], "color": "olive"},
             {"name": "ammo lid", "shape": "box", "size": [0.31, 0.02, 0.16], "position": [0.45, 1.075, -0.2], "rotation": [0, -14, 0], "color": "oliveDark"},

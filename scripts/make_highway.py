@@ -206,7 +206,7 @@ def ground():
 # The towers of the city the truck leaves behind, standing in the haze either side of the road's end.
 # The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the houses and the warehouses
 # that slide past, as is the mast beyond the bridges' ends and the verge's trees.
-TOWERS = [(-74.0, 86.0, 6), (78.0, 96.0, -8), (-76.0, 106.0, -4)]
+TOWERS = [(-74.0, 62.0, 6), (78.0, 70.0, -8), (-76.0, 80.0, -4)]
 
 
 def scene():

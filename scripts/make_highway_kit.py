@@ -157,12 +157,13 @@ def overpass():
              box("graffiti 2", [2.2, 0.45, 0.02], [-12.0, 8.62, -5.01], "graffitiRed"),
              # The deck's underside, passed under every period, lies in its own shadow, so it is drawn unlit: bays of
              # concrete between four girders, paler toward the open edges where the dusk reaches in and darker at
-             # the middle, the girders' shaded flanks a dark seam beside each and their bevelled feet a pale line,
-             # with the damp that seeps from the deck joints streaked down between them.
+             # the middle, the girders a shade darker than the bays (lit, their flanks and soffits were black bands
+             # across the whole view as the bridge went over) and their bevelled feet a pale line, with the damp that
+             # seeps from the deck joints streaked down between them.
              ] + [box("soffit bay", [57.6, 0.02, w], [-9.0, 6.99, z], tone, shade=False, unlit=True)
                   for z, w, tone in ((-4.2, 1.2, "soffitEdge"), (-2.4, 2.05, "soffit"), (0.0, 2.05, "soffitMid"),
                                      (2.4, 2.05, "soffit"), (4.2, 1.2, "soffitEdge"))] + [
-             box("girder", [57.6, 0.42, 0.34], [-9.0, 6.77, -3.6], "concreteDark", bevel=0.04,
+             box("girder", [57.6, 0.42, 0.34], [-9.0, 6.77, -3.6], "girder", bevel=0.04, shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
@@ -175,7 +176,7 @@ def overpass():
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
-                        "soffitMid": "#a39b8e", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
+                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
             "parts": parts}
 
 
@@ -264,15 +265,16 @@ PARAPET_SACKS = [(-0.71, 1.655, 0.08, 2, -2, "sack", 1.0), (-0.24, 1.66, 0.09, -
 
 
 def sack(n, x, y, z, yaw, roll, colour, length):
-    """One filled sandbag lying along X: a flattened pillow with round ends and a cord round its tied end."""
+    """One filled sandbag lying along X: a flattened pillow with round ends and a cord round its tied end, shaded
+    smooth as the soft cloth it is (flat, the sack right under the eye was a faceted boulder)."""
     turn = {"rotation": [0, yaw, roll]}
     half = 0.1 * length
     squash = [1.0, 0.6, 1.45]
     end = half + 0.02 if n % 2 else -half - 0.02
     return [part("limb", "sack %d" % n, colour, [x, y, z], **{"from": [-half, 0, 0], "to": [half, 0, 0]},
-                 radius=0.14, sides=10, round=3, scale=squash, **turn),
+                 radius=0.14, sides=10, round=3, scale=squash, smooth=True, **turn),
             part("limb", "sack tie %d" % n, "rope", [x, y, z], **{"from": [end - 0.012, 0, 0], "to": [end + 0.012, 0, 0]},
-                 radius=0.146, sides=10, scale=squash, **turn)]
+                 radius=0.146, sides=10, scale=squash, smooth=True, **turn)]
 
 
 def parapet():
@@ -320,18 +322,46 @@ def pickup():
 
 
 def towers():
-    """The city behind us, a row of towers with lit windows, seen through the haze from 80 m."""
-    palette = {"tower": "#4d4a5c", "towerDark": "#3d3b4b", "window": "#ffc877", "antenna": "#2c2a36"}
+    """The city behind us, a row of towers with lit windows, seen through the haze from 80 m. Each breaks the sky
+    its own way (a set-back upper shaft, a stepped crown, a spire or a mast with a red beacon): plain boxes of one
+    height stood in the haze as flat slabs."""
+    palette = {"tower": "#4d4a5c", "towerDark": "#3d3b4b", "towerLight": "#5d5a6c", "window": "#ffc877",
+               "antenna": "#2c2a36", "beacon": "#ff4a3a"}
     parts = []
     for n, (x, z, w, d, h) in enumerate([(0, 0, 8, 8, 34), (10, 6, 7, 7, 24), (-9, 4, 9, 6, 42), (19, -2, 6, 6, 18),
                                          (-18, 8, 7, 7, 28), (28, 10, 8, 8, 30)]):
-        parts.append(box("tower %d" % n, [w, h, d], [x, h / 2, z], "tower" if n % 2 else "towerDark"))
-        parts.append(box("crown %d" % n, [w * 0.7, 2.0, d * 0.7], [x, h + 1.0, z], "towerDark"))
-        for row in range(3):
-            parts.append(box("windows %d %d" % (n, row), [w * 0.6, 0.5, 0.05], [x - w * 0.1, h * (0.35 + 0.2 * row), z - d / 2 - 0.03],
-                             "window", material="Glow", shade=False))
-    parts.append(part("limb", "antenna", "antenna", **{"from": [-9, 43, 4], "to": [-9, 52, 4]}, radius=0.3, sides=5))
-    return {"comment": "A row of city towers 18 to 42 m tall, faces toward -Z.", "palette": palette, "parts": parts}
+        tone = "tower" if n % 2 else "towerDark"
+        lower = h * 0.7
+        parts.append(box("tower %d" % n, [w, lower, d], [x, lower / 2, z], tone))
+        # The upper shaft set back on one side, over a ledge.
+        uw, ud = w * 0.72, d * 0.8
+        ux = x + (w - uw) / 2 * (1 if n % 2 else -1)
+        parts.append(box("ledge %d" % n, [w + 0.4, 0.4, d + 0.4], [x, lower, z], "towerLight"))
+        parts.append(box("upper %d" % n, [uw, h - lower, ud], [ux, lower + (h - lower) / 2, z], tone))
+        top = h
+        if n % 3 == 0:
+            # A stepped crown under a spire.
+            parts.append(box("crown %d" % n, [uw * 0.7, 2.5, ud * 0.7], [ux, top + 1.25, z], "towerDark"))
+            parts.append(box("crown 2 %d" % n, [uw * 0.4, 2.0, ud * 0.4], [ux, top + 3.5, z], "towerLight"))
+            parts.append(part("limb", "spire %d" % n, "antenna", **{"from": [ux, top + 4.5, z], "to": [ux, top + 11, z]},
+                              radius=[0.35, 0.05], sides=5))
+        elif n % 3 == 1:
+            # A plant room and a mast with its beacon.
+            parts.append(box("crown %d" % n, [uw * 0.6, 2.0, ud * 0.6], [ux, top + 1.0, z], "towerDark"))
+            parts.append(part("limb", "mast %d" % n, "antenna", **{"from": [ux, top + 2, z], "to": [ux, top + 8, z]},
+                              radius=[0.25, 0.08], sides=5))
+            parts.append(box("beacon %d" % n, [0.5, 0.5, 0.5], [ux, top + 8.2, z], "beacon", material="Glow", shade=False))
+        else:
+            # A slanted top.
+            parts.append(part("extrude", "roof %d" % n, "towerLight", [ux, top, z],
+                              outline=[[-uw / 2, 0], [uw / 2, 0], [uw / 2, 2.5], [-uw / 2, 5.0]], depth=ud))
+        for row in range(5):
+            y = lower * (0.2 + 0.17 * row)
+            parts.append(box("windows %d %d" % (n, row), [w * 0.6, 0.5, 0.05], [x - w * 0.1 + (row % 2) * w * 0.15, y,
+                             z - d / 2 - 0.03], "window", material="Glow", shade=False))
+        parts.append(box("windows upper %d" % n, [uw * 0.5, 0.5, 0.05], [ux, lower + (h - lower) * 0.5, z - ud / 2 - 0.03],
+                         "window", material="Glow", shade=False))
+    return {"comment": "A row of city towers 18 to 53 m tall, faces toward -Z.", "palette": palette, "parts": parts}
 
 
 def cones():

@@ -94,9 +94,42 @@ def windows_on(face, width, height, depth, lit_every, seed):
     return parts
 
 
-def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0):
+def skyline_top(width, height, depth, seed):
+    """What rises over a far block's roof, so that the blocks beyond the roofs break the sky as a city does rather
+    than standing there as hazy slabs: a set-back storey with its own cornice, and on it by turns a timber water
+    tank on legs, a mast with a red beacon, or a second set-back under a short spire."""
+    w, d = width * 0.58, depth * 0.55
+    x = width * (0.14 if seed % 2 else -0.14)
+    z = depth * 0.12
+    top = height + FLOOR * 1.5
+    parts = [{"name": "set-back", "shape": "box", "size": [w, FLOOR * 1.5, d], "position": [x, height + FLOOR * 0.75, z], "color": "wall"},
+             {"name": "set-back cornice", "shape": "box", "size": [w + 0.3, 0.25, d + 0.3], "position": [x, top - 0.12, z], "color": "trim"}]
+    kind = seed % 3
+    if kind == 0:
+        legs = 2.2
+        parts += [{"name": "tank leg", "shape": "box", "size": [0.18, legs, 0.18], "position": [x - 1.1, top + legs / 2, z - 1.1], "color": "frame",
+                   "repeat": {"count": 2, "step": [2.2, 0, 0]}},
+                  {"name": "tank leg back", "shape": "box", "size": [0.18, legs, 0.18], "position": [x - 1.1, top + legs / 2, z + 1.1], "color": "frame",
+                   "repeat": {"count": 2, "step": [2.2, 0, 0]}},
+                  {"name": "tank", "shape": "cylinder", "radius": 1.6, "height": 2.8, "sides": 10, "position": [x, top + legs + 1.4, z], "color": "tank"},
+                  {"name": "tank hoop", "shape": "cylinder", "radius": 1.64, "height": 0.1, "sides": 10, "position": [x, top + legs + 0.8, z], "color": "frame",
+                   "repeat": {"count": 2, "step": [0, 1.2, 0]}},
+                  {"name": "tank roof", "shape": "cylinder", "radius": [1.75, 0.15], "height": 1.0, "sides": 10, "position": [x, top + legs + 3.3, z], "color": "roof"}]
+    elif kind == 1:
+        parts += [{"name": "mast", "shape": "limb", "from": [x, top, z], "to": [x, top + 9.0, z], "radius": [0.3, 0.08], "sides": 5, "color": "frame"},
+                  {"name": "mast stay", "shape": "box", "size": [2.4, 0.08, 0.08], "position": [x, top + 4.0, z], "color": "frame"},
+                  {"name": "beacon", "shape": "box", "size": [0.4, 0.4, 0.4], "position": [x, top + 9.1, z], "color": "beacon",
+                   "material": "Glow", "shade": False}]
+    else:
+        parts += [{"name": "crown", "shape": "box", "size": [w * 0.55, FLOOR, d * 0.55], "position": [x, top + FLOOR / 2, z], "color": "wallDark"},
+                  {"name": "crown cornice", "shape": "box", "size": [w * 0.55 + 0.3, 0.25, d * 0.55 + 0.3], "position": [x, top + FLOOR - 0.12, z], "color": "trim"},
+                  {"name": "spire", "shape": "limb", "from": [x, top + FLOOR, z], "to": [x, top + FLOOR + 5.0, z], "radius": [0.45, 0.05], "sides": 6, "color": "trimDark"}]
+    return parts
+
+
+def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0, skyline=False):
     """A building standing on the origin: walls, storey bands, windows on the given faces, a cornice and a flat tar
-    roof inside a kerb. Width along X, depth along Z."""
+    roof inside a kerb, and for a far block what rises over its roof. Width along X, depth along Z."""
     parts = [
         {"name": "walls", "shape": "box", "size": [width, height, depth], "position": [0, height / 2, 0], "color": "wall"},
         {"name": "base", "shape": "box", "size": [width + 0.1, 0.8, depth + 0.1], "position": [0, 0.4, 0], "color": "wallDark"},
@@ -126,10 +159,14 @@ def block_model(name, width, height, depth, palette, faces, lit_every=4, seed=0)
     if bands > 1:
         parts.append({"name": "band", "shape": "box", "size": [width + 0.12, 0.16, depth + 0.12], "position": [0, 0.4 + FLOOR, 0],
                       "color": "wallDark", "repeat": {"count": bands - 1, "step": [0, FLOOR, 0]}})
+    if skyline:
+        parts += skyline_top(width, height, depth, seed)
     for face in faces:
         parts += windows_on(face, width if face in ("front", "back") else depth, height, depth if face in ("front", "back") else width, lit_every, seed)
     palette_colours = dict(PALETTES[palette])
     palette_colours.update(WINDOW)
+    if skyline:
+        palette_colours.update({"tank": "#6e4e38", "beacon": "#ff4a3a"})
     palette_colours.update({"trimDark": shade(palette_colours["trim"], 0.82), "kerbDark": shade(palette_colours["kerb"], 0.8),
                             "kerbJoint": shade(palette_colours["kerb"], 0.55)})
     model(name, {"comment": "A %g x %g m block %g m tall, standing on the origin, its flat roof inside a kerb." % (width, depth, height),
@@ -751,7 +788,7 @@ def block(zone, name, xs, zs, height, palette, faces, seed, static, solid=True):
     model_name = "Block%d%s" % (zone.i + 1, name.replace(" ", ""))
     # The faces are named in the zone's frame; a mirrored zone swaps east and west.
     faces = [{"east": "west", "west": "east"}.get(f, f) if zone.m < 0 else f for f in faces]
-    glow = block_model(model_name, r(width), r(height), r(depth), palette, faces, seed=seed)
+    glow = block_model(model_name, r(width), r(height), r(depth), palette, faces, seed=seed, skyline=not solid)
     centre = [r((x0 + x1) / 2), 0, r((zs[0] + zs[1]) / 2 + zone.z0)]
     materials = [LIT, GLOW] if glow else [LIT]
     components = [{"type": "MeshRenderer", "Mesh": "Models/Rooftops/" + model_name, "Materials": materials}]

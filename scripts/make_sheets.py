@@ -3,7 +3,7 @@
 
 Each enemy (every actor a wave, a carrier or a boss fight brings, and the helicopter) and each weapon a player can
 hold (the ownable ones, the super-fire minigun, the grenade and the two temporary weapons of the drops) is drawn by
-`duskline-dev view` on its own, then the pictures are put on a grid with their names by ImageMagick's `montage`.
+`duskline-dev sheet` as `view` draws it, on a grid with its name under it in the game's own typeface.
 Run after a release build: scripts/make_sheets.py [--tool build/release/duskline-dev].
 """
 
@@ -23,6 +23,8 @@ ASSETS = os.path.join(ROOT, "assets")
 # Bodies on the humanoid rig stand in their idle pose, not the rig's rest pose; a crawler idles on the ground.
 IDLE = "Animations/Characters/ZombieIdle"
 IDLE_BY_PREFAB = {"Zombie_Crawler": "Animations/Characters/ZombieCrawlIdle"}
+# Seen from its nose, as the bodies are, the gunship is foreshortened to its cabin with the rotor edge on.
+YAW_BY_PREFAB = {"Helicopter": 150}
 
 # Temporary weapons come from the drops' buffs of this kind.
 TEMP_WEAPON_BUFF = 88
@@ -46,41 +48,40 @@ def humanoid(path):
 
 
 def enemies():
-    """(template, caption, clip) of every enemy, in the table's order: the zombies, the carried ones, the bosses."""
+    """(template, caption, clip, yaw) of every enemy, in the table's order: the zombies, the carried ones, the bosses."""
     out = []
     for row in load("Actors").values():
         graphs = (row.get("AIConfig") or {}).get("BTNames", [])
         if any(g.startswith(("Zombie/", "Boss/", "Air/")) for g in graphs):
             path = "Avatars/" + row["Prefab"]
             clip = IDLE_BY_PREFAB.get(row["Prefab"], IDLE) if humanoid(path) else None
-            out.append((path, row["Name"] + (" (boss)" if row.get("IsBoss") else ""), clip))
+            out.append((path, row["Name"] + (" (boss)" if row.get("IsBoss") else ""), clip,
+                        YAW_BY_PREFAB.get(row["Prefab"])))
     return out
 
 
 def weapons():
-    """(template, caption, clip) of every weapon a player can hold."""
+    """(template, caption, clip, yaw) of every weapon a player can hold."""
     rows = load("Weapons")
     temporary = {b["AffectValue"] for b in load("BuffData") if b.get("AffectType") == TEMP_WEAPON_BUFF}
     out = []
     for w in rows:
         held = w.get("UnlockType") or w["ID"] in temporary or w["ID"] in (SUPER_FIRE_WEAPON, GRENADE_WEAPON)
         if held and w.get("PrefabName"):
-            out.append(("Weapons/" + w["PrefabName"], w["Name"], None))
+            out.append(("Weapons/" + w["PrefabName"], w["Name"], None, None))
     return out
 
 
 def draw(tool, things, out, columns):
+    items = [dict({"path": path, "caption": caption}, **({"clip": clip} if clip else {}),
+                  **({"yaw": yaw} if yaw is not None else {}))
+             for path, caption, clip, yaw in things]
     with tempfile.TemporaryDirectory() as folder:
-        args = ["montage"]
-        for i, (path, caption, clip) in enumerate(things):
-            picture = os.path.join(folder, "%02d.png" % i)
-            view = [tool, "view", path, picture, "--size", "%dx%d" % CELL, "--frames", "1"]
-            subprocess.run(view + (["--clip", clip] if clip else []), check=True, stdout=subprocess.DEVNULL)
-            args += ["-label", caption, picture]
-        args += ["-tile", "%dx" % columns, "-geometry", "+6+6", "-background", "#1d1f26", "-fill", "#e8e2d4",
-                 "-font", "DejaVu-Sans", "-pointsize", "22", out]
-        subprocess.run(args, check=True)
-    print(out, len(things), "pictures")
+        listing = os.path.join(folder, "sheet.json")
+        with open(listing, "w", encoding="utf-8") as f:
+            json.dump(items, f, ensure_ascii=False)
+        subprocess.run([tool, "sheet", listing, out, "--cell", "%dx%d" % CELL, "--columns", str(columns)],
+                       check=True)
 
 
 def main():

@@ -121,13 +121,13 @@ def tube(name, a, b, profile, color, sides, **extra):
             "position": r3(a), "rotation": r3([pitch, yaw, 0]), "color": color, **extra}
 
 
-def finger(a, b, c, radius, sides=5, tip_sides=4, knuckle=1.0):
-    """Two segments of a gloved finger, bent at b, thinning from the knuckle to a tip rounded over its last
-    millimetres. Neither has a cap where it runs into the hand or the other; a finger the camera sees gets five
-    sides, so that it reads round, the segments turned away from it fewer. A `knuckle` above 1 swells the root of
-    the finger by that much, so that the joint shows at no more triangles."""
+def finger(a, b, c, radius, sides=5, tip_sides=4, knuckle=1.0, tip=0.74):
+    """Two segments of a gloved finger, bent at b, thinning from the knuckle to a tip (`tip` of its radius) rounded
+    over its last millimetres. Neither has a cap where it runs into the hand or the other; a finger the camera sees
+    gets five sides, so that it reads round, the segments turned away from it fewer. A `knuckle` above 1 swells the
+    root of the finger by that much, so that the joint shows at no more triangles."""
     length = sum((y - x) ** 2 for x, y in zip(b, c)) ** 0.5
-    tip = radius * 0.74
+    tip = radius * tip
     return [tube("finger", a, b, [[radius * knuckle, 0], [radius * 0.9, 1]], "glove", sides),
             tube("finger tip", b, c, [[radius * 0.9, 0], [tip, 1 - tip / length], [0, 1]], "glove", tip_sides)]
 
@@ -192,22 +192,25 @@ def left_hand(sleeve_sides=8):
     the forearm leaves toward the lower left, its sleeve turned on `sleeve_sides` (a gun held far out brings the
     sleeve up the screen, where eight sides showed their corners)."""
     parts = [pad("palm", [0.002, -0.034, -0.014], [0.064, 0.032, 0.1], "glove", [0, 0, -8], 4, 8)]
-    # Index to little finger, packed against each other, of unequal length and a little fanned: four alike, each
-    # with a gap of shade beside it, read as the teeth of a comb. So each curls its own way (the index reaching
-    # furthest forward, the little finger tucked), their roots swell into knuckles, and a ridge of glove across the
-    # knuckles joins them into one hand.
-    for z, reach, curl, radius, splay in ((0.029, 0.95, 1.25, 0.0099, 0.006), (0.0125, 1.0, 1.0, 0.0101, 0.001),
-                                          (-0.0035, 0.93, 0.85, 0.0097, -0.003), (-0.0185, 0.78, 0.7, 0.0088, -0.007)):
+    # Index to little finger, packed against each other, of unequal length: four alike, each with a gap of shade
+    # beside it, read as the teeth of a comb. So each curls its own way (the index reaching furthest forward, the
+    # little finger tucked), their roots swell into knuckles, and a ridge of glove across the knuckles joins them
+    # into one hand. The tips stay as thick as the gloved fingers and as close as their roots: fanned out and
+    # tapering, they left the sky showing between them when a reload turned the hand up to the eye.
+    for z, reach, curl, radius, splay in ((0.029, 0.95, 1.25, 0.0099, 0.002), (0.0125, 1.0, 1.0, 0.0101, 0.0),
+                                          (-0.0035, 0.93, 0.85, 0.0097, -0.001), (-0.0185, 0.78, 0.7, 0.0088, -0.002)):
         # The curled tips face the camera end on: five sides, so that they do not end square.
-        parts += finger([-0.03, -0.026, z], [-0.04, -0.024 + 0.024 * reach, z + 0.003 + splay * 0.5],
-                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.005 * curl + splay], radius, 5, 5,
-                        1.14)
+        parts += finger([-0.03, -0.026, z], [-0.04, -0.024 + 0.024 * reach, z + 0.002 + splay * 0.5],
+                        [-0.03 - 0.004 * (1 - reach), -0.024 + 0.046 * reach, z + 0.002 * curl + splay], radius, 5, 5,
+                        1.14, 0.88)
     parts += [
         pad("knuckles", [-0.034, -0.027, 0.005], [0.018, 0.02, 0.064], "glove", None, 2, 6),
-        # Along the fore-end's far side, out of the camera's sight: four sides pay for the right thumb's six, and a
-        # tip rounded once pays for the knuckles.
-        rod("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], 0.0112, "glove", 4, 0),
-        rod("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], 0.01, "glove", 4, 1),
+        # Along the fore-end's far side, out of the camera's sight until a reload turns the hand over, where four
+        # square sides read as a plank: five, open where they run into the palm and into each other, the tip
+        # narrowing into a dome, for what the caps cost.
+        tube("thumb", [0.028, -0.03, -0.03], [0.036, -0.008, 0.004], [[0.0112, 0], [0.0104, 1]], "glove", 5),
+        tube("thumb tip", [0.036, -0.008, 0.004], [0.032, 0.012, 0.032], [[0.0104, 0], [0.0094, 0.84], [0, 1]],
+             "glove", 5),
     ]
     return smooth(parts + forearm([0.0, -0.046, -0.06], [-0.026, -0.07, -0.125], [-0.2, -0.27, -0.5], 0.047,
                                   sleeve_sides, True, 7))

@@ -37,6 +37,20 @@ struct Picture {
 bool DrawView(const ViewOptions& options, Picture& picture, std::string& error);
 /// DrawView into the options' file.
 int RunView(const ViewOptions& options);
+struct SheetOptions {
+  /// A JSON file: [{"path": ..., "caption": ..., "clip": ..., "yaw": ...}] in the sheet's order, each but the path
+  /// optional (`yaw` as `view --yaw`).
+  std::string list;
+  std::string out;       ///< The sheet, a .png file.
+  IVec2 cell{300, 400};  ///< Pixels of one view.
+  int columns = 6;
+  std::string assetsDir;  ///< Empty: the project's assets.
+};
+/// Draws each view of the list as `view` would, on a grid with its caption under it in the game's typeface. False
+/// with every reason when a view fails; the others are drawn all the same.
+bool DrawSheet(const SheetOptions& options, Picture& sheet, std::string& error);
+/// DrawSheet into the options' file, which is written when anything was drawn.
+int RunSheet(const SheetOptions& options);
 /// Writes a model's pieces as built at load (vertices with their colours, triangles with their material slots) as
 /// JSON, for scripts that draw the model outside the game.
 int RunMesh(const std::string& path, const std::string& out, const std::string& assetsDir);

@@ -53,6 +53,15 @@ int Main(int argc, char** argv) {
       ->check(CLI::Range(1, 5));
   view->add_option("--yaw", viewOptions.yaw, "Degrees round the thing: 0 from -Z (the player's side), 180 from +Z");
 
+  dusk::dev::SheetOptions sheetOptions;
+  std::string sheetCell;
+  CLI::App* sheet = app.add_subcommand("sheet", "Draw a list of views on one grid, each with its name");
+  sheet->add_option("LIST", sheetOptions.list, "JSON list of {\"path\", \"caption\", \"clip\", \"yaw\"}")->required();
+  sheet->add_option("OUT", sheetOptions.out, "The sheet, a .png file")->required();
+  sheet->add_option("--cell", sheetCell, "Pixels of one view, WIDTHxHEIGHT")->default_str("300x400");
+  sheet->add_option("--columns", sheetOptions.columns, "Views a row")->check(CLI::Range(1, 32));
+  sheet->add_option("--assets", sheetOptions.assetsDir, "Folder of assets (default: the project's)");
+
   std::vector<std::string> benches;
   CLI::App* bench = app.add_subcommand("bench", "Measure, one JSON line a bench");
   bench->add_option("NAME", benches, "Benches to run (default: all)");
@@ -97,6 +106,13 @@ int Main(int argc, char** argv) {
       return 2;
     }
     return dusk::dev::RunView(viewOptions);
+  }
+  if (sheet->parsed()) {
+    if (!sheetCell.empty() && !ParseSize(sheetCell, sheetOptions.cell)) {
+      std::fprintf(stderr, "duskline-dev: --cell wants WIDTHxHEIGHT, such as 300x400\n");
+      return 2;
+    }
+    return dusk::dev::RunSheet(sheetOptions);
   }
   if (firstFrame->parsed()) return dusk::dev::RunFirstFrame();
   if (mesh->parsed()) return dusk::dev::RunMesh(meshPath, meshOut, meshAssets);

@@ -159,3 +159,41 @@ TEST_F(ViewTest, WhatCannotBeDrawnSaysWhy) {
   EXPECT_FALSE(Draws("Models/Block"));
   EXPECT_NE(error.find("none of its bones"), std::string::npos) << error;
 }
+
+TEST_F(ViewTest, ASheetPutsEachViewOverItsNameAndFailsForOneItCannotDraw) {
+  assets.Write("sheet.json", R"([{"path": "Models/Block", "caption": "Block"},
+    {"path": "Models/Missing", "caption": "A name far too long for so narrow a cell"},
+    {"path": "Prefabs/Signal"}])");
+  SheetOptions sheet;
+  sheet.list = assets.path() + "/sheet.json";
+  sheet.cell = {96, 128};
+  sheet.columns = 2;
+  sheet.assetsDir = assets.path();
+  ASSERT_FALSE(DrawSheet(sheet, picture, error));
+  EXPECT_NE(error.find("Models/Missing"), std::string::npos) << error;
+  // Two a row, two rows; each cell is the view, then a band for its name, with a margin of 6 pixels round both.
+  constexpr int kGap = 6, kBand = 34;
+  ASSERT_EQ(picture.size, IVec2(2 * (96 + kGap) + kGap, 2 * (128 + kBand + kGap) + kGap));
+  const Vec3 slate = At(1, 1);
+  const Vec3 block = At(kGap + 48, kGap + 64);
+  EXPECT_GT(block.r, block.g * 1.5f) << "the red box is in the first cell";
+  EXPECT_EQ(At(96 + 2 * kGap + 48, kGap + 64), slate) << "the view that failed leaves its cell empty";
+  // The ink of a name: light pixels in the band under its cell, and none beyond the cell's sides.
+  auto ink = [&](int x0, int x1, int y0) {
+    int count = 0;
+    for (int y = y0; y < y0 + kBand; ++y)
+      for (int x = x0; x < x1; ++x) count += At(x, y).r > slate.r + 0.3f ? 1 : 0;
+    return count;
+  };
+  const int band = kGap + 128, secondX = 96 + 2 * kGap;
+  EXPECT_GT(ink(kGap, kGap + 96, band), 20);
+  EXPECT_GT(ink(secondX, secondX + 96, band), 20) << "a long name is shrunk, not left out";
+  EXPECT_EQ(ink(0, kGap, band) + ink(kGap + 96, secondX, band) + ink(secondX + 96, picture.size.x, band), 0);
+  EXPECT_GT(ink(kGap, kGap + 96, band + 128 + kBand + kGap), 20) << "an entry without a caption shows its path";
+  // A list that is not a list of views says so.
+  assets.Write("bad.json", R"({"path": "Models/Block"})");
+  sheet.list = assets.path() + "/bad.json";
+  error.clear();
+  EXPECT_FALSE(DrawSheet(sheet, picture, error));
+  EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+}
