@@ -413,13 +413,15 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m. In the next five a rising
 // walker's neck, forearm or leg met the capsule of a neighbour that lay or got up beside it, upright where that body
 // had stood or carried over where it rose, and was held there against its drives, 0.11 to 0.20 m from its joint.
-// In the last one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
-// ground, pulled by the drives at full strength while the get-up lifted the body out of it.
+// In the next one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
+// ground, pulled by the drives at full strength while the get-up lifted the body out of it. In the last, an arm
+// pressed under the chest was turned on into the ground by its own drive as the chest rose, and left its shoulder by
+// 0.104 m.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
                          ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u, 42u, 57u, 65u,
-                                           140u, 156u, 181u));
+                                           140u, 156u, 181u, 5u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();
