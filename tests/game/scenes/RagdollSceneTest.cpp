@@ -414,14 +414,16 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // walker's neck, forearm or leg met the capsule of a neighbour that lay or got up beside it, upright where that body
 // had stood or carried over where it rose, and was held there against its drives, 0.11 to 0.20 m from its joint.
 // In the next one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
-// ground, pulled by the drives at full strength while the get-up lifted the body out of it. In the last, an arm
+// ground, pulled by the drives at full strength while the get-up lifted the body out of it. In the next, an arm
 // pressed under the chest was turned on into the ground by its own drive as the chest rose, and left its shoulder by
-// 0.104 m.
+// 0.104 m. In the last one a walker lay back over the crate's edge with its feet on the street: stood up on the crate
+// top, it walked off the edge as it rose and dropped 0.8 m, a thigh pulled 0.097 m from the hips. A body never falls
+// while it gets up.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
                          ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u, 42u, 57u, 65u,
-                                           140u, 156u, 181u, 5u));
+                                           140u, 156u, 181u, 5u, 198u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();
@@ -442,8 +444,10 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   }
   Blast(player, {random() - 0.5f, 0.3f, 11.8f}, 1);
   // By walker: its lowest part in the fall and while it lay, as it began to get up, and then while it got up; how far
-  // it was pulled apart from the blast until it walked.
-  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0);
+  // it was pulled apart from the blast until it walked; how far its character came down, getting up, from the
+  // highest it had been.
+  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0), highest(count, -10),
+      dropped(count, 0);
   ASSERT_TRUE(RunUntil(
       [&] {
         for (int i = 0; i < count; ++i) {
@@ -456,6 +460,9 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
           }
           if (lay[i] > 0.5f) lay[i] = Lowest(walker);
           rising[i] = std::min(rising[i], Lowest(walker));
+          const float height = walker.GetTransform().Position().y;
+          highest[i] = std::max(highest[i], height);
+          dropped[i] = std::max(dropped[i], highest[i] - height);
         }
         return std::ranges::all_of(walkers, [](const Actor* w) { return w->state == ActorState::Walk; });
       },
@@ -465,6 +472,7 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
     EXPECT_GT(fall[i], -0.08f) << "walker " << i << " in the fall";
     EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
     EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
+    EXPECT_LT(dropped[i], 0.05f) << "walker " << i << " fell as it got up";
   }
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
