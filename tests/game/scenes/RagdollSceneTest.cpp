@@ -350,6 +350,29 @@ TEST_P(RagdollBodies, AShelfOverTheLegsOfABodyGettingUpLeavesItOnTheGround) {
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// The floor a body gets up on is the highest under its hips that it lies on: knocked down on a crate's top, it gets
+// up there; one lying back over a crate's edge with its feet on the street gets up on the street (the heap layouts).
+TEST_F(RagdollScene, ABodyKnockedDownOnACrateTopGetsUpThere) {
+  Actor& player = SpawnPlayer({1023});
+  dusk::SceneObject& crate = dusk::World::Get().Create("Crate");
+  crate.GetTransform().SetPosition({0, 0.4f, 12});
+  crate.AddComponent<dusk::BoxCollider>()->SetSize({4, 0.8f, 4});
+  Actor& zombie = Risen(kWalker, {0, 0.8f, 12});
+  ASSERT_NEAR(zombie.GetTransform().Position().y, 0.8f, 0.02f) << "stands on the crate";
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::GetUp; }, 10));
+  float lowest = 10;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, zombie.GetTransform().Position().y);
+        return zombie.state == ActorState::Walk;
+      },
+      6));
+  EXPECT_GT(lowest, 0.75f) << "got up on the crate";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
