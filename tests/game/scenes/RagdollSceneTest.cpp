@@ -29,6 +29,7 @@
 #include "game/characters/ragdoll/RagdollController.h"
 #include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
+#include "game/core/Layers.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BaseGun.h"
@@ -529,6 +530,35 @@ TEST_F(RagdollScene, ACapsuleStopsWhatFallsOnItOnlyWhileItsBodyStands) {
   ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::Walk; }, 6));
   Seconds(0.5f);
   EXPECT_GT(drop(), capsule.Height() - 0.05f) << "standing, it comes to rest on the capsule";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Dead, the body lies where it fell until its removal 1.5 s later; its capsule still stands there, on the dead's layer,
+// and is in the way of nothing: a living body inside it is not shoved out, and a shot meant for the living behind it
+// passes.
+TEST_F(RagdollScene, ADeadBodysCapsuleShovesNoLivingBodyAndStopsNoShotMeantForThem) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& dead = Risen(kWalker, {0, 0, 8});
+  Actor& behind = Risen(kWalker, {0, 0, 11});
+  Actor& gunner = SpawnEnemy(kGunner, {3, 0, 8});
+  MotorOf(gunner).StopAI();
+  Seconds(0.5f);
+  ShootDead(player, dead);
+  ASSERT_FALSE(dead.IsAlive());
+  const dusk::Collider& capsule = *dead.GetComponent<dusk::Collider>();
+  Seconds(0.3f);
+  dusk::RaycastHit hit;
+  ASSERT_TRUE(dusk::PhysicsWorld::Get().Raycast({dusk::Vec3(0, 1.2f, 0), dusk::kForward}, 20, &hit,
+                                                static_cast<uint32_t>(Layers::FireObjectsLayerMasks),
+                                                dusk::QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider->Owner().GetComponentInParent<Actor>(), &behind) << hit.collider->Owner().Name();
+  // The gunner's body is moved by the physics: a capsule that shoved would put it out past both radii.
+  const dusk::Vec3 inside(0.15f, 0, 8);
+  gunner.GetTransform().SetPosition(inside);
+  Seconds(1);
+  ASSERT_TRUE(capsule.Enabled()) << "not yet removed";
+  const dusk::Vec3 moved = gunner.GetTransform().Position() - inside;
+  EXPECT_LT(dusk::Length(dusk::Vec3(moved.x, 0, moved.z)), 0.2f) << "shoved out of the dead body's capsule";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
