@@ -29,6 +29,7 @@
 #include "game/characters/ragdoll/RagdollController.h"
 #include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/GameHelper.h"
+#include "game/core/Layers.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/weapons/BaseGun.h"
@@ -350,6 +351,29 @@ TEST_P(RagdollBodies, AShelfOverTheLegsOfABodyGettingUpLeavesItOnTheGround) {
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// The floor a body gets up on is the highest under its hips that it lies on: knocked down on a crate's top, it gets
+// up there; one lying back over a crate's edge with its feet on the street gets up on the street (the heap layouts).
+TEST_F(RagdollScene, ABodyKnockedDownOnACrateTopGetsUpThere) {
+  Actor& player = SpawnPlayer({1023});
+  dusk::SceneObject& crate = dusk::World::Get().Create("Crate");
+  crate.GetTransform().SetPosition({0, 0.4f, 12});
+  crate.AddComponent<dusk::BoxCollider>()->SetSize({4, 0.8f, 4});
+  Actor& zombie = Risen(kWalker, {0, 0.8f, 12});
+  ASSERT_NEAR(zombie.GetTransform().Position().y, 0.8f, 0.02f) << "stands on the crate";
+  Blast(player, zombie.GetTransform().Position() + dusk::Vec3(0.5f, 0.3f, 0.5f), 1);
+  ASSERT_EQ(zombie.state, ActorState::Faint);
+  ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::GetUp; }, 10));
+  float lowest = 10;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, zombie.GetTransform().Position().y);
+        return zombie.state == ActorState::Walk;
+      },
+      6));
+  EXPECT_GT(lowest, 0.75f) << "got up on the crate";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_P(RagdollBodies, AShotThatKillsLaysItDownLimpInOnePieceUntilItIsRemoved) {
   Actor& player = SpawnPlayer({1023});
   Actor& zombie = Risen(GetParam().actorId, {0, 0, 12}, GetParam().prefab);
@@ -413,13 +437,17 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // the limbs were pushed apart through their joints in the first steps, 0.10 to 0.24 m. In the next five a rising
 // walker's neck, forearm or leg met the capsule of a neighbour that lay or got up beside it, upright where that body
 // had stood or carried over where it rose, and was held there against its drives, 0.11 to 0.20 m from its joint.
-// In the last one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
-// ground, pulled by the drives at full strength while the get-up lifted the body out of it.
+// In the next one nothing else was near: the hips, rising, parted 0.11 m from the thigh of a leg still lying on the
+// ground, pulled by the drives at full strength while the get-up lifted the body out of it. In the next, an arm
+// pressed under the chest was turned on into the ground by its own drive as the chest rose, and left its shoulder by
+// 0.104 m. In the last one a walker lay back over the crate's edge with its feet on the street: stood up on the crate
+// top, it walked off the edge as it rose and dropped 0.8 m, a thigh pulled 0.097 m from the hips. A body never falls
+// while it gets up.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
                          ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u, 42u, 57u, 65u,
-                                           140u, 156u, 181u));
+                                           140u, 156u, 181u, 5u, 198u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();
@@ -440,8 +468,10 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   }
   Blast(player, {random() - 0.5f, 0.3f, 11.8f}, 1);
   // By walker: its lowest part in the fall and while it lay, as it began to get up, and then while it got up; how far
-  // it was pulled apart from the blast until it walked.
-  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0);
+  // it was pulled apart from the blast until it walked; how far its character came down, getting up, from the
+  // highest it had been.
+  std::vector<float> fall(count, 1), lay(count, 1), rising(count, 1), stretch(count, 0), highest(count, -10),
+      dropped(count, 0);
   ASSERT_TRUE(RunUntil(
       [&] {
         for (int i = 0; i < count; ++i) {
@@ -454,6 +484,9 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
           }
           if (lay[i] > 0.5f) lay[i] = Lowest(walker);
           rising[i] = std::min(rising[i], Lowest(walker));
+          const float height = walker.GetTransform().Position().y;
+          highest[i] = std::max(highest[i], height);
+          dropped[i] = std::max(dropped[i], highest[i] - height);
         }
         return std::ranges::all_of(walkers, [](const Actor* w) { return w->state == ActorState::Walk; });
       },
@@ -463,6 +496,7 @@ TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
     EXPECT_GT(fall[i], -0.08f) << "walker " << i << " in the fall";
     EXPECT_GT(rising[i], std::min(lay[i], 0.0f) - 0.08f) << "walker " << i << " lay at " << lay[i];
     EXPECT_LT(stretch[i], 0.1f) << "walker " << i;
+    EXPECT_LT(dropped[i], 0.05f) << "walker " << i << " fell as it got up";
   }
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
@@ -496,6 +530,35 @@ TEST_F(RagdollScene, ACapsuleStopsWhatFallsOnItOnlyWhileItsBodyStands) {
   ASSERT_TRUE(RunUntil([&] { return zombie.state == ActorState::Walk; }, 6));
   Seconds(0.5f);
   EXPECT_GT(drop(), capsule.Height() - 0.05f) << "standing, it comes to rest on the capsule";
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// Dead, the body lies where it fell until its removal 1.5 s later; its capsule still stands there, on the dead's layer,
+// and is in the way of nothing: a living body inside it is not shoved out, and a shot meant for the living behind it
+// passes.
+TEST_F(RagdollScene, ADeadBodysCapsuleShovesNoLivingBodyAndStopsNoShotMeantForThem) {
+  Actor& player = SpawnPlayer({1023});
+  Actor& dead = Risen(kWalker, {0, 0, 8});
+  Actor& behind = Risen(kWalker, {0, 0, 11});
+  Actor& gunner = SpawnEnemy(kGunner, {3, 0, 8});
+  MotorOf(gunner).StopAI();
+  Seconds(0.5f);
+  ShootDead(player, dead);
+  ASSERT_FALSE(dead.IsAlive());
+  const dusk::Collider& capsule = *dead.GetComponent<dusk::Collider>();
+  Seconds(0.3f);
+  dusk::RaycastHit hit;
+  ASSERT_TRUE(dusk::PhysicsWorld::Get().Raycast({dusk::Vec3(0, 1.2f, 0), dusk::kForward}, 20, &hit,
+                                                static_cast<uint32_t>(Layers::FireObjectsLayerMasks),
+                                                dusk::QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider->Owner().GetComponentInParent<Actor>(), &behind) << hit.collider->Owner().Name();
+  // The gunner's body is moved by the physics: a capsule that shoved would put it out past both radii.
+  const dusk::Vec3 inside(0.15f, 0, 8);
+  gunner.GetTransform().SetPosition(inside);
+  Seconds(1);
+  ASSERT_TRUE(capsule.Enabled()) << "not yet removed";
+  const dusk::Vec3 moved = gunner.GetTransform().Position() - inside;
+  EXPECT_LT(dusk::Length(dusk::Vec3(moved.x, 0, moved.z)), 0.2f) << "shoved out of the dead body's capsule";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -1,8 +1,10 @@
 #include "game/characters/ragdoll/RagdollBehaviours.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr float kMinDrift = 0.001f;         // m the hips may drift before the character follows
 constexpr float kStandingPoseError = 0.3f;  // m: below it a reconnected body simply stands
 constexpr float kFloorProbe = 50;           // m below the hips
+constexpr float kFloorReach = 0.3f;         // m (at scale 1) above the lying body's lowest bone a floor may lie
 constexpr size_t kRayHits = 256;
 // s from the lying body's pose into the get-up animation. Over half a second the limbs swept toward the animation's
 // pose at 3 to 5 m/s, a forearm's width and more every physics step, and drove through the ground where it met them.
@@ -226,13 +229,24 @@ void GetUpAnimationBehaviour::OnIsConnectedChanged(bool value) {
   const size_t count = dusk::PhysicsWorld::Get().RaycastAll(dusk::Ray{hips.Position(), -dusk::kUp}, kFloorProbe, hits,
                                                             static_cast<uint32_t>(Layers::ObstacleLayerMasks),
                                                             dusk::QueryTriggers::Ignore);
-  bool floor = false;
+  // The floor is the highest under the hips that the lying body reaches down to: one lying back over a crate's edge
+  // with its feet on the street was stood up on the crate top, walked off its edge as it rose and dropped 0.8 m with
+  // its drives at full strength.
+  float lowest = dusk::kInfinity;
+  std::vector<dusk::RigidBody*> limbs;
+  root->Owner().GetComponentsInChildren(limbs, true);
+  for (const dusk::RigidBody* limb : limbs) lowest = std::min(lowest, limb->GetTransform().Position().y);
+  const float reach = lowest + kFloorReach * character.LossyScale().y;
+  bool floor = false, under = false;
   float floorHeight = 0;
   for (size_t i = 0; i < count; ++i) {
     // Its own parts and a neighbour's are no floor: one lying on another's arm was stood up on it.
     if (!hits[i].collider || hits[i].collider->Owner().GetComponentInParent<Actor>()) continue;
-    if (!floor || hits[i].point.y > floorHeight) floorHeight = hits[i].point.y;
+    const bool reached = hits[i].point.y <= reach;
+    if (!floor || (reached && !under) || (reached == under && hits[i].point.y > floorHeight))
+      floorHeight = hits[i].point.y;
     floor = true;
+    under = under || reached;
   }
   if (floor) shift.y = floorHeight - character.Position().y;
 

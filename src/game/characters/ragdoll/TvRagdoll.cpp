@@ -35,6 +35,12 @@ constexpr float kBlendLift = 0.5f;          // m (at scale 1) the blend lifts a 
 // getting up went from 3 to 1 (worst 0.117 m, 0.104 m), and a limb pressed further into the ground than it lay at most
 // 5.1 cm where it went 7.2.
 constexpr float kLiftEase = 0.5f;
+// A limb pulled further than this (at scale 1) from its place under its parent bone eases its drive, which has none
+// left once the limb is the second figure further (see GiveWayToStrain). Over 400 heap layouts (1349 walkers), bodies
+// pulled more than 0.1 m apart while getting up went from 5 to 1 (worst 0.152 m, 0.135 m), no limb pressed more than
+// 8 cm further into the ground than it lay (6.4 cm before, 7.6 cm after), and the hips rise as soon.
+constexpr float kStrainFrom = 0.03f;  // m
+constexpr float kStrainSpan = 0.03f;  // m
 // A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
@@ -179,6 +185,9 @@ void TvRagdoll::Carry() {
   _isKinematic = true;
   EnableRigids(false);
   _isCarried = true;
+  for (FollowingLimb& limb : _followingLimbs) limb.give = 1;
+  for (FollowingLimb& limb : _attachedLimbs) limb.give = 1;
+  UpdateSpring();
   // Put on the pose at once, a limb held off its bone would jump as far as it was off. The hips go where the
   // animation has them, as ever (the capsule stands there and the fight goes on about it); the limbs below them
   // are eased back from their own local poses.
@@ -540,6 +549,10 @@ void TvRagdoll::MakeRagdolled() {
       continue;
     }
     FollowingLimb limb;
+    limb.restPosition = bone->LocalPosition();
+    if (const dusk::Skeleton* skeleton = _animator ? _animator->GetSkeleton() : nullptr)
+      if (const int index = skeleton->FindBone(bone->Owner().Name()); index >= 0)
+        limb.restPosition = skeleton->GetBone(index).rest.position;
     limb.ragEndTrans = bone;
     limb.sklEndTrans = animated;
     limb.ragEndRigid = body;
@@ -782,10 +795,13 @@ void TvRagdoll::Disconnect() {
   _carryEase = 0;
   _blendLength = 0;
   _liftEase = 1;  // its drives are gone
+  for (FollowingLimb& limb : _followingLimbs) limb.give = 1;
+  for (FollowingLimb& limb : _attachedLimbs) limb.give = 1;
 }
 
 void TvRagdoll::UpdateSpring() {
   auto set = [](FollowingLimb& limb, float spring, bool position) {
+    spring *= limb.give;
     if (dusk::DriveJoint* joint = limb.joint.Get()) {
       joint->rotationSpring = spring;
       joint->positionSpring = position ? spring : 0;
@@ -880,6 +896,28 @@ void TvRagdoll::EaseForLift(float ease) {
   if (ease == _liftEase) return;
   _liftEase = ease;
   UpdateSpring();
+}
+
+void TvRagdoll::GiveWayToStrain() {
+  // Getting up, the drives turn each limb toward the animated pose about a parent that the lift and the hips' drive
+  // raise out of where the body lay. A limb held there meanwhile (an arm pressed under the chest) was turned on into
+  // the ground by its own drive at full strength while its parent rose, and pulled 0.1 m and more from its joint. It
+  // gives way instead, and takes its drive back as the joint draws it in.
+  const float scale = GetTransform().LossyScale().y;
+  bool changed = false;
+  auto strain = [&](FollowingLimb& limb) {
+    const dusk::Transform* end = limb.ragEndTrans.Get();
+    if (!end) return;
+    const float pulled = dusk::Distance(end->LocalPosition(), limb.restPosition) * scale;
+    const float give = 1 - dusk::Clamp01((pulled - kStrainFrom * scale) / (kStrainSpan * scale));
+    if (give != limb.give) {
+      limb.give = give;
+      changed = true;
+    }
+  };
+  for (FollowingLimb& limb : _followingLimbs) strain(limb);
+  for (FollowingLimb& limb : _attachedLimbs) strain(limb);
+  if (changed) UpdateSpring();
 }
 
 void TvRagdoll::ResetLimbs() {
@@ -989,7 +1027,10 @@ void TvRagdoll::OnFixedUpdate() {
   }
   // The root's target is a world pose: set at the last frame's end, it would be left behind by a character carried
   // on before this step (by its motor or by a script), and its spring would hold the body back with all its force.
-  if (IsFollowing() && !_isCarried) AimRootAtSkeleton();
+  if (IsFollowing() && !_isCarried) {
+    AimRootAtSkeleton();
+    GiveWayToStrain();
+  }
   if (!_overlapping.empty() || !_passing.empty()) RestoreParted();
 }
 

@@ -48,6 +48,8 @@ struct FollowingLimb {
   dusk::Vec3 velocity{0.0f};  ///< m/s of the animated body's centre of mass.
   dusk::Vec3 prevMassPos{0.0f};
   dusk::Quat rotationDelta = dusk::kIdentity;
+  dusk::Vec3 restPosition{0.0f};  ///< The end bone's place under its parent bone at rest, where its joint holds it.
+  float give = 1;                 ///< Factor on its drive spring while its joint is pulled apart.
 };
 
 class TvRagdoll final : public BatchBehaviour {
@@ -175,6 +177,9 @@ class TvRagdoll final : public BatchBehaviour {
   void ApplyBlend();
   /// The drives take `_liftEase` = `ease` at once.
   void EaseForLift(float ease);
+  /// A limb pulled from its place under its parent bone eases its drive, which the ground or a neighbour holds it
+  /// against, until its joint has it back.
+  void GiveWayToStrain();
   std::vector<IRagdollBehaviour*> Behaviours() const;
   void NotifyRagdolled();
   void NotifyConnected();
