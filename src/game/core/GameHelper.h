@@ -104,7 +104,8 @@ dusk::Json ReadTableJson(std::string_view path);
 /// The JSON of a user data file: nothing when no file is there; throws std::runtime_error when it will not read
 /// or is not JSON.
 std::optional<dusk::Json> ReadUserDataJson(std::string_view name);
-void WriteUserDataText(std::string_view name, const std::string& json);
+/// False, with a warning, when the file could not be written.
+bool WriteUserDataText(std::string_view name, const std::string& json);
 [[noreturn]] void ThrowReadErrors(std::string_view what, const std::vector<std::string>& errors);
 
 template <typename T>
@@ -136,10 +137,11 @@ std::string ToJson(const T& data) {
   dusk::WriteContext ctx;
   return dusk::WriteValue(data, ctx).Dump();
 }
-/// Writes the record to the user data file of that name, making the folder when missing; failures are logged.
+/// Writes the record to the user data file of that name, making the folder when missing. False, with a warning, when
+/// it could not be written.
 template <typename T>
-void WriteUserDataServiceRequest(std::string_view name, const T& data) {
-  detail::WriteUserDataText(name, ToJson(data));
+bool WriteUserDataServiceRequest(std::string_view name, const T& data) {
+  return detail::WriteUserDataText(name, ToJson(data));
 }
 
 }  // namespace duskline::GameHelper

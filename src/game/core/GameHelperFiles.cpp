@@ -52,12 +52,13 @@ std::optional<dusk::Json> ReadUserDataJson(std::string_view name) {
   return json;
 }
 
-void WriteUserDataText(std::string_view name, const std::string& json) {
+bool WriteUserDataText(std::string_view name, const std::string& json) {
   std::string path = DataPath() + std::string(name);
   std::string folder = std::filesystem::path(path).parent_path().string();
   std::string error;
-  if (!dusk::MakeDirectories(folder) || !dusk::WriteFileAtomic(path, dusk::EncodeBase64(json), &error))
-    dusk::log::Warning("GameHelper: cannot write {}: {}", path, error.empty() ? "no folder" : error);
+  if (dusk::MakeDirectories(folder) && dusk::WriteFileAtomic(path, dusk::EncodeBase64(json), &error)) return true;
+  dusk::log::Warning("GameHelper: cannot write {}: {}", path, error.empty() ? "no folder" : error);
+  return false;
 }
 
 }  // namespace detail

@@ -135,7 +135,12 @@ void GameConfigUpdate::HandleBody(const std::string& file, const std::string& to
     dusk::log::Exception("{}: not a configuration: {}", file, error);
     return;
   }
-  GameHelper::WriteUserDataServiceRequest(file, *config);
+  // A copy that could not be kept ends the handling like an unreadable one: applied now but not cached, with the
+  // date stored, the next start of the day would take the old copy and fetch nothing.
+  if (!GameHelper::WriteUserDataServiceRequest(file, *config)) {
+    dusk::log::Exception("{}: the configuration could not be cached; nothing is applied or stored", file);
+    return;
+  }
   if (config->IsUpdateNow) {
     DoUpdateConfig(*config, true);
     lastConfig = std::move(config);

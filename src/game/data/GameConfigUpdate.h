@@ -2,8 +2,8 @@
 // The remote configuration's component of the first scene. When created it applies the cached copy to the
 // constants (before the tables and the profile load), then fetches a new copy with one HTTP GET: at every start, or
 // at most once a calendar day when the cached configuration says so. A fetched configuration is cached, and applied
-// at once when it says so, else at the next start. Anything that cannot be fetched or read leaves the constants as
-// they are. One instance acts per process; it survives scene loads, polls its request every frame and drops it on
+// at once when it says so, else at the next start. Anything that cannot be fetched, read or cached leaves the constants
+// as they are. One instance acts per process; it survives scene loads, polls its request every frame and drops it on
 // quit. Main thread only.
 
 #include <functional>

@@ -139,6 +139,29 @@ TEST_F(ConfigFixture, FailedFetchesLeaveTheCacheTheConstantsAndTheDate) {
   }
 }
 
+TEST_F(ConfigFixture, AFetchedCopyThatCannotBeKeptIsNeitherAppliedNorDated) {
+  WriteCache(R"({"RateCoin": 777, "IsUpdateEvery": false})");
+  const std::string cached = CachedText();
+  prefs->SetString(GameConfigUpdate::updateDateKey, "2026-12-01");
+  // The cache's temporary file cannot be made where a folder stands.
+  const std::filesystem::path blocker = GameHelper::DataPath() + kFile + ".tmp";
+  ASSERT_TRUE(std::filesystem::create_directory(blocker));
+  server.Answer(200, R"({"RateCoin": 4321})");
+  RunUntilFetched(Start());
+  EXPECT_EQ(server.Paths().size(), 1u);
+  EXPECT_EQ(S::RateCoin, 777) << "applied only once kept";
+  EXPECT_EQ(GameConfigUpdate::lastConfig->RateCoin, 777);
+  EXPECT_EQ(CachedText(), cached);
+  EXPECT_EQ(prefs->GetString(GameConfigUpdate::updateDateKey), "2026-12-01") << "so the next start fetches again";
+  EXPECT_TRUE(Logged("could not be cached"));
+
+  std::filesystem::remove(blocker);
+  RunUntilFetched(Start());
+  EXPECT_EQ(server.Paths().size(), 2u);
+  EXPECT_EQ(S::RateCoin, 4321);
+  EXPECT_EQ(prefs->GetString(GameConfigUpdate::updateDateKey), "2026-12-29");
+}
+
 TEST_F(ConfigFixture, AnUnansweredRequestTimesOutWithoutHoldingAFrame) {
   ConfigServices().timeoutSeconds = 0.3;
   server.Silent();
