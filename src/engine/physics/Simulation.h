@@ -281,6 +281,7 @@ class Simulation {
   void WriteBack();
 
   Vec3 gravity_{0, -9.81f, 0};
+  float stepSeconds_ = 0.02f;  ///< The length of the step running or last run.
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
