@@ -169,6 +169,9 @@ class Simulation {
   /// body on none of the `mask` layers, or of any quiet body when `posed` is false, waits for a sync that sees it
   /// (the step's at the latest).
   void Sync(uint32_t mask = kAllLayers, bool posed = true);
+  /// Builds the joints that wait and whose bodies are in the physics, their frames from the transforms as they are
+  /// now; a sync does so after the rest.
+  void BuildWaitingJoints();
   void Step(float dt);
   void SendContacts();
   void ShowInterpolated(float alpha);
