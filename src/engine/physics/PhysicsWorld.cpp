@@ -128,6 +128,8 @@ size_t PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider
 
 void PhysicsWorld::SyncTransforms() { simulation_->Sync(); }
 
+void PhysicsWorld::BuildJoints() { simulation_->BuildWaitingJoints(); }
+
 void PhysicsWorld::Step(float seconds) {
   simulation_->Step(seconds);
   simulation_->SendContacts();

@@ -75,6 +75,9 @@ class PhysicsWorld {
 
   /// Brings the solver's poses up to date with transform writes; steps and queries call it themselves.
   void SyncTransforms();
+  /// Builds the joints enabled (or given another body) since the last sync whose bodies are in the physics, their
+  /// frames from the transforms as they stand now, and nothing else: the poses wait for the next sync.
+  void BuildJoints();
   /// Runs one step of the given length outside the frame (tools and measurements).
   void Step(float seconds);
 

@@ -572,12 +572,15 @@ void Simulation::Sync(uint32_t mask, bool posed) {
       }
     }
   }
+  BuildWaitingJoints();
+}
+
+void Simulation::BuildWaitingJoints() {
   // Joints wait for their bodies; they are tried again only when bodies or joints came or went.
-  if (jointsWaiting_) {
-    jointsWaiting_ = false;
-    for (JointRecord* j : joints_)
-      if (!j->built) BuildJoint(*j);
-  }
+  if (!jointsWaiting_) return;
+  jointsWaiting_ = false;
+  for (JointRecord* j : joints_)
+    if (!j->built) BuildJoint(*j);
 }
 
 }  // namespace dusk::physics_detail

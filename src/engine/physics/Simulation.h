@@ -169,6 +169,9 @@ class Simulation {
   /// body on none of the `mask` layers, or of any quiet body when `posed` is false, waits for a sync that sees it
   /// (the step's at the latest).
   void Sync(uint32_t mask = kAllLayers, bool posed = true);
+  /// Builds the joints that wait and whose bodies are in the physics, their frames from the transforms as they are
+  /// now; a sync does so after the rest.
+  void BuildWaitingJoints();
   void Step(float dt);
   void SendContacts();
   void ShowInterpolated(float alpha);
@@ -281,6 +284,7 @@ class Simulation {
   void WriteBack();
 
   Vec3 gravity_{0, -9.81f, 0};
+  float stepSeconds_ = 0.02f;  ///< The length of the step running or last run.
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

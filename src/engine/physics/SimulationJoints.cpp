@@ -5,6 +5,49 @@
 #include "engine/scene/SceneObject.h"
 
 namespace dusk::physics_detail {
+namespace {
+
+// A limit row keeps a turn from passing its end and asks of the step only to close four fifths of what is left of the
+// way there (the stop's error reduction): a turn well inside its range, turning too slowly to come near either end
+// within the step, takes nothing from either row, and the solver clamps both to nothing at every pass. A loose body's
+// limbs lie mid-range most of the time and those rows were most of a heap's work, so they are left out; only with a
+// wide margin, since a contact or the joints beside it may spin a limb faster within the step. With this one, of
+// 1700 rows left out while Main Street's grenade knocks a crowd down, 2 would have ended their step with an impulse.
+constexpr btScalar kLimitMargin = 0.15f;  // radians always left between a turn and the end its rows are left out for
+constexpr btScalar kLimitReachSteps = 3;  // steps of the joint's present spin added to that margin
+
+class LimitConstraint final : public btGeneric6DofSpring2Constraint {
+ public:
+  LimitConstraint(btRigidBody& a, btRigidBody& b, const float& stepSeconds)
+      : btGeneric6DofSpring2Constraint(a, b, btTransform::getIdentity(), btTransform::getIdentity(), RO_XYZ),
+        stepSeconds_(stepSeconds) {}
+
+  void getInfo1(btConstraintInfo1* info) override {
+    btGeneric6DofSpring2Constraint::getInfo1(info);
+    // Spins as the solver starts from: with this step's torques already applied.
+    const btScalar h = stepSeconds_;
+    auto spinOf = [h](const btRigidBody& body) {
+      return body.getAngularVelocity() + body.getInvInertiaTensorWorld() * body.getTotalTorque() * h;
+    };
+    const btVector3 spin = spinOf(getRigidBodyB()) - spinOf(getRigidBodyA());
+    const btScalar reach = kLimitMargin + kLimitReachSteps * h * spin.length();
+    for (int i = 0; i < 3; ++i) {
+      btRotationalLimitMotor2& limit = *getRotationalLimitMotor(i);
+      // A limited axis has two rows, one for each end: the error to the low end is positive inside the range, the
+      // one to the high end negative. The rows are written only for axes with a limit state (getInfo2).
+      if (limit.m_currentLimit != 4 || limit.m_enableMotor || limit.m_enableSpring) continue;
+      if (limit.m_currentLimitError > reach && -limit.m_currentLimitErrorHi > reach) {
+        limit.m_currentLimit = 0;
+        info->m_numConstraintRows -= 2;
+      }
+    }
+  }
+
+ private:
+  const float& stepSeconds_;
+};
+
+}  // namespace
 
 void Simulation::AddJoint(Joint& joint) {
   JointRecord& j = *joint.Record();
@@ -70,8 +113,7 @@ void Simulation::BuildJoint(JointRecord& j) {
     j.frameRotationB = worldRotation;
   }
   btRigidBody& rbB = other ? *j.b->rb : btTypedConstraint::getFixedBody();
-  auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*j.a->rb, rbB, btTransform::getIdentity(),
-                                                                     btTransform::getIdentity(), RO_XYZ);
+  auto constraint = std::make_unique<LimitConstraint>(*j.a->rb, rbB, stepSeconds_);
   btGeneric6DofSpring2Constraint& c = *constraint;
   j.constraint = std::move(constraint);
   UpdateJointFrames(j);

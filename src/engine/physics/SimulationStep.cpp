@@ -169,6 +169,7 @@ void Simulation::PreStep(float dt) {
 }
 
 void Simulation::Step(float dt) {
+  stepSeconds_ = dt;
   Sync();
   PreStep(dt);
   world_->stepSimulation(dt, 0, dt);

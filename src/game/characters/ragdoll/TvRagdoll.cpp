@@ -582,7 +582,9 @@ void TvRagdoll::BuildJointsAtRest(const std::vector<dusk::Transform*>& bones) {
   // A limit joint holds its body where it sat, and measures its twist and swing from how it sat, when it was
   // built. The animation has posed the bones by now (a body rising from the ground is bent double): built there,
   // a standing body would be held bent, and pulled off its bones, by every joint. They are built in the rest pose
-  // the limits are written for, and the bones put back.
+  // the limits are written for, and the bones put back. Only the joints are built meanwhile: the bodies' poses wait
+  // for the next sync, which finds them back where they lie. A whole sync here, for every rig a blast knocked over,
+  // cost a crowd's death frame some 2 ms, and set the bodies in the broad phase at their rest pose for a moment.
   const dusk::Skeleton* skeleton = _animator ? _animator->GetSkeleton() : nullptr;
   if (!skeleton) return;
   struct Held {
@@ -600,7 +602,7 @@ void TvRagdoll::BuildJointsAtRest(const std::vector<dusk::Transform*>& bones) {
   }
   for (dusk::Transform* bone : bones)
     if (auto* joint = bone->Owner().GetComponent<dusk::LimitJoint>()) joint->SetConnectedBody(joint->ConnectedBody());
-  dusk::PhysicsWorld::Get().SyncTransforms();
+  dusk::PhysicsWorld::Get().BuildJoints();
   for (const Held& h : held) h.bone->SetLocalPose(h.position, h.rotation);
 }
 
