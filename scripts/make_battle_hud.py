@@ -76,9 +76,7 @@ def sprites():
     svg("ScopeMask", 512, 512, """<defs><radialGradient id="s" cx="50%" cy="50%" r="50%">
 <stop offset="0.78" stop-color="#000000" stop-opacity="0"/><stop offset="0.83" stop-color="#000000" stop-opacity="1"/>
 </radialGradient></defs>
-<rect x="0" y="0" width="512" height="512" fill="url(#s)"/>
-<rect x="254" y="40" width="4" height="432" fill="#000000" fill-opacity="0.8"/>
-<rect x="40" y="254" width="432" height="4" fill="#000000" fill-opacity="0.8"/>""")
+<rect x="0" y="0" width="512" height="512" fill="url(#s)"/>""")
     svg("Banner", 240, 120, f"""<defs>{grad('r', '#ff4a3a', '#9c0f0f')}</defs>
 <rect x="0" y="10" width="240" height="106" rx="20" fill="#000000" fill-opacity="0.45"/>
 <rect x="0" y="4" width="240" height="106" rx="20" fill="#3a0606"/>

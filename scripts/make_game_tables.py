@@ -321,8 +321,10 @@ SHOP = [
     (10252, 8, 0, 3, 2, 0, 0, 0, ("Longreed Bow", "长苇弓", "長葦弓"), "Longreed", (1, 9, 10),
      {"Features": [1], "CanTraceOther": True}),
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
+    # The snipers fire when the finger lifts: neither waits for an enemy under the crosshair (IsAimFire), which the
+    # finger has left by then.
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
-     {"IsScope": True, "Features": [8]}),
+     {"IsScope": True, "IsAimFire": False, "Features": [8]}),
     (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11),
      {"BuffIds": [20044]}),
     (10310, 1, 1, 3, 2, 0, 0, 0, ("Nova Plasma", "新星等离子枪", "新星等離子槍"), "Nova", (1, 13, 14), {}),
@@ -331,7 +333,8 @@ SHOP = [
      {"ExplodeOnHit": True, "Features": [2]}),
     (1071, 7, 2, 2, 1, 22, 40000, 0, ("Hailstorm GL", "冰雹榴弹炮", "冰雹榴彈炮"), "Hailstorm", (1, 7, 8),
      {"ExplodeOnHit": True, "Features": [4]}),
-    (1072, 3, 2, 3, 2, 0, 0, 0, ("Magnet Rail", "磁轨炮", "磁軌炮"), "Magnet", (1, 17, 18), {"Features": [8]}),
+    (1072, 3, 2, 3, 2, 0, 0, 0, ("Magnet Rail", "磁轨炮", "磁軌炮"), "Magnet", (1, 17, 18),
+     {"IsScope": True, "IsAimFire": False, "Features": [8]}),
     (1014, 9, 2, 4, 4, 0, 0, 0, ("Quarry Charge", "采石炸药", "採石炸藥"), "Quarry", (1, 19, 7),
      {"ExplodeOnHit": True}),
 ]

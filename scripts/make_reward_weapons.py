@@ -578,6 +578,7 @@ def item_template(w, model):
     views.flatten_materials(model["groups"], model["parts"], used)
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w["gun"])
+    gun.update(views.aim_fields(gun["Type"]))
     return {"comment": "The %s as an item in a body's hand: the weapon, its muzzle (\"Aim\", forward along what it "
                        "fires) and its ejection point (\"Shell\"); in first person it shows Weapons/FirstPerson/%s "
                        "instead." % (name, name),

@@ -400,6 +400,7 @@ def item_template(w, model):
     views.flatten_materials(model["groups"], model["parts"], used)
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name, "Type": 5,
            "Rate": w["rate"], "ShootType": 1, "FireDuration": 0.3}
+    gun.update(views.aim_fields(gun["Type"]))
     return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrels) "
                        "and its ejection chute (\"Shell\"); in first person it shows Weapons/FirstPerson/%s instead."
                        % (name, name),

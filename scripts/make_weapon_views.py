@@ -1597,6 +1597,22 @@ def flatten_materials(model_groups, parts, seen):
             seen.append(p["material"])
 
 
+# The scope record each kind of gun aims through (the constants' scope ids; the gun's Type is the key): the
+# pistols, miniguns, shotgun and rifles zoom, raising the sights to the eye while they fire, the launchers lock, the
+# snipers look through their scope.
+SCOPE_IDS = {0: 1, 1: 3, 2: 2, 3: 8, 4: 6, 5: 2}
+SNIPER = 3
+
+
+def aim_fields(gun_type):
+    """What a gun of that type carries for its aim: its scope id and, for a sniper, the shot on the finger's release
+    (the gun is raised whenever the finger is down, and the table row's IsAimFire is off)."""
+    fields = {"ScopeId": SCOPE_IDS[gun_type]}
+    if gun_type == SNIPER:
+        fields.update({"FireOnKeyUp": True, "IsAimOutOfCover": True})
+    return fields
+
+
 def item_template(w, model):
     name = w["name"]
     used = []
@@ -1604,6 +1620,7 @@ def item_template(w, model):
     mats = ["Materials/Lit"] + [MATERIALS[m] for m in used]
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w.get("gun", {}))
+    gun.update(aim_fields(gun["Type"]))
     flash = {"Pistol": "Small", "Ranger": "Medium", "Magnet": "Large", "Stork": "Large", "Breaker": "Large",
              "Mule": "Large", "Hailstorm": "Medium", "Skybreaker": "Large"}[name]
     effects = {"type": "GunEffects", "Fire": "Effects/Weapons/MuzzleFlash" + flash}

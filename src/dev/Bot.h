@@ -66,6 +66,10 @@ class Bot {
   static constexpr float kCrateGiveUp = 3.0f;
   /// m a crate's centre moves before it counts as another crate.
   static constexpr float kCrateMoved = 1.0f;
+  /// Pixels of aim error at which a gun that fires on the finger's release (a sniper's scope) is let go at a crate.
+  static constexpr float kReleaseOnTarget = 4.0f;
+  /// s the scope stays raised at the eye before a release shot, for its picture to come to rest.
+  static constexpr float kScopeSettle = 0.5f;
   static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
   static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
   static constexpr float kSightTop = 0.75f;         ///< Share of a hit box's half height above its centre sighted too.
@@ -109,9 +113,11 @@ class Bot {
                       FrameInput& input);
   /// The finger off the aim pad, then a tap of Reload; the frame's input. Always true: the frame is the battle's.
   bool TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input);
-  /// The finger toward `aim` (a viewport point): put down on the aim pad at `padPoint`, then dragged so that the
-  /// crosshair closes on it at a person's speed; the frame's input. Always true: the frame is the battle's.
-  bool Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input);
+  /// The finger toward `aim` (a viewport point on an enemy, or else on a crate): put down on the aim pad at
+  /// `padPoint`, then dragged so that the crosshair closes on it at a person's speed; the frame's input. A gun that
+  /// fires when the finger lifts is let go once its scope is up and steady on an enemy (or on the crate's point) and
+  /// it can fire again. Always true: the frame is the battle's.
+  bool Steer(Vec2 aim, bool atEnemy, Vec2 padPoint, float dt, FrameInput& input);
   /// The nearest unclaimed supply crate in sight on screen, as a viewport point; false when there is none. A crate
   /// given up on is passed over while it lies where it was given up.
   bool CrateInSight(Vec2& viewport);
@@ -133,6 +139,8 @@ class Bot {
   bool aimHead_ = false;
   float targetReactionLeft_ = 0;  ///< s before the finger follows the new target.
   bool grenadeTaken_ = false;     ///< A grenade is out for the crowd around the target.
+  float scopedFor_ = 0;           ///< s the gun in hand has been raised to the eye with the finger down.
+  float releaseWait_ = 0;         ///< s of battle time before the next release shot, for the gun to be worked again.
 
   uint64_t shotCrate_ = 0;     ///< The crate last found in sight (`Ref::Key`); 0: none.
   Vec3 shotCrateAt_{0};        ///< Its centre then.

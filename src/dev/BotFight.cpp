@@ -3,7 +3,9 @@
 // a person's finger. An empty gun gives way to a loaded one in another slot, else it is reloaded with the Reload
 // button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
 // thrown by lifting the finger once the crosshair is on it; a boss behind a standing shield is shot in its core. With
-// no enemy in sight, a supply crate in sight is shot, and left after a while when the shots do not claim it.
+// no enemy in sight, a supply crate in sight is shot, and left after a while when the shots do not claim it. A
+// sniper fires when the finger lifts: the bot holds its scope until the reticle rests on an enemy, lets go, and lets
+// the next round be chambered before it lets go again. The other guns zoom by themselves while they fire.
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +33,12 @@
 #include "game/characters/CharacterMotor.h"
 #include "game/core/Layers.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonController.h"
 #include "game/meta/GameMenu.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
+#include "game/weapons/IGunAction.h"
 
 namespace dusk::dev {
 namespace {
@@ -191,6 +195,8 @@ bool Bot::Fight(FrameInput& input) {
   if (!padPoint || !camera) return false;
   const float dt = driver_.FrameSeconds();
   targetReactionLeft_ -= dt;
+  // The bolt is worked in the battle's time, which a sniper's shot slows.
+  releaseWait_ = std::max(0.0f, releaseWait_ - dt * World::Get().GetTime().timeScale);
   input = {};
 
   // An empty gun is reloaded at once; a half-empty one while nothing is in sight, as a person does in a lull. A
@@ -227,7 +233,7 @@ bool Bot::Fight(FrameInput& input) {
         givenUpCrate_ = shotCrate_;
         givenUpCrateAt_ = shotCrateAt_;
       }
-      return Steer(crate, *padPoint, dt, input);
+      return Steer(crate, false, *padPoint, dt, input);
     }
     if (!chosen) return false;
     if (chosen != target) {
@@ -265,16 +271,17 @@ bool Bot::Fight(FrameInput& input) {
       return true;
     }
 
-  return Steer(aim, *padPoint, dt, input);
+  return Steer(aim, true, *padPoint, dt, input);
 }
 
-bool Bot::Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input) {
+bool Bot::Steer(Vec2 aim, bool atEnemy, Vec2 padPoint, float dt, FrameInput& input) {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
   const Camera* camera = world ? world->MainCamera() : nullptr;
   const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
   if (!camera || !motor) return false;
   if (!fingerDown_) {
+    scopedFor_ = 0;
     input = Press(driver_.GetInput().UvOf(padPoint));
     return true;
   }
@@ -284,6 +291,20 @@ bool Bot::Steer(Vec2 aim, Vec2 padPoint, float dt, FrameInput& input) {
   const Vec3 cross = camera->WorldToViewportPoint(world->lastCrossHairPosition);
   const Vec2 error = (aim - Vec2(cross.x, cross.y)) * pixels;
   if (grenadeTaken_ && motor->HasGrenadeInHand() && Length(error) <= kOnTarget) {
+    input = Lift();
+    return true;
+  }
+  // A sniper: the shot goes when the finger lifts, once the scope is at the eye and has come to rest with its
+  // reticle on an enemy (the point alone may lie a pixel off a far one's edge), or on a crate's point.
+  const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
+  const duskline::IGunAction* view = gun ? gun->GunAction.Get() : nullptr;
+  scopedFor_ = view && view->IsAiming() ? scopedFor_ + dt : 0;
+  const auto* controller = player->Owner().GetComponent<duskline::ThirdPersonController>();
+  const duskline::CharacterMotor* underReticle = controller ? controller->CurrentAimMotor() : nullptr;
+  const bool onTarget = atEnemy ? underReticle && underReticle->IsAlive : Length(error) <= kReleaseOnTarget;
+  if (gun && gun->FireOnKeyUp && onTarget && !motor->HasGrenadeInHand() && scopedFor_ >= kScopeSettle &&
+      releaseWait_ <= 0 && gun->LoadedBulletsLeft() > 0 && motor->IsWeaponReady() && !motor->IsReloading()) {
+    releaseWait_ = gun->Rate > 0 ? 1 / gun->Rate : 0;
     input = Lift();
     return true;
   }

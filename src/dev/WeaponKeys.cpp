@@ -1,13 +1,20 @@
-// The keys of the player's weapon in hand: `shotsInHand` are the shots it has fired and `killsInHand` the enemies
-// killed while it has been in hand, both since it was last taken in hand; they read as absent outside a battle.
+// The keys of the player's weapon in hand: `shotsInHand` are the shots it has fired, `zoomedShotsInHand` those of
+// them fired zoomed, and `killsInHand` the enemies killed while it has been in hand, all since it was last taken in
+// hand. `zoomed` tells whether the player zooms the gun in hand (1) or not (0), `sightsRaised` whether its
+// first-person view holds it at the eye, `zoomButton` whether the HUD shows its zoom button and `scopeShown` whether
+// the sniper scope's overlay covers the screen. They all read as absent outside a battle.
 
 #include "dev/Registry.h"
+#include "engine/ui/Image.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/Texts.h"
+#include "game/hud/BattleHUDPanel.h"
+#include "game/hud/ThirdPersonController.h"
 #include "game/weapons/BaseGun.h"
+#include "game/weapons/IGunAction.h"
 
 namespace dusk::dev {
 namespace {
@@ -15,6 +22,7 @@ namespace {
 struct Tally {
   int weapon = 0;  ///< The id of the gun in hand, 0 for none.
   int64_t shots = 0;
+  int64_t zoomedShots = 0;  ///< Of the shots, those fired while the player zoomed.
   int64_t kills = 0;
 };
 Tally tally;
@@ -34,14 +42,29 @@ void FollowHand() {
   if (weapon != tally.weapon) tally = Tally{weapon};
 }
 
+const duskline::ThirdPersonController* PlayerController() {
+  const duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const duskline::Actor* player = world && world->PlayStarted() ? world->CurrentPlayer.Get() : nullptr;
+  return player ? player->Owner().GetComponent<duskline::ThirdPersonController>() : nullptr;
+}
+
 void OnFire() {
   FollowHand();
   ++tally.shots;
+  if (const duskline::ThirdPersonController* controller = PlayerController(); controller && controller->ZoomInput)
+    ++tally.zoomedShots;
 }
 
 void OnKill() {
   FollowHand();
   ++tally.kills;
+}
+
+/// Whether the battle HUD shows what `shown` looks at; absent outside a battle.
+std::optional<Json> HudShows(bool (*shown)(const duskline::BattleHUDPanel&)) {
+  const duskline::BattleHUDPanel* hud = duskline::BattleHUDPanel::Instance();
+  if (!hud || !GunInHand()) return std::nullopt;
+  return Json(shown(*hud) ? 1 : 0);
 }
 
 std::optional<Json> InHand(int64_t Tally::*figure) {
@@ -63,7 +86,31 @@ const bool kRegistered = [] {
   });
   r.AddFrameHook([](Driver&) { FollowHand(); });
   r.AddStateKey("shotsInHand", [](Driver&) { return InHand(&Tally::shots); });
+  r.AddStateKey("zoomedShotsInHand", [](Driver&) { return InHand(&Tally::zoomedShots); });
   r.AddStateKey("killsInHand", [](Driver&) { return InHand(&Tally::kills); });
+  r.AddStateKey("zoomed", [](Driver&) -> std::optional<Json> {
+    const duskline::ThirdPersonController* controller = PlayerController();
+    if (!controller || !GunInHand()) return std::nullopt;
+    return Json(controller->ZoomInput ? 1 : 0);
+  });
+  r.AddStateKey("sightsRaised", [](Driver&) -> std::optional<Json> {
+    const duskline::BaseGun* gun = GunInHand();
+    if (!gun) return std::nullopt;
+    const duskline::IGunAction* view = gun->GunAction.Get();
+    return Json(view && view->IsAiming() ? 1 : 0);
+  });
+  r.AddStateKey("zoomButton", [](Driver&) {
+    return HudShows([](const duskline::BattleHUDPanel& hud) {
+      const SceneObject* button = hud.BtnZoom.Get();
+      return button && button->ActiveInHierarchy();
+    });
+  });
+  r.AddStateKey("scopeShown", [](Driver&) {
+    return HudShows([](const duskline::BattleHUDPanel& hud) {
+      const Image* scope = hud.ImgScope.Get();
+      return scope && scope->Owner().ActiveInHierarchy();
+    });
+  });
   return true;
 }();
 

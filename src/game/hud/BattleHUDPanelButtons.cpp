@@ -201,7 +201,7 @@ void BattleHUDPanel::OnClickBackToMain(int quitType) {
 
 void BattleHUDPanel::OnClickZoom() {
   PlaySound(Texts::SoundPathBtnNormal);
-  // The tutorial's zoom step teaches the scope: while a step runs the button can only switch it on.
+  // While a tutorial step runs the button can only switch the zoom on.
   UserData::IsAutoScope = GuideManager::Instance().IsGuiding || !UserData::IsAutoScope;
   UpdateZoomSprite();
   GuideManager::Instance().OnGuideEvent(GuideEvent::OnClickBattleZoomBtn);

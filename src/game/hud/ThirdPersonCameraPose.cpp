@@ -56,7 +56,11 @@ void ThirdPersonCamera::UpdateForCharacterMotor() {
     const bool autoZoom = UserData::IsAutoScope && controller->FireInput && currentScopeInfo_ &&
                           !motor->IsDualWielding && (motor->IsAiming() || motor->IsHoldAiming());
     if (autoZoom) {
-      if (!controller->ZoomInput && motor->CurrentAimDuration > 0) {
+      // The zoom waits for the body to be in its aim pose, which its animator times; a body seen in first person
+      // runs no animator, and its pose is its aiming gun.
+      const Actor* actor = motor->GetActor();
+      const bool posed = actor && !actor->IsShowAvatar ? motor->IsAimingGun() : motor->CurrentAimDuration > 0;
+      if (!controller->ZoomInput && posed) {
         controller->ZoomInput = true;
         exitZoom_ = false;
       }

@@ -58,6 +58,64 @@ TEST_F(AimInputTest, ADragTurnsTheAimAndAnEnemyUnderTheCrosshairIsShot) {
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+TEST_F(AimInputTest, AFirstPersonGunWithAScopeZoomsWhileItFiresWithTheScopeSwitchOn) {
+  // The player sees the battle through its eyes: its body runs no animator, so nothing times an aim pose there.
+  player.actor->IsShowAvatar = false;
+  MakeEnemy("Zombie", dusk::Vec3(0, 0, 10));
+  struct Case {
+    int scopeId;
+    bool scopeSwitch, zooms;
+  };
+  for (const Case& c : {Case{3, true, true}, Case{6, true, true}, Case{3, false, false}, Case{0, true, false}}) {
+    gun->SetScopeId(c.scopeId);
+    UserData::IsAutoScope = c.scopeSwitch;
+    Drag({540, 800}, {540, 800}, 20);
+    EXPECT_TRUE(controller->FireInput) << c.scopeId << " " << c.scopeSwitch;
+    EXPECT_EQ(controller->ZoomInput, c.zooms) << c.scopeId << " " << c.scopeSwitch;
+    EXPECT_EQ(player.motor->IsZooming(), c.zooms) << c.scopeId << " " << c.scopeSwitch;
+    dusk::PointerEvent up;
+    up.position = {540, 800};
+    pad->OnPointerUp(up);
+    Frames(30);
+    EXPECT_FALSE(controller->ZoomInput) << "the zoom ends with the fire";
+  }
+  UserData::IsAutoScope = true;
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(AimInputTest, ASniperFiresOneRoundWhenTheFingerLiftsAndNoneWhileItIsHeld) {
+  player.actor->IsShowAvatar = false;
+  MakeEnemy("Zombie", dusk::Vec3(0, 0, 10));
+  // A sniper as its template and table row make it: fired on the finger's release, not waiting for an enemy under
+  // the crosshair (the finger has left it by then), looking through a scope.
+  Gun* sniper = MakeGun("Sniper", 10);
+  sniper->WeaponId = 1024;
+  sniper->Type = WeaponType::Sniper;
+  sniper->Rate = 0.9f;
+  sniper->FireOnKeyUp = sniper->IsAimOutOfCover = true;
+  sniper->SetScopeId(8);
+  sniper->GetTransform().SetParent(&player.object->GetTransform(), false);
+  ASSERT_TRUE(sniper->WeaponInfo());
+  ASSERT_FALSE(sniper->WeaponInfo()->IsAimFire);
+  inventory->WeaponDic[1] = SlotOf(*sniper);
+  inventory->SetCurrentSlotId(1);
+  player.motor->SetEquipWeapon(SlotOf(*sniper));
+  Frames(80);
+  ASSERT_EQ(player.motor->EquippedWeapon().Gun(), sniper);
+
+  for (int round = 1; round <= 2; ++round) {
+    Drag({540, 800}, {540, 800}, 60);
+    EXPECT_EQ(sniper->LoadedBullets, 11 - round) << "held, round " << round;
+    EXPECT_TRUE(controller->IsScoping()) << round;
+    dusk::PointerEvent up;
+    up.position = {540, 800};
+    pad->OnPointerUp(up);
+    Frames(90);
+    EXPECT_EQ(sniper->LoadedBullets, 10 - round) << "lifted, round " << round;
+  }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(AimInputTest, TheAimStopsAtTheCameraLimitsAndOutsidePlayingNothingMoves) {
   Drag({100, 800}, {1080, 800}, 1);
   Drag({100, 800}, {1080, 800}, 1);
