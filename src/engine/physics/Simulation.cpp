@@ -34,14 +34,23 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
-// An ignored pair stays in the broad phase, as it may be taken back while the two overlap, but its contacts are
-// not worked out: a body's own claws swing through its limbs all the time. A pair that touches gets its contacts
-// ahead, too, where a jointed part moves fast.
+// An ignored pair, or one whose layers never meet, stays in the broad phase, as its rule may change while the two
+// overlap, but its contacts are not worked out: a body's own claws swing through its limbs all the time, and a
+// living body walks through the dead. Such a pair keeps no contact record either, as an empty one would still keep
+// a moving kinematic body's neighbours awake. A pair that touches gets its contacts ahead, too, where a jointed part
+// moves fast.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (!g_current) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (g_current->IgnoredPair(a, b)) return;
+  if (!g_current->LayersMeet(a, b) || g_current->IgnoredPair(a, b)) {
+    if (pair.m_algorithm) {
+      pair.m_algorithm->~btCollisionAlgorithm();
+      dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
+    return;
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   g_current->Speculate(*a, *b, info.m_timeStep);
 }

@@ -205,6 +205,8 @@ class Simulation {
   void ForgetIgnored(const Collider& c);
   /// Two objects of one collider each whose pair is ignored: the narrow phase leaves them out.
   bool IgnoredPair(const btCollisionObject* a, const btCollisionObject* b) const;
+  /// Whether some layer of one object's solid parts (or of the collider) collides with some layer of the other's.
+  bool LayersMeet(const btCollisionObject* a, const btCollisionObject* b) const;
   /// Adds this step's contacts ahead of a fast jointed part of a pair that touches (see SpeculativeContacts.h).
   void Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt);
   void SetPushes(BodyRecord& b, bool pushes);

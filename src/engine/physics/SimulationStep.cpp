@@ -1,6 +1,7 @@
 // The physics step: drag and drives, the solver, writing poses back, contacts and interpolation.
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/Log.h"
 #include "engine/physics/ContactHandler.h"
@@ -100,6 +101,18 @@ bool Simulation::IgnoredPair(const btCollisionObject* a, const btCollisionObject
   const ColliderRecord* ca = ColliderOf(a, -1);
   const ColliderRecord* cb = ColliderOf(b, -1);
   return ca && cb && Ignored(*ca, *cb);
+}
+
+bool Simulation::LayersMeet(const btCollisionObject* a, const btCollisionObject* b) const {
+  auto layers = [](const btCollisionObject* o) -> uint32_t {
+    if (o->getUserIndex() == kColliderObject)
+      return 1u << static_cast<const ColliderRecord*>(o->getUserPointer())->Layer();
+    if (o->getUserIndex() == kBodyObject) return BodyLayers(*static_cast<const BodyRecord*>(o->getUserPointer()));
+    return 0;
+  };
+  uint32_t reach = 0;
+  for (uint32_t bits = layers(a); bits; bits &= bits - 1) reach |= layerMasks[std::countr_zero(bits)];
+  return (reach & layers(b)) != 0;
 }
 
 void Simulation::Speculate(const btCollisionObject& a, const btCollisionObject& b, btScalar dt) {

@@ -1,13 +1,17 @@
 #include "game/characters/IK.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/World.h"
 
 namespace duskline {
 
 namespace {
 
-constexpr float kAimDone = 0.9f;    // Dot of the end's forward and the direction to the target that ends aiming.
-constexpr float kMoveDone = 0.01f;  // Metres from the target that end moving.
+constexpr float kAimDone = 0.9f;     // Dot of the end's forward and the direction to the target that ends aiming.
+constexpr float kMoveDone = 0.01f;   // Metres from the target that end moving.
+constexpr float kMinLength = 1e-5f;  // Metres: a bone no longer than this swings nothing.
 
 int PassCount(int minIterations, int maxIterations) { return std::max(minIterations, maxIterations); }
 
@@ -123,6 +127,54 @@ void IK::MovePass(dusk::Vec3 target, int pass) {
   }
 }
 
+void IK::Reach(dusk::Vec3 target) {
+  // The chain's pivots, top first, leaving out a bone that swings nothing about a point of its own (the end bone
+  // itself, when it is in the chain): each kept one swings the rest of the chain, down to the end, about its pivot.
+  std::array<int, kMaxRecords> links{};
+  int n = 0;
+  for (const IKBone& bone : Bones)
+    if (bone.Link >= 0 && n < kMaxRecords) links[n++] = bone.Link;
+  const auto pivot = [&](int i) { return i < n ? records_[links[i]].Position : EndPosition(); };
+  int kept = 0;
+  for (int i = 0; i < n; ++i)
+    if (dusk::Distance(pivot(i), pivot(i + 1)) > kMinLength) links[kept++] = links[i];
+  n = kept;
+  if (n == 0) return;
+  // Turns bone i so that the rest of the chain from it points at `at`.
+  const auto point = [&](int i, dusk::Vec3 at) {
+    Turn(links[i], dusk::FromToRotation(pivot(i + 1) - pivot(i), at - pivot(i)));
+  };
+  if (n == 1) {
+    point(0, target);
+    return;
+  }
+
+  // The last two bones are the limb; the bones above it bring its root toward the target, straight, only when the
+  // limb cannot reach the target from where it is.
+  const int limb = n - 2;
+  const float a = dusk::Distance(pivot(limb), pivot(limb + 1));
+  const float b = dusk::Distance(pivot(limb + 1), EndPosition());
+  if (dusk::Distance(pivot(limb), target) > a + b)
+    for (int i = 0; i < limb; ++i) point(i, target);
+
+  // The limb's middle goes where its two lengths meet the target (out of reach: straight at it), bent to the side
+  // it bends to now.
+  const dusk::Vec3 root = pivot(limb);
+  const float d = dusk::Distance(root, target);
+  if (d <= kMinLength) return;
+  const dusk::Vec3 along = (target - root) / d;
+  dusk::Vec3 bend = pivot(limb + 1) - root;
+  bend -= along * dusk::Dot(bend, along);
+  if (dusk::LengthSq(bend) <= kMinLength * kMinLength) bend = dusk::Cross(along, dusk::kRight);
+  if (dusk::LengthSq(bend) <= kMinLength * kMinLength) bend = dusk::Cross(along, dusk::kUp);
+  bend = dusk::Normalize(bend);
+  const float reach = std::clamp(d, std::fabs(a - b), a + b);
+  const float x = (a * a + reach * reach - b * b) / (2 * reach);
+  const float h = std::sqrt(std::max(0.0f, a * a - x * x));
+  point(limb, root + along * x + bend * h);
+  point(limb + 1, target);
+}
+
 void IK::Store() {
   changes_.clear();
   for (const IKBone& bone : Bones)
@@ -172,6 +224,15 @@ void IK::UpdateMove(dusk::Vec3 target, float delay, float weight, int minIterati
       for (int done = 0; done < most; ++done) {
         if (done >= minIterations && dusk::Distance(EndPosition(), target) < kMoveDone) break;
         MovePass(target, done + 1);
+      }
+      // Near the edge of the chain's reach, or beyond it, the passes only creep toward the target and leave the end
+      // well short of it (a support hand reaching across the chest to a gun aimed far to the side): the chain then
+      // reaches it as a limb does, unless that comes out no nearer. A single pass (the recoil's push) stays as it is.
+      const float left = dusk::Distance(EndPosition(), target);
+      if (left >= kMoveDone && most > 1) {
+        const auto passes = records_;
+        Reach(target);
+        if (dusk::Distance(EndPosition(), target) >= left) records_ = passes;
       }
       Store();
     } else {

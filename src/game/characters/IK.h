@@ -48,7 +48,8 @@ class IK {
   /// Turns the chain so that the end's forward points at `target`; recomputed at most every `delay` real
   /// seconds, applied every call with `weight`.
   void UpdateAim(dusk::Vec3 target, float delay, float weight, int minIterations, int maxIterations);
-  /// Turns the chain so that the end point reaches `target`.
+  /// Turns the chain so that the end point reaches `target`; where the passes leave it short (at the edge of the
+  /// chain's reach or beyond), the chain reaches as a limb does.
   void UpdateMove(dusk::Vec3 target, float delay, float weight, int minIterations, int maxIterations);
 
  private:
@@ -57,6 +58,9 @@ class IK {
   void ComputeDown(int from);
   void AimPass(dusk::Vec3 target, int pass);
   void MovePass(dusk::Vec3 target, int pass);
+  /// Places the chain's last two bones as a limb whose end meets `target`, bent as it is bent now; the bones above
+  /// stretch straight at the target first when the limb cannot reach it from where it is.
+  void Reach(dusk::Vec3 target);
   void Store();
   void Apply(float weight);
   bool Due(float delay);

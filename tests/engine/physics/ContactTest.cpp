@@ -148,6 +148,34 @@ TEST_F(ContactTest, ACarriedBodyMeetsASleepingCrateAndABallFallingOntoItWhileSti
   EXPECT_NEAR(ball.GetTransform().Position().y, 1.2f, 0.05f);
 }
 
+// A carried body on a layer the crate's never meets walks through it at rest and leaves it asleep; let the layers
+// meet while the two overlap and they touch at once.
+TEST_F(ContactTest, ACarriedBodyOnALayerThatDoesNotCollideLeavesASleepingCrateAsleep) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  auto& crate = Add<RigidBody>(Make("crate", {3, 0.5f, 0}));
+  Add<BoxCollider>(crate.Owner());
+  Add<Listener>(crate.Owner());
+  SceneObject& carrier = Make("carrier", {0, 0, 0});
+  auto& arm = Add<RigidBody>(Make("arm", {0, 0.5f, 0}, &carrier.GetTransform()));
+  arm.SetKinematic(true);
+  Add<BoxCollider>(arm.Owner());
+  arm.Owner().SetLayer(7);
+  physics.SetLayerCollision(7, 0, false);
+  Run(3);
+  ASSERT_TRUE(crate.IsSleeping());
+  g_log.clear();
+  for (int i = 1; i <= 60; ++i) {
+    carrier.GetTransform().SetPosition({i * 0.05f, 0, 0});
+    world.Step(0.02f);
+    ASSERT_TRUE(crate.IsSleeping()) << "step " << i;
+  }
+  EXPECT_TRUE(g_log.empty()) << g_log.front();
+  EXPECT_NEAR(crate.GetTransform().Position().x, 3, 1e-4f);
+  physics.SetLayerCollision(7, 0, true);
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("crate:CollisionEnter:crate-arm"));
+}
+
 // Neither moves: the trigger of a body that starts detecting collisions meets the carried body standing in it.
 TEST_F(ContactTest, TheTriggerOfABodyThatStartsDetectingMeetsACarriedBodyItStandsIn) {
   auto& arm = Add<RigidBody>(Make("arm", {0, 0, 0}));

@@ -98,6 +98,40 @@ TEST_F(IKChainTest, MoveBringsTheEndOntoAReachableTarget) {
   EXPECT_LT(dusk::Distance(bones[2]->Position(), target), 0.02f);
 }
 
+TEST_F(IKChainTest, MoveReachesAGripAtTheEdgeOfTheReachAndStretchesAtOneBeyond) {
+  // A support arm as the survivors wear it: a collar bone 0.1 long, an upper arm 0.28 and a forearm 0.26 to the
+  // wrist, hanging with the elbow bent, reaching across to a grip near the edge of its reach, or beyond. The passes
+  // alone left the wrist 6 to 7 cm short of a grip it could reach.
+  Transform* arm[4] = {};
+  Transform* parent = root;
+  const Vec3 lengths[4] = {Vec3(0), Vec3(0.1f, 0, 0), Vec3(0.28f, 0, 0), Vec3(0.26f, 0, 0)};
+  for (int i = 0; i < 4; ++i) {
+    arm[i] = &w.Create("Arm" + std::to_string(i), parent).GetTransform();
+    arm[i]->SetLocalPosition(lengths[i]);
+    parent = arm[i];
+  }
+  constexpr float kReach = 0.64f;
+  struct Case {
+    float distance;  // of the grip from the collar bone's pivot
+    float gap;       // the nearest the wrist can come
+  };
+  for (const Case c : {Case{0.6f, 0}, Case{0.635f, 0}, Case{0.655f, 0.015f}, Case{0.75f, 0.11f}}) {
+    arm[0]->SetLocalRotation(dusk::kIdentity);
+    arm[1]->SetLocalRotation(dusk::Euler(0, 0, -80));  // the upper arm hangs
+    arm[2]->SetLocalRotation(dusk::Euler(0, -70, 0));  // the forearm bends forward
+    const Vec3 pivot = arm[0]->Position();
+    const Vec3 target = pivot + root->Rotation() * dusk::Normalize(Vec3(-0.3f, 0.1f, 1)) * c.distance;
+    IK ik;
+    ik.TargetParentBone = arm[3];
+    for (int i = 0; i < 3; ++i) ik.Bones.push_back({i == 2 ? 0.8f : 0.5f, -1, arm[i], nullptr});
+    ik.UpdateMove(target, 0, 1, 2, 10);
+    EXPECT_LT(dusk::Distance(arm[3]->Position(), target), c.gap + 0.01f) << "a grip " << c.distance << " off";
+    for (int i = 1; i < 4; ++i)
+      EXPECT_NEAR(dusk::Distance(arm[i]->Position(), arm[i - 1]->Position()), dusk::Length(lengths[i]), 1e-4f);
+    EXPECT_LE(dusk::Distance(arm[3]->Position(), pivot), kReach + 1e-4f);
+  }
+}
+
 TEST_F(IKChainTest, AThrottledChainReappliesItsLastSolutionAndAnEmptyOneChangesNothing) {
   IK ik;
   Chain(ik, true);
