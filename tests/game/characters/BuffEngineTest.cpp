@@ -4,6 +4,7 @@
 
 #include "ActorFixture.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameRandom.h"
 #include "game/data/Texts.h"
 
 namespace duskline::test {
@@ -168,6 +169,14 @@ TEST_F(BuffEngine, CooldownChanceAndIgnoreBoss) {
   EXPECT_EQ(Running(a, 1), 1);
 
   for (int i = 0; i < 20; ++i) hitWith({2});
+  EXPECT_EQ(Running(a, 2), 0);
+  // Nor on the lowest draw there is, exactly 0 (this seed's first).
+  constexpr uint64_t kZeroDrawSeed = 1760587;
+  dusk::Random probe;
+  probe.Seed(kZeroDrawSeed);
+  ASSERT_EQ(probe.Range(0.0f, 1.0f), 0.0f);
+  GameRandom().Seed(kZeroDrawSeed);
+  hitWith({2});
   EXPECT_EQ(Running(a, 2), 0);
   std::vector<int> forced = {2};
   a.ActorBuffManager->TriggerBuff(BuffTriggerEvent::OnHit, &forced, &sender.Owner(), Hit{}, true);

@@ -3,6 +3,7 @@
 #include "game/characters/Cover.h"
 #include "game/characters/MotorFixture.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Layers.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
@@ -115,20 +116,55 @@ TEST_F(MotorDeathTest, OnlyTheKillOfAMarkedEnemyWarnsTheTutorial) {
   GuideManager::Instance().Reset();
 }
 
-TEST_F(MotorDeathTest, ABoomKillWithoutItsWeaponRecordDoesNotExplode) {
-  ASSERT_EQ(GameDataManager::WeaponInfoDic.Find(StaticDatas::BoomWeaponInfoId), nullptr);
+/// A generator seeded so that its first draw in [0, 1] is exactly 0.
+constexpr uint64_t kZeroDrawSeed = 1760587;
+
+TEST_F(MotorDeathTest, ABoomKillExplodesForTheDyingSideOnlyWithItsRecordAndAChanceAboveZero) {
+  dusk::Random probe;
+  probe.Seed(kZeroDrawSeed);
+  ASSERT_EQ(probe.Range(0.0f, 1.0f), 0.0f);
+  WeaponInfo blast;
+  blast.ID = StaticDatas::BoomWeaponInfoId;
+  blast.Attack = 30;
+  blast.ExplodeRadius = 3;
+  struct Case {
+    const char* name;
+    bool record;
+    float prob;
+    bool allyHurt;
+  };
   const float prob = StaticDatas::BoomProb;
-  StaticDatas::BoomProb = 1;
-  Body zombie = MakeBody("Zombie", dusk::Vec3(0), 10);
-  Body ally = MakeBody("Ally", dusk::Vec3(1, 0, 0));
-  ally.actor->GroupId = Layers::GroupPlayerId;
-  Hit hit = MakeHit(zombie, dusk::Vec3(0, 1, 0), 50);
-  hit.WeaponFeatureMask = static_cast<int>(WeaponFeatureType::Boom);
-  zombie.motor->OnHit(hit);
-  StaticDatas::BoomProb = prob;
-  EXPECT_FALSE(zombie.motor->IsAlive);
-  EXPECT_EQ(kills, 1);
-  EXPECT_FLOAT_EQ(ally.health->Health, 100);
+  for (const Case& c : {Case{"no weapon record, no explosion", false, 1, false},
+                        Case{"the blast hurts the dying enemy's foes", true, 1, true},
+                        Case{"a chance of 0 never explodes, not even on a draw of 0", true, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    kills = 0;
+    if (c.record)
+      GameDataManager::WeaponInfoDic.Set(blast.ID, &blast);
+    else
+      ASSERT_EQ(GameDataManager::WeaponInfoDic.Find(StaticDatas::BoomWeaponInfoId), nullptr);
+    StaticDatas::BoomProb = c.prob;
+    Body zombie = MakeBody("Zombie", dusk::Vec3(0), 10);
+    Body ally = MakeBody("Ally", dusk::Vec3(1, 0, 0));
+    ally.actor->GroupId = Layers::GroupPlayerId;
+    Body other = MakeBody("OtherZombie", dusk::Vec3(-1, 0, 0));
+    // Blasts look for characters on their layer.
+    for (Body* b : {&ally, &other}) b->object->SetLayer(Layers::CharacterLayer);
+    Frames(1);
+    Hit hit = MakeHit(zombie, dusk::Vec3(0, 1, 0), 50);
+    hit.WeaponFeatureMask = static_cast<int>(WeaponFeatureType::Boom);
+    GameRandom().Seed(kZeroDrawSeed);
+    zombie.motor->OnHit(hit);
+    StaticDatas::BoomProb = prob;
+    GameDataManager::WeaponInfoDic.Erase(blast.ID);
+    EXPECT_FALSE(zombie.motor->IsAlive);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(ally.health->Health < 100, c.allyHurt);
+    EXPECT_FLOAT_EQ(other.health->Health, 100);
+    dusk::Destroy(*ally.object);
+    dusk::Destroy(*other.object);
+    Frames(4);
+  }
 }
 
 TEST_F(MotorDeathTest, DestroyedBodiesStayUsableForTheRestOfTheFrame) {
