@@ -8,6 +8,7 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/scene/World.h"
 
@@ -143,6 +144,40 @@ TEST_F(AnimatorCrowdTest, EventsSeeEarlierAnimatorsFinished) {
   ASSERT_GE(watcher->seen.size(), 2u) << "the wave's event fired";
   ASSERT_EQ(watcher->seen.size(), afterFrame.size());
   for (size_t i = 0; i < afterFrame.size(); ++i) EXPECT_FLOAT_EQ(watcher->seen[i], afterFrame[i]) << "event " << i;
+}
+
+// A clip animation that plays between the animators sees those before it finished, as an animator's event does;
+// an idle one changes nothing and leaves them to be sampled with the rest.
+TEST_F(AnimatorCrowdTest, APlayingClipAnimationSeesEarlierAnimatorsFinished) {
+  WorkerPool pool(4);
+  WorkerPool::SetCurrent(&pool);
+  AssetCache::Put(typeid(AnimationClip), "Test/Blink",
+                  std::const_pointer_cast<AnimationClip>(MakeClip("Blink", R"({"length": 0.3, "loop": true,
+                      "events": [{"t": 0.1, "function": "OnLook", "arg": 1}]})")));
+  Body first = MakeBody(0);
+  for (int i = 1; i < 6; ++i) MakeBody(i);
+  SceneObject& panel = World::Get().Create("Panel");
+  panel.SetActive(false);
+  auto* clip = panel.AddComponent<ClipAnimation>();
+  clip->Clips = {AnimationClip::Load("Test/Blink")};
+  clip->UnscaledTime = false;
+  Watcher* watcher = panel.AddComponent<Watcher>();
+  panel.SetActive(true);                     // Plays the clip.
+  for (int i = 6; i < 10; ++i) MakeBody(i);  // Stepping after the clip, in the same frame.
+  Transform* leg = first.bones[skeleton->FindBone("LeftUpperLeg")];
+  watcher->otherLeg = leg;
+  std::vector<float> afterFrame, bonesWhileIdle;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 20) clip->Player().Stop();
+    const size_t before = watcher->seen.size();
+    World::Get().Step(1.0f / 20.0f);
+    if (watcher->seen.size() > before) afterFrame.push_back(leg->LocalEulerAngles().x);
+    if (frame >= 20) bonesWhileIdle.push_back(leg->LocalEulerAngles().x);
+  }
+  ASSERT_GE(watcher->seen.size(), 3u) << "the clip's event fired";
+  ASSERT_EQ(watcher->seen.size(), afterFrame.size());
+  for (size_t i = 0; i < afterFrame.size(); ++i) EXPECT_FLOAT_EQ(watcher->seen[i], afterFrame[i]) << "event " << i;
+  EXPECT_NE(bonesWhileIdle.front(), bonesWhileIdle.back()) << "the crowd still animates beside the idle clip";
 }
 
 }  // namespace
