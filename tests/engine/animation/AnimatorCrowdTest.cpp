@@ -9,6 +9,7 @@
 #include "AnimationFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
+#include "engine/animation/StateHook.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/scene/World.h"
 
@@ -25,6 +26,20 @@ class Watcher final : public Component {
 
   static void Describe(Schema<Watcher>& s) { s.Message("OnLook", &Watcher::OnLook); }
   void OnLook(const int&) { seen.push_back(otherLeg->LocalEulerAngles().x); }
+};
+
+/// Looks at another body's thigh in its updates, which act only from half-way through its state.
+class GlanceHook final : public StateHook {
+ public:
+  static inline Transform* otherLeg = nullptr;
+  static inline std::vector<std::pair<float, float>> seen;  ///< Normalised time, the thigh's angle.
+
+  void OnUpdate(AnimatorRuntime&, const StateInfo& state, int) override {
+    seen.emplace_back(state.normalizedTime, otherLeg->LocalEulerAngles().x);
+  }
+
+ protected:
+  float UpdatesActFrom() const override { return 0.5f; }
 };
 
 class AnimatorCrowdTest : public ::testing::Test {
@@ -178,6 +193,45 @@ TEST_F(AnimatorCrowdTest, APlayingClipAnimationSeesEarlierAnimatorsFinished) {
   ASSERT_EQ(watcher->seen.size(), afterFrame.size());
   for (size_t i = 0; i < afterFrame.size(); ++i) EXPECT_FLOAT_EQ(watcher->seen[i], afterFrame[i]) << "event " << i;
   EXPECT_NE(bonesWhileIdle.front(), bonesWhileIdle.back()) << "the crowd still animates beside the idle clip";
+}
+
+// A hook's update from its moment on sees the bodies that animated before it finished; before the moment, where
+// it does nothing, they are left to finish with the rest of the crowd.
+TEST_F(AnimatorCrowdTest, AHookSeesEarlierAnimatorsFinishedFromItsMomentOn) {
+  WorkerPool pool(4);
+  WorkerPool::SetCurrent(&pool);
+  RegisterStateHook("Glance", [](const Json&) { return std::make_unique<GlanceHook>(); });
+  auto watching = MakeController(R"({"layers": [{"name": "Base", "states": [
+      {"name": "Look", "clip": "Walk", "hooks": [{"type": "Glance"}]}]}]})",
+                                 clips);
+  AssetCache::Put(typeid(AnimatorController), "Test/Watching", std::const_pointer_cast<AnimatorController>(watching));
+  Body first = MakeBody(0);
+  for (int i = 1; i < 6; ++i) MakeBody(i);
+  Body later = MakeBody(6);
+  later.animator->SetController(AnimatorController::Load("Test/Watching"));
+  later.animator->Speed = 1;
+  GlanceHook::otherLeg = first.bones[skeleton->FindBone("LeftUpperLeg")];
+  GlanceHook::seen.clear();
+  std::vector<float> afterFrame{GlanceHook::otherLeg->LocalEulerAngles().x};
+  for (int frame = 0; frame < 16; ++frame) {
+    World::Get().Step(1.0f / 20.0f);
+    afterFrame.push_back(GlanceHook::otherLeg->LocalEulerAngles().x);
+  }
+  ASSERT_EQ(GlanceHook::seen.size(), 16u);
+  int early = 0;
+  // The first frame enters the state, and the hook's empty entry, not known to be empty before it has run, finishes
+  // the earlier bodies then.
+  for (size_t i = 1; i < GlanceHook::seen.size(); ++i) {
+    const auto [time, angle] = GlanceHook::seen[i];
+    if (time >= 0.5f) {
+      EXPECT_FLOAT_EQ(angle, afterFrame[i + 1]) << "frame " << i << " at " << time;
+    } else {
+      ++early;
+      EXPECT_FLOAT_EQ(angle, afterFrame[i]) << "frame " << i << " at " << time << ": still last frame's pose";
+    }
+  }
+  EXPECT_GE(early, 5);
+  EXPECT_NE(afterFrame[1], afterFrame[2]) << "the first body moves from frame to frame";
 }
 
 }  // namespace
