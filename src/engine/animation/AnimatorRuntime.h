@@ -179,7 +179,7 @@ class AnimatorRuntime {
   void Begin(int index, int target, float time, float seconds, Interruption interruption);
   void Enter(int index, const Playing& p);
   void Exit(int index, const Playing& p);
-  void BeforeHook(const StateHook& hook, StateHook::Call call);
+  void BeforeHook(const StateHook& hook, StateHook::Call call, const Playing& p);
   StateInfo Info(int index, const Playing& p) const;
   float StateLength(int index, int state);
   float StateSpeed(int index, int state) const;

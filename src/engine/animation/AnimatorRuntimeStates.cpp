@@ -42,13 +42,13 @@ RootMotion AnimatorRuntime::StepLayer(int index, float dt) {
 
   Playing current = layer.current;
   for (auto& hook : layer.hooks[current.state]) {
-    BeforeHook(*hook, StateHook::Call::Update);
+    BeforeHook(*hook, StateHook::Call::Update, current);
     hook->OnUpdate(*this, Info(index, current), index);
   }
   if (layer.fading) {
     Playing next = layer.next;
     for (auto& hook : layer.hooks[next.state]) {
-      BeforeHook(*hook, StateHook::Call::Update);
+      BeforeHook(*hook, StateHook::Call::Update, next);
       hook->OnUpdate(*this, Info(index, next), index);
     }
   }
@@ -158,20 +158,20 @@ void AnimatorRuntime::Begin(int index, int target, float time, float seconds, In
 
 void AnimatorRuntime::Enter(int index, const Playing& p) {
   for (auto& hook : layers_[index].hooks[p.state]) {
-    BeforeHook(*hook, StateHook::Call::Enter);
+    BeforeHook(*hook, StateHook::Call::Enter, p);
     hook->OnEnter(*this, Info(index, p), index);
   }
 }
 
 void AnimatorRuntime::Exit(int index, const Playing& p) {
   for (auto& hook : layers_[index].hooks[p.state]) {
-    BeforeHook(*hook, StateHook::Call::Exit);
+    BeforeHook(*hook, StateHook::Call::Exit, p);
     hook->OnExit(*this, Info(index, p), index);
   }
 }
 
-void AnimatorRuntime::BeforeHook(const StateHook& hook, StateHook::Call call) {
-  if (onOutside_ && hook.ReachesOut(call)) onOutside_();
+void AnimatorRuntime::BeforeHook(const StateHook& hook, StateHook::Call call, const Playing& p) {
+  if (onOutside_ && hook.ReachesOut(call, p.time)) onOutside_();
 }
 
 StateInfo AnimatorRuntime::Info(int index, const Playing& p) const {

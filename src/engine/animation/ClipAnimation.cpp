@@ -52,7 +52,9 @@ void ClipAnimation::OnDisabled() {
 }
 
 void ClipAnimation::Tick() {
-  if (!IsActiveAndEnabled()) return;
+  // An idle player changes nothing and fires nothing: the animators that stepped before it need not finish yet,
+  // and their poses are sampled together with the rest.
+  if (!IsActiveAndEnabled() || player_.IsIdle()) return;
   Animator::FinishWaiting();
   const Time& time = World::Get().GetTime();
   try {

@@ -43,6 +43,9 @@ class ClipPlayer {
   /// Moves a clip to a time in seconds, starting it at full weight when it is not playing.
   bool SetTime(std::string_view name, float seconds);
 
+  /// Nothing playing, ending or queued: an update and an evaluation would do nothing.
+  bool IsIdle() const { return channels_.empty() && queue_.empty(); }
+
   /// Advances time, fades and the queue, firing events. A clip that does not loop ends after its last sample.
   void Update(float dt);
   /// The playing clips' curves at their present times, blended by weight.

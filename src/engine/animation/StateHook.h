@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,10 +50,16 @@ class StateHook {
   /// earlier in the frame finish (pose, IK, bones), so that it sees the world as if each animator had updated whole
   /// in turn. A call the hook leaves empty never does, once it has run.
   bool ReachesOut(Call call) const { return !OwnCharacterOnly() && !(empty_ & Bit(call)); }
+  /// The same for a call at the state's normalised time: an update before the hook's moment does nothing at all.
+  bool ReachesOut(Call call, float normalizedTime) const {
+    return ReachesOut(call) && !(call == Call::Update && normalizedTime < UpdatesActFrom());
+  }
 
  protected:
   /// Whether every call of the hook reads and writes only its own character.
   virtual bool OwnCharacterOnly() const { return false; }
+  /// The normalised time before which an update of the hook does nothing; by default an update always may act.
+  virtual float UpdatesActFrom() const { return -std::numeric_limits<float>::infinity(); }
 
  private:
   static constexpr uint8_t Bit(Call call) { return static_cast<uint8_t>(1u << static_cast<unsigned>(call)); }

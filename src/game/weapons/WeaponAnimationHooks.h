@@ -3,7 +3,10 @@
 // bullet insert, equip, unequip, throw, grenade and tool use. The fields are normalized times of the state, set
 // per state in the controller ({"type": "ReloadAnimation", "settings": {"Type": 1, "End": 0.8}}). The motor ignores
 // inputs that do not fit its state, so the hooks send them on every frame past the moment and again when the state is
-// left (also on an interruption). A hook whose animator has no motor does nothing.
+// left (also on an interruption). An update before the moment does nothing, so the animators stepped before it need
+// not finish first. A hook whose animator has no motor does nothing.
+
+#include <algorithm>
 
 #include "engine/animation/StateHook.h"
 #include "engine/scene/Schema.h"
@@ -95,6 +98,9 @@ class EquipAnimation final : public MotorHook {
 
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ protected:
+  float UpdatesActFrom() const override { return std::min(Grab, End); }
 };
 
 class UnequipAnimation final : public MotorHook {
@@ -105,6 +111,9 @@ class UnequipAnimation final : public MotorHook {
 
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ protected:
+  float UpdatesActFrom() const override { return Put; }
 };
 
 class ThrowAnimation final : public MotorHook {
@@ -115,6 +124,9 @@ class ThrowAnimation final : public MotorHook {
 
   void OnUpdate(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
   void OnExit(dusk::AnimatorRuntime& animator, const dusk::StateInfo& state, int layer) override;
+
+ protected:
+  float UpdatesActFrom() const override { return Moment; }
 };
 
 class GrenadeAnimation final : public MotorHook {

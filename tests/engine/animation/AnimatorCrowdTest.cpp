@@ -8,6 +8,8 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimation.h"
+#include "engine/animation/StateHook.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/scene/World.h"
 
@@ -24,6 +26,20 @@ class Watcher final : public Component {
 
   static void Describe(Schema<Watcher>& s) { s.Message("OnLook", &Watcher::OnLook); }
   void OnLook(const int&) { seen.push_back(otherLeg->LocalEulerAngles().x); }
+};
+
+/// Looks at another body's thigh in its updates, which act only from half-way through its state.
+class GlanceHook final : public StateHook {
+ public:
+  static inline Transform* otherLeg = nullptr;
+  static inline std::vector<std::pair<float, float>> seen;  ///< Normalised time, the thigh's angle.
+
+  void OnUpdate(AnimatorRuntime&, const StateInfo& state, int) override {
+    seen.emplace_back(state.normalizedTime, otherLeg->LocalEulerAngles().x);
+  }
+
+ protected:
+  float UpdatesActFrom() const override { return 0.5f; }
 };
 
 class AnimatorCrowdTest : public ::testing::Test {
@@ -143,6 +159,79 @@ TEST_F(AnimatorCrowdTest, EventsSeeEarlierAnimatorsFinished) {
   ASSERT_GE(watcher->seen.size(), 2u) << "the wave's event fired";
   ASSERT_EQ(watcher->seen.size(), afterFrame.size());
   for (size_t i = 0; i < afterFrame.size(); ++i) EXPECT_FLOAT_EQ(watcher->seen[i], afterFrame[i]) << "event " << i;
+}
+
+// A clip animation that plays between the animators sees those before it finished, as an animator's event does;
+// an idle one changes nothing and leaves them to be sampled with the rest.
+TEST_F(AnimatorCrowdTest, APlayingClipAnimationSeesEarlierAnimatorsFinished) {
+  WorkerPool pool(4);
+  WorkerPool::SetCurrent(&pool);
+  AssetCache::Put(typeid(AnimationClip), "Test/Blink",
+                  std::const_pointer_cast<AnimationClip>(MakeClip("Blink", R"({"length": 0.3, "loop": true,
+                      "events": [{"t": 0.1, "function": "OnLook", "arg": 1}]})")));
+  Body first = MakeBody(0);
+  for (int i = 1; i < 6; ++i) MakeBody(i);
+  SceneObject& panel = World::Get().Create("Panel");
+  panel.SetActive(false);
+  auto* clip = panel.AddComponent<ClipAnimation>();
+  clip->Clips = {AnimationClip::Load("Test/Blink")};
+  clip->UnscaledTime = false;
+  Watcher* watcher = panel.AddComponent<Watcher>();
+  panel.SetActive(true);                     // Plays the clip.
+  for (int i = 6; i < 10; ++i) MakeBody(i);  // Stepping after the clip, in the same frame.
+  Transform* leg = first.bones[skeleton->FindBone("LeftUpperLeg")];
+  watcher->otherLeg = leg;
+  std::vector<float> afterFrame, bonesWhileIdle;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 20) clip->Player().Stop();
+    const size_t before = watcher->seen.size();
+    World::Get().Step(1.0f / 20.0f);
+    if (watcher->seen.size() > before) afterFrame.push_back(leg->LocalEulerAngles().x);
+    if (frame >= 20) bonesWhileIdle.push_back(leg->LocalEulerAngles().x);
+  }
+  ASSERT_GE(watcher->seen.size(), 3u) << "the clip's event fired";
+  ASSERT_EQ(watcher->seen.size(), afterFrame.size());
+  for (size_t i = 0; i < afterFrame.size(); ++i) EXPECT_FLOAT_EQ(watcher->seen[i], afterFrame[i]) << "event " << i;
+  EXPECT_NE(bonesWhileIdle.front(), bonesWhileIdle.back()) << "the crowd still animates beside the idle clip";
+}
+
+// A hook's update from its moment on sees the bodies that animated before it finished; before the moment, where
+// it does nothing, they are left to finish with the rest of the crowd.
+TEST_F(AnimatorCrowdTest, AHookSeesEarlierAnimatorsFinishedFromItsMomentOn) {
+  WorkerPool pool(4);
+  WorkerPool::SetCurrent(&pool);
+  RegisterStateHook("Glance", [](const Json&) { return std::make_unique<GlanceHook>(); });
+  auto watching = MakeController(R"({"layers": [{"name": "Base", "states": [
+      {"name": "Look", "clip": "Walk", "hooks": [{"type": "Glance"}]}]}]})",
+                                 clips);
+  AssetCache::Put(typeid(AnimatorController), "Test/Watching", std::const_pointer_cast<AnimatorController>(watching));
+  Body first = MakeBody(0);
+  for (int i = 1; i < 6; ++i) MakeBody(i);
+  Body later = MakeBody(6);
+  later.animator->SetController(AnimatorController::Load("Test/Watching"));
+  later.animator->Speed = 1;
+  GlanceHook::otherLeg = first.bones[skeleton->FindBone("LeftUpperLeg")];
+  GlanceHook::seen.clear();
+  std::vector<float> afterFrame{GlanceHook::otherLeg->LocalEulerAngles().x};
+  for (int frame = 0; frame < 16; ++frame) {
+    World::Get().Step(1.0f / 20.0f);
+    afterFrame.push_back(GlanceHook::otherLeg->LocalEulerAngles().x);
+  }
+  ASSERT_EQ(GlanceHook::seen.size(), 16u);
+  int early = 0;
+  // The first frame enters the state, and the hook's empty entry, not known to be empty before it has run, finishes
+  // the earlier bodies then.
+  for (size_t i = 1; i < GlanceHook::seen.size(); ++i) {
+    const auto [time, angle] = GlanceHook::seen[i];
+    if (time >= 0.5f) {
+      EXPECT_FLOAT_EQ(angle, afterFrame[i + 1]) << "frame " << i << " at " << time;
+    } else {
+      ++early;
+      EXPECT_FLOAT_EQ(angle, afterFrame[i]) << "frame " << i << " at " << time << ": still last frame's pose";
+    }
+  }
+  EXPECT_GE(early, 5);
+  EXPECT_NE(afterFrame[1], afterFrame[2]) << "the first body moves from frame to frame";
 }
 
 }  // namespace

@@ -50,19 +50,32 @@ TEST_F(ClipPlayerTest, PlaysTheDefaultAndRestartsByName) {
 }
 
 TEST_F(ClipPlayerTest, EndsHoldingTheLastValueThenPlaysTheQueue) {
+  EXPECT_TRUE(player.IsIdle());
   player.Play("Open");
   EXPECT_TRUE(player.PlayQueued("Close"));
   player.Update(1.2f);
   EXPECT_NEAR(Value(), 1.0f, 1e-5f) << "the end is sampled";
   EXPECT_FALSE(player.IsPlaying("Open"));
+  EXPECT_FALSE(player.IsIdle()) << "a clip waits in the queue";
   EXPECT_EQ(events, std::vector<std::string>{"Opened"});
   player.Update(0.1f);
   EXPECT_TRUE(player.IsPlaying("Close"));
   EXPECT_NEAR(Value(), 4.0f, 1e-5f);
   player.Stop();
   EXPECT_FALSE(player.IsPlaying());
+  EXPECT_TRUE(player.IsIdle());
   player.Update(1);
   EXPECT_FALSE(player.IsPlaying()) << "the queue went with the stop";
+}
+
+TEST_F(ClipPlayerTest, IdleOnceAnEndedClipHasBeenSampledLast) {
+  player.Play("Close");
+  player.Update(0.6f);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_FALSE(player.IsIdle()) << "its end is still to be applied";
+  EXPECT_NEAR(Value(), 4.0f, 1e-5f);
+  player.Update(0.1f);
+  EXPECT_TRUE(player.IsIdle());
 }
 
 TEST_F(ClipPlayerTest, CrossFadesBlendValuesBySharedWeight) {
