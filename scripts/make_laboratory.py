@@ -755,11 +755,20 @@ def zone_dressing(i, zone):
 # The lifts between the wings. Each wing but the last has a lift beside its cover that takes the player on when the
 # wing is cleared (the zone's way on, "99", stands in it); each wing's spawn ("100") stands in the lift the player
 # arrives by, whose doors open when it comes in.
-DEPARTURE = (5.9, 6.0)  # m: the leaving lift's middle, x and metres ahead of the cover, its doors toward the lane
+DEPARTURE = (5.3, 6.0)  # m: the leaving lift's middle, x and metres ahead of the cover
+DOOR_OPEN_X = 2.1  # m: a leaf's middle from the doorway's, slid open (as Animations/Props/Elevator_Doors_Open ends)
 
 
 def departure_point(i):
     return [DEPARTURE[0], 0.0, zone_z(i) + DEPARTURE[1]]
+
+
+def departure_yaw(i):
+    """The leaving lift turned with its doors toward the cover point, from which the player walks straight in: with
+    its doors toward the lane the walk cut across the cab's front corner, a hand from the leaf."""
+    lx, _, lz = departure_point(i)
+    cx, _, cz = cover_point(i)
+    return math.degrees(math.atan2(cx - lx, cz - lz))
 
 
 def lifts():
@@ -769,7 +778,10 @@ def lifts():
                        "position": [r(x) for x in spawn_point(i)]})
         if i < len(ZONES) - 1:
             pieces.append({"inherits": "Prefabs/Level/Elevator", "name": "Zone %d Departure Lift" % (i + 1),
-                           "position": [r(x) for x in departure_point(i)], "rotation": [0, -90, 0]})
+                           "position": [r(x) for x in departure_point(i)], "rotation": [0, r(departure_yaw(i)), 0],
+                           # It waits open: walked into from outside, its doors close behind the player.
+                           "children": [{"name": "LeafL", "position": [-DOOR_OPEN_X, 0, 1.5]},
+                                        {"name": "LeafR", "position": [DOOR_OPEN_X, 0, 1.5]}]})
     return {"name": "Lifts", "comment": "The lifts between the wings: the player arrives in one and leaves by another.",
             "children": pieces}
 

@@ -69,7 +69,8 @@ def model(name, data):
 
 def windows_on(face, width, height, depth, lit_every, seed):
     """Rows of windows on one face of a block centred on the origin: face is "front" (-Z), "back" (+Z), "east" (+X)
-    or "west" (-X). One in `lit_every` is lit, picked by a fixed pattern so that the blocks differ."""
+    or "west" (-X); `width` runs along the face and `depth` across it, from the face to the one opposite. One in
+    `lit_every` is lit, picked by a fixed pattern so that the blocks differ."""
     parts = []
     columns = max(1, int(width // 2.6))
     step = width / columns
@@ -85,7 +86,7 @@ def windows_on(face, width, height, depth, lit_every, seed):
                 z = (-depth / 2 - 0.02) if face == "front" else (depth / 2 + 0.02)
                 pos, rot = [u, y, z], [0, 0, 0]
             else:
-                x = (width / 2 + 0.02) if face == "east" else (-width / 2 - 0.02)
+                x = (depth / 2 + 0.02) if face == "east" else (-depth / 2 - 0.02)
                 pos, rot = [x, y, u], [0, 90, 0]
             part = {"shape": "box", "size": size, "position": [r(v) for v in pos], "rotation": rot, "color": colour}
             if lit:
@@ -923,17 +924,19 @@ def city(zone):
     rows = [
         ("Beside West", (-30, -9.0), (-16, 4), h - 3, "front"),
         ("Beside East", (9.0, 24), (-16, 3), h + 2, "front"),
-        ("West Row", (-34, -19), (20, 52), h + 7, "east"),
-        ("West Row 2", (-34, -19), (56, 90), h + 12, "east"),
-        ("East Row", (20, 34), (8, 30), h + 4, "west"),
-        ("East Row 2", (20, 34), (66, 96), h + 10, "west"),
-        ("East Back", (6, 18), (68, 96), h - 1, "front"),
+        # A row's end toward the player is seen beside the avenue as much as its long side: windows on both.
+        ("West Row", (-34, -19), (20, 52), h + 7, ["east", "front"]),
+        ("West Row 2", (-34, -19), (56, 90), h + 12, ["east", "front"]),
+        ("East Row", (20, 34), (8, 30), h + 4, ["west", "front"]),
+        ("East Row 2", (20, 34), (66, 96), h + 10, ["west", "front"]),
+        ("East Back", (6, 18), (68, 96), h - 1, ["front", "west"]),
         ("End West", (-26, -6), (104, 118), h + 18, "front"),
         ("End East", (4, 26), (100, 116), h + 24, "front"),
         ("End Tower", (-7, 7), (96, 110), h + 28, "front"),
     ]
     palettes = list(PALETTES)
-    return [(name, xs, zs, height, palettes[(n + seed) % len(palettes)], [face], seed + n) for n, (name, xs, zs, height, face) in enumerate(rows)]
+    return [(name, xs, zs, height, palettes[(n + seed) % len(palettes)], faces if isinstance(faces, list) else [faces], seed + n)
+            for n, (name, xs, zs, height, faces) in enumerate(rows)]
 
 
 def zone_objects(zone, static, dressing, props):

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the sheets of the enemies and the weapons, docs/pictures/enemies.png and docs/pictures/weapons.png.
+"""Draws the sheets of the enemies and the weapons, and the first-person pictures, into docs/pictures.
 
 Each enemy (every actor a wave, a carrier or a boss fight brings, and the helicopter) and each weapon a player can
 hold (the ownable ones, the super-fire minigun, the grenade and the two temporary weapons of the drops) is drawn by
-`duskline-dev sheet` as `view` draws it, on a grid with its name under it in the game's own typeface.
+`duskline-dev sheet` as `view` draws it, on a grid with its name under it in the game's own typeface. The seven
+kinds of first-person view stand at rest in first-person-weapons.png, and the rifle's empty reload, drawn by `view
+--clip`, is first-person-rifle-reload.png.
 Run after a release build: scripts/make_sheets.py [--tool build/release/duskline-dev].
 """
 
@@ -30,6 +32,12 @@ YAW_BY_PREFAB = {"Helicopter": 150}
 TEMP_WEAPON_BUFF = 88
 SUPER_FIRE_WEAPON = 1053
 GRENADE_WEAPON = 1091
+# One first-person view of each kind: handgun, rifle, pump shotgun, sniper rifle, rocket launcher, rail gun and
+# grenade launcher, named by the weapon that first has it.
+FIRST_PERSON = ("Pistol", "Ranger", "Breaker", "Stork", "Mule", "Magnet", "Hailstorm")
+FIRST_PERSON_CELL = (192, 340)
+RELOAD_CLIP = "Animations/Weapons/Ranger/ReloadOutOfAmmo"
+RELOAD_FRAME = (180, 320)
 
 
 def load(name):
@@ -72,7 +80,17 @@ def weapons():
     return out
 
 
-def draw(tool, things, out, columns):
+def first_person():
+    """(template, caption, clip, yaw) of each kind of first-person view in its idle clip (drawn without one, a view
+    stands at the first frame of its draw, the gun still below the screen), captioned with its weapon's name."""
+    names = {}
+    for w in load("Weapons"):
+        names.setdefault(w.get("PrefabName"), w["Name"])
+    return [("Weapons/FirstPerson/" + kind, names.get(kind, kind), "Animations/Weapons/%s/Idle" % kind, None)
+            for kind in FIRST_PERSON]
+
+
+def draw(tool, things, out, columns, cell=CELL):
     items = [dict({"path": path, "caption": caption}, **({"clip": clip} if clip else {}),
                   **({"yaw": yaw} if yaw is not None else {}))
              for path, caption, clip, yaw in things]
@@ -80,7 +98,7 @@ def draw(tool, things, out, columns):
         listing = os.path.join(folder, "sheet.json")
         with open(listing, "w", encoding="utf-8") as f:
             json.dump(items, f, ensure_ascii=False)
-        subprocess.run([tool, "sheet", listing, out, "--cell", "%dx%d" % CELL, "--columns", str(columns)],
+        subprocess.run([tool, "sheet", listing, out, "--cell", "%dx%d" % cell, "--columns", str(columns)],
                        check=True)
 
 
@@ -89,6 +107,10 @@ def main():
     os.makedirs(PICTURES, exist_ok=True)
     draw(args.tool, enemies(), os.path.join(PICTURES, "enemies.png"), 6)
     draw(args.tool, weapons(), os.path.join(PICTURES, "weapons.png"), 6)
+    draw(args.tool, first_person(), os.path.join(PICTURES, "first-person-weapons.png"), len(FIRST_PERSON),
+         FIRST_PERSON_CELL)
+    subprocess.run([args.tool, "view", "Weapons/FirstPerson/Ranger", "--clip", RELOAD_CLIP, "--frames", "8", "--size",
+                    "%dx%d" % RELOAD_FRAME, os.path.join(PICTURES, "first-person-rifle-reload.png")], check=True)
 
 
 if __name__ == "__main__":

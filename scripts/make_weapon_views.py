@@ -756,12 +756,14 @@ def common_clips(w, c):
                                         c.weapon(0.45, (0, -0.002, 0)),
                                         c.weapon(0.675, (-0.01, -0.01, 0), (1.5, -0.5, -1.2), ease="inOut"),
                                         c.weapon(0.9)]}, loop=True)
-    run = (-0.03, -0.05, -0.03)
-    out["Run"] = clip(0.6, {"Weapon": [c.weapon(0, run, (16, -30, 24)),
-                                       c.weapon(0.15, add(run, (0.02, -0.02, 0)), (19, -28, 27), ease="inOut"),
-                                       c.weapon(0.3, run, (16, -30, 24)),
-                                       c.weapon(0.45, add(run, (-0.02, -0.02, 0)), (19, -32, 21), ease="inOut"),
-                                       c.weapon(0.6, run, (16, -30, 24))]}, loop=True)
+    # Carried low and canted in to the body while running, its muzzle still toward the lane: swung 30 degrees across
+    # and rolled 24 the gun lay flat over the screen's foot, its barrel off the left edge, as the camera turned.
+    run = (-0.02, -0.06, -0.03)
+    out["Run"] = clip(0.6, {"Weapon": [c.weapon(0, run, (14, -14, 12)),
+                                       c.weapon(0.15, add(run, (0.02, -0.02, 0)), (17, -12, 15), ease="inOut"),
+                                       c.weapon(0.3, run, (14, -14, 12)),
+                                       c.weapon(0.45, add(run, (-0.02, -0.02, 0)), (17, -16, 9), ease="inOut"),
+                                       c.weapon(0.6, run, (14, -14, 12))]}, loop=True)
     lowered = ((0.02, -0.26, -0.06), (48, 14, 6))
     out["Draw"] = clip(0.6, {"Weapon": [c.weapon(0, *lowered), c.weapon(0.36, (0, 0.006, 0.004), (-5, 0, -1),
                                                                          ease="out"),

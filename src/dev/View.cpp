@@ -26,6 +26,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/data/GameDataManager.h"
 #include "game/weapons/FirstPersonView.h"
 
 namespace dusk::dev {
@@ -347,7 +348,10 @@ bool WithEngine(const ViewOptions& options, std::string& error, const std::funct
       World::Get().SetDrawEnabled(false);
       // The game's components, which templates may name.
       StartGameParts(1);
-      ok = work(engine);
+      // And the tables those components look their rows up in (a grenade its weapon's), where the assets have them.
+      const bool tables = FileExists(AssetFile("Datas/Weapons", ".json"));
+      ok = (!tables || duskline::GameDataManager::LoadStaticDatas(error)) && work(engine);
+      duskline::GameDataManager::Clear();
     }
   }
   log::SetObserver({});

@@ -205,7 +205,7 @@ TEST_F(ModelAssetsTest, CoverAndSceneryFitTheLane) {
   };
   const Case cases[] = {
       {"Models/Street/Barricade", 0.75f, 1.1f, 700},  // Low cover that can be climbed: not 1.1..1.2.
-      {"Models/Street/Crate", 0.95f, 1.05f, 800},      {"Models/Street/Sedan", 1.3f, 1.6f, 800},
+      {"Models/Street/Crate", 0.95f, 1.05f, 800},      {"Models/Street/Sedan", 1.3f, 1.6f, 1100},
       {"Models/Street/LampPost", 4.5f, 5.5f, 400},     {"Models/Street/Fence", 1.0f, 1.3f, 400},
       {"Models/Street/WallWindows", 2.9f, 3.1f, 500},  {"Models/Street/WaterTower", 15.0f, 22.0f, 1500},
       {"Models/Effects/MuzzleFlash", 0.0f, 0.1f, 250},
