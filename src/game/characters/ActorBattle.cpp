@@ -165,6 +165,10 @@ void Actor::ToFaint() {
   if (EnemyType == duskline::EnemyType::Fly || EnemyType == duskline::EnemyType::Propeller) return;
   ActorRagdollAndIK* driver = RagdollAndIK.Get();
   if (!driver) return;
+  // A body still climbing out of the street rises on its animation with its rig switched off, legs in the ground:
+  // let go there, a blast left a leg held in the street, 0.45 m under it, and getting up the body pulled that leg
+  // 0.18 m from its hip. It takes the blast's harm and rises on, as a blow finds no rig to push while it rises.
+  if (const CharacterMotor* motor = Motor(); motor && motor->IsSpawning()) return;
   driver->ToPuppet();
   ToState(ActorState::Faint);
 }
