@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorRuntime.h"
 #include "game/battle/CarrierHandler.h"
+#include "game/weapons/IHitable.h"
 
 namespace duskline {
 
@@ -26,7 +27,7 @@ class CarrierHandIK final : public dusk::Component, public dusk::AnimatorIKRecei
   static void Describe(dusk::Schema<CarrierHandIK>&) {}
 };
 
-class BalloonHandler final : public CarrierHandler {
+class BalloonHandler final : public CarrierHandler, public IHitable {
  public:
   dusk::Ref<CarrierHandIK> CarrierIKSolver;  ///< The carried actor's left hand on the string.
   dusk::Vec3 randomAngle{0.0f};              ///< Euler degrees: the local rotation of the first child.
@@ -34,7 +35,7 @@ class BalloonHandler final : public CarrierHandler {
   float currentHP = 0;                       ///< The carried actor's health at binding.
 
   /// A shot or explosion on the balloon.
-  void OnHit(const Hit& hit);
+  void OnHit(const Hit& hit) override;
 
   static void Describe(dusk::Schema<BalloonHandler>& s);
 

@@ -297,9 +297,10 @@ dusk::RaycastHit BaseGun::Raycast(dusk::Vec3 origin, dusk::Vec3 direction, bool&
 }
 
 bool BaseGun::CheckHitFriend() {
+  // The AI holds its aim and fire on this answer: whether the ray's first target is of the shooter's own side.
   bool isFriend = false;
   const dusk::Vec3 origin = RaycastOrigin();
-  Raycast(origin, dusk::Normalize(RaycastTarget() - origin), isFriend, true, false, false);
+  Raycast(origin, dusk::Normalize(RaycastTarget() - origin), isFriend, true, false, true);
   return isFriend;
 }
 

@@ -29,6 +29,7 @@
 #include "game/data/UserData.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/GunEffects.h"
+#include "game/weapons/IHitable.h"
 
 namespace duskline {
 
@@ -387,6 +388,8 @@ void ProjectileScript::NotifyStruck(dusk::SceneObject& struck) {
   if (ownerIsPlayer_) {
     if (Grenade* grenade = struck.GetComponent<Grenade>()) grenade->OnHit();
   }
+  // A rocket that explodes on a balloon pops it as well; a bullet's own hit has already reached it.
+  if (IHitable* hitable = struck.GetComponentInParent<IHitable>()) hitable->OnHit(currentHitStruct);
 }
 
 void ProjectileScript::DoExplosion() {

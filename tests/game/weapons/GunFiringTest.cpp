@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "WeaponsFixture.h"
 #include "engine/physics/RigidBody.h"
@@ -229,6 +231,37 @@ TEST_F(GunFiring, WhatARayMayStrike) {
   for (int i = 0; i < 8; ++i) Frame(gun);
   EXPECT_TRUE(ghostProbe.hits.empty());
   EXPECT_FALSE(wall.hits.empty());
+}
+
+TEST_F(GunFiring, CheckHitFriendAsksWhetherTheFirstTargetIsOfTheShootersSide) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<float, int>> bodies;  // z and side of each body on the ray (the shooter's side is 1)
+    bool isFriend;
+  };
+  const Case cases[] = {
+      {"nothing in the line", {}, false},
+      {"a body of the shooter's side", {{4, 1}}, true},
+      {"a body of another side", {{4, 2}}, false},
+      {"a foe in front of a friend", {{3, 2}, {6, 1}}, false},
+      {"a friend in front of a foe", {{3, 1}, {6, 2}}, true},
+  };
+  Gun& gun = MakeGun();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<dusk::SceneObject*> made;
+    for (const auto& [z, side] : c.bodies) {
+      dusk::SceneObject& body = Make("body", {0, 0, z});
+      body.AddComponent<dusk::BoxCollider>();
+      body.AddComponent<CharacterHealth>();
+      body.AddComponent<Actor>()->Side = side;
+      made.push_back(&body);
+    }
+    Frames(1);
+    EXPECT_EQ(gun.CheckHitFriend(), c.isFriend);
+    for (dusk::SceneObject* body : made) dusk::Destroy(*body);
+    Frames(1);
+  }
 }
 
 TEST_F(GunFiring, ExplosiveGunBlastsAtItsMuzzle) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +18,7 @@
 #include "game/data/StaticDatas.h"
 #include "game/data/WeaponInfo.h"
 #include "game/weapons/Grenade.h"
+#include "game/weapons/IHitable.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/ProjectileScript.h"
 #include "game/weapons/WeaponsFixture.h"
@@ -25,6 +27,14 @@ namespace duskline {
 namespace {
 
 using dusk::Vec3;
+
+/// Keeps the hits a projectile hands it, as a balloon carrying an enemy would.
+class HitableProbe final : public dusk::Component, public IHitable {
+ public:
+  std::vector<Hit> hits;
+  static void Describe(dusk::Schema<HitableProbe>&) {}
+  void OnHit(const Hit& hit) override { hits.push_back(hit); }
+};
 
 class ProjectileTest : public test::CoreFixture {
  protected:
@@ -249,6 +259,50 @@ TEST_F(ProjectileTest, AProjectileWhoseOwnerDiedStillSparesTheOwnersSide) {
   for (int i = 0; i < 20 && handle; ++i) Frames(1);
   EXPECT_FALSE(handle);
   EXPECT_EQ(allyHits->hits.size(), 0u);
+}
+
+TEST_F(ProjectileTest, AnImpactIsHandedToWhatItStrikesOrAParentThatTakesHits) {
+  BattleManager battle;
+  BattleManager::Current = &battle;
+  w.Create("world").AddComponent<GameWorld>();
+  Frames(1);  // the world's first frame opens the pool
+  struct Case {
+    const char* what;
+    bool explodes;
+    bool body;  // a damageable body, as a balloon is, else scenery
+  };
+  for (const Case& c :
+       {Case{"a bullet on a part of scenery", false, false}, Case{"a rocket on a balloon", true, true}}) {
+    SCOPED_TRACE(c.what);
+    record.ExplodeOnHit = c.explodes;
+    dusk::SceneObject& balloon = w.Create("balloon");
+    const HitableProbe& probe = *balloon.AddComponent<HitableProbe>();
+    dusk::SceneObject& skin = w.Create("skin", &balloon.GetTransform());
+    skin.GetTransform().SetPosition({0, 0, 10});
+    skin.AddComponent<dusk::BoxCollider>()->SetSize({4, 4, 0.5f});
+    if (c.body) {
+      skin.SetLayer(Layers::CharacterLayer);
+      skin.AddComponent<dusk::RigidBody>()->SetKinematic(true);
+    }
+    dusk::SceneObject& o = w.Create("projectile");
+    auto* body = o.AddComponent<dusk::RigidBody>();
+    body->SetMass(1);
+    body->SetUseGravity(false);
+    auto* p = o.AddComponent<ProjectileScript>();
+    p->WeaponInfo = &record;
+    p->GroupId = GameHelper::GroupPlayerId;
+    Hit shot;
+    shot.Damage = 7;
+    p->Init(shot);
+    const dusk::Ref<dusk::SceneObject> flying(o);
+    for (int i = 0; i < 20 && flying; ++i) Frames(1);
+    EXPECT_FALSE(flying);
+    ASSERT_EQ(probe.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(probe.hits[0].Damage, 7);
+    w.Destroy(balloon);
+    Frames(1);
+  }
+  BattleManager::Current = nullptr;
 }
 
 TEST_F(ProjectileTest, APlayersShotSetsOffAFlyingGrenadeOnlyWhenItsFuseIsLit) {
