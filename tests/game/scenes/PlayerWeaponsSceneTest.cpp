@@ -128,6 +128,56 @@ TEST_F(PlayerWeaponsScene, EveryWeaponDrawsFiresReloadsIsInterruptedSwitchedAndT
   }
 }
 
+// A magazine load the view cuts short as it is unloaded while the motor still loads counts as done once the state
+// that decides it has reached the view's ReloadEndTime (0.9), and as cancelled before: each kind reads the progress
+// of its own reload state. (A weapon switch cancels the motor's load before it unloads the view.)
+TEST_F(PlayerWeaponsScene, ALoadCutShortIsDoneFromTheReloadEndTimeOnAndCancelledBefore) {
+  struct Case {
+    const char* name;
+    int id;
+    float from, to;  ///< The decisive state's normalised time when the load is cut.
+    bool done;
+  };
+  const Case cases[] = {
+      {"Pistol", 1001, 0.9f, 1, true},    {"Pistol", 1001, 0.3f, 0.85f, false},
+      {"Ranger", 1023, 0.9f, 1, true},    {"Ranger", 1023, 0.3f, 0.85f, false},
+      {"Magnet", 1072, 0.9f, 1, true},    {"Magnet", 1072, 0.3f, 0.85f, false},
+      {"Mule", 1013, 0.9f, 1, true},      {"Mule", 1013, 0.3f, 0.85f, false},
+      {"Hailstorm", 1071, 0.9f, 1, true}, {"Hailstorm", 1071, 0.3f, 0.85f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.done ? " done" : " cancelled"));
+    player = &SpawnPlayer({c.id, 1001});
+    motor = &MotorOf(*player);
+    BaseGun* gun = GunIn(*player, 0);
+    ASSERT_NE(gun, nullptr);
+    IGunAction* view = ViewOf(*gun);
+    ASSERT_NE(view, nullptr);
+    EnterArmsViewing(*gun);
+    ASSERT_TRUE(RunUntil([&] { return Settled(*player, *gun); })) << ViewState(*gun);
+
+    gun->LoadedBullets = 0;
+    motor->InputReload();
+    const dusk::Animator* animator = gun->FirstPersonAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    const auto reached = [&] {
+      const dusk::StateInfo state = animator->Runtime().CurrentState(0);
+      const bool decisive =
+          state.IsName("Reload") || state.IsName("Reload Out Of Ammo") || state.IsName("Reload Ammo Left");
+      return decisive && view->IsReloading() && motor->IsLoadingMagazine() && state.normalizedTime >= c.from &&
+             state.normalizedTime < c.to;
+    };
+    ASSERT_TRUE(RunUntil(reached, 8)) << ViewState(*gun);
+    view->OnUnload();
+    EXPECT_FALSE(motor->IsLoadingMagazine());
+    EXPECT_EQ(gun->LoadedBullets, c.done ? gun->MagazineSize : 0);
+
+    dusk::Destroy(player->Owner());
+    Frames(1);
+    UserData::CharacterInventorys.clear();
+  }
+}
+
 TEST_F(PlayerWeaponsScene, ANewProfileArmsOnlyTheSlotsItOwns) {
   // A new profile keeps a default weapon for every slot but owns only the first.
   const auto spawn = [this] {
