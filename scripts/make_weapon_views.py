@@ -391,7 +391,7 @@ def handgun():
 def rifle():
     """An assault rifle seen from behind its sights. Its outlines are cut from side views: a lower receiver with a
     flared magazine well and a sloped tail, a stock with a straight comb and a sloped toe, a curved magazine, a
-    rail with its slotted edges; the sights face the eye as a winged aperture and a hooded post."""
+    rail with its slotted edges; the sights face the eye as a ring on a post and a hooded post."""
     muzzle = [0.0, 0.04, 0.62]
     g = {
         "receiver": [box("upper receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.07], "body", None, 0.012),
@@ -431,11 +431,19 @@ def rifle():
         "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
                   "Trigger": ["trigger"]},
         "pieces": {
-            # The rear sight's two wings guard the notch the eye looks through; the front post stands in a hood.
-            "IronSights": ("Weapon", [face_profile("rear sight", [(-0.016, 0.066), (0.016, 0.066), (0.016, 0.088),
-                                                                  (0.011, 0.09), (0.007, 0.078), (-0.007, 0.078),
-                                                                  (-0.011, 0.09), (-0.016, 0.088)], 0.018, -0.02,
-                                                    "bodyDark", 0.0015),
+            # The rear sight is a thin ring the eye looks through, its inner edge bright, on a slim post: a solid
+            # winged leaf there hid the target the sights are raised for.
+            "IronSights": ("Weapon", [face_profile("rear sight foot", [(-0.012, 0.066), (0.012, 0.066),
+                                                                       (0.012, 0.071), (-0.012, 0.071)], 0.014,
+                                                   -0.02, "bodyDark"),
+                                      face_profile("rear sight post", [(-0.002, 0.07), (0.002, 0.07),
+                                                                       (0.002, 0.0785), (-0.002, 0.0785)], 0.004,
+                                                   -0.022, "bodyDark"),
+                                      lathe("rear sight ring", [0, 0.085, -0.026],
+                                            [[0.0056, 0.006], [0.0056, 0], [0.0074, 0]],
+                                            "bodyDark", 10),
+                                      lathe("rear sight ring edge", [0, 0.085, -0.0262], [[0.0056, 0], [0.0064, 0]],
+                                            "metal", 10, shade=False),
                                       face_profile("front sight hood", [(-0.013, 0.057), (0.013, 0.057),
                                                                         (0.011, 0.078), (0.008, 0.094),
                                                                         (0.005, 0.094), (0.005, 0.07), (-0.005, 0.07),
