@@ -200,7 +200,7 @@ def pallet_load():
                                             "wrapLight": "#cdd0c8", "strap": "#5b6b78", "strapEdge": "#44515c",
                                             "strapWorn": "#76838c", "seal": "#a3a49c", "sack": "#8e8068",
                                             "sackDark": "#6c604c", "print": "#5a3c30", "stencil": "#6a5a46",
-                                            "tag": "#d8d4c6"}),
+                                            "tag": "#d8d4c6", "tagTop": "#a29c8a"}),
             "parts": pallet_base() + [
                 bx("load", "wrap", [0, 0.57, 0], [1.14, 0.84, 0.94], bevel=0.06),
                 # The sacks fill the top to its edges: a strip of bare film in front of them filled the bottom of
@@ -235,7 +235,9 @@ def pallet_load():
                 bx("stencil frame", "stencil", [-0.086, 1.057, 0.12], [0.012, 0.004, 0.2]),
                 bx("stencil line", "stencil", [-0.16, 1.057, 0.08], [0.1, 0.004, 0.022]),
                 bx("stencil line", "stencil", [-0.17, 1.057, 0.15], [0.08, 0.004, 0.018]),
-                bx("tag", "tag", [0.15, 1.059, -0.24], [0.12, 0.004, 0.08], rotation=[0, -12, 0], shade=False),
+                # The tag hangs from a strap by its seal, shaded as the sacks are: loose on the sacks and unlit it
+                # read as a pale plate lying on the quay beyond the cover.
+                bx("tag", "tagTop", [-0.245, 1.063, -0.3], [0.05, 0.004, 0.07], rotation=[0, -12, 0]),
             ]}
 
 
@@ -286,7 +288,7 @@ def pallet_cartons():
                        "1.2 x 1.0 m and %g m tall, on the ground at the origin." % round(top, 2),
             "palette": {"woodPale": "#a88c62", "woodDark": "#6e563a", "carton": "#a07a4c", "cartonDark": "#8a6640",
                         "cartonLight": "#b48c5a", "cartonSeam": "#6e5030", "tape": "#c8a66a", "board": "#5e4630",
-                        "strapWhite": "#d6d4cc", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
+                        "strapWhite": "#aeaa9e", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
             "parts": parts}
 
 
