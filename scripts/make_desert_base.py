@@ -101,7 +101,7 @@ OLIVE = {"olive": "#5f6444", "oliveDark": "#474b33", "oliveLight": "#777c56", "c
 # Each sack is a flattened pillow with round ends and a cord round one end, turned and tinted a little its own way.
 SANDBAG_COURSES = [(0.1, -1.5, 6, 0.0, "sackDark", 0.6), (0.29, -1.2, 5, 0.01, "sack", 0.56),
                    (0.48, -1.5, 6, 0.02, "sackLight", 0.52), (0.67, -1.2, 5, 0.03, "sack", 0.48),
-                   (0.86, -1.5, 6, 0.04, "sackDark", 0.44)]
+                   (0.86, -1.5, 6, 0.04, "sackLight", 0.44)]
 
 
 def sandbag_courses():
@@ -127,14 +127,18 @@ def sandbag_courses():
 # shape near the eye.
 # The tied ends point along the wall, the first two toward the middle: the left one's, end on at the eye when the
 # player looked left, filled that side of the view.
-HESCO_BAGS = [(-1.05, -0.05, 8, "sack", 1), (-0.5, 0.02, -5, "sackDark", 1), (1.2, 0.05, 12, "sack", -1)]
+# Kept small, pale and off the middle: a dark bag just left of the eye and its neighbour made one tan mass across the
+# bottom of the view.
+HESCO_BAGS = [(-1.2, -0.05, 8, "sack", 1), (-0.78, 0.08, -5, "sackLight", 1), (1.2, 0.05, 12, "sack", -1)]
+HESCO_BAG_SCALE = [0.85, 0.5, 0.95]
 
 
 def hesco_bags():
     parts = []
     for n, (x, z, yaw, colour, side) in enumerate(HESCO_BAGS):
-        turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": [1.0, 0.55, 1.15]}
+        turn = {"position": [x, 1.02, z], "rotation": [0, yaw, (n % 2) * 3 - 1.5], "scale": HESCO_BAG_SCALE}
         end = 0.14 * side
+        top = round(1.02 + 0.14 * HESCO_BAG_SCALE[1] - 0.003, 4)
         parts += [{"name": "bag %d" % n, "shape": "limb", "from": [-0.14, 0, 0], "to": [0.14, 0, 0], "radius": 0.14, "round": 3,
                    "sides": 14, "color": colour, "smooth": True, **turn},
                   # The tied end, past the round of the sack: the cloth gathered under a cord and flaring out beyond
@@ -144,9 +148,9 @@ def hesco_bags():
                   {"name": "bag tuft %d" % n, "shape": "limb", "from": [end + 0.138 * side, 0, 0], "to": [end + 0.18 * side, 0, 0],
                    "radius": [0.034, 0.058], "round": 0, "sides": 8, "color": colour, "smooth": True, **turn},
                   {"name": "bag seam %d" % n, "shape": "box", "size": [0.3, 0.012, 0.012], "color": "sackShade",
-                   "position": [x, 1.097, z], "rotation": [0, yaw, 0]},
+                   "position": [x, top, z], "rotation": [0, yaw, 0]},
                   {"name": "bag fold %d" % n, "shape": "box", "size": [0.012, 0.01, 0.2], "color": "sackShade",
-                   "position": [x - 0.06 * side, 1.094, z + 0.02], "rotation": [0, yaw + 18, 0]}]
+                   "position": [x - 0.06 * side, top - 0.003, z + 0.02], "rotation": [0, yaw + 18, 0]}]
     return parts
 
 
@@ -182,7 +186,7 @@ def kit():
     model("Hesco", {
         "comment": "A Hesco barrier of four filled wire cells, 3.3 m wide, 0.95 m tall and 0.8 m deep, centred on the origin; the enemy side is +Z.",
         "palette": {"fill": "#b08a5c", "fillTop": "#bf9564", "fillDark": "#9a774e", "mesh": "#5f5a4f", "meshTop": "#8f8c84", "liner": "#a29a7c", "linerDark": "#8f876b",
-                    "stone": "#8c7a66", "stoneDark": "#6e5f50", "sack": "#c2ab7e", "sackDark": "#a48c62", "sackShade": "#8f7a56",
+                    "stone": "#8c7a66", "stoneDark": "#6e5f50", "sack": "#c2ab7e", "sackDark": "#a48c62", "sackLight": "#d2bd92", "sackShade": "#8f7a56",
                     "tie": "#6c5a40", "olive": "#555b3a",
                     "oliveDark": "#3f4329", "bottle": "#5f8a9a"},
         "groups": {"cell": [
