@@ -137,6 +137,177 @@ bool MayMeet(const btCollisionShape& shape, const btTransform& pose, const btVec
   }
 }
 
+/// The point of the segment a-b nearest to `p`.
+btVector3 NearestOnSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
+  const btVector3 ab = b - a;
+  const btScalar length2 = ab.length2();
+  return length2 > 0 ? a + ab * btClamped((p - a).dot(ab) / length2, btScalar(0), btScalar(1)) : a;
+}
+
+/// The first touch found so far along a cast, and whether the sphere set out touching a part it moves toward.
+struct FirstTouch {
+  btScalar grow = 0;  ///< m beyond the shape's surface that counts as touching it.
+  btScalar fraction = 2;
+  btVector3 normal{0, 0, 0};
+  bool touching = false;
+
+  void Offer(btScalar t, const btVector3& towardSphere) {
+    if (t < fraction) {
+      fraction = t;
+      normal = towardSphere;
+    }
+  }
+  /// A part the sphere's centre sets out `offset` from (its nearest point toward the centre) at `reach` or less:
+  /// touching if the sphere moves toward it, passed over if it moves away, as the general cast takes it. False
+  /// where the part is further off and must be cast against.
+  bool SetsOutOn(const btVector3& offset, btScalar reach, const btVector3& along) {
+    const btScalar distance2 = offset.length2();
+    const btScalar near = reach + kCastTouch;
+    if (distance2 > near * near) return false;
+    if (distance2 == 0 || offset.dot(along) < -SIMD_EPSILON) touching = true;
+    return true;
+  }
+};
+
+/// Where the segment p + d t (t in 0..1), setting out outside it, enters the ball at `c` of radius `reach`.
+void EnterBall(const btVector3& p, const btVector3& d, const btVector3& c, btScalar reach, FirstTouch& touch) {
+  const btVector3 m = p - c;
+  const btScalar a = d.length2(), b = m.dot(d), k = m.length2() - reach * reach;
+  if (b >= 0 || a <= 0) return;
+  const btScalar discriminant = b * b - a * k;
+  if (discriminant < 0) return;
+  const btScalar t = (-b - btSqrt(discriminant)) / a;
+  if (t >= 0 && t <= 1) touch.Offer(t, (m + d * t) / reach);
+}
+
+/// Where the segment p + d t enters the capsule of radius `reach` around the segment a0-a1: the first entry into its
+/// two balls or into the cylinder between them.
+void EnterCapsule(const btVector3& p, const btVector3& d, const btVector3& a0, const btVector3& a1, btScalar reach,
+                  FirstTouch& touch) {
+  EnterBall(p, d, a0, reach, touch);
+  EnterBall(p, d, a1, reach, touch);
+  const btVector3 axis = a1 - a0, fromA0 = p - a0;
+  const btScalar aa = axis.length2(), ad = axis.dot(d), ap = axis.dot(fromA0), dd = d.length2();
+  // Squared distance from the axis times aa, as A t^2 + 2 B t + C; nearly along the axis the balls meet it first.
+  const btScalar A = aa * dd - ad * ad, B = aa * fromA0.dot(d) - ap * ad;
+  if (A <= btScalar(1e-6) * aa * dd || B >= 0) return;
+  const btScalar C = aa * fromA0.length2() - ap * ap - reach * reach * aa;
+  const btScalar discriminant = B * B - A * C;
+  if (discriminant < 0) return;
+  const btScalar t = (-B - btSqrt(discriminant)) / A;
+  const btScalar y = ap + ad * t;
+  if (t < 0 || t > 1 || y < 0 || y > aa) return;
+  const btVector3 centre = p + d * t;
+  touch.Offer(t, (centre - (a0 + axis * (y / aa))) / reach);
+}
+
+/// Where the segment p + d t enters the box from `lowest` to `highest`, setting out outside it.
+void EnterBox(const btVector3& p, const btVector3& d, const btVector3& lowest, const btVector3& highest, int faceAxis,
+              FirstTouch& touch) {
+  btScalar enter = 0, leave = 1;
+  int enteredOn = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (d[axis] == 0) {
+      if (p[axis] < lowest[axis] || p[axis] > highest[axis]) return;
+      continue;
+    }
+    btScalar t0 = (lowest[axis] - p[axis]) / d[axis], t1 = (highest[axis] - p[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      enteredOn = axis;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return;
+  }
+  // Only the box's faces on its own axis are the rounded box's surface; its other faces lie inside.
+  if (enteredOn != faceAxis) return;
+  btVector3 normal(0, 0, 0);
+  normal[faceAxis] = d[faceAxis] < 0 ? 1 : -1;
+  touch.Offer(enter, normal);
+}
+
+void CastBox(const btBoxShape& box, const btVector3& p, const btVector3& d, btScalar radius, FirstTouch& touch) {
+  const btVector3 e = box.getHalfExtentsWithoutMargin();
+  const btScalar reach = radius + box.getMargin();
+  btVector3 nearest = p;
+  nearest.setMax(-e);
+  nearest.setMin(e);
+  if (touch.SetsOutOn(p - nearest, reach, d)) return;
+  // The box rounded by `near` is three boxes, each grown by it along one axis, and twelve capsules on its edges.
+  const btScalar near = reach + touch.grow;
+  const btVector3 grown = e + btVector3(near, near, near);
+  for (int axis = 0; axis < 3; ++axis) {
+    btVector3 half = e;
+    half[axis] = grown[axis];
+    EnterBox(p, d, -half, half, axis, touch);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (int corner = 0; corner < 4; ++corner) {
+      btVector3 a0, a1;
+      a0[axis] = -e[axis];
+      a1[axis] = e[axis];
+      a0[u] = a1[u] = corner & 1 ? e[u] : -e[u];
+      a0[v] = a1[v] = corner & 2 ? e[v] : -e[v];
+      EnterCapsule(p, d, a0, a1, near, touch);
+    }
+  }
+}
+
+bool CanCast(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+    case CAPSULE_SHAPE_PROXYTYPE:
+    case BOX_SHAPE_PROXYTYPE: return true;
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (!CanCast(*compound.getChildShape(i))) return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+/// Casts in the shape's own frame (`p`, `d` in it); the normal found is in it too.
+void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to,
+          btScalar radius, FirstTouch& touch) {
+  if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes() && !touch.touching; ++i) {
+      FirstTouch child;
+      child.grow = touch.grow;
+      const btTransform childPose = pose * compound.getChildTransform(i);
+      Cast(*compound.getChildShape(i), childPose, from, to, radius, child);
+      touch.touching = child.touching;
+      if (child.fraction < touch.fraction) touch.Offer(child.fraction, childPose.getBasis() * child.normal);
+    }
+    // The compound's normal is in world space already: its caller takes the pose's basis off.
+    touch.normal = pose.getBasis().transpose() * touch.normal;
+    return;
+  }
+  const btVector3 p = pose.invXform(from), d = pose.invXform(to) - p;
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+      if (!touch.SetsOutOn(p, reach, d)) EnterBall(p, d, btVector3(0, 0, 0), reach + touch.grow, touch);
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      btVector3 axis(0, 0, 0);
+      axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+      const btScalar reach = radius + capsule.getRadius();
+      if (!touch.SetsOutOn(p - NearestOnSegment(p, -axis, axis), reach, d))
+        EnterCapsule(p, d, -axis, axis, reach + touch.grow, touch);
+      break;
+    }
+    case BOX_SHAPE_PROXYTYPE: CastBox(static_cast<const btBoxShape&>(shape), p, d, radius, touch); break;
+    default: break;
+  }
+}
+
 /// Sweeps `a`'s probes, moving as `a` does relative to `b`, against `b` as it stands.
 void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const btRigidBody* bodyA,
            const btCollisionObject& b, const btRigidBody* bodyB, btScalar dt, std::vector<btPersistentManifold*>& out) {
@@ -153,16 +324,26 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
     if (!MayMeet(*b.getCollisionShape(), b.getWorldTransform(), p.centre - back, p.centre + travel, p.radius,
                  kMeetSlack))
       continue;
-    btSphereShape sphere(p.radius);
-    btTransform from(btQuaternion::getIdentity(), p.centre - back), to(btQuaternion::getIdentity(), p.centre + travel);
-    btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(&b), b.getCollisionShape(),
-                                        b.getWorldTransform(), hit, 0);
-    // A probe already in the other object is the plain contacts' to push out.
-    if (!hit.hasHit() || hit.m_closestHitFraction <= 0) continue;
-    const btVector3 normal = hit.m_hitNormalWorld;  // From b toward the probe.
+    btScalar fraction = 0;
+    btVector3 normal;  // From b toward the probe.
+    const SphereCast cast = CastSphere(*b.getCollisionShape(), b.getWorldTransform(), p.centre - back,
+                                       p.centre + travel, p.radius, fraction, normal);
+    if (cast == SphereCast::Unsupported) {
+      btSphereShape sphere(p.radius);
+      btTransform from(btQuaternion::getIdentity(), p.centre - back);
+      btTransform to(btQuaternion::getIdentity(), p.centre + travel);
+      btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
+      btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(&b), b.getCollisionShape(),
+                                          b.getWorldTransform(), hit, 0);
+      // A probe already in the other object is the plain contacts' to push out.
+      if (!hit.hasHit() || hit.m_closestHitFraction <= 0) continue;
+      fraction = hit.m_closestHitFraction;
+      normal = hit.m_hitNormalWorld;
+    } else if (cast != SphereCast::Hit) {
+      continue;
+    }
     if (normal.dot(travel) >= 0) continue;
-    const btVector3 ahead = (travel + back) * hit.m_closestHitFraction - back;
+    const btVector3 ahead = (travel + back) * fraction - back;
     const btVector3 onA = p.centre - normal * p.radius;
     btScalar gap = -ahead.dot(normal);
     btVector3 onB = onA + ahead;
@@ -182,6 +363,24 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
 }
 
 }  // namespace
+
+SphereCast CastSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                      const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal) {
+  if (!CanCast(shape)) return SphereCast::Unsupported;
+  // A sphere that passes within `kCastTouch` meets the shape; where it reaches the surface itself, it meets it there,
+  // as Bullet's advance lands on a face it comes at.
+  FirstTouch near;
+  near.grow = kCastTouch;
+  Cast(shape, pose, from, to, radius, near);
+  if (near.touching) return SphereCast::Touching;
+  if (near.fraction > 1) return SphereCast::Miss;
+  FirstTouch touch;
+  Cast(shape, pose, from, to, radius, touch);
+  if (touch.fraction > 1) touch = near;
+  fraction = touch.fraction;
+  normal = (pose.getBasis() * touch.normal).normalized();
+  return SphereCast::Hit;
+}
 
 void AddSpeculativeContacts(btCollisionDispatcher& dispatcher, const btCollisionObject& a, bool sweepA,
                             const btCollisionObject& b, bool sweepB, btScalar dt,
