@@ -146,7 +146,6 @@ btVector3 NearestOnSegment(const btVector3& p, const btVector3& a, const btVecto
 
 /// The first touch found so far along a cast, and whether the sphere set out touching a part it moves toward.
 struct FirstTouch {
-  btScalar grow = 0;  ///< m beyond the shape's surface that counts as touching it.
   btScalar fraction = 2;
   btVector3 normal{0, 0, 0};
   bool touching = false;
@@ -234,9 +233,8 @@ void CastBox(const btBoxShape& box, const btVector3& p, const btVector3& d, btSc
   nearest.setMax(-e);
   nearest.setMin(e);
   if (touch.SetsOutOn(p - nearest, reach, d)) return;
-  // The box rounded by `near` is three boxes, each grown by it along one axis, and twelve capsules on its edges.
-  const btScalar near = reach + touch.grow;
-  const btVector3 grown = e + btVector3(near, near, near);
+  // The box rounded by `reach` is three boxes, each grown by it along one axis, and twelve capsules on its edges.
+  const btVector3 grown = e + btVector3(reach, reach, reach);
   for (int axis = 0; axis < 3; ++axis) {
     btVector3 half = e;
     half[axis] = grown[axis];
@@ -250,7 +248,7 @@ void CastBox(const btBoxShape& box, const btVector3& p, const btVector3& d, btSc
       a1[axis] = e[axis];
       a0[u] = a1[u] = corner & 1 ? e[u] : -e[u];
       a0[v] = a1[v] = corner & 2 ? e[v] : -e[v];
-      EnterCapsule(p, d, a0, a1, near, touch);
+      EnterCapsule(p, d, a0, a1, reach, touch);
     }
   }
 }
@@ -277,7 +275,6 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
     const auto& compound = static_cast<const btCompoundShape&>(shape);
     for (int i = 0; i < compound.getNumChildShapes() && !touch.touching; ++i) {
       FirstTouch child;
-      child.grow = touch.grow;
       const btTransform childPose = pose * compound.getChildTransform(i);
       Cast(*compound.getChildShape(i), childPose, from, to, radius, child);
       touch.touching = child.touching;
@@ -291,7 +288,7 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
   switch (shape.getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE: {
       const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
-      if (!touch.SetsOutOn(p, reach, d)) EnterBall(p, d, btVector3(0, 0, 0), reach + touch.grow, touch);
+      if (!touch.SetsOutOn(p, reach, d)) EnterBall(p, d, btVector3(0, 0, 0), reach, touch);
       break;
     }
     case CAPSULE_SHAPE_PROXYTYPE: {
@@ -300,7 +297,7 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
       axis[capsule.getUpAxis()] = capsule.getHalfHeight();
       const btScalar reach = radius + capsule.getRadius();
       if (!touch.SetsOutOn(p - NearestOnSegment(p, -axis, axis), reach, d))
-        EnterCapsule(p, d, -axis, axis, reach + touch.grow, touch);
+        EnterCapsule(p, d, -axis, axis, reach, touch);
       break;
     }
     case BOX_SHAPE_PROXYTYPE: CastBox(static_cast<const btBoxShape&>(shape), p, d, radius, touch); break;
@@ -367,16 +364,10 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
 SphereCast CastSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                       const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal) {
   if (!CanCast(shape)) return SphereCast::Unsupported;
-  // A sphere that passes within `kCastTouch` meets the shape; where it reaches the surface itself, it meets it there,
-  // as Bullet's advance lands on a face it comes at.
-  FirstTouch near;
-  near.grow = kCastTouch;
-  Cast(shape, pose, from, to, radius, near);
-  if (near.touching) return SphereCast::Touching;
-  if (near.fraction > 1) return SphereCast::Miss;
   FirstTouch touch;
   Cast(shape, pose, from, to, radius, touch);
-  if (touch.fraction > 1) touch = near;
+  if (touch.touching) return SphereCast::Touching;
+  if (touch.fraction > 1) return SphereCast::Miss;
   fraction = touch.fraction;
   normal = (pose.getBasis() * touch.normal).normalized();
   return SphereCast::Hit;
