@@ -149,107 +149,73 @@ struct FirstTouch {
   btScalar fraction = 2;
   btVector3 normal{0, 0, 0};
   bool touching = false;
-
-  void Offer(btScalar t, const btVector3& towardSphere) {
-    if (t < fraction) {
-      fraction = t;
-      normal = towardSphere;
-    }
-  }
-  /// A part the sphere's centre sets out `offset` from (its nearest point toward the centre) at `reach` or less:
-  /// touching if the sphere moves toward it, passed over if it moves away, as the general cast takes it. False
-  /// where the part is further off and must be cast against.
-  bool SetsOutOn(const btVector3& offset, btScalar reach, const btVector3& along) {
-    const btScalar distance2 = offset.length2();
-    const btScalar near = reach + kCastTouch;
-    if (distance2 > near * near) return false;
-    if (distance2 == 0 || offset.dot(along) < -SIMD_EPSILON) touching = true;
-    return true;
-  }
 };
 
-/// Where the segment p + d t (t in 0..1), setting out outside it, enters the ball at `c` of radius `reach`.
-void EnterBall(const btVector3& p, const btVector3& d, const btVector3& c, btScalar reach, FirstTouch& touch) {
-  const btVector3 m = p - c;
-  const btScalar a = d.length2(), b = m.dot(d), k = m.length2() - reach * reach;
-  if (b >= 0 || a <= 0) return;
-  const btScalar discriminant = b * b - a * k;
-  if (discriminant < 0) return;
-  const btScalar t = (-b - btSqrt(discriminant)) / a;
-  if (t >= 0 && t <= 1) touch.Offer(t, (m + d * t) / reach);
+/// How far the sphere's surface is from a part's, and the way from the part toward the sphere; `known` is false with
+/// the sphere's centre on the part's core, where no way out is given.
+struct Gap {
+  btScalar distance = 0;
+  btVector3 normal{0, 0, 0};
+  bool known = false;
+};
+
+/// To a segment (a sphere's core where a0 == a1) with `reach` around it: the sphere's and the part's radii.
+Gap SegmentGap(const btVector3& a0, const btVector3& a1, btScalar reach, const btVector3& centre) {
+  const btVector3 out = centre - NearestOnSegment(centre, a0, a1);
+  const btScalar length = out.length();
+  if (length <= 0) return {};
+  return {length - reach, out / length, true};
 }
 
-/// Where the segment p + d t enters the capsule of radius `reach` around the segment a0-a1: the first entry into its
-/// two balls or into the cylinder between them.
-void EnterCapsule(const btVector3& p, const btVector3& d, const btVector3& a0, const btVector3& a1, btScalar reach,
-                  FirstTouch& touch) {
-  EnterBall(p, d, a0, reach, touch);
-  EnterBall(p, d, a1, reach, touch);
-  const btVector3 axis = a1 - a0, fromA0 = p - a0;
-  const btScalar aa = axis.length2(), ad = axis.dot(d), ap = axis.dot(fromA0), dd = d.length2();
-  // Squared distance from the axis times aa, as A t^2 + 2 B t + C; nearly along the axis the balls meet it first.
-  const btScalar A = aa * dd - ad * ad, B = aa * fromA0.dot(d) - ap * ad;
-  if (A <= btScalar(1e-6) * aa * dd || B >= 0) return;
-  const btScalar C = aa * fromA0.length2() - ap * ap - reach * reach * aa;
-  const btScalar discriminant = B * B - A * C;
-  if (discriminant < 0) return;
-  const btScalar t = (-B - btSqrt(discriminant)) / A;
-  const btScalar y = ap + ad * t;
-  if (t < 0 || t > 1 || y < 0 || y > aa) return;
-  const btVector3 centre = p + d * t;
-  touch.Offer(t, (centre - (a0 + axis * (y / aa))) / reach);
-}
-
-/// Where the segment p + d t enters the box from `lowest` to `highest`, setting out outside it.
-void EnterBox(const btVector3& p, const btVector3& d, const btVector3& lowest, const btVector3& highest, int faceAxis,
-              FirstTouch& touch) {
-  btScalar enter = 0, leave = 1;
-  int enteredOn = -1;
-  for (int axis = 0; axis < 3; ++axis) {
-    if (d[axis] == 0) {
-      if (p[axis] < lowest[axis] || p[axis] > highest[axis]) return;
-      continue;
-    }
-    btScalar t0 = (lowest[axis] - p[axis]) / d[axis], t1 = (highest[axis] - p[axis]) / d[axis];
-    if (t0 > t1) std::swap(t0, t1);
-    if (t0 > enter) {
-      enter = t0;
-      enteredOn = axis;
-    }
-    leave = std::min(leave, t1);
-    if (enter > leave) return;
-  }
-  // Only the box's faces on its own axis are the rounded box's surface; its other faces lie inside.
-  if (enteredOn != faceAxis) return;
-  btVector3 normal(0, 0, 0);
-  normal[faceAxis] = d[faceAxis] < 0 ? 1 : -1;
-  touch.Offer(enter, normal);
-}
-
-void CastBox(const btBoxShape& box, const btVector3& p, const btVector3& d, btScalar radius, FirstTouch& touch) {
-  const btVector3 e = box.getHalfExtentsWithoutMargin();
-  const btScalar reach = radius + box.getMargin();
-  btVector3 nearest = p;
+/// To a box's core of half extents `e` at the origin with `reach` around it; from inside the core, by its nearest
+/// face.
+Gap BoxGap(const btVector3& e, btScalar reach, const btVector3& centre) {
+  btVector3 nearest = centre;
   nearest.setMax(-e);
   nearest.setMin(e);
-  if (touch.SetsOutOn(p - nearest, reach, d)) return;
-  // The box rounded by `reach` is three boxes, each grown by it along one axis, and twelve capsules on its edges.
-  const btVector3 grown = e + btVector3(reach, reach, reach);
-  for (int axis = 0; axis < 3; ++axis) {
-    btVector3 half = e;
-    half[axis] = grown[axis];
-    EnterBox(p, d, -half, half, axis, touch);
-  }
-  for (int axis = 0; axis < 3; ++axis) {
-    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-    for (int corner = 0; corner < 4; ++corner) {
-      btVector3 a0, a1;
-      a0[axis] = -e[axis];
-      a1[axis] = e[axis];
-      a0[u] = a1[u] = corner & 1 ? e[u] : -e[u];
-      a0[v] = a1[v] = corner & 2 ? e[v] : -e[v];
-      EnterCapsule(p, d, a0, a1, reach, touch);
+  const btVector3 out = centre - nearest;
+  const btScalar length = out.length();
+  if (length > 0) return {length - reach, out / length, true};
+  int face = 0;
+  btScalar depth = e[0] - btFabs(centre[0]);
+  for (int axis = 1; axis < 3; ++axis)
+    if (e[axis] - btFabs(centre[axis]) < depth) {
+      depth = e[axis] - btFabs(centre[axis]);
+      face = axis;
     }
+  btVector3 normal(0, 0, 0);
+  normal[face] = centre[face] < 0 ? -1 : 1;
+  return {-depth - reach, normal, true};
+}
+
+/// Bullet's conservative advance, on gaps found in closed form where it searches for each: from `p`, along `d` (the
+/// part's frame), the sphere moves on by its gap over the speed it closes it at until it is within `kCastTouch`. It
+/// finds nothing where the sphere moves away from the part, or would pass the end of the way; one setting out within
+/// `kCastTouch` and closing is touching.
+template <class GapAt>
+void Advance(const btVector3& p, const btVector3& d, const GapAt& gapAt, FirstTouch& touch) {
+  constexpr int kMostSteps = 64;  // As Bullet's advance: it gives up after as many.
+  Gap gap = gapAt(p);
+  if (!gap.known) {
+    touch.touching = true;
+    return;
+  }
+  if (-d.dot(gap.normal) <= SIMD_EPSILON) return;
+  btScalar lambda = 0;
+  for (int step = 1; gap.distance > kCastTouch; ++step) {
+    const btScalar closing = -d.dot(gap.normal);
+    if (closing <= SIMD_EPSILON) return;
+    const btScalar next = lambda + gap.distance / closing;
+    if (next > 1 || next <= lambda) return;
+    lambda = next;
+    gap = gapAt(p + d * lambda);
+    if (!gap.known || step > kMostSteps) return;
+  }
+  if (lambda == 0) {
+    touch.touching = true;
+  } else if (lambda < touch.fraction) {
+    touch.fraction = lambda;
+    touch.normal = gap.normal;
   }
 }
 
@@ -278,7 +244,10 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
       const btTransform childPose = pose * compound.getChildTransform(i);
       Cast(*compound.getChildShape(i), childPose, from, to, radius, child);
       touch.touching = child.touching;
-      if (child.fraction < touch.fraction) touch.Offer(child.fraction, childPose.getBasis() * child.normal);
+      if (child.fraction < touch.fraction) {
+        touch.fraction = child.fraction;
+        touch.normal = childPose.getBasis() * child.normal;
+      }
     }
     // The compound's normal is in world space already: its caller takes the pose's basis off.
     touch.normal = pose.getBasis().transpose() * touch.normal;
@@ -288,7 +257,9 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
   switch (shape.getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE: {
       const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
-      if (!touch.SetsOutOn(p, reach, d)) EnterBall(p, d, btVector3(0, 0, 0), reach, touch);
+      const btVector3 centre(0, 0, 0);
+      Advance(
+          p, d, [&](const btVector3& at) { return SegmentGap(centre, centre, reach, at); }, touch);
       break;
     }
     case CAPSULE_SHAPE_PROXYTYPE: {
@@ -296,11 +267,18 @@ void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector
       btVector3 axis(0, 0, 0);
       axis[capsule.getUpAxis()] = capsule.getHalfHeight();
       const btScalar reach = radius + capsule.getRadius();
-      if (!touch.SetsOutOn(p - NearestOnSegment(p, -axis, axis), reach, d))
-        EnterCapsule(p, d, -axis, axis, reach, touch);
+      Advance(
+          p, d, [&](const btVector3& at) { return SegmentGap(-axis, axis, reach, at); }, touch);
       break;
     }
-    case BOX_SHAPE_PROXYTYPE: CastBox(static_cast<const btBoxShape&>(shape), p, d, radius, touch); break;
+    case BOX_SHAPE_PROXYTYPE: {
+      const auto& box = static_cast<const btBoxShape&>(shape);
+      const btVector3 e = box.getHalfExtentsWithoutMargin();
+      const btScalar reach = radius + box.getMargin();
+      Advance(
+          p, d, [&](const btVector3& at) { return BoxGap(e, reach, at); }, touch);
+      break;
+    }
     default: break;
   }
 }

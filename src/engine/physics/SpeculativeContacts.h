@@ -31,12 +31,11 @@ enum class SphereCast {
 constexpr btScalar kCastTouch = btScalar(0.001);
 
 /// The first touch of a sphere of `radius` carried from `from` to `to` (world) with a sphere, a capsule, a box (its
-/// core rounded by its margin) or a compound of them, as it stands at `pose`: what Bullet's general convex cast finds
-/// by advancing step by step, in closed form: where the sphere reaches the surface (the general cast stops within
-/// `kCastTouch` short of it, and finds nothing where the surface is reached only beyond `to`). Of a compound, a part
-/// the sphere sets out touching while moving toward it makes the whole touching; one it sets out touching while moving
-/// away is passed over. Meshes are left to the general cast: on a floor of triangles it answers a sphere sliding just
-/// over the shared edges by the steps it happens to take.
+/// core rounded by its margin) or a compound of them, as it stands at `pose`: Bullet's general convex cast, its
+/// advance taken on gaps found in closed form where it searches for each. The sphere moves on by its gap over the
+/// speed it closes it at until within `kCastTouch`; it meets nothing moving away or past `to`. Of a compound, the
+/// nearest touch of its parts; a part the sphere sets out touching while closing on it makes the whole touching.
+/// Meshes are left to the general cast.
 SphereCast CastSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                       const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal);
 

@@ -63,9 +63,9 @@ void ExpectAsTheGeneralCast(btCollisionShape& shape, const btTransform& pose, st
     EXPECT_GT(normal.dot(generalNormal), 0.999f)
         << m.what << ": (" << normal.x() << ", " << normal.y() << ", " << normal.z() << ") for (" << generalNormal.x()
         << ", " << generalNormal.y() << ", " << generalNormal.z() << ")";
-    // Both stop within a millimetre of the touch, measured along the normal.
+    // Both stop within a millimetre of the surface, at the same place but for rounding, measured along the normal.
     const btVector3 apart = (end - start) * (fraction - general.m_closestHitFraction);
-    EXPECT_LT(std::abs(apart.dot(normal)), 1.2e-3f) << m.what;
+    EXPECT_LT(std::abs(apart.dot(normal)), 2e-4f) << m.what;
     EXPECT_LT(apart.length(), 0.02f) << m.what;
   }
 }
@@ -76,7 +76,9 @@ TEST(SphereCastTest, BallsAndCapsulesAreMetAsTheGeneralCastMeetsThem) {
       {"head on", {0, 2, 0}, {0, 0.2f, 0}, 0.1f, SphereCast::Hit},
       {"off the centre", {0.3f, 1, 0.1f}, {0.1f, 0, -0.2f}, 0.05f, SphereCast::Hit},
       {"grazing", {0.33f, 1, 0}, {0.33f, -1, 0}, 0.1f, SphereCast::Hit},
+      {"passing within a millimetre", {0.3505f, 1, 0}, {0.3505f, -1, 0}, 0.1f, SphereCast::Hit},
       {"passing by", {0.4f, 1, 0}, {0.4f, -1, 0}, 0.1f, SphereCast::Miss},
+      {"stopping within a millimetre short of it", {0, 1, 0}, {0, 0.3505f, 0}, 0.1f, SphereCast::Miss},
       {"stopping short", {0, 2, 0}, {0, 0.5f, 0}, 0.05f, SphereCast::Miss},
       {"moving away", {0, 0.5f, 0}, {0, 2, 0}, 0.1f, SphereCast::Miss},
       {"setting out on it", {0, 0.3505f, 0}, {0, 0, 0}, 0.1f, SphereCast::Touching},
