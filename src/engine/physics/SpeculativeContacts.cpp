@@ -137,6 +137,152 @@ bool MayMeet(const btCollisionShape& shape, const btTransform& pose, const btVec
   }
 }
 
+/// The point of the segment a-b nearest to `p`.
+btVector3 NearestOnSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
+  const btVector3 ab = b - a;
+  const btScalar length2 = ab.length2();
+  return length2 > 0 ? a + ab * btClamped((p - a).dot(ab) / length2, btScalar(0), btScalar(1)) : a;
+}
+
+/// The first touch found so far along a cast, and whether the sphere set out touching a part it moves toward.
+struct FirstTouch {
+  btScalar fraction = 2;
+  btVector3 normal{0, 0, 0};
+  bool touching = false;
+};
+
+/// How far the sphere's surface is from a part's, and the way from the part toward the sphere; `known` is false with
+/// the sphere's centre on the part's core, where no way out is given.
+struct Gap {
+  btScalar distance = 0;
+  btVector3 normal{0, 0, 0};
+  bool known = false;
+};
+
+/// To a segment (a sphere's core where a0 == a1) with `reach` around it: the sphere's and the part's radii.
+Gap SegmentGap(const btVector3& a0, const btVector3& a1, btScalar reach, const btVector3& centre) {
+  const btVector3 out = centre - NearestOnSegment(centre, a0, a1);
+  const btScalar length = out.length();
+  if (length <= 0) return {};
+  return {length - reach, out / length, true};
+}
+
+/// To a box's core of half extents `e` at the origin with `reach` around it; from inside the core, by its nearest
+/// face.
+Gap BoxGap(const btVector3& e, btScalar reach, const btVector3& centre) {
+  btVector3 nearest = centre;
+  nearest.setMax(-e);
+  nearest.setMin(e);
+  const btVector3 out = centre - nearest;
+  const btScalar length = out.length();
+  if (length > 0) return {length - reach, out / length, true};
+  int face = 0;
+  btScalar depth = e[0] - btFabs(centre[0]);
+  for (int axis = 1; axis < 3; ++axis)
+    if (e[axis] - btFabs(centre[axis]) < depth) {
+      depth = e[axis] - btFabs(centre[axis]);
+      face = axis;
+    }
+  btVector3 normal(0, 0, 0);
+  normal[face] = centre[face] < 0 ? -1 : 1;
+  return {-depth - reach, normal, true};
+}
+
+/// Bullet's conservative advance, on gaps found in closed form where it searches for each: from `p`, along `d` (the
+/// part's frame), the sphere moves on by its gap over the speed it closes it at until it is within `kCastTouch`. It
+/// finds nothing where the sphere moves away from the part, or would pass the end of the way; one setting out within
+/// `kCastTouch` and closing is touching.
+template <class GapAt>
+void Advance(const btVector3& p, const btVector3& d, const GapAt& gapAt, FirstTouch& touch) {
+  constexpr int kMostSteps = 64;  // As Bullet's advance: it gives up after as many.
+  Gap gap = gapAt(p);
+  if (!gap.known) {
+    touch.touching = true;
+    return;
+  }
+  if (-d.dot(gap.normal) <= SIMD_EPSILON) return;
+  btScalar lambda = 0;
+  for (int step = 1; gap.distance > kCastTouch; ++step) {
+    const btScalar closing = -d.dot(gap.normal);
+    if (closing <= SIMD_EPSILON) return;
+    const btScalar next = lambda + gap.distance / closing;
+    if (next > 1 || next <= lambda) return;
+    lambda = next;
+    gap = gapAt(p + d * lambda);
+    if (!gap.known || step > kMostSteps) return;
+  }
+  if (lambda == 0) {
+    touch.touching = true;
+  } else if (lambda < touch.fraction) {
+    touch.fraction = lambda;
+    touch.normal = gap.normal;
+  }
+}
+
+bool CanCast(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+    case CAPSULE_SHAPE_PROXYTYPE:
+    case BOX_SHAPE_PROXYTYPE: return true;
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (!CanCast(*compound.getChildShape(i))) return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+/// Casts in the shape's own frame (`p`, `d` in it); the normal found is in it too.
+void Cast(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to,
+          btScalar radius, FirstTouch& touch) {
+  if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes() && !touch.touching; ++i) {
+      FirstTouch child;
+      const btTransform childPose = pose * compound.getChildTransform(i);
+      Cast(*compound.getChildShape(i), childPose, from, to, radius, child);
+      touch.touching = child.touching;
+      if (child.fraction < touch.fraction) {
+        touch.fraction = child.fraction;
+        touch.normal = childPose.getBasis() * child.normal;
+      }
+    }
+    // The compound's normal is in world space already: its caller takes the pose's basis off.
+    touch.normal = pose.getBasis().transpose() * touch.normal;
+    return;
+  }
+  const btVector3 p = pose.invXform(from), d = pose.invXform(to) - p;
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+      const btVector3 centre(0, 0, 0);
+      Advance(
+          p, d, [&](const btVector3& at) { return SegmentGap(centre, centre, reach, at); }, touch);
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      btVector3 axis(0, 0, 0);
+      axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+      const btScalar reach = radius + capsule.getRadius();
+      Advance(
+          p, d, [&](const btVector3& at) { return SegmentGap(-axis, axis, reach, at); }, touch);
+      break;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      const auto& box = static_cast<const btBoxShape&>(shape);
+      const btVector3 e = box.getHalfExtentsWithoutMargin();
+      const btScalar reach = radius + box.getMargin();
+      Advance(
+          p, d, [&](const btVector3& at) { return BoxGap(e, reach, at); }, touch);
+      break;
+    }
+    default: break;
+  }
+}
+
 /// Sweeps `a`'s probes, moving as `a` does relative to `b`, against `b` as it stands.
 void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const btRigidBody* bodyA,
            const btCollisionObject& b, const btRigidBody* bodyB, btScalar dt, std::vector<btPersistentManifold*>& out) {
@@ -153,16 +299,26 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
     if (!MayMeet(*b.getCollisionShape(), b.getWorldTransform(), p.centre - back, p.centre + travel, p.radius,
                  kMeetSlack))
       continue;
-    btSphereShape sphere(p.radius);
-    btTransform from(btQuaternion::getIdentity(), p.centre - back), to(btQuaternion::getIdentity(), p.centre + travel);
-    btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(&b), b.getCollisionShape(),
-                                        b.getWorldTransform(), hit, 0);
-    // A probe already in the other object is the plain contacts' to push out.
-    if (!hit.hasHit() || hit.m_closestHitFraction <= 0) continue;
-    const btVector3 normal = hit.m_hitNormalWorld;  // From b toward the probe.
+    btScalar fraction = 0;
+    btVector3 normal;  // From b toward the probe.
+    const SphereCast cast = CastSphere(*b.getCollisionShape(), b.getWorldTransform(), p.centre - back,
+                                       p.centre + travel, p.radius, fraction, normal);
+    if (cast == SphereCast::Unsupported) {
+      btSphereShape sphere(p.radius);
+      btTransform from(btQuaternion::getIdentity(), p.centre - back);
+      btTransform to(btQuaternion::getIdentity(), p.centre + travel);
+      btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
+      btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(&b), b.getCollisionShape(),
+                                          b.getWorldTransform(), hit, 0);
+      // A probe already in the other object is the plain contacts' to push out.
+      if (!hit.hasHit() || hit.m_closestHitFraction <= 0) continue;
+      fraction = hit.m_closestHitFraction;
+      normal = hit.m_hitNormalWorld;
+    } else if (cast != SphereCast::Hit) {
+      continue;
+    }
     if (normal.dot(travel) >= 0) continue;
-    const btVector3 ahead = (travel + back) * hit.m_closestHitFraction - back;
+    const btVector3 ahead = (travel + back) * fraction - back;
     const btVector3 onA = p.centre - normal * p.radius;
     btScalar gap = -ahead.dot(normal);
     btVector3 onB = onA + ahead;
@@ -182,6 +338,18 @@ void Sweep(btCollisionDispatcher& dispatcher, const btCollisionObject& a, const 
 }
 
 }  // namespace
+
+SphereCast CastSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                      const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal) {
+  if (!CanCast(shape)) return SphereCast::Unsupported;
+  FirstTouch touch;
+  Cast(shape, pose, from, to, radius, touch);
+  if (touch.touching) return SphereCast::Touching;
+  if (touch.fraction > 1) return SphereCast::Miss;
+  fraction = touch.fraction;
+  normal = (pose.getBasis() * touch.normal).normalized();
+  return SphereCast::Hit;
+}
 
 void AddSpeculativeContacts(btCollisionDispatcher& dispatcher, const btCollisionObject& a, bool sweepA,
                             const btCollisionObject& b, bool sweepB, btScalar dt,

@@ -18,6 +18,27 @@ void AddSpeculativeContacts(btCollisionDispatcher& dispatcher, const btCollision
                             const btCollisionObject& b, bool sweepB, btScalar dt,
                             std::vector<btPersistentManifold*>& out);
 
+/// What a sphere carried along a segment meets first.
+enum class SphereCast {
+  Miss,         ///< Nothing on the way.
+  Touching,     ///< Within `kCastTouch` of the shape where it sets out, or in it: the plain contacts' part.
+  Hit,          ///< First touches at `fraction` of the way, with `normal` from the shape toward the sphere.
+  Unsupported,  ///< A shape with no closed form here (a mesh, a convex hull...): the general cast's.
+};
+
+/// m: a sphere that sets out this near a shape counts as touching it, as in Bullet's general convex cast, which
+/// stops its advance within this distance.
+constexpr btScalar kCastTouch = btScalar(0.001);
+
+/// The first touch of a sphere of `radius` carried from `from` to `to` (world) with a sphere, a capsule, a box (its
+/// core rounded by its margin) or a compound of them, as it stands at `pose`: Bullet's general convex cast, its
+/// advance taken on gaps found in closed form where it searches for each. The sphere moves on by its gap over the
+/// speed it closes it at until within `kCastTouch`; it meets nothing moving away or past `to`. Of a compound, the
+/// nearest touch of its parts; a part the sphere sets out touching while closing on it makes the whole touching.
+/// Meshes are left to the general cast.
+SphereCast CastSphere(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                      const btVector3& to, btScalar radius, btScalar& fraction, btVector3& normal);
+
 /// m/s: slower pairs sink less than 2 cm in a step and are left to the plain contacts.
 constexpr btScalar kSpeculativeSpeed = 1.0f;
 
