@@ -316,7 +316,7 @@ void EnemySpawner::DrawAirDrop() {
   const float chance =
       StaticDatas::PropDropProbBase + StaticDatas::PropDropProbGrow * static_cast<float>(UserData::AdditionalLevel);
   const int n = sublevelSpawnRemain;
-  if (GameRandom().Range(0.0f, 1.0f) <= chance && n > 0) {
+  if (RollChance(chance) && n > 0) {
     // Within the first 40 % of the sub-level's spawns; the product in integers keeps ceil(0.4 x 10) at 4.
     const int first = (4 * n + 9) / 10;
     const int k = GameRandom().Range(0, first);

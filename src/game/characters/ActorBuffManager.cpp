@@ -116,10 +116,8 @@ bool ActorBuffManager::PassesTrigger(const BuffData& data, BuffTriggerEvent trig
   if (Now() - lastExit < data.Interval) return false;
   if (!HasEvent(data.TriggerEvents, triggerEvent)) return false;
   if (mustTrigger) return true;
-  // The draw may be exactly 0: a chance of 0 (or a sender's factor of 0) must still never add the buff.
-  const float chance = factor * data.Prob;
-  const float r = GameRandom().Range(0.0f, 1.0f);
-  return chance > 0 && r <= chance;
+  // A chance of 0 (or a sender's factor of 0) never adds the buff.
+  return RollChance(factor * data.Prob);
 }
 
 void ActorBuffManager::TriggerBuff(BuffTriggerEvent triggerEvent, const std::vector<int>* buffDatas,

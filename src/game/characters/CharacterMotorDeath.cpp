@@ -103,11 +103,8 @@ void CharacterMotor::Die(const Hit& hit) {
     ++UserData::ContinuousDeathTimes;
   } else if (actor && actor->GroupId == Layers::GroupEnemyId) {
     EventDispatcher::TriggerEvent(Texts::EventOnKill);
-    if ((hit.WeaponFeatureMask & static_cast<int>(WeaponFeatureType::Boom)) != 0) {
-      // The draw may be exactly 0: a chance of 0 never explodes.
-      const float r = GameRandom().Range(0.0f, 1.0f);
-      if (StaticDatas::BoomProb > 0 && r <= StaticDatas::BoomProb) ExplodeBody(*actor);
-    }
+    if ((hit.WeaponFeatureMask & static_cast<int>(WeaponFeatureType::Boom)) != 0 && RollChance(StaticDatas::BoomProb))
+      ExplodeBody(*actor);
   }
 
   // The killer's buffs; it may have died itself meanwhile.

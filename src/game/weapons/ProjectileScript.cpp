@@ -151,7 +151,7 @@ void ProjectileScript::Init(const Hit& hitStruct) {
       // The level record holds the draws; without one there are none.
       if (WeaponLevelInfo)
         for (int i = 0; i < WeaponLevelInfo->BulletTraceMaxTimes; ++i)
-          if (GameRandom().Range(0.0f, 1.0f) <= WeaponLevelInfo->BulletTraceProb) ++remainTraceTimes;
+          if (RollChance(WeaponLevelInfo->BulletTraceProb)) ++remainTraceTimes;
     }
     if (ownerTracksAnother_) remainTraceTimes = std::max(remainTraceTimes, 1);
   }
@@ -331,7 +331,7 @@ bool ProjectileScript::HitActor(const dusk::RaycastHit& hit, dusk::RigidBody& bo
       GameHelper::DoShootHit(hit.collider->GetTransform(), &body, hit.point, normal, *WeaponInfo, -PushForce() * normal,
                              owner_, currentHitStruct);
       if (ownerIsPlayer_ && WeaponInfo->ExplodeOnHitByLevelInfo && WeaponLevelInfo &&
-          GameRandom().Range(0.0f, 1.0f) <= WeaponLevelInfo->BulletExplodeProb)
+          RollChance(WeaponLevelInfo->BulletExplodeProb))
         DoExplosion();
     }
     if (IsHoming() && remainTraceTimes > 0) {
