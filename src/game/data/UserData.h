@@ -91,7 +91,8 @@ inline std::function<void()> videoUnlockSlotCallback;
 void UseStore(dusk::PreferenceStore* store);
 /// The store in use, opened on the engine's data folder on first use; nullptr when there is none.
 dusk::PreferenceStore* Store();
-/// Flushes and closes the store of the engine's data folder (at quit and before a restart); opened again on use.
+/// Makes a due save, flushes and closes the store of the engine's data folder (at quit and before a restart);
+/// opened again on use.
 void CloseStore();
 /// Reads the calendar from `clock` (not owned); nullptr goes back to the engine's clock.
 void UseClock(const dusk::Clock* clock);
@@ -102,6 +103,12 @@ inline std::function<int()> DeviceLanguageCode;
 // ---- Load and save
 void LoadUserData();
 void SaveUserData();
+/// Asks for a save by the end of the frame, so that the changes of one frame (a mass kill pays a coin for every
+/// death) reach the store in one save. Any save meets the request; closing the store saves first when one is due.
+void MarkSaveDue();
+bool SaveDue();
+/// Saves when a save is due.
+void SaveIfDue();
 /// Deletes every key, puts the endless map back to its table values, and loads the first-start profile.
 void ClearUserData();
 /// The start-up step after the battle services exist: the quest set-up.

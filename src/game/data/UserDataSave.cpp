@@ -14,9 +14,20 @@ namespace {
 
 void SetBool(dusk::PreferenceStore& store, std::string_view key, bool value) { store.SetInt(key, value ? 1 : 0); }
 
+bool saveDue = false;
+
 }  // namespace
 
+void MarkSaveDue() { saveDue = true; }
+
+bool SaveDue() { return saveDue; }
+
+void SaveIfDue() {
+  if (saveDue) SaveUserData();
+}
+
 void SaveUserData() {
+  saveDue = false;
   dusk::PreferenceStore* opened = Store();
   if (!opened) {
     dusk::log::Error("Profile: no preference store; the profile is not saved");

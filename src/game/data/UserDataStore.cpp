@@ -40,7 +40,10 @@ dusk::PreferenceStore* Store() {
   return ownStore.get();
 }
 
-void CloseStore() { ownStore.reset(); }
+void CloseStore() {
+  if (ownStore) SaveIfDue();
+  ownStore.reset();
+}
 
 void UseClock(const dusk::Clock* clock) { usedClock = clock; }
 

@@ -278,6 +278,13 @@ void GameMenu::OnApplicationFocus(bool focused) {
       {{"state", GameStateName(state)}, {"level", UserData::AdditionalLevel}});
 }
 
+void GameMenu::OnDisabled() {
+  // Disabling stopped the routine that was to save this frame's wallet changes.
+  if (!saveQueued_) return;
+  saveQueued_ = false;
+  if (!quitting_) UserData::SaveIfDue();
+}
+
 void GameMenu::OnDestroyed() {
   if (CenterOnChild* list = MapScrollView.Get()) list->ActionOnEndDrag = nullptr;
   if (!quitting_) UserData::SaveUserData();

@@ -263,6 +263,7 @@ class GameMenu final : public dusk::Component {
   void OnAfterFrame() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override { quitting_ = true; }
+  void OnDisabled() override;
   void OnDestroyed() override;
 
  private:
@@ -270,6 +271,10 @@ class GameMenu final : public dusk::Component {
   void CheckGDPR();
   void OnlineDateChecker();
   void ShowCoinTexts();
+  /// The profile save of a coin or diamond change: at the end of the frame when one is running, one save for every
+  /// change of the frame; at once otherwise.
+  void SaveWallet();
+  dusk::Routine SaveAtEndOfFrame();
   void ReleaseMainUI();
   dusk::Routine SetSceneActive(std::shared_ptr<dusk::SceneLoad> operation, const BigMapInfo* map, bool isRestore);
   dusk::Routine StartCompletion();
@@ -285,6 +290,7 @@ class GameMenu final : public dusk::Component {
   std::string loadedSceneName_;  ///< The map scene this battle loaded; empty when none.
   /// The application is quitting: the host has flushed and closed the store, which a save would open again.
   bool quitting_ = false;
+  bool saveQueued_ = false;   ///< SaveAtEndOfFrame is waiting for the end of this frame.
   bool rateWaiting_ = false;  ///< The rate panel is due and waits for a tutorial step or the login panel to end.
 
   static inline dusk::Ref<GameMenu> instance_;

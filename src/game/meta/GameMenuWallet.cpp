@@ -40,7 +40,7 @@ void GameMenu::AddCoin(int coin) {
   ShowCoinTexts();
   EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
   EventDispatcher::TriggerEvent(Texts::EventOnCoinCountChange);
-  UserData::SaveUserData();
+  SaveWallet();
   UpdateRedDot();
 }
 
@@ -52,7 +52,24 @@ void GameMenu::AddDiamond(int diamond) {
   if (diamond > 0 && UserData::links.QuestsCheck)
     UserData::links.QuestsCheck(CompleteType::GetDiamond, -1, -1, 0, UserData::TotalGetDiamondCount, 0);
   UpdateRedDot();
+  SaveWallet();
+}
+
+void GameMenu::SaveWallet() {
+  UserData::MarkSaveDue();
+  if (saveQueued_) return;
+  if (dusk::World::Get().InFrame() && !quitting_ && IsActiveAndEnabled() && !IsDestroying() &&
+      StartRoutine(SaveAtEndOfFrame())) {
+    saveQueued_ = true;
+    return;
+  }
   UserData::SaveUserData();
+}
+
+dusk::Routine GameMenu::SaveAtEndOfFrame() {
+  co_await dusk::EndOfFrame();
+  saveQueued_ = false;
+  UserData::SaveIfDue();
 }
 
 void GameMenu::PayCoin(int coin, const std::string& method) {

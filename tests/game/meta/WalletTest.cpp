@@ -7,6 +7,7 @@
 
 #include "MenuFixture.h"
 #include "game/data/StaticDatas.h"
+#include "game/data/TextsKeys.h"
 #include "game/data/UserData.h"
 #include "game/meta/GameMenu.h"
 #include "game/meta/MessageBoxModel.h"
@@ -14,6 +15,27 @@
 
 namespace duskline::test {
 namespace {
+
+/// Pays its coins in one frame, as a mass kill does, and notes what the store held straight after each.
+class CoinPayer : public dusk::Component {
+ public:
+  static void Describe(dusk::Schema<CoinPayer>&) {}
+  GameMenu* menu = nullptr;
+  dusk::PreferenceStore* store = nullptr;
+  std::vector<int> pay;
+  std::vector<int> stored;
+  bool disableMenu = false;
+
+ protected:
+  void OnFrame() override {
+    for (int coin : pay) {
+      menu->AddCoin(coin);
+      stored.push_back(store->GetInt(Texts::CoinCount, -1));
+    }
+    pay.clear();
+    if (disableMenu) menu->SetEnabled(false);
+  }
+};
 
 class WalletTest : public MenuFixture {
  protected:
@@ -86,6 +108,39 @@ TEST_F(WalletTest, KillCoinsGoToTheirCacheAndTheWallet) {
   EXPECT_EQ(menu->LevelCacheNormalKillCoin, 3);
   EXPECT_EQ(UserData::Coin, 20);
   EXPECT_EQ(recorded.Count("vq_get_coins"), 0);
+}
+
+TEST_F(WalletTest, TheCoinsOfAFrameAreSavedOnceAtItsEnd) {
+  dusk::ComponentTypes::Add<CoinPayer>("CoinPayer");
+  MakeMenu();
+  Frames(1);
+  UserData::Coin = 100;
+  UserData::SaveUserData();
+  CoinPayer& payer = *w.Create("Payer").AddComponent<CoinPayer>();
+  payer.menu = menu;
+  payer.store = store.get();
+
+  // Outside a frame (a button's handler run by hand, a test) the change is saved at once.
+  menu->AddCoin(1);
+  EXPECT_EQ(store->GetInt(Texts::CoinCount), 101);
+
+  payer.pay = {5, 5, -2, 5};
+  Frames(1);
+  EXPECT_EQ(payer.stored, (std::vector<int>{101, 101, 101, 101})) << "no save in the middle of the frame";
+  EXPECT_EQ(store->GetInt(Texts::CoinCount), 114) << "one save at the end of the frame holds them all";
+  EXPECT_FALSE(UserData::SaveDue());
+
+  // The menu disabled in that frame stops the waiting routine; the change is saved as it goes.
+  payer.pay = {10};
+  payer.disableMenu = true;
+  Frames(1);
+  EXPECT_FALSE(menu->IsActiveAndEnabled());
+  EXPECT_EQ(store->GetInt(Texts::CoinCount), 124);
+  EXPECT_FALSE(UserData::SaveDue());
+
+  // Reopened from the file, the profile holds the last balance.
+  Restart();
+  EXPECT_EQ(UserData::Coin, 124);
 }
 
 struct PickCase {
