@@ -28,10 +28,28 @@ class Listener : public Component, public ContactHandler {
   }
 };
 
+// The ground, a crate at rest 3 m along it, and a kinematic arm carried by an object at the origin.
+struct CarriedArm {
+  RigidBody& crate;
+  SceneObject& carrier;
+  RigidBody& arm;
+};
+
 class ContactTest : public PhysicsTest {
  protected:
   void SetUp() override { g_log.clear(); }
   bool Logged(const std::string& line) const { return std::find(g_log.begin(), g_log.end(), line) != g_log.end(); }
+  CarriedArm CrateAndCarriedArm() {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    auto& crate = Add<RigidBody>(Make("crate", {3, 0.5f, 0}));
+    Add<BoxCollider>(crate.Owner());
+    Add<Listener>(crate.Owner());
+    SceneObject& carrier = Make("carrier", {0, 0, 0});
+    auto& arm = Add<RigidBody>(Make("arm", {0, 0.5f, 0}, &carrier.GetTransform()));
+    arm.SetKinematic(true);
+    Add<BoxCollider>(arm.Owner());
+    return {crate, carrier, arm};
+  }
 };
 
 class BoneContactTest : public ContactTest, public ::testing::WithParamInterface<bool> {};
@@ -124,14 +142,9 @@ TEST_F(ContactTest, OnlyASimulatedBodyTouchesCarriedBodiesAndTheScenery) {
 // Carried bodies are searched against every simulated one, asleep or not, and keep their boxes while they stand:
 // one walked into a crate at rest pushes it, and a ball dropped onto one that stands still lands on it.
 TEST_F(ContactTest, ACarriedBodyMeetsASleepingCrateAndABallFallingOntoItWhileStill) {
-  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
-  auto& crate = Add<RigidBody>(Make("crate", {3, 0.5f, 0}));
-  Add<BoxCollider>(crate.Owner());
-  Add<Listener>(crate.Owner());
-  SceneObject& carrier = Make("carrier", {0, 0, 0});
-  auto& arm = Add<RigidBody>(Make("arm", {0, 0.5f, 0}, &carrier.GetTransform()));
-  arm.SetKinematic(true);
-  Add<BoxCollider>(arm.Owner());
+  const CarriedArm scene = CrateAndCarriedArm();
+  RigidBody& crate = scene.crate;
+  SceneObject& carrier = scene.carrier;
   Run(3);
   ASSERT_TRUE(crate.IsSleeping());
   for (int i = 1; i <= 60; ++i) {
@@ -151,14 +164,10 @@ TEST_F(ContactTest, ACarriedBodyMeetsASleepingCrateAndABallFallingOntoItWhileSti
 // A carried body on a layer the crate's never meets walks through it at rest and leaves it asleep; let the layers
 // meet while the two overlap and they touch at once.
 TEST_F(ContactTest, ACarriedBodyOnALayerThatDoesNotCollideLeavesASleepingCrateAsleep) {
-  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
-  auto& crate = Add<RigidBody>(Make("crate", {3, 0.5f, 0}));
-  Add<BoxCollider>(crate.Owner());
-  Add<Listener>(crate.Owner());
-  SceneObject& carrier = Make("carrier", {0, 0, 0});
-  auto& arm = Add<RigidBody>(Make("arm", {0, 0.5f, 0}, &carrier.GetTransform()));
-  arm.SetKinematic(true);
-  Add<BoxCollider>(arm.Owner());
+  const CarriedArm scene = CrateAndCarriedArm();
+  RigidBody& crate = scene.crate;
+  SceneObject& carrier = scene.carrier;
+  RigidBody& arm = scene.arm;
   arm.Owner().SetLayer(7);
   physics.SetLayerCollision(7, 0, false);
   Run(3);
