@@ -1612,14 +1612,18 @@ def flatten_materials(model_groups, parts, seen):
 # snipers look through their scope.
 SCOPE_IDS = {0: 1, 1: 3, 2: 2, 3: 8, 4: 6, 5: 2}
 SNIPER = 3
+# How far a sniper's shot reaches, in metres: across a map, whose longest views run some 200 m (the dead are drawn
+# up to 120 m off), and the shot goes where its reticle is: a shorter ray finds no one past its end, and the round
+# then flies blind from the muzzle toward the ray's end, off the line of the eye beyond it.
+SNIPER_REACH = 250
 
 
 def aim_fields(gun_type):
     """What a gun of that type carries for its aim: its scope id and, for a sniper, the shot on the finger's release
-    (the gun is raised whenever the finger is down, and the table row's IsAimFire is off)."""
+    (the gun is raised whenever the finger is down, and the table row's IsAimFire is off) and its reach."""
     fields = {"ScopeId": SCOPE_IDS[gun_type]}
     if gun_type == SNIPER:
-        fields.update({"FireOnKeyUp": True, "IsAimOutOfCover": True})
+        fields.update({"FireOnKeyUp": True, "IsAimOutOfCover": True, "Distance": SNIPER_REACH})
     return fields
 
 

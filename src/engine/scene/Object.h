@@ -31,13 +31,18 @@ struct HandleEntry {
   uint32_t generation = 1;
 };
 
-/// The handle table; slot 0 is never used, so a zero handle is none.
-std::vector<HandleEntry>& Handles();
+/// The handle table as `Ref` reads it: where its entries are and how many there are. Kept up to date by the table's
+/// owner whenever the table grows; constant-initialised, so a resolve before any object exists reads as none.
+struct HandleTableView {
+  const HandleEntry* entries = nullptr;
+  uint32_t size = 0;
+};
+extern HandleTableView g_handleTable;
 
+/// Slot 0 is never handed out (its entry holds no object), so a zero handle is none.
 inline Object* ResolveHandle(uint32_t slot, uint32_t generation) {
-  std::vector<HandleEntry>& table = Handles();
-  if (slot == 0 || slot >= table.size()) return nullptr;
-  const HandleEntry& e = table[slot];
+  if (slot >= g_handleTable.size) return nullptr;
+  const HandleEntry& e = g_handleTable.entries[slot];
   return e.generation == generation ? e.object : nullptr;
 }
 

@@ -150,11 +150,11 @@ void ThirdPersonInput::UpdateTarget() {
     camera->AimTargetPosition = hit.point;
     return;
   }
-  if (record && !record->IsAimFire) {
-    controller->FireInput = true;
-    return;
-  }
-  if (ThirdPersonController::AutoFireOn()) {
+  // Nothing to shoot under the crosshair: it no longer names the enemy it has left, nor shows it as aimed at, even
+  // for a gun that fires all the same (one that does not wait for a target, or any gun with auto-fire on). Kept, the
+  // crosshair stayed red off the enemy, and a sniper let go there missed.
+  if ((record && !record->IsAimFire) || ThirdPersonController::AutoFireOn()) {
+    if (controller->CurrentAimMotor() || controller->CurrentAimSceneObject.Get()) ExitAim();
     controller->FireInput = true;
     return;
   }

@@ -122,6 +122,29 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_THROW(ref->Name(), NullRefError);
 }
 
+TEST_F(SceneTest, HandlesHoldThroughTableGrowthAndSlotReuse) {
+  SceneObject& first = w.Create("first");
+  Ref<SceneObject> keep(&first);
+  std::vector<SceneObject*> crowd;
+  for (int i = 0; i < 5000; ++i) crowd.push_back(&w.Create("crowd"));  // Grows the table several times over.
+  ASSERT_EQ(keep.Get(), &first);
+  Ref<SceneObject> last(crowd.back());
+  EXPECT_EQ(last.Get(), crowd.back());
+
+  w.Destroy(first);
+  for (SceneObject* o : crowd) w.Destroy(*o);
+  w.Step(0.016f);
+  EXPECT_FALSE(keep);
+  EXPECT_FALSE(last);
+  // The freed slots are handed out again: a new object answers to its own handle and not to the old ones.
+  SceneObject& again = w.Create("again");
+  Ref<SceneObject> fresh(&again);
+  EXPECT_EQ(fresh.Get(), &again);
+  EXPECT_FALSE(keep);
+  EXPECT_FALSE(last);
+  EXPECT_FALSE(Ref<SceneObject>() == Ref<SceneObject>(&again));
+}
+
 TEST_F(SceneTest, AChildRescuedInItsParentsDestroyHookSurvives) {
   SceneObject& body = w.Create("body");
   SceneObject& pooled = w.Create("pooled", &body.GetTransform());

@@ -29,6 +29,27 @@ class AimInputTest : public HudFixture {
     dusk::UiSystem::Get().ProcessPointer({to, false, true, false});
     Frames(frames);
   }
+  void Lift(dusk::Vec2 at) {
+    dusk::PointerEvent up;
+    up.position = at;
+    pad->OnPointerUp(up);
+  }
+  /// A sniper as its template and table row make it, in the player's hand: fired on the finger's release, not
+  /// waiting for an enemy under the crosshair (the finger has left it by then), looking through a scope.
+  Gun* EquipSniper() {
+    Gun* sniper = MakeGun("Sniper", 10);
+    sniper->WeaponId = 1024;
+    sniper->Type = WeaponType::Sniper;
+    sniper->Rate = 0.9f;
+    sniper->FireOnKeyUp = sniper->IsAimOutOfCover = true;
+    sniper->SetScopeId(8);
+    sniper->GetTransform().SetParent(&player.object->GetTransform(), false);
+    inventory->WeaponDic[1] = SlotOf(*sniper);
+    inventory->SetCurrentSlotId(1);
+    player.motor->SetEquipWeapon(SlotOf(*sniper));
+    Frames(80);
+    return sniper;
+  }
   Body player;
   AimEventProbe* probe = nullptr;
   TouchAim* pad = nullptr;
@@ -86,33 +107,55 @@ TEST_F(AimInputTest, AFirstPersonGunWithAScopeZoomsWhileItFiresWithTheScopeSwitc
 TEST_F(AimInputTest, ASniperFiresOneRoundWhenTheFingerLiftsAndNoneWhileItIsHeld) {
   player.actor->IsShowAvatar = false;
   MakeEnemy("Zombie", dusk::Vec3(0, 0, 10));
-  // A sniper as its template and table row make it: fired on the finger's release, not waiting for an enemy under
-  // the crosshair (the finger has left it by then), looking through a scope.
-  Gun* sniper = MakeGun("Sniper", 10);
-  sniper->WeaponId = 1024;
-  sniper->Type = WeaponType::Sniper;
-  sniper->Rate = 0.9f;
-  sniper->FireOnKeyUp = sniper->IsAimOutOfCover = true;
-  sniper->SetScopeId(8);
-  sniper->GetTransform().SetParent(&player.object->GetTransform(), false);
+  Gun* sniper = EquipSniper();
   ASSERT_TRUE(sniper->WeaponInfo());
   ASSERT_FALSE(sniper->WeaponInfo()->IsAimFire);
-  inventory->WeaponDic[1] = SlotOf(*sniper);
-  inventory->SetCurrentSlotId(1);
-  player.motor->SetEquipWeapon(SlotOf(*sniper));
-  Frames(80);
   ASSERT_EQ(player.motor->EquippedWeapon().Gun(), sniper);
 
   for (int round = 1; round <= 2; ++round) {
     Drag({540, 800}, {540, 800}, 60);
     EXPECT_EQ(sniper->LoadedBullets, 11 - round) << "held, round " << round;
     EXPECT_TRUE(controller->IsScoping()) << round;
-    dusk::PointerEvent up;
-    up.position = {540, 800};
-    pad->OnPointerUp(up);
+    Lift({540, 800});
     Frames(90);
     EXPECT_EQ(sniper->LoadedBullets, 10 - round) << "lifted, round " << round;
   }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// A gun that fires without an enemy under the crosshair (a sniper; any gun with auto-fire on) still lets go of the
+// enemy once the crosshair has left it: the crosshair is no longer shown on it, and nothing names it as aimed at.
+TEST_F(AimInputTest, TheCrosshairLetsGoOfAnEnemyItHasLeftThoughTheGunFiresWithoutOne) {
+  player.actor->IsShowAvatar = false;
+  Body enemy = MakeEnemy("Zombie", dusk::Vec3(0, 0, 10));
+  struct Case {
+    const char* name;
+    bool sniper, autoFire;
+  };
+  for (const Case& c : {Case{"auto-fire", false, true}, Case{"sniper", true, false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.sniper) {
+      ASSERT_FALSE(EquipSniper()->WeaponInfo()->IsAimFire);
+    }
+    UserData::IsAUTOFire = c.autoFire;
+    probe->enters = probe->exits = 0;
+    Drag({540, 800}, {540, 800}, 30);
+    ASSERT_EQ(controller->CurrentAimMotor(), enemy.motor) << "on the enemy";
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(probe->exits, 0);
+    // The finger still down, dragged some 17° aside: the enemy 10 m off is 3 m beside the crosshair.
+    dusk::UiSystem::Get().ProcessPointer({{916, 800}, false, true, false});
+    Frames(10);
+    EXPECT_TRUE(input->IsFireReady);
+    EXPECT_EQ(controller->CurrentAimMotor(), nullptr) << "off the enemy";
+    EXPECT_EQ(controller->CurrentAimSceneObject.Get(), nullptr);
+    EXPECT_EQ(probe->exits, 1) << "left once";
+    Lift({916, 800});
+    Frames(90);
+    input->FireAngles = dusk::Vec3(0);
+    Frames(30);
+  }
+  UserData::IsAUTOFire = false;
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 

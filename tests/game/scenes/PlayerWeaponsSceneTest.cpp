@@ -178,6 +178,32 @@ TEST_F(PlayerWeaponsScene, ALoadCutShortIsDoneFromTheReloadEndTimeOnAndCancelled
   }
 }
 
+// A sniper's shot reaches whatever its reticle is on across a map: the gun's ray, from the eye through the reticle,
+// strikes a zombie past 50 m. (A ray too short struck no one past its end; the round then flew unguided.)
+TEST_F(PlayerWeaponsScene, ASnipersShotStrikesTheZombieUnderItsReticleFarOff) {
+  for (const Weapon& weapon : {kWeapons[3], kWeapons[6]}) {
+    SCOPED_TRACE(weapon.name);
+    player = &SpawnPlayer({weapon.id, weapon.other});
+    BaseGun* gun = GunIn(*player, 0);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->Type, WeaponType::Sniper);
+    for (float distance : {60.0f, 100.0f, 150.0f}) {
+      Actor& zombie = SpawnEnemy(201, dusk::Vec3(4, 0, distance));  // clear of the cover
+      // The eye where the scope puts it, clear of the cover; the gun's muzzle is below it.
+      const dusk::Vec3 eye(4, 1.6f, 1);
+      Watch(eye, zombie.GetTransform().Position());
+      Frames(10);
+      gun->SetupRaycastThisFrame(eye, eye + dusk::Normalize(zombie.BodyPosition() - eye) * 1000.0f);
+      EXPECT_EQ(gun->FindCurrentAimedHealthTarget(), &HealthOf(zombie).dusk::Component::Owner()) << distance << " m";
+      dusk::Destroy(zombie.Owner());
+      Frames(1);
+    }
+    dusk::Destroy(player->Owner());
+    Frames(1);
+    UserData::CharacterInventorys.clear();
+  }
+}
+
 TEST_F(PlayerWeaponsScene, ANewProfileArmsOnlyTheSlotsItOwns) {
   // A new profile keeps a default weapon for every slot but owns only the first.
   const auto spawn = [this] {
