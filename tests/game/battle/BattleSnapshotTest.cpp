@@ -95,7 +95,14 @@ TEST_F(Snapshot, IsTakenStoredAndRestoredIntoAFreshBattle) {
   Frames(2);
   Actor& again = *world->CurrentPlayer;
   ASSERT_FALSE(first) << "a new player";
+  // A slot the snapshot holds nothing for keeps what the new battle's set-up put there.
+  constexpr int kUnrecorded = 1;
+  ASSERT_FALSE(taken.WeaponStatus.Contains(kUnrecorded));
+  const BaseGun* setUp = again.AddOneWeapon(1023, kUnrecorded, false);
+  ASSERT_NE(setUp, nullptr);
   UserData::RestoreSnapshot();
+  ASSERT_NE(again.Inventory->GetSlot(kUnrecorded), nullptr);
+  EXPECT_EQ(again.Inventory->GetSlot(kUnrecorded)->Gun(), setUp);
   EXPECT_FLOAT_EQ(again.Health(), 37.5f);
   EXPECT_EQ(again.Inventory->CurrentSlotId(), taken.CurrentSlotId);
   ASSERT_NE(again.Inventory->GetSlot(slot)->Gun(), nullptr);

@@ -1042,6 +1042,27 @@ TEST_F(RagdollScene, ABodyPutAwayMidPassNeitherGetsUpNorEndsThePass) {
   EXPECT_TRUE(rig.IsConnected());
 }
 
+// Time on the ground counts only with ground under the character: lifted clear of the street, a fainted body falls
+// and starts counting again once it has landed.
+TEST_F(RagdollScene, AFaintedBodyCountsTimeOnTheGroundOnlyWithGroundUnderIt) {
+  SpawnPlayer({1023});
+  Actor& zombie = Risen(kWalker, {0, 0, 12});
+  ActorRagdollAndIK& driver = *zombie.GetComponent<ActorRagdollAndIK>();
+  driver.GetUpDelay = 100;
+  zombie.ToFaint();
+  Seconds(1);
+  ASSERT_GT(driver.GroundTime(), 0.5f);
+  dusk::Transform& character = zombie.GetTransform();
+  const float lifted = character.Position().y + 3;
+  character.SetPosition(character.Position() + dusk::Vec3(0, 3, 0));
+  Frames(1, 1.0f / 60);
+  EXPECT_EQ(driver.GroundTime(), 0) << "no ground under it: nothing counts";
+  EXPECT_LT(character.Position().y, lifted) << "it falls";
+  EXPECT_TRUE(RunUntil([&] { return driver.GroundTime() > 0; }, 2)) << "landed, the time counts again";
+  EXPECT_LT(character.Position().y, 0.3f);
+  EXPECT_EQ(zombie.state, ActorState::Faint);
+}
+
 // A pistol round hands the standing rig to the physics, the limb it struck taking its push: the chest moves, the
 // body stays up, and once it is back on its animated pose the animation carries it again within a second.
 TEST_F(RagdollScene, APistolRoundMovesTheLimbItStrikesTheWalkerStaysUpAndIsCarriedAgain) {
