@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/behaviour/GraphOwner.h"
@@ -357,6 +358,40 @@ TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAway
   ik.Unmirror();
   EXPECT_EQ(t.Parent(), weaponPoint);
   EXPECT_EQ(knife.GetTransform().Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+}
+
+TEST_F(GunnerMirrorScene, AFlinchFadesInAFifthOfASecondAndASecondHitWithinItsWaitDoesNotRestartIt) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  CharacterIK ik;
+  ik.Setup(motor);
+  dusk::Transform& bone = w.Create("HitBone").GetTransform();
+  IKConfig config;
+  config.HitBone = &bone;
+  config.AimTarget = config.BodyTarget = Chest();
+  // Degrees the hit bone turns from rest in one frame of 0.02 s.
+  const auto flinch = [&] {
+    float angle = 0;
+    InFrame([&] {
+      bone.SetLocalRotation(dusk::kIdentity);
+      ik.Update(config);
+      angle = dusk::Angle(bone.LocalRotation(), dusk::kIdentity);
+    });
+    return angle;
+  };
+
+  ik.Hit(bone.Forward(), 20, 0.5f);
+  EXPECT_NEAR(flinch(), 30, 0.1f) << "strength 1 whatever the hit's";
+  std::vector<float> fade;
+  for (int i = 0; i < 4; ++i) fade.push_back(flinch());
+  ik.Hit(bone.Forward(), 1, 0.5f);  // within the first one's wait
+  for (int i = 0; i < 10; ++i) fade.push_back(flinch());
+  EXPECT_NEAR(fade[0], 27, 0.1f);
+  for (size_t i = 1; i < fade.size(); ++i) EXPECT_LE(fade[i], fade[i - 1] + 1e-3f) << "not restarted, frame " << i;
+  EXPECT_NEAR(fade.back(), 0, 0.01f) << "gone after 0.2 s";
+
+  for (int i = 0; i < 15; ++i) flinch();  // the wait of 0.5 s runs out
+  ik.Hit(bone.Forward(), 1, 0.5f);
+  EXPECT_NEAR(flinch(), 30, 0.1f);
 }
 
 TEST_F(GunnerMirrorScene, ASkeletonWithoutALowerArmIsLoggedAndTheHeadStillHasItsSight) {
