@@ -1,6 +1,6 @@
 // The real gunner template's upper-body IK: standing, crouching, over a low cover and out of a tall one, its barrel
 // points at the player and its support hand holds the rifle's grip for that stance; its head follows the aim. The
-// survivors' handguns the same, with both hands.
+// survivors' handguns the same, with both hands. Also the IK switched off, hands switched and the hit flinch.
 
 #include <algorithm>
 #include <string>
@@ -172,6 +172,25 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
   target_->GetTransform().SetPosition({-4, 0, 0});
   Hold(motor, 240, true);
   EXPECT_LT(BarrelError(motor), 3.0f);
+}
+
+// With its IK off a body's arms never rise (the intensities stay at 0) and nothing waits for them: it fires at once.
+TEST_F(GunnerAimIKScene, WithItsIKOffTheArmsStayDownAndTheGunnerFiresWithoutThem) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  ASSERT_TRUE(Equip(motor));
+  motor.IK.Enabled = false;
+  const float health = HealthOf(*target_).Health;
+  float highest = 0;
+  for (int i = 0; i < 120; ++i) {
+    Look(motor);
+    motor.InputAim();
+    motor.InputFire(WeaponFireSlot::Right);
+    Frames(1, 1.0f / 60);
+    highest = std::max(highest, motor.GetIK().ArmAimIntensity());
+  }
+  EXPECT_EQ(highest, 0);
+  EXPECT_GT(motor.FiredCount, 0);
+  EXPECT_LT(HealthOf(*target_).Health, health);
 }
 
 // A gunner that has stood aiming since it appeared opens fire: the support hand stays on the grip through every shot,
