@@ -15,10 +15,14 @@ class SpecialEnemies : public SpawnerFixture {
     SpawnerFixture::SetUp();
     savedRules_ = StaticDatas::SpecialEnemyRollInfos;
     savedDropBase_ = StaticDatas::PropDropProbBase;
+    savedEnemyRoles_ = StaticDatas::RandomEnemyRoleIdList;
+    savedBossRoles_ = StaticDatas::RandomBossRoleIdList;
   }
   void TearDown() override {
     StaticDatas::SpecialEnemyRollInfos = savedRules_;
     StaticDatas::PropDropProbBase = savedDropBase_;
+    StaticDatas::RandomEnemyRoleIdList = savedEnemyRoles_;
+    StaticDatas::RandomBossRoleIdList = savedBossRoles_;
     SpawnerFixture::TearDown();
   }
 
@@ -46,6 +50,7 @@ class SpecialEnemies : public SpawnerFixture {
  private:
   std::vector<ActorRollInfo> savedRules_;
   float savedDropBase_ = 0;
+  std::vector<int> savedEnemyRoles_, savedBossRoles_;
 };
 
 TEST_F(SpecialEnemies, TheSecondAndThirdLevelsBringTheScriptedBombAndBalloonsAtFixedPlacesInTheSubLevel) {
@@ -111,6 +116,49 @@ TEST_F(SpecialEnemies, TheRollTablesFollowThePlayerLevelAndASingleVariantComesOn
   EXPECT_EQ(bare.DoRollActorType(kZombie, "1", zombie, prefab), EnemyType::Normal);
   IndexSpecials();
   EXPECT_EQ(bare.DoRollActorType(kZombie, "3", zombie, prefab), EnemyType::Normal);
+}
+
+TEST_F(SpecialEnemies, BadModelDataKeepsTheLookItHasAndAVariantWithoutModelsStaysPlain) {
+  UserData::AdditionalLevel = 1;  // no variant: only the look is chosen
+  Probe& probe = MakeProbe();
+  const ActorInfo& zombie = GameDataManager::ActorInfos[kZombie];
+  const ActorInfo& boss = GameDataManager::ActorInfos[kBoss];
+  std::string prefab;
+
+  // An empty list of looks, or one naming no actor record, keeps the record's own.
+  for (const std::vector<int>& roles : {std::vector<int>{}, std::vector<int>{77}}) {
+    StaticDatas::RandomEnemyRoleIdList = roles;
+    EXPECT_EQ(probe.ChooseModelAndVariant(kZombie, "1", zombie, prefab), EnemyType::Normal);
+    EXPECT_EQ(prefab, "TestZombie");
+  }
+
+  // In the map's last sub-level the boss comes big when its big template exists, else as it is.
+  StaticDatas::RandomBossRoleIdList.clear();
+  BigMapInfo oneSubLevel;
+  oneSubLevel.WaveCount = menu->CurrentSubLevel + 1;
+  const BigMapInfo* battleMap = world->BigMapInfo;
+  world->BigMapInfo = &oneSubLevel;
+  logged.clear();
+  probe.ChooseModelAndVariant(kBoss, "1", boss, prefab);
+  EXPECT_EQ(prefab, "TestBoss");
+  EXPECT_TRUE(Logged("TestBoss_BigBoss")) << "the missing template is named";
+  PutTemplate("Avatars/TestBoss_BigBoss");
+  probe.ChooseModelAndVariant(kBoss, "1", boss, prefab);
+  EXPECT_EQ(prefab, "TestBoss_BigBoss");
+  world->BigMapInfo = battleMap;
+
+  // A variant that always rolls for an actor it has no model for, with no models at all: a plain enemy, logged.
+  StaticDatas::SpecialEnemyRollInfos = {{EnemyType::Bomb, 0, 0, 0.0f, 1.0f, 1.0f, false}};
+  AddSpecial(EnemyType::Bomb, {}, false);
+  IndexSpecials();
+  UserData::AdditionalLevel = 10;
+  Probe& roller = MakeProbe();
+  roller.InitRollTables();
+  logged.clear();
+  EXPECT_EQ(roller.ChooseModelAndVariant(kZombie, "1", zombie, prefab), EnemyType::Normal);
+  EXPECT_EQ(prefab, "TestZombie");
+  EXPECT_TRUE(Logged("no models"));
+  EXPECT_TRUE(roller.specialEnemyTypeTempList.empty());
 }
 
 TEST_F(SpecialEnemies, TheAirDropFallsAfterASpawnWithinTheFirstFortyPercentOfTheSubLevel) {

@@ -1,5 +1,8 @@
 // The flocking avatar of a flying actor: raised and detached at set-up, it follows its anchor on the actor, jumps
-// home when left far behind (at most once a second), and a dummy or an entity without an avatar does nothing.
+// home when left far behind (at most once a second), parts from an avatar on its own spot, and a dummy or an entity
+// without an avatar does nothing.
+
+#include <cmath>
 
 #include "SceneFixture.h"
 #include "engine/scene/Transform.h"
@@ -74,6 +77,25 @@ TEST_F(FlockScene, ADummyKeepsItsAvatarAndAnEntityWithoutOneDoesNothing) {
   Frames(1);
   EXPECT_FALSE(detached) << "the detached avatar goes with its entity";
   EXPECT_TRUE(attached);
+}
+
+TEST_F(FlockScene, TwoAvatarsOnOneSpotPartAndNeitherLosesItsPlace) {
+  // Two actors on one spot: their avatars start on top of each other, on their anchors' very line.
+  FlockEntity& a = MakeFlyer({0, 0, 10});
+  FlockEntity& b = MakeFlyer({0, 0, 10});
+  ASSERT_LT(dusk::Distance(a.Avatar->Position(), b.Avatar->Position()), 1e-6f);
+  // Neither wanders nor heads home: only the flock's own rule can part them.
+  for (FlockEntity* f : {&a, &b}) {
+    f->wanderScope = 0;
+    f->maxRadius = 10;
+  }
+  const auto finite = [](dusk::Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  for (int i = 0; i < 120; ++i) {
+    Frames(1, 1.0f / 60);
+    ASSERT_TRUE(finite(a.Avatar->Position()) && finite(b.Avatar->Position())) << "frame " << i;
+  }
+  EXPECT_GT(dusk::Distance(a.Avatar->Position(), b.Avatar->Position()), 0.1f) << "parted";
+  EXPECT_LT(dusk::Distance(a.Avatar->Position(), dusk::Vec3(0, 1, 10)), a.transferRadius);
 }
 
 }  // namespace

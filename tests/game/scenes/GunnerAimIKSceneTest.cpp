@@ -1,9 +1,10 @@
 // The real gunner template's upper-body IK: standing, crouching, over a low cover and out of a tall one, its barrel
 // points at the player and its support hand holds the rifle's grip for that stance; its head follows the aim. The
-// survivors' handguns the same, with both hands.
+// survivors' handguns the same, with both hands. Also the IK switched off, hands switched and the hit flinch.
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/behaviour/GraphOwner.h"
@@ -171,6 +172,25 @@ TEST_F(GunnerAimIKScene, StandingAndCrouchingTheBarrelPointsAtTheTargetAndTheHan
   target_->GetTransform().SetPosition({-4, 0, 0});
   Hold(motor, 240, true);
   EXPECT_LT(BarrelError(motor), 3.0f);
+}
+
+// With its IK off a body's arms never rise (the intensities stay at 0) and nothing waits for them: it fires at once.
+TEST_F(GunnerAimIKScene, WithItsIKOffTheArmsStayDownAndTheGunnerFiresWithoutThem) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  ASSERT_TRUE(Equip(motor));
+  motor.IK.Enabled = false;
+  const float health = HealthOf(*target_).Health;
+  float highest = 0;
+  for (int i = 0; i < 120; ++i) {
+    Look(motor);
+    motor.InputAim();
+    motor.InputFire(WeaponFireSlot::Right);
+    Frames(1, 1.0f / 60);
+    highest = std::max(highest, motor.GetIK().ArmAimIntensity());
+  }
+  EXPECT_EQ(highest, 0);
+  EXPECT_GT(motor.FiredCount, 0);
+  EXPECT_LT(HealthOf(*target_).Health, health);
 }
 
 // A gunner that has stood aiming since it appeared opens fire: the support hand stays on the grip through every shot,
@@ -357,6 +377,40 @@ TEST_F(GunnerMirrorScene, TheRifleMovesToTheOtherHandAndBackUnlessItWasTakenAway
   ik.Unmirror();
   EXPECT_EQ(t.Parent(), weaponPoint);
   EXPECT_EQ(knife.GetTransform().Parent(), motor.GetBone(dusk::HumanBone::LeftHand));
+}
+
+TEST_F(GunnerMirrorScene, AFlinchFadesInAFifthOfASecondAndASecondHitWithinItsWaitDoesNotRestartIt) {
+  CharacterMotor& motor = MotorOf(SpawnGunner({1.5f, 0, 12}));
+  CharacterIK ik;
+  ik.Setup(motor);
+  dusk::Transform& bone = w.Create("HitBone").GetTransform();
+  IKConfig config;
+  config.HitBone = &bone;
+  config.AimTarget = config.BodyTarget = Chest();
+  // Degrees the hit bone turns from rest in one frame of 0.02 s.
+  const auto flinch = [&] {
+    float angle = 0;
+    InFrame([&] {
+      bone.SetLocalRotation(dusk::kIdentity);
+      ik.Update(config);
+      angle = dusk::Angle(bone.LocalRotation(), dusk::kIdentity);
+    });
+    return angle;
+  };
+
+  ik.Hit(bone.Forward(), 20, 0.5f);
+  EXPECT_NEAR(flinch(), 30, 0.1f) << "strength 1 whatever the hit's";
+  std::vector<float> fade;
+  for (int i = 0; i < 4; ++i) fade.push_back(flinch());
+  ik.Hit(bone.Forward(), 1, 0.5f);  // within the first one's wait
+  for (int i = 0; i < 10; ++i) fade.push_back(flinch());
+  EXPECT_NEAR(fade[0], 27, 0.1f);
+  for (size_t i = 1; i < fade.size(); ++i) EXPECT_LE(fade[i], fade[i - 1] + 1e-3f) << "not restarted, frame " << i;
+  EXPECT_NEAR(fade.back(), 0, 0.01f) << "gone after 0.2 s";
+
+  for (int i = 0; i < 15; ++i) flinch();  // the wait of 0.5 s runs out
+  ik.Hit(bone.Forward(), 1, 0.5f);
+  EXPECT_NEAR(flinch(), 30, 0.1f);
 }
 
 TEST_F(GunnerMirrorScene, ASkeletonWithoutALowerArmIsLoggedAndTheHeadStillHasItsSight) {

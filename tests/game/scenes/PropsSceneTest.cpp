@@ -235,7 +235,7 @@ TEST_F(PropsScene, AVortexReturnsItselfWhenItsDurationEnds) {
   EXPECT_FALSE(Pooled(vortex));
 }
 
-TEST_F(PropsScene, ABurningPoolHurtsWithHalfTheAttackItWasGivenForItsDuration) {
+TEST_F(PropsScene, ABurningPoolHurtsWithHalfTheAttackItWasGivenForItsDurationOrUntilItsThrowerIsGone) {
   Actor& player = SpawnPlayer({});
   Actor& enemy = Tough({0, 0, 10.3f});
   Frames(2, 1.0f / 60);
@@ -247,6 +247,16 @@ TEST_F(PropsScene, ABurningPoolHurtsWithHalfTheAttackItWasGivenForItsDuration) {
   EXPECT_LT(HealthOf(enemy).Health, before);
   Seconds(2.1f);
   EXPECT_FALSE(Pooled(pool));
+
+  // One whose thrower is gone goes back to the pool at once instead of reading it.
+  Actor& thrower = Tough({4, 0, 14});
+  auto& orphan = Spawn<PropLaya>("Props/Prop_BurningPool", {4, 0, 10});
+  orphan.Init(&thrower.Owner(), 100);
+  Frames(2, 1.0f / 60);
+  ASSERT_TRUE(Pooled(orphan));
+  dusk::Destroy(thrower.Owner());
+  Frames(2, 1.0f / 60);
+  EXPECT_FALSE(Pooled(orphan));
 }
 
 TEST_F(PropsScene, AWallAndABoxFollowTheirOwnerAndGoBackToThePoolWhenTheOwnerIsGone) {
