@@ -257,6 +257,29 @@ TEST_F(PlayerWeaponsScene, AShotMidReloadKeepsEveryShellPushedHomeAndStopsTheRel
   }
 }
 
+// A shotgun that pumps after each shell pushed in (and after the last) works its pump while the first-person view
+// still plays the shell's push, and goes on loading after it: the reload fills the magazine and the body aims again.
+TEST_F(PlayerWeaponsScene, AShotgunThatPumpsBetweenShellsFillsUpAndAimsAgain) {
+  player = &SpawnPlayer({1011, 1001});
+  motor = &MotorOf(*player);
+  BaseGun* gun = GunIn(*player, 0);
+  ASSERT_NE(gun, nullptr);
+  gun->PumpAfterBulletLoad = gun->PumpAfterFinalLoad = true;
+  EnterArmsViewing(*gun);
+  const auto ready = [&] { return motor->EquippedWeapon().Gun() == gun && Settled(*player, *gun); };
+  ASSERT_TRUE(RunUntil(ready)) << ViewState(*gun);
+  int pumps = 0;
+  motor->Pumped.Add([&] { ++pumps; });
+
+  gun->LoadedBullets = gun->MagazineSize - 3;
+  motor->InputReload();
+  ASSERT_TRUE(motor->IsLoadingBullet());
+  EXPECT_TRUE(RunUntil([&] { return gun->LoadedBullets == gun->MagazineSize && ready(); }, 10)) << ViewState(*gun);
+  EXPECT_EQ(pumps, 3) << "a pump after each of the three shells";
+  EXPECT_FALSE(motor->IsReloadingAndNotAiming()) << "no reload is left waiting for a pump";
+  EXPECT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
+}
+
 // A sniper's shot reaches whatever its reticle is on across a map: the gun's ray, from the eye through the reticle,
 // strikes a zombie past 50 m. (A ray too short struck no one past its end; the round then flew unguided.)
 TEST_F(PlayerWeaponsScene, ASnipersShotStrikesTheZombieUnderItsReticleFarOff) {
