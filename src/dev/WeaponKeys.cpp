@@ -2,9 +2,18 @@
 // them fired zoomed, and `killsInHand` the enemies killed while it has been in hand, all since it was last taken in
 // hand. `zoomed` tells whether the player zooms the gun in hand (1) or not (0), `sightsRaised` whether its
 // first-person view holds it at the eye, `zoomButton` whether the HUD shows its zoom button and `scopeShown` whether
-// the sniper scope's overlay covers the screen. They all read as absent outside a battle.
+// the sniper scope's overlay covers the screen. `clip` is the state its first-person view plays ("Insert Bullet"
+// while a shell goes in), the state being faded into during a cross-fade; `clipTime` is that state's normalised
+// time in hundredths. They all read as absent outside a battle, the last two also for a gun seen from behind.
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "dev/Registry.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateHook.h"
 #include "engine/ui/Image.h"
 #include "game/battle/GameWorld.h"
 #include "game/characters/Actor.h"
@@ -60,6 +69,15 @@ void OnKill() {
   ++tally.kills;
 }
 
+/// The base-layer state of the first-person view of the gun in hand, the target of a cross-fade; none without one.
+std::optional<StateInfo> ViewState() {
+  const duskline::BaseGun* gun = GunInHand();
+  const Animator* animator = gun ? gun->FirstPersonAnimator.Get() : nullptr;
+  if (!animator) return std::nullopt;
+  const AnimatorRuntime& runtime = animator->Runtime();
+  return runtime.IsInTransition(0) ? runtime.NextState(0) : runtime.CurrentState(0);
+}
+
 /// Whether the battle HUD shows what `shown` looks at; absent outside a battle.
 std::optional<Json> HudShows(bool (*shown)(const duskline::BattleHUDPanel&)) {
   const duskline::BattleHUDPanel* hud = duskline::BattleHUDPanel::Instance();
@@ -98,6 +116,16 @@ const bool kRegistered = [] {
     if (!gun) return std::nullopt;
     const duskline::IGunAction* view = gun->GunAction.Get();
     return Json(view && view->IsAiming() ? 1 : 0);
+  });
+  r.AddStateKey("clip", [](Driver&) -> std::optional<Json> {
+    std::optional<StateInfo> state = ViewState();
+    if (!state) return std::nullopt;
+    return Json(std::string(state->Name()));
+  });
+  r.AddStateKey("clipTime", [](Driver&) -> std::optional<Json> {
+    std::optional<StateInfo> state = ViewState();
+    if (!state) return std::nullopt;
+    return Json(static_cast<int64_t>(std::floor(state->normalizedTime * 100.0f)));
   });
   r.AddStateKey("zoomButton", [](Driver&) {
     return HudShows([](const duskline::BattleHUDPanel& hud) {

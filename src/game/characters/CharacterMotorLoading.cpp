@@ -86,11 +86,13 @@ void CharacterMotor::InputEndBulletLoad() {
   BaseGun* gun = EquippedWeapon().Gun();
   if (!gun || !gun->LoadBullet()) return;
   BulletLoaded();
+  // A pump after a shell is the reload's own and starts at once: asked for through InputPump it was refused while a
+  // first-person view still showed the push, and a reload left waiting for it kept the body from aiming for good.
   if (gun->IsFullyLoaded()) {
     FullyLoaded();
-    if (gun->PumpAfterFinalLoad) InputPump(0);
+    if (gun->PumpAfterFinalLoad) StartPump();
   } else if (gun->PumpAfterBulletLoad) {
-    InputPump(0);
+    StartPump();
     _willReloadAfterPump = true;
   } else {
     StartBulletLoad();

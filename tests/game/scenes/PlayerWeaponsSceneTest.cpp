@@ -12,6 +12,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/hud/ThirdPersonController.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/CharacterGrenade.h"
 #include "game/weapons/CharacterInventory.h"
@@ -176,6 +177,107 @@ TEST_F(PlayerWeaponsScene, ALoadCutShortIsDoneFromTheReloadEndTimeOnAndCancelled
     Frames(1);
     UserData::CharacterInventorys.clear();
   }
+}
+
+// A shot fired in the middle of a shell-by-shell reload stops it: every shell whose push reached the view's
+// ReloadEndTime (0.9) is in the magazine, the shell being pushed short of it is not, and no further shell goes in.
+// Fired at each of the reload's first 80 frames (the open, the first push and most of the second), for both guns
+// that load so; the push that ends in the very frame of the shot is home.
+TEST_F(PlayerWeaponsScene, AShotMidReloadKeepsEveryShellPushedHomeAndStopsTheReload) {
+  for (const Weapon& weapon : {kWeapons[1], kWeapons[3]}) {
+    SCOPED_TRACE(weapon.name);
+    player = &SpawnPlayer({weapon.id, weapon.other});
+    motor = &MotorOf(*player);
+    BaseGun* gun = GunIn(*player, 0);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_FALSE(gun->ReloadWithMagazines);
+    const dusk::Animator* animator = gun->FirstPersonAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    EnterArmsViewing(*gun);
+    const auto ready = [&] { return motor->EquippedWeapon().Gun() == gun && Settled(*player, *gun); };
+    ASSERT_TRUE(RunUntil(ready)) << ViewState(*gun);
+    int loaded = 0;
+    motor->BulletLoaded.Add([&] { ++loaded; });
+    ThirdPersonController* controls = player->GetComponent<ThirdPersonController>();
+
+    for (int wait = 0; wait < 80; ++wait) {
+      SCOPED_TRACE("fired " + std::to_string(wait) + " frames into the reload");
+      gun->LoadedBullets = 1;
+      loaded = 0;
+      motor->InputReload();
+      ASSERT_TRUE(motor->IsLoadingBullet()) << ViewState(*gun);
+      // The pushes that reached the end time, as the frames leave the view's animator.
+      int pushed = 0;
+      float last = -1;
+      bool counted = false;
+      const auto watch = [&] {
+        const dusk::StateInfo state = animator->Runtime().CurrentState(0);
+        if (!state.IsName("Insert Bullet")) {
+          last = -1;
+          return;
+        }
+        if (state.normalizedTime < last) counted = false;  // the next shell's push
+        last = state.normalizedTime;
+        if (!counted && state.normalizedTime >= 0.9f) {
+          counted = true;
+          ++pushed;
+        }
+      };
+      for (int frame = 0; frame < wait && motor->IsLoadingBullet(); ++frame) {
+        Frames(1, 1.0f / 60);
+        watch();
+      }
+      ASSERT_TRUE(motor->IsLoadingBullet()) << "not yet full: " << ViewState(*gun);
+      // The trigger held, as the player's controls hold it, until a shot leaves.
+      const int shots = motor->FiredCount;
+      for (int frame = 0; frame < 120 && motor->FiredCount == shots; ++frame) {
+        const dusk::Vec3 aim = AimAhead(*player);
+        if (controls) controls->BodyTargetInput = controls->AimTargetInput = aim;
+        motor->SetBodyTarget(aim, 8);
+        motor->SetAimTarget(aim);
+        motor->InputAim();
+        motor->InputFire(WeaponFireSlot::Right);
+        const bool loading = motor->IsLoadingBullet();
+        Frames(1, 1.0f / 60);
+        if (loading) watch();  // the frame whose shot stopped the load still counts its push
+      }
+      motor->InputCanceFire();
+      ASSERT_GT(motor->FiredCount, shots) << ViewState(*gun);
+      EXPECT_EQ(loaded, pushed) << "each push that reached the end time, and only those, loaded a shell";
+      EXPECT_EQ(gun->LoadedBullets, 1 + pushed - 1) << "the shell before, the ones pushed home, less the shot";
+      EXPECT_FALSE(motor->IsLoadingBullet());
+      const int after = gun->LoadedBullets;
+      Seconds(1);
+      EXPECT_EQ(gun->LoadedBullets, after) << "the shot ended the reload";
+      ASSERT_TRUE(RunUntil(ready, 3)) << ViewState(*gun);
+    }
+    dusk::Destroy(player->Owner());
+    Frames(1);
+    UserData::CharacterInventorys.clear();
+  }
+}
+
+// A shotgun that pumps after each shell pushed in (and after the last) works its pump while the first-person view
+// still plays the shell's push, and goes on loading after it: the reload fills the magazine and the body aims again.
+TEST_F(PlayerWeaponsScene, AShotgunThatPumpsBetweenShellsFillsUpAndAimsAgain) {
+  player = &SpawnPlayer({1011, 1001});
+  motor = &MotorOf(*player);
+  BaseGun* gun = GunIn(*player, 0);
+  ASSERT_NE(gun, nullptr);
+  gun->PumpAfterBulletLoad = gun->PumpAfterFinalLoad = true;
+  EnterArmsViewing(*gun);
+  const auto ready = [&] { return motor->EquippedWeapon().Gun() == gun && Settled(*player, *gun); };
+  ASSERT_TRUE(RunUntil(ready)) << ViewState(*gun);
+  int pumps = 0;
+  motor->Pumped.Add([&] { ++pumps; });
+
+  gun->LoadedBullets = gun->MagazineSize - 3;
+  motor->InputReload();
+  ASSERT_TRUE(motor->IsLoadingBullet());
+  EXPECT_TRUE(RunUntil([&] { return gun->LoadedBullets == gun->MagazineSize && ready(); }, 10)) << ViewState(*gun);
+  EXPECT_EQ(pumps, 3) << "a pump after each of the three shells";
+  EXPECT_FALSE(motor->IsReloadingAndNotAiming()) << "no reload is left waiting for a pump";
+  EXPECT_TRUE(Fire(*player, *gun)) << ViewState(*gun);
 }
 
 // A sniper's shot reaches whatever its reticle is on across a map: the gun's ray, from the eye through the reticle,
