@@ -128,6 +128,8 @@ def actors():
             extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
         elif look == "Thrower":
             extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
+        elif look == "Ghost":
+            extra.update(AIConfig={"BTNames": ["Zombie/Ghost"], "FSMNames": []})
         rows.append(actor(201 + i, look, f"Zombie_{look}", ZOMBIE_HP + 5 * (i % 5), ZOMBIE_ATTACK,
                           1.2 + 0.1 * (i % 4), **extra))
     rows.append(actor(221, "Balloon", "Zombie_Balloon", ZOMBIE_HP, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
