@@ -76,6 +76,12 @@ def chase():
     return tree(sel(retarget(), seq(find(), melee(1.1, 0.9)), wait(0.5), dynamic=True))
 
 
+def ghost():
+    # A chaser that comes on see-through and throws off the veil for its blow, so it is plain to see as it strikes.
+    veiled = seq(act("EnterTransparent"), close_in(1.1, 8), act("StopMove"), act("ExitTransparent"))
+    return tree(sel(retarget(), seq(find(), veiled, melee(1.1, 0.9)), wait(0.5), dynamic=True))
+
+
 def thrower():
     lob = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=9, RotateSpeed=6, UntileRaycast=True),
               act("StopMove"),
@@ -300,8 +306,9 @@ def survivor():
 
 
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
-WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Thrower": thrower, "Zombie/CoverShooter": shooter,
-               "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss, "Boss/Tank": tank,
+WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Ghost": ghost, "Zombie/Thrower": thrower,
+               "Zombie/CoverShooter": shooter, "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss,
+               "Boss/Tank": tank,
                "Boss/Spit": abomination, "Boss/Warden": warden, "Boss/Stalk": stalker, "Boss/Hive": hive,
                "Boss/Juggernaut": juggernaut, "Boss/Mother": mother}
 OTHER_GRAPHS = {"Air/Helicopter": helicopter, "Friend/Drone": drone, "Friend/Survivor": survivor}

@@ -128,6 +128,8 @@ def actors():
             extra.update(WeaponId=2001, AIConfig={"BTNames": ["Zombie/CoverShooter"], "FSMNames": []})
         elif look == "Thrower":
             extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
+        elif look == "Ghost":
+            extra.update(AIConfig={"BTNames": ["Zombie/Ghost"], "FSMNames": []})
         rows.append(actor(201 + i, look, f"Zombie_{look}", ZOMBIE_HP + 5 * (i % 5), ZOMBIE_ATTACK,
                           1.2 + 0.1 * (i % 4), **extra))
     rows.append(actor(221, "Balloon", "Zombie_Balloon", ZOMBIE_HP, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,
@@ -325,7 +327,7 @@ SHOP = [
     # finger has left by then.
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "IsAimFire": False, "Features": [8]}),
-    (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11),
+    (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11, 12),
      {"BuffIds": [20044]}),
     (10310, 1, 1, 3, 2, 0, 0, 0, ("Nova Plasma", "新星等离子枪", "新星等離子槍"), "Nova", (1, 13, 14), {}),
     (1012, 5, 2, 0, 1, 10, 0, 0, ("Thresher Minigun", "打谷机加特林", "打穀機加特林"), "Thresher", (1, 2, 5), {}),
@@ -364,8 +366,9 @@ ATTR_NAMES = {1: ("Attack", "攻击", "攻擊"), 2: ("Reload", "上弹", "上彈
               4: ("Pellets", "弹丸", "彈丸"), 5: ("Bullet Size", "弹体", "彈體"), 6: ("Ignite", "点燃", "點燃"),
               7: ("Blast Chance", "爆炸几率", "爆炸幾率"), 8: ("Blast Range", "爆炸范围", "爆炸範圍"),
               9: ("Tracking", "追踪几率", "追蹤幾率"), 10: ("Tracking Hops", "追踪次数", "追蹤次數"),
-              11: ("Beams", "激光数量", "激光數量"), 13: ("Plasma", "等离子几率", "等離子幾率"),
-              14: ("Plasma Range", "等离子范围", "等離子範圍"), 15: ("Pierce", "穿透数量", "穿透數量"),
+              11: ("Beams", "激光数量", "激光數量"), 12: ("Beam Range", "激光范围", "激光範圍"),
+              13: ("Plasma", "等离子几率", "等離子幾率"), 14: ("Plasma Range", "等离子范围", "等離子範圍"),
+              15: ("Pierce", "穿透数量", "穿透數量"),
               16: ("Pierce Range", "穿透范围", "穿透範圍"), 17: ("Pull", "吸附强度", "吸附強度"),
               18: ("Pull Range", "吸附范围", "吸附範圍"), 19: ("Pull Time", "吸附时间", "吸附時間")}
 BASE_ATTACK = {0: 30, 1: 22, 2: 18, 3: 60, 4: 160, 5: 12, 6: 14, 7: 110, 8: 70, 9: 180}

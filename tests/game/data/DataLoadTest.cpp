@@ -92,6 +92,35 @@ TEST_F(ShippedTables, TheTutorialWeaponsComeFirstInTheirSlots) {
   EXPECT_LE(GameDataManager::GetWeaponLevelInfo(1023, 0)->Coins, 200);
 }
 
+// The weapons a player can own show between them every type, grade, feature, shop attribute and way of unlocking: a
+// value no weapon uses is a part of the shop and of the battle nobody ever sees.
+TEST_F(ShippedTables, TheOwnableWeaponsUseEveryTypeGradeFeatureAttributeAndUnlock) {
+  std::set<int> types, grades, features, attributes, unlocks;
+  for (const WeaponInfo& weapon : GameDataManager::WeaponInfos) {
+    if (weapon.NoShowInLib) continue;
+    types.insert(static_cast<int>(weapon.Type));
+    grades.insert(static_cast<int>(weapon.Grade));
+    unlocks.insert(static_cast<int>(weapon.UnlockType));
+    for (int bit = 1; bit <= static_cast<int>(WeaponFeatureType::Through); bit <<= 1)
+      if (weapon.FeatureMask & bit) features.insert(bit);
+    // The detail panel always shows attack and reload; the three attribute rows show the rest.
+    for (WeaponAttrType shown :
+         {WeaponAttrType::Attack, WeaponAttrType::Reload, weapon.Attr1Type, weapon.Attr2Type, weapon.Attr3Type})
+      if (shown != WeaponAttrType::None) attributes.insert(static_cast<int>(shown));
+  }
+  auto range = [](int first, int last) {
+    std::set<int> all;
+    for (int v = first; v <= last; ++v) all.insert(v);
+    return all;
+  };
+  EXPECT_EQ(types, range(0, static_cast<int>(WeaponMasterType::Explosive)));
+  EXPECT_EQ(grades, range(0, static_cast<int>(WeaponGrade::Special)));
+  EXPECT_EQ(features, (std::set<int>{1, 2, 4, 8}));
+  EXPECT_EQ(attributes, range(1, static_cast<int>(WeaponAttrType::AdsorptionDuration)));
+  // None is no way of getting a weapon: one that has it can never be had.
+  EXPECT_EQ(unlocks, range(1, static_cast<int>(WeaponUnlockType::Quest)));
+}
+
 // The Rooftops lend the sniper rifle at the level the player raised it to, for sub-levels 14 to 17 (player levels 13
 // to 16), where each of its shots costs seconds of slowed time: unraised it needs many body shots a zombie, raised
 // three times one.
