@@ -15,6 +15,8 @@ namespace {
 // 1700 rows left out while Main Street's grenade knocks a crowd down, 2 would have ended their step with an impulse.
 constexpr btScalar kLimitMargin = 0.15f;  // radians always left between a turn and the end its rows are left out for
 constexpr btScalar kLimitReachSteps = 3;  // steps of the joint's present spin added to that margin
+// Of what is left of the way back to an end, the share a limit row asks the step to close.
+constexpr btScalar kStopErp = 0.8f;
 
 class LimitConstraint final : public btGeneric6DofSpring2Constraint {
  public:
@@ -24,6 +26,16 @@ class LimitConstraint final : public btGeneric6DofSpring2Constraint {
 
   void getInfo1(btConstraintInfo1* info) override {
     btGeneric6DofSpring2Constraint::getInfo1(info);
+    // The twist and the second swing are read from the turn after the first swing has been taken out of it, and as
+    // that swing nears a right angle their axes come to lie along one another: a small turn of the limb is then a
+    // large change of both angles, of opposite signs, and an error read on either is that many times the limb's real
+    // one. A forearm lying almost still at the end of its first swing (85 degrees) read 35 degrees past its twist's
+    // end and later 54 past its second swing's; rows closing four fifths of that a step spun the 1.5 kg limb up to
+    // 33 rad/s and turned it 9 cm into the ground. These two rows close the error at the pace of the limb's real
+    // turn: scaled by the cosine of the first swing.
+    const btScalar conditioning = btFabs(btCos(getAngle(1)));
+    getRotationalLimitMotor(0)->m_stopERP = kStopErp * conditioning;
+    getRotationalLimitMotor(2)->m_stopERP = kStopErp * conditioning;
     // Spins as the solver starts from: with this step's torques already applied.
     const btScalar h = stepSeconds_;
     auto spinOf = [h](const btRigidBody& body) {
@@ -128,7 +140,7 @@ void Simulation::BuildJoint(JointRecord& j) {
   c.setAngularLowerLimit(lower);
   c.setAngularUpperLimit(upper);
   for (int axisIndex = 0; axisIndex < 6; ++axisIndex) {
-    c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axisIndex);
+    c.setParam(BT_CONSTRAINT_STOP_ERP, kStopErp, axisIndex);
     c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axisIndex);
   }
   world_->addConstraint(j.constraint.get(), true);
