@@ -317,8 +317,10 @@ def effects():
                 "Duration": 1, "Looping": True, "Rate": 3, "MaxParticles": 8, "Lifetime": [0.9, 1.2],
                 "Speed": [0, 0], "Size": [0.3 * size * 2, 0.4 * size * 2], "EndSize": 1.4 * size * 2,
                 "StartColor": "#d8f0ffaa", "EndColor": "#a8d8ff00", "WorldSpace": True}, RING)]}]})
-    clip("Elevator_Doors_Open", 1.2, {"LeafL:position.x": [(0, -0.73), (1.2, -2.1)],
-                                      "LeafR:position.x": [(0, 0.73), (1.2, 2.1)]})
+    # Brisk: a lift's doors open as the player arrives, who walks out at once, and a leaf still sliding across the
+    # doorway passed over the eye.
+    clip("Elevator_Doors_Open", 0.7, {"LeafL:position.x": [(0, -0.73), (0.7, -2.1)],
+                                      "LeafR:position.x": [(0, 0.73), (0.7, 2.1)]})
     clip("Elevator_Doors_Close", 1.2, {"LeafL:position.x": [(0, -2.1), (1.2, -0.73)],
                                        "LeafR:position.x": [(0, 2.1), (1.2, 0.73)]})
     clip("ParachuteSway", 4.0, {"Canopy:rotation": [(0, [0, 0, 0]), (1.0, [3, 0, 4]), (2.0, [0, 0, 0]),
