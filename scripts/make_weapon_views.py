@@ -388,7 +388,7 @@ def handgun():
     }
 
 
-RIFLE_SIGHT = 0.13  # m: the rifle's sight line over the grip's back
+RIFLE_SIGHT = 0.12  # m: the rifle's sight line over the grip's back
 
 
 def rifle():
@@ -455,12 +455,12 @@ def rifle():
                                       # The front sight's tower rises from the gas block, its post between two ears.
                                       face_profile("front sight hood", [(-0.013, 0.057), (0.013, 0.057),
                                                                         (0.009, RIFLE_SIGHT - 0.015),
-                                                                        (0.008, RIFLE_SIGHT + 0.008),
-                                                                        (0.005, RIFLE_SIGHT + 0.008),
+                                                                        (0.008, RIFLE_SIGHT + 0.005),
+                                                                        (0.005, RIFLE_SIGHT + 0.005),
                                                                         (0.005, RIFLE_SIGHT - 0.021),
                                                                         (-0.005, RIFLE_SIGHT - 0.021),
-                                                                        (-0.005, RIFLE_SIGHT + 0.008),
-                                                                        (-0.008, RIFLE_SIGHT + 0.008),
+                                                                        (-0.005, RIFLE_SIGHT + 0.005),
+                                                                        (-0.008, RIFLE_SIGHT + 0.005),
                                                                         (-0.009, RIFLE_SIGHT - 0.015)], 0.014, 0.46,
                                                    "bodyDark"),
                                       box("front sight post", [0.004, RIFLE_SIGHT - 0.059, 0.006],
