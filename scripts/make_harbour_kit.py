@@ -263,16 +263,31 @@ def pallet_cartons():
         bx("flap seam", "cartonSeam", [0.285, top + 0.003, -0.235], [0.56, 0.004, 0.01], repeat={"count": 2, "step": [0, 0, 0.47]}),
         # The lower course bare where the back carton is missing, its top seen over the step.
         bx("tape", "tape", [-0.285, 0.15 + 2 * h + 0.002, 0.235], [0.07, 0.004, 0.44]),
-        # Corner boards under the straps, and the straps over the top and down both faces.
+        # Corner boards under the straps, and the straps over the top and down both faces. A strap is webbing with
+        # some body: it stands proud of the cartons with a darker hem down each side, turns over the top edges on
+        # pale corner guards, and is closed by a steel seal on the front face: flush, one grey tone and unbroken,
+        # they read as bands painted on.
         bx("corner board", "board", [-0.56, 0.15 + 1.5 * h, -0.465], [0.06, 3 * h - 0.04, 0.06], mirror=True),
-        bx("strap", "strapWhite", [-0.3, 0.15 + 1.5 * h, -0.472], [0.04, 3 * h + 0.01, 0.006], mirror=True),
-        bx("strap top", "strapWhite", [0.3, top + 0.004, 0], [0.04, 0.006, 0.944]),
-        bx("strap back", "strapWhite", [0.3, 0.15 + 1.5 * h, 0.472], [0.04, 3 * h + 0.01, 0.006]),
+        bx("strap", "strapWhite", [-0.3, 0.15 + 1.5 * h, -0.474], [0.04, 3 * h + 0.014, 0.01], mirror=True),
+        bx("strap hem", "strapEdge", [-0.317, 0.15 + 1.5 * h, -0.48], [0.006, 3 * h - 0.04, 0.002], mirror=True,
+           repeat={"count": 2, "step": [0.034, 0, 0]}),
+        bx("strap seal", "seal", [-0.3, 0.15 + 1.15 * h, -0.484], [0.05, 0.034, 0.012], bevel=0.003, mirror=True),
+        bx("strap seal crimp", "strapEdge", [-0.3, 0.15 + 1.15 * h - 0.008, -0.4905], [0.052, 0.006, 0.002],
+           repeat={"count": 2, "step": [0, 0.016, 0]}, mirror=True),
+        bx("strap top", "strapWhite", [0.3, top + 0.006, 0], [0.04, 0.01, 0.948]),
+        bx("strap top hem", "strapEdge", [0.283, top + 0.012, 0], [0.006, 0.002, 0.9],
+           repeat={"count": 2, "step": [0.034, 0, 0]}),
+        bx("strap back", "strapWhite", [0.3, 0.15 + 1.5 * h, 0.474], [0.04, 3 * h + 0.014, 0.01]),
         # The other strap steps down where the carton is missing.
-        bx("strap top", "strapWhite", [-0.3, top + 0.004, -0.236], [0.04, 0.006, 0.472]),
-        bx("strap step", "strapWhite", [-0.3, top - h / 2, 0.003], [0.04, h + 0.01, 0.006]),
-        bx("strap step top", "strapWhite", [-0.3, top - h + 0.004, 0.236], [0.04, 0.006, 0.472]),
-        bx("strap back", "strapWhite", [-0.3, 0.15 + h, 0.472], [0.04, 2 * h + 0.01, 0.006]),
+        bx("strap top", "strapWhite", [-0.3, top + 0.006, -0.236], [0.04, 0.01, 0.476]),
+        bx("strap top hem", "strapEdge", [-0.317, top + 0.012, -0.25], [0.006, 0.002, 0.42],
+           repeat={"count": 2, "step": [0.034, 0, 0]}),
+        bx("strap step", "strapWhite", [-0.3, top - h / 2, 0.005], [0.04, h + 0.014, 0.01]),
+        bx("strap step top", "strapWhite", [-0.3, top - h + 0.006, 0.236], [0.04, 0.01, 0.472]),
+        bx("strap back", "strapWhite", [-0.3, 0.15 + h, 0.474], [0.04, 2 * h + 0.014, 0.01]),
+        # Guards where the straps turn over the front edge of the top.
+        bx("corner guard", "guard", [-0.3, top + 0.004, -0.448], [0.06, 0.008, 0.05], mirror=True),
+        bx("corner guard", "guard", [-0.3, top - 0.022, -0.474], [0.06, 0.05, 0.008], mirror=True),
         # Clear film wound round the two lower courses only, catching the light in bands.
         bx("film", "film", [0, 0.33, 0], [1.15, 0.16, 0.955]),
         bx("film", "filmLight", [0, 0.58, 0], [1.148, 0.06, 0.953]),
@@ -288,7 +303,7 @@ def pallet_cartons():
                        "1.2 x 1.0 m and %g m tall, on the ground at the origin." % round(top, 2),
             "palette": {"woodPale": "#a88c62", "woodDark": "#6e563a", "carton": "#a07a4c", "cartonDark": "#8a6640",
                         "cartonLight": "#b48c5a", "cartonSeam": "#6e5030", "tape": "#c8a66a", "board": "#5e4630",
-                        "strapWhite": "#aeaa9e", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
+                        "strapWhite": "#6f808c", "strapEdge": "#4a5761", "seal": "#9ea3a6", "guard": "#d2cdbd", "film": "#a7a69a", "filmLight": "#c4c6bc", "tag": "#e0dccc", "print": "#3a3434"},
             "parts": parts}
 
 

@@ -644,10 +644,14 @@ SURVIVOR_AHEAD = 20.0  # m ahead of the spawn, where the battle puts a survivor'
 SURVIVOR_RIGHT = 3.0  # m to its right: against the east wall
 CAGE_CLEARANCE = 2.4  # m between the cage's middle and any enemy point's straight way to the cover: a body that walks
 # into the cage stays behind its bars, out of the player's shots
+# m behind the cover point: the player walks from the spawn straight to the cover, so it stands far enough back that
+# the way leaves the lift through the middle of its doorway. From 3 m the walk cut through the cab's front corner, its
+# post and its left leaf as it slid open, and the first look of the battle was the inside of a grey door leaf.
+SPAWN_BEHIND = 7.0
 
 
 def spawn_point(i):
-    return [SPAWN_X, 0.0, cover_point(i)[2] - 3.0]
+    return [SPAWN_X, 0.0, cover_point(i)[2] - SPAWN_BEHIND]
 
 
 def cage_clearance(i):

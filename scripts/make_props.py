@@ -276,12 +276,25 @@ def models():
             {"name": "lamp", "shape": "box", "size": [0.6, 0.04, 0.2], "position": [0, 2.79, 0], "color": "light",
              "shade": False},
         ]})
+    # A freight door, seen close from inside the cab and beside the cover: a bare grey slab with a hole in it read as
+    # a wall of card. Its details stand through both faces, so either side of the leaf shows them.
     write("Models/Props/ElevatorLeaf", {
-        "comment": "One elevator door leaf, 1.45 m wide and 2.7 m high, with a window.",
-        "palette": {"leaf": "#8a949c", "window": "#2a3a44"},
+        "comment": "One elevator door leaf, 1.45 m wide and 2.7 m high: steel with a scuffed kick plate, a hazard band, "
+                   "two stiffening ribs, a framed wire-glass window and rubber edges.",
+        "palette": {"leaf": "#8a949c", "window": "#34495a", "frame": "#a7b0b6", "kick": "#666e74", "hazard": "#c9a23a",
+                    "rib": "#79838a", "rubber": "#2c3034"},
         "parts": [
             {"name": "leaf", "shape": "box", "size": [1.45, 2.7, 0.06], "position": [0, 1.35, 0], "color": "leaf"},
-            {"name": "window", "shape": "box", "size": [0.5, 0.6, 0.07], "position": [0, 1.8, 0], "color": "window"},
+            {"name": "kick plate", "shape": "box", "size": [1.41, 0.42, 0.07], "position": [0, 0.23, 0], "color": "kick"},
+            {"name": "hazard band", "shape": "box", "size": [1.41, 0.08, 0.07], "position": [0, 0.5, 0],
+             "color": "hazard"},
+            {"name": "rib", "shape": "box", "size": [1.37, 0.05, 0.075], "position": [0, 1.1, 0], "color": "rib",
+             "repeat": {"count": 2, "step": [0, 1.3, 0]}},
+            {"name": "window frame", "shape": "box", "size": [0.58, 0.68, 0.074], "position": [0, 1.8, 0],
+             "color": "frame"},
+            {"name": "window", "shape": "box", "size": [0.5, 0.6, 0.078], "position": [0, 1.8, 0], "color": "window"},
+            {"name": "edge rubber", "shape": "box", "size": [0.03, 2.66, 0.066], "position": [-0.715, 1.35, 0],
+             "color": "rubber", "repeat": {"count": 2, "step": [1.43, 0, 0]}},
         ]})
     write("Models/Props/FloorPlate", {
         "comment": "A raised steel floor plate 4 m square with a yellow edge.",
@@ -317,8 +330,10 @@ def effects():
                 "Duration": 1, "Looping": True, "Rate": 3, "MaxParticles": 8, "Lifetime": [0.9, 1.2],
                 "Speed": [0, 0], "Size": [0.3 * size * 2, 0.4 * size * 2], "EndSize": 1.4 * size * 2,
                 "StartColor": "#d8f0ffaa", "EndColor": "#a8d8ff00", "WorldSpace": True}, RING)]}]})
-    clip("Elevator_Doors_Open", 1.2, {"LeafL:position.x": [(0, -0.73), (1.2, -2.1)],
-                                      "LeafR:position.x": [(0, 0.73), (1.2, 2.1)]})
+    # Brisk: a lift's doors open as the player arrives, who walks out at once, and a leaf still sliding across the
+    # doorway passed over the eye.
+    clip("Elevator_Doors_Open", 0.7, {"LeafL:position.x": [(0, -0.73), (0.7, -2.1)],
+                                      "LeafR:position.x": [(0, 0.73), (0.7, 2.1)]})
     clip("Elevator_Doors_Close", 1.2, {"LeafL:position.x": [(0, -2.1), (1.2, -0.73)],
                                        "LeafR:position.x": [(0, 2.1), (1.2, 0.73)]})
     clip("ParachuteSway", 4.0, {"Canopy:rotation": [(0, [0, 0, 0]), (1.0, [3, 0, 4]), (2.0, [0, 0, 0]),

@@ -388,6 +388,9 @@ def handgun():
     }
 
 
+RIFLE_SIGHT = 0.12  # m: the rifle's sight line over the grip's back
+
+
 def rifle():
     """An assault rifle seen from behind its sights. Its outlines are cut from side views: a lower receiver with a
     flared magazine well and a sloped tail, a stock with a straight comb and a sloped toe, a curved magazine, a
@@ -425,32 +428,44 @@ def rifle():
     }
     return {
         "name": "Ranger", "view": "AutomaticGunScriptKVDX", "hip": [0.066, -0.13, 0.56], "hipRot": [-4, -10, -3],
-        "sight": 0.085, "aimZ": 0.32, "support": [0.0, 0.0, 0.3], "rake": 14,
+        # Aimed, the gun stands farther out than its hold at the hip: the receiver's back end was under the eye.
+        "sight": RIFLE_SIGHT, "aimZ": 0.36, "support": [0.0, 0.0, 0.3], "rake": 14,
         "bones": {"Magazine": [0, -0.02, 0.12], "Charger": [0, 0.058, -0.03], "Trigger": [0, -0.028, 0.035]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
                   "Trigger": ["trigger"]},
         "pieces": {
             # The rear sight is a thin ring the eye looks through, its inner edge bright, on a slim post: a solid
-            # winged leaf there hid the target the sights are raised for.
+            # winged leaf there hid the target the sights are raised for. Both sights stand tall, the line through
+            # them some 6 cm over the bore, so that aimed the receiver lies well under it, a slim spine below the
+            # ring and not a wall of gun.
             "IronSights": ("Weapon", [face_profile("rear sight foot", [(-0.012, 0.066), (0.012, 0.066),
-                                                                       (0.012, 0.071), (-0.012, 0.071)], 0.014,
+                                                                       (0.01, 0.074), (-0.01, 0.074)], 0.014,
                                                    -0.02, "bodyDark"),
-                                      face_profile("rear sight post", [(-0.002, 0.07), (0.002, 0.07),
-                                                                       (0.002, 0.0785), (-0.002, 0.0785)], 0.004,
-                                                   -0.022, "bodyDark"),
-                                      lathe("rear sight ring", [0, 0.085, -0.026],
+                                      # Edge on to the eye, a flip-up leaf seen from the side at the hip.
+                                      side_profile("rear sight leaf", [(-0.008, 0.072), (-0.044, 0.072),
+                                                                       (-0.031, RIFLE_SIGHT - 0.0065),
+                                                                       (-0.021, RIFLE_SIGHT - 0.0065)], 0.004, 0,
+                                                   "bodyDark"),
+                                      lathe("rear sight ring", [0, RIFLE_SIGHT, -0.026],
                                             [[0.0056, 0.006], [0.0056, 0], [0.0074, 0]],
                                             "bodyDark", 10),
-                                      lathe("rear sight ring edge", [0, 0.085, -0.0262], [[0.0056, 0], [0.0064, 0]],
-                                            "metal", 10, shade=False),
+                                      lathe("rear sight ring edge", [0, RIFLE_SIGHT, -0.0262],
+                                            [[0.0056, 0], [0.0064, 0]], "metal", 10, shade=False),
+                                      # The front sight's tower rises from the gas block, its post between two ears.
                                       face_profile("front sight hood", [(-0.013, 0.057), (0.013, 0.057),
-                                                                        (0.011, 0.078), (0.008, 0.094),
-                                                                        (0.005, 0.094), (0.005, 0.07), (-0.005, 0.07),
-                                                                        (-0.005, 0.094), (-0.008, 0.094),
-                                                                        (-0.011, 0.078)], 0.014, 0.46, "bodyDark"),
-                                      box("front sight post", [0.004, 0.03, 0.006], [0, 0.072, 0.46], "bodyDark"),
-                                      ball("front dot", [0, 0.087, 0.46], 0.0025, "sight", shade=False)]),
+                                                                        (0.009, RIFLE_SIGHT - 0.015),
+                                                                        (0.008, RIFLE_SIGHT + 0.005),
+                                                                        (0.005, RIFLE_SIGHT + 0.005),
+                                                                        (0.005, RIFLE_SIGHT - 0.021),
+                                                                        (-0.005, RIFLE_SIGHT - 0.021),
+                                                                        (-0.005, RIFLE_SIGHT + 0.005),
+                                                                        (-0.008, RIFLE_SIGHT + 0.005),
+                                                                        (-0.009, RIFLE_SIGHT - 0.015)], 0.014, 0.46,
+                                                   "bodyDark"),
+                                      box("front sight post", [0.004, RIFLE_SIGHT - 0.059, 0.006],
+                                          [0, (RIFLE_SIGHT + 0.059) / 2, 0.46], "bodyDark"),
+                                      ball("front dot", [0, RIFLE_SIGHT, 0.46], 0.0025, "sight", shade=False)]),
             "Scope1": ("Weapon", long_scope([0, 0.065, 0.07], 0.2, 0.02)),
             "Silencer": ("Weapon", silencer(muzzle, 0.16, 0.022)),
             "BulletInMag": ("Magazine", [rod("top round", [0, -0.012, 0.1], [0, -0.012, 0.135], 0.005, "brass", 6,
@@ -465,7 +480,7 @@ def rifle():
         "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.16]), "port": [0.026, 0.036, 0.06], "flash": 0.12,
         "kick": 0.022, "climb": 4, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.12,
         "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
-        "scopes": {1: 0.099}, "scopeEye": {1: -0.035},
+        "scopes": {1: 0.099}, "scopeEye": {1: -0.035}, "scopeAimZ": 0.28,
     }
 
 
@@ -838,7 +853,7 @@ def common_clips(w, c):
     out["Aim"] = clip(2.4, {"Weapon": aim_keys(c.aim)}, loop=True)
     fire("Aim Fire", c.aim, 0.6, c.aim)
     for n, height in w.get("scopes", {}).items():
-        at = [-w.get("sightX", 0.0), -height, w["aimZ"] - 0.04]
+        at = [-w.get("sightX", 0.0), -height, w.get("scopeAimZ", w["aimZ"] - 0.04)]
         fire("Aim Fire Scope %d" % n, at, 0.5, at)
     return out
 

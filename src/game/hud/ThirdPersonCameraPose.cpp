@@ -19,6 +19,10 @@ namespace duskline {
 
 namespace {
 constexpr float kZoneTurnWindow = 1.5f;  // s after a zone completes during which the corner offset fades
+// m from the zone's first cover: nearer than the first, the running view looks the way the cover faces; beyond the
+// second, along the run; between them, a share of the way from one to the other.
+constexpr float kCoverFacingNear = 3.0f;
+constexpr float kCoverFacingFar = 10.0f;
 
 ThirdPersonInput* InputOf(const CharacterMotor& motor) {
   Actor* actor = motor.GetActor();
@@ -165,11 +169,20 @@ void ThirdPersonCamera::UpdateForCharacterMotor() {
     MaxAngle.y = used.MaxAngle.y;
   }
 
-  // Running to the first cover of a zone turns the view with the run and eases the aim back to the centre.
+  // Running to the first cover of a zone turns the view with the run and eases the aim back to the centre. Over the
+  // last metres the view turns to the way the cover faces instead: a short step to a cover off to one side (out of
+  // a lift, say) swung the view along it onto the wall beside the lane, and back again on arrival.
   if (input && motor->IsMoving() && !motor->IsInCover() && world && !world->NextAreaTargetUsed) {
     const dusk::Vec3 direction = motor->MovementDirection();
     if (dusk::LengthSq(dusk::Flat(direction)) > 0) {
-      const float d = dusk::DeltaAngle(HorizontalTarget, Util::HorizontalAngle(direction));
+      float heading = Util::HorizontalAngle(direction);
+      if (const dusk::Transform* cover = world->NextAreaTarget.Get()) {
+        const float facing = cover->EulerAnglesWorld().y;
+        const float left = dusk::Length(dusk::Flat(world->NextAreaTargetPos - motor->GetTransform().Position()));
+        const float share = std::clamp((left - kCoverFacingNear) / (kCoverFacingFar - kCoverFacingNear), 0.0f, 1.0f);
+        heading = facing + dusk::DeltaAngle(facing, heading) * share;
+      }
+      const float d = dusk::DeltaAngle(HorizontalTarget, heading);
       if (!dusk::Approximately(d, 0)) HorizontalTarget += Util::Lerp(0.0f, d, changeDurationFrame);
     }
     input->FireAngles = dusk::Lerp(input->FireAngles, dusk::Vec3(0), dt * changeDurationSpeed);

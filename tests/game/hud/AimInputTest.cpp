@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -200,6 +202,47 @@ TEST_F(AimInputTest, ACoverSwitchRunsToTheCoverPointAndNotToTheCoverStandingBesi
   const dusk::Vec3 destination = movement->Destination();
   EXPECT_NEAR(destination.x, 0.0f, 1e-3f);
   EXPECT_NEAR(destination.z, 8.0f, 1e-3f);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Running to a zone's first cover, the view turns with the run while the cover is far, and toward the way the cover
+// faces over the last metres: a short step to a cover off to one side swung the view onto the wall beside the lane.
+TEST_F(AimInputTest, RunningToAZonesFirstCoverTheViewFollowsTheRunOnlyWhileTheCoverIsFar) {
+  AIMovement* movement = player.object->AddComponent<AIMovement>();
+  struct Case {
+    float x, z;       // m: the cover point, from the player
+    float leastTurn;  // degrees the view turns toward the run at its widest, at least
+    float mostTurn;   // and at most
+  };
+  // The run's way is 53 degrees right of the cover's facing in both.
+  for (const Case c : {Case{3.2f, 2.4f, 0.0f, 12.0f}, Case{16.0f, 12.0f, 30.0f, 60.0f}}) {
+    dusk::SceneObject& point = w.Create("A1");
+    const dusk::Vec3 start = player.object->GetTransform().Position();
+    point.GetTransform().SetPosition(start + dusk::Vec3(c.x, 0, c.z));
+    world->PlayerCovers = {&point.GetTransform()};
+    world->NextAreaTarget = &point.GetTransform();
+    world->NextAreaTargetPos = point.GetTransform().Position();
+    world->NextAreaTargetUsed = false;
+    camera->Horizontal = camera->HorizontalTarget = 0;
+    Frames(1);
+    input->SwitchCover(0);
+    // The fixture's body has no walk to carry it, so it is carried along the way at a run's pace.
+    const dusk::Vec3 step = dusk::Normalize(dusk::Vec3(c.x, 0, c.z)) * 0.05f;
+    float widest = 0;
+    for (int frame = 0; frame < 600 && !world->NextAreaTargetUsed; ++frame) {
+      dusk::Transform& body = player.object->GetTransform();
+      body.SetPosition(body.Position() + step);
+      Frames(1);
+      widest = std::max(widest, camera->HorizontalTarget);
+    }
+    EXPECT_TRUE(world->NextAreaTargetUsed) << c.x << ": the player reached the cover";
+    EXPECT_NEAR(camera->HorizontalTarget, 0.0f, 1.0f) << c.x << ": at the cover the view looks the way it faces";
+    EXPECT_GE(widest, c.leastTurn) << c.x;
+    EXPECT_LE(widest, c.mostTurn) << c.x;
+    movement->ToStopMoving();
+    Frames(30);
+    dusk::Destroy(point);
+  }
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
