@@ -3,17 +3,15 @@
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <cmath>
 #include <limits>
 
 namespace dusk::physics_detail {
 namespace {
 
 // Metres between the cores below which the two count as overlapping, where the nearest points no longer give a
-// direction.
+// direction: the way out does.
 constexpr btScalar kTouching = btScalar(1e-4);
 
 /// The squared distance from the segment's point at `t` to the box of half extents `e` at the origin.
@@ -68,6 +66,70 @@ btScalar NearestAlong(const btVector3& p0, const btVector3& u, const btVector3& 
   return best;
 }
 
+/// The way out of the box of half extents `e` at the origin for the segment p0 + t u (t in 0..1) that reaches into it:
+/// the direction to push the segment (`normal`), how far it reaches in along it (`depth`) and the point of the box's
+/// surface it presses on (`onBox`). Every point of the segment less every point of the box makes the box swept along
+/// the segment, whose faces lie across the box's axes and across each axis crossed with the segment; the origin is in
+/// it, and its nearest face gives the least push that parts the two. The push's depth across a face of normal n is how
+/// far the box reaches along n beyond the segment's lowest point along it.
+void WayOut(const btVector3& p0, const btVector3& u, const btVector3& e, btVector3& normal, btScalar& depth,
+            btVector3& onBox) {
+  const btVector3 p1 = p0 + u;
+  auto reach = [&e](const btVector3& n) {
+    return e.x() * std::fabs(n.x()) + e.y() * std::fabs(n.y()) + e.z() * std::fabs(n.z());
+  };
+  depth = std::numeric_limits<btScalar>::infinity();
+  int across = -1;  // The axis the segment is crossed with for the nearest face; -1 for a face of the box.
+  auto consider = [&](const btVector3& n, int axis) {
+    for (const btScalar side : {btScalar(1), btScalar(-1)}) {
+      const btVector3 m = n * side;
+      const btScalar d = reach(m) - btMin(p0.dot(m), p1.dot(m));
+      if (d < depth) {
+        depth = d;
+        normal = m;
+        across = axis;
+      }
+    }
+  };
+  for (int i = 0; i < 3; ++i) {
+    btVector3 axis(0, 0, 0);
+    axis[i] = 1;
+    consider(axis, -1);
+  }
+  const btScalar length2 = u.length2();
+  for (int i = 0; i < 3 && length2 > 0; ++i) {
+    btVector3 axis(0, 0, 0);
+    axis[i] = 1;
+    const btVector3 n = u.cross(axis);
+    // A segment along the axis makes no face across it.
+    if (n.length2() > btScalar(1e-8) * length2) consider(n.normalized(), i);
+  }
+  btScalar t;
+  if (across >= 0) {
+    // Across an edge of the box, along the axis, and the segment: where the segment passes nearest to that edge.
+    btVector3 corner;
+    for (int j = 0; j < 3; ++j) corner[j] = j == across ? 0 : normal[j] > 0 ? e[j] : -e[j];
+    const btVector3 w = p0 - corner;
+    const btScalar denominator = length2 - u[across] * u[across];
+    t = btClamped((u[across] * w[across] - u.dot(w)) / denominator, btScalar(0), btScalar(1));
+  } else {
+    // On a face: the segment's lowest point over it; of a segment lying level with it, the furthest along over it.
+    btScalar from = 0, to = 1;
+    for (int j = 0; j < 3; ++j) {
+      if (normal[j] != 0 || u[j] == 0) continue;
+      const btScalar x = (-e[j] - p0[j]) / u[j], y = (e[j] - p0[j]) / u[j];
+      from = btMax(from, btMin(x, y));
+      to = btMin(to, btMax(x, y));
+    }
+    const btScalar rise = u.dot(normal);
+    constexpr btScalar kLevel = btScalar(1e-5);  // m: ends this near along the normal lie level.
+    t = btFabs(rise) <= kLevel ? to : rise > 0 ? from : to;
+    t = btClamped(t, btScalar(0), btScalar(1));
+  }
+  const btVector3 onSegment = p0 + u * t;
+  onBox = onSegment + normal * (reach(normal) - onSegment.dot(normal));
+}
+
 /// Spheres or capsules and boxes, either way round: the manifold and the contacts are the ones Bullet's general convex
 /// test would give the pair, which this replaces.
 class RoundBoxAlgorithm final : public btActivatingCollisionAlgorithm {
@@ -87,31 +149,17 @@ class RoundBoxAlgorithm final : public btActivatingCollisionAlgorithm {
       ownManifold_ = true;
     }
     result->setPersistentManifold(manifold_);
-    const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
-    const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
     const btCollisionObjectWrapper* round = boxFirst_ ? b : a;
     const btCollisionObjectWrapper* box = boxFirst_ ? a : b;
     const btScalar threshold = manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
     PrimitiveContact c;
-    if (RoundBoxContact(*static_cast<const btConvexShape*>(round->getCollisionShape()), round->getWorldTransform(),
-                        *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform(), c)) {
-      if (c.distance < threshold) {
-        if (boxFirst_)
-          result->addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
-        else
-          result->addContactPoint(c.normalOnB, c.pointOnB, c.distance);
-      }
-    } else {
-      // The cores overlap: the general test finds the way out, as it did for every pair before.
-      btVoronoiSimplexSolver simplex;
-      btGjkEpaPenetrationDepthSolver depth;
-      btGjkPairDetector gjk(shapeA, shapeB, &simplex, &depth);
-      btGjkPairDetector::ClosestPointInput input;
-      const btScalar reach = shapeA->getMargin() + shapeB->getMargin() + threshold;
-      input.m_maximumDistanceSquared = reach * reach;
-      input.m_transformA = a->getWorldTransform();
-      input.m_transformB = b->getWorldTransform();
-      gjk.getClosestPoints(input, *result, nullptr);
+    RoundBoxContact(*static_cast<const btConvexShape*>(round->getCollisionShape()), round->getWorldTransform(),
+                    *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform(), c);
+    if (c.distance < threshold) {
+      if (boxFirst_)
+        result->addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
+      else
+        result->addContactPoint(c.normalOnB, c.pointOnB, c.distance);
     }
     if (ownManifold_) result->refreshContactPoints();
   }
@@ -145,7 +193,7 @@ static_assert(sizeof(RoundBoxAlgorithm) <= sizeof(btConvexConvexAlgorithm));
 
 }  // namespace
 
-bool RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, const btBoxShape& box,
+void RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, const btBoxShape& box,
                      const btTransform& boxPose, PrimitiveContact& out) {
   // A sphere is a capsule with no length between its caps.
   btVector3 axis(0, 0, 0);
@@ -164,7 +212,13 @@ bool RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, c
   const btVector3 u = toBox(axis) - p0;
   btScalar distance2;
   const btScalar t = NearestAlong(p0, u, e, distance2);
-  if (distance2 <= kTouching * kTouching) return false;
+  if (distance2 <= kTouching * kTouching) {
+    btVector3 normal, onBox;
+    btScalar depth;
+    WayOut(p0, u, e, normal, depth, onBox);
+    out = {boxPose.getBasis() * normal, boxPose(onBox + normal * box.getMargin()), -depth - box.getMargin() - radius};
+    return;
+  }
   const btVector3 onSegment = p0 + u * t;
   btVector3 onBox = onSegment;
   onBox.setMax(-e);
@@ -172,7 +226,6 @@ bool RoundBoxContact(const btConvexShape& round, const btTransform& roundPose, c
   const btScalar distance = btSqrt(distance2);
   const btVector3 normal = (onSegment - onBox) / distance;
   out = {boxPose.getBasis() * normal, boxPose(onBox + normal * box.getMargin()), distance - box.getMargin() - radius};
-  return true;
 }
 
 void RegisterPrimitiveContacts(btCollisionDispatcher& dispatcher) {

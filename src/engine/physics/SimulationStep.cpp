@@ -8,6 +8,7 @@
 #include "engine/physics/Simulation.h"
 #include "engine/physics/SpeculativeContacts.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace dusk::physics_detail {
@@ -15,6 +16,23 @@ namespace {
 
 // Contacts closer than this count as touching for collisions, metres; triggers need an actual overlap.
 constexpr float kTouchDistance = 0.01f;
+
+/// How many transforms the body's object hangs below.
+int Depth(const BodyRecord& b) {
+  int d = 0;
+  for (const Transform* p = b.component->GetTransform().Parent(); p; p = p->Parent()) ++d;
+  return d;
+}
+
+// Writes a body's world pose as Transform::SetPose does. The bodies of a rig hang from one another and are written
+// parents first, each after reading only its parent's pose, written already: one writer for them all tells each
+// watched transform below once, at the first write above it, rather than once for every body over it.
+void WritePose(LocalPoseWriter& writer, Transform& t, Vec3 position, Quat rotation) {
+  if (const Transform* parent = t.Parent())
+    writer.Write(t, Vec3(parent->WorldToLocal() * Vec4(position, 1.0f)), Inverse(parent->Rotation()) * rotation);
+  else
+    writer.Write(t, position, rotation);
+}
 
 }  // namespace
 
@@ -211,13 +229,12 @@ void Simulation::WriteBack() {
   std::vector<BodyRecord*> order;
   for (BodyRecord* b : bodies_)
     if (b->Dynamic() && b->rb->isActive()) {
-      int d = 0;
-      for (const Transform* p = b->component->GetTransform().Parent(); p; p = p->Parent()) ++d;
-      b->depth = d;
+      b->depth = Depth(*b);
       order.push_back(b);
     }
   std::stable_sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->depth < y->depth; });
   writingBack_ = true;
+  LocalPoseWriter writer;
   for (BodyRecord* b : order) {
     Vec3 position;
     Quat rotation;
@@ -227,7 +244,7 @@ void Simulation::WriteBack() {
     b->currentPosition = position;
     b->currentRotation = rotation;
     b->showing = false;
-    b->component->GetTransform().SetPose(position, rotation);
+    WritePose(writer, b->component->GetTransform(), position, rotation);
   }
   writingBack_ = false;
 }
@@ -235,14 +252,19 @@ void Simulation::WriteBack() {
 void Simulation::ShowInterpolated(float alpha) {
   std::vector<BodyRecord*> order;
   for (BodyRecord* b : bodies_)
-    if (b->Dynamic() && b->component->Interpolate() && !b->teleport) order.push_back(b);
+    if (b->Dynamic() && b->component->Interpolate() && !b->teleport) {
+      // A body asleep since the last write back may have been hung elsewhere meanwhile.
+      b->depth = Depth(*b);
+      order.push_back(b);
+    }
   std::stable_sort(order.begin(), order.end(), [](auto* x, auto* y) { return x->depth < y->depth; });
   writingBack_ = true;
+  LocalPoseWriter writer;
   for (BodyRecord* b : order) {
     b->shownPosition = Lerp(b->previousPosition, b->currentPosition, alpha);
     b->shownRotation = Slerp(b->previousRotation, b->currentRotation, alpha);
     b->showing = true;
-    b->component->GetTransform().SetPose(b->shownPosition, b->shownRotation);
+    WritePose(writer, b->component->GetTransform(), b->shownPosition, b->shownRotation);
   }
   writingBack_ = false;
 }

@@ -167,18 +167,29 @@ TEST_F(BodyTest, KinematicBodiesFollowTheirParentsAndPushDynamicOnes) {
   EXPECT_GT(ball.Velocity().x, 0.5f);
 }
 
+// A chain as a rig hangs its bodies, with a plain bone between two of them and a kinematic body carried at its end:
+// each simulated body shows its own pose, and what hangs below moves with it.
 TEST_F(BodyTest, NestedBodiesAreWrittenBackParentFirst) {
   auto& parent = Add<RigidBody>(Make("parent", {0, 5, 0}));
   Add<SphereCollider>(parent.Owner());
   auto& child = Add<RigidBody>(Make("child", {3, 5, 0}, &parent.GetTransform()));
   Add<SphereCollider>(child.Owner());
-  parent.SetUseGravity(false);
-  child.SetUseGravity(false);
+  SceneObject& bone = Make("bone", {3, 7, 0}, &child.GetTransform());
+  auto& grandchild = Add<RigidBody>(Make("grandchild", {3, 9, 0}, &bone.GetTransform()));
+  Add<SphereCollider>(grandchild.Owner());
+  auto& carried = Add<RigidBody>(Make("carried", {3, 9, 3}, &grandchild.GetTransform()));
+  carried.SetKinematic(true);
+  for (RigidBody* b : {&parent, &child, &grandchild}) b->SetUseGravity(false);
   parent.SetVelocity({1, 0, 0});
   child.SetVelocity({0, 0, 1});
+  grandchild.SetVelocity({0, -1, 0});
   Run(1);
   EXPECT_NEAR(Distance(parent.GetTransform().Position(), {1, 5, 0}), 0, 1e-3f);
   EXPECT_NEAR(Distance(child.GetTransform().Position(), {3, 5, 1}), 0, 1e-3f);
+  EXPECT_NEAR(Distance(bone.GetTransform().Position(), {3, 7, 1}), 0, 1e-3f) << "moved with the child";
+  EXPECT_NEAR(Distance(grandchild.GetTransform().Position(), {3, 8, 0}), 0, 1e-3f);
+  EXPECT_NEAR(Distance(carried.GetTransform().Position(), {3, 8, 3}), 0, 1e-3f);
+  EXPECT_NEAR(Distance(carried.Position(), {3, 8, 3}), 0, 1e-3f) << "the carried body follows in the physics";
   // Moving the root while putting the child back keeps the child in its world place.
   parent.GetTransform().SetPosition({10, 5, 0});
   child.GetTransform().SetPosition({3, 5, 1});
