@@ -6,8 +6,8 @@
 // no enemy in sight, a supply crate in sight is shot, and left after a while when the shots do not claim it. A
 // sniper fires when the finger lifts: the bot puts the finger down on the side of the pad away from the enemy, so that
 // one stroke reaches it, holds its scope until the reticle rests on it, lets go, and lets the next round be chambered
-// before it lets go again. The other guns zoom by themselves while they fire. An enemy out of sight and off the
-// screen is turned toward along the horizon.
+// before it lets go again. The other guns zoom by themselves while they fire. An enemy off the screen to a side is
+// turned toward along the horizon first.
 
 #include <algorithm>
 #include <cmath>
@@ -243,13 +243,13 @@ bool Bot::Fight(FrameInput& input) {
       aimHead_ = random.Next01() < kHeadShare;
       targetReactionLeft_ = random.Range(kTargetReactionMin, kTargetReactionMax);
     }
-    // One out of sight is waited for where it will show. Off the screen, a person turns toward it along the horizon:
-    // one hidden at the player's side or feet lies almost square to the view, and chasing its point there drags the
-    // view up into the sky, against its limits, where no enemy can be seen at all.
-    const bool hidden = !SightPoint(*target, aimHead_, point);
-    if (hidden) point = PartPoint(*target, aimHead_);
+    // One out of sight is waited for where it will show.
+    if (!SightPoint(*target, aimHead_, point)) point = PartPoint(*target, aimHead_);
     if (!Project(point, aim)) return false;
-    if (hidden && !OnScreen(aim)) aim.y = 0.5f;
+    // Off the screen to a side, a person turns toward it along the horizon, and up or down only once it is on the
+    // screen: one at the player's side or feet lies almost square to the view, and chasing its point there drags the
+    // view up into the sky, against its limits, where no enemy can be seen at all.
+    if (aim.x < kScreenMargin || aim.x > 1 - kScreenMargin) aim.y = 0.5f;
   }
   // Behind a standing shield only the core can be hurt: a person aims at it instead of the head or chest.
   if (const std::optional<Vec3> core = ShieldCore(*target); core && seen && !Project(*core, aim)) return false;

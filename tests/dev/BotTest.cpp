@@ -221,10 +221,10 @@ TEST(BotTest, ACrateItsShotsDoNotClaimIsLeftForTheZombieBesideTheView) {
 }
 
 TEST(BotTest, AZombieHiddenBesideThePlayerIsTurnedToAlongTheHorizon) {
-  // A zombie out of sight is waited for where it will show; one hidden at the player's side lies almost square to the
-  // view, and its point there is far above or below the crosshair. The bot turns toward it without tipping the view.
-  // It used to chase that point: on the Harbour the view ended up in the sky against its limits, where no enemy can
-  // be seen, while a crawler at the player's feet and the zombies that came after it clawed him to death.
+  // An enemy off the screen to a side is turned toward; one at the player's side lies almost square to the view, and
+  // its point there is far above or below the crosshair. The bot turns toward it without tipping the view. It used to
+  // chase that point: on the Harbour the view ended up in the sky against its limits, where no enemy can be seen,
+  // while a crawler or a cop at the player's feet and the zombies that came after it clawed him to death.
   const DriveResult r = Drive(R"(tutorial done
 pref PPKey_LoginRewardTimes 7
 play until enemies >= 1 within 40
