@@ -70,6 +70,11 @@ class Bot {
   static constexpr float kReleaseOnTarget = 4.0f;
   /// s the scope stays raised at the eye before a release shot, for its picture to come to rest.
   static constexpr float kScopeSettle = 0.5f;
+  /// Pixels of finger travel a stroke is given for each pixel between the crosshair and the target, when a gun that
+  /// fires on release is put down away from its target.
+  static constexpr float kStrokeRoom = 1.0f;
+  /// Share of the screen a stroke's start keeps from the margin at which the finger is lifted.
+  static constexpr float kStrokeSlack = 0.02f;
   static constexpr float kSightOvershoot = 0.3f;    ///< m a sight line runs on past the point it is drawn to.
   static constexpr float kSightLift = 0.15f;        ///< m above a bone where its body's surface is sighted too.
   static constexpr float kSightTop = 0.75f;         ///< Share of a hit box's half height above its centre sighted too.
@@ -114,10 +119,14 @@ class Bot {
   /// The finger off the aim pad, then a tap of Reload; the frame's input. Always true: the frame is the battle's.
   bool TapReload(const std::vector<const SceneObject*>& controls, FrameInput& input);
   /// The finger toward `aim` (a viewport point on an enemy, or else on a crate): put down on the aim pad at
-  /// `padPoint`, then dragged so that the crosshair closes on it at a person's speed; the frame's input. A gun that
-  /// fires when the finger lifts is let go once its scope is up and steady on an enemy (or on the crate's point) and
-  /// it can fire again. Always true: the frame is the battle's.
+  /// `padPoint` (or, for a gun that fires when the finger lifts, at `StrokeStart`), then dragged so that the crosshair
+  /// closes on it at a person's speed; the frame's input. A gun that fires when the finger lifts is let go once its
+  /// scope is up and steady on an enemy (or on the crate's point) and it can fire again. Always true: the frame is the
+  /// battle's.
   bool Steer(Vec2 aim, bool atEnemy, Vec2 padPoint, float dt, FrameInput& input);
+  /// Where on the aim pad a stroke starts that must close `error` (screen pixels, y up, target minus crosshair) in
+  /// one go: away from the target by as much, or less where the pad or the screen ends there; `padPoint` at worst.
+  Vec2 StrokeStart(Vec2 padPoint, Vec2 error) const;
   /// The nearest unclaimed supply crate in sight on screen, as a viewport point; false when there is none. A crate
   /// given up on is passed over while it lies where it was given up.
   bool CrateInSight(Vec2& viewport);

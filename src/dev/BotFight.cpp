@@ -4,8 +4,10 @@
 // button, and so is a half-empty one while no enemy is in sight; a crowd or a boss gets a grenade when one is left,
 // thrown by lifting the finger once the crosshair is on it; a boss behind a standing shield is shot in its core. With
 // no enemy in sight, a supply crate in sight is shot, and left after a while when the shots do not claim it. A
-// sniper fires when the finger lifts: the bot holds its scope until the reticle rests on an enemy, lets go, and lets
-// the next round be chambered before it lets go again. The other guns zoom by themselves while they fire.
+// sniper fires when the finger lifts: the bot puts the finger down on the side of the pad away from the enemy, so that
+// one stroke reaches it, holds its scope until the reticle rests on it, lets go, and lets the next round be chambered
+// before it lets go again. The other guns zoom by themselves while they fire. An enemy off the screen to a side is
+// turned toward along the horizon first.
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +246,10 @@ bool Bot::Fight(FrameInput& input) {
     // One out of sight is waited for where it will show.
     if (!SightPoint(*target, aimHead_, point)) point = PartPoint(*target, aimHead_);
     if (!Project(point, aim)) return false;
+    // Off the screen to a side, a person turns toward it along the horizon, and up or down only once it is on the
+    // screen: one at the player's side or feet lies almost square to the view, and chasing its point there drags the
+    // view up into the sky, against its limits, where no enemy can be seen at all.
+    if (aim.x < kScreenMargin || aim.x > 1 - kScreenMargin) aim.y = 0.5f;
   }
   // Behind a standing shield only the core can be hurt: a person aims at it instead of the head or chest.
   if (const std::optional<Vec3> core = ShieldCore(*target); core && seen && !Project(*core, aim)) return false;
@@ -280,23 +286,25 @@ bool Bot::Steer(Vec2 aim, bool atEnemy, Vec2 padPoint, float dt, FrameInput& inp
   const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
   const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
   if (!camera || !motor) return false;
-  if (!fingerDown_) {
-    scopedFor_ = 0;
-    input = Press(driver_.GetInput().UvOf(padPoint));
-    return true;
-  }
-
   const IVec2 size = driver_.GetInput().ScreenSize();
   const Vec2 pixels{static_cast<float>(size.x), static_cast<float>(size.y)};
   const Vec3 cross = camera->WorldToViewportPoint(world->lastCrossHairPosition);
   const Vec2 error = (aim - Vec2(cross.x, cross.y)) * pixels;
+  const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
+  if (!fingerDown_) {
+    scopedFor_ = 0;
+    // Lifting a gun that fires on release spends a round wherever the reticle is, so its stroke must reach the
+    // target: the finger goes down on the side of the pad away from it, as far as the stroke needs.
+    const bool oneStroke = gun && gun->FireOnKeyUp && !motor->HasGrenadeInHand();
+    input = Press(driver_.GetInput().UvOf(oneStroke ? StrokeStart(padPoint, error) : padPoint));
+    return true;
+  }
   if (grenadeTaken_ && motor->HasGrenadeInHand() && Length(error) <= kOnTarget) {
     input = Lift();
     return true;
   }
   // A sniper: the shot goes when the finger lifts, once the scope is at the eye and has come to rest with its
   // reticle on an enemy (the point alone may lie a pixel off a far one's edge), or on a crate's point.
-  const duskline::BaseGun* gun = motor->ActiveWeapon().Gun();
   const duskline::IGunAction* view = gun ? gun->GunAction.Get() : nullptr;
   scopedFor_ = view && view->IsAiming() ? scopedFor_ + dt : 0;
   const auto* controller = player->Owner().GetComponent<duskline::ThirdPersonController>();
@@ -320,6 +328,26 @@ bool Bot::Steer(Vec2 aim, bool atEnemy, Vec2 padPoint, float dt, FrameInput& inp
   }
   input = Move(uv);
   return true;
+}
+
+Vec2 Bot::StrokeStart(Vec2 padPoint, Vec2 error) const {
+  const SceneObject* pad = World::Get().Find("AimPad");
+  const Input& screen = driver_.GetInput();
+  if (!pad) return padPoint;
+  // Kept inside the margin, in the finger's 0..1 (y down) and back.
+  const float m = kFingerMargin + kStrokeSlack;
+  const Vec2 from = screen.UvOf(padPoint);
+  const Vec2 perPixel = screen.UvOf(padPoint + Vec2(1.0f)) - from;
+  const Vec2 wanted = from - error * kStrokeRoom * perPixel;
+  const Vec2 to{Clamp(wanted.x, m, 1 - m), Clamp(wanted.y, m, 1 - m)};
+  const Vec2 away = (to - from) / perPixel;
+  // Nearer the pad's centre where the point lies off the pad, under a button.
+  for (const float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
+    const Vec2 point = padPoint + away * share;
+    const SceneObject* top = UiSystem::Get().TopmostAt(point);
+    if (top && top->GetTransform().IsChildOf(pad->GetTransform())) return point;
+  }
+  return padPoint;
 }
 
 bool Bot::CrateInSight(Vec2& viewport) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DriveFixture.h"
@@ -17,6 +18,7 @@
 #include "game/characters/Actor.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/data/TextsPaths.h"
+#include "game/weapons/BaseGun.h"
 
 using namespace dusk::test;
 
@@ -69,6 +71,84 @@ const bool kCrateCommand = [] {
     if (!enemy || !enemy->IsAlive()) return;
     if (duskline::CharacterMotor* motor = enemy->Motor()) motor->StopAI();
     enemy->GetTransform().SetPosition(standingAt);
+  });
+  return true;
+}();
+
+// `zombie-aside DEGREES METRES [RISE]`, for the tests: the waves held, the enemies there are gone, and a zombie
+// standing still that far out from the player's eye and that many degrees to the right of the view (left when
+// negative), RISE metres above the player's feet (0 when left out; below the ground it is out of sight). `asideAlive`
+// tells whether it lives, `asideShots` counts the rounds the gun in hand has spent since, and `viewPitch` is the
+// degrees the main camera looks above the horizon.
+dusk::Ref<duskline::Actor> aside;
+dusk::Vec3 asideAt{0};
+int asideAmmo = 0;
+
+const duskline::BaseGun* PlayerGun() {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  const duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  const duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
+  return motor ? motor->ActiveWeapon().Gun() : nullptr;
+}
+
+bool PutZombieAside(float degrees, float metres, float rise, std::string& error) {
+  duskline::GameWorld* world = duskline::GameWorld::Instance();
+  duskline::Actor* player = world ? world->CurrentPlayer.Get() : nullptr;
+  duskline::EnemySpawner* spawner = world ? world->enemySpawner.Get() : nullptr;
+  const dusk::Camera* camera = world ? world->MainCamera() : nullptr;
+  const duskline::BaseGun* gun = PlayerGun();
+  if (!player || !spawner || !camera || !gun) {
+    error = "no battle";
+    return false;
+  }
+  spawner->ExitBattle();
+  for (const auto& [id, ref] : world->currentEnemies)
+    if (duskline::Actor* enemy = ref.Get(); enemy && enemy->IsAlive()) enemy->Owner().SetActive(false);
+  const dusk::Transform& eye = camera->GetTransform();
+  dusk::Vec3 ahead = eye.Rotation() * dusk::Vec3(0, 0, 1);
+  ahead.y = 0;
+  const dusk::Quat facing = dusk::LookRotation(dusk::Normalize(ahead), dusk::Vec3(0, 1, 0));
+  asideAt = eye.Position() + facing * dusk::Euler(0, degrees, 0) * dusk::Vec3(0, 0, metres);
+  asideAt.y = player->GetTransform().Position().y + rise;
+  const dusk::Quat back = facing * dusk::Euler(0, 180 + degrees, 0);
+  aside = spawner->AddEnemyToWorld(201, "", asideAt, back, back, nullptr, 0);
+  asideAmmo = gun->LoadedBulletsLeft();
+  if (!aside) error = "no zombie";
+  return static_cast<bool>(aside);
+}
+
+const bool kAsideCommand = [] {
+  dusk::dev::Registry& r = dusk::dev::Registry::Get();
+  dusk::dev::Command c;
+  c.usage = "zombie-aside DEGREES METRES [RISE]";
+  c.check = [](const dusk::dev::Args& args) {
+    return args.size() == 2 || args.size() == 3 ? std::string() : std::string("takes DEGREES METRES [RISE]");
+  };
+  c.run = [](dusk::dev::Driver&, const dusk::dev::Args& args, std::string& error) {
+    return PutZombieAside(std::stof(args[0]), std::stof(args[1]), args.size() == 3 ? std::stof(args[2]) : 0.0f, error);
+  };
+  r.AddCommand("zombie-aside", std::move(c));
+  r.AddFrameHook([](dusk::dev::Driver&) {
+    duskline::Actor* enemy = aside.Get();
+    if (!enemy || !enemy->IsAlive()) return;
+    if (duskline::CharacterMotor* motor = enemy->Motor()) motor->StopAI();
+    enemy->GetTransform().SetPosition(asideAt);
+  });
+  r.AddStateKey("asideAlive", [](dusk::dev::Driver&) -> std::optional<dusk::Json> {
+    const duskline::Actor* enemy = aside.Get();
+    return dusk::Json(enemy && enemy->IsAlive() ? 1 : 0);
+  });
+  r.AddStateKey("asideShots", [](dusk::dev::Driver&) -> std::optional<dusk::Json> {
+    const duskline::BaseGun* gun = PlayerGun();
+    if (!gun) return std::nullopt;
+    return dusk::Json(asideAmmo - gun->LoadedBulletsLeft());
+  });
+  r.AddStateKey("viewPitch", [](dusk::dev::Driver&) -> std::optional<dusk::Json> {
+    duskline::GameWorld* world = duskline::GameWorld::Instance();
+    const dusk::Camera* camera = world ? world->MainCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    const dusk::Vec3 ahead = camera->GetTransform().Rotation() * dusk::Vec3(0, 0, 1);
+    return dusk::Json(std::round(dusk::AsinDeg(ahead.y)));
   });
   return true;
 }();
@@ -138,6 +218,41 @@ TEST(BotTest, ACrateItsShotsDoNotClaimIsLeftForTheZombieBesideTheView) {
       "play until enemies == 0 within 30\nstate");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.LastState("deaths"), "0");
+}
+
+TEST(BotTest, AZombieHiddenBesideThePlayerIsTurnedToAlongTheHorizon) {
+  // An enemy off the screen to a side is turned toward; one at the player's side lies almost square to the view, and
+  // its point there is far above or below the crosshair. The bot turns toward it without tipping the view. It used to
+  // chase that point: on the Harbour the view ended up in the sky against its limits, where no enemy can be seen,
+  // while a crawler or a cop at the player's feet and the zombies that came after it clawed him to death.
+  const DriveResult r = Drive(R"(tutorial done
+pref PPKey_LoginRewardTimes 7
+play until enemies >= 1 within 40
+expect viewPitch > -15
+zombie-aside -80 1.5 -3
+play for 4
+expect viewPitch > -15
+expect viewPitch < 15)");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(BotTest, ASniperStrokeStartsAwayFromAZombieOffTheView) {
+  // A sniper fires when the finger lifts, so a stroke that runs out of screen before the reticle reaches the zombie
+  // spends a round on nothing, and the round's slow ride and the scope raised anew cost seconds each. The bot puts its
+  // finger down on the side away from a zombie beyond the view's edge and kills it with one round. It used to start
+  // every stroke at the pad's centre: on the Rooftops a sub-level lost three or four rounds so.
+  const DriveResult r = Drive(R"(tutorial done
+pref PPKey_LoginRewardTimes 7
+pref AdditionalLevel 13
+pref PPKey_SlotOwnedList [0,1]
+pref PPKey_UnlockedWeaponIds [1001,1023,1024]
+pref PPKey_CharacterInventorysDict "{\"0\":1001,\"1\":1024}"
+pref PPKey_WeaponLevelDic "{\"1024\":55}"
+play until enemies >= 1 within 120
+zombie-aside 30 30
+play until asideAlive == 0 within 30
+expect asideShots == 1)");
+  EXPECT_EQ(r.code, 0) << r.err;
 }
 
 }  // namespace
