@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 namespace dusk {
 namespace {
@@ -12,9 +13,11 @@ struct Placed {
   Mat4 toModel{1.0f};
   Mat4 toLocal{1.0f};
   Vec3 localMin{0.0f}, localMax{0.0f};
-  float bottom = 0, top = 0;  ///< Model-space heights.
-  float reach = 0;            ///< Metres within which another part darkens this one.
-  bool flip = false;          ///< Mirrored: the winding turns over.
+  float bottom = 0, top = 0;              ///< Model-space heights.
+  float reach = 0;                        ///< Metres within which another part darkens this one.
+  bool flip = false;                      ///< Mirrored: the winding turns over.
+  Vec3 boxMin{0.0f}, boxMax{0.0f};        ///< Model-space bounds of its box (the local bounds turned into the model).
+  Vec3 pointsMin{0.0f}, pointsMax{0.0f};  ///< Model-space bounds of its points, in either form.
 };
 
 Mat4 PlaceInModel(const ModelPart& part, const ModelSkeleton& skeleton, const std::vector<Vec3>& proportions) {
@@ -40,6 +43,23 @@ Placed Place(const ModelPart& part, const ModelSkeleton& skeleton, const std::ve
     float y = (placed.toModel * Vec4(p, 1.0f)).y;
     placed.bottom = std::min(placed.bottom, y);
     placed.top = std::max(placed.top, y);
+  }
+  placed.boxMin = placed.pointsMin = Vec3(kInfinity);
+  placed.boxMax = placed.pointsMax = Vec3(-kInfinity);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local((corner & 1) ? placed.localMax.x : placed.localMin.x,
+                     (corner & 2) ? placed.localMax.y : placed.localMin.y,
+                     (corner & 4) ? placed.localMax.z : placed.localMin.z);
+    const Vec3 model(placed.toModel * Vec4(local, 1.0f));
+    placed.boxMin = glm::min(placed.boxMin, model);
+    placed.boxMax = glm::max(placed.boxMax, model);
+  }
+  for (const ShapeFaces* faces : {&part.faces, &part.coarse}) {
+    for (const Vec3& p : faces->points) {
+      const Vec3 model(placed.toModel * Vec4(p, 1.0f));
+      placed.pointsMin = glm::min(placed.pointsMin, model);
+      placed.pointsMax = glm::max(placed.pointsMax, model);
+    }
   }
   // Creases reach about half the part's thinnest side, within reason.
   Vec3 size = Vec3(placed.toModel * Vec4(placed.localMax - placed.localMin, 0.0f));
@@ -122,16 +142,30 @@ Color ToLinear(Color c) {
   return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
-Color Shade(const Placed& self, const std::vector<Placed>& all, Vec3 p, Vec3 normal, const ModelShading& shading) {
+/// The other parts whose box comes within `self`'s reach of its points: the only ones that can darken a point of it
+/// (a part's box lies within the model-space bounds of its corners). The margin keeps rounding on the side of looking.
+void Neighbours(const Placed& self, const std::vector<Placed>& all, std::vector<const Placed*>& out) {
+  out.clear();
+  if (!self.part->shade) return;
+  constexpr float kMargin = 0.01f;  // m
+  const Vec3 low = self.pointsMin - (self.reach + kMargin), high = self.pointsMax + (self.reach + kMargin);
+  for (const Placed& other : all) {
+    if (&other == &self || other.part->faces.points.empty()) continue;
+    if (glm::all(glm::lessThanEqual(other.boxMin, high)) && glm::all(glm::greaterThanEqual(other.boxMax, low)))
+      out.push_back(&other);
+  }
+}
+
+/// `near`: the parts that may darken it (see Neighbours).
+Color Shade(const Placed& self, std::span<const Placed* const> near, Vec3 p, Vec3 normal, const ModelShading& shading) {
   Color c = ToLinear(self.part->color);
   if (!self.part->shade) return c;
   float height = self.top - self.bottom;
   float up = height > 0.0f ? (p.y - self.bottom) / height : 1.0f;
   float light = 1.0f - shading.base * (1.0f - up);
   float occlusion = 0.0f;
-  for (const Placed& other : all) {
-    if (&other == &self || other.part->faces.points.empty()) continue;
-    float d = DistanceToBox(other, p);
+  for (const Placed* other : near) {
+    float d = DistanceToBox(*other, p);
     if (d < self.reach) occlusion = std::max(occlusion, 1.0f - d / self.reach);
   }
   light *= 1.0f - shading.crease * occlusion;
@@ -213,6 +247,7 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
   // Each piece is built twice over the same bones and slots: as modelled, and in its far form.
   std::vector<Vec3> face;
   std::vector<Vec2> faceUv;
+  std::vector<const Placed*> near;
   auto emit = [&](const Placed& p, const ShapeFaces& faces, const std::vector<Solid>& solids, PieceBuilder& b,
                   MeshData& mesh, std::vector<std::vector<uint32_t>>& slots) {
     const ModelPart& part = *p.part;
@@ -256,6 +291,8 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
       float length = Length(sum);
       return length > 1e-10f ? sum / length : normal;
     };
+    // Its neighbours hold for every point of the part, in either form.
+    Neighbours(p, placed, near);
     size_t first = 0;
     for (uint32_t count : faces.counts) {
       face.clear();
@@ -283,7 +320,7 @@ Model BuildModel(const std::vector<ModelPart>& parts, std::vector<std::string> m
         v.position = q;
         if (part.picture) v.uv = faceUv[i];
         v.normal = part.smooth ? cornerNormal(q, normal) : normal;
-        v.color = Shade(p, placed, q, v.normal, shading);
+        v.color = Shade(p, near, q, v.normal, shading);
         v.unlit = part.unlit ? 1.0f : 0.0f;
         if (part.bone >= 0) v.bones[0] = static_cast<uint8_t>(b.boneSlot[static_cast<size_t>(part.bone)]);
         mesh.vertices.push_back(v);

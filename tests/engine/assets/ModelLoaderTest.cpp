@@ -77,6 +77,27 @@ TEST(ModelLoaderTest, MergesShapesIntoOneShadedMesh) {
   EXPECT_NEAR(boxTop, std::pow(0x60 / 255.0f, 2.2f) * 1.08f, 0.02f) << "palette colours become linear";
 }
 
+TEST(ModelLoaderTest, ATurnedPartDarkensTheCornerItComesNear) {
+  // Turned 45 degrees, the cube's edge comes within 5 cm of the slab's corner; square to the axes it would stand
+  // 15 cm off, beyond the slab's reach of 10 cm, and darken nothing.
+  Files files;
+  files.text["Models/Corner"] = R"({"parts": [
+    {"shape": "box", "size": [2, 0.2, 2], "position": [0, 0.1, 0], "color": "#808080"},
+    {"shape": "box", "size": [0.5, 0.5, 0.5], "position": [1.4, 0.3, 1], "rotation": [0, 45, 0], "color": "#808080"}]})";
+  auto model = files.Load("Models/Corner");
+  ASSERT_TRUE(model);
+  const auto topAt = [&](Vec3 corner) {
+    for (const MeshVertex& v : model->pieces[0].mesh.vertices)
+      if (Length(v.position - corner) < 1e-4f && v.normal.y > 0.99f) return v.color.g;
+    ADD_FAILURE() << "no top corner at " << corner.x << ", " << corner.z;
+    return 0.0f;
+  };
+  const float near = topAt({1, 0.2f, 1}), far = topAt({-1, 0.2f, -1});
+  EXPECT_GT(far, 0.0f);
+  EXPECT_LT(near, far * 0.85f);
+  EXPECT_FLOAT_EQ(topAt({1, 0.2f, -1}), far) << "a corner out of every other part's reach";
+}
+
 TEST(ModelLoaderTest, MirroringCopiesAcrossXAndSwapsSides) {
   Files files;
   files.text["Models/Hands"] = R"({"skeleton": "Skeletons/Test", "parts": [
