@@ -158,6 +158,12 @@ void AnimationClip::Finish() {
     }
     for (PropertyCurve& c : curves) CloseLoop(c.track, length);
   }
+  for (BoneCurves& b : bones) {
+    b.rotation.Prepare();
+    b.position.Prepare();
+    b.scale.Prepare();
+  }
+  for (PropertyCurve& c : curves) c.track.Prepare();
   rootCurves_ = rootMotion ? FindBone(kRootBone) : -1;
   if (rootCurves_ >= 0) {
     rootStart_ = bones[rootCurves_].position.Sample(0.0f);

@@ -34,9 +34,18 @@ struct Track {
   /// The last key repeats the first one a period later (plus any drift); Smooth then reads across the seam.
   bool cyclic = false;
 
+  /// Each key's slope for Smooth segments, worked out once by Prepare; empty: Sample works each one out as it goes.
+  std::vector<Vec4> slopes;
+
   bool Empty() const { return keys.empty(); }
+  /// Works out the slopes; again after changing `keys` or `cyclic`. Sample gives the same values either way.
+  void Prepare();
   /// Value at a time in seconds; holds the first and last keys outside their range. Empty tracks give zero.
   Vec4 Sample(float time) const;
+
+ private:
+  /// Change of value per second through key `k`, from its neighbours (across the seam of a cycle).
+  Vec4 Slope(size_t k) const;
 };
 
 }  // namespace dusk

@@ -114,7 +114,11 @@ void WorkerPool::ParallelFor(size_t count, size_t grain, const RangeWork& work) 
   // Only as many workers as there are ranges beyond the caller's own are woken.
   const size_t ranges = (count + grain - 1) / grain;
   const size_t helpers = std::min(workers_.size(), ranges - 1);
-  for (size_t i = 0; i < helpers; ++i) wake_.notify_one();
+  // Waking them all is one call where a wake each would be one each: a crowd's batch has work for every worker.
+  if (helpers == workers_.size())
+    wake_.notify_all();
+  else
+    for (size_t i = 0; i < helpers; ++i) wake_.notify_one();
   RunRanges();
   std::exception_ptr error;
   {

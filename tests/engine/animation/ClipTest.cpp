@@ -71,6 +71,39 @@ TEST(Track, KeyEasesShapeTheWayToTheNextKey) {
   EXPECT_FALSE(ParseKeyEase("bouncy", unknown));
 }
 
+TEST(Track, PreparedSlopesGiveTheSameValuesBitForBit) {
+  // Uneven key times, a drifting cycle, and an eased key among smooth ones: every branch of a slope.
+  auto key = [](float time, Vec4 value, const char* ease) {
+    Key k;
+    k.time = time;
+    k.value = value;
+    EXPECT_TRUE(ParseKeyEase(ease, k));
+    return k;
+  };
+  Track cycle;
+  cycle.cyclic = true;
+  cycle.keys = {key(0.0f, Vec4(0.1f, -2.0f, 3.0f, 0.0f), "smooth"), key(0.13f, Vec4(0.7f, 1.5f, -0.2f, 0.0f), "smooth"),
+                key(0.5f, Vec4(-0.4f, 0.25f, 9.0f, 0.0f), "inOut"), key(0.61f, Vec4(0.3f, 0.3f, 0.3f, 0.0f), "smooth"),
+                key(1.0f, Vec4(1.1f, -2.0f, 3.5f, 0.0f), "smooth")};
+  Track open = cycle;
+  open.cyclic = false;
+  Track twoKeys = cycle;
+  twoKeys.keys.resize(2);
+  for (const Track* track : {&cycle, &open, &twoKeys}) {
+    Track prepared = *track;
+    prepared.Prepare();
+    ASSERT_EQ(prepared.slopes.size(), track->keys.size());
+    for (float t = -0.1f; t <= 1.1f; t += 0.0137f) {
+      const Vec4 a = track->Sample(t), b = prepared.Sample(t);
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(a[c], b[c]) << "at " << t;
+    }
+  }
+  Track eased;
+  eased.keys = {key(0.0f, Vec4(0.0f), "linear"), key(1.0f, Vec4(1.0f), "linear")};
+  eased.Prepare();
+  EXPECT_TRUE(eased.slopes.empty()) << "no smooth key, nothing kept";
+}
+
 TEST(Clip, LoopsCloseOnTheFirstKeyAndSmoothKeysPassThrough) {
   auto clip = MakeClip("Sway", R"({"length": 1, "loop": true, "ease": "smooth", "bones": {
       "Spine": [{"t": 0, "rot": [0, 0, 10]}, {"t": 0.5, "rot": [0, 0, -10]}]}})");
