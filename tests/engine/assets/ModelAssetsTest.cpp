@@ -152,6 +152,15 @@ TEST_F(ModelAssetsTest, WeaponViewsMoveTheirPartsOnTheirOwnBonesWithinBudget) {
         {"DefaultClip", "Weapon"},
         {"TwoStarWidget", "Breech"},
         {"FiveStarClip", "Weapon"}}},
+      {"Mastiff",
+       "Hammer",
+       "Scope2",
+       {{"IronSights", "Slide"},
+        {"Scope2", "Slide"},
+        {"Scope3", "Slide"},
+        {"DefaultClip", "Weapon"},
+        {"TwoStarWidget", "Slide"},
+        {"FiveStarClip", "Weapon"}}},
   };
   auto shown = [](std::string_view piece, std::string_view fittedScope, int stars) {
     if (piece == "DefaultClip") return stars < 5;

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes one more weapon of the shop: the Mastiff revolver.
+
+It rides one of the first-person views of make_weapon_views.py, which gives it the hands, the common clips, the
+reloads, the controller and the view's layout; what is new here is its own body, its handling and its sounds.
+
+- The Mastiff is a handgun view: its "magazine" is the six rounds in the cylinder, dumped and put back at once as
+  from a speed-loader, and nothing is ejected when it fires."""
+import math
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import make_weapon_views as views  # noqa: E402
+from make_weapon_views import ball, box, disc, lathe, long_scope, red_dot, rod  # noqa: E402
+
+views.BASE_PALETTE.update({
+    "blued": "#2e3440", "bluedLight": "#56606e", "ivory": "#d9cfb4", "ivoryDark": "#a89a78",
+    "caseHard": "#6d6a66", "caseHardDark": "#4a4642", "walnut": "#6b3f22", "walnutDark": "#44270f",
+})
+
+IDS = {"Mastiff": 1002}
+
+
+# ---- The weapons ----------------------------------------------------------------------------------------------------
+def mastiff():
+    """A heavy six-shot revolver: a long barrel with a full underlug and a vented rib over a fat fluted cylinder, a
+    spurred hammer and ivory grips; the six rounds show as brass rims at the back of the cylinder."""
+    axis = [0.0, 0.022, 0.0]  # The cylinder's axis at its back face.
+    bore_y = 0.038
+    muzzle = [0.0, bore_y, 0.27]
+    rounds = []
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        x, y = 0.0125 * math.cos(a), axis[1] + 0.0125 * math.sin(a)
+        rounds.append(rod("round", [x, y, -0.0035], [x, y, 0.052], 0.0052, "brass", 6))
+    flutes = [box("cylinder flute", [0.006, 0.004, 0.044], [0.0215 * math.cos(math.radians(a)),
+                                                            axis[1] + 0.0215 * math.sin(math.radians(a)), 0.026],
+                  "bore", [0, 0, a + 90]) for a in (30, 150, 210, 330)]
+    g = {
+        "frame": [box("frame", [0.03, 0.036, 0.09], [0, 0.006, 0.03], "blued", None, 0.004),
+                  box("top strap", [0.024, 0.008, 0.075], [0, 0.05, 0.026], "blued"),
+                  box("frame front", [0.03, 0.05, 0.014], [0, 0.026, 0.066], "blued"),
+                  box("recoil shield", [0.03, 0.05, 0.01], [0, 0.022, -0.012], "blued"),
+                  box("grip", [0.032, 0.1, 0.042], [0, -0.054, -0.03], "ivory", [20, 0, 0], 0.008),
+                  box("grip panel", [0.034, 0.07, 0.03], [0, -0.058, -0.034], "ivoryDark", [20, 0, 0]),
+                  box("trigger guard", [0.008, 0.006, 0.056], [0, -0.028, 0.03], "blued"),
+                  lathe("cylinder", [0, axis[1], 0.0], [[0.0, 0.0], [0.021, 0.0], [0.023, 0.006], [0.023, 0.048],
+                                                       [0.021, 0.054], [0.0, 0.054]], "bluedLight", 8),
+                  rod("ejector rod", [0, 0.004, 0.054], [0, 0.004, 0.2], 0.004, "metal", 6)] + flutes,
+        # The barrel and its rib: the slide bone of the handgun's view, which never moves on a revolver.
+        "barrel": [rod("barrel", [0, bore_y, 0.06], [0, bore_y, 0.27], 0.0125, "blued", 8),
+                   box("underlug", [0.022, 0.026, 0.21], [0, 0.016, 0.165], "blued", None, 0.004),
+                   box("vent rib", [0.012, 0.008, 0.2], [0, 0.053, 0.165], "bluedLight"),
+                   rod("crown", [0, bore_y, 0.262], [0, bore_y, 0.272], 0.0135, "metal", 8),
+                   disc("bore", [0, bore_y, 0.273], 0.0065, "bore", 8)],
+        "rounds": rounds,
+        "hammer": [box("hammer", [0.01, 0.032, 0.014], [0, 0.036, -0.022], "caseHard", [-24, 0, 0]),
+                   box("hammer spur", [0.016, 0.008, 0.024], [0, 0.054, -0.034], "caseHardDark", [-10, 0, 0])],
+        "trigger": [box("trigger", [0.008, 0.022, 0.008], [0, -0.012, 0.034], "caseHard", [20, 0, 0])],
+    }
+    return {
+        "name": "Mastiff", "view": "HandgunScriptKVDX", "hip": [0.045, -0.104, 0.42], "hipRot": [-2, -9, -3],
+        "sight": 0.066, "aimZ": 0.44, "support": [-0.02, -0.06, 0.012], "supportRot": [10, 0, -35], "rake": 18,
+        "bones": {"Slide": [0, bore_y, 0.1], "Magazine": [0, axis[1], 0.02], "Trigger": [0, -0.012, 0.034],
+                  "Hammer": [0, 0.03, -0.02]},
+        "groups": g,
+        "parts": {"Weapon": ["frame"], "Slide": ["barrel"], "Magazine": ["rounds"], "Trigger": ["trigger"],
+                  "Hammer": ["hammer"]},
+        "pieces": {
+            "IronSights": ("Slide", [box("rear notch", [0.024, 0.01, 0.008], [0, 0.058, -0.006], "blued"),
+                                     box("front ramp", [0.005, 0.014, 0.014], [0, 0.062, 0.252], "blued"),
+                                     ball("front dot", [0, 0.068, 0.246], 0.0024, "#ff7a2a", shade=False, rings=2,
+                                          sides=4)]),
+            "Scope2": ("Slide", red_dot([0, 0.057, 0.14])),
+            "Scope3": ("Slide", long_scope([0, 0.057, 0.12], 0.13, 0.013)),
+            "DefaultClip": ("Weapon", [box("lanyard ring", [0.006, 0.012, 0.012], [0, -0.112, -0.056], "metal")]),
+            "TwoStarWidget": ("Slide", [box("barrel weight", [0.024, 0.02, 0.05], [0, 0.006, 0.24], "bluedLight",
+                                            None, 0.004)]),
+            "FiveStarClip": ("Weapon", [box("gold grip medallion", [0.036, 0.018, 0.018], [0, -0.052, -0.03],
+                                            "gold", [20, 0, 0], 0.003, material="Trim")]),
+        },
+        "muzzle": muzzle, "port": None, "flash": 0.11,
+        "kick": 0.085, "climb": 24, "cycle": {"Hammer": ("z", -0.004)}, "fireLength": 0.55,
+        "reload": "magazine", "mag": "Magazine", "charge": ("Hammer", "z", -0.006),
+        "scopes": {2: 0.086, 3: 0.087}, "scopeEye": {2: 0.11, 3: 0.055},
+        "gun": {"Type": 0, "Rate": 1.5, "ShootType": 0,
+                "Recoil": {"Vertical": 3.5, "Horizontal": 0.6, "ShakeIntensity": 1.8, "ShakeTime": 0.3}},
+        "flashName": "MuzzleFlashMedium",
+    }
+
+
+WEAPONS = [mastiff()]
+
+
+# ---- Sounds ---------------------------------------------------------------------------------------------------------
+click, thunk, slide, ping = views.click, views.thunk, views.slide, views.ping
+
+
+def write_sounds(w):
+    """The revolver's shot and reloads are its own."""
+    views.write_sounds(w)
+    n = w["name"]
+    seed = sum(map(ord, n))
+    shoot = views.sound("Shoot", w)
+    if n == "Mastiff":
+        # A deep boom and a long roll, with the ring of the frame.
+        s = views.shot(seed, 1100, 5200, 36, 0.9, 1.3)
+        s["layers"].append(ping(0.0, 1850, 0.18, 0.12))
+        views.write(shoot, s)
+        # The cylinder swings out, the empties fall, six go in from the loader, the cylinder clicks home.
+        views.write(views.sound("ReloadAmmoLeft", w), reload_revolver(seed + 2, False))
+        views.write(views.sound("ReloadOutOfAmmo", w), reload_revolver(seed + 3, True))
+
+
+def reload_revolver(seed, empty):
+    layers = [click(0.2, 2200, 2.0, 1.4), slide(0.28, 900, 1500, 0.08, 0.9),
+              # Six empties falling on the ground.
+              *views.rattle(0.42, 6, 0.035, 3800, 0.9),
+              slide(0.95, 1400, 2400, 0.1, 0.8), click(1.1, 3000, 2.4, 1.6), thunk(1.12, 220, 110, 0.5)]
+    if empty:
+        layers += [click(1.6, 2600, 2.0, 2.0), click(1.66, 1900, 1.4, 2.2)]  # The hammer cocked.
+    return {"seed": seed, "volume": 0.8, "limit": 3, "reverb": {"decay": 0.35, "damp": 0.5, "mix": 0.1},
+            "layers": layers}
+
+
+# ---- Templates ------------------------------------------------------------------------------------------------------
+def item_template(w, model):
+    name = w["name"]
+    used = []
+    views.flatten_materials(model["groups"], model["parts"], used)
+    gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
+    gun.update(w["gun"])
+    gun.update(views.aim_fields(gun["Type"]))
+    if "scopeId" in w:
+        gun["ScopeId"] = w["scopeId"]
+    return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrel) "
+                       "and its ejection point (\"Shell\"); in first person it shows Weapons/FirstPerson/%s instead."
+                       % (name, name),
+            "name": name,
+            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name,
+                            "Materials": ["Materials/Lit"] + [views.MATERIALS[m] for m in used], "Shadows": 1},
+                           gun, {"type": "GunEffects", "Fire": "Effects/Weapons/" + w["flashName"]}],
+            "children": [{"name": "Aim", "position": w["muzzle"]},
+                         {"name": "Shell", "position": w["port"] or [0, 0.03, 0]}]}
+
+
+def view_template(w, piece_materials):
+    view = views.view_template(w, piece_materials)
+    comp = view["children"][0]["components"][0]
+    if "casing" in w:
+        comp["casingPrefab"] = "Effects/Weapons/Casing" + w["casing"]
+    for child in view["children"]:
+        views.set_layer(child, views.WEAPON_LAYER)
+    return view
+
+
+def main():
+    for w in WEAPONS:
+        name = w["name"]
+        base = "Animations/Weapons/%s/" % name
+        views.write(base + "Skeleton", views.skeleton(w))
+        c = views.Clips(w)
+        clips = views.common_clips(w, c)
+        clips.update(views.reload_clips(w, c))
+        if w["view"] == "HandgunScriptKVDX":
+            # A revolver has no slide to lock back: the empty gun only rests.
+            clips["Slide Locked"] = views.clip(1.0, {"Slide": [c.part("Slide", 0)]}, loop=True)
+        for clip_name, data in clips.items():
+            views.write(base + clip_name.replace(" ", ""), data)
+        views.write(base + "Controller", views.controller(w, {k.replace(" ", "") for k in clips}))
+        model, piece_materials = views.view_model(w)
+        views.write("Models/Weapons/%sView" % name, model)
+        item = views.item_model(w)
+        views.write("Models/Weapons/" + name, item)
+        views.write("Weapons/FirstPerson/" + name, view_template(w, piece_materials))
+        views.write("Weapons/" + name, item_template(w, item))
+        write_sounds(w)
+
+
+if __name__ == "__main__":
+    main()
