@@ -330,6 +330,7 @@ SHOP = [
     # finger has left by then.
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "IsAimFire": False, "Features": [8]}),
+    (1015, 2, 1, 2, 1, 16, 18000, 0, ("Twinfang 10", "双牙霰弹枪", "雙牙霰彈槍"), "Twinfang", (1, 2, 5), {}),
     (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11, 12),
      {"BuffIds": [20044]}),
     (10310, 1, 1, 3, 2, 0, 0, 0, ("Nova Plasma", "新星等离子枪", "新星等離子槍"), "Nova", (1, 13, 14), {}),
@@ -389,7 +390,7 @@ LEVEL_ATTACK_STEP = 0.4
 # its third; a boss falls to one to three once it is raised a dozen times. The rifle costs little, so that a player
 # who spent on the guns it carries all through the Harbour still buys it and raises it twice with the Harbour's last
 # coins, kept for the roofs.
-FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90}
+FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26}
 LEVEL_ATTACK_GAIN = {1024: 80}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
@@ -397,14 +398,15 @@ LEVEL_PRICE_GROWTH = 1.06
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 # Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
 # half a head, and each stray round of the sniper rifle is another slowed shot.
-SPREAD = {1024: 0.0, 1002: 0.8}
+SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0}
 # Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
 # come every fifth slowed shot.
-MAGAZINE = {1024: 10, 1002: 6}
-# Weapons whose magazine never grows with their level: a revolver's cylinder holds what it holds.
-FIXED_MAGAZINE = {1002}
-# Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader.
-RELOAD = {1002: 1.6}
+MAGAZINE = {1024: 10, 1002: 6, 1015: 2}
+# Weapons whose magazine never grows with their level: a revolver's cylinder and a double barrel hold what they hold.
+FIXED_MAGAZINE = {1002, 1015}
+# Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader and the
+# double barrel's two shells at once.
+RELOAD = {1002: 1.6, 1015: 2.0}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
@@ -432,6 +434,8 @@ DESCS = {
     10252: ("Silent arrows that seek the next target.", "无声的箭矢会追向下一个目标。", "無聲的箭矢會追向下一個目標。"),
     1023: ("A rifle for every street and every wave.", "适合每条街道、每一波敌人的步枪。", "適合每條街道、每一波敵人的步槍。"),
     1024: ("One scoped shot pierces a line of walkers.", "一发狙击穿透整排行尸。", "一發狙擊穿透整排行屍。"),
+    1015: ("Two barrels at once: the street in front is swept clean.", "双管齐发，面前的街道一扫而空。",
+           "雙管齊發，面前的街道一掃而空。"),
     1051: ("Beams of cold that freeze the dead in place.", "寒冷光束让丧尸冻在原地。", "寒冷光束讓喪屍凍在原地。"),
     10310: ("Plasma bursts that scorch everything near.", "等离子爆发灼烧周围的一切。", "等離子爆發灼燒周圍的一切。"),
     1012: ("Spins up and never stops firing.", "转起来就停不下来。", "轉起來就停不下來。"),

@@ -1,25 +1,28 @@
 #!/usr/bin/env python3
-"""Writes one more weapon of the shop: the Mastiff revolver.
+"""Writes two more weapons of the shop: the Mastiff revolver and the Twinfang double-barrel shotgun.
 
-It rides one of the first-person views of make_weapon_views.py, which gives it the hands, the common clips, the
-reloads, the controller and the view's layout; what is new here is its own body, its handling and its sounds.
+Each rides one of the first-person views of make_weapon_views.py, which gives it the hands, the common clips, the
+reloads, the controller and the view's layout; what is new here is each weapon's own body, its handling and its
+sounds.
 
 - The Mastiff is a handgun view: its "magazine" is the six rounds in the cylinder, dumped and put back at once as
-  from a speed-loader, and nothing is ejected when it fires."""
+  from a speed-loader, and nothing is ejected when it fires.
+- The Twinfang is a break-action gun on the grenade launcher's view: its barrels hinge down and both shells go in
+  together."""
 import math
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_weapon_views as views  # noqa: E402
-from make_weapon_views import ball, box, disc, lathe, long_scope, red_dot, rod  # noqa: E402
+from make_weapon_views import ball, box, disc, lathe, long_scope, red_dot, rod, side_profile  # noqa: E402
 
 views.BASE_PALETTE.update({
     "blued": "#2e3440", "bluedLight": "#56606e", "ivory": "#d9cfb4", "ivoryDark": "#a89a78",
     "caseHard": "#6d6a66", "caseHardDark": "#4a4642", "walnut": "#6b3f22", "walnutDark": "#44270f",
 })
 
-IDS = {"Mastiff": 1002}
+IDS = {"Mastiff": 1002, "Twinfang": 1015}
 
 
 # ---- The weapons ----------------------------------------------------------------------------------------------------
@@ -90,7 +93,68 @@ def mastiff():
     }
 
 
-WEAPONS = [mastiff()]
+def twinfang():
+    """A side-by-side double-barrel shotgun: two long barrels joined by a rib, a case-hardened action with its
+    hinge, a walnut splinter fore-end and a straight-gripped stock; it breaks open to load both shells at once."""
+    bore_y = 0.04
+    muzzle = [0.0, bore_y, 0.66]
+    g = {
+        # The action sits low under the barrels' breech, so that aimed along the rib the eye sees past it.
+        "frame": [box("action", [0.046, 0.036, 0.11], [0, 0.01, 0.025], "caseHard", None, 0.006),
+                  box("action side", [0.048, 0.022, 0.06], [0, 0.008, 0.01], "caseHardDark"),
+                  box("top lever", [0.008, 0.006, 0.03], [0.012, 0.03, -0.02], "metal", [0, 14, 0]),
+                  rod("hinge pin", [-0.027, 0.004, 0.08], [0.027, 0.004, 0.08], 0.007, "metal", 6),
+                  box("grip", [0.034, 0.09, 0.04], [0, -0.045, -0.045], "walnut", [24, 0, 0], 0.008),
+                  # The stock drops away behind the grip, so that from the hip it stays below the eye.
+                  side_profile("stock", [(-0.06, 0.012), (-0.33, -0.04), (-0.33, -0.14), (-0.3, -0.14),
+                                         (-0.09, -0.056), (-0.06, -0.036)], 0.038, 0, "walnut", 0.008),
+                  box("butt pad", [0.042, 0.1, 0.012], [0, -0.09, -0.336], "rubber"),
+                  box("trigger guard", [0.008, 0.006, 0.06], [0, -0.034, 0.02], "caseHardDark"),
+                  box("guard bow", [0.008, 0.03, 0.006], [0, -0.02, 0.05], "caseHardDark")],
+        "breech": [rod("left barrel", [-0.0135, bore_y, 0.08], [-0.0135, bore_y, 0.66], 0.0135, "blued", 8),
+                   rod("right barrel", [0.0135, bore_y, 0.08], [0.0135, bore_y, 0.66], 0.0135, "blued", 8),
+                   box("rib", [0.012, 0.006, 0.56], [0, bore_y + 0.014, 0.37], "bluedLight"),
+                   box("lower rib", [0.012, 0.008, 0.5], [0, bore_y - 0.012, 0.38], "blued"),
+                   box("lug", [0.02, 0.03, 0.05], [0, 0.012, 0.1], "caseHard"),
+                   disc("left bore", [-0.0135, bore_y, 0.661], 0.0105, "bore", 8),
+                   disc("right bore", [0.0135, bore_y, 0.661], 0.0105, "bore", 8),
+                   box("fore-end", [0.046, 0.03, 0.16], [0, 0.012, 0.2], "walnut", None, 0.01),
+                   box("fore-end tip", [0.04, 0.024, 0.02], [0, 0.014, 0.29], "walnutDark", None, 0.006),
+                   box("fore-end iron", [0.03, 0.01, 0.05], [0, -0.004, 0.12], "caseHardDark")],
+        "shell": [rod("left shell", [-0.0135, 0, -0.035], [-0.0135, 0, 0.025], 0.0098, "shell", 8),
+                  rod("left shell head", [-0.0135, 0, -0.041], [-0.0135, 0, -0.035], 0.0108, "brass", 8),
+                  rod("right shell", [0.0135, 0, -0.035], [0.0135, 0, 0.025], 0.0098, "shell", 8),
+                  rod("right shell head", [0.0135, 0, -0.041], [0.0135, 0, -0.035], 0.0108, "brass", 8)],
+        "trigger": [box("front trigger", [0.006, 0.02, 0.007], [0, -0.02, 0.03], "metal", [20, 0, 0]),
+                    box("back trigger", [0.006, 0.018, 0.007], [0, -0.02, 0.012], "metal", [24, 0, 0])],
+    }
+    return {
+        "name": "Twinfang", "view": "GrenadeLauncherScriptKVDX", "hip": [0.066, -0.13, 0.54],
+        "hipRot": [-4, -10, -4], "sight": 0.062, "aimZ": 0.4, "support": [0.0, -0.022, 0.2], "rake": 20,
+        "bones": {"Breech": [0, 0.004, 0.08], "Shell": [0.0, -0.18, 0.1], "Trigger": [0, -0.02, 0.025]},
+        "groups": g,
+        "parts": {"Weapon": ["frame"], "Breech": ["breech"], "Shell": ["shell"], "Trigger": ["trigger"]},
+        "supportBone": "Breech",
+        "pieces": {
+            "IronSights": ("Breech", [ball("bead", [0, bore_y + 0.021, 0.64], 0.0036, "sight", shade=False),
+                                      ball("mid bead", [0, bore_y + 0.02, 0.36], 0.0022, "metal")]),
+            "Scope1": ("Weapon", red_dot([0, 0.047, -0.005])),
+            "DefaultClip": ("Weapon", [box("shell cuff", [0.008, 0.04, 0.09], [-0.026, -0.03, -0.2], "oliveDark")]),
+            "TwoStarWidget": ("Breech", [box("choke tubes", [0.044, 0.03, 0.02], [0, bore_y, 0.65], "metalDark",
+                                             None, 0.004)]),
+            "FiveStarClip": ("Weapon", [box("gold side plate", [0.054, 0.026, 0.05], [0, 0.02, 0.02], "gold",
+                                            None, 0.004, material="Trim")]),
+        },
+        "muzzle": muzzle, "port": None, "flash": 0.18,
+        "kick": 0.08, "climb": 14, "fireLength": 0.45, "reload": "breech", "scopes": {1: 0.077},
+        "scopeEye": {1: -0.037},
+        "gun": {"Type": 2, "Rate": 2.6, "ShootType": 0, "BulletsPerShot": 8, "Scattering": True,
+                "ScatteringAngle": 14, "Recoil": {"Vertical": 3.0, "Horizontal": 0.8, "ShakeIntensity": 2.0}},
+        "flashName": "MuzzleFlashLarge",
+    }
+
+
+WEAPONS = [mastiff(), twinfang()]
 
 
 # ---- Sounds ---------------------------------------------------------------------------------------------------------
@@ -98,7 +162,7 @@ click, thunk, slide, ping = views.click, views.thunk, views.slide, views.ping
 
 
 def write_sounds(w):
-    """The revolver's shot and reloads are its own."""
+    """The reloads come from the view's own recipes but for the revolver's; each weapon's shot is its own."""
     views.write_sounds(w)
     n = w["name"]
     seed = sum(map(ord, n))
@@ -111,6 +175,11 @@ def write_sounds(w):
         # The cylinder swings out, the empties fall, six go in from the loader, the cylinder clicks home.
         views.write(views.sound("ReloadAmmoLeft", w), reload_revolver(seed + 2, False))
         views.write(views.sound("ReloadOutOfAmmo", w), reload_revolver(seed + 3, True))
+    elif n == "Twinfang":
+        # Both barrels' worth of blast in one: a heavy low thump with a short, dull tail.
+        s = views.shot(seed, 800, 3600, 32, 0.7, 1.4)
+        s["layers"].append(thunk(0.0, 90, 40, 0.9, 0.18))
+        views.write(shoot, s)
 
 
 def reload_revolver(seed, empty):

@@ -161,6 +161,14 @@ TEST_F(ModelAssetsTest, WeaponViewsMoveTheirPartsOnTheirOwnBonesWithinBudget) {
         {"DefaultClip", "Weapon"},
         {"TwoStarWidget", "Slide"},
         {"FiveStarClip", "Weapon"}}},
+      {"Twinfang",
+       "Breech",
+       "Scope1",
+       {{"IronSights", "Breech"},
+        {"Scope1", "Weapon"},
+        {"DefaultClip", "Weapon"},
+        {"TwoStarWidget", "Breech"},
+        {"FiveStarClip", "Weapon"}}},
   };
   auto shown = [](std::string_view piece, std::string_view fittedScope, int stars) {
     if (piece == "DefaultClip") return stars < 5;
