@@ -337,6 +337,7 @@ SHOP = [
     (1012, 5, 2, 0, 1, 10, 0, 0, ("Thresher Minigun", "打谷机加特林", "打穀機加特林"), "Thresher", (1, 2, 5), {}),
     (1013, 4, 2, 1, 1, 15, 20000, 0, ("Mule RPG", "骡子火箭筒", "騾子火箭筒"), "Mule", (1, 7, 8),
      {"ExplodeOnHit": True, "Features": [2]}),
+    (1016, 1, 2, 2, 1, 19, 30000, 0, ("Bulwark LMG", "壁垒轻机枪", "壁壘輕機槍"), "Bulwark", (1, 2, 5), {}),
     (1071, 7, 2, 2, 1, 22, 40000, 0, ("Hailstorm GL", "冰雹榴弹炮", "冰雹榴彈炮"), "Hailstorm", (1, 7, 8),
      {"ExplodeOnHit": True, "Features": [4]}),
     (1072, 3, 2, 3, 2, 0, 0, 0, ("Magnet Rail", "磁轨炮", "磁軌炮"), "Magnet", (1, 17, 18),
@@ -390,7 +391,7 @@ LEVEL_ATTACK_STEP = 0.4
 # its third; a boss falls to one to three once it is raised a dozen times. The rifle costs little, so that a player
 # who spent on the guns it carries all through the Harbour still buys it and raises it twice with the Harbour's last
 # coins, kept for the roofs.
-FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26}
+FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26, 1016: 24}
 LEVEL_ATTACK_GAIN = {1024: 80}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
@@ -398,15 +399,15 @@ LEVEL_PRICE_GROWTH = 1.06
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 # Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
 # half a head, and each stray round of the sniper rifle is another slowed shot.
-SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0}
+SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0, 1016: 2.8}
 # Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
 # come every fifth slowed shot.
-MAGAZINE = {1024: 10, 1002: 6, 1015: 2}
+MAGAZINE = {1024: 10, 1002: 6, 1015: 2, 1016: 80}
 # Weapons whose magazine never grows with their level: a revolver's cylinder and a double barrel hold what they hold.
 FIXED_MAGAZINE = {1002, 1015}
-# Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader and the
-# double barrel's two shells at once.
-RELOAD = {1002: 1.6, 1015: 2.0}
+# Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader, the
+# double barrel's two shells at once and the machine gun's belt.
+RELOAD = {1002: 1.6, 1015: 2.0, 1016: 4.2}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
@@ -440,6 +441,8 @@ DESCS = {
     10310: ("Plasma bursts that scorch everything near.", "等离子爆发灼烧周围的一切。", "等離子爆發灼燒周圍的一切。"),
     1012: ("Spins up and never stops firing.", "转起来就停不下来。", "轉起來就停不下來。"),
     1013: ("Rockets that blow a crowd apart.", "火箭弹能把尸群炸散。", "火箭彈能把屍群炸散。"),
+    1016: ("A long belt that holds the line: short bursts keep it on target.", "长弹链守住防线，短点射才能稳住准星。",
+           "長彈鏈守住防線，短點射才能穩住準星。"),
     1071: ("Grenades in a wide arc over the horde.", "榴弹划出大弧线砸进尸潮。", "榴彈劃出大弧線砸進屍潮。"),
     1072: ("A rail shot that drags the dead together.", "磁轨射击把丧尸吸到一起。", "磁軌射擊把喪屍吸到一起。"),
     1014: ("Charges that pull in and blast a whole street.", "炸药先吸后爆，清空整条街。", "炸藥先吸後爆，清空整條街。"),

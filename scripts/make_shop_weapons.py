@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes two more weapons of the shop: the Mastiff revolver and the Twinfang double-barrel shotgun.
+"""Writes three more weapons of the shop: the Mastiff revolver, the Twinfang double-barrel shotgun and the Bulwark light
+machine gun.
 
 Each rides one of the first-person views of make_weapon_views.py, which gives it the hands, the common clips, the
 reloads, the controller and the view's layout; what is new here is each weapon's own body, its handling and its
@@ -8,21 +9,24 @@ sounds.
 - The Mastiff is a handgun view: its "magazine" is the six rounds in the cylinder, dumped and put back at once as
   from a speed-loader, and nothing is ejected when it fires.
 - The Twinfang is a break-action gun on the grenade launcher's view: its barrels hinge down and both shells go in
-  together."""
+  together.
+- The Bulwark is an automatic view whose magazine is the belt box hung under the receiver; its climb grows with
+  every round of a long burst."""
 import math
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_weapon_views as views  # noqa: E402
-from make_weapon_views import ball, box, disc, lathe, long_scope, red_dot, rod, side_profile  # noqa: E402
+from make_weapon_views import add, ball, box, disc, lathe, long_scope, red_dot, rod, side_profile  # noqa: E402
 
 views.BASE_PALETTE.update({
     "blued": "#2e3440", "bluedLight": "#56606e", "ivory": "#d9cfb4", "ivoryDark": "#a89a78",
     "caseHard": "#6d6a66", "caseHardDark": "#4a4642", "walnut": "#6b3f22", "walnutDark": "#44270f",
+    "lmg": "#4a4d3a", "lmgDark": "#2f3125", "belt": "#a88a3c",
 })
 
-IDS = {"Mastiff": 1002, "Twinfang": 1015}
+IDS = {"Mastiff": 1002, "Twinfang": 1015, "Bulwark": 1016}
 
 
 # ---- The weapons ----------------------------------------------------------------------------------------------------
@@ -154,7 +158,77 @@ def twinfang():
     }
 
 
-WEAPONS = [mastiff(), twinfang()]
+def bulwark():
+    """A light machine gun: a long boxy receiver with a hinged feed cover, a heavy barrel in a perforated shroud, a
+    carry handle, a folded bipod and a skeleton stock; the belt box hangs under it, its rounds running up into the
+    feed tray."""
+    bore_y = 0.036
+    muzzle = [0.0, bore_y, 0.76]
+    belt = [rod("belt round", [-0.028, -0.004 + 0.012 * k, 0.1 + 0.004 * k],
+                [-0.01, 0.004 + 0.012 * k, 0.1 + 0.004 * k],
+                0.0045, "belt", 5) for k in range(2)]
+    g = {
+        "receiver": [box("receiver", [0.054, 0.06, 0.32], [0, 0.028, 0.07], "lmg", None, 0.008),
+                     box("feed cover", [0.056, 0.02, 0.17], [0, 0.068, 0.06], "lmgDark"),
+                     box("feed tray", [0.022, 0.016, 0.05], [-0.036, 0.03, 0.1], "lmgDark"),
+                     box("grip", [0.034, 0.1, 0.042], [0, -0.06, -0.02], "polymer", [14, 0, 0], 0.006),
+                     box("trigger guard", [0.008, 0.006, 0.064], [0, -0.036, 0.03], "lmgDark"),
+                     # A skeleton stock on a short tube, low behind the eye.
+                     box("stock tube", [0.028, 0.028, 0.14], [0, 0.026, -0.15], "lmgDark"),
+                     side_profile("stock", [(-0.21, 0.044), (-0.31, 0.044), (-0.32, -0.07), (-0.29, -0.07),
+                                            (-0.21, -0.004)], 0.036, 0, "lmgDark", 0.006),
+                     box("butt pad", [0.04, 0.12, 0.012], [0, -0.01, -0.322], "rubber"),
+                     rod("carry handle", [0, 0.1, 0.14], [0, 0.1, 0.27], 0.008, "polymer", 6),
+                     rod("handle post", [0, 0.06, 0.14], [0, 0.1, 0.14], 0.006, "lmgDark", 4),
+                     rod("handle post", [0, 0.06, 0.27], [0, 0.1, 0.27], 0.006, "lmgDark", 4)],
+        "barrel": [rod("shroud", [0, bore_y, 0.23], [0, bore_y, 0.56], 0.024, "lmgDark", 6),
+                   box("shroud holes", [0.05, 0.012, 0.28], [0, bore_y, 0.4], "bore"),
+                   rod("barrel", [0, bore_y, 0.56], [0, bore_y, 0.72], 0.013, "metalDark", 8),
+                   rod("flash hider", [0, bore_y, 0.7], [0, bore_y, 0.765], 0.017, "body", 6),
+                   disc("bore", [0, bore_y, 0.766], 0.007, "bore", 6),
+                   # The bipod folded up under the shroud.
+                   box("bipod", [0.03, 0.012, 0.26], [0, bore_y - 0.03, 0.47], "metalDark")],
+        "box": [box("belt box", [0.07, 0.1, 0.11], [0, -0.07, 0.11], "olive", None, 0.008),
+                box("box lid", [0.072, 0.012, 0.112], [0, -0.016, 0.11], "oliveDark"),
+                box("box latch", [0.074, 0.02, 0.012], [0, -0.06, 0.168], "metalDark")] + belt,
+        "charger": [box("cocking handle", [0.03, 0.014, 0.02], [0.04, 0.03, 0.2], "metalDark")],
+        "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.035], "metal", [20, 0, 0])],
+    }
+    return {
+        "name": "Bulwark", "view": "AutomaticGunScriptKVDX", "hip": [0.07, -0.14, 0.56], "hipRot": [-4, -10, -3],
+        "sight": 0.098, "aimZ": 0.3, "support": [0.0, 0.0, 0.34], "rake": 14,
+        "bones": {"Magazine": [0, -0.02, 0.11], "Charger": [0.04, 0.03, 0.2], "Trigger": [0, -0.026, 0.035]},
+        "groups": g,
+        "parts": {"Weapon": ["receiver", "barrel"], "Magazine": ["box"], "Charger": ["charger"],
+                  "Trigger": ["trigger"]},
+        "pieces": {
+            "IronSights": ("Weapon", [box("rear sight", [0.026, 0.012, 0.01], [0, 0.084, -0.01], "lmgDark"),
+                                      box("rear notch", [0.006, 0.006, 0.012], [0, 0.0905, -0.01], "bore"),
+                                      box("front post", [0.004, 0.05, 0.008], [0, bore_y + 0.04, 0.56], "lmgDark"),
+                                      ball("front dot", [0, 0.098, 0.56], 0.0026, "sight", shade=False)]),
+            "Scope1": ("Weapon", long_scope([0, 0.078, 0.04], 0.16, 0.019)),
+            "BulletInMag": ("Magazine", [rod("belt lead", [-0.03, 0.034, 0.1], [-0.012, 0.04, 0.1], 0.0045,
+                                             "belt", 5)]),
+            "DefaultClip": ("Magazine", [box("box handle", [0.03, 0.008, 0.02], [0, -0.124, 0.11], "oliveDark")]),
+            "TwoStarWidget": ("Weapon", [box("fore grip", [0.03, 0.07, 0.03], [0, -0.02, 0.34], "polymer", None,
+                                             0.006)]),
+            "FiveStarClip": ("Magazine", [box("gold belt box", [0.074, 0.06, 0.114], [0, -0.1, 0.11], "gold", None,
+                                              material="Trim")]),
+        },
+        "leftSleeveSides": 12,
+        "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.16]), "port": [0.03, 0.026, 0.06], "flash": 0.13,
+        "kick": 0.02, "climb": 3, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.1,
+        "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
+        "scopes": {1: 0.111}, "scopeEye": {1: -0.045},
+        # Each round kicks the aim up a little more than it settles between two, so a long burst climbs and
+        # strays, where short ones stay on target.
+        "gun": {"Type": 1, "Rate": 11, "ShootType": 1,
+                "Recoil": {"Vertical": 0.55, "Horizontal": 0.4, "ShakeIntensity": 0.7, "ShakeTime": 0.15}},
+        "flashName": "MuzzleFlashMedium", "casing": "Rifle",
+    }
+
+
+WEAPONS = [mastiff(), twinfang(), bulwark()]
 
 
 # ---- Sounds ---------------------------------------------------------------------------------------------------------
@@ -179,6 +253,11 @@ def write_sounds(w):
         # Both barrels' worth of blast in one: a heavy low thump with a short, dull tail.
         s = views.shot(seed, 800, 3600, 32, 0.7, 1.4)
         s["layers"].append(thunk(0.0, 90, 40, 0.9, 0.18))
+        views.write(shoot, s)
+    elif n == "Bulwark":
+        # A flat, chunky report, short enough to run together in a burst, with the link's chatter.
+        s = views.shot(seed, 1400, 4200, 48, 0.25, 1.15)
+        s["layers"].append(click(0.03, 2600, 0.5, 1.5, 0.012))
         views.write(shoot, s)
 
 

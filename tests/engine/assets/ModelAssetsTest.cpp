@@ -169,6 +169,15 @@ TEST_F(ModelAssetsTest, WeaponViewsMoveTheirPartsOnTheirOwnBonesWithinBudget) {
         {"DefaultClip", "Weapon"},
         {"TwoStarWidget", "Breech"},
         {"FiveStarClip", "Weapon"}}},
+      {"Bulwark",
+       "Charger",
+       "Scope1",
+       {{"IronSights", "Weapon"},
+        {"Scope1", "Weapon"},
+        {"BulletInMag", "Magazine"},
+        {"DefaultClip", "Magazine"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Magazine"}}},
   };
   auto shown = [](std::string_view piece, std::string_view fittedScope, int stars) {
     if (piece == "DefaultClip") return stars < 5;
