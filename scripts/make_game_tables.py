@@ -328,6 +328,7 @@ SHOP = [
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
     # The snipers fire when the finger lifts: neither waits for an enemy under the crosshair (IsAimFire), which the
     # finger has left by then.
+    (1025, 1, 1, 1, 1, 6, 5000, 0, ("Kestrel DMR", "红隼精确步枪", "紅隼精確步槍"), "Kestrel", (1, 2, 5), {}),
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "IsAimFire": False, "Features": [8]}),
     (1015, 2, 1, 2, 1, 16, 18000, 0, ("Twinfang 10", "双牙霰弹枪", "雙牙霰彈槍"), "Twinfang", (1, 2, 5), {}),
@@ -391,7 +392,7 @@ LEVEL_ATTACK_STEP = 0.4
 # its third; a boss falls to one to three once it is raised a dozen times. The rifle costs little, so that a player
 # who spent on the guns it carries all through the Harbour still buys it and raises it twice with the Harbour's last
 # coins, kept for the roofs.
-FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26, 1016: 24}
+FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26, 1016: 24, 1025: 60}
 LEVEL_ATTACK_GAIN = {1024: 80}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
@@ -399,15 +400,15 @@ LEVEL_PRICE_GROWTH = 1.06
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 # Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
 # half a head, and each stray round of the sniper rifle is another slowed shot.
-SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0, 1016: 2.8}
+SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0, 1016: 2.8, 1025: 0.3}
 # Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
 # come every fifth slowed shot.
-MAGAZINE = {1024: 10, 1002: 6, 1015: 2, 1016: 80}
+MAGAZINE = {1024: 10, 1002: 6, 1015: 2, 1016: 80, 1025: 15}
 # Weapons whose magazine never grows with their level: a revolver's cylinder and a double barrel hold what they hold.
 FIXED_MAGAZINE = {1002, 1015}
 # Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader, the
-# double barrel's two shells at once and the machine gun's belt.
-RELOAD = {1002: 1.6, 1015: 2.0, 1016: 4.2}
+# double barrel's two shells at once, the machine gun's belt and the marksman rifle's short magazine.
+RELOAD = {1002: 1.6, 1015: 2.0, 1016: 4.2, 1025: 2.2}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
@@ -434,6 +435,8 @@ DESCS = {
     1011: ("A spread of pellets that stops a crowd.", "一发散弹就能挡住一群丧尸。", "一發散彈就能擋住一群喪屍。"),
     10252: ("Silent arrows that seek the next target.", "无声的箭矢会追向下一个目标。", "無聲的箭矢會追向下一個目標。"),
     1023: ("A rifle for every street and every wave.", "适合每条街道、每一波敌人的步枪。", "適合每條街道、每一波敵人的步槍。"),
+    1025: ("Round after round on target, zoomed in close without a scope.", "不用瞄准镜也能拉近视野，一发接一发精准命中。",
+           "不用瞄準鏡也能拉近視野，一發接一發精準命中。"),
     1024: ("One scoped shot pierces a line of walkers.", "一发狙击穿透整排行尸。", "一發狙擊穿透整排行屍。"),
     1015: ("Two barrels at once: the street in front is swept clean.", "双管齐发，面前的街道一扫而空。",
            "雙管齊發，面前的街道一掃而空。"),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes three more weapons of the shop: the Mastiff revolver, the Twinfang double-barrel shotgun and the Bulwark light
-machine gun.
+"""Writes four more weapons of the shop: the Mastiff revolver, the Twinfang double-barrel shotgun, the Bulwark light
+machine gun and the Kestrel marksman rifle.
 
 Each rides one of the first-person views of make_weapon_views.py, which gives it the hands, the common clips, the
 reloads, the controller and the view's layout; what is new here is each weapon's own body, its handling and its
@@ -11,7 +11,8 @@ sounds.
 - The Twinfang is a break-action gun on the grenade launcher's view: its barrels hinge down and both shells go in
   together.
 - The Bulwark is an automatic view whose magazine is the belt box hung under the receiver; its climb grows with
-  every round of a long burst."""
+  every round of a long burst.
+- The Kestrel is an automatic view fired one round a pull, zooming further than the rifles without a scope."""
 import math
 import pathlib
 import sys
@@ -24,9 +25,10 @@ views.BASE_PALETTE.update({
     "blued": "#2e3440", "bluedLight": "#56606e", "ivory": "#d9cfb4", "ivoryDark": "#a89a78",
     "caseHard": "#6d6a66", "caseHardDark": "#4a4642", "walnut": "#6b3f22", "walnutDark": "#44270f",
     "lmg": "#4a4d3a", "lmgDark": "#2f3125", "belt": "#a88a3c",
+    "kestrel": "#5b6570", "kestrelDark": "#333a42", "kestrelTan": "#a08a62",
 })
 
-IDS = {"Mastiff": 1002, "Twinfang": 1015, "Bulwark": 1016}
+IDS = {"Mastiff": 1002, "Twinfang": 1015, "Bulwark": 1016, "Kestrel": 1025}
 
 
 # ---- The weapons ----------------------------------------------------------------------------------------------------
@@ -228,7 +230,79 @@ def bulwark():
     }
 
 
-WEAPONS = [mastiff(), twinfang(), bulwark()]
+def kestrel():
+    """A marksman rifle: a slim receiver with a long octagonal free-float handguard, a long fluted barrel with a
+    compensator, a straight twenty-round magazine and a tan thumbhole stock with a raised cheek piece; fired one
+    round a pull and zoomed further than the rifles, through its iron sights or a short optic."""
+    bore_y = 0.038
+    muzzle = [0.0, bore_y, 0.86]
+    g = {
+        "receiver": [box("receiver", [0.044, 0.05, 0.26], [0, 0.032, 0.06], "kestrelDark", None, 0.008),
+                     side_profile("lower", [(0.15, 0.012), (0.15, -0.03), (0.09, -0.03), (0.07, -0.02),
+                                            (-0.03, -0.02), (-0.05, 0.012)], 0.04, 0, "kestrel"),
+                     face_rail(),
+                     box("ejection port", [0.004, 0.018, 0.05], [0.023, 0.034, 0.06], "bore"),
+                     box("grip", [0.032, 0.1, 0.04], [0, -0.06, -0.016], "kestrelTan", [16, 0, 0], 0.006),
+                     box("trigger guard", [0.008, 0.006, 0.06], [0, -0.042, 0.035], "kestrelDark"),
+                     # Its comb runs low, level with the receiver's foot, so that from the hip the stock stays
+                     # below the line of the sights.
+                     side_profile("stock", [(-0.07, 0.036), (-0.34, 0.04), (-0.34, -0.08), (-0.3, -0.08),
+                                            (-0.2, -0.036), (-0.13, -0.036), (-0.12, 0.0), (-0.07, 0.0)],
+                                  0.038, 0, "kestrelTan", 0.008),
+                     box("thumbhole", [0.04, 0.026, 0.05], [0, -0.01, -0.1], "bore"),
+                     box("butt pad", [0.042, 0.12, 0.012], [0, -0.02, -0.346], "rubber")],
+        "handguard": [rod("handguard", [0, bore_y, 0.19], [0, bore_y, 0.52], 0.024, "kestrel", 8),
+                      rod("barrel", [0, bore_y, 0.52], [0, bore_y, 0.82], [0.012, 0.01], "metalDark", 8),
+                      box("compensator", [0.026, 0.024, 0.05], [0, bore_y, 0.84], "kestrelDark"),
+                      disc("bore", [0, bore_y, 0.866], 0.0055, "bore", 8)],
+        "magazine": [box("magazine", [0.03, 0.1, 0.05], [0, -0.07, 0.12], "kestrelDark", [6, 0, 0])],
+        "charger": [rod("bolt handle", [0.022, 0.04, -0.0], [0.046, 0.036, -0.004], 0.005, "metal", 6),
+                    box("bolt knob", [0.012, 0.012, 0.012], [0.048, 0.036, -0.004], "kestrelDark")],
+        "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.03, 0.035], "metal", [20, 0, 0])],
+    }
+    return {
+        "name": "Kestrel", "view": "AutomaticGunScriptKVDX", "hip": [0.066, -0.135, 0.56], "hipRot": [-4, -10, -3],
+        "sight": 0.086, "aimZ": 0.32, "support": [0.0, 0.0, 0.34], "rake": 16,
+        "bones": {"Magazine": [0, -0.02, 0.12], "Charger": [0.022, 0.04, 0.0], "Trigger": [0, -0.03, 0.035]},
+        "groups": g,
+        "parts": {"Weapon": ["receiver", "handguard"], "Magazine": ["magazine"], "Charger": ["charger"],
+                  "Trigger": ["trigger"]},
+        "pieces": {
+            "IronSights": ("Weapon", [box("rear sight", [0.02, 0.012, 0.01], [0, 0.072, -0.04], "kestrelDark"),
+                                      lathe("rear aperture", [0, 0.086, -0.045], [[0.004, 0.006], [0.004, 0],
+                                                                                  [0.007, 0]], "kestrelDark", 6),
+                                      box("front post", [0.004, 0.028, 0.006], [0, 0.072, 0.5], "kestrelDark"),
+                                      ball("front dot", [0, 0.087, 0.5], 0.0024, "sight", shade=False)]),
+            "Scope1": ("Weapon", long_scope([0, 0.066, 0.06], 0.24, 0.021, "kestrelDark", 8)),
+            "Silencer": ("Weapon", views.silencer(muzzle, 0.18, 0.02)),
+            "BulletInMag": ("Magazine", [rod("top round", [0, -0.012, 0.1], [0, -0.012, 0.14], 0.0052, "brass", 6,
+                                             1)]),
+            "DefaultClip": ("Magazine", [box("base plate", [0.034, 0.01, 0.054], [0, -0.121, 0.126], "kestrel",
+                                             [6, 0, 0])]),
+            "TwoStarWidget": ("Weapon", [box("bipod", [0.04, 0.02, 0.05], [0, 0.004, 0.48], "kestrelDark", None,
+                                             0.004)]),
+            "FiveStarClip": ("Magazine", [box("gold magazine", [0.034, 0.06, 0.054], [0, -0.09, 0.122], "gold",
+                                              [6, 0, 0], material="Trim")]),
+        },
+        "leftSleeveSides": 12,
+        "muzzle": muzzle, "muzzleLong": add(muzzle, [0, 0, 0.18]), "port": [0.026, 0.036, 0.06], "flash": 0.12,
+        "kick": 0.04, "climb": 7, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.3,
+        "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
+        "scopes": {1: 0.1}, "scopeEye": {1: -0.05},
+        "gun": {"Type": 1, "Rate": 3.2, "ShootType": 0,
+                "Recoil": {"Vertical": 2.0, "Horizontal": 0.3, "ShakeIntensity": 1.2, "ShakeTime": 0.2}},
+        # Zoomed in further than the rifles' 3, without a scope's own camera.
+        "scopeId": 4, "flashName": "MuzzleFlashMedium", "casing": "Rifle",
+    }
+
+
+def face_rail():
+    """The Kestrel's top rail, from the end."""
+    return views.face_profile("rail", [(-0.012, 0.057), (0.012, 0.057), (0.012, 0.063), (-0.012, 0.063)], 0.24, 0.07,
+                              "kestrelDark")
+
+
+WEAPONS = [mastiff(), twinfang(), bulwark(), kestrel()]
 
 
 # ---- Sounds ---------------------------------------------------------------------------------------------------------
@@ -259,6 +333,12 @@ def write_sounds(w):
         s = views.shot(seed, 1400, 4200, 48, 0.25, 1.15)
         s["layers"].append(click(0.03, 2600, 0.5, 1.5, 0.012))
         views.write(shoot, s)
+    elif n == "Kestrel":
+        # A sharp, high crack and a long echo down the street.
+        s = views.shot(seed, 2600, 7800, 46, 1.2, 1.05)
+        s["layers"].append(ping(0.02, 3200, 0.08, 0.05))
+        views.write(shoot, s)
+        views.write(views.sound("ShootSilenced", w), views.shot(seed + 1, 2600, 7800, 46, 1.2, silenced=True))
 
 
 def reload_revolver(seed, empty):

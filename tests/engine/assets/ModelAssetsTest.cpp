@@ -178,6 +178,16 @@ TEST_F(ModelAssetsTest, WeaponViewsMoveTheirPartsOnTheirOwnBonesWithinBudget) {
         {"DefaultClip", "Magazine"},
         {"TwoStarWidget", "Weapon"},
         {"FiveStarClip", "Magazine"}}},
+      {"Kestrel",
+       "Charger",
+       "Scope1",
+       {{"IronSights", "Weapon"},
+        {"Scope1", "Weapon"},
+        {"Silencer", "Weapon"},
+        {"BulletInMag", "Magazine"},
+        {"DefaultClip", "Magazine"},
+        {"TwoStarWidget", "Weapon"},
+        {"FiveStarClip", "Magazine"}}},
   };
   auto shown = [](std::string_view piece, std::string_view fittedScope, int stars) {
     if (piece == "DefaultClip") return stars < 5;
