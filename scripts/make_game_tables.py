@@ -319,7 +319,7 @@ SHOP = [
     (1006, 0, 0, 4, 3, 3, 0, 3, ("Ember Flare", "余烬信号枪", "餘燼信號槍"), "Ember", (1, 6, 2),
      {"BuffIds": [20041]}),
     # Six heavy rounds that go through the first body into the next.
-    (1002, 0, 0, 2, 1, 4, 2500, 0, ("Mastiff .44", "獒犬左轮", "獒犬左輪"), "Mastiff", (1, 2, 15),
+    (1002, 0, 0, 2, 1, 5, 5200, 0, ("Mastiff .44", "獒犬左轮", "獒犬左輪"), "Mastiff", (1, 2, 15),
      {"Features": [8]}),
     (1011, 2, 0, 2, 1, 8, 6000, 0, ("Breaker 12", "破门者12", "破門者12"), "Breaker", (1, 4, 2),
      {"UseLevelBulletCount": True}),
@@ -328,7 +328,7 @@ SHOP = [
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
     # The snipers fire when the finger lifts: neither waits for an enemy under the crosshair (IsAimFire), which the
     # finger has left by then.
-    (1025, 1, 1, 1, 1, 6, 5000, 0, ("Kestrel DMR", "红隼精确步枪", "紅隼精確步槍"), "Kestrel", (1, 2, 5), {}),
+    (1025, 1, 1, 1, 1, 9, 8000, 0, ("Kestrel DMR", "红隼精确步枪", "紅隼精確步槍"), "Kestrel", (1, 2, 5), {}),
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "IsAimFire": False, "Features": [8]}),
     (1015, 2, 1, 2, 1, 16, 18000, 0, ("Twinfang 10", "双牙霰弹枪", "雙牙霰彈槍"), "Twinfang", (1, 2, 5), {}),
