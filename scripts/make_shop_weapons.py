@@ -93,7 +93,9 @@ def mastiff():
         "kick": 0.085, "climb": 24, "cycle": {"Hammer": ("z", -0.004)}, "fireLength": 0.55,
         "reload": "magazine", "mag": "Magazine", "charge": ("Hammer", "z", -0.006),
         "scopes": {2: 0.086, 3: 0.087}, "scopeEye": {2: 0.11, 3: 0.055},
-        "gun": {"Type": 0, "Rate": 1.5, "ShootType": 0,
+        # A physical round, as the sniper rifle's, so that it goes on through the bodies it strikes: a ray stops
+        # at the first.
+        "gun": {"Type": 0, "Rate": 1.5, "ShootType": 0, "Bullet": "Weapons/Projectiles/SniperRound",
                 "Recoil": {"Vertical": 3.5, "Horizontal": 0.6, "ShakeIntensity": 1.8, "ShakeTime": 0.3}},
         "flashName": "MuzzleFlashMedium",
     }
