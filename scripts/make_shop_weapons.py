@@ -224,10 +224,11 @@ def bulwark():
         "kick": 0.02, "climb": 3, "cycle": {"Charger": ("z", -0.0)}, "fireLength": 0.1,
         "reload": "magazine", "mag": "Magazine", "charge": ("Charger", "z", -0.06),
         "scopes": {1: 0.111}, "scopeEye": {1: -0.045},
-        # Each round kicks the aim up a little more than it settles between two, so a long burst climbs and
-        # strays, where short ones stay on target.
+        # Each round kicks the aim up a little more than it settles between two (6.6 degrees a second against
+        # 0.3 of the motor's recovery, 5.1), so a long burst climbs and strays, where short ones stay on target.
         "gun": {"Type": 1, "Rate": 11, "ShootType": 1,
-                "Recoil": {"Vertical": 0.55, "Horizontal": 0.4, "ShakeIntensity": 0.7, "ShakeTime": 0.15}},
+                "Recoil": {"Vertical": 0.6, "Horizontal": 0.4, "RecoveryRate": 0.3, "ShakeIntensity": 0.7,
+                           "ShakeTime": 0.15}},
         "flashName": "MuzzleFlashMedium", "casing": "Rifle",
     }
 
