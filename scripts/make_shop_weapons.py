@@ -101,6 +101,9 @@ def mastiff():
     }
 
 
+SHELL_DROP = 0.03  # Metres the Twinfang's shells are modelled below the weapon's origin.
+
+
 def twinfang():
     """A side-by-side double-barrel shotgun: two long barrels joined by a rib, a case-hardened action with its
     hinge, a walnut splinter fore-end and a straight-gripped stock; it breaks open to load both shells at once."""
@@ -129,10 +132,14 @@ def twinfang():
                    box("fore-end", [0.046, 0.03, 0.16], [0, 0.012, 0.2], "walnut", None, 0.01),
                    box("fore-end tip", [0.04, 0.024, 0.02], [0, 0.014, 0.29], "walnutDark", None, 0.006),
                    box("fore-end iron", [0.03, 0.01, 0.05], [0, -0.004, 0.12], "caseHardDark")],
-        "shell": [rod("left shell", [-0.0135, 0, -0.035], [-0.0135, 0, 0.025], 0.0098, "shell", 8),
-                  rod("left shell head", [-0.0135, 0, -0.041], [-0.0135, 0, -0.035], 0.0108, "brass", 8),
-                  rod("right shell", [0.0135, 0, -0.035], [0.0135, 0, 0.025], 0.0098, "shell", 8),
-                  rod("right shell head", [0.0135, 0, -0.041], [0.0135, 0, -0.035], 0.0108, "brass", 8)],
+        # The pair of shells waits SHELL_DROP below the grip's origin, inside the fist: side by side they are
+        # wider than the grip, and at the origin their heads showed over the glove.
+        "shell": [rod("left shell", [-0.0135, -SHELL_DROP, -0.035], [-0.0135, -SHELL_DROP, 0.025], 0.0098, "shell", 8),
+                  rod("left shell head", [-0.0135, -SHELL_DROP, -0.041], [-0.0135, -SHELL_DROP, -0.035], 0.0108,
+                      "brass", 8),
+                  rod("right shell", [0.0135, -SHELL_DROP, -0.035], [0.0135, -SHELL_DROP, 0.025], 0.0098, "shell", 8),
+                  rod("right shell head", [0.0135, -SHELL_DROP, -0.041], [0.0135, -SHELL_DROP, -0.035], 0.0108,
+                      "brass", 8)],
         "trigger": [box("front trigger", [0.006, 0.02, 0.007], [0, -0.02, 0.03], "metal", [20, 0, 0]),
                     box("back trigger", [0.006, 0.018, 0.007], [0, -0.02, 0.012], "metal", [24, 0, 0])],
     }
@@ -394,6 +401,12 @@ def main():
         c = views.Clips(w)
         clips = views.common_clips(w, c)
         clips.update(views.reload_clips(w, c))
+        if name == "Twinfang":
+            # The shells are carried to the breech by their bone's offset from rest: raise the keys that bring them
+            # there by what they are modelled below the origin.
+            for key in clips["Reload"]["bones"]["Shell"]:
+                if key["pos"] != c.bones["Shell"]:
+                    key["pos"][1] = round(key["pos"][1] + SHELL_DROP, 4)
         if w["view"] == "HandgunScriptKVDX":
             # A revolver has no slide to lock back: the empty gun only rests.
             clips["Slide Locked"] = views.clip(1.0, {"Slide": [c.part("Slide", 0)]}, loop=True)
