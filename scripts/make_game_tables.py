@@ -318,6 +318,9 @@ SHOP = [
     (1005, 6, 0, 1, 1, 1, 600, 0, ("Hornet SMG", "黄蜂冲锋枪", "黃蜂衝鋒槍"), "Hornet", (1, 2, 4), {}),
     (1006, 0, 0, 4, 3, 3, 0, 3, ("Ember Flare", "余烬信号枪", "餘燼信號槍"), "Ember", (1, 6, 2),
      {"BuffIds": [20041]}),
+    # Six heavy rounds that go through the first body into the next.
+    (1002, 0, 0, 2, 1, 5, 5200, 0, ("Mastiff .44", "獒犬左轮", "獒犬左輪"), "Mastiff", (1, 2, 15),
+     {"Features": [8]}),
     (1011, 2, 0, 2, 1, 8, 6000, 0, ("Breaker 12", "破门者12", "破門者12"), "Breaker", (1, 4, 2),
      {"UseLevelBulletCount": True}),
     (10252, 8, 0, 3, 2, 0, 0, 0, ("Longreed Bow", "长苇弓", "長葦弓"), "Longreed", (1, 9, 10),
@@ -325,14 +328,17 @@ SHOP = [
     (1023, 1, 1, 0, 1, 0, 0, 0, ("Ranger AR", "游骑兵步枪", "遊騎兵步槍"), "Ranger", (1, 2, 5), {}),
     # The snipers fire when the finger lifts: neither waits for an enemy under the crosshair (IsAimFire), which the
     # finger has left by then.
+    (1025, 1, 1, 1, 1, 9, 8000, 0, ("Kestrel DMR", "红隼精确步枪", "紅隼精確步槍"), "Kestrel", (1, 2, 5), {}),
     (1024, 3, 1, 1, 1, 12, 100, 0, ("Stork Sniper", "鹳式狙击枪", "鸛式狙擊槍"), "Stork", (1, 15, 16),
      {"IsScope": True, "IsAimFire": False, "Features": [8]}),
+    (1015, 2, 1, 2, 1, 16, 18000, 0, ("Twinfang 10", "双牙霰弹枪", "雙牙霰彈槍"), "Twinfang", (1, 2, 5), {}),
     (1051, 1, 1, 2, 3, 6, 0, 5, ("Glacier Beam", "冰川光束枪", "冰川光束槍"), "Glacier", (1, 3, 11, 12),
      {"BuffIds": [20044]}),
     (10310, 1, 1, 3, 2, 0, 0, 0, ("Nova Plasma", "新星等离子枪", "新星等離子槍"), "Nova", (1, 13, 14), {}),
     (1012, 5, 2, 0, 1, 10, 0, 0, ("Thresher Minigun", "打谷机加特林", "打穀機加特林"), "Thresher", (1, 2, 5), {}),
     (1013, 4, 2, 1, 1, 15, 20000, 0, ("Mule RPG", "骡子火箭筒", "騾子火箭筒"), "Mule", (1, 7, 8),
      {"ExplodeOnHit": True, "Features": [2]}),
+    (1016, 1, 2, 2, 1, 19, 30000, 0, ("Bulwark LMG", "壁垒轻机枪", "壁壘輕機槍"), "Bulwark", (1, 2, 5), {}),
     (1071, 7, 2, 2, 1, 22, 40000, 0, ("Hailstorm GL", "冰雹榴弹炮", "冰雹榴彈炮"), "Hailstorm", (1, 7, 8),
      {"ExplodeOnHit": True, "Features": [4]}),
     (1072, 3, 2, 3, 2, 0, 0, 0, ("Magnet Rail", "磁轨炮", "磁軌炮"), "Magnet", (1, 17, 18),
@@ -386,7 +392,7 @@ LEVEL_ATTACK_STEP = 0.4
 # its third; a boss falls to one to three once it is raised a dozen times. The rifle costs little, so that a player
 # who spent on the guns it carries all through the Harbour still buys it and raises it twice with the Harbour's last
 # coins, kept for the roofs.
-FIRST_LEVEL_ATTACK = {1024: 12}
+FIRST_LEVEL_ATTACK = {1024: 12, 1002: 90, 1015: 26, 1016: 24, 1025: 60}
 LEVEL_ATTACK_GAIN = {1024: 80}
 FIRST_LEVEL_PRICE = 40
 LEVEL_PRICE_GROWTH = 1.06
@@ -394,10 +400,15 @@ LEVEL_PRICE_GROWTH = 1.06
 BASE_SPREAD = {0: 1.5, 1: 2.0, 2: 4.0, 3: 0.2, 4: 0.5, 5: 3.0, 6: 2.5, 7: 1.0, 8: 0.5, 9: 0.0}
 # Weapons steadier than their type: on the roofs the zombies stand 45 to 85 m off, where a fifth of a degree strays by
 # half a head, and each stray round of the sniper rifle is another slowed shot.
-SPREAD = {1024: 0.0}
+SPREAD = {1024: 0.0, 1002: 0.8, 1015: 5.0, 1016: 2.8, 1025: 0.3}
 # Rounds in the first level's magazine of weapons that hold more than their type: the sniper rifle's reload would
 # come every fifth slowed shot.
-MAGAZINE = {1024: 10}
+MAGAZINE = {1024: 10, 1002: 6, 1015: 2, 1016: 80, 1025: 15}
+# Weapons whose magazine never grows with their level: a revolver's cylinder and a double barrel hold what they hold.
+FIXED_MAGAZINE = {1002, 1015}
+# Seconds of a reload of weapons that reload faster or slower than their type: the revolver's speed-loader, the
+# double barrel's two shells at once, the machine gun's belt and the marksman rifle's short magazine.
+RELOAD = {1002: 1.6, 1015: 2.0, 1016: 4.2, 1025: 2.2}
 
 
 def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
@@ -406,7 +417,7 @@ def weapon(id_, type_, slot, grade, names, prefab, extra, attack_grow=1):
            "HitActorName": "Effects/Hits/HitActor", "HitSceneName": "Effects/Hits/HitScene",
            "Attack": FIRST_LEVEL_ATTACK.get(id_, BASE_ATTACK[type_]), "MagazineSize": MAGAZINE.get(id_, BASE_AMMO[type_]),
            "BulletSpeed": 120,
-           "ReloadDuration": BASE_RELOAD[type_], "SlotLimit": slot,
+           "ReloadDuration": RELOAD.get(id_, BASE_RELOAD[type_]), "SlotLimit": slot,
            "Grade": grade, "LevelAttackGrow": attack_grow, "BallisticOffset": SPREAD.get(id_, BASE_SPREAD[type_])}
     if extra.get("ExplodeOnHit"):
         row.update({"ExplodeRadius": 3, "ExplodeForce": 500})
@@ -419,14 +430,22 @@ DESCS = {
     1001: ("A steady sidearm that never lets you down.", "稳定可靠的随身手枪，从不掉链子。", "穩定可靠的隨身手槍，從不掉鏈子。"),
     1005: ("Light and fast: a hail of small rounds up close.", "轻巧迅捷，近距离倾泻密集弹雨。", "輕巧迅捷，近距離傾瀉密集彈雨。"),
     1006: ("Its flares set the dead alight.", "信号弹能点燃丧尸。", "信號彈能點燃喪屍。"),
+    1002: ("Six heavy rounds, each through one walker into the next.", "六发重弹，每一发都能打穿一只行尸再击中下一只。",
+           "六發重彈，每一發都能打穿一隻行屍再擊中下一隻。"),
     1011: ("A spread of pellets that stops a crowd.", "一发散弹就能挡住一群丧尸。", "一發散彈就能擋住一群喪屍。"),
     10252: ("Silent arrows that seek the next target.", "无声的箭矢会追向下一个目标。", "無聲的箭矢會追向下一個目標。"),
     1023: ("A rifle for every street and every wave.", "适合每条街道、每一波敌人的步枪。", "適合每條街道、每一波敵人的步槍。"),
+    1025: ("Round after round on target, zoomed in close without a scope.", "不用瞄准镜也能拉近视野，一发接一发精准命中。",
+           "不用瞄準鏡也能拉近視野，一發接一發精準命中。"),
     1024: ("One scoped shot pierces a line of walkers.", "一发狙击穿透整排行尸。", "一發狙擊穿透整排行屍。"),
+    1015: ("Two barrels at once: the street in front is swept clean.", "双管齐发，面前的街道一扫而空。",
+           "雙管齊發，面前的街道一掃而空。"),
     1051: ("Beams of cold that freeze the dead in place.", "寒冷光束让丧尸冻在原地。", "寒冷光束讓喪屍凍在原地。"),
     10310: ("Plasma bursts that scorch everything near.", "等离子爆发灼烧周围的一切。", "等離子爆發灼燒周圍的一切。"),
     1012: ("Spins up and never stops firing.", "转起来就停不下来。", "轉起來就停不下來。"),
     1013: ("Rockets that blow a crowd apart.", "火箭弹能把尸群炸散。", "火箭彈能把屍群炸散。"),
+    1016: ("A long belt that holds the line: short bursts keep it on target.", "长弹链守住防线，短点射才能稳住准星。",
+           "長彈鏈守住防線，短點射才能穩住準星。"),
     1071: ("Grenades in a wide arc over the horde.", "榴弹划出大弧线砸进尸潮。", "榴彈劃出大弧線砸進屍潮。"),
     1072: ("A rail shot that drags the dead together.", "磁轨射击把丧尸吸到一起。", "磁軌射擊把喪屍吸到一起。"),
     1014: ("Charges that pull in and blast a whole street.", "炸药先吸后爆，清空整条街。", "炸藥先吸後爆，清空整條街。"),
@@ -473,12 +492,13 @@ def level_attack(type_, lv, first_attack=None, gain=None):
     return int(base * (1 + LEVEL_ATTACK_STEP * (lv - 1))) - (base - first)
 
 
-def level_list(type_, attrs, count, first_attack=None, gain=None, ammo=None):
+def level_list(type_, attrs, count, first_attack=None, gain=None, ammo=None, fixed_ammo=False):
     levels = []
     first_ammo = BASE_AMMO[type_] if ammo is None else ammo
     for lv in range(1, count + 1):
         top = lv == count
-        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3), "Ammo": first_ammo + (lv - 1) // 10,
+        row = {"LV": lv, "Reload": round(1 + 0.005 * (lv - 1), 3),
+               "Ammo": first_ammo + (0 if fixed_ammo else (lv - 1) // 10),
                "Attack": level_attack(type_, lv, first_attack, gain),
                "Coins": 0 if top else int(FIRST_LEVEL_PRICE * LEVEL_PRICE_GROWTH ** (lv - 1)), "Diamond": 0,
                "BulletCount": 1 + (lv - 1) // 15, "BulletScale": round(1 + 0.004 * (lv - 1), 3)}
@@ -506,7 +526,7 @@ def weapon_levels():
     table = {}
     for id_, type_, _slot, _grade, _u, _l, _c, _v, _n, _p, attrs, _e in SHOP:
         table[str(id_)] = level_list(type_, attrs, 100, FIRST_LEVEL_ATTACK.get(id_), LEVEL_ATTACK_GAIN.get(id_),
-                                    MAGAZINE.get(id_))
+                                    MAGAZINE.get(id_), id_ in FIXED_MAGAZINE)
     for id_, type_, *_rest in HIDDEN:
         table[str(id_)] = level_list(type_, (), 1)
     return table

@@ -29,8 +29,8 @@ TILT = -16  # Degrees the top is turned toward the eye.
 TURN = 8  # Degrees the muzzle is turned toward the eye.
 LIGHT = (0.55, 0.72, -0.42)  # Toward the key light, in view space: x toward the eye, y up, z to the right.
 # The weapons that have icons: the ones a player owns, lends or throws.
-WEAPON_IDS = [1001, 1005, 1006, 1011, 10252, 1023, 1024, 1051, 10310, 1012, 1013, 1071, 1072, 1014, 1053, 1081, 1082,
-              1091]
+WEAPON_IDS = [1001, 1002, 1005, 1006, 1011, 10252, 1023, 1025, 1024, 1015, 1051, 10310, 1012, 1013, 1016, 1071, 1072,
+              1014, 1053, 1081, 1082, 1091]
 
 
 def load(path):
