@@ -1,8 +1,27 @@
 // The state machine of each layer: plays, time, cross-fades, transitions and the hooks they fire.
 
+#include <bit>
+
 #include "engine/animation/AnimatorRuntime.h"
 
 namespace dusk {
+
+namespace {
+
+/// Appends, bit for bit, the values of every parameter that the length of a motion reads: the blend parameters of
+/// its blends and the weights of its direct ones, at any depth. A clip's length reads none.
+void LengthInputs(const Motion& motion, std::span<const float> values, std::vector<uint32_t>& out) {
+  if (motion.kind == Motion::Kind::Clip) return;
+  auto add = [&](int index) { out.push_back(index >= 0 ? std::bit_cast<uint32_t>(values[index]) : 0u); };
+  add(motion.x);
+  add(motion.y);
+  for (const MotionChild& child : motion.children) {
+    if (motion.kind == Motion::Kind::Direct) add(child.weightParameter);
+    LengthInputs(child.motion, values, out);
+  }
+}
+
+}  // namespace
 
 RootMotion AnimatorRuntime::StepLayer(int index, float dt) {
   Layer& layer = layers_[index];
@@ -176,12 +195,28 @@ void AnimatorRuntime::BeforeHook(const StateHook& hook, StateHook::Call call, co
 
 StateInfo AnimatorRuntime::Info(int index, const Playing& p) const {
   const StateDef& state = controller_->layers[index].states[p.state];
-  return {&state, p.time, sampler_.Length(state.motion, values_), StateSpeed(index, p.state),
-          sampler_.Loops(state.motion)};
+  return {&state, p.time, MotionLength(index, p.state), StateSpeed(index, p.state), sampler_.Loops(state.motion)};
 }
 
-float AnimatorRuntime::StateLength(int index, int state) {
-  return std::max(1e-4f, sampler_.Length(controller_->layers[index].states[state].motion, values_));
+float AnimatorRuntime::StateLength(int index, int state) { return std::max(1e-4f, MotionLength(index, state)); }
+
+// A blend's length weighs all its children's (gradient bands in two dimensions compare every pair), and a step asks
+// for it again and again: to advance, for each hook told, for each look at the state. With the same bits in
+// every parameter it reads, the measure gives the same bits again.
+float AnimatorRuntime::MotionLength(int index, int state) const {
+  const Motion& motion = controller_->layers[index].states[state].motion;
+  if (motion.kind == Motion::Kind::Clip) return sampler_.Length(motion, values_);
+  lengthInputs_.clear();
+  LengthInputs(motion, values_, lengthInputs_);
+  const Layer& layer = layers_[index];
+  for (const Layer::MeasuredLength& m : layer.lengths)
+    if (m.state == state && m.inputs == lengthInputs_) return m.length;
+  Layer::MeasuredLength& slot = layer.lengths[layer.nextLength];
+  layer.nextLength = static_cast<uint8_t>(1 - layer.nextLength);
+  slot.state = state;
+  slot.inputs = lengthInputs_;
+  slot.length = sampler_.Length(motion, values_);
+  return slot.length;
 }
 
 float AnimatorRuntime::StateSpeed(int index, int state) const {
