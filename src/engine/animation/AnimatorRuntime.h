@@ -168,6 +168,8 @@ class AnimatorRuntime {
     };
     mutable std::array<MeasuredLength, 2> lengths;
     mutable uint8_t nextLength = 0;
+    /// By state, once its length is asked for: the parameters the length reads, each once (-1 alone: none).
+    mutable std::vector<std::vector<int>> lengthReads;
   };
 
   // AnimatorRuntime.cpp

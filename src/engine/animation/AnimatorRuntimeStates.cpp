@@ -1,5 +1,6 @@
 // The state machine of each layer: plays, time, cross-fades, transitions and the hooks they fire.
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/animation/AnimatorRuntime.h"
@@ -8,16 +9,18 @@ namespace dusk {
 
 namespace {
 
-/// Appends, bit for bit, the values of every parameter that the length of a motion reads: the blend parameters of
-/// its blends and the weights of its direct ones, at any depth. A clip's length reads none.
-void LengthInputs(const Motion& motion, std::span<const float> values, std::vector<uint32_t>& out) {
+/// Adds each parameter that the length of a motion reads, once: the blend parameters of its blends and the weights
+/// of its direct ones, at any depth. A clip's length reads none.
+void LengthReads(const Motion& motion, std::vector<int>& out) {
   if (motion.kind == Motion::Kind::Clip) return;
-  auto add = [&](int index) { out.push_back(index >= 0 ? std::bit_cast<uint32_t>(values[index]) : 0u); };
+  auto add = [&](int index) {
+    if (index >= 0 && std::find(out.begin(), out.end(), index) == out.end()) out.push_back(index);
+  };
   add(motion.x);
   add(motion.y);
   for (const MotionChild& child : motion.children) {
     if (motion.kind == Motion::Kind::Direct) add(child.weightParameter);
-    LengthInputs(child.motion, values, out);
+    LengthReads(child.motion, out);
   }
 }
 
@@ -206,9 +209,15 @@ float AnimatorRuntime::StateLength(int index, int state) { return std::max(1e-4f
 float AnimatorRuntime::MotionLength(int index, int state) const {
   const Motion& motion = controller_->layers[index].states[state].motion;
   if (motion.kind == Motion::Kind::Clip) return sampler_.Length(motion, values_);
-  lengthInputs_.clear();
-  LengthInputs(motion, values_, lengthInputs_);
   const Layer& layer = layers_[index];
+  if (layer.lengthReads.empty()) layer.lengthReads.resize(controller_->layers[index].states.size());
+  std::vector<int>& reads = layer.lengthReads[state];
+  if (reads.empty()) {
+    LengthReads(motion, reads);
+    if (reads.empty()) reads.push_back(-1);
+  }
+  lengthInputs_.clear();
+  for (int read : reads) lengthInputs_.push_back(read >= 0 ? std::bit_cast<uint32_t>(values_[read]) : 0u);
   for (const Layer::MeasuredLength& m : layer.lengths)
     if (m.state == state && m.inputs == lengthInputs_) return m.length;
   Layer::MeasuredLength& slot = layer.lengths[layer.nextLength];
