@@ -7,6 +7,7 @@
 // the pose, the IK pass. Plays and controller swaps asked for during an update wait for the next one.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -158,6 +159,17 @@ class AnimatorRuntime {
     float poseWeight = 1;                                        // As the pose is sampled with.
     std::vector<uint8_t> mask;                                   // By bone; empty: every bone.
     std::vector<std::vector<std::unique_ptr<StateHook>>> hooks;  // By state.
+    /// The last two lengths measured on the layer (its current and next state, mostly), each with the bits of the
+    /// parameters its motion's length reads: measured again only when one of those changed.
+    struct MeasuredLength {
+      int state = -1;
+      std::vector<uint32_t> inputs;
+      float length = 0;
+    };
+    mutable std::array<MeasuredLength, 2> lengths;
+    mutable uint8_t nextLength = 0;
+    /// By state, once its length is asked for: the parameters the length reads, each once (-1 alone: none).
+    mutable std::vector<std::vector<int>> lengthReads;
   };
 
   // AnimatorRuntime.cpp
@@ -182,6 +194,8 @@ class AnimatorRuntime {
   void BeforeHook(const StateHook& hook, StateHook::Call call, const Playing& p);
   StateInfo Info(int index, const Playing& p) const;
   float StateLength(int index, int state);
+  /// The length of a state's motion at the parameter values as they are (MotionSampler::Length).
+  float MotionLength(int index, int state) const;
   float StateSpeed(int index, int state) const;
   // AnimatorRuntimePose.cpp
   void EvaluatePose();
@@ -195,10 +209,11 @@ class AnimatorRuntime {
   bool updating_ = false;
   bool outerUpdating_ = false;  // What updating_ goes back to when the update under way ends.
   std::vector<Layer> layers_;
-  std::vector<float> values_;      // Parameter values, by index.
-  std::vector<float> velocities_;  // Damped writes' speeds, by index.
-  std::vector<float> poseValues_;  // The values the pose is sampled with.
-  mutable MotionSampler sampler_;  // Keeps scratch space only.
+  std::vector<float> values_;                   // Parameter values, by index.
+  std::vector<float> velocities_;               // Damped writes' speeds, by index.
+  std::vector<float> poseValues_;               // The values the pose is sampled with.
+  mutable MotionSampler sampler_;               // Keeps scratch space only.
+  mutable std::vector<uint32_t> lengthInputs_;  // Scratch of MotionLength.
   Pose pose_, layerPose_, fadePose_, mirrorPose_, model_;
   std::vector<uint8_t> scaledBones_;
   std::vector<AnimationEvent> events_;  // Collected during an update, dispatched after the states.

@@ -1,8 +1,30 @@
 // The state machine of each layer: plays, time, cross-fades, transitions and the hooks they fire.
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/animation/AnimatorRuntime.h"
 
 namespace dusk {
+
+namespace {
+
+/// Adds each parameter that the length of a motion reads, once: the blend parameters of its blends and the weights
+/// of its direct ones, at any depth. A clip's length reads none.
+void LengthReads(const Motion& motion, std::vector<int>& out) {
+  if (motion.kind == Motion::Kind::Clip) return;
+  auto add = [&](int index) {
+    if (index >= 0 && std::find(out.begin(), out.end(), index) == out.end()) out.push_back(index);
+  };
+  add(motion.x);
+  add(motion.y);
+  for (const MotionChild& child : motion.children) {
+    if (motion.kind == Motion::Kind::Direct) add(child.weightParameter);
+    LengthReads(child.motion, out);
+  }
+}
+
+}  // namespace
 
 RootMotion AnimatorRuntime::StepLayer(int index, float dt) {
   Layer& layer = layers_[index];
@@ -176,12 +198,34 @@ void AnimatorRuntime::BeforeHook(const StateHook& hook, StateHook::Call call, co
 
 StateInfo AnimatorRuntime::Info(int index, const Playing& p) const {
   const StateDef& state = controller_->layers[index].states[p.state];
-  return {&state, p.time, sampler_.Length(state.motion, values_), StateSpeed(index, p.state),
-          sampler_.Loops(state.motion)};
+  return {&state, p.time, MotionLength(index, p.state), StateSpeed(index, p.state), sampler_.Loops(state.motion)};
 }
 
-float AnimatorRuntime::StateLength(int index, int state) {
-  return std::max(1e-4f, sampler_.Length(controller_->layers[index].states[state].motion, values_));
+float AnimatorRuntime::StateLength(int index, int state) { return std::max(1e-4f, MotionLength(index, state)); }
+
+// A blend's length weighs all its children's (gradient bands in two dimensions compare every pair), and a step asks
+// for it again and again: to advance, for each hook told, for each look at the state. With the same bits in
+// every parameter it reads, the measure gives the same bits again.
+float AnimatorRuntime::MotionLength(int index, int state) const {
+  const Motion& motion = controller_->layers[index].states[state].motion;
+  if (motion.kind == Motion::Kind::Clip) return sampler_.Length(motion, values_);
+  const Layer& layer = layers_[index];
+  if (layer.lengthReads.empty()) layer.lengthReads.resize(controller_->layers[index].states.size());
+  std::vector<int>& reads = layer.lengthReads[state];
+  if (reads.empty()) {
+    LengthReads(motion, reads);
+    if (reads.empty()) reads.push_back(-1);
+  }
+  lengthInputs_.clear();
+  for (int read : reads) lengthInputs_.push_back(read >= 0 ? std::bit_cast<uint32_t>(values_[read]) : 0u);
+  for (const Layer::MeasuredLength& m : layer.lengths)
+    if (m.state == state && m.inputs == lengthInputs_) return m.length;
+  Layer::MeasuredLength& slot = layer.lengths[layer.nextLength];
+  layer.nextLength = static_cast<uint8_t>(1 - layer.nextLength);
+  slot.state = state;
+  slot.inputs = lengthInputs_;
+  slot.length = sampler_.Length(motion, values_);
+  return slot.length;
 }
 
 float AnimatorRuntime::StateSpeed(int index, int state) const {

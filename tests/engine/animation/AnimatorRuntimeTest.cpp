@@ -287,6 +287,68 @@ TEST_F(AnimatorRuntimeTest, DampedWritesTakeOneStepPerCall) {
   EXPECT_EQ(animator.GetFloat("Speed"), 0.25f);
 }
 
+// A blend's length follows every parameter it reads, at any depth and however it was written: between updates, by a
+// hook in the middle of a step (the hooks after it see the new length), and back to a value it had before.
+TEST_F(AnimatorRuntimeTest, ABlendsLengthFollowsEachParameterItReads) {
+  struct SetX final : StateHook {
+    void OnUpdate(AnimatorRuntime& a, const StateInfo&, int) override {
+      if (a.GetFloat("Hook") != 0) a.SetFloat("X", a.GetFloat("Hook"));
+    }
+  };
+  struct Length final : StateHook {
+    explicit Length(std::vector<float>& seen) : seen(seen) {}
+    void OnUpdate(AnimatorRuntime&, const StateInfo& s, int) override { seen.push_back(s.length); }
+    std::vector<float>& seen;
+  };
+  std::vector<float> seen;
+  RegisterStateHook("SetX", [](const Json&) { return std::make_unique<SetX>(); });
+  RegisterStateHook("Length", [&seen](const Json&) { return std::make_unique<Length>(seen); });
+  for (int length : {1, 2, 4}) {
+    const std::string name = "L" + std::to_string(length);
+    clips[name] = MakeClip(name, R"({"length": )" + std::to_string(length) + R"(, "loop": true, "bones": {
+        "Spine": [{"t": 0, "rot": [0, 0, 0]}]}})");
+  }
+  controller = MakeController(R"({"parameters": {"A": "float", "B": "float", "X": "float", "Other": "float",
+      "Hook": "float"}, "layers": [{"name": "Base", "states": [
+        {"name": "Mix", "hooks": [{"type": "SetX"}, {"type": "Length"}], "blend": {"type": "direct", "children": [
+          {"clip": "L1", "weight": "A"}, {"blend": {"type": "1d", "x": "X", "children": [
+            {"clip": "L2", "at": 0}, {"clip": "L4", "at": 1}]}, "weight": "B"}]}}]}]})",
+                              clips);
+  animator.SetController(controller);
+  MotionSampler fresh;
+  fresh.Bind(Humanoid().get());
+  const Motion& mix = controller->layers[0].states[0].motion;
+  auto expected = [&] {
+    const float values[] = {animator.GetFloat("A"), animator.GetFloat("B"), animator.GetFloat("X"),
+                            animator.GetFloat("Other"), animator.GetFloat("Hook")};
+    return fresh.Length(mix, values);
+  };
+  struct Write {
+    const char* name;
+    float value;
+  };
+  animator.Update(0);
+  for (Write w : {Write{"A", 1}, Write{"B", 1}, Write{"X", 1}, Write{"Other", 5}, Write{"X", 0.5f}, Write{"A", 0},
+                  Write{"X", 1}, Write{"X", 0.5f}, Write{"B", 3}, Write{"A", 1}}) {
+    animator.SetFloat(w.name, w.value);
+    SCOPED_TRACE(std::string(w.name) + " = " + std::to_string(w.value));
+    EXPECT_FLOAT_EQ(animator.CurrentState(0).length, expected());
+    const float before = animator.CurrentState(0).normalizedTime;
+    seen.clear();
+    animator.Update(0.1f);
+    EXPECT_NEAR(animator.CurrentState(0).normalizedTime - before, 0.1f / expected(), 1e-6f) << "advanced at its length";
+    EXPECT_EQ(seen, std::vector<float>{expected()});
+  }
+  // X written by the first hook, between the step's advance and the second hook.
+  animator.SetFloat("X", 0);
+  animator.SetFloat("Hook", 1);
+  seen.clear();
+  animator.Update(0.1f);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(animator.GetFloat("X"), 1.0f);
+  EXPECT_EQ(seen[0], expected()) << "the hook after the write sees the length at the new value";
+}
+
 // A kept parameter reaches the parameter of its name whichever runtime and controller it is used with, in turn: the
 // index it found in one controller is not taken in another whose parameters lie in another order. What its name does
 // not fit is ignored, as by name.
