@@ -1659,7 +1659,7 @@ GUNS = {
               "Bullet": "Weapons/Projectiles/SniperRound"},
     "Mule": {"Type": 4, "Rate": 0.8, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
     "Hailstorm": {"Type": 4, "Rate": 1.0, "ShootType": 0},
-    "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/Rocket"},
+    "Skybreaker": {"Type": 4, "Rate": 1.0, "ShootType": 0, "Bullet": "Weapons/Projectiles/FireRocket"},
 }
 
 

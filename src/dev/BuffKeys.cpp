@@ -6,15 +6,19 @@
 // - `hidden`: 1 while the zombies cannot see the player (it is transparent), else 0;
 // - `drones`: the player's living drones;
 // - `attackFactor`: what multiplies the player's attack (hundredths);
-// - `maxHealth`: the player's max health.
+// - `maxHealth`: the player's max health;
+// - `burningGround`: the burning pools on the field (a Skybreaker rocket leaves one where it bursts).
 // Each is absent outside a battle.
 
 #include <charconv>
 #include <cmath>
 
 #include "dev/Driver.h"
+#include "dev/Objects.h"
 #include "dev/Registry.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/GameWorld.h"
+#include "game/battle/PropAreas.h"
 #include "game/characters/Actor.h"
 #include "game/characters/ActorBuffManager.h"
 #include "game/data/BuffData.h"
@@ -115,6 +119,14 @@ const bool kRegistered = [] {
     const duskline::Actor* player = Player();
     if (!player) return std::nullopt;
     return std::round(static_cast<double>(player->MaxHealth()) * 100.0) / 100.0;
+  });
+  r.AddStateKey("burningGround", [](Driver&) -> std::optional<Json> {
+    if (!Battle()) return std::nullopt;
+    int64_t count = 0;
+    ForEachLiveObject([&](const SceneObject& o) {
+      if (o.ActiveInHierarchy() && o.GetComponent<duskline::PropLaya>()) ++count;
+    });
+    return Json(count);
   });
   return true;
 }();
