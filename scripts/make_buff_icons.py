@@ -175,6 +175,54 @@ def fist_bolt(color=RED):
     return [el("path", color, d="M58 4 L18 54 L44 54 L34 92 L80 36 L54 36 Z")]
 
 
+def snail(color=CYAN):
+    return [el("circle", color, cx=54, cy=46, r=26), el("path", color, d="M10 80 L86 80 L86 70 L22 70 Q12 70 10 80 Z"),
+            el("path", color, 6, d="M24 70 L18 40 M30 70 L34 42"),
+            detail("path", d="M54 46 m-14 0 a14 14 0 1 0 28 0 a8 8 0 1 0 -16 0", stroke=OUTLINE, stroke_width=5,
+                   fill="none")]
+
+
+def sleep_z(color=VIOLET):
+    return [el("path", color, 9, d="M20 30 L46 30 L20 60 L46 60"), el("path", color, 7, d="M54 14 L72 14 L54 34 L72 34"),
+            el("path", color, 6, d="M62 56 L80 56 L62 76 L80 76")]
+
+
+def lightning(color=YELLOW):
+    return [el("path", color, d="M56 4 L20 52 L42 52 L32 92 L76 38 L52 38 Z")]
+
+
+def scared_face(color=ZOMBIE):
+    return [el("circle", color, cx=48, cy=46, r=34), el("circle", WHITE, cx=36, cy=38, r=9),
+            el("circle", WHITE, cx=60, cy=38, r=9), detail("circle", cx=36, cy=38, r=3),
+            detail("circle", cx=60, cy=38, r=3), detail("ellipse", cx=48, cy=62, rx=8, ry=11)]
+
+
+def eye_shut(color=WHITE):
+    return [el("path", color, d="M8 48 Q48 12 88 48 Q48 84 8 48 Z"), detail("circle", cx=48, cy=48, r=14),
+            el("path", RED, 8, d="M16 84 L80 12")]
+
+
+def hourglass(color=AMBER):
+    return [el("path", color, d="M24 8 L72 8 L72 16 Q72 36 54 48 Q72 60 72 80 L72 88 L24 88 L24 80 Q24 60 42 48 "
+                                "Q24 36 24 16 Z"),
+            detail("path", d="M34 80 Q48 62 62 80 Z")]
+
+
+def box(color="#c8955a"):
+    return [el("path", color, d="M12 36 L48 22 L84 36 L84 78 L48 92 L12 78 Z"),
+            el("path", "#e0b27a", d="M12 36 L48 22 L84 36 L48 50 Z"),
+            detail("path", d="M48 50 L48 92", stroke=OUTLINE, stroke_width=4, fill="none"),
+            detail("circle", cx=32, cy=62, r=4), detail("circle", cx=64, cy=62, r=4)]
+
+
+def carried(row, by_id):
+    """A pass-on buff: the round that carries it, beside what it does to the zombie."""
+    inner = by_id.get(row.get("AffectValue"))
+    if not inner:
+        raise SystemExit(f"buff {row['Id']}: it passes on {row.get('AffectValue')}, which has no row")
+    return moved(bullet(YELLOW), 0, 30, 0.62) + moved(parts_for(inner, by_id), 30, 0, 0.7)
+
+
 # ---- Corner badges (drawn at a third of the size in the lower right).
 
 def badge_up(color=GREEN):
@@ -263,6 +311,28 @@ KINDS = {
     68: lambda row: grenade() + badge_plus(),                            # more grenades
     23: lambda row: drone(),                                             # drone
     61: lambda row: summoned_prop(row),                                  # a battle prop set down at a hit
+    18: lambda row: snail(CYAN),                                         # slowed
+    57: lambda row: moved(zombie_head(), 0, 14, 0.75) + moved(sleep_z(), 40, 0, 0.6),  # asleep
+    58: lambda row: moved(zombie_head(), 0, 14, 0.75) + moved(lightning(), 44, 0, 0.55),  # stunned
+    66: lambda row: scared_face(),                                       # afraid
+    77: lambda row: eye_shut(),                                          # blinded
+    16: lambda row: burst(RED, YELLOW) + moved(fist_bolt(YELLOW), 30, 28, 0.4),  # a burst as strong as the hit
+    24: lambda row: grenade() + badge_up(),                              # grenades refilled
+    69: lambda row: hourglass() + badge_plus(),                          # longer buffs
+    70: lambda row: hourglass(ORANGE) + badge_times_two(),               # longer buffs, doubled with the other
+    71: lambda row: shield(RED) + moved(fist_bolt(YELLOW), 26, 24, 0.5),  # more damage taken
+    74: lambda row: skull(WHITE) + moved(burst(), 46, 46, 0.5),          # kills in one blow burst
+    78: lambda row: heart(RED) + moved(reload_arrows(GREEN), 44, 44, 0.5),  # back up after a fall
+    81: lambda row: drone() + badge_clock(),                             # longer summons
+    76: lambda row: box(),                                               # unseen
+}
+
+# Drops that set off several buffs at once, by what the player sees most.
+COMBOS = {
+    20019: lambda: fist_bolt(RED) + badge_times_two(),                   # berserk
+    20020: lambda: skull(WHITE) + moved(burst(), 46, 46, 0.5),           # executioner
+    20024: lambda: drone() + badge_clock(),                              # drone and longer summons
+    20026: lambda: box(),                                                # the box disguise
 }
 
 
@@ -285,7 +355,7 @@ def landmine():
 
 
 PROP_GLYPHS = {"Props/Prop_BlackHole": black_hole, "Props/Prop_DamageArea": hazard_zone, "Props/Prop_Vortex": vortex,
-               "Props/Prop_Landmine": landmine}
+               "Props/Prop_Landmine": landmine, "Props/Prop_DisguiseBox": box}
 
 
 def summoned_prop(row):
@@ -307,6 +377,12 @@ def parts_for(row, by_id):
         if not chained:
             raise SystemExit(f"buff {row['Id']} does nothing and sets nothing off: no icon for it")
         return carrier_ring(parts_for(chained[0], by_id))
+    if kind == 26:
+        if row["Id"] not in COMBOS:
+            raise SystemExit(f"buff {row['Id']} sets off several buffs: give it an icon in COMBOS")
+        return COMBOS[row["Id"]]()
+    if kind == 27:
+        return carried(row, by_id)
     if kind == 80 and row.get("TriggerEvents") == [11]:
         return shield(BLUE) + badge_up(GREEN)                            # invincible after a revive
     if kind == 2 and row.get("TriggerEvents") == [7]:

@@ -581,7 +581,131 @@ BUFF_TEXTS = {
     "伤害区域": ("Hazard Zone", "傷害區域"), "击中处留下伤害区域": ("Hits leave zones that burn zombies", "擊中處留下傷害區域"),
     "漩涡": ("Vortex", "漩渦"), "击中处卷起漩涡": ("Hits whip up vortices", "擊中處捲起漩渦"),
     "地雷": ("Landmines", "地雷"), "击中处埋下地雷": ("Hits lay landmines", "擊中處埋下地雷"),
+    "燃烧弹": ("Incendiary Rounds", "燃燒彈"), "击中的敌人持续燃烧": ("Zombies you hit burn for a while", "擊中的敵人持續燃燒"),
+    "冰冻弹": ("Frost Rounds", "冰凍彈"), "击中的敌人被冻结": ("Zombies you hit freeze solid", "擊中的敵人被凍結"),
+    "减速弹": ("Tar Rounds", "減速彈"), "击中的敌人行动变慢": ("Zombies you hit slow to half speed", "擊中的敵人行動變慢"),
+    "减速": ("Slowed", "減速"), "行动变慢": ("Moves at half speed", "行動變慢"),
+    "催眠弹": ("Sleep Darts", "催眠彈"), "击中时有几率让敌人睡着": ("Hits may put zombies to sleep", "擊中時有機率讓敵人睡著"),
+    "昏睡": ("Asleep", "昏睡"), "睡着了": ("Fast asleep", "睡著了"),
+    "电击护甲": ("Shock Armor", "電擊護甲"), "攻击你的敌人被电晕": ("Zombies that strike you are stunned", "攻擊你的敵人被電暈"),
+    "电晕": ("Stunned", "電暈"), "被电晕": ("Stunned by a shock", "被電暈"),
+    "恐惧弹": ("Terror Rounds", "恐懼彈"), "击中时有几率吓退敌人": ("Hits may scare zombies off", "擊中時有機率嚇退敵人"),
+    "恐惧": ("Terrified", "恐懼"), "陷入恐惧": ("Too scared to fight", "陷入恐懼"),
+    "闪光弹": ("Flash Rounds", "閃光彈"), "击中时有几率致盲敌人": ("Hits may blind zombies", "擊中時有機率致盲敵人"),
+    "致盲": ("Blinded", "致盲"), "看不见了": ("Cannot see", "看不見了"),
+    "震爆弹": ("Shock Rounds", "震爆彈"),
+    "击中时有几率按伤害爆炸": ("Hits may burst for their own damage", "擊中時有機率按傷害爆炸"),
+    "震爆": ("Shock Burst", "震爆"), "按伤害爆炸": ("Bursts for the hit's damage", "按傷害爆炸"),
+    "气血护盾": ("Second Wind", "氣血護盾"),
+    "获得当前生命一半的额外生命": ("Gain half your health again, even past the maximum", "獲得當前生命一半的額外生命"),
+    "手雷补满": ("Grenade Refill", "手雷補滿"), "手雷立即补满": ("Your grenades are refilled", "手雷立即補滿"),
+    "持久增益": ("Lasting Boons", "持久增益"), "增益效果延长10秒": ("Buffs last 10 s longer", "增益效果延長10秒"),
+    "增益强化": ("Boon Surge", "增益強化"),
+    "增益效果至少延长10秒，与持久增益同在时加倍": ("Buffs last at least 10 s longer, twice that with Lasting Boons",
+                                            "增益效果至少延長10秒，與持久增益同在時加倍"),
+    "狂暴": ("Berserk", "狂暴"),
+    "攻击力翻倍，但受到的伤害提升50%": ("Attack doubled, but you take 50% more damage", "攻擊力翻倍，但受到的傷害提升50%"),
+    "攻击力翻倍": ("Attack doubled", "攻擊力翻倍"), "受到的伤害提升50%": ("50% more damage taken", "受到的傷害提升50%"),
+    "处决": ("Executioner", "處決"),
+    "有几率秒杀敌人，一击击杀时引发爆炸": ("A chance to kill outright; kills in one blow explode",
+                                "有機率秒殺敵人，一擊擊殺時引發爆炸"),
+    "一击击杀时引发爆炸": ("Kills in one blow explode", "一擊擊殺時引發爆炸"),
+    "第二条命": ("Second Chance", "第二條命"), "60秒内倒下会立即复活": ("Fall within 60 s and you get straight back up",
+                                                           "60秒內倒下會立即復活"),
+    "复活": ("Back Up", "復活"), "带着一半生命复活": ("Up again with half your health", "帶著一半生命復活"),
+    "僚机": ("Wingman", "僚機"),
+    "召唤一架无人机，召唤物持续时间翻倍": ("Calls in a drone; what you summon lasts twice as long",
+                                "召喚一架無人機，召喚物持續時間翻倍"),
+    "召唤延时": ("Long Service", "召喚延時"), "召唤物持续时间翻倍": ("What you summon lasts twice as long", "召喚物持續時間翻倍"),
+    "纸箱伪装": ("Box Disguise", "紙箱偽裝"),
+    "躲进纸箱，敌人找不到你": ("Hide in a box: the zombies lose sight of you", "躲進紙箱，敵人找不到你"),
+    "敌人找不到你": ("The zombies lose sight of you", "敵人找不到你"), "躲进纸箱": ("Hidden in a box", "躲進紙箱"),
 }
+
+
+def drop_rows(at_once):
+    """The drops that do more than one of the twelve simple kinds, by drop id: each list starts with the drop itself and
+    goes on with the helper rows it sets off. The fixed first drops (`AssignDropPropIds`) keep the simple kinds."""
+    on_hit, on_be_hit, on_hit_other, on_kill, on_dead = [2], [8], [9], [7], [10]
+    power_up = ["Effects/Buffs/PowerUp"]
+    flat = {"AffectPercent": 0}
+
+    def pass_on(drop, name, desc, carried, duration):
+        # Kind 27: the carried buff joins the player's pass-on list, so its hits (or the zombies striking it) add it.
+        return buff(drop, name, desc, 27, TriggerEvents=at_once, AffectValue=carried, Duration=duration,
+                    EffectPaths=power_up, **flat)
+
+    def on_enemy(id_, name, desc, kind, events, **extra):
+        return buff(id_, name, desc, kind, TriggerEvents=events, **extra)
+
+    return {
+        # Rounds that carry a state to the zombies they hit.
+        20002: [pass_on(20002, "燃烧弹", "击中的敌人持续燃烧", 20041, 20)],
+        20003: [pass_on(20003, "冰冻弹", "击中的敌人被冻结", 20044, 8)],
+        20004: [pass_on(20004, "减速弹", "击中的敌人行动变慢", 10121, 20),
+                on_enemy(10121, "减速", "行动变慢", 18, on_hit, AffectPercent=0.5, Duration=3,
+                         EffectPaths=["Effects/Buffs/Frozen"])],
+        20005: [pass_on(20005, "催眠弹", "击中时有几率让敌人睡着", 10122, 20),
+                on_enemy(10122, "昏睡", "睡着了", 57, on_hit, Prob=0.25, Interval=4, Duration=3)],
+        20006: [pass_on(20006, "电击护甲", "攻击你的敌人被电晕", 10123, 20),
+                on_enemy(10123, "电晕", "被电晕", 58, on_be_hit, Interval=3, Duration=2,
+                         EffectPaths=["Effects/Buffs/PowerUp"])],
+        20007: [pass_on(20007, "恐惧弹", "击中时有几率吓退敌人", 10124, 20),
+                on_enemy(10124, "恐惧", "陷入恐惧", 66, on_hit, Prob=0.3, Interval=4, Duration=3)],
+        20011: [pass_on(20011, "闪光弹", "击中时有几率致盲敌人", 10125, 20),
+                on_enemy(10125, "致盲", "看不见了", 77, on_hit, Prob=0.3, Interval=4, Duration=3)],
+        # Hits that may burst for their own damage round the zombie struck.
+        20013: [buff(20013, "震爆弹", "击中时有几率按伤害爆炸", 25, TriggerEvents=at_once, AttachBuffIds=[10126],
+                     Duration=20),
+                buff(10126, "震爆弹", "击中时有几率按伤害爆炸", 0, TriggerEvents=[1], AdditionalBuffIds=[10127],
+                     Duration=20),
+                buff(10127, "震爆", "按伤害爆炸", 16, TriggerEvents=on_hit_other, ReferenceType=1, AffectValue=0,
+                     AffectPercent=1, Prob=0.2, Interval=0.5, Duration=0)],
+        # Health above the maximum: half the health the player has now.
+        20014: [buff(20014, "气血护盾", "获得当前生命一半的额外生命", 73, TriggerEvents=at_once, ReferenceType=8,
+                     AffectValue=0, AffectPercent=0.5, Duration=0, EffectPaths=["Effects/Buffs/Heal"])],
+        20016: [buff(20016, "手雷补满", "手雷立即补满", 24, TriggerEvents=at_once, AffectValue=1091, Duration=0,
+                     **flat)],
+        # Longer buffs: what the player picks up and what its rounds give the zombies.
+        20017: [buff(20017, "持久增益", "增益效果延长10秒", 69, TriggerEvents=at_once, AffectValue=10, Duration=30,
+                     EffectPaths=power_up, **flat)],
+        20018: [buff(20018, "增益强化", "增益效果至少延长10秒，与持久增益同在时加倍", 70, TriggerEvents=at_once,
+                     ReferenceType=70, Duration=30, EffectPaths=power_up)],
+        # Attack doubled, but every blow taken hurts half as much again.
+        20019: [buff(20019, "狂暴", "攻击力翻倍，但受到的伤害提升50%", 26, TriggerEvents=at_once,
+                     AdditionalBuffIds=[10128, 10129], Duration=12, EffectPaths=power_up),
+                buff(10128, "狂暴", "攻击力翻倍", 72, AffectPercent=1.0, Duration=-1),
+                buff(10129, "狂暴", "受到的伤害提升50%", 71, AffectPercent=0.5, Duration=-1)],
+        # A chance to kill at once, and every kill in one blow bursts.
+        20020: [buff(20020, "处决", "有几率秒杀敌人，一击击杀时引发爆炸", 26, TriggerEvents=at_once,
+                     AdditionalBuffIds=[10130, 10131, 10132], Duration=15),
+                buff(10130, "处决", "有几率秒杀敌人", 21, AffectPercent=0.15, Duration=-1),
+                buff(10131, "处决", "一击击杀时引发爆炸", 74, Duration=-1),
+                buff(10132, "处决", "一击击杀时引发爆炸", 25, AttachBuffIds=[10133], Duration=-1),
+                buff(10133, "处决", "一击击杀时引发爆炸", 0, TriggerEvents=[1], AdditionalBuffIds=[10134], Duration=-1),
+                # Chance 0: only a forced firing (a kill in one blow) sets it off.
+                buff(10134, "爆裂", "爆炸", 15, TriggerEvents=on_kill, Prob=0, Interval=0.3, Duration=0)],
+        # Falling within the minute, the player gets up again with half its health.
+        20022: [buff(20022, "第二条命", "60秒内倒下会立即复活", 25, TriggerEvents=at_once, AttachBuffIds=[10135],
+                     Duration=60),
+                buff(10135, "第二条命", "60秒内倒下会立即复活", 0, TriggerEvents=[1], AdditionalBuffIds=[10136],
+                     Duration=60),
+                buff(10136, "复活", "带着一半生命复活", 78, TriggerEvents=on_dead, ReferenceType=9, AffectValue=0,
+                     AffectPercent=0.5, Duration=0, EffectPaths=["Effects/Buffs/Heal"])],
+        # A drone, and everything the player summons lasts twice as long (the drone's 20 s become 40).
+        20024: [buff(20024, "僚机", "召唤一架无人机，召唤物持续时间翻倍", 26, TriggerEvents=at_once,
+                     AdditionalBuffIds=[10137, 10138], Duration=40),
+                buff(10137, "召唤延时", "召唤物持续时间翻倍", 81, AffectPercent=1.0, Duration=-1),
+                buff(10138, "僚机", "召唤一架无人机", 23, AffectValue=501, AffectPercent=20, Duration=-1,
+                     DespawnSlaveOnExitSummonBuff=True)],
+        # The player hides in a box: the zombies lose sight of it.
+        20026: [buff(20026, "纸箱伪装", "躲进纸箱，敌人找不到你", 26, TriggerEvents=at_once,
+                     AdditionalBuffIds=[10139, 10141], Duration=8),
+                buff(10139, "纸箱伪装", "敌人找不到你", 76, Duration=-1),
+                # The box follows its owner, so it needs no hit to stand on.
+                buff(10141, "纸箱伪装", "躲进纸箱", 61, SummonType=1, SummonPropPath="Props/Prop_DisguiseBox",
+                     AffectPercent=8, Duration=-1, DespawnSlaveOnExitSummonBuff=True, SummonForceFactor=1)],
+    }
 
 
 def buffs():
@@ -650,11 +774,16 @@ def buffs():
                                         "EffectPaths": ["Effects/Buffs/Heal"]}),
              (22, "透支", "无需换弹", {})]
     drop_ids = [i for i in range(20001, 20047) if i not in (20008, 20028, 20033, 20039, 20041, 20044)]
+    own = drop_rows(at_once)
     for n, id_ in enumerate(drop_ids):
+        if id_ in own:
+            continue
         kind, name, desc, fields = kinds[n % len(kinds)]
         extra = {"TriggerEvents": at_once, "Duration": 20, "EffectPaths": power_up}
         extra.update(fields)
         rows.append(buff(id_, name, desc, kind, **extra))
+    for id_ in sorted(own):
+        rows += own[id_]
     # Four drops set battle props down where the player's hits land: each attaches a carrier whose helper reacts to
     # the player's hits on enemies (OnHitOther carries the victim's hit) and, now and then, summons the prop there.
     # AffectPercent is the prop's life in seconds.

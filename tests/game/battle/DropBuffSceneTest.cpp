@@ -2,6 +2,7 @@
 // fought once without it and once after taking it as a crate gives it, and a figure of the fight differs (damage
 // dealt, shots fired in a time, health, coins, the weapon in hand...).
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ constexpr int kRifle = 1023;
 constexpr int kPlasmaRifle = 10310;
 constexpr int kBow = 10252;
 constexpr int kWalker = 201;
+constexpr int kAttackUp = 10021;  ///< A 20 s drop.
+constexpr int kExplosiveRounds = 20030;
 constexpr int kTempWeaponSlot = 4;  ///< Where a drop puts its temporary weapon.
 constexpr float kTough = 1e6f;      ///< Health of the targets, which no shot of these fights ends.
 /// Where the player stands: past the scene's cover, with the street open before it.
@@ -53,7 +56,36 @@ enum class Figure {
   Friends,         ///< The player's friends in the battle.
   Summons,         ///< 1 when 20 shots have set the buff's prop down on the field.
   TempWeapon,      ///< Shots the temporary weapon's slot fires in 3 s.
+  Slowed,          ///< How much 20 shots slow the target down (1 less its slow-down factor).
+  Stilled,         ///< 1 when 20 shots (200 by chance) leave the target unable to find its target.
+  StruckBack,      ///< 1 when a zombie that strikes the player cannot find its target after the blow.
+  GrenadesInHand,  ///< Grenades the player has to throw after throwing them all.
+  BuffSeconds,     ///< How long a 20 s attack buff taken next lasts.
+  Hidden,          ///< The player unseen by the zombies, plus 1 with the buff's prop on the field.
+  Revived,         ///< 1 when the player is up again a second after a blow that kills it.
 };
+
+/// The buffs a buff sets off, passes on to hits or attaches, and itself.
+std::vector<const BuffData*> Reached(int id) {
+  std::vector<const BuffData*> out;
+  std::vector<int> open = {id};
+  while (!open.empty()) {
+    const BuffData* b = GameDataManager::FindBuffData(open.back());
+    open.pop_back();
+    if (!b || std::find(out.begin(), out.end(), b) != out.end()) continue;
+    out.push_back(b);
+    open.insert(open.end(), b->AdditionalBuffIds.begin(), b->AdditionalBuffIds.end());
+    open.insert(open.end(), b->AttachBuffIds.begin(), b->AttachBuffIds.end());
+    if (b->AffectType == BuffType::AddCanAddToOtherBuff) open.push_back(static_cast<int>(b->AffectValue));
+  }
+  return out;
+}
+
+bool Sets(int id, BuffType kind) {
+  for (const BuffData* b : Reached(id))
+    if (b->AffectType == kind) return true;
+  return false;
+}
 
 /// The name of the prop that a buff's chain summons where a hit lands (its template's last part); empty for none.
 std::string SummonedProp(int id) {
@@ -77,8 +109,25 @@ Figure FigureOf(const BuffData& b) {
     case BuffType::OneShotKill:
     case BuffType::OtherBuffProbFactor: return Figure::DamageDealt;
     case BuffType::AttachBuff:
-      // Exploding rounds deal more; the others set a prop down where hits land.
+      // Exploding rounds deal more, a second chance gets the player up again; the others set a prop down where hits
+      // land.
+      if (Sets(b.Id, BuffType::Relive)) return Figure::Revived;
       return SummonedProp(b.Id).empty() ? Figure::DamageDealt : Figure::Summons;
+    case BuffType::TriggerBuff:
+      if (Sets(b.Id, BuffType::Drone)) return Figure::Friends;
+      if (Sets(b.Id, BuffType::Transparent)) return Figure::Hidden;
+      return Figure::DamageDealt;  // berserk, the executioner
+    case BuffType::AddCanAddToOtherBuff: {
+      const BuffData* carried = GameDataManager::FindBuffData(static_cast<int>(b.AffectValue));
+      if (!carried) return Figure::DamageDealt;
+      if (carried->AffectType == BuffType::SpeedSlow) return Figure::Slowed;
+      if (carried->AffectType == BuffType::Stun) return Figure::StruckBack;
+      if (carried->AffectType == BuffType::DOT) return Figure::DamageDealt;
+      return Figure::Stilled;  // frozen, asleep, afraid, blind
+    }
+    case BuffType::FillUpGrenade: return Figure::GrenadesInHand;
+    case BuffType::AdditionalBuffDuration:
+    case BuffType::AdditionalBuffDurationSpecial: return Figure::BuffSeconds;
     case BuffType::Overdraft: return Figure::DamageWounded;
     case BuffType::Through:
     case BuffType::Split: return Figure::DamageBehind;
@@ -124,6 +173,7 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
     BaseGun* gun = GunIn(player, 0);
     EXPECT_TRUE(gun && Draw(player, *gun)) << "the rifle is in hand";
     gun_ = gun;
+    taken_ = buffs;
     for (int id : buffs) GameHelper::TriggerPlayerBuff(id);
     Seconds(0.2f);
     const float value = Measure(figure, player);
@@ -194,6 +244,49 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
         return zombie.GetTransform().LocalScale().x;
       }
       case Figure::Friends: Seconds(1); return static_cast<float>(world->currentFriends.size());
+      case Figure::Slowed: {
+        const dusk::Ref<Actor> target = &Target(OnLine(10, 0));
+        Shoot(player, 20, 0, false);
+        return target.Get() ? 1 - target.Get()->GetSlowDown() : 0.0f;
+      }
+      case Figure::Stilled: {
+        const dusk::Ref<Actor> target = &Target(OnLine(10, 0));
+        bool seen = false;
+        watch_ = [&] { seen = seen || (target.Get() && target.Get()->IsCantFindTarget()); };
+        Shoot(player, chance ? 200 : 20, 0, false);
+        watch_ = nullptr;
+        return seen ? 1.0f : 0.0f;
+      }
+      case Figure::StruckBack: {
+        Actor& zombie = Target(OnLine(3, 0));
+        Hit hit;
+        hit.Damage = 40;
+        hit.Attacker = &zombie.Owner();
+        hit.Type = HitType::Fist;
+        MotorOf(player).OnHit(hit);
+        return zombie.IsCantFindTarget() ? 1.0f : 0.0f;
+      }
+      case Figure::GrenadesInHand:
+        // The drop was taken before: the hand is emptied, then it is taken again.
+        if (!player.GrenadeController) return 0;
+        player.GrenadeController->RemainCount = 0;
+        for (int id : taken_) GameHelper::TriggerPlayerBuff(id);
+        return static_cast<float>(player.GrenadeController->RemainCount);
+      case Figure::BuffSeconds: {
+        GameHelper::TriggerPlayerBuff(kAttackUp);
+        for (const BuffInstance& b : player.ActorBuffManager->runningBuffs)
+          if (b && b->StaticData.Id == kAttackUp) return b->RealDuration;
+        return 0;
+      }
+      case Figure::Hidden: return (player.IsTransparent ? 1.0f : 0.0f) + (w.Find(summoned) ? 1.0f : 0.0f);
+      case Figure::Revived: {
+        Hit hit;
+        hit.Damage = HealthOf(player).Health + 1;
+        hit.Type = HitType::Fist;
+        MotorOf(player).OnHit(hit);
+        Seconds(1);
+        return player.IsAlive() ? 1.0f : 0.0f;
+      }
       case Figure::Summons: {
         // Looked for at every frame: a landmine set down under the target's feet goes off as it touches them.
         bool seen = false;
@@ -307,6 +400,7 @@ class DropBuffScene : public SceneFixture, public ::testing::WithParamInterface<
   }
 
   std::vector<dusk::Ref<dusk::SceneObject>> targets_;
+  std::vector<int> taken_;                       ///< The buffs of the fight.
   std::function<void()> watch_;                  ///< Called at every frame of the shooting.
   dusk::Ref<BaseGun> gun_;                       ///< In hand.
   dusk::Vec3 lineFrom_{0}, lineAlong_{0, 0, 1};  ///< The line the shots of the gun in hand take.
@@ -325,12 +419,15 @@ TEST_P(DropBuffScene, TakingItChangesTheFight) {
   // Luck raises the chance of the buffs the player's shots give: it is seen with exploding rounds.
   std::vector<int> base;
   if (buff->AffectType == BuffType::OtherBuffProbFactor) {
-    base.push_back(20004);
+    base.push_back(kExplosiveRounds);
     // The blast's cooldown would hide its chance behind the time between blasts.
     (*GameDataManager::BuffDataDic.Find(10102))->Interval = 0;
   }
   summoned = SummonedProp(buff->Id);
   chance = buff->AffectType == BuffType::OtherBuffProbFactor || buff->AffectType == BuffType::OneShotKill;
+  // So do the other buffs that work by chance (the old exploding rounds' blast comes often enough in 20 shots).
+  for (const BuffData* b : Reached(buff->Id))
+    chance = chance || b->AffectType == BuffType::OneShotKill || (b->Prob < 1 && b->AffectType != BuffType::Boom);
   const float without = Fight(figure, base);
   base.push_back(buff->Id);
   const float with = Fight(figure, base);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/data/DataFixture.h"
 #include "game/data/GameDataManager.h"
@@ -19,7 +21,7 @@ class ShippedBuffs : public ::testing::Test {
   static bool Has(const std::vector<BuffTriggerEvent>& events, BuffTriggerEvent e) {
     return std::find(events.begin(), events.end(), e) != events.end();
   }
-  /// Every buff reached from `id` through attach lists and chains, `id` included.
+  /// Every buff reached from `id` through attach lists, chains and the buffs it passes on to hits, `id` included.
   static std::vector<const BuffData*> Reached(int id) {
     std::vector<const BuffData*> out;
     std::vector<int> open = {id};
@@ -31,6 +33,7 @@ class ShippedBuffs : public ::testing::Test {
       out.push_back(b);
       open.insert(open.end(), b->AdditionalBuffIds.begin(), b->AdditionalBuffIds.end());
       open.insert(open.end(), b->AttachBuffIds.begin(), b->AttachBuffIds.end());
+      if (b->AffectType == BuffType::AddCanAddToOtherBuff) open.push_back(static_cast<int>(b->AffectValue));
     }
     return out;
   }
@@ -86,6 +89,35 @@ TEST_F(ShippedBuffs, DropAndRescueBuffsReachThePlayerWithANameAndIcon) {
     EXPECT_FALSE(b->Name.empty());
     EXPECT_FALSE(b->Desc.empty());
     EXPECT_FALSE(b->Icon.empty());
+  }
+}
+
+// Between them the drops use every kind of buff that does something in battle, as their own kind or as the quantity
+// an amount is taken from, and set down every prop a summon can place.
+TEST_F(ShippedBuffs, DropsUseEveryKindWithAnEffectAndEverySummonableProp) {
+  std::vector<int> kinds;
+  std::vector<std::string> props;
+  for (int id : StaticDatas::DefaultDropPropBuffIds(true))
+    for (const BuffData* r : Reached(id)) {
+      kinds.push_back(static_cast<int>(r->AffectType));
+      kinds.push_back(static_cast<int>(r->ReferenceType));
+      if (r->AffectType == BuffType::Summon && r->SummonType == SummonType::Prop) props.push_back(r->SummonPropPath);
+    }
+  const auto used = [&](int k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+  // Left out: 0 and the kinds that do nothing anywhere; 28 only marks a pass-on buff for mirror copies and does
+  // nothing while it runs; 48, 49 and 52 to 55 act as study talents; 83 and 85 are what 82 and 84 set off on the
+  // enemies through the buffs every actor carries (tested above); 59 needs a mirror body no actor row has yet; 75
+  // hides every renderer under its owner, which on the player is its gun in hand and on a zombie a target.
+  const std::vector<int> none = {0,  4,  5,  10, 11, 12, 13, 20, 28, 48, 49, 50,
+                                 51, 52, 53, 54, 55, 59, 62, 63, 64, 75, 83, 85};
+  for (int k = 1; k <= 88; ++k) {
+    if (std::find(none.begin(), none.end(), k) != none.end() || (k >= 29 && k <= 47)) continue;
+    EXPECT_TRUE(used(k)) << "no drop uses buff kind " << k;
+  }
+  // The shield wall is left out: a hit on it is a hit on its owner, so it would shield the player from nothing.
+  for (const char* prop : {"Props/Prop_BlackHole", "Props/Prop_DamageArea", "Props/Prop_Vortex", "Props/Prop_Landmine",
+                           "Props/Prop_DisguiseBox"}) {
+    EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end()) << "no drop sets down " << prop;
   }
 }
 
