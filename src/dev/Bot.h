@@ -64,6 +64,9 @@ class Bot {
   static constexpr float kBlockedPause = 1.5f;
   /// s of fire at one supply crate after which a person takes it for one the shots cannot claim and leaves it.
   static constexpr float kCrateGiveUp = 3.0f;
+  /// s of turning toward a target off the screen after which a person takes it for one the view cannot be brought to
+  /// (beside the player, beyond the aim's limits) and turns to another.
+  static constexpr float kTurnGiveUp = 2.0f;
   /// m a crate's centre moves before it counts as another crate.
   static constexpr float kCrateMoved = 1.0f;
   /// Pixels of aim error at which a gun that fires on the finger's release (a sniper's scope) is let go at a crate.
@@ -102,8 +105,8 @@ class Bot {
   /// The battle's input this frame, or false when there is nothing to fight.
   bool Fight(FrameInput& input);
   /// The nearest living enemy in sight on screen, else the nearest in sight anywhere (to turn toward), else the
-  /// nearest living one (to wait for where it will show); none when none lives. `seen` tells whether the chosen one is
-  /// in sight on screen.
+  /// nearest living one (to wait for where it will show); the enemy given up on is taken off the screen only when
+  /// there is no other. None when none lives. `seen` tells whether the chosen one is in sight on screen.
   duskline::Actor* ChooseTarget(const duskline::GameWorld& world, bool& seen);
   /// The point of an enemy the bot shoots at, on the surface of its body: its head or chest as wanted when nothing
   /// stands between the camera and it, else whatever other part shows; false when none is in sight or there is no
@@ -150,6 +153,9 @@ class Bot {
   bool grenadeTaken_ = false;     ///< A grenade is out for the crowd around the target.
   float scopedFor_ = 0;           ///< s the gun in hand has been raised to the eye with the finger down.
   float releaseWait_ = 0;         ///< s of battle time before the next release shot, for the gun to be worked again.
+
+  float turningFor_ = 0;                ///< s turned toward the target while it is off the screen.
+  Ref<duskline::Actor> givenUpTarget_;  ///< The enemy the view could not be brought to.
 
   uint64_t shotCrate_ = 0;     ///< The crate last found in sight (`Ref::Key`); 0: none.
   Vec3 shotCrateAt_{0};        ///< Its centre then.

@@ -153,7 +153,8 @@ duskline::Actor* Bot::ChooseTarget(const duskline::GameWorld& world, bool& seen)
     Vec2 viewport;
     const bool inSight = SightPoint(*enemy, false, point);
     if (!Project(inSight ? point : PartPoint(*enemy, false), viewport)) continue;
-    const int rank = inSight ? (OnScreen(viewport) ? 2 : 1) : 0;
+    const bool onScreen = inSight && OnScreen(viewport);
+    const int rank = onScreen ? 2 : enemy == givenUpTarget_.Get() ? -1 : inSight ? 1 : 0;
     const float distance = Length(enemy->GetTransform().Position() - from);
     if (!best || rank > bestRank || (rank == bestRank && distance < bestDistance)) {
       best = enemy;
@@ -238,6 +239,14 @@ bool Bot::Fight(FrameInput& input) {
       return Steer(crate, false, *padPoint, dt, input);
     }
     if (!chosen) return false;
+    // One off the screen that the view does not reach after a while (beside the player, beyond the aim's limits) is
+    // given up for the next, as a person turns to the enemies that can be shot; it is taken again once it shows.
+    turningFor_ = seen || chosen != target ? 0 : turningFor_ + dt;
+    if (turningFor_ >= kTurnGiveUp) {
+      givenUpTarget_ = chosen;
+      turningFor_ = 0;
+      chosen = ChooseTarget(*world, seen);
+    }
     if (chosen != target) {
       target_ = target = chosen;
       aimHead_ = random.Next01() < kHeadShare;

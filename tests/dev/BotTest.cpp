@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "DriveFixture.h"
 #include "dev/Registry.h"
@@ -75,14 +76,23 @@ const bool kCrateCommand = [] {
   return true;
 }();
 
-// `zombie-aside DEGREES METRES [RISE]`, for the tests: the waves held, the enemies there are gone, and a zombie
-// standing still that far out from the player's eye and that many degrees to the right of the view (left when
-// negative), RISE metres above the player's feet (0 when left out; below the ground it is out of sight). `asideAlive`
-// tells whether it lives, `asideShots` counts the rounds the gun in hand has spent since, and `viewPitch` is the
-// degrees the main camera looks above the horizon.
-dusk::Ref<duskline::Actor> aside;
-dusk::Vec3 asideAt{0};
+// `zombie-aside DEGREES METRES [RISE]`, for the tests: the waves held, the enemies there are gone but the zombies put
+// so before, and a zombie standing still that far out from the player's eye and that many degrees to the right of the
+// view (left when negative), RISE metres above the player's feet (0 when left out; below the ground it is out of
+// sight). `asideAlive` tells whether the last one put lives, `asideShots` counts the rounds the gun in hand has spent
+// since, and `viewPitch` is the degrees the main camera looks above the horizon.
+struct Held {
+  dusk::Ref<duskline::Actor> zombie;
+  dusk::Vec3 at{0};
+};
+std::vector<Held> asides;
 int asideAmmo = 0;
+
+bool IsAside(const duskline::Actor* enemy) {
+  for (const Held& held : asides)
+    if (held.zombie.Get() == enemy) return true;
+  return false;
+}
 
 const duskline::BaseGun* PlayerGun() {
   duskline::GameWorld* world = duskline::GameWorld::Instance();
@@ -103,18 +113,24 @@ bool PutZombieAside(float degrees, float metres, float rise, std::string& error)
   }
   spawner->ExitBattle();
   for (const auto& [id, ref] : world->currentEnemies)
-    if (duskline::Actor* enemy = ref.Get(); enemy && enemy->IsAlive()) enemy->Owner().SetActive(false);
+    if (duskline::Actor* enemy = ref.Get(); enemy && enemy->IsAlive() && !IsAside(enemy))
+      enemy->Owner().SetActive(false);
   const dusk::Transform& eye = camera->GetTransform();
   dusk::Vec3 ahead = eye.Rotation() * dusk::Vec3(0, 0, 1);
   ahead.y = 0;
   const dusk::Quat facing = dusk::LookRotation(dusk::Normalize(ahead), dusk::Vec3(0, 1, 0));
-  asideAt = eye.Position() + facing * dusk::Euler(0, degrees, 0) * dusk::Vec3(0, 0, metres);
-  asideAt.y = player->GetTransform().Position().y + rise;
+  Held held;
+  held.at = eye.Position() + facing * dusk::Euler(0, degrees, 0) * dusk::Vec3(0, 0, metres);
+  held.at.y = player->GetTransform().Position().y + rise;
   const dusk::Quat back = facing * dusk::Euler(0, 180 + degrees, 0);
-  aside = spawner->AddEnemyToWorld(201, "", asideAt, back, back, nullptr, 0);
+  held.zombie = spawner->AddEnemyToWorld(201, "", held.at, back, back, nullptr, 0);
   asideAmmo = gun->LoadedBulletsLeft();
-  if (!aside) error = "no zombie";
-  return static_cast<bool>(aside);
+  if (!held.zombie) {
+    error = "no zombie";
+    return false;
+  }
+  asides.push_back(held);
+  return true;
 }
 
 const bool kAsideCommand = [] {
@@ -129,13 +145,15 @@ const bool kAsideCommand = [] {
   };
   r.AddCommand("zombie-aside", std::move(c));
   r.AddFrameHook([](dusk::dev::Driver&) {
-    duskline::Actor* enemy = aside.Get();
-    if (!enemy || !enemy->IsAlive()) return;
-    if (duskline::CharacterMotor* motor = enemy->Motor()) motor->StopAI();
-    enemy->GetTransform().SetPosition(asideAt);
+    for (const Held& held : asides) {
+      duskline::Actor* enemy = held.zombie.Get();
+      if (!enemy || !enemy->IsAlive()) continue;
+      if (duskline::CharacterMotor* motor = enemy->Motor()) motor->StopAI();
+      enemy->GetTransform().SetPosition(held.at);
+    }
   });
   r.AddStateKey("asideAlive", [](dusk::dev::Driver&) -> std::optional<dusk::Json> {
-    const duskline::Actor* enemy = aside.Get();
+    const duskline::Actor* enemy = asides.empty() ? nullptr : asides.back().zombie.Get();
     return dusk::Json(enemy && enemy->IsAlive() ? 1 : 0);
   });
   r.AddStateKey("asideShots", [](dusk::dev::Driver&) -> std::optional<dusk::Json> {
@@ -252,6 +270,20 @@ play until enemies >= 1 within 120
 zombie-aside 30 30
 play until asideAlive == 0 within 30
 expect asideShots == 1)");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(BotTest, AZombieBesideThePlayerBeyondTheAimsReachIsLeftForOneItCanTurnTo) {
+  // The aim turns only so far to a side: a zombie at the player's elbow behind that limit is in sight but never on
+  // the screen. The bot turns toward it for a while, then gives it up and turns to the zombie it can reach. It used to
+  // hold the first for good, the view against its limit: in the endless battle a Brute so stood beside the player
+  // while the others shot him.
+  const DriveResult r = Drive(R"(tutorial done
+pref PPKey_LoginRewardTimes 7
+play until enemies >= 1 within 40
+zombie-aside 110 1.5
+zombie-aside -40 8
+play until asideAlive == 0 within 15)");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

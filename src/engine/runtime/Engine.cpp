@@ -53,6 +53,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   if (started_) SendQuitOnce();
   World::Reset();
+  // The lighting lives on in the render system, which outlasts the engine: what this engine's world and tools set
+  // there (a map's sky, a viewer's sun and fog) would light the next engine in the process.
+  RenderSystem::Get().environment = Environment{};
   // What the render and UI systems hold on the GPU goes while the window's GL context is still there.
   if (window_) RenderSystem::Get().ReleaseGpu();
   UiSystem::Reset();
