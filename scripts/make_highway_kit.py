@@ -167,6 +167,14 @@ def overpass():
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
+             # Cross-frames between the girders every 4 m, and the dark crease where each girder meets the deck:
+             # the bays read as coffers overhead, not as pale and dark stripes running across the view.
+             ] + [box("diaphragm", [0.26, 0.3, 2.06], [-36.0, 6.83, z], "diaphragm", shade=False, unlit=True,
+                      repeat={"count": 14, "step": [4.0, 0, 0]}) for z in (-2.4, 0.0, 2.4)] + [
+             box("girder crease", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 - 0.28], "soffitCrease", shade=False, unlit=True,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
+             box("girder crease far", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 + 0.28], "soffitCrease", shade=False, unlit=True,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("seep", [0.5, 0.02, 1.7], [-2.6, 6.975, -2.4], "soffitDamp", shade=False, unlit=True,
                  repeat={"count": 3, "step": [-9.5, 0, 2.4]}),
              box("seep 2", [0.9, 0.02, 1.4], [1.8, 6.975, 1.0], "soffitDamp", shade=False, unlit=True,
@@ -176,7 +184,8 @@ def overpass():
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
-                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
+                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e",
+                        "diaphragm": "#7f786d", "soffitCrease": "#8c8478"},
             "parts": parts}
 
 
