@@ -489,11 +489,31 @@ def mast():
     return {"comment": "A radio mast 51 m tall with red beacons, the landmark over the road's end.",
             "palette": {"steel": "#3e3b46", "red": "#ff4a3a"}, "parts": parts}
 
+def smoke():
+    """Smoke from the burning city behind us: a column of puffs that rises from a fire's glow 60 m up, widening and
+    leaning with the wind, lit warm from below and violet with the dusk above: the sky over the towers is no bare
+    gradient, and the city reads as fallen."""
+    parts = [part("sphere", "fire", "fire", [0, 2.0, 0], radius=1, rings=3, sides=8, scale=[5.0, 2.5, 4.0],
+                  unlit=True, shade=False)]
+    for n in range(12):
+        t = n / 11
+        radius = 3.0 + 9.0 * t
+        y = 4.0 + 58.0 * t ** 0.9
+        x = 26.0 * t ** 1.6
+        tone = "smokeLow" if n < 3 else ("smoke" if n < 7 else "smokeHigh")
+        parts.append(part("sphere", "puff %d" % (n + 1), tone, [round(x, 3), round(y, 3), (n % 2) * 1.5], radius=1, rings=4,
+                          sides=10, scale=[round(radius * 1.25, 3), round(radius * 0.8, 3), round(radius, 3)], rotation=[0, 20 * n, round(8 * t, 3)],
+                          unlit=True, shade=False))
+    return {"comment": "A column of smoke 62 m tall over a fire, leaning toward +X.",
+            "palette": {"fire": "#ff8a3a", "smokeLow": "#3e2a28", "smoke": "#2c2630", "smokeHigh": "#3a3244"},
+            "parts": parts}
+
+
 def models():
     return {
         "Road": road(), "Guardrail": guardrail(), "Jersey": jersey(), "Lamp": lamp(False), "LampDouble": lamp(True),
         "Gantry": gantry(), "Overpass": overpass(), "Billboard": billboard(), "Car": car("#6f7f86", 0.0),
         "CarRed": car("#8a3b31", 0.18), "Lorry": lorry(), "Coach": coach(), "Trees": trees(), "Pickup": pickup(),
         "Towers": towers(), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
-        "Houses": houses(), "Mast": mast(),
+        "Houses": houses(), "Mast": mast(), "Smoke": smoke(),
     }
