@@ -87,7 +87,7 @@ def windows_on(face, width, height, depth, lit_every, seed):
     """Rows of windows on one face of a block centred on the origin: face is "front" (-Z), "back" (+Z), "east" (+X)
     or "west" (-X); `width` runs along the face and `depth` across it, from the face to the one opposite. About one
     in `lit_every` is lit, more on some storeys than on others as people are at home or not; the dark panes are in
-    two tones (curtained or bare), and each window has a sill under it that catches the light."""
+    two tones (curtained or bare), and each row of windows stands on a sill course that catches the light."""
     parts = []
     wide, tall, spacing = WINDOW_KINDS[seed % len(WINDOW_KINDS)]
     columns = max(1, int(width // spacing))
@@ -107,16 +107,18 @@ def windows_on(face, width, height, depth, lit_every, seed):
             if face in ("front", "back"):
                 out = -1 if face == "front" else 1
                 pos, rot = [u, y, out * (depth / 2 + 0.02)], [0, 0, 0]
-                sill = [u, y - tall / 2 - 0.06, out * (depth / 2 + 0.07)]
+                sill_row = [0, y - tall / 2 - 0.06, out * (depth / 2 + 0.07)]
             else:
                 out = 1 if face == "east" else -1
                 pos, rot = [out * (depth / 2 + 0.02), y, u], [0, 90, 0]
-                sill = [out * (depth / 2 + 0.07), y - tall / 2 - 0.06, u]
+                sill_row = [out * (depth / 2 + 0.07), y - tall / 2 - 0.06, 0]
             part = {"shape": "box", "size": [wide, tall, 0.08], "position": [r(v) for v in pos], "rotation": rot, "color": colour}
             if lit:
                 part.update({"material": "Glow", "shade": False})
             parts.append(part)
-            parts.append({"shape": "box", "size": [wide + 0.24, 0.1, 0.16], "position": [r(v) for v in sill], "rotation": rot, "color": "trim"})
+        # One sill course under the row, proud of the wall, rather than a sill a window: as much light caught at the
+        # distance these blocks are seen from, for a seventh of the triangles.
+        parts.append({"shape": "box", "size": [width - 0.4, 0.1, 0.16], "position": [r(v) for v in sill_row], "rotation": rot, "color": "trim"})
     return parts
 
 
