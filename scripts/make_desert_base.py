@@ -480,10 +480,10 @@ def kit():
     parts = []
     for n, (x, y, z, length, depth) in enumerate(banks):
         parts += [
-            {"name": "bank %d" % (n + 1), "shape": "sphere", "radius": 1, "rings": 3, "sides": 14,
+            {"name": "bank %d" % (n + 1), "shape": "sphere", "radius": 1, "rings": 5, "sides": 16,
              "scale": [length / 2, 1.5, 9 * depth], "position": [x, y, z], "rotation": [0, 6 - 4 * n, 0], "color": "cloudTop",
              "unlit": True, "shade": False},
-            {"name": "bank %d underside" % (n + 1), "shape": "sphere", "radius": 1, "rings": 3, "sides": 10,
+            {"name": "bank %d underside" % (n + 1), "shape": "sphere", "radius": 1, "rings": 4, "sides": 12,
              "scale": [length / 2 * 0.82, 0.9, 7 * depth], "position": [x + length * 0.06, y - 1.0, z - 1], "rotation": [0, 6 - 4 * n, 0],
              "color": "cloudLit", "unlit": True, "shade": False},
             {"name": "bank %d wisp" % (n + 1), "shape": "sphere", "radius": 1, "rings": 2, "sides": 8,
