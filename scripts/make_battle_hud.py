@@ -136,6 +136,10 @@ def sprites():
     icon("Lock", '<rect x="18" y="42" width="60" height="44" rx="10" fill="FILL" stroke="FILL" stroke-width="STROKEW"/>'
          '<path d="M30 44 L30 32 Q30 12 48 12 Q66 12 66 32 L66 44" fill="none" stroke="FILL" stroke-width="12"/>',
          fill="#aab4c4")
+    # An owned slot that this battle leaves without a gun: a faint dashed rifle outline where the icon would be.
+    svg("SlotEmpty", 160, 80, '<path d="M8 30 L96 30 L104 22 L128 22 L128 30 L152 30 L152 40 L120 40 L116 48 '
+        'L100 48 L92 64 L76 64 L82 48 L40 48 L28 60 L8 60 Z" fill="#ffffff" fill-opacity="0.06" stroke="#aab4c4" '
+        'stroke-opacity="0.55" stroke-width="4" stroke-dasharray="9 6" stroke-linejoin="round"/>')
     icon("CheckMark", '<path d="M12 50 L38 76 L86 22" fill="none" stroke="FILL" stroke-width="16" '
          'stroke-linecap="round" stroke-linejoin="round"/>', fill="#62d34a")
     icon("CrossMark", '<path d="M20 20 L76 76 M76 20 L20 76" fill="none" stroke="FILL" stroke-width="16" '
@@ -316,6 +320,7 @@ def slot(i, x, super_fire=False, temp=False, width=196):
              {"type": "AmmoBar", "SlotId": i, "IsSuperFire": super_fire, "IsTempWeapon": temp,
               "Button": {"Target": ".", "NormalColor": "#ffffff", "HighlightColor": "#ffffff", "PressColor": "#c8c8c8"},
               "GroupLock": "Lock", "BackgroundRect": "Selected", "Icon": "Icon", "TextAmmo": "Ammo",
+              **({} if super_fire or temp else {"EmptyMark": "Empty"}),
               **({"ImgVideo": "Video"} if super_fire else {})}]
     kids = [node("Selected", [stretch(), image(B + "SlotSelected", Type=1)], active=False),
             node("Icon", [rect((0.5, 1), (0.5, 1), (0, -14), (width - 30, 80), (0.5, 1)),
@@ -323,6 +328,10 @@ def slot(i, x, super_fire=False, temp=False, width=196):
             label("Ammo", "0/0", 34, rect((0.5, 0), (0.5, 0), (0, 8), (width - 20, 46), (0.5, 0))),
             node("Lock", [stretch(), image(B + "SlotFrame", color="#000000b0", Type=1)],
                  [node("Icon", [rect(size=(64, 64)), image(B + "Lock")])], active=False)]
+    if not (super_fire or temp):
+        kids.append(node("Empty", [stretch(), image(B + "SlotFrame", color="#00000070", Type=1)],
+                         [node("Outline", [rect(size=(width - 44, (width - 44) / 2)), image(B + "SlotEmpty")])],
+                         active=False))
     if super_fire:
         kids.append(node("Video", [rect((1, 1), (1, 1), (8, 8), (70, 70), (1, 1)), image("Sprites/UI/ButtonRound",
                                                                                            color="#34ad35")],
@@ -513,7 +522,7 @@ def hud():
 
 
 # Object references of the widgets, written relative to their own object; templates want them from the root.
-REFS = {"AmmoBar": ["GroupLock", "BackgroundRect", "Icon", "TextAmmo", "ImgVideo"],
+REFS = {"AmmoBar": ["GroupLock", "BackgroundRect", "Icon", "TextAmmo", "ImgVideo", "EmptyMark"],
         "GrenadeBar": ["BackgroundRect", "Icon", "TextAmount", "ImgCancel"],
         "GroupEnemyRemainHandler": ["ImgRemain", "TextRemain"], "LevelGroupHandler": ["TextCurrentLevel"],
         "EnemyHpHandler": ["EnemyHPAnim", "ImgEnemyHPValue"],

@@ -207,6 +207,8 @@ def ground():
 # The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the houses and the warehouses
 # that slide past, as is the mast beyond the bridges' ends and the verge's trees.
 TOWERS = [(-74.0, 62.0, 6), (78.0, 70.0, -8), (-76.0, 80.0, -4)]
+# The city burns: smoke rises from among its towers, as (x, z, yaw, scale).
+SMOKE = [(-22.0, 72.0, 0, 0.6), (20.0, 80.0, 0, 0.42)]
 
 
 def scene():
@@ -222,7 +224,9 @@ def scene():
                     "components": [{"type": "StaticBatchRoot", "CellSize": 200}],
                     "children": [obj("Towers %d" % (n + 1), [x, 0, z], [mesh("Towers", [LIT, GLOW], 0)], yaw)
                                  for n, (x, z, yaw) in enumerate(TOWERS)]
-                    + [obj("Mast", [25.0, 0, 100.0], [mesh("Mast", [LIT, GLOW], 0)])]})
+                    + [obj("Mast", [25.0, 0, 100.0], [mesh("Mast", [LIT, GLOW], 0)])]
+                    + [obj("Smoke %d" % (n + 1), [x, 0, z], [mesh("Smoke", [LIT], 0)], yaw, scale=[k, k, k])
+                       for n, (x, z, yaw, k) in enumerate(SMOKE)]})
     objects.append({"name": "Navigation", "comment": "The battle builds the mesh from the static colliders when it starts.",
                     "components": [{"type": "NavMeshSurface"}]})
     objects.append(obj("Dead Zone", [0, -6, 30], [box([0, 0, 0], [80, 2, 200], trigger=True)], tag="DeadZone"))

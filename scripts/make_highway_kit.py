@@ -167,6 +167,14 @@ def overpass():
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
+             # Cross-frames between the girders every 4 m, and the dark crease where each girder meets the deck:
+             # the bays read as coffers overhead, not as pale and dark stripes running across the view.
+             ] + [box("diaphragm", [0.26, 0.3, 2.06], [-36.0, 6.83, z], "diaphragm", shade=False, unlit=True,
+                      repeat={"count": 14, "step": [4.0, 0, 0]}) for z in (-2.4, 0.0, 2.4)] + [
+             box("girder crease", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 - 0.28], "soffitCrease", shade=False, unlit=True,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
+             box("girder crease far", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 + 0.28], "soffitCrease", shade=False, unlit=True,
+                 repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("seep", [0.5, 0.02, 1.7], [-2.6, 6.975, -2.4], "soffitDamp", shade=False, unlit=True,
                  repeat={"count": 3, "step": [-9.5, 0, 2.4]}),
              box("seep 2", [0.9, 0.02, 1.4], [1.8, 6.975, 1.0], "soffitDamp", shade=False, unlit=True,
@@ -176,7 +184,8 @@ def overpass():
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
-                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e"},
+                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e",
+                        "diaphragm": "#7f786d", "soffitCrease": "#8c8478"},
             "parts": parts}
 
 
@@ -480,11 +489,31 @@ def mast():
     return {"comment": "A radio mast 51 m tall with red beacons, the landmark over the road's end.",
             "palette": {"steel": "#3e3b46", "red": "#ff4a3a"}, "parts": parts}
 
+def smoke():
+    """Smoke from the burning city behind us: a column of puffs that rises from a fire's glow 60 m up, widening and
+    leaning with the wind, lit warm from below and violet with the dusk above: the sky over the towers is no bare
+    gradient, and the city reads as fallen."""
+    parts = [part("sphere", "fire", "fire", [0, 2.0, 0], radius=1, rings=3, sides=8, scale=[5.0, 2.5, 4.0],
+                  unlit=True, shade=False)]
+    for n in range(12):
+        t = n / 11
+        radius = 3.0 + 9.0 * t
+        y = 4.0 + 58.0 * t ** 0.9
+        x = 26.0 * t ** 1.6
+        tone = "smokeLow" if n < 3 else ("smoke" if n < 7 else "smokeHigh")
+        parts.append(part("sphere", "puff %d" % (n + 1), tone, [round(x, 3), round(y, 3), (n % 2) * 1.5], radius=1, rings=4,
+                          sides=10, scale=[round(radius * 1.25, 3), round(radius * 0.8, 3), round(radius, 3)], rotation=[0, 20 * n, round(8 * t, 3)],
+                          unlit=True, shade=False))
+    return {"comment": "A column of smoke 62 m tall over a fire, leaning toward +X.",
+            "palette": {"fire": "#ff8a3a", "smokeLow": "#3e2a28", "smoke": "#2c2630", "smokeHigh": "#3a3244"},
+            "parts": parts}
+
+
 def models():
     return {
         "Road": road(), "Guardrail": guardrail(), "Jersey": jersey(), "Lamp": lamp(False), "LampDouble": lamp(True),
         "Gantry": gantry(), "Overpass": overpass(), "Billboard": billboard(), "Car": car("#6f7f86", 0.0),
         "CarRed": car("#8a3b31", 0.18), "Lorry": lorry(), "Coach": coach(), "Trees": trees(), "Pickup": pickup(),
         "Towers": towers(), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
-        "Houses": houses(), "Mast": mast(),
+        "Houses": houses(), "Mast": mast(), "Smoke": smoke(),
     }

@@ -53,7 +53,8 @@ PALETTES = {
     # the darker slate its face was a black wall under the sight.
     "slate": {"wall": "#65718a", "wallDark": "#4c566c", "trim": "#8f99aa", "roof": "#34333c", "kerb": "#6e7484"},
 }
-WINDOW = {"glass": "#27303c", "lit": "#ffcf7a", "litCool": "#b8d8ff", "frame": "#2a2628"}
+WINDOW = {"glass": "#27303c", "glassDeep": "#1a1e26", "lit": "#ffcf7a", "litDim": "#d99a58", "litCool": "#b8d8ff",
+          "frame": "#2a2628"}
 FLOOR = 3.2  # m, a storey
 KERB_STONE = 1.5  # m, a coping stone on a roof's kerb
 
@@ -67,31 +68,57 @@ def model(name, data):
     write(os.path.join(KIT, name + ".json"), data)
 
 
+def mix(*values):
+    """A fixed pseudo-random number in [0, 1) from integers: the windows' pattern without a visible stride."""
+    h = 2166136261
+    for v in values:
+        h = ((h ^ (v & 0xffffffff)) * 16777619) & 0xffffffff
+    h ^= h >> 13
+    h = (h * 0x5bd1e995) & 0xffffffff
+    return (h ^ (h >> 15)) / 2 ** 32
+
+
+# Window shapes a block is built with (width, height, columns' spacing), so that the rows of blocks differ: a
+# tenement's tall narrow sashes, an office's wide panes, a warehouse's squat pairs.
+WINDOW_KINDS = [(1.3, 1.6, 2.6), (0.9, 1.9, 1.9), (1.9, 1.4, 3.2), (1.1, 1.2, 2.2)]
+
+
 def windows_on(face, width, height, depth, lit_every, seed):
     """Rows of windows on one face of a block centred on the origin: face is "front" (-Z), "back" (+Z), "east" (+X)
-    or "west" (-X); `width` runs along the face and `depth` across it, from the face to the one opposite. One in
-    `lit_every` is lit, picked by a fixed pattern so that the blocks differ."""
+    or "west" (-X); `width` runs along the face and `depth` across it, from the face to the one opposite. About one
+    in `lit_every` is lit, more on some storeys than on others as people are at home or not; the dark panes are in
+    two tones (curtained or bare), and each row of windows stands on a sill course that catches the light."""
     parts = []
-    columns = max(1, int(width // 2.6))
+    wide, tall, spacing = WINDOW_KINDS[seed % len(WINDOW_KINDS)]
+    columns = max(1, int(width // spacing))
     step = width / columns
     rows = max(1, int((height - 1.2) // FLOOR))
     for row in range(rows):
         y = 1.9 + row * FLOOR
+        storey = 0.35 + 1.3 * mix(seed, row, 11)  # how busy this storey is tonight
         for col in range(columns):
             u = -width / 2 + step * (col + 0.5)
-            lit = (row * 7 + col * 3 + seed) % lit_every == 0
-            colour = ("lit" if (row + col + seed) % 3 else "litCool") if lit else "glass"
-            size = [1.3, 1.6, 0.08]
-            if face in ("front", "back"):
-                z = (-depth / 2 - 0.02) if face == "front" else (depth / 2 + 0.02)
-                pos, rot = [u, y, z], [0, 0, 0]
+            roll = mix(seed, row, col, ("front", "back", "east", "west").index(face))
+            lit = roll * storey * lit_every < 1.0
+            if lit:
+                colour = "litCool" if mix(seed, col, 5) < 0.3 else ("litDim" if roll > 0.6 / lit_every else "lit")
             else:
-                x = (depth / 2 + 0.02) if face == "east" else (-depth / 2 - 0.02)
-                pos, rot = [x, y, u], [0, 90, 0]
-            part = {"shape": "box", "size": size, "position": [r(v) for v in pos], "rotation": rot, "color": colour}
+                colour = "glassDeep" if mix(seed, row, col, 3) < 0.45 else "glass"
+            if face in ("front", "back"):
+                out = -1 if face == "front" else 1
+                pos, rot = [u, y, out * (depth / 2 + 0.02)], [0, 0, 0]
+                sill_row = [0, y - tall / 2 - 0.06, out * (depth / 2 + 0.07)]
+            else:
+                out = 1 if face == "east" else -1
+                pos, rot = [out * (depth / 2 + 0.02), y, u], [0, 90, 0]
+                sill_row = [out * (depth / 2 + 0.07), y - tall / 2 - 0.06, 0]
+            part = {"shape": "box", "size": [wide, tall, 0.08], "position": [r(v) for v in pos], "rotation": rot, "color": colour}
             if lit:
                 part.update({"material": "Glow", "shade": False})
             parts.append(part)
+        # One sill course under the row, proud of the wall, rather than a sill a window: as much light caught at the
+        # distance these blocks are seen from, for a seventh of the triangles.
+        parts.append({"shape": "box", "size": [width - 0.4, 0.1, 0.16], "position": [r(v) for v in sill_row], "rotation": rot, "color": "trim"})
     return parts
 
 

@@ -68,7 +68,8 @@ void AmmoBar::Describe(dusk::Schema<AmmoBar>& s) {
       .Field("GroupLock", &AmmoBar::GroupLock)
       .Field("BackgroundRect", &AmmoBar::BackgroundRect)
       .Field("Icon", &AmmoBar::Icon)
-      .Field("TextAmmo", &AmmoBar::TextAmmo);
+      .Field("TextAmmo", &AmmoBar::TextAmmo)
+      .Field("EmptyMark", &AmmoBar::EmptyMark);
 }
 
 std::string AmmoBar::AmmoText(int loaded, int magazine) {
@@ -120,6 +121,7 @@ void AmmoBar::Init() {
     if (icon) icon->Owner().SetActive(false);
     if (text) text->Owner().SetActive(false);
     if (lock) lock->SetActive(true);
+    if (dusk::SceneObject* mark = EmptyMark.Get()) mark->SetActive(false);
   }
 }
 
@@ -291,7 +293,10 @@ void AmmoBar::OnAfterFrame() {
     if (dusk::SceneObject* background = BackgroundRect.Get(); background && background->ActiveSelf() != inUse)
       background->SetActive(inUse);
   }
-  // A slot with no gun this battle (the sniper's map fills one slot) stands empty: no icon and no "0/0" count.
+  // A slot with no gun this battle (the sniper's map fills one slot) stands empty: no icon and no "0/0" count, but a
+  // faint outline, so that it reads as an empty slot rather than a button that failed to draw.
+  if (dusk::SceneObject* mark = EmptyMark.Get(); mark && mark->ActiveSelf() != (IsUsable() && !gun))
+    mark->SetActive(IsUsable() && !gun);
   if (dusk::Image* icon = Icon.Get())
     if (icon->Owner().ActiveSelf() != usable) icon->Owner().SetActive(usable);
   if (dusk::Text* text = TextAmmo.Get(); text && IsUsable() && text->Owner().ActiveSelf() != usable)

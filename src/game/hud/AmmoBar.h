@@ -32,6 +32,7 @@ class AmmoBar : public PressButton {
   dusk::Ref<dusk::SceneObject> BackgroundRect;  ///< Shown while this slot's gun is in hand.
   dusk::Ref<dusk::Image> Icon;
   dusk::Ref<dusk::Text> TextAmmo;
+  dusk::Ref<dusk::SceneObject> EmptyMark;  ///< Shown while the slot is owned but this battle gives it no gun.
 
   // ---- Per battle
   dusk::Ref<BaseGun> Target;  ///< The slot's gun.

@@ -254,20 +254,31 @@ TEST_F(HudPanelTest, TheInUseFrameFollowsTheSlotInHandAlsoAfterTheSlotWasReset) 
   EXPECT_FALSE(lit.ActiveSelf()) << "the super-fire slot's frame goes out too";
 }
 
-// An owned slot that this battle leaves without a gun (the sniper's map) shows no count; a gun in it shows its own.
-TEST_F(HudPanelTest, AnOwnedSlotWithoutAGunHidesItsCount) {
+// An owned slot that this battle leaves without a gun (the sniper's map) shows no count but its empty mark; a gun in
+// it shows its own count and no mark; a locked slot shows its lock, not the mark.
+TEST_F(HudPanelTest, AnOwnedSlotWithoutAGunShowsItsEmptyMark) {
   Arm();
   AmmoBar* empty = hud->WeaponAmmoBar(2);
   dusk::Text* count = w.Create("Ammo", &empty->GetTransform()).AddComponent<dusk::Text>();
+  dusk::SceneObject& mark = w.Create("Empty", &empty->GetTransform());
+  mark.SetActive(false);
   empty->TextAmmo = count;
+  empty->EmptyMark = &mark;
   empty->Init();
   Frames(1);
   EXPECT_FALSE(count->Owner().ActiveSelf()) << count->GetText();
+  EXPECT_TRUE(mark.ActiveSelf());
   empty->Motor = player.motor;
   empty->Target = second;
   Frames(1);
   EXPECT_TRUE(count->Owner().ActiveSelf());
+  EXPECT_FALSE(mark.ActiveSelf());
   EXPECT_EQ(count->GetText(), AmmoBar::AmmoText(second->LoadedBulletsLeft(), second->MagazineSize));
+  empty->Target.Reset();
+  UserData::SlotOwnedList = {0, 1};
+  empty->Init();
+  Frames(1);
+  EXPECT_FALSE(mark.ActiveSelf()) << "a locked slot shows its lock alone";
 }
 
 TEST(HudTextsTest, AmmoAndGrenadeCounts) {
