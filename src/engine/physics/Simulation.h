@@ -53,7 +53,7 @@ struct ColliderRecord {
   bool poseDirty = true;
   bool attachDirty = true;
   bool queued = false;
-  /// A trigger's box is the one its pose and shape give, worked out as it was last placed: the step leaves it be.
+  /// Its box is the one its pose and shape give, worked out as it was last placed: the step leaves a lone trigger's be.
   bool boxPlaced = false;
   WaitPlace wait;
   /// The colliders it is set to ignore: the pairs go with it.
