@@ -66,12 +66,22 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   }
   // A body placed by its pose (in the quiet or the carried tree) that got its box as its pose, shape or mass was
   // last written keeps it: the step moves it nowhere, and working the boxes of a crowd's limbs out again at every
-  // step would find them all as they are. The rest, and a body just joined, have theirs worked out as Bullet would.
+  // step would find them all as they are. So does a trigger of no body (a zone, a pickup) placed since it joined:
+  // it never sleeps, and refreshed at every step it would stay among the main tree's moving objects, searched again at
+  // each against everything. A body's triggers move with it, and stopping and starting they would only be taken out of
+  // the moving set and put back. The rest, and a body just joined, have theirs worked out as Bullet would.
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
       btCollisionObject* o = m_collisionObjects[i];
       if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
       const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      if (o->getUserIndex() == kColliderObject && proxy) {
+        auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
+        if (c->Trigger() && !c->body) {
+          if (c->boxPlaced) continue;
+          c->boxPlaced = true;
+        }
+      }
       if (o->getUserIndex() == kBodyObject && o->isKinematicObject() && proxy &&
           (Broadphase::IsQuiet(proxy) || Broadphase::IsCarried(proxy))) {
         auto* b = static_cast<BodyRecord*>(o->getUserPointer());
@@ -487,7 +497,8 @@ void Simulation::PlaceCollider(ColliderRecord& c) {
     RefreshBodyShape(b);
   } else if (c.object) {
     c.object->setWorldTransform(ToBt(t.Position() + t.Rotation() * c.built.centre, t.Rotation()));
-    if (c.object->getBroadphaseHandle()) world_->updateSingleAabb(c.object.get());
+    c.boxPlaced = c.object->getBroadphaseHandle() != nullptr;
+    if (c.boxPlaced) world_->updateSingleAabb(c.object.get());
   }
   c.poseDirty = false;
 }

@@ -53,6 +53,8 @@ struct ColliderRecord {
   bool poseDirty = true;
   bool attachDirty = true;
   bool queued = false;
+  /// Its box is the one its pose and shape give, worked out as it was last placed: the step leaves a lone trigger's be.
+  bool boxPlaced = false;
   WaitPlace wait;
   /// The colliders it is set to ignore: the pairs go with it.
   std::vector<ColliderRecord*> ignoring;

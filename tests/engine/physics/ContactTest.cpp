@@ -110,6 +110,34 @@ TEST_F(ContactTest, ATriggerEnabledWhileOverlappingEntersAndADisabledOneStaysSil
   EXPECT_FALSE(Logged("zone:TriggerEnter:zone-wall"));
 }
 
+// A trigger that stands still keeps its box through the steps: a ball rolling into it long after is met, one it is
+// then moved onto is met, and one it is moved off is left.
+TEST_F(ContactTest, ATriggerStandingStillLongMeetsWhatComesToItAndWhatItIsMovedOnto) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  SphereCollider& zone = Ball("zone", {0, 0.5f, 0}, 0.6f);
+  zone.SetTrigger(true);
+  Add<Listener>(zone.Owner());
+  auto& rolling = Add<RigidBody>(Make("rolling", {-3, 0.3f, 0}));
+  Add<SphereCollider>(rolling.Owner()).SetRadius(0.3f);
+  auto& resting = Add<RigidBody>(Make("resting", {4, 0.3f, 0}));
+  Add<SphereCollider>(resting.Owner()).SetRadius(0.3f);
+  Run(1.0f);
+  ASSERT_TRUE(g_log.empty());
+  rolling.SetVelocity({6, 0, 0});
+  Run(0.5f);
+  EXPECT_TRUE(Logged("zone:TriggerEnter:zone-rolling"));
+  Run(1.0f);
+  EXPECT_TRUE(Logged("zone:TriggerExit:zone-rolling")) << "it rolled on through";
+  g_log.clear();
+  zone.GetTransform().SetPosition({4, 0.5f, 0});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("zone:TriggerEnter:zone-resting"));
+  Run(1.0f);
+  zone.GetTransform().SetPosition({4, 0.5f, 6});
+  world.Step(0.02f);
+  EXPECT_TRUE(Logged("zone:TriggerExit:zone-resting"));
+}
+
 // Bodies placed by their pose touch neither one another nor the scenery; a simulated body touches them all, and one
 // of two overlapping carried bodies turned simulated starts touching the other.
 TEST_F(ContactTest, OnlyASimulatedBodyTouchesCarriedBodiesAndTheScenery) {
