@@ -371,6 +371,34 @@ def melee(name, comment, model, radius=0.32):
     return look(name, comment, model, radius, 2.2, [inventory(path)], [tree], motor=wields(path), rig="active")
 
 
+# The layer of shields that stop shots (a trigger there stops a gun's ray only as a shield that faces the shot).
+SHIELD_LAYER = 13
+
+
+def riot_shield():
+    """The shield object of a shield bearer's weapon slot, on the spine where the model draws the shield
+    (`RIOT_SHIELD` in scripts/make_zombie_looks.py): a trigger on the shield layer, of the drawn plate's size and
+    place, held out before the capsule. A gun's ray stops on it when it meets its face and passes it from behind;
+    melee blows pass it. A trigger pushes nothing: a solid plate on the spine shoved the body's own limbs and felled
+    it."""
+    place = make_zombie_looks.RIOT_SHIELD_PLACE
+    spine = cp.world({})["Spine"][0]
+    item = {"name": "RiotShield", "layer": SHIELD_LAYER,
+            "position": [round(a - b, 4) for a, b in zip(place["position"], spine)], "rotation": place["rotation"],
+            "components": [{"type": "BoxCollider", "Size": place["size"], "Trigger": True}, {"type": "BulletShield"}]}
+    return nest([], path_to("Spine"), {"children": [item]}), "/".join(path_to("Spine") + [item["name"]])
+
+
+def shield_bearer(name, comment, model):
+    """A melee zombie behind a riot shield: the shield rides in its weapon slot with the claws, so the motor holds
+    it up and the damage rules let it stop what strikes its face."""
+    tree, path = claw()
+    shield_tree, shield_path = riot_shield()
+    slot = {"RightItem": path, "Shield": shield_path}
+    return look(name, comment, model, 0.32, 2.2, [{"type": "CharacterInventory", "Weapons": [slot]}],
+                [tree, shield_tree], motor={"Weapon": dict(slot)}, rig="active")
+
+
 # The bosses that lob what grows on them, as the thrower does.
 THROWING_BOSSES = {"Abomination", "Hive"}
 
@@ -600,7 +628,8 @@ def main():
     write("Zombie_Brute", melee("Zombie_Brute", "A heavy melee zombie with a big belly.", "Models/Zombies/Fatty",
                                 radius=0.38))
     for crowd, (comment, *_rest) in make_zombie_looks.LOOKS.items():
-        write("Zombie_" + crowd, melee("Zombie_" + crowd, comment, "Models/Zombies/" + crowd))
+        make = shield_bearer if crowd == "ShieldBearer" else melee
+        write("Zombie_" + crowd, make("Zombie_" + crowd, comment, "Models/Zombies/" + crowd))
     claws, claws_path = claw()
     bomb_tree, bomb_path = bomb()
     write("Zombie_Thrower", look("Zombie_Thrower", "The thrower: keeps its distance and lobs what it carries; close "

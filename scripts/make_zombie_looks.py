@@ -39,18 +39,32 @@ def shirt(color, dark, hem=True):
     return parts
 
 
+# The shield bearer's riot shield, held upright in front of its chest and belly as it walks: drawn on the spine,
+# which leans some 15 degrees forward in the walk, it is tilted back as far in the rest pose. The head above it and the
+# legs below it stay open to shots. scripts/make_characters.py gives it a collider of this size and place.
+RIOT_SHIELD_PLACE = {"position": [0, 1.3, 0.44], "rotation": [-15, 0, 0], "size": [0.6, 0.8, 0.03]}
+RIOT_SHIELD = [part("riot shield", "box", "Spine", "shield", RIOT_SHIELD_PLACE["position"],
+                    size=RIOT_SHIELD_PLACE["size"], rotation=RIOT_SHIELD_PLACE["rotation"]),
+               part("shield rim", "box", "Spine", "shieldRim", [0, 1.3, 0.429], size=[0.64, 0.84, 0.012],
+                    rotation=[-15, 0, 0]),
+               part("shield window", "box", "Spine", "visor", [0, 1.5, 0.401], size=[0.36, 0.16, 0.01],
+                    rotation=[-15, 0, 0])]
+
 # look: (comment, palette, proportions, shirt parts, head parts)
 LOOKS = {
     "Crawler": ("Bald and thin, its trousers in rags at the thigh: it drags itself along.",
                 {"skin": "#9bb866", "skinDark": "#647d3b", "shirt": "#7d7466", "trousers": "#4d4a3f", "eyes": "#fff36b"},
                 {"Spine": [0.85, 1, 0.85], "Head": 1.15, "Jaw": 1.2},
                 shirt("shirt", "trousers"), []),
-    "ShieldBearer": ("Riot police gone bad: a padded vest, a helmet with its visor cracked up.",
+    "ShieldBearer": ("Riot police gone bad: a padded vest, a helmet with its visor cracked up, and a riot shield "
+                     "held out in front that stops shots: it must be shot in the head or the legs, or as it swings "
+                     "the shield aside to strike.",
                      {"shirt": "#2c3440", "shirtDark": "#1b2028", "trousers": "#232a33", "helmet": "#1f2630",
-                      "visor": "#8fb7c9", "eyes": "#ff5a36"},
+                      "visor": "#8fb7c9", "eyes": "#ff5a36", "shield": "#8aa4b4", "shieldRim": "#3a4450"},
                      {"Chest": [1.12, 1, 1.1]},
                      shirt("shirt", "shirtDark", hem=False) +
-                     [part("vest", "box", "Chest", "shirtDark", [0, 1.4, 0.12], size=[0.38, 0.27, 0.06])],
+                     [part("vest", "box", "Chest", "shirtDark", [0, 1.4, 0.12], size=[0.38, 0.27, 0.06])] +
+                     RIOT_SHIELD,
                      cap("helmet", top=1.95, height=0.13, radius=0.2) +
                      [part("visor", "box", "Head", "visor", [0, 2.03, 0.15], size=[0.3, 0.06, 0.02],
                            rotation=[-40, 0, 0])]),
