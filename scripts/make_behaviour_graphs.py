@@ -82,6 +82,15 @@ def ghost():
     return tree(sel(retarget(), seq(find(), veiled, melee(1.1, 0.9)), wait(0.5), dynamic=True))
 
 
+def shield_bearer():
+    # Walks in behind its riot shield, which stops the shots that meet it from the front. When the player draws a bead
+    # on it, it halts upright behind the shield for a moment (once every four seconds), as the warden ducks behind
+    # its own; a crouch would pitch the shield forward and bare its chest. Within reach it claws as the chaser does.
+    hunker = seq(cond("CheckTargetAim", TargetMotor=TARGET), cond("CheckCooldown", CooldownTime=4),
+                 act("StopMove"), act("LookAtTarget", TargetMotor=TARGET), wait(0.8))
+    return tree(sel(retarget(), seq(find(), sel(hunker, melee(1.1, 0.9), dynamic=True)), wait(0.5), dynamic=True))
+
+
 def thrower():
     lob = seq(act("CloseToTarget", TargetMotor=TARGET, keepDistance=9, RotateSpeed=6, UntileRaycast=True),
               act("StopMove"),
@@ -306,7 +315,7 @@ def survivor():
 
 
 # Graphs a wave actor can run: each also gets the forms of a carried enemy.
-WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Ghost": ghost, "Zombie/Thrower": thrower,
+WAVE_GRAPHS = {"Zombie/Chase": chase, "Zombie/Ghost": ghost, "Zombie/Shield": shield_bearer, "Zombie/Thrower": thrower,
                "Zombie/CoverShooter": shooter, "Zombie/Float": floater, "Zombie/Bomb": bomber, "Boss/Fight": boss,
                "Boss/Tank": tank,
                "Boss/Spit": abomination, "Boss/Warden": warden, "Boss/Stalk": stalker, "Boss/Hive": hive,

@@ -130,6 +130,8 @@ def actors():
             extra.update(AIConfig={"BTNames": ["Zombie/Thrower"], "FSMNames": []})
         elif look == "Ghost":
             extra.update(AIConfig={"BTNames": ["Zombie/Ghost"], "FSMNames": []})
+        elif look == "ShieldBearer":
+            extra.update(AIConfig={"BTNames": ["Zombie/Shield"], "FSMNames": []})
         rows.append(actor(201 + i, look, f"Zombie_{look}", ZOMBIE_HP + 5 * (i % 5), ZOMBIE_ATTACK,
                           1.2 + 0.1 * (i % 4), **extra))
     rows.append(actor(221, "Balloon", "Zombie_Balloon", ZOMBIE_HP, 6, 1.0, FlightHeight=6, SpawnIgnoreNav=True,

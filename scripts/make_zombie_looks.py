@@ -39,18 +39,32 @@ def shirt(color, dark, hem=True):
     return parts
 
 
+# The shield bearer's riot shield, held upright in front of its chest and belly as it walks: drawn on the spine,
+# which leans some 15 degrees forward in the walk, it is tilted back as far in the rest pose. The head above it and the
+# legs below it stay open to shots. scripts/make_characters.py gives it a collider of this size and place.
+RIOT_SHIELD_PLACE = {"position": [0, 1.3, 0.44], "rotation": [-15, 0, 0], "size": [0.6, 0.8, 0.03]}
+RIOT_SHIELD = [part("riot shield", "box", "Spine", "shield", RIOT_SHIELD_PLACE["position"],
+                    size=RIOT_SHIELD_PLACE["size"], rotation=RIOT_SHIELD_PLACE["rotation"]),
+               part("shield rim", "box", "Spine", "shieldRim", [0, 1.3, 0.429], size=[0.64, 0.84, 0.012],
+                    rotation=[-15, 0, 0]),
+               part("shield window", "box", "Spine", "visor", [0, 1.5, 0.401], size=[0.36, 0.16, 0.01],
+                    rotation=[-15, 0, 0])]
+
 # look: (comment, palette, proportions, shirt parts, head parts)
 LOOKS = {
     "Crawler": ("Bald and thin, its trousers in rags at the thigh: it drags itself along.",
                 {"skin": "#9bb866", "skinDark": "#647d3b", "shirt": "#7d7466", "trousers": "#4d4a3f", "eyes": "#fff36b"},
                 {"Spine": [0.85, 1, 0.85], "Head": 1.15, "Jaw": 1.2},
                 shirt("shirt", "trousers"), []),
-    "ShieldBearer": ("Riot police gone bad: a padded vest, a helmet with its visor cracked up.",
+    "ShieldBearer": ("Riot police gone bad: a padded vest, a helmet with its visor cracked up, and a riot shield "
+                     "held out in front that stops shots: it must be shot in the head or the legs, or as it swings "
+                     "the shield aside to strike.",
                      {"shirt": "#2c3440", "shirtDark": "#1b2028", "trousers": "#232a33", "helmet": "#1f2630",
-                      "visor": "#8fb7c9", "eyes": "#ff5a36"},
+                      "visor": "#8fb7c9", "eyes": "#ff5a36", "shield": "#8aa4b4", "shieldRim": "#3a4450"},
                      {"Chest": [1.12, 1, 1.1]},
                      shirt("shirt", "shirtDark", hem=False) +
-                     [part("vest", "box", "Chest", "shirtDark", [0, 1.4, 0.12], size=[0.38, 0.27, 0.06])],
+                     [part("vest", "box", "Chest", "shirtDark", [0, 1.4, 0.12], size=[0.38, 0.27, 0.06])] +
+                     RIOT_SHIELD,
                      cap("helmet", top=1.95, height=0.13, radius=0.2) +
                      [part("visor", "box", "Head", "visor", [0, 2.03, 0.15], size=[0.3, 0.06, 0.02],
                            rotation=[-40, 0, 0])]),
@@ -362,6 +376,72 @@ BOSS_LOOKS = {
 }
 
 
+# The big twins of the last sub-level: each is its boss grown larger, and each wears something of its own that
+# changes the boss's outline beyond its size. twin: (comment, palette, parts added to the boss's own).
+def horn(name, bone, color, start, end, radius, **extra):
+    """A tapering spike or horn, four-sided: a shape that reads against the sky at any range."""
+    return limb(name, bone, color, start, end, [radius, 0.004], 4, **extra)
+
+
+BIG_TWINS = {
+    "Butcher": ("The big butcher: a second cleaver in its left fist and three bone spurs through its hump.",
+                {"spur": "#d8cfae"},
+                [block("left cleaver handle", "LeftHand", "wood", [-0.84, 1.465, 0.04], [0.05, 0.05, 0.22]),
+                 block("left cleaver blade", "LeftHand", "steel", [-0.84, 1.39, 0.3], [0.022, 0.19, 0.3]),
+                 horn("hump spur", "Chest", "spur", [0, 1.56, -0.2], [0, 1.86, -0.26], 0.045),
+                 horn("hump spur", "Chest", "spur", [-0.12, 1.52, -0.18], [-0.3, 1.76, -0.24], 0.04, mirror=True)]),
+    "Tank": ("The big tank: a steel girder chained across its shoulders, jutting out past both fists' reach.",
+             {"girder": "#8a4a30", "girderDark": "#5a2e1c"},
+             [block("girder", "Chest", "girder", [0, 1.66, -0.2], [1.7, 0.14, 0.12]),
+              block("girder flange", "Chest", "girderDark", [0, 1.74, -0.2], [1.7, 0.03, 0.2])]),
+    "Abomination": ("The big abomination: two tentacles grown out of its back, curling up over its shoulders.",
+                    {},
+                    [limb("tentacle", "Chest", "growth", [-0.1, 1.5, -0.15], [-0.32, 1.9, -0.3], [0.08, 0.05], 5,
+                          mirror=True),
+                     limb("tentacle tip", "Chest", "skinDark", [-0.32, 1.9, -0.3], [-0.52, 2.12, -0.18],
+                          [0.05, 0.012], 4, mirror=True)]),
+    "Warden": ("The big warden: a spiked crest along its helmet and spikes on its shoulder plates, a boss spike on "
+               "its shield.",
+               {"spike": "#b8c0c8"},
+               [horn("crest spike", "Head", "spike", [0, 2.0, 0.1], [0, 2.2, 0.02], 0.04, piece="Head",
+                     repeat={"count": 3, "step": [0, -0.01, -0.1]}),
+                horn("shoulder spike", "LeftUpperArm", "spike", [-0.3, 1.55, 0], [-0.42, 1.85, 0], 0.05,
+                     mirror=True),
+                horn("shield spike", "LeftLowerArm", "spike", [-0.62, 1.58, 0.0], [-0.62, 1.3, 0.0], 0.06)]),
+    "Stalker": ("The big stalker: two long bone scythes grown out of its shoulder blades, arching over its head.",
+                {},
+                [horn("scythe", "Chest", "bone", [-0.1, 1.55, -0.12], [-0.3, 2.0, -0.5], 0.1, mirror=True),
+                 horn("scythe tip", "Chest", "bone", [-0.3, 2.0, -0.5], [-0.46, 2.16, -0.2], 0.05, mirror=True)]),
+    "Hive": ("The big hive: two wax horns rising from the hive on its back and combs grown over both shoulders.",
+             {},
+             [horn("wax horn", "Chest", "wax", [-0.1, 1.8, -0.22], [-0.36, 2.11, -0.3], 0.07, mirror=True),
+              part("shoulder comb", "cylinder", "LeftUpperArm", "comb", [-0.26, 1.6, 0.0], radius=0.11, height=0.1,
+                   sides=6, mirror=True)]),
+    "Juggernaut": ("The big juggernaut: bull horns welded to its bucket helmet and a spiked plate on its left "
+                   "forearm.",
+                   {"horn": "#d8cfae"},
+                   [horn("helmet horn", "Head", "horn", [-0.19, 1.92, 0.02], [-0.42, 2.16, 0.1], 0.06, piece="Head",
+                         mirror=True),
+                    block("forearm plate", "LeftLowerArm", "plate", [-0.6, 1.465, 0.0], [0.3, 0.2, 0.26]),
+                    horn("plate spike", "LeftLowerArm", "steel", [-0.6, 1.58, 0.0], [-0.6, 1.82, 0.0], 0.05)]),
+    "Mother": ("The big mother: a fan of bone spines round her hood, like a collar raised behind her head.",
+               {"spine": "#e0d8b0"},
+               [horn("collar spine", "Chest", "spine", [-0.12, 1.62, -0.16], [-0.48, 2.05, -0.3], 0.04,
+                     mirror=True),
+                horn("collar spine", "Chest", "spine", [-0.05, 1.64, -0.18], [-0.22, 2.12, -0.34], 0.04,
+                     mirror=True)]),
+}
+
+
+def big_twin_model(look):
+    comment, palette, parts = BIG_TWINS[look]
+    out = {"comment": comment + " Generated by scripts/make_zombie_looks.py.", "inherit": "Models/Zombies/Boss_" + look}
+    if palette:
+        out["palette"] = palette
+    out["parts"] = parts
+    return out
+
+
 def boss_model(look):
     comment, palette, proportions, groups, parts = BOSS_LOOKS[look]
     return {"comment": comment + " Generated by scripts/make_zombie_looks.py.",
@@ -389,7 +469,8 @@ def main():
         write_model(look, model)
     for look in BOSS_LOOKS:
         write_model("Boss_" + look, boss_model(look))
-    print(f"{len(LOOKS)} looks and {len(BOSS_LOOKS)} boss looks in {OUT}")
+        write_model("Boss_" + look + "_Big", big_twin_model(look))
+    print(f"{len(LOOKS)} looks, {len(BOSS_LOOKS)} boss looks and their big twins in {OUT}")
 
 
 if __name__ == "__main__":

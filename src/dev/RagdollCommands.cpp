@@ -10,6 +10,9 @@
 //   (or with all its health); `kill` shoots it once in the chest (`kill head`: the head) with all its health, `shoot
 //   [PUSH]` with a round's push (5 N by default, a pistol round's; the sniper round pushes with 2000) and a scratch of
 //   damage.
+// - `fire-at head|chest|legs` has the player rise to aim and fire one round of its own gun at the watched body's head,
+//   chest or left knee: the round takes the gun's own ray, with its shield rules, and its damage. `watchedHealth` is
+//   the health the watched body has left.
 // A `shot` then pictures what the watching camera sees.
 //
 // While a body is watched, each frame measures what a strip of its frames would show, the worst since `watch`,
@@ -62,10 +65,12 @@
 namespace dusk::dev {
 namespace {
 
-constexpr int kGrenadeWeapon = 1091;  ///< The player's grenade: its record drives the blast.
-constexpr float kSpawnAhead = 7;      ///< m ahead of the player.
-constexpr float kWatchSide = 4.5f;    ///< m beside the watched body.
-constexpr float kWatchHeight = 1.4f;  ///< m above its feet.
+constexpr int kGrenadeWeapon = 1091;     ///< The player's grenade: its record drives the blast.
+constexpr float kSpawnAhead = 7;         ///< m ahead of the player.
+constexpr float kWatchSide = 4.5f;       ///< m beside the watched body.
+constexpr float kWatchHeight = 1.4f;     ///< m above its feet.
+constexpr int kFireAtAimFrames = 60;     ///< The most frames `fire-at` waits for the player's aim to rise.
+constexpr int kFireAtSettleFrames = 15;  ///< Frames it then holds the aim still before it fires.
 
 Ref<duskline::Actor> watched;
 Ref<Camera> eye;
@@ -453,6 +458,69 @@ const bool kRegistered = [] {
     return shoot(args.empty() ? 5.0f : static_cast<float>(*ParseNumber(args[0])), false, false, error);
   };
   r.AddCommand("shoot", std::move(push));
+
+  // One round of the player's own gun at a part of the watched body, through the gun's ray and damage rules.
+  Command fireAt;
+  fireAt.usage = "fire-at head|chest|legs";
+  fireAt.stepsFrames = true;
+  fireAt.check = [](const Args& args) -> std::string {
+    return args.size() == 1 && (args[0] == "head" || args[0] == "chest" || args[0] == "legs")
+               ? ""
+               : "takes head, chest or legs";
+  };
+  fireAt.run = [](Driver& driver, const Args& args, std::string& error) {
+    duskline::Actor* body = watched.Get();
+    duskline::Actor* player = Player();
+    duskline::CharacterMotor* motor = player ? player->Motor() : nullptr;
+    duskline::CharacterMotor* target = body ? body->Motor() : nullptr;
+    duskline::BaseGun* gun = motor ? motor->ActiveWeapon().Gun() : nullptr;
+    if (!gun || !target || !body->IsAlive()) {
+      error = gun ? "nothing living watched to fire at" : "the player holds no gun";
+      return false;
+    }
+    const HumanBone bone = args[0] == "head"    ? HumanBone::Head
+                           : args[0] == "chest" ? HumanBone::Chest
+                                                : HumanBone::LeftLowerLeg;
+    // The player rises out of cover to aim; the gun is let fire once the aim is up.
+    for (int frame = 0; frame < kFireAtAimFrames && !gun->IsAllowed(); ++frame) {
+      motor->InputAim();
+      driver.Idle(1);
+    }
+    if (!gun->IsAllowed()) {
+      error = "the player's gun was not let fire";
+      return false;
+    }
+    // Standing still, the aim settles: the spread of a body on the move has gone.
+    for (int frame = 0; frame < kFireAtSettleFrames; ++frame) {
+      motor->InputAim();
+      driver.Idle(1);
+    }
+    const Transform* part = target->GetBone(bone);
+    // The head's bone is at the neck, the shin's at the knee: the middle of the head, just below the knee.
+    const float lift = bone == HumanBone::Head ? 0.12f : bone == HumanBone::Chest ? 0.0f : -0.1f;
+    const Vec3 point = (part ? part->Position() : body->GetTransform().Position() + kUp) + kUp * lift;
+    const int loaded = gun->LoadedBulletsLeft();
+    // The camera aims the gun where the finger points: for this frame it aims where the script says.
+    const bool fromCamera = motor->IsFiringFromCamera;
+    motor->IsFiringFromCamera = false;
+    motor->InputAim();
+    gun->SetupRaycastThisFrame(gun->Origin(), point);
+    gun->TryFireNow();
+    driver.Idle(1);
+    motor->IsFiringFromCamera = fromCamera;
+    if (gun->LoadedBulletsLeft() >= loaded) {
+      error = "the player's gun did not fire";
+      return false;
+    }
+    return true;
+  };
+  r.AddCommand("fire-at", std::move(fireAt));
+  r.AddStateKey("watchedHealth", [](Driver&) -> std::optional<Json> {
+    const duskline::Actor* body = watched.Get();
+    const duskline::CharacterHealth* health = body ? body->GetComponent<duskline::CharacterHealth>() : nullptr;
+    if (!health) return std::nullopt;
+    return Json(std::round(health->Health * 1000) / 1000);
+  });
   return true;
 }();
 

@@ -39,10 +39,12 @@ TEST(CharacterModels, KeepTheirBudgetHeadAndSize) {
   for (const auto& entry :
        std::filesystem::directory_iterator(std::string(dusk::source_tree::AssetsDir()) + "/Models/Zombies"))
     zombies.push_back("Models/Zombies/" + entry.path().stem().string());
-  // A boss is a bigger body on a wider capsule (0.42 m), its cleaver held out in front.
+  // A boss is a bigger body on a wider capsule (0.42 m), its cleaver held out in front. The shield bearer holds its
+  // riot shield out before its capsule, so that shots meet the shield before the body.
   for (const std::string& zombie : zombies) {
     const bool boss = zombie.find("/Boss_") != std::string::npos;
-    cases.push_back({zombie.c_str(), true, boss ? 1000u : 800u, boss ? 1.1f : 0.64f});
+    const bool shield = zombie.ends_with("/ShieldBearer");
+    cases.push_back({zombie.c_str(), true, boss ? 1000u : 800u, boss ? 1.1f : shield ? 0.8f : 0.64f});
   }
   EXPECT_GE(cases.size(), 27u) << "the player, the survivors and every zombie look";
   for (Case c : cases) {
