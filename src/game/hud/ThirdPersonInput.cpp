@@ -32,6 +32,7 @@ namespace duskline {
 
 namespace {
 constexpr float kReturnToCoverDelay = 1;  // s out of cover before the player goes back to it
+constexpr float kOffCoverPoint = 0.5f;    // m from its cover point at which a player at rest has been put off it
 }  // namespace
 
 void ThirdPersonInput::Describe(dusk::Schema<ThirdPersonInput>& s) {
@@ -191,10 +192,27 @@ void ThirdPersonInput::UpdateAttack(bool throwOnRelease) {
   if ((lifted || throwOnRelease) && motor->HasGrenadeInHand()) controller->RequestThrowGrenade();
 }
 
+bool ThirdPersonInput::IsOffCoverPoint(const Actor& actor) const {
+  const GameWorld* world = GameWorld::Instance();
+  const int index = actor.CurrentCoverIndex;
+  const bool inside = world && index >= 0 && index < static_cast<int>(world->PlayerCovers.size());
+  const dusk::Transform* point = inside ? world->PlayerCovers[static_cast<size_t>(index)].Get() : nullptr;
+  return point && dusk::Length(dusk::Flat(point->Position() - GetTransform().Position())) > kOffCoverPoint;
+}
+
 void ThirdPersonInput::UpdateCover() {
   GameWorld* world = GameWorld::Instance();
   CharacterMotor* motor = motor_.Get();
   Actor* actor = motor->GetActor();
+  // A switch ends in its cover, or on the cover point, where the player stands when the cover cannot be taken from
+  // it. Put off the point once it has come to rest there (it steps aside for a survivor passing by), the player is
+  // out of cover like any other time and goes back: a switch left open kept it standing off the point for good, its
+  // gun lowered against the cover in front.
+  if (IsCoverSwitching && actor && !actor->IsRunElevator && !(world && world->IsZoneCompleted) && !motor->IsInCover() &&
+      !motor->IsMoving() && IsOffCoverPoint(*actor))
+    if (const AIMovement* movement = AIMovement::GetMovement(actor);
+        movement && movement->CurrentMode() == AIMovement::Mode::none && !movement->IsAvoidingMover())
+      IsCoverSwitching = false;
   // Only one unbroken stretch of standing out of cover counts: time left over from earlier stretches (the battle's
   // start, a ride, a stop at a new zone) would otherwise add up and send the player back early, cancelling its fire.
   if ((world && world->IsZoneCompleted) || IsCoverSwitching || !motor->IsAlive || motor->IsMoving() ||

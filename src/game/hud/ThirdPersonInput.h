@@ -16,6 +16,7 @@ class SceneObject;
 
 namespace duskline {
 
+class Actor;
 class CharacterInventory;
 class CharacterMotor;
 class Cover;
@@ -75,6 +76,8 @@ class ThirdPersonInput : public dusk::Component, public ICharacterCoverListener 
   /// `throwOnRelease`: the grenade button asked for a throw this frame.
   void UpdateAttack(bool throwOnRelease);
   void UpdateCover();
+  /// Whether the player stands farther than a step from the point of its current cover (false without one).
+  bool IsOffCoverPoint(const Actor& actor) const;
   /// Clears the aimed enemy and raises the exit event.
   void ExitAim();
 

@@ -269,6 +269,45 @@ TEST_F(AimInputTest, ThePlayerGoesBackToItsCoverAfterOneUnbrokenSecondOutOfItAnd
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+// A switch whose player is put off the cover point is over: the player, stepped aside at the point for a passing
+// survivor, stood there for good, its gun lowered against the cover in front, while the switch waited for a cover it
+// never took. On the point the switch holds, though no cover is taken there: sending the player again each second
+// would cancel its fire.
+TEST_F(AimInputTest, ACoverSwitchEndsWhenThePlayerIsPutOffThePointAndThePlayerGoesBackAfterASecond) {
+  AIMovement* movement = player.object->AddComponent<AIMovement>();
+  dusk::SceneObject& point = w.Create("A1");
+  const dusk::Vec3 at = player.object->GetTransform().Position() + dusk::Vec3(0, 0, 0.05f);
+  point.GetTransform().SetPosition(at);
+  world->PlayerCovers = {&point.GetTransform()};
+  player.actor->CurrentCoverIndex = 0;
+  Frames(1);
+  input->SwitchCover(0);
+  Frames(5);
+  ASSERT_EQ(movement->CurrentMode(), AIMovement::Mode::none) << "the player is on the point";
+  Frames(60);
+  EXPECT_TRUE(input->IsCoverSwitching) << "on the point the switch holds";
+  EXPECT_EQ(movement->CurrentMode(), AIMovement::Mode::none) << "and the player is not sent again";
+
+  // The side step off the point, then a second standing there.
+  player.object->GetTransform().SetPosition(at + dusk::Vec3(0.5f, 0, -0.5f));
+  Frames(1);
+  EXPECT_FALSE(input->IsCoverSwitching) << "at rest off the point, the switch is over";
+  Frames(40);
+  EXPECT_EQ(movement->CurrentMode(), AIMovement::Mode::none) << "0.8 s is not yet enough";
+  Frames(20);
+  EXPECT_TRUE(input->IsCoverSwitching);
+  EXPECT_EQ(movement->CurrentMode(), AIMovement::Mode::toPosition) << "the player runs back to the point";
+  EXPECT_NEAR(dusk::Distance(movement->Destination(), at), 0.0f, 1e-3f);
+
+  // A switch to a far point holds while the way is still to go, though the body stands (nothing walks it here).
+  point.GetTransform().SetPosition(at + dusk::Vec3(0, 0, 20));
+  input->SwitchCover(0);
+  Frames(100);
+  EXPECT_TRUE(input->IsCoverSwitching);
+  EXPECT_EQ(movement->CurrentMode(), AIMovement::Mode::toPosition);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(AimInputTest, TheKeyboardsReloadButtonReloadsAndOtherKeysDoNot) {
   gun->LoadedBullets = 10;
   dusk::Input keys;
