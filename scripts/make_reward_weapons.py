@@ -620,16 +620,7 @@ def main():
         clips.update(views.reload_clips(w, c))
         if w["view"] == "HandgunScriptKVDX":
             clips["Slide Locked"] = views.clip(1.0, {"Slide": [c.part("Slide", 0, (0, 0, -0.02))]}, loop=True)
-        for clip_name, data in clips.items():
-            views.write(base + clip_name.replace(" ", ""), data)
-        views.write(base + "Controller", views.controller(w, {k.replace(" ", "") for k in clips}))
-        model, piece_materials = views.view_model(w)
-        views.write("Models/Weapons/%sView" % name, model)
-        item = views.item_model(w)
-        views.write("Models/Weapons/" + name, item)
-        views.write("Weapons/FirstPerson/" + name, view_template(w, piece_materials))
-        views.write("Weapons/" + name, item_template(w, item))
-        write_sounds(w)
+        views.write_weapon(w, clips, view_template, item_template, write_sounds)
 
 
 if __name__ == "__main__":

@@ -1678,6 +1678,22 @@ GUNS = {
 }
 
 
+def write_weapon(w, clips, view_template, item_template, write_sounds):
+    """Writes a weapon's clips and controller, its models, its first-person and item templates and its sounds."""
+    name = w["name"]
+    base = "Animations/Weapons/%s/" % name
+    for clip_name, data in clips.items():
+        write(base + clip_name.replace(" ", ""), data)
+    write(base + "Controller", controller(w, {k.replace(" ", "") for k in clips}))
+    model, piece_materials = view_model(w)
+    write("Models/Weapons/%sView" % name, model)
+    item = item_model(w)
+    write("Models/Weapons/" + name, item)
+    write("Weapons/FirstPerson/" + name, view_template(w, piece_materials))
+    write("Weapons/" + name, item_template(w, item))
+    write_sounds(w)
+
+
 def main():
     write_common_sounds()
     write_effects()
