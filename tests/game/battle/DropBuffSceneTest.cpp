@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "../data/DataFixture.h"
 #include "../scenes/SceneFixture.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/scene/SceneObject.h"
@@ -65,24 +66,8 @@ enum class Figure {
   Revived,         ///< 1 when the player is up again a second after a blow that kills it.
 };
 
-/// The buffs a buff sets off, passes on to hits or attaches, and itself.
-std::vector<const BuffData*> Reached(int id) {
-  std::vector<const BuffData*> out;
-  std::vector<int> open = {id};
-  while (!open.empty()) {
-    const BuffData* b = GameDataManager::FindBuffData(open.back());
-    open.pop_back();
-    if (!b || std::find(out.begin(), out.end(), b) != out.end()) continue;
-    out.push_back(b);
-    open.insert(open.end(), b->AdditionalBuffIds.begin(), b->AdditionalBuffIds.end());
-    open.insert(open.end(), b->AttachBuffIds.begin(), b->AttachBuffIds.end());
-    if (b->AffectType == BuffType::AddCanAddToOtherBuff) open.push_back(static_cast<int>(b->AffectValue));
-  }
-  return out;
-}
-
 bool Sets(int id, BuffType kind) {
-  for (const BuffData* b : Reached(id))
+  for (const BuffData* b : ReachedBuffs(id))
     if (b->AffectType == kind) return true;
   return false;
 }
@@ -426,7 +411,7 @@ TEST_P(DropBuffScene, TakingItChangesTheFight) {
   summoned = SummonedProp(buff->Id);
   chance = buff->AffectType == BuffType::OtherBuffProbFactor || buff->AffectType == BuffType::OneShotKill;
   // So do the other buffs that work by chance (the old exploding rounds' blast comes often enough in 20 shots).
-  for (const BuffData* b : Reached(buff->Id))
+  for (const BuffData* b : ReachedBuffs(buff->Id))
     chance = chance || b->AffectType == BuffType::OneShotKill || (b->Prob < 1 && b->AffectType != BuffType::Boom);
   const float without = Fight(figure, base);
   base.push_back(buff->Id);

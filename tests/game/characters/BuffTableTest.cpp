@@ -21,22 +21,6 @@ class ShippedBuffs : public ::testing::Test {
   static bool Has(const std::vector<BuffTriggerEvent>& events, BuffTriggerEvent e) {
     return std::find(events.begin(), events.end(), e) != events.end();
   }
-  /// Every buff reached from `id` through attach lists, chains and the buffs it passes on to hits, `id` included.
-  static std::vector<const BuffData*> Reached(int id) {
-    std::vector<const BuffData*> out;
-    std::vector<int> open = {id};
-    while (!open.empty()) {
-      const int next = open.back();
-      open.pop_back();
-      const BuffData* b = GameDataManager::FindBuffData(next);
-      if (!b || std::find(out.begin(), out.end(), b) != out.end()) continue;
-      out.push_back(b);
-      open.insert(open.end(), b->AdditionalBuffIds.begin(), b->AdditionalBuffIds.end());
-      open.insert(open.end(), b->AttachBuffIds.begin(), b->AttachBuffIds.end());
-      if (b->AffectType == BuffType::AddCanAddToOtherBuff) open.push_back(static_cast<int>(b->AffectValue));
-    }
-    return out;
-  }
 };
 
 TEST_F(ShippedBuffs, EveryBuffIsAddableTimedAndSafe) {
@@ -64,7 +48,7 @@ TEST_F(ShippedBuffs, TheDefaultBuffsAreEndlessAndCarryTheSizeChains) {
     const BuffData* b = GameDataManager::FindBuffData(id);
     ASSERT_NE(b, nullptr) << id;
     EXPECT_LT(b->Duration, 0) << id;
-    for (const BuffData* r : Reached(id)) {
+    for (const BuffData* r : test::ReachedBuffs(id)) {
       bigHead |= r->AffectType == BuffType::BeBigHead && Has(r->TriggerEvents, BuffTriggerEvent::BeBigHeadOnSpawn) &&
                  Has(r->ExitEvents, BuffTriggerEvent::OnExitPlayerBigHead) && r->Duration < 0;
       scale |= r->AffectType == BuffType::BeActorScale &&
@@ -98,7 +82,7 @@ TEST_F(ShippedBuffs, DropsUseEveryKindWithAnEffectAndEverySummonableProp) {
   std::vector<int> kinds;
   std::vector<std::string> props;
   for (int id : StaticDatas::DefaultDropPropBuffIds(true))
-    for (const BuffData* r : Reached(id)) {
+    for (const BuffData* r : test::ReachedBuffs(id)) {
       kinds.push_back(static_cast<int>(r->AffectType));
       kinds.push_back(static_cast<int>(r->ReferenceType));
       if (r->AffectType == BuffType::Summon && r->SummonType == SummonType::Prop) props.push_back(r->SummonPropPath);

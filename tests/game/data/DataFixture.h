@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../core/ScratchFolder.h"
 #include "engine/base/Files.h"
@@ -21,6 +23,22 @@ inline void LoadShippedTables() {
   GameDataManager::Clear();
   std::string error;
   ASSERT_TRUE(GameDataManager::LoadStaticDatas(error)) << error;
+}
+
+/// Every buff reached from `id` through its chains, attach lists and the buffs it passes on to hits, `id` included.
+inline std::vector<const BuffData*> ReachedBuffs(int id) {
+  std::vector<const BuffData*> out;
+  std::vector<int> open = {id};
+  while (!open.empty()) {
+    const BuffData* b = GameDataManager::FindBuffData(open.back());
+    open.pop_back();
+    if (!b || std::find(out.begin(), out.end(), b) != out.end()) continue;
+    out.push_back(b);
+    open.insert(open.end(), b->AdditionalBuffIds.begin(), b->AdditionalBuffIds.end());
+    open.insert(open.end(), b->AttachBuffIds.begin(), b->AttachBuffIds.end());
+    if (b->AffectType == BuffType::AddCanAddToOtherBuff) open.push_back(static_cast<int>(b->AffectValue));
+  }
+  return out;
 }
 
 class DataFixture : public ::testing::Test {
