@@ -579,15 +579,8 @@ def item_template(w, model):
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w["gun"])
     gun.update(views.aim_fields(gun["Type"]))
-    return {"comment": "The %s as an item in a body's hand: the weapon, its muzzle (\"Aim\", forward along what it "
-                       "fires) and its ejection point (\"Shell\"); in first person it shows Weapons/FirstPerson/%s "
-                       "instead." % (name, name),
-            "name": name,
-            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name,
-                            "Materials": ["Materials/Lit"] + [views.MATERIALS[m] for m in used], "Shadows": 1},
-                           gun, {"type": "GunEffects", "Fire": "Effects/Weapons/" + FLASHES[name]}],
-            "children": [{"name": "Aim", "position": w["muzzle"]},
-                         {"name": "Shell", "position": w["port"] or [0, 0.03, 0]}]}
+    return views.hand_item(name, used, gun, FLASHES[name], w["muzzle"], w["port"] or [0, 0.03, 0],
+                           'the weapon, its muzzle ("Aim", forward along what it fires) and its ejection point')
 
 
 def view_template(w, piece_materials):

@@ -401,14 +401,8 @@ def item_template(w, model):
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name, "Type": 5,
            "Rate": w["rate"], "ShootType": 1, "FireDuration": 0.3}
     gun.update(views.aim_fields(gun["Type"]))
-    return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrels) "
-                       "and its ejection chute (\"Shell\"); in first person it shows Weapons/FirstPerson/%s instead."
-                       % (name, name),
-            "name": name,
-            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name,
-                            "Materials": ["Materials/Lit"] + [views.MATERIALS[m] for m in used], "Shadows": 1},
-                           gun, {"type": "GunEffects", "Fire": "Effects/Weapons/MuzzleFlash" + name}],
-            "children": [{"name": "Aim", "position": w["muzzle"]}, {"name": "Shell", "position": w["port"]}]}
+    return views.hand_item(name, used, gun, "MuzzleFlash" + name, w["muzzle"], w["port"],
+                           'the gun, its muzzle ("Aim", forward along the barrels) and its ejection chute')
 
 
 def view_template(w, piece_materials):

@@ -372,15 +372,8 @@ def item_template(w, model):
     gun.update(views.aim_fields(gun["Type"]))
     if "scopeId" in w:
         gun["ScopeId"] = w["scopeId"]
-    return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrel) "
-                       "and its ejection point (\"Shell\"); in first person it shows Weapons/FirstPerson/%s instead."
-                       % (name, name),
-            "name": name,
-            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name,
-                            "Materials": ["Materials/Lit"] + [views.MATERIALS[m] for m in used], "Shadows": 1},
-                           gun, {"type": "GunEffects", "Fire": "Effects/Weapons/" + w["flashName"]}],
-            "children": [{"name": "Aim", "position": w["muzzle"]},
-                         {"name": "Shell", "position": w["port"] or [0, 0.03, 0]}]}
+    return views.hand_item(name, used, gun, w["flashName"], w["muzzle"], w["port"] or [0, 0.03, 0],
+                           'the gun, its muzzle ("Aim", forward along the barrel) and its ejection point')
 
 
 def view_template(w, piece_materials):

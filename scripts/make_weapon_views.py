@@ -1642,25 +1642,29 @@ def aim_fields(gun_type):
     return fields
 
 
+def hand_item(name, used, gun, fire, aim, shell, what):
+    """A weapon as an item in a body's hand: its mesh in the materials `used`, its gun, its muzzle flash `fire`, and
+    the "Aim" and "Shell" points; `what` says what those are on this weapon, for the template's comment."""
+    return {"comment": "The %s as an item in a body's hand: %s (\"Shell\"); in first person it shows "
+                       "Weapons/FirstPerson/%s instead." % (name, what, name),
+            "name": name,
+            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name,
+                            "Materials": ["Materials/Lit"] + [MATERIALS[m] for m in used], "Shadows": 1},
+                           gun, {"type": "GunEffects", "Fire": "Effects/Weapons/" + fire}],
+            "children": [{"name": "Aim", "position": aim}, {"name": "Shell", "position": shell}]}
+
+
 def item_template(w, model):
     name = w["name"]
     used = []
     flatten_materials(model["groups"], model["parts"], used)
-    mats = ["Materials/Lit"] + [MATERIALS[m] for m in used]
     gun = {"type": "Gun", "WeaponId": IDS[name], "FirstPersonPerfab": "Weapons/FirstPerson/" + name}
     gun.update(w.get("gun", {}))
     gun.update(aim_fields(gun["Type"]))
     flash = {"Pistol": "Small", "Ranger": "Medium", "Magnet": "Large", "Stork": "Large", "Breaker": "Large",
              "Mule": "Large", "Hailstorm": "Medium", "Skybreaker": "Large"}[name]
-    effects = {"type": "GunEffects", "Fire": "Effects/Weapons/MuzzleFlash" + flash}
-    children = [{"name": "Aim", "position": w["muzzle"]}, {"name": "Shell", "position": w["port"] or [0, 0.03, 0]}]
-    return {"comment": "The %s as an item in a body's hand: the gun, its muzzle (\"Aim\", forward along the barrel) "
-                       "and its ejection port (\"Shell\"); in first person it shows Weapons/FirstPerson/%s instead."
-                       % (name, name),
-            "name": name,
-            "components": [{"type": "MeshRenderer", "Mesh": "Models/Weapons/" + name, "Materials": mats,
-                            "Shadows": 1}, gun, effects],
-            "children": children}
+    return hand_item(name, used, gun, "MuzzleFlash" + flash, w["muzzle"], w["port"] or [0, 0.03, 0],
+                     'the gun, its muzzle ("Aim", forward along the barrel) and its ejection port')
 
 
 GUNS = {
