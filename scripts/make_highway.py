@@ -51,7 +51,7 @@ def mesh(model, materials=None, shadows=None):
 # ---- The scenery strip: one PERIOD of it, as (model, x, metres along the period, yaw) ------------------------------
 # Lamps: the median's every 40 m, the verge's between them. A gantry and a bridge in every period, the billboard
 # between them; wrecks on the other carriageway and off the verge, trees beyond.
-GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "Towers", "Warehouse", "Houses", "Mast"}
+GLOWING = {"Lamp", "LampDouble", "Gantry", "Overpass", "Billboard", "Guardrail", "TowersWest", "TowersEast", "Warehouse", "Houses", "Mast"}
 STRIP = [
     ("LampDouble", MEDIAN_X, 8.0, 0), ("LampDouble", MEDIAN_X, 48.0, 0), ("LampDouble", MEDIAN_X, 88.0, 0),
     ("Lamp", 7.9, 28.0, 0), ("Lamp", 7.9, 68.0, 0), ("Lamp", 7.9, 108.0, 0),
@@ -203,10 +203,11 @@ def ground():
     ]
 
 
-# The towers of the city the truck leaves behind, standing in the haze either side of the road's end.
-# The row of towers reaches from 22 m left of its origin to 32 m right: kept beyond the houses and the warehouses
-# that slide past, as is the mast beyond the bridges' ends and the verge's trees.
-TOWERS = [(-74.0, 62.0, 6), (78.0, 70.0, -8), (-76.0, 80.0, -4)]
+# The towers of the city the truck leaves behind, standing in the haze beyond either verge as clusters of
+# (model, x, z, yaw): kept beyond the houses and the warehouses that slide past (x -49 to 53), the nearer clusters
+# near enough for their windows to show through the haze, the farther ones behind them.
+TOWERS = [("TowersWest", -68.0, 52.0, 4), ("TowersWest", -86.0, 70.0, -6), ("TowersEast", 72.0, 58.0, -5),
+          ("TowersEast", 88.0, 74.0, 8)]
 # The city burns: smoke rises from among its towers, as (x, z, yaw, scale).
 SMOKE = [(-22.0, 72.0, 0, 0.6), (20.0, 80.0, 0, 0.42)]
 
@@ -214,16 +215,20 @@ SMOKE = [(-22.0, 72.0, 0, 0.6), (20.0, 80.0, 0, 0.42)]
 def scene():
     objects = [{"name": "Sun", "rotation": [19, -58, 0],
                 "comment": "Low behind the truck's right shoulder: the lamps and the bridges throw long shadows across the lanes.",
-                "components": [{"type": "Light", "Type": 0, "Color": "#ff9a62", "Intensity": 1.75, "Shadows": True}]}]
+                "components": [{"type": "Light", "Type": 0, "Color": "#ff9a62", "Intensity": 1.75, "Shadows": True}]},
+               # The haze begins later than the street's, so that the city's towers off the verges keep their faces
+               # and lit windows; it ends at the camera's far clip, where the road slides on out of sight.
+               {"name": "Atmosphere", "components": [{"type": "Sky", "FogStart": 35, "FogEnd": 125}]}]
     objects.append({"name": "Ride", "comment": "Slides the scenery strip past the truck.",
                     "components": [{"type": "ClipAnimation", "UnscaledTime": False, "Clips": ["Animations/Highway/Ride"]}],
                     "children": [{"name": "Scenery", "children": strip()}]})
     objects.append(truck())
     objects.extend(ground())
+    # Cells of 60 m keep each cluster of towers a batch of its own, left out of the frames that look down the road.
     objects.append({"name": "City", "comment": "Too far off to seem to move.",
-                    "components": [{"type": "StaticBatchRoot", "CellSize": 200}],
-                    "children": [obj("Towers %d" % (n + 1), [x, 0, z], [mesh("Towers", [LIT, GLOW], 0)], yaw)
-                                 for n, (x, z, yaw) in enumerate(TOWERS)]
+                    "components": [{"type": "StaticBatchRoot", "CellSize": 60}],
+                    "children": [obj("Towers %d" % (n + 1), [x, 0, z], [mesh(model, [LIT, GLOW], 0)], yaw)
+                                 for n, (model, x, z, yaw) in enumerate(TOWERS)]
                     + [obj("Mast", [25.0, 0, 100.0], [mesh("Mast", [LIT, GLOW], 0)])]
                     + [obj("Smoke %d" % (n + 1), [x, 0, z], [mesh("Smoke", [LIT], 0)], yaw, scale=[k, k, k])
                        for n, (x, z, yaw, k) in enumerate(SMOKE)]})

@@ -5,6 +5,8 @@ lines it are muted greys, greens and rusts under the dusk; the lamps, the sign f
 "Glow" slot.
 """
 
+import make_rooftops
+
 ASPHALT = "#4b4d53"
 
 
@@ -330,47 +332,80 @@ def pickup():
             "parts": parts}
 
 
-def towers():
-    """The city behind us, a row of towers with lit windows, seen through the haze from 80 m. Each breaks the sky
-    its own way (a set-back upper shaft, a stepped crown, a spire or a mast with a red beacon): plain boxes of one
-    height stood in the haze as flat slabs."""
-    palette = {"tower": "#4d4a5c", "towerDark": "#3d3b4b", "towerLight": "#5d5a6c", "window": "#ffc877",
-               "antenna": "#2c2a36", "beacon": "#ff4a3a"}
+# The city's towers by the side of the road they stand on, as (x, z, width, depth, height, top), x toward the road:
+# each cluster stands a tall tower behind lower ones, so that the towers stand in layers, not in one flat row.
+CLUSTER = [(-4, 6, 9, 8, 40, "spire"), (5, -3, 8, 7, 27, "tank"), (-11, -6, 7, 7, 22, "crown"),
+          (12, 8, 8, 8, 33, "mast"), (1, 16, 10, 8, 48, "crown"), (-12, 14, 8, 7, 30, "slant")]
+TOWER_TONES = ["towerA", "towerB", "towerC"]
+
+
+def moved(parts, dx, dy, dz):
+    """`parts` shifted by (dx, dy, dz)."""
+    for p in parts:
+        p["position"] = [round(p["position"][0] + dx, 3), round(p["position"][1] + dy, 3), round(p["position"][2] + dz, 3)]
+    return parts
+
+
+def tower_top(kind, x, top, z, w, d):
+    """What breaks the sky over a tower whose roof, `w` by `d`, is `top` up at (x, z)."""
+    if kind == "spire":
+        return [box("crown", [w * 0.7, 2.5, d * 0.7], [x, top + 1.25, z], "trim"),
+                box("crown 2", [w * 0.4, 2.2, d * 0.4], [x, top + 3.6, z], "trimDark"),
+                part("limb", "spire", "antenna", **{"from": [x, top + 4.7, z], "to": [x, top + 12, z]}, radius=[0.35, 0.05],
+                     sides=5)]
+    if kind == "mast":
+        return [box("plant room", [w * 0.5, 2.4, d * 0.45], [x - w * 0.15, top + 1.2, z + d * 0.1], "trimDark"),
+                part("limb", "mast", "antenna", **{"from": [x + w * 0.2, top, z], "to": [x + w * 0.2, top + 9, z]},
+                     radius=[0.25, 0.07], sides=5),
+                box("beacon", [0.55, 0.55, 0.55], [x + w * 0.2, top + 9.2, z], "beacon", material="Glow", shade=False)]
+    if kind == "tank":
+        legs = 2.4
+        return [box("tank leg", [0.25, legs, 0.25], [x - 1.2, top + legs / 2, z - 1.2], "antenna",
+                    repeat={"count": 2, "step": [2.4, 0, 0]}),
+                box("tank leg back", [0.25, legs, 0.25], [x - 1.2, top + legs / 2, z + 1.2], "antenna",
+                    repeat={"count": 2, "step": [2.4, 0, 0]}),
+                part("cylinder", "tank", "tank", [x, top + legs + 1.6, z], radius=1.8, height=3.2, sides=8),
+                part("cylinder", "tank roof", "antenna", [x, top + legs + 3.7, z], radius=[1.95, 0.2], height=1.0, sides=8)]
+    if kind == "crown":
+        # An office tower's lit crown: a band of light round the top, under a plant storey.
+        return [box("crown light", [w + 0.1, 1.0, d + 0.1], [x, top - 1.2, z], "crownLight", material="Glow", shade=False),
+                box("plant storey", [w * 0.8, 3.0, d * 0.8], [x, top + 1.5, z], "trimDark")]
+    # A roof slanted down toward the road.
+    return [part("extrude", "slant roof", "trim", [x, top, z], outline=[[-w / 2, 0], [w / 2, 0], [w / 2, 2.0], [-w / 2, 6.0]],
+                 depth=d)]
+
+
+def towers(side):
+    """A cluster of the city's towers standing still beyond the verges, 75 to 110 m off, on the `side` ("west" or
+    "east") of the road; their fronts toward -Z and their sides toward the road carry windows as the roofs' blocks
+    do, a grid of panes lit here and there. Each tower is a shaft, a cornice, a set-back upper shaft and a top of
+    its own (a spire, a mast, a water tank, a lit crown, a slanted roof): plain boxes stood in the haze as flat slabs."""
+    face = "east" if side == "west" else "west"
+    out = 1 if side == "west" else -1  # toward the road, along x
+    palette = {"towerA": "#4a4658", "towerB": "#56483f", "towerC": "#434d5a", "trim": "#77707a", "trimDark": "#5a5462",
+               "antenna": "#2c2a36", "beacon": "#ff4a3a", "tank": "#6e4e38", "crownLight": "#ffd89a"}
+    palette.update(make_rooftops.WINDOW)
     parts = []
-    for n, (x, z, w, d, h) in enumerate([(0, 0, 8, 8, 34), (10, 6, 7, 7, 24), (-9, 4, 9, 6, 42), (19, -2, 6, 6, 18),
-                                         (-18, 8, 7, 7, 28), (28, 10, 8, 8, 30)]):
-        tone = "tower" if n % 2 else "towerDark"
-        lower = h * 0.7
-        parts.append(box("tower %d" % n, [w, lower, d], [x, lower / 2, z], tone))
-        # The upper shaft set back on one side, over a ledge.
-        uw, ud = w * 0.72, d * 0.8
-        ux = x + (w - uw) / 2 * (1 if n % 2 else -1)
-        parts.append(box("ledge %d" % n, [w + 0.4, 0.4, d + 0.4], [x, lower, z], "towerLight"))
-        parts.append(box("upper %d" % n, [uw, h - lower, ud], [ux, lower + (h - lower) / 2, z], tone))
-        top = h
-        if n % 3 == 0:
-            # A stepped crown under a spire.
-            parts.append(box("crown %d" % n, [uw * 0.7, 2.5, ud * 0.7], [ux, top + 1.25, z], "towerDark"))
-            parts.append(box("crown 2 %d" % n, [uw * 0.4, 2.0, ud * 0.4], [ux, top + 3.5, z], "towerLight"))
-            parts.append(part("limb", "spire %d" % n, "antenna", **{"from": [ux, top + 4.5, z], "to": [ux, top + 11, z]},
-                              radius=[0.35, 0.05], sides=5))
-        elif n % 3 == 1:
-            # A plant room and a mast with its beacon.
-            parts.append(box("crown %d" % n, [uw * 0.6, 2.0, ud * 0.6], [ux, top + 1.0, z], "towerDark"))
-            parts.append(part("limb", "mast %d" % n, "antenna", **{"from": [ux, top + 2, z], "to": [ux, top + 8, z]},
-                              radius=[0.25, 0.08], sides=5))
-            parts.append(box("beacon %d" % n, [0.5, 0.5, 0.5], [ux, top + 8.2, z], "beacon", material="Glow", shade=False))
-        else:
-            # A slanted top.
-            parts.append(part("extrude", "roof %d" % n, "towerLight", [ux, top, z],
-                              outline=[[-uw / 2, 0], [uw / 2, 0], [uw / 2, 2.5], [-uw / 2, 5.0]], depth=ud))
-        for row in range(5):
-            y = lower * (0.2 + 0.17 * row)
-            parts.append(box("windows %d %d" % (n, row), [w * 0.6, 0.5, 0.05], [x - w * 0.1 + (row % 2) * w * 0.15, y,
-                             z - d / 2 - 0.03], "window", material="Glow", shade=False))
-        parts.append(box("windows upper %d" % n, [uw * 0.5, 0.5, 0.05], [ux, lower + (h - lower) * 0.5, z - ud / 2 - 0.03],
-                         "window", material="Glow", shade=False))
-    return {"comment": "A row of city towers 18 to 53 m tall, faces toward -Z.", "palette": palette, "parts": parts}
+    for n, (x, z, w, d, h, top) in enumerate(CLUSTER):
+        x *= out
+        tone = TOWER_TONES[n % len(TOWER_TONES)]
+        lower = round(h * 0.72 / make_rooftops.FLOOR) * make_rooftops.FLOOR
+        uw, ud = w * 0.74, d * 0.78
+        # The upper shaft set back from the road's side, so that the ledge shows toward the camera.
+        ux = x - out * (w - uw) / 2
+        uz = z + (d - ud) / 2
+        parts += [box("shaft %d" % n, [w, lower, d], [x, lower / 2, z], tone),
+                  box("cornice %d" % n, [w + 0.5, 0.45, d + 0.5], [x, lower, z], "trim"),
+                  box("upper %d" % n, [uw, h - lower, ud], [ux, lower + (h - lower) / 2, uz], tone),
+                  box("upper cornice %d" % n, [uw + 0.4, 0.35, ud + 0.4], [ux, h, uz], "trim")]
+        parts += tower_top(top, ux, h, uz, uw, ud)
+        # Windows on the lower shafts' two faces the road sees, and on the upper shafts' fronts; no sill courses,
+        # which at this distance cost more triangles than they show.
+        for f, across in (("front", (w, d)), (face, (d, w))):
+            parts += moved(make_rooftops.windows_on(f, across[0], lower, across[1], 3, 7 * n + len(side), False), x, 0, z)
+        parts += moved(make_rooftops.windows_on("front", uw, h - lower, ud, 3, 7 * n + 3, False), ux, lower, uz)
+    return {"comment": "Six city towers 22 to 60 m tall beyond the road's %s verge, fronts toward -Z." % side,
+            "palette": palette, "parts": parts}
 
 
 def cones():
@@ -514,6 +549,6 @@ def models():
         "Road": road(), "Guardrail": guardrail(), "Jersey": jersey(), "Lamp": lamp(False), "LampDouble": lamp(True),
         "Gantry": gantry(), "Overpass": overpass(), "Billboard": billboard(), "Car": car("#6f7f86", 0.0),
         "CarRed": car("#8a3b31", 0.18), "Lorry": lorry(), "Coach": coach(), "Trees": trees(), "Pickup": pickup(),
-        "Towers": towers(), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
+        "TowersWest": towers("west"), "TowersEast": towers("east"), "Cones": cones(), "Debris": debris(), "Bushes": bushes(), "Warehouse": warehouse(),
         "Houses": houses(), "Mast": mast(), "Smoke": smoke(),
     }

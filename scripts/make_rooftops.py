@@ -83,11 +83,12 @@ def mix(*values):
 WINDOW_KINDS = [(1.3, 1.6, 2.6), (0.9, 1.9, 1.9), (1.9, 1.4, 3.2), (1.1, 1.2, 2.2)]
 
 
-def windows_on(face, width, height, depth, lit_every, seed):
+def windows_on(face, width, height, depth, lit_every, seed, sills=True):
     """Rows of windows on one face of a block centred on the origin: face is "front" (-Z), "back" (+Z), "east" (+X)
     or "west" (-X); `width` runs along the face and `depth` across it, from the face to the one opposite. About one
     in `lit_every` is lit, more on some storeys than on others as people are at home or not; the dark panes are in
-    two tones (curtained or bare), and each row of windows stands on a sill course that catches the light."""
+    two tones (curtained or bare), and each row of windows stands on a sill course that catches the light, unless
+    `sills` is false (a face too far off for a course to show)."""
     parts = []
     wide, tall, spacing = WINDOW_KINDS[seed % len(WINDOW_KINDS)]
     columns = max(1, int(width // spacing))
@@ -118,7 +119,8 @@ def windows_on(face, width, height, depth, lit_every, seed):
             parts.append(part)
         # One sill course under the row, proud of the wall, rather than a sill a window: as much light caught at the
         # distance these blocks are seen from, for a seventh of the triangles.
-        parts.append({"shape": "box", "size": [width - 0.4, 0.1, 0.16], "position": [r(v) for v in sill_row], "rotation": rot, "color": "trim"})
+        if sills:
+            parts.append({"shape": "box", "size": [width - 0.4, 0.1, 0.16], "position": [r(v) for v in sill_row], "rotation": rot, "color": "trim"})
     return parts
 
 
