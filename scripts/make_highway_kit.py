@@ -170,7 +170,9 @@ def overpass():
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              # Cross-frames between the girders every 4 m, and the dark crease where each girder meets the deck:
-             # the bays read as coffers overhead, not as pale and dark stripes running across the view.
+             # the bays read as coffers overhead, not as pale and dark stripes running across the view. The frames
+             # are a shade paler than the girders: an unlit part shows its colour's linear value, and in the
+             # girders' tone or darker they were black bars across the coffers.
              ] + [box("diaphragm", [0.26, 0.3, 2.06], [-36.0, 6.83, z], "diaphragm", shade=False, unlit=True,
                       repeat={"count": 14, "step": [4.0, 0, 0]}) for z in (-2.4, 0.0, 2.4)] + [
              box("girder crease", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 - 0.28], "soffitCrease", shade=False, unlit=True,
@@ -187,7 +189,7 @@ def overpass():
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
                         "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e",
-                        "diaphragm": "#7f786d", "soffitCrease": "#8c8478"},
+                        "diaphragm": "#9c9487", "soffitCrease": "#8c8478"},
             "parts": parts}
 
 
