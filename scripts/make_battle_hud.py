@@ -136,10 +136,11 @@ def sprites():
     icon("Lock", '<rect x="18" y="42" width="60" height="44" rx="10" fill="FILL" stroke="FILL" stroke-width="STROKEW"/>'
          '<path d="M30 44 L30 32 Q30 12 48 12 Q66 12 66 32 L66 44" fill="none" stroke="FILL" stroke-width="12"/>',
          fill="#aab4c4")
-    # An owned slot that this battle leaves without a gun: a faint dashed rifle outline where the icon would be.
+    # An owned slot that this battle leaves without a gun: a dashed rifle outline where the icon would be, its
+    # strokes as bold as the icons' outlines so that it reads at a glance, over a pale ghost of the rifle.
     svg("SlotEmpty", 160, 80, '<path d="M8 30 L96 30 L104 22 L128 22 L128 30 L152 30 L152 40 L120 40 L116 48 '
-        'L100 48 L92 64 L76 64 L82 48 L40 48 L28 60 L8 60 Z" fill="#ffffff" fill-opacity="0.06" stroke="#aab4c4" '
-        'stroke-opacity="0.55" stroke-width="4" stroke-dasharray="9 6" stroke-linejoin="round"/>')
+        'L100 48 L92 64 L76 64 L82 48 L40 48 L28 60 L8 60 Z" fill="#c4ccd8" fill-opacity="0.38" stroke="#dde3ec" '
+        'stroke-opacity="0.85" stroke-width="5" stroke-dasharray="22 7" stroke-linejoin="round"/>')
     icon("CheckMark", '<path d="M12 50 L38 76 L86 22" fill="none" stroke="FILL" stroke-width="16" '
          'stroke-linecap="round" stroke-linejoin="round"/>', fill="#62d34a")
     icon("CrossMark", '<path d="M20 20 L76 76 M76 20 L20 76" fill="none" stroke="FILL" stroke-width="16" '
@@ -329,7 +330,9 @@ def slot(i, x, super_fire=False, temp=False, width=196):
             node("Lock", [stretch(), image(B + "SlotFrame", color="#000000b0", Type=1)],
                  [node("Icon", [rect(size=(64, 64)), image(B + "Lock")])], active=False)]
     if not (super_fire or temp):
-        kids.append(node("Empty", [stretch(), image(B + "SlotFrame", color="#00000070", Type=1)],
+        # The outline alone, on the slot's own frame: a second frame over it to dim the tile cost a draw and
+        # sank the outline into the dark.
+        kids.append(node("Empty", [stretch()],
                          [node("Outline", [rect(size=(width - 44, (width - 44) / 2)), image(B + "SlotEmpty")])],
                          active=False))
     if super_fire:

@@ -294,7 +294,7 @@ void AmmoBar::OnAfterFrame() {
       background->SetActive(inUse);
   }
   // A slot with no gun this battle (the sniper's map fills one slot) stands empty: no icon and no "0/0" count, but a
-  // faint outline, so that it reads as an empty slot rather than a button that failed to draw.
+  // dashed outline of a rifle, so that it reads as an empty slot rather than a button that failed to draw.
   if (dusk::SceneObject* mark = EmptyMark.Get(); mark && mark->ActiveSelf() != (IsUsable() && !gun))
     mark->SetActive(IsUsable() && !gun);
   if (dusk::Image* icon = Icon.Get())
