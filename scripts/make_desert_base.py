@@ -474,9 +474,11 @@ def kit():
             {"name": "lamp half", "shape": "sphere", "radius": 0.2, "rings": 3, "sides": 6, "position": [0.4, 14, 0], "color": "lamp", "material": "Glow", "shade": False},
         ]})
     # Streaks of dusk cloud for the sky over each zone's lane: long flat banks, their sun-lit undersides warm, their
-    # tops in the violet of the zenith, so that the sky above the towers is not one bare gradient.
-    banks = [(-34, 31, 10, 66, 1.0), (12, 40, 26, 86, 0.8), (44, 28, 0, 52, 0.9), (-10, 50, 52, 100, 0.7),
-             (-52, 43, 40, 48, 0.6), (30, 51, 64, 64, 0.6)]
+    # tops in the violet of the zenith, so that the sky above the towers is not one bare gradient. They hang 64 to
+    # 112 m ahead of the cover, clear of the radio masts' tops: farther off, the haze turned them to its own pale
+    # colour, and their tops stood against the violet sky as hard edges.
+    banks = [(-34, 31, 8, 66, 1.0), (12, 40, 20, 86, 0.8), (44, 31, 0, 52, 0.9), (-10, 50, 39, 100, 0.7),
+             (-52, 43, 30, 48, 0.6), (30, 51, 48, 64, 0.6)]
     parts = []
     for n, (x, y, z, length, depth) in enumerate(banks):
         parts += [
@@ -490,9 +492,17 @@ def kit():
              "scale": [length * 0.22, 1.0, 4 * depth], "position": [x - length * 0.42, y - 0.6, z + 3], "rotation": [0, 10 - 4 * n, 0],
              "color": "cloudTop", "unlit": True, "shade": False},
         ]
+        # Low mounds along the bank's top, each its own height: the top's outline rises and falls as a cloud's does,
+        # where one long flat lens drew a hard straight edge against the sky.
+        yaw = math.radians(6 - 4 * n)
+        for k, (at, w, lift) in enumerate(((-0.24, 0.13, 0.9), (0.04, 0.17, 1.2), (0.3, 0.11, 0.75))):
+            parts.append({"name": "bank %d mound %d" % (n + 1, k + 1), "shape": "sphere", "radius": 1, "rings": 3, "sides": 10,
+                          "scale": [r(length * w), r(1.5 * lift), r(6 * depth)],
+                          "position": [r(x + length * at * math.cos(yaw)), r(y + 0.7 * lift), r(z + 1 - 2 * k - length * at * math.sin(yaw))],
+                          "rotation": [0, 6 - 4 * n, 0], "color": "cloudTop", "unlit": True, "shade": False})
     model("Clouds", {
-        "comment": "Dusk cloud banks 28 to 51 m up over a lane, 90 to 155 m ahead of the origin, seen from -Z.",
-        "palette": {"cloudTop": "#a7708a", "cloudLit": "#f4a070"},
+        "comment": "Dusk cloud banks 28 to 51 m up over a lane, up to 48 m ahead of the origin, seen from -Z.",
+        "palette": {"cloudTop": "#b892b0", "cloudLit": "#f4a070"},
         "parts": parts})
     model("Mesa", {
         "comment": "A flat-topped desert mesa for the horizon, 60 m wide and up to 22 m tall, seen from -Z.",
@@ -718,9 +728,9 @@ def scenery(end):
     mesas = [(-40, end + 10, 0, 1.2), (35, end + 25, 10, 1.0), (-10, -70, 180, 1.0)]
     # One on the horizon of each zone's lane, alternately left and right, a ridge along the road.
     mesas += [(-48 if i % 2 == 0 else 50, z(i) + 98, 78 if i % 2 == 0 else -80, 1.0 + 0.1 * i) for i in range(ZONE_COUNT - 1)]
-    # Cloud banks over each zone's lane, 90 m and more ahead of its cover: unlit, no shadows.
+    # Cloud banks over each zone's lane, 64 m and more ahead of its cover: unlit, no shadows.
     for i in range(ZONE_COUNT):
-        s.append(obj("Zone %d Clouds" % (i + 1), [0, 0, r(z(i) + 90)], [mesh("Clouds", shadows=0)], 0))
+        s.append(obj("Zone %d Clouds" % (i + 1), [0, 0, r(z(i) + 64)], [mesh("Clouds", shadows=0)], 0))
     for n, (x, zz, yaw, scale) in enumerate(mesas):
         s.append(obj("Mesa %d" % (n + 1), [x, 0, zz], [mesh("Mesa", shadows=0)], yaw, scale=[scale, scale, scale]))
     return s
