@@ -140,8 +140,10 @@ def overpass():
     """A road bridge across the highway, its deck 7 m up, 10 m wide along Z, on pillars at the verges and the
     median, with embankments at both ends: ours ends 20 m out."""
     parts = [box("deck", [58.0, 1.1, 10.0], [-9.0, 7.55, 0], "concrete", bevel=0.08),
-             box("deck edge", [58.0, 0.3, 0.3], [-9.0, 6.95, -5.0], "concreteDark"),
-             box("deck edge far", [58.0, 0.3, 0.3], [-9.0, 6.95, 5.0], "concreteDark"),
+             # The deck's drip edges lie in its shadow as the soffit does and are drawn unlit too: lit, each was a
+             # black bar across the view as the bridge went over.
+             box("deck edge", [58.0, 0.3, 0.3], [-9.0, 6.95, -5.0], "deckEdge", shade=False, unlit=True),
+             box("deck edge far", [58.0, 0.3, 0.3], [-9.0, 6.95, 5.0], "deckEdge", shade=False, unlit=True),
              box("parapet", [58.0, 1.0, 0.3], [-9.0, 8.6, -4.85], "concreteLight"),
              box("parapet far", [58.0, 1.0, 0.3], [-9.0, 8.6, 4.85], "concreteLight"),
              box("rail", [58.0, 0.08, 0.08], [-9.0, 9.3, -4.85], "steel"),
@@ -189,7 +191,7 @@ def overpass():
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
                         "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
                         "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e",
-                        "diaphragm": "#9c9487", "soffitCrease": "#8c8478"},
+                        "diaphragm": "#9c9487", "soffitCrease": "#8c8478", "deckEdge": "#a39b8d"},
             "parts": parts}
 
 
