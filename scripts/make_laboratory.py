@@ -21,6 +21,7 @@ import math
 import os
 
 import make_main_street
+import make_zombie_looks as looks
 import map_kit
 from make_main_street import BLOCK
 from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
@@ -922,10 +923,72 @@ def area_units(zone):
     return blocks + doors
 
 
+# The shielded boss's own look. It fights on the warden's rig, whose hit colliders are sized to the warden's build, so
+# it keeps that build; its outline is its own: a gas mask's snout and round lenses, a generator pack whose emitter
+# mast rises over the head, a heavy gauntlet on the right fist, and cables from the pack round to the chest, where
+# the shield's core is worn.
+SENTINEL_PALETTE = {"skin": "#9fb07a", "skinDark": "#6a7a4c", "suit": "#c9a83a", "suitDark": "#8e7424",
+                    "mask": "#2a2e30", "lens": "#7dff8a", "eyes": "#7dff8a", "steel": "#6d7679", "pack": "#3a4246",
+                    "cable": "#1e2224", "coil": "#b8703a", "trousers": "#b0922e", "shoes": "#23272b"}
+
+
+def sentinel_model():
+    block, limb, ball, part_ = looks.block, looks.limb, looks.ball, looks.part
+    hood = [block("hood", "Head", "suit", [0, 1.9, -0.015], [0.38, 0.17, 0.36]),
+            block("hood drape", "Head", "suitDark", [0, 1.77, -0.17], [0.37, 0.28, 0.06]),
+            block("mask", "Head", "mask", [0, 1.78, 0.165], [0.3, 0.22, 0.07]),
+            part_("lens", "cylinder", "Head", "lens", [-0.075, 1.835, 0.205], radius=0.056, height=0.03, sides=6,
+                  rotation=[90, 0, 0], unlit=True, shade=False, mirror=True),
+            part_("filter", "cylinder", "Head", "steel", [0, 1.7, 0.25], radius=[0.075, 0.06], height=0.16, sides=6,
+                  rotation=[90, 0, 0])]
+    suit = [block("chest", "Chest", "suit", [0, 1.41, 0], [0.42, 0.31, 0.25]),
+            block("tunic", "Spine", "suitDark", [0, 1.18, 0], [0.36, 0.22, 0.24]),
+            block("emitter plate", "Chest", "steel", [0, 1.43, 0.13], [0.2, 0.16, 0.03]),
+            limb("sleeve", "LeftUpperArm", "suit", [-0.17, 1.47, 0], [-0.45, 1.465, 0], [0.09, 0.075], mirror=True),
+            # The generator pack on the back, two coolant tanks on it, and the mast with its coil over the right
+            # shoulder: a shape no other boss shows against the sky.
+            block("pack", "Chest", "pack", [0, 1.4, -0.22], [0.34, 0.4, 0.15]),
+            part_("tank", "cylinder", "Chest", "steel", [-0.09, 1.4, -0.33], radius=0.065, height=0.46, sides=6,
+                  mirror=True),
+            limb("mast", "Chest", "steel", [0.1, 1.58, -0.3], [0.14, 2.0, -0.34], 0.022, 4),
+            part_("coil", "cylinder", "Chest", "coil", [0.125, 1.8, -0.32], radius=0.06, height=0.05, sides=6),
+            ball("mast lamp", "Chest", "lens", [0.14, 2.02, -0.34], 0.04, rings=2, sides=5, unlit=True, shade=False),
+            limb("cable", "Chest", "cable", [-0.14, 1.56, -0.16], [-0.07, 1.5, 0.15], 0.024, 4, mirror=True)]
+    legs = looks.trousers("trousers", torn=True)
+    fist = [part_("gauntlet", "cylinder", "RightLowerArm", "pack", [0.64, 1.465, 0], radius=[0.095, 0.125],
+                  height=0.3, sides=6, rotation=[0, 0, 90]),
+            part_("gauntlet coil", "cylinder", "RightLowerArm", "coil", [0.66, 1.465, 0], radius=0.135, height=0.05,
+                  sides=6, rotation=[0, 0, 90]),
+            limb("prong", "RightHand", "steel", [0.84, 1.5, 0.04], [0.86, 1.52, 0.32], [0.028, 0.005], 4)]
+    return {"comment": "The sentinel: a containment guard sealed in a torn hazard suit, a gas mask with round glowing "
+                       "lenses and a filter snout, a generator pack whose emitter mast rises over its head, a heavy "
+                       "emitter gauntlet on its right fist and cables from the pack to the shield's core on its "
+                       "chest. Written by scripts/make_laboratory.py.",
+            "inherit": "Models/Zombies/ZombieBase", "palette": SENTINEL_PALETTE,
+            "proportions": looks.BOSS_LOOKS["Warden"][2],
+            "groups": {"hair": hood, "shirt": suit, "trousers": legs}, "parts": fist}
+
+
+def sentinel_twin_model():
+    horn, ball, part_ = looks.horn, looks.ball, looks.part
+    return {"comment": "The big sentinel: two more emitter prongs fanned up from its pack beside the mast, a crown of "
+                       "three over its head lit at their tips, and a second gauntlet on its left fist. Written by "
+                       "scripts/make_laboratory.py.",
+            "inherit": "Models/Zombies/Boss_Sentinel",
+            "parts": [horn("crown prong", "Chest", "steel", [-0.08, 1.58, -0.3], [-0.36, 2.02, -0.4], 0.035, mirror=True),
+                      ball("crown lamp", "Chest", "lens", [-0.36, 2.03, -0.4], 0.035, rings=2, sides=5, unlit=True,
+                           shade=False, mirror=True),
+                      part_("left gauntlet", "cylinder", "LeftLowerArm", "pack", [-0.64, 1.465, 0], radius=[0.095, 0.125],
+                            height=0.3, sides=6, rotation=[0, 0, 90]),
+                      part_("left gauntlet coil", "cylinder", "LeftLowerArm", "coil", [-0.66, 1.465, 0], radius=0.135,
+                            height=0.05, sides=6, rotation=[0, 0, 90])]}
+
+
 def shielded_boss():
-    """The shielded boss's template: the warden's body wearing the shield emitter, its core on the chest, the one
-    place shots wear the shield down and the collider that stands for the shield (gone when it breaks, so that shots
-    reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a slower beat."""
+    """The shielded boss's template: its own look on the warden's body, wearing the shield emitter, its core on the
+    chest, the one place shots wear the shield down and the collider that stands for the shield (gone when it breaks,
+    so that shots reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a
+    slower beat."""
     core = [0, 1.45, 0.4]  # m from the feet: in front of the chest
     body = [0, 1.15, 0]  # the body's middle, where the dome is centred
     offset = [b - c for b, c in zip(body, core)]
@@ -953,9 +1016,12 @@ def shielded_boss():
             {"name": "HP", "position": [0, 0.02 - core[1], -core[2]], "scale": [1.6, 1, 1.6],
              "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/DamageRing",
                              "Materials": ["Materials/Props/ShieldHealth"], "Shadows": 0}]}]}
-    avatar = {"comment": "The Laboratory's shielded boss: the warden under a shield dome that its chest core keeps up; "
-                         "shots into the core wear the shield down. Written by scripts/make_laboratory.py.",
-              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel", "children": [emitter]}
+    avatar = {"comment": "The Laboratory's shielded boss: the sentinel, on the warden's body, under a shield dome that "
+                         "its chest core keeps up; shots into the core wear the shield down. Written by "
+                         "scripts/make_laboratory.py.",
+              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel",
+              "components": [{"type": "SkinnedMeshRenderer", "Mesh": "Models/Zombies/Boss_Sentinel#+Head"}],
+              "children": [emitter]}
     graph = json.load(open(os.path.join(ROOT, "Graphs", "Boss", "Fight.json")))
     for node in walk(graph["root"]):
         task = node.get("task", {})
@@ -1027,8 +1093,11 @@ def main():
     write(os.path.join(ROOT, "Avatars", "Boss_Sentinel.json"), avatar)
     # The last stage of a map brings every boss as its big twin.
     write(os.path.join(ROOT, "Avatars", "Boss_Sentinel_BigBoss.json"),
-          {"comment": "The big sentinel. Generated by scripts/make_laboratory.py: do not edit by hand.",
-           "inherits": "Avatars/Boss_Sentinel", "name": "Boss_Sentinel_BigBoss", "scale": [SHIELDED_BIG_SCALE] * 3})
+          {"comment": "The big sentinel, in its own look. Generated by scripts/make_laboratory.py: do not edit by hand.",
+           "inherits": "Avatars/Boss_Sentinel", "name": "Boss_Sentinel_BigBoss", "scale": [SHIELDED_BIG_SCALE] * 3,
+           "components": [{"type": "SkinnedMeshRenderer", "Mesh": "Models/Zombies/Boss_Sentinel_Big#+Head"}]})
+    looks.write_model("Boss_Sentinel", sentinel_model())
+    looks.write_model("Boss_Sentinel_Big", sentinel_twin_model())
     write(os.path.join(ROOT, "Graphs", "Boss", "Shielded.json"), graph)
     for name, material in MATERIALS.items():
         write(os.path.join(ROOT, "Materials", "Laboratory", name + ".json"), material)
