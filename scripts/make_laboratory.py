@@ -113,6 +113,58 @@ def flat_patch(name, color, position, outline):
                 rotation=[90, 0, 0])
 
 
+def i_beam(name, centre, length, depth, flange, tilt=0.0, lower=True, **kw):
+    """An I-section member along X about `centre`: its web and two flanges, `depth` tall and `flange` wide, turned
+    `tilt` degrees up about Z; without its `lower` flange, a T."""
+    a = math.radians(tilt)
+    off = [-math.sin(a) * depth / 2, math.cos(a) * depth / 2]
+    x, y, z = centre
+    return [part(name + " web", "box", "steelDark", [x, y, z], size=[length, depth, 0.03], rotation=[0, 0, tilt], **kw),
+            part(name + " flange", "box", "steelDark", [x + off[0], y + off[1], z], size=[length, 0.035, flange],
+                 rotation=[0, 0, tilt], **kw),
+            part(name + " flange", "box", "steelDark", [x - off[0], y - off[1], z], size=[length, 0.035, flange],
+                 rotation=[0, 0, tilt], **kw)][:3 if lower else 2]
+
+
+def roof_truss():
+    """The parts of one truss and its bay: the bottom chord from wall to wall at y = 8.1, a flat top chord at 9.3
+    between x = -6 and 6 and a sloped chord down to each wall; Pratt webs between them on 1.5 m panels."""
+    low, high, eave, ridge = 8.1, 9.3, 8.0, 6.0
+    slope = math.degrees(math.atan2(high - low, eave - ridge))
+    run = math.hypot(high - low, eave - ridge)
+    panels = [-ridge + 1.5 * n for n in range(9)]
+    parts = (i_beam("bottom chord", [0, low, 0], 2 * eave, 0.24, 0.22)
+             + i_beam("top chord", [0, high, 0], 2 * ridge, 0.2, 0.2)
+             + i_beam("slope chord", [-(eave + ridge) / 2, (low + high) / 2, 0], run, 0.2, 0.2, slope, lower=False,
+                      mirror=True))
+    parts += [part("vertical", "box", "steel", [x, (low + high) / 2, 0], size=[0.09, high - low, 0.14]) for x in panels]
+    # Each diagonal falls from the top chord toward the middle, as a Pratt truss's do.
+    parts += [part("diagonal", "limb", "steel", [0, 0, 0], **{"from": [x, high - 0.1, 0], "to": [x + 1.5, low + 0.1, 0]},
+                   radius=0.05, sides=4, round=0, mirror=True) for x in panels[:4]]
+    parts += [part("gusset", "box", "gusset", [x, low + 0.08, 0], size=[0.42, 0.3, 0.06]) for x in panels[2:7:2]]
+    parts.append(part("bearing", "box", "gusset", [-eave + 0.25, low - 0.02, 0], size=[0.5, 0.3, 0.32], mirror=True))
+    # The bay toward the next truss: purlins over the top chord's ends and middle and over the slopes, cross bracing
+    # between them each side, hanging lamps under the bottom chord.
+    bay = TRUSS_STEP / 2
+    for x in (-ridge, 0.0):
+        parts.append(part("purlin", "box", "steel", [x, high + 0.19, bay], size=[0.1, 0.18, TRUSS_STEP], mirror=x != 0))
+    parts.append(part("eave purlin", "box", "steel", [-(eave + ridge) / 2 - 0.1, (low + high) / 2 + 0.2, bay],
+                      size=[0.1, 0.16, TRUSS_STEP], mirror=True))
+    parts.append(part("brace", "limb", "steelDark", [0, 0, 0], **{"from": [-ridge, high + 0.1, 0.1], "to": [-0.1, high + 0.1, TRUSS_STEP - 0.1]},
+                      radius=0.025, sides=4, round=0, mirror=True))
+    parts.append(part("brace", "limb", "steelDark", [0, 0, 0], **{"from": [-0.1, high + 0.1, 0.1], "to": [-ridge, high + 0.1, TRUSS_STEP - 0.1]},
+                      radius=0.025, sides=4, round=0, mirror=True))
+    parts.append(part("pane", "box", "glass", [-(eave + ridge) / 2, (low + high) / 2 + 0.3, 2.0], size=[run, 0.02, 3.4],
+                      rotation=[0, 0, slope], material="Glass"))
+    parts.append(part("pane", "box", "glass", [(eave + ridge) / 2, (low + high) / 2 + 0.3, 5.4], size=[run, 0.02, 3.4],
+                      rotation=[0, 0, -slope], material="Glass"))
+    parts.append(part("shard", "box", "glass", [-4.9, high + 0.3, 1.4], size=[0.8, 0.02, 1.3], rotation=[0, 14, 6], material="Glass"))
+    parts.append(part("shard", "box", "glass", [3.6, high + 0.3, 4.6], size=[1.1, 0.02, 0.7], rotation=[0, -22, -4], material="Glass"))
+    parts.append(part("lamp housing", "box", "steelDark", [-4.5, low - 0.16, 0], size=[1.5, 0.1, 0.3], mirror=True))
+    parts.append(glow(part("lamp", "box", "lampTeal", [-4.5, low - 0.22, 0], size=[1.4, 0.03, 0.22], mirror=True)))
+    return parts
+
+
 def models():
     m = {}
     m["Floor"] = {
@@ -174,19 +226,12 @@ def models():
                   part("scorch", "box", "black", [2.2, 0.9, 0.055], size=[0.9, 0.7, 0.01], rotation=[0, 0, -20])],
     }
     m["RoofTruss"] = {
-        "comment": "A steel truss across the hall, 16 m long at the walls' top (y = 8), with the broken glass roof it "
-                   "held: a pane left whole at each end, shards in between; the middle is open to the sky.",
-        "palette": PALETTE,
-        "parts": [part("chord", "box", "steelDark", [0, 8.1, 0], size=[16, 0.25, 0.25]),
-                  part("top chord", "box", "steelDark", [0, 9.3, 0], size=[12, 0.2, 0.2]),
-                  part("rise", "limb", "steelDark", [0, 0, 0], **{"from": [-8, 8.1, 0], "to": [-6, 9.3, 0]}, radius=0.1, sides=4, round=0, mirror=True),
-                  part("web", "limb", "steel", [0, 0, 0], **{"from": [-6, 8.2, 0], "to": [-4.5, 9.25, 0]}, radius=0.06, sides=4, round=0,
-                       repeat={"count": 8, "step": [1.5, 0, 0]}),
-                  part("pane", "box", "glass", [-6.9, 8.8, 1.4], size=[2.2, 0.03, 2.6], rotation=[0, 0, 31], mirror=True, material="Glass"),
-                  part("shard", "box", "glass", [-4.9, 9.35, 0.9], size=[0.8, 0.03, 1.3], rotation=[0, 14, 6], material="Glass"),
-                  part("shard 2", "box", "glass", [3.6, 9.35, -1.1], size=[1.1, 0.03, 0.7], rotation=[0, -22, -4], material="Glass"),
-                  part("purlin", "box", "steel", [-5.2, 9.0, 1.25], size=[0.12, 0.12, 2.5], mirror=True),
-                  glow(part("lamp", "box", "lampTeal", [-6.5, 7.9, 0], size=[1.6, 0.08, 0.25], mirror=True))],
+        "comment": "A steel truss across the hall, 16 m long at the walls' top (y = 8), and the bay of broken glass "
+                   "roof it carries toward +Z: I-section chords, verticals and diagonals joined by gusset plates, "
+                   "purlins and cross bracing reaching the next truss, a pane left whole on each slope, shards; the "
+                   "middle is open to the sky.",
+        "palette": dict(PALETTE, gusset="#5b6367"),
+        "parts": roof_truss(),
     }
     # The benches' own tones: the paint rubbed pale round the pulls, and the printed sheets on the top.
     BENCH_PALETTE = dict(PALETTE, tealWorn="#3f9f98", paper="#d6d2c6", paperShade="#b4b0a6", paperLight="#e6e2d8", ink="#4e545c",
