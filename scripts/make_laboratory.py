@@ -476,6 +476,15 @@ def models():
                     glow(part("lamp", "cylinder", "lampAmber", [-3.7, 4.2, -0.6], radius=0.16, height=0.24, sides=8, rotation=[90, 0, 0], mirror=True), "Amber"),
                     glow(part("light strip", "box", "lampTeal", [-5.25, 8.6, -0.53], size=[4.0, 0.1, 0.04], mirror=True)),
                     part("stain", "box", "stain", [4.6, 1.4, -0.545], size=[1.2, 1.6, 0.01], rotation=[0, 0, 12]),
+                    # The lintel over the sign, the face a lane looks at: panels either side of a vent, a teal band,
+                    # the lit strip carried across and a pipe run under the cap.
+                    part("lintel band", "box", "teal", [0, 6.45, -0.53], size=[6.0, 0.3, 0.04]),
+                    part("lintel panel", "box", "panel", [-1.75, 7.75, -0.52], size=[2.3, 1.9, 0.04], mirror=True),
+                    part("vent", "box", "steelDark", [0, 7.75, -0.53], size=[0.9, 1.5, 0.05]),
+                    part("vent slat", "box", "black", [0, 7.2, -0.56], size=[0.76, 0.07, 0.02], repeat={"count": 5, "step": [0, 0.27, 0]}),
+                    glow(part("lintel strip", "box", "lampTeal", [0, 8.95, -0.53], size=[5.4, 0.08, 0.04])),
+                    part("pipe", "limb", "steel", [0, 0, 0], **{"from": [-7.5, 9.1, -0.72], "to": [7.5, 9.1, -0.72]}, radius=0.11, sides=6, round=0),
+                    part("pipe bracket", "box", "steelDark", [-5.0, 9.15, -0.62], size=[0.12, 0.32, 0.24], repeat={"count": 3, "step": [5.0, 0, 0]}),
                     part("cap", "box", "steelDark", [0, 9.4, 0], size=[15, 0.25, 1.2])],
     }
     m["BlastDoor"] = {
