@@ -258,14 +258,18 @@ def sidewalk_runs():
 
 
 def fronts(name, side, x, yaw, z, count, detail):
-    """A row of `count` tall fronts from z up the street, 6 m apart, each its collider and the template of the front
-    that stands at its place at that detail. The fronts follow one another in a fixed order along each side, each
-    side from its own place in it, so that no two neighbours, nor two facing each other, are alike."""
+    """A row of `count` fronts from z up the street, 6 m apart, each its collider and the template of the front that
+    stands at its place at that detail ("low": its one-storey shop). The fronts follow one another in a fixed order
+    along each side, each side from its own place in it, so that no two neighbours, nor two facing each other, are
+    alike; the order steps on by one every eight places, so that it does not come round again with each zone, 48 m
+    (eight fronts) up the street."""
+    height = LOW_FRONT if detail == "low" else FRONT
     rows = []
     for n in range(count):
         at = z + 6 * n
-        k = round((at - STREET_START) / 6) * 3 + (5 if side == "West" else 0)
-        rows.append(obj("%s %d" % (name, n + 1), [x, 0, at], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
+        place = round((at - STREET_START) / 6)
+        k = place * 3 + place // len(make_street_fronts.FRONTS) + (5 if side == "West" else 0)
+        rows.append(obj("%s %d" % (name, n + 1), [x, 0, at], [box([0, height / 2, 1.5], [6, height, 3])], yaw,
                         inherits=make_street_fronts.template(k % len(make_street_fronts.FRONTS) + 1, detail)))
     return rows
 
@@ -307,12 +311,9 @@ def street():
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
             for detail, first, count, rows in (("near", -2, 2, near_fronts), ("far", 10, 1, far_fronts), ("distant", 16, 5, far_fronts)):
                 kind = "" if detail == "near" else " " + detail.capitalize()
-                if side == "East" and detail != "distant":
-                    rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
-                                    [box([0, LOW_FRONT / 2, 1.5], [6, LOW_FRONT, 3])], yaw,
-                                    inherits="Prefabs/Street/BuildingLow", repeat={"count": count, "step": [0, 0, 6]}))
-                    continue
-                rows += fronts("Zone %d Building %s%s" % (i + 1, side, kind), side, x, yaw, z + first + shift, count, detail)
+                low = side == "East" and detail != "distant"
+                rows += fronts("Zone %d Building %s%s" % (i + 1, side, kind), side, x, yaw, z + first + shift, count,
+                               "low" if low else detail)
         # The tall fronts' first side wall shows above the shops, toward the cover.
         props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 13], [mesh("FacadeSide")]))
         # Beside a low cover the billboard stands level with it; a tall one is stepped out of on its right, closer to

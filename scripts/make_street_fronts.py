@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes Main Street's building fronts: the models assets/Models/Street/Front<N>, Front<N>Far and Front<N>Distant and
-their templates assets/Prefabs/Street/Building<N>, BuildingFar<N> and BuildingDistant<N> (the first of each without
-its number). Imported by make_main_street.py, which writes them with the street.
+"""Writes Main Street's building fronts: the models assets/Models/Street/Front<N>, Front<N>Far, Front<N>Distant and
+Front<N>Low and their templates assets/Prefabs/Street/Building<N>, BuildingFar<N>, BuildingDistant<N> and
+BuildingLow<N> (the first of each without its number). Imported by make_main_street.py, which writes them with the
+street.
 
 A front is 6 m wide and 10.8 m tall, its face toward -Z at z = 0, standing on the origin: the shop of FacadeShop, two
 upper storeys of 3 m and the roof of FacadeRoof. Each front is built in one of four styles (shuttered windows, tall
 sashes under stone lintels, arched windows, a band of wide panes) in a palette of its own, and each of its windows is
 in a state of its own, picked by a fixed pattern: dark, lit warm or cool, curtained, lit behind curtains, broken or
 boarded up. The near model is detailed; the far one keeps a window's outline, glass and sill; the distant one its
-glass and one piece of its outline, the sills joined by storey. A state changes colours and swaps a few parts for as
+glass and one piece of its outline, the sills joined by storey; the low one is its shop alone, under the roof. A state changes colours and swaps a few parts for as
 many others, so fronts of one detail cost about the same triangles whatever their windows show.
 """
 
@@ -243,15 +244,27 @@ def palette(colours):
     return p
 
 
+def shop_palette(colours):
+    p = {k: colours[k] for k in ("awning", "awningLight", "sign", "signText")}
+    p["wall"] = colours["shopWall"]
+    return p
+
+
 def near_model(n, style, seed, colours):
-    shop_palette = {k: colours[k] for k in ("awning", "awningLight", "sign", "signText")}
-    shop_palette["wall"] = colours["shopWall"]
     return {"comment": "Building front %d near, in the %s style: the shop of FacadeShop, two storeys of windows each in "
                        "a state of its own, the roof of FacadeRoof. Written by scripts/make_street_fronts.py." % (n, style),
             "palette": palette(colours),
-            "parts": [{"use": "Models/Street/FacadeShop", "palette": shop_palette}] + storeys(style, seed, "near")
+            "parts": [{"use": "Models/Street/FacadeShop", "palette": shop_palette(colours)}] + storeys(style, seed, "near")
             + [{"use": "Models/Street/FacadeRoof", "position": [0, ROOF, 0],
                 "palette": {k: colours[k] for k in ("wall", "trim", "trimDark")}}]}
+
+
+def low_model(n, colours):
+    return {"comment": "Building front %d as a one-storey shop, 4.8 m tall: the shop of FacadeShop under the roof of "
+                       "FacadeRoof, in the front's colours. Written by scripts/make_street_fronts.py." % n,
+            "parts": [{"use": "Models/Street/FacadeShop", "palette": shop_palette(colours)},
+                      {"use": "Models/Street/FacadeRoof", "position": [0, SHOP, 0],
+                       "palette": {k: colours[k] for k in ("wall", "trim", "trimDark")}}]}
 
 
 def far_model(n, style, seed, colours, detail):
@@ -265,21 +278,27 @@ def name(kind, n):
     return kind + ("" if n == 1 else str(n))
 
 
+MODEL_SUFFIX = {"near": "", "far": "Far", "distant": "Distant", "low": "Low"}
+TEMPLATE = {"near": "Building", "far": "BuildingFar", "distant": "BuildingDistant", "low": "BuildingLow"}
+
+
 def prefab(n, detail):
     """The template of front n at a detail: its model, and the plain boxes that cast its shadow."""
-    model = "Front%d" % n + {"near": "", "far": "Far", "distant": "Distant"}[detail]
-    return {"comment": "A three-storey building front, 6 m wide, face toward -Z at z = 0: Models/Street/%s, which casts "
-                       "no shadow; FacadeShadow's plain boxes cast it. Written by scripts/make_street_fronts.py." % model,
+    model = "Front%d" % n + MODEL_SUFFIX[detail]
+    shadow, what = ("FacadeShadowLow", "A one-storey shop front, 6 m wide and 4.8 m tall") if detail == "low" else (
+        "FacadeShadow", "A three-storey building front, 6 m wide")
+    return {"comment": "%s, face toward -Z at z = 0: Models/Street/%s, which casts no shadow; %s's plain boxes cast it. "
+                       "Written by scripts/make_street_fronts.py." % (what, model, shadow),
             "name": "Building",
             "children": [{"name": "Front", "components": [{"type": "MeshRenderer", "Mesh": "Models/Street/" + model,
                                                            "Materials": ["Materials/Lit"], "Shadows": 0}]},
-                         {"name": "Shadow", "components": [{"type": "MeshRenderer", "Mesh": "Models/Street/FacadeShadow",
+                         {"name": "Shadow", "components": [{"type": "MeshRenderer", "Mesh": "Models/Street/" + shadow,
                                                             "Materials": ["Materials/Lit"], "Shadows": 2}]}]}
 
 
 def template(n, detail):
-    """The resource path of front n's template at a detail ("near", "far" or "distant")."""
-    return "Prefabs/Street/" + name({"near": "Building", "far": "BuildingFar", "distant": "BuildingDistant"}[detail], n)
+    """The resource path of front n's template at a detail: "near", "far", "distant", or "low" for its shop alone."""
+    return "Prefabs/Street/" + name(TEMPLATE[detail], n)
 
 
 def save(path, data):
@@ -293,7 +312,8 @@ def write():
         save(os.path.join(MODELS, "Front%d.json" % n), near_model(n, style, seed, colours))
         save(os.path.join(MODELS, "Front%dFar.json" % n), far_model(n, style, seed, colours, "far"))
         save(os.path.join(MODELS, "Front%dDistant.json" % n), far_model(n, style, seed, colours, "distant"))
-        for detail in ("near", "far", "distant"):
+        save(os.path.join(MODELS, "Front%dLow.json" % n), low_model(n, colours))
+        for detail in MODEL_SUFFIX:
             save(os.path.join(ROOT, template(n, detail) + ".json"), prefab(n, detail))
 
 
