@@ -265,13 +265,18 @@ def zone_objects(i, zone):
 
 def stack(name, x, z, levels, first=0, yaw=0.0, shift=0.0, solid=True):
     """Containers stacked `levels` high at (x, z), each a colour on from `first`, each tier shifted a little; those
-    beyond the lane's walls, where nothing walks or is thrown, without colliders (nor their tops in the navigation)."""
+    beyond the lane's walls, where nothing walks or is thrown, without colliders (nor their tops in the navigation),
+    in the yard's simpler kind."""
     out = []
     for level in range(levels):
-        model = CONTAINERS[(first + level * 2) % len(CONTAINERS)]
+        model = CONTAINERS[(first + level * 2) % len(CONTAINERS)] + ("" if solid else "Yard")
         dz = shift * (1 if level % 2 else -1) if level else 0.0
         out.append(prop("%s %d" % (name, level + 1), model, [x, level * CH, z + dz], yaw + (3 if level == 2 else 0), solid=solid))
     return out
+
+
+QUAY_KINDS = ["Quay", "Quay2", "Quay3"]  # the kinds of quay square round the covers
+PLAIN_KINDS = ["QuayPlain", "QuayPlain2"]  # and between them
 
 
 def ground():
@@ -279,10 +284,13 @@ def ground():
     near, far = [], []
     z = QUAY_START
     while z < QUAY_END:
-        for x in (-5.0, 5.0):
+        for column, x in enumerate((-5.0, 5.0)):
             near_zone = any(abs(z + 5 - zone_z(i)) < 25 for i in range(3))
+            # The kinds of square in turn down each column, the columns a step apart, so that no two neighbours match.
+            row = int((z - QUAY_START) // 10)
+            model = QUAY_KINDS[(row + column) % 3] if near_zone else PLAIN_KINDS[(row + column) % 2]
             (near if near_zone else far).append(
-                obj("Quay %d %d" % (x, z), [x, 0, z + 5], [mesh("Quay" if near_zone else "QuayPlain", shadows=0), box([0, -0.5, 0], [10, 1, 10])]))
+                obj("Quay %d %d" % (x, z), [x, 0, z + 5], [mesh(model, shadows=0), box([0, -0.5, 0], [10, 1, 10])]))
         z += 10
     # The quay runs on east under the stacks and the warehouses, seen and never walked: without a collider there it
     # gives the dead no way round the lane's walls.

@@ -7,6 +7,7 @@ lengths run along Z unless a comment says otherwise. Imported by make_harbour.py
 """
 
 import json
+import math
 import os
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Models", "Harbour")
@@ -26,9 +27,12 @@ def bx(name, color, position, size, **params):
     return part("box", name, color, position, size=[round(v, 3) for v in size], **params)
 
 
-def container(palette):
+def container(palette, yard=False):
+    """A container; `yard`, as the yard's stacks beyond the lane's walls are seen, over the lower stacks and never
+    close: the corrugation at half the ribs and the doors without their bars, handles and plate."""
     w, h, length = CONTAINER
     hw, hl = w / 2, length / 2
+    ribs, roof_ribs = (7, 5) if yard else (14, 9)
     parts = [
         bx("body", "main", [0, h / 2, 0], [w - 0.08, h - 0.12, length - 0.08]),
         bx("bottom rail", "dark", [0, 0.07, 0], [w, 0.14, length]),
@@ -36,17 +40,23 @@ def container(palette):
         bx("corner post", "mainDark", [-hw + 0.08, h / 2, -hl + 0.08], [0.16, h, 0.16], mirror=True,
            repeat={"count": 2, "step": [0, 0, length - 0.16]}),
         # The corrugation of the long sides, the part that reads at 30 m as "a container".
-        bx("rib", "mainDark", [-hw + 0.02, h / 2, -hl + 0.3], [0.06, h - 0.34, 0.14], mirror=True,
-           repeat={"count": 14, "step": [0, 0, (length - 0.6) / 13]}),
-        bx("roof rib", "main", [0, h - 0.02, -hl + 0.5], [w - 0.3, 0.05, 0.18], repeat={"count": 9, "step": [0, 0, (length - 1.0) / 8]}),
+        bx("rib", "mainDark", [-hw + 0.02, h / 2, -hl + 0.3], [0.06, h - 0.34, 0.2 if yard else 0.14], mirror=True,
+           repeat={"count": ribs, "step": [0, 0, (length - 0.6) / (ribs - 1)]}),
+        bx("roof rib", "main", [0, h - 0.02, -hl + 0.5], [w - 0.3, 0.05, 0.18],
+           repeat={"count": roof_ribs, "step": [0, 0, (length - 1.0) / (roof_ribs - 1)]}),
         # The doors at +Z: two leaves, their locking bars and handles.
         bx("door", "main", [-0.6, h / 2, hl - 0.02], [1.12, h - 0.3, 0.05], mirror=True),
         bx("door seam", "dark", [0, h / 2, hl], [0.04, h - 0.3, 0.05]),
-        part("cylinder", "locking bar", "steel", [-0.95, h / 2, hl + 0.05], radius=0.025, height=h - 0.3, sides=5, mirror=True),
-        part("cylinder", "inner bar", "steel", [-0.3, h / 2, hl + 0.05], radius=0.025, height=h - 0.3, sides=5, mirror=True),
-        bx("handle", "steel", [-0.3, 1.1, hl + 0.08], [0.05, 0.32, 0.04], mirror=True),
-        bx("door rib", "mainDark", [-0.6, 0.55, hl + 0.01], [1.0, 0.06, 0.05], mirror=True, repeat={"count": 4, "step": [0, 0.5, 0]}),
-        bx("plate", "label", [0.6, 2.0, hl + 0.04], [0.45, 0.22, 0.02], shade=False),
+    ]
+    if not yard:
+        parts += [
+            part("cylinder", "locking bar", "steel", [-0.95, h / 2, hl + 0.05], radius=0.025, height=h - 0.3, sides=5, mirror=True),
+            part("cylinder", "inner bar", "steel", [-0.3, h / 2, hl + 0.05], radius=0.025, height=h - 0.3, sides=5, mirror=True),
+            bx("handle", "steel", [-0.3, 1.1, hl + 0.08], [0.05, 0.32, 0.04], mirror=True),
+            bx("door rib", "mainDark", [-0.6, 0.55, hl + 0.01], [1.0, 0.06, 0.05], mirror=True, repeat={"count": 4, "step": [0, 0.5, 0]}),
+            bx("plate", "label", [0.6, 2.0, hl + 0.04], [0.45, 0.22, 0.02], shade=False),
+        ]
+    parts += [
         # The blind end at -Z, ribbed across.
         bx("end rib", "mainDark", [0, 0.4, -hl - 0.01], [w - 0.3, 0.08, 0.06], repeat={"count": 5, "step": [0, 0.45, 0]}),
         # The owner's band along each side, faded.
@@ -55,7 +65,8 @@ def container(palette):
     base = {"main": "#8a4a3a", "mainDark": "#6a3529", "dark": "#2e2a28", "steel": "#6a6a66", "label": "#c8c0ae"}
     base.update(palette)
     return {"comment": "A 20-foot shipping container, 6.06 m along Z, 2.44 wide and 2.59 high, on the ground at the "
-                       "origin: ribbed sides, corner posts, doors with locking bars at +Z.",
+                       "origin: ribbed sides, corner posts, doors at +Z" + (", as the yard beyond the lane shows it." if yard else
+                                                                            " with locking bars."),
             "palette": base, "parts": parts}
 
 
@@ -68,13 +79,17 @@ CONTAINER_COLOURS = {
 }
 
 
-def slab_tops(tones, y=0.001):
-    """The tops of a 10 m quay square's slabs, cut by the seams at +-2.5 m, each in a tone of its own."""
-    edges = [(-5.0, -2.53), (-2.47, 2.47), (2.53, 5.0)]
+def slab_tops(tones, y=0.001, grid=3):
+    """The tops of a 10 m quay square's slabs, each in a tone of its own: a 3 by 3 grid cut by the seams at +-2.5 m, or
+    a 4 by 4 grid of 2.5 m slabs with a seam round each, the square's own edges included."""
+    if grid == 3:
+        edges = [(-5.0, -2.53), (-2.47, 2.47), (2.53, 5.0)]
+    else:
+        edges = [(-4.97 + 2.5 * n, -2.53 + 2.5 * n) for n in range(4)]
     out = []
     for i, (z0, z1) in enumerate(edges):
         for j, (x0, x1) in enumerate(edges):
-            out.append(bx("slab top", tones[(i * 3 + j) % len(tones)], [(x0 + x1) / 2, y, (z0 + z1) / 2],
+            out.append(bx("slab top", tones[(i * grid + j) % len(tones)], [(x0 + x1) / 2, y, (z0 + z1) / 2],
                           [x1 - x0, 0.002, z1 - z0], shade=False))
     return out
 
@@ -85,59 +100,147 @@ def patch(name, color, position, outline, y=0.004):
                 shade=False)
 
 
-def quay():
-    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: slabs of weathered tones, cracks, a "
-                       "mended patch, painted lines worn through, a drain with rust bleeding from it, oil, a puddle "
-                       "and tyre tracks.",
-            "palette": {"concrete": "#7a756c", "concreteLight": "#857f74", "concreteWarm": "#7f7565",
-                        "concreteCool": "#6f6e6a", "seam": "#57534b", "crack": "#4e4a43", "mend": "#67655f",
-                        "paint": "#d0a640", "paintWorn": "#a48a52", "iron": "#34342f", "rust": "#7a5338",
-                        "stain": "#625d55", "oil": "#46433f", "puddle": "#8a8c9c", "puddleRim": "#5e5c5a"},
+QUAY_PALETTE = {"concrete": "#7a756c", "concreteLight": "#857f74", "concreteWarm": "#7f7565", "concreteCool": "#6f6e6a",
+                "seam": "#57534b", "crack": "#4e4a43", "mend": "#67655f", "worn": "#8b857a", "paint": "#d0a640",
+                "paintWorn": "#a48a52", "mark": "#b8b4a6", "iron": "#34342f", "socket": "#2b2b28", "rust": "#7a5338",
+                "stain": "#625d55", "oil": "#46433f", "tar": "#3a3834", "puddle": "#8a8c9c", "puddleRim": "#5e5c5a"}
+# The slabs' tones of each kind of quay square, in the order slab_tops lays them: no row, column or diagonal alike.
+QUAY_TONES = [["concrete", "concreteWarm", "concreteCool", "concreteLight", "concreteCool", "concrete", "concreteLight",
+               "concreteWarm", "concreteLight", "concreteCool", "concreteWarm", "concrete", "concreteWarm",
+               "concreteLight", "concrete", "concreteCool"],
+              ["concreteCool", "concreteLight", "concrete", "concreteWarm", "concrete", "concreteWarm", "concreteCool",
+               "concreteLight", "concreteWarm", "concrete", "concreteLight", "concreteCool", "concreteLight",
+               "concreteCool", "concreteWarm", "concrete"],
+              ["concreteWarm", "concrete", "concreteLight", "concreteCool", "concreteLight", "concreteCool", "concrete",
+               "concreteWarm", "concrete", "concreteWarm", "concreteCool", "concreteLight", "concreteCool",
+               "concreteLight", "concreteWarm", "concrete"]]
+PUDDLE = [[-1.25, 0.1], [-0.8, -0.55], [0.4, -0.7], [1.3, -0.3], [1.15, 0.4], [0.2, 0.7], [-0.8, 0.5]]
+PUDDLE_RIM = [[-1.45, 0.1], [-0.9, -0.7], [0.4, -0.85], [1.5, -0.4], [1.35, 0.5], [0.2, 0.85], [-0.9, 0.65]]
+
+
+def puddle(position, size=1.0, turn=0.0):
+    """A puddle holding the sky in a darker wet rim, `size` times the first one's, turned `turn` degrees."""
+    a = math.radians(turn)
+
+    def shape(points):
+        return [[round(size * (x * math.cos(a) - z * math.sin(a)), 3), round(size * (x * math.sin(a) + z * math.cos(a)), 3)]
+                for x, z in points]
+    return [patch("puddle rim", "puddleRim", position, shape(PUDDLE_RIM)),
+            patch("puddle", "puddle", position, shape(PUDDLE), 0.005)]
+
+
+def bay_mark(x, z, sx, sz):
+    """The painted corner of a container's stacking bay: an L of worn white paint opening toward (sx, sz)."""
+    return [bx("bay mark", "mark", [x + sx * 0.35, 0.003, z], [0.8, 0.006, 0.1], shade=False),
+            bx("bay mark", "mark", [x, 0.003, z + sz * 0.35], [0.1, 0.006, 0.6], shade=False)]
+
+
+def sockets(x, z, count, step):
+    """The lashing sockets let into the concrete along a bay's end, in a row along X."""
+    return [bx("lashing socket", "socket", [x, 0.004, z], [0.16, 0.006, 0.16], shade=False,
+               repeat={"count": count, "step": [step, 0, 0]})]
+
+
+# The quay's detail, by kind of square: what lies on each besides its slabs, the yellow line and the tyre tracks,
+# which every kind carries in the same places so that they run on unbroken from square to square.
+QUAY_KINDS = [
+    [  # A drain with rust bleeding from it, an oil stain, a mended square, a puddle by a seam.
+        bx("hatch", "paint", [3.6, 0.003, -3.6], [1.6, 0.006, 0.14], rotation=[0, 45, 0], shade=False,
+           repeat={"count": 3, "step": [0.5, 0, 0.5]}),
+        bx("crack", "crack", [-3.6, 0.004, -3.2], [0.03, 0.004, 1.6], rotation=[0, 28, 0], shade=False),
+        bx("crack", "crack", [-3.0, 0.004, -2.0], [0.025, 0.004, 1.1], rotation=[0, -14, 0], shade=False),
+        bx("crack", "crack", [0.8, 0.004, 3.6], [0.03, 0.004, 2.0], rotation=[0, 62, 0], shade=False),
+        bx("crack", "crack", [3.7, 0.004, 0.4], [0.025, 0.004, 1.4], rotation=[0, -40, 0], shade=False),
+        bx("mended", "mend", [-1.2, 0.003, -3.9], [1.8, 0.004, 1.3], rotation=[0, 4, 0], shade=False),
+        bx("drain", "iron", [1.5, 0.005, 2.2], [0.5, 0.008, 1.0], shade=False),
+        bx("drain bar", "seam", [1.5, 0.008, 1.85], [0.44, 0.004, 0.04], shade=False, repeat={"count": 5, "step": [0, 0, 0.175]}),
+        patch("rust", "rust", [1.5, 0, 2.9], [[-0.3, -0.2], [0.25, -0.2], [0.35, 0.5], [0.1, 1.1], [-0.15, 0.7]]),
+        patch("stain", "stain", [-2.2, 0, 1.4], [[-1.3, 0.0], [-0.8, -0.6], [0.2, -0.75], [1.2, -0.4], [1.1, 0.3],
+                                               [0.3, 0.7], [-0.7, 0.6]]),
+        patch("oil", "oil", [-2.4, 0, 1.3], [[-0.5, 0.0], [-0.2, -0.3], [0.35, -0.25], [0.45, 0.1], [0.0, 0.3]], 0.005),
+        *puddle([2.8, 0, -1.2]),
+        *bay_mark(-3.9, 4.4, 1, -1),
+    ],
+    [  # A manhole, the sealed joints, a patch worn pale where the carriers turn, two puddles along a seam, sockets.
+        part("cylinder", "manhole rim", "rust", [2.2, 0.004, 2.0], radius=0.44, height=0.006, sides=10, shade=False),
+        part("cylinder", "manhole", "iron", [2.2, 0.006, 2.0], radius=0.36, height=0.006, sides=10, shade=False),
+        bx("manhole bar", "seam", [2.2, 0.01, 2.0], [0.6, 0.004, 0.05], rotation=[0, 30, 0], shade=False,
+           repeat={"count": 3, "step": [0, 0, 0.14]}),
+        bx("sealed joint", "tar", [0, 0.004, -2.5], [10, 0.004, 0.1], shade=False),
+        bx("sealed joint", "tar", [2.5, 0.004, 0.5], [0.1, 0.004, 6.0], shade=False),
+        patch("worn", "worn", [-1.6, 0, -0.6], [[-1.8, -0.2], [-0.9, -1.4], [0.8, -1.6], [2.0, -0.6], [1.6, 0.9],
+                                               [0.0, 1.5], [-1.4, 1.0]]),
+        *puddle([-2.6, 0, -2.4], 0.8, 20),
+        *puddle([0.9, 0, -2.55], 0.55, -10),
+        patch("oil", "oil", [3.4, 0, -3.8], [[-0.6, -0.1], [-0.2, -0.45], [0.5, -0.3], [0.55, 0.25], [-0.1, 0.4]], 0.005),
+        bx("crack", "crack", [-3.4, 0.004, 3.0], [0.03, 0.004, 2.2], rotation=[0, -22, 0], shade=False),
+        bx("crack", "crack", [-2.4, 0.004, 3.9], [0.025, 0.004, 1.0], rotation=[0, 50, 0], shade=False),
+        *sockets(-3.5, 4.6, 4, 2.35),
+        *bay_mark(3.9, 4.4, -1, -1),
+    ],
+    [  # A bay number painted at the bay's end, rust from a lost container's corner castings, a tar patch, a puddle.
+        bx("bay number", "mark", [2.6, 0.003, 3.4], [0.14, 0.006, 0.7], shade=False),
+        bx("bay number", "mark", [3.1, 0.003, 3.4], [0.5, 0.006, 0.12], shade=False, repeat={"count": 3, "step": [0, 0, 0.29]}),
+        bx("bay number", "mark", [3.31, 0.003, 3.55], [0.12, 0.006, 0.3], shade=False),
+        bx("bay number", "mark", [2.89, 0.003, 3.25], [0.12, 0.006, 0.3], shade=False),
+        patch("rust", "rust", [-3.2, 0, -2.8], [[-0.25, -0.2], [0.3, -0.25], [0.35, 0.2], [-0.2, 0.3]]),
+        patch("rust", "rust", [-3.2, 0, 2.9], [[-0.3, -0.2], [0.25, -0.3], [0.3, 0.25], [-0.15, 0.2]]),
+        patch("tar patch", "tar", [-0.4, 0, 0.6], [[-1.1, -0.5], [0.2, -0.8], [1.2, -0.3], [0.9, 0.6], [-0.5, 0.7]]),
+        bx("crack", "crack", [0.9, 0.004, -3.2], [0.03, 0.004, 2.4], rotation=[0, 36, 0], shade=False),
+        bx("crack", "crack", [2.2, 0.004, -1.4], [0.025, 0.004, 1.2], rotation=[0, -18, 0], shade=False),
+        *puddle([3.0, 0, 0.2], 0.9, 65),
+        patch("stain", "stain", [-2.0, 0, -4.0], [[-1.0, 0.0], [-0.3, -0.5], [0.9, -0.3], [0.7, 0.4], [-0.4, 0.5]]),
+        *sockets(-3.5, -4.6, 4, 2.35),
+        *bay_mark(-3.9, -4.4, 1, 1),
+    ],
+]
+
+
+def quay(kind):
+    return {"comment": "A 10 m square of the quay's concrete, its top at y = 0: 2.5 m slabs of weathered tones with "
+                       "their joints, the yellow line worn through and the straddle carriers' tyre tracks, and wear of its own: cracks, stains, "
+                       "puddles holding the sky, drains or a manhole, sealed joints, lashing sockets and the painted "
+                       "marks of the stacking bays.",
+            "palette": QUAY_PALETTE,
             "parts": [
                 bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
-                *slab_tops(["concrete", "concreteWarm", "concreteCool", "concreteLight", "concrete", "concreteWarm",
-                            "concreteCool", "concreteLight", "concrete"]),
+                *slab_tops(QUAY_TONES[kind], grid=4),
                 bx("yellow line", "paint", [-4.7, 0.003, -1.6], [0.16, 0.006, 6.8], shade=False),
                 bx("yellow line worn", "paintWorn", [-4.7, 0.003, 3.4], [0.16, 0.006, 3.2], shade=False),
-                bx("hatch", "paint", [3.6, 0.003, -3.6], [1.6, 0.006, 0.14], rotation=[0, 45, 0], shade=False,
-                   repeat={"count": 3, "step": [0.5, 0, 0.5]}),
-                # Cracks running out from the slabs' corners, and a square of newer concrete let into one.
-                bx("crack", "crack", [-3.6, 0.004, -3.2], [0.03, 0.004, 1.6], rotation=[0, 28, 0], shade=False),
-                bx("crack", "crack", [-3.0, 0.004, -2.0], [0.025, 0.004, 1.1], rotation=[0, -14, 0], shade=False),
-                bx("crack", "crack", [0.8, 0.004, 3.6], [0.03, 0.004, 2.0], rotation=[0, 62, 0], shade=False),
-                bx("crack", "crack", [3.7, 0.004, 0.4], [0.025, 0.004, 1.4], rotation=[0, -40, 0], shade=False),
-                bx("mended", "mend", [-1.2, 0.003, -3.9], [1.8, 0.004, 1.3], rotation=[0, 4, 0], shade=False),
-                bx("drain", "iron", [1.5, 0.005, 2.2], [0.5, 0.008, 1.0], shade=False),
-                patch("rust", "rust", [1.5, 0, 2.9], [[-0.3, -0.2], [0.25, -0.2], [0.35, 0.5], [0.1, 1.1], [-0.15, 0.7]]),
-                # Wear: an oil stain, a puddle holding the sky, tyre tracks of the straddle carriers.
-                patch("stain", "stain", [-2.2, 0, 1.4], [[-1.3, 0.0], [-0.8, -0.6], [0.2, -0.75], [1.2, -0.4], [1.1, 0.3],
-                                                       [0.3, 0.7], [-0.7, 0.6]]),
-                patch("oil", "oil", [-2.4, 0, 1.3], [[-0.5, 0.0], [-0.2, -0.3], [0.35, -0.25], [0.45, 0.1], [0.0, 0.3]], 0.005),
-                patch("puddle rim", "puddleRim", [2.8, 0, -1.2], [[-1.45, 0.1], [-0.9, -0.7], [0.4, -0.85], [1.5, -0.4],
-                                                                 [1.35, 0.5], [0.2, 0.85], [-0.9, 0.65]]),
-                patch("puddle", "puddle", [2.8, 0, -1.2], [[-1.25, 0.1], [-0.8, -0.55], [0.4, -0.7], [1.3, -0.3],
-                                                          [1.15, 0.4], [0.2, 0.7], [-0.8, 0.5]], 0.005),
                 bx("track", "stain", [-0.9, 0.005, 0], [0.35, 0.004, 10], shade=False, mirror=True),
+                *QUAY_KINDS[kind],
             ]}
 
 
-def quay_plain():
-    return {"comment": "A 10 m square of quay far from the fights, its top at y = 0: slabs of weathered tones and a "
-                       "seam across.",
-            "palette": {"concrete": "#77726a", "concreteWarm": "#7c7264", "concreteCool": "#6d6c68", "seam": "#5e5a52"},
+def quay_plain(kind):
+    """Quay far from the fights, seen across: its slabs, a sealed joint and a stain, lighter than the near squares'
+    wear."""
+    stains = [[[-1.4, 0.0], [-0.6, -0.8], [0.9, -0.6], [1.3, 0.3], [0.2, 0.9], [-0.9, 0.6]],
+              [[-0.9, -0.3], [0.4, -0.7], [1.1, 0.1], [0.3, 0.6], [-0.8, 0.4]]]
+    return {"comment": "A 10 m square of quay far from the fights, its top at y = 0: slabs of weathered tones, a sealed "
+                       "joint and a stain.",
+            "palette": {"concrete": "#77726a", "concreteWarm": "#7c7264", "concreteCool": "#6d6c68", "concreteLight": "#827c71",
+                        "seam": "#5e5a52", "tar": "#45423d", "stain": "#67625a"},
             "parts": [bx("slab", "seam", [0, -0.15, 0], [10, 0.3, 10]),
-                      *slab_tops(["concrete", "concreteCool", "concreteWarm", "concreteWarm", "concrete",
-                                  "concreteCool", "concrete", "concreteWarm", "concreteCool"])]}
+                      *slab_tops(QUAY_TONES[kind + 1][:9]),
+                      bx("sealed joint", "tar", [0, 0.004, 2.5 if kind else -2.5], [10, 0.004, 0.09], shade=False),
+                      patch("stain", "stain", [2.2 if kind else -2.6, 0, -1.0 if kind else 1.6], stains[kind])]}
 
 
 def quay_edge():
     """The quay's face toward the water at -X, 10 m along Z."""
     return {"comment": "The quay's edge, 10 m along Z: a capping beam at x = 0 with the concrete face dropping to the "
                        "sea at -X, tyre fenders and a ladder on the face. The quay's top is at y = 0.",
-            "palette": {"cap": "#8c867a", "face": "#5c5850", "wet": "#2e3432", "tyre": "#1e1e1e", "iron": "#6e3a28", "paint": "#d0a640"},
+            "palette": {"cap": "#8c867a", "face": "#5c5850", "wet": "#2e3432", "tyre": "#1e1e1e", "iron": "#6e3a28", "paint": "#d0a640",
+                        "rust": "#5e4030"},
             "parts": [
                 bx("capping", "cap", [0.35, 0.08, 0], [0.7, 0.16, 10]),
                 bx("kerb paint", "paint", [0.35, 0.165, -2.5], [0.7, 0.01, 1.2], shade=False, repeat={"count": 2, "step": [0, 0, 5]}),
+                # A mooring ring let into the capping on its staple, rust run from it down the face.
+                part("cylinder", "mooring ring", "iron", [0.3, 0.162, 0.9], radius=0.17, height=0.012, sides=8, shade=False),
+                part("cylinder", "mooring ring hole", "cap", [0.3, 0.166, 0.9], radius=0.12, height=0.012, sides=8, shade=False),
+                bx("ring staple", "iron", [0.3, 0.17, 0.73], [0.14, 0.03, 0.08]),
+                bx("rust run", "rust", [-0.005, -0.35, 0.9], [0.01, 0.7, 0.16], shade=False),
                 bx("face", "face", [0.3, -QUAY_DROP / 2 - 0.1, 0], [0.6, QUAY_DROP - 0.2, 10]),
                 bx("wet line", "wet", [0.29, -QUAY_DROP + 0.25, 0], [0.62, 0.5, 10]),
                 bx("face below", "wet", [0.3, -QUAY_DROP - 1.5, 0], [0.6, 2.0, 10]),
@@ -173,9 +276,11 @@ def pier():
 
 
 def bollard():
-    return {"comment": "A mooring bollard, 0.7 m tall, on the ground at the origin; its head leans toward -X, the water.",
-            "palette": {"iron": "#3a3c3e", "paint": "#c9a23c"},
+    return {"comment": "A mooring bollard, 0.7 m tall, on the ground at the origin; its head leans toward -X, the water. "
+                       "Rust run from it rings it on the quay.",
+            "palette": {"iron": "#3a3c3e", "paint": "#c9a23c", "rust": "#6a4a34"},
             "parts": [
+                part("cylinder", "rust ring", "rust", [0, 0.004, 0], radius=0.55, height=0.004, sides=10, shade=False),
                 part("cylinder", "base", "iron", [0, 0.04, 0], radius=0.4, height=0.08, sides=10),
                 part("lathe", "post", "iron", [0, 0, 0], profile=[[0.22, 0.08], [0.2, 0.45], [0.16, 0.52], [0.3, 0.6], [0.3, 0.7], [0, 0.72]], sides=10),
                 bx("band", "paint", [0, 0.3, 0], [0.42, 0.08, 0.42], shade=False),
@@ -706,8 +811,10 @@ def far_crane():
 
 def models():
     out = {name: container(colours) for name, colours in CONTAINER_COLOURS.items()}
+    out.update({name + "Yard": container(colours, yard=True) for name, colours in CONTAINER_COLOURS.items()})
     out.update({
-        "Quay": quay(), "QuayPlain": quay_plain(), "QuayEdge": quay_edge(), "Pier": pier(), "Bollard": bollard(),
+        "Quay": quay(0), "Quay2": quay(1), "Quay3": quay(2), "QuayPlain": quay_plain(0), "QuayPlain2": quay_plain(1),
+        "QuayEdge": quay_edge(), "Pier": pier(), "Bollard": bollard(),
         "PalletLoad": pallet_load(), "PalletCartons": pallet_cartons(), "PalletTarp": pallet_tarp(), "Pallets": pallets_empty(), "CargoCrate": cargo_crate(), "Barrier": jersey(),
         "Forklift": forklift(), "GantryCrane": crane(), "CraneRail": crane_rail(), "Warehouse": warehouse(False),
         "WarehouseDoor": warehouse(True), "FloodLamp": flood_lamp(), "Fence": fence(), "OilDrums": oil_drums(),

@@ -21,6 +21,7 @@ import math
 import os
 
 import make_main_street
+import make_zombie_looks as looks
 import map_kit
 from make_main_street import BLOCK
 from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
@@ -112,6 +113,58 @@ def flat_patch(name, color, position, outline):
                 rotation=[90, 0, 0])
 
 
+def i_beam(name, centre, length, depth, flange, tilt=0.0, lower=True, **kw):
+    """An I-section member along X about `centre`: its web and two flanges, `depth` tall and `flange` wide, turned
+    `tilt` degrees up about Z; without its `lower` flange, a T."""
+    a = math.radians(tilt)
+    off = [-math.sin(a) * depth / 2, math.cos(a) * depth / 2]
+    x, y, z = centre
+    return [part(name + " web", "box", "steelDark", [x, y, z], size=[length, depth, 0.03], rotation=[0, 0, tilt], **kw),
+            part(name + " flange", "box", "steelDark", [x + off[0], y + off[1], z], size=[length, 0.035, flange],
+                 rotation=[0, 0, tilt], **kw),
+            part(name + " flange", "box", "steelDark", [x - off[0], y - off[1], z], size=[length, 0.035, flange],
+                 rotation=[0, 0, tilt], **kw)][:3 if lower else 2]
+
+
+def roof_truss():
+    """The parts of one truss and its bay: the bottom chord from wall to wall at y = 8.1, a flat top chord at 9.3
+    between x = -6 and 6 and a sloped chord down to each wall; Pratt webs between them on 1.5 m panels."""
+    low, high, eave, ridge = 8.1, 9.3, 8.0, 6.0
+    slope = math.degrees(math.atan2(high - low, eave - ridge))
+    run = math.hypot(high - low, eave - ridge)
+    panels = [-ridge + 1.5 * n for n in range(9)]
+    parts = (i_beam("bottom chord", [0, low, 0], 2 * eave, 0.24, 0.22)
+             + i_beam("top chord", [0, high, 0], 2 * ridge, 0.2, 0.2)
+             + i_beam("slope chord", [-(eave + ridge) / 2, (low + high) / 2, 0], run, 0.2, 0.2, slope, lower=False,
+                      mirror=True))
+    parts += [part("vertical", "box", "steel", [x, (low + high) / 2, 0], size=[0.09, high - low, 0.14]) for x in panels]
+    # Each diagonal falls from the top chord toward the middle, as a Pratt truss's do.
+    parts += [part("diagonal", "limb", "steel", [0, 0, 0], **{"from": [x, high - 0.1, 0], "to": [x + 1.5, low + 0.1, 0]},
+                   radius=0.05, sides=4, round=0, mirror=True) for x in panels[:4]]
+    parts += [part("gusset", "box", "gusset", [x, low + 0.08, 0], size=[0.42, 0.3, 0.06]) for x in panels[2:7:2]]
+    parts.append(part("bearing", "box", "gusset", [-eave + 0.25, low - 0.02, 0], size=[0.5, 0.3, 0.32], mirror=True))
+    # The bay toward the next truss: purlins over the top chord's ends and middle and over the slopes, cross bracing
+    # between them each side, hanging lamps under the bottom chord.
+    bay = TRUSS_STEP / 2
+    for x in (-ridge, 0.0):
+        parts.append(part("purlin", "box", "steel", [x, high + 0.19, bay], size=[0.1, 0.18, TRUSS_STEP], mirror=x != 0))
+    parts.append(part("eave purlin", "box", "steel", [-(eave + ridge) / 2 - 0.1, (low + high) / 2 + 0.2, bay],
+                      size=[0.1, 0.16, TRUSS_STEP], mirror=True))
+    parts.append(part("brace", "limb", "steelDark", [0, 0, 0], **{"from": [-ridge, high + 0.1, 0.1], "to": [-0.1, high + 0.1, TRUSS_STEP - 0.1]},
+                      radius=0.025, sides=4, round=0, mirror=True))
+    parts.append(part("brace", "limb", "steelDark", [0, 0, 0], **{"from": [-0.1, high + 0.1, 0.1], "to": [-ridge, high + 0.1, TRUSS_STEP - 0.1]},
+                      radius=0.025, sides=4, round=0, mirror=True))
+    parts.append(part("pane", "box", "glass", [-(eave + ridge) / 2, (low + high) / 2 + 0.3, 2.0], size=[run, 0.02, 3.4],
+                      rotation=[0, 0, slope], material="Glass"))
+    parts.append(part("pane", "box", "glass", [(eave + ridge) / 2, (low + high) / 2 + 0.3, 5.4], size=[run, 0.02, 3.4],
+                      rotation=[0, 0, -slope], material="Glass"))
+    parts.append(part("shard", "box", "glass", [-4.9, high + 0.3, 1.4], size=[0.8, 0.02, 1.3], rotation=[0, 14, 6], material="Glass"))
+    parts.append(part("shard", "box", "glass", [3.6, high + 0.3, 4.6], size=[1.1, 0.02, 0.7], rotation=[0, -22, -4], material="Glass"))
+    parts.append(part("lamp housing", "box", "steelDark", [-4.5, low - 0.16, 0], size=[1.5, 0.1, 0.3], mirror=True))
+    parts.append(glow(part("lamp", "box", "lampTeal", [-4.5, low - 0.22, 0], size=[1.4, 0.03, 0.22], mirror=True)))
+    return parts
+
+
 def models():
     m = {}
     m["Floor"] = {
@@ -173,19 +226,12 @@ def models():
                   part("scorch", "box", "black", [2.2, 0.9, 0.055], size=[0.9, 0.7, 0.01], rotation=[0, 0, -20])],
     }
     m["RoofTruss"] = {
-        "comment": "A steel truss across the hall, 16 m long at the walls' top (y = 8), with the broken glass roof it "
-                   "held: a pane left whole at each end, shards in between; the middle is open to the sky.",
-        "palette": PALETTE,
-        "parts": [part("chord", "box", "steelDark", [0, 8.1, 0], size=[16, 0.25, 0.25]),
-                  part("top chord", "box", "steelDark", [0, 9.3, 0], size=[12, 0.2, 0.2]),
-                  part("rise", "limb", "steelDark", [0, 0, 0], **{"from": [-8, 8.1, 0], "to": [-6, 9.3, 0]}, radius=0.1, sides=4, round=0, mirror=True),
-                  part("web", "limb", "steel", [0, 0, 0], **{"from": [-6, 8.2, 0], "to": [-4.5, 9.25, 0]}, radius=0.06, sides=4, round=0,
-                       repeat={"count": 8, "step": [1.5, 0, 0]}),
-                  part("pane", "box", "glass", [-6.9, 8.8, 1.4], size=[2.2, 0.03, 2.6], rotation=[0, 0, 31], mirror=True, material="Glass"),
-                  part("shard", "box", "glass", [-4.9, 9.35, 0.9], size=[0.8, 0.03, 1.3], rotation=[0, 14, 6], material="Glass"),
-                  part("shard 2", "box", "glass", [3.6, 9.35, -1.1], size=[1.1, 0.03, 0.7], rotation=[0, -22, -4], material="Glass"),
-                  part("purlin", "box", "steel", [-5.2, 9.0, 1.25], size=[0.12, 0.12, 2.5], mirror=True),
-                  glow(part("lamp", "box", "lampTeal", [-6.5, 7.9, 0], size=[1.6, 0.08, 0.25], mirror=True))],
+        "comment": "A steel truss across the hall, 16 m long at the walls' top (y = 8), and the bay of broken glass "
+                   "roof it carries toward +Z: I-section chords, verticals and diagonals joined by gusset plates, "
+                   "purlins and cross bracing reaching the next truss, a pane left whole on each slope, shards; the "
+                   "middle is open to the sky.",
+        "palette": dict(PALETTE, gusset="#5b6367"),
+        "parts": roof_truss(),
     }
     # The benches' own tones: the paint rubbed pale round the pulls, and the printed sheets on the top.
     BENCH_PALETTE = dict(PALETTE, tealWorn="#3f9f98", paper="#d6d2c6", paperShade="#b4b0a6", paperLight="#e6e2d8", ink="#4e545c",
@@ -430,6 +476,15 @@ def models():
                     glow(part("lamp", "cylinder", "lampAmber", [-3.7, 4.2, -0.6], radius=0.16, height=0.24, sides=8, rotation=[90, 0, 0], mirror=True), "Amber"),
                     glow(part("light strip", "box", "lampTeal", [-5.25, 8.6, -0.53], size=[4.0, 0.1, 0.04], mirror=True)),
                     part("stain", "box", "stain", [4.6, 1.4, -0.545], size=[1.2, 1.6, 0.01], rotation=[0, 0, 12]),
+                    # The lintel over the sign, the face a lane looks at: panels either side of a vent, a teal band,
+                    # the lit strip carried across and a pipe run under the cap.
+                    part("lintel band", "box", "teal", [0, 6.45, -0.53], size=[6.0, 0.3, 0.04]),
+                    part("lintel panel", "box", "panel", [-1.75, 7.75, -0.52], size=[2.3, 1.9, 0.04], mirror=True),
+                    part("vent", "box", "steelDark", [0, 7.75, -0.53], size=[0.9, 1.5, 0.05]),
+                    part("vent slat", "box", "black", [0, 7.2, -0.56], size=[0.76, 0.07, 0.02], repeat={"count": 5, "step": [0, 0.27, 0]}),
+                    glow(part("lintel strip", "box", "lampTeal", [0, 8.95, -0.53], size=[5.4, 0.08, 0.04])),
+                    part("pipe", "limb", "steel", [0, 0, 0], **{"from": [-7.5, 9.1, -0.72], "to": [7.5, 9.1, -0.72]}, radius=0.11, sides=6, round=0),
+                    part("pipe bracket", "box", "steelDark", [-5.0, 9.15, -0.62], size=[0.12, 0.32, 0.24], repeat={"count": 3, "step": [5.0, 0, 0]}),
                     part("cap", "box", "steelDark", [0, 9.4, 0], size=[15, 0.25, 1.2])],
     }
     m["BlastDoor"] = {
@@ -922,10 +977,72 @@ def area_units(zone):
     return blocks + doors
 
 
+# The shielded boss's own look. It fights on the warden's rig, whose hit colliders are sized to the warden's build, so
+# it keeps that build; its outline is its own: a gas mask's snout and round lenses, a generator pack whose emitter
+# mast rises over the head, a heavy gauntlet on the right fist, and cables from the pack round to the chest, where
+# the shield's core is worn.
+SENTINEL_PALETTE = {"skin": "#9fb07a", "skinDark": "#6a7a4c", "suit": "#c9a83a", "suitDark": "#8e7424",
+                    "mask": "#2a2e30", "lens": "#7dff8a", "eyes": "#7dff8a", "steel": "#6d7679", "pack": "#3a4246",
+                    "cable": "#1e2224", "coil": "#b8703a", "trousers": "#b0922e", "shoes": "#23272b"}
+
+
+def sentinel_model():
+    block, limb, ball, part_ = looks.block, looks.limb, looks.ball, looks.part
+    hood = [block("hood", "Head", "suit", [0, 1.9, -0.015], [0.38, 0.17, 0.36]),
+            block("hood drape", "Head", "suitDark", [0, 1.77, -0.17], [0.37, 0.28, 0.06]),
+            block("mask", "Head", "mask", [0, 1.78, 0.165], [0.3, 0.22, 0.07]),
+            part_("lens", "cylinder", "Head", "lens", [-0.075, 1.835, 0.205], radius=0.056, height=0.03, sides=6,
+                  rotation=[90, 0, 0], unlit=True, shade=False, mirror=True),
+            part_("filter", "cylinder", "Head", "steel", [0, 1.7, 0.25], radius=[0.075, 0.06], height=0.16, sides=6,
+                  rotation=[90, 0, 0])]
+    suit = [block("chest", "Chest", "suit", [0, 1.41, 0], [0.42, 0.31, 0.25]),
+            block("tunic", "Spine", "suitDark", [0, 1.18, 0], [0.36, 0.22, 0.24]),
+            block("emitter plate", "Chest", "steel", [0, 1.43, 0.13], [0.2, 0.16, 0.03]),
+            limb("sleeve", "LeftUpperArm", "suit", [-0.17, 1.47, 0], [-0.45, 1.465, 0], [0.09, 0.075], mirror=True),
+            # The generator pack on the back, two coolant tanks on it, and the mast with its coil over the right
+            # shoulder: a shape no other boss shows against the sky.
+            block("pack", "Chest", "pack", [0, 1.4, -0.22], [0.34, 0.4, 0.15]),
+            part_("tank", "cylinder", "Chest", "steel", [-0.09, 1.4, -0.33], radius=0.065, height=0.46, sides=6,
+                  mirror=True),
+            limb("mast", "Chest", "steel", [0.1, 1.58, -0.3], [0.14, 2.0, -0.34], 0.022, 4),
+            part_("coil", "cylinder", "Chest", "coil", [0.125, 1.8, -0.32], radius=0.06, height=0.05, sides=6),
+            ball("mast lamp", "Chest", "lens", [0.14, 2.02, -0.34], 0.04, rings=2, sides=5, unlit=True, shade=False),
+            limb("cable", "Chest", "cable", [-0.14, 1.56, -0.16], [-0.07, 1.5, 0.15], 0.024, 4, mirror=True)]
+    legs = looks.trousers("trousers", torn=True)
+    fist = [part_("gauntlet", "cylinder", "RightLowerArm", "pack", [0.64, 1.465, 0], radius=[0.095, 0.125],
+                  height=0.3, sides=6, rotation=[0, 0, 90]),
+            part_("gauntlet coil", "cylinder", "RightLowerArm", "coil", [0.66, 1.465, 0], radius=0.135, height=0.05,
+                  sides=6, rotation=[0, 0, 90]),
+            limb("prong", "RightHand", "steel", [0.84, 1.5, 0.04], [0.86, 1.52, 0.32], [0.028, 0.005], 4)]
+    return {"comment": "The sentinel: a containment guard sealed in a torn hazard suit, a gas mask with round glowing "
+                       "lenses and a filter snout, a generator pack whose emitter mast rises over its head, a heavy "
+                       "emitter gauntlet on its right fist and cables from the pack to the shield's core on its "
+                       "chest. Written by scripts/make_laboratory.py.",
+            "inherit": "Models/Zombies/ZombieBase", "palette": SENTINEL_PALETTE,
+            "proportions": looks.BOSS_LOOKS["Warden"][2],
+            "groups": {"hair": hood, "shirt": suit, "trousers": legs}, "parts": fist}
+
+
+def sentinel_twin_model():
+    horn, ball, part_ = looks.horn, looks.ball, looks.part
+    return {"comment": "The big sentinel: two more emitter prongs fanned up from its pack beside the mast, a crown of "
+                       "three over its head lit at their tips, and a second gauntlet on its left fist. Written by "
+                       "scripts/make_laboratory.py.",
+            "inherit": "Models/Zombies/Boss_Sentinel",
+            "parts": [horn("crown prong", "Chest", "steel", [-0.08, 1.58, -0.3], [-0.36, 2.02, -0.4], 0.035, mirror=True),
+                      ball("crown lamp", "Chest", "lens", [-0.36, 2.03, -0.4], 0.035, rings=2, sides=5, unlit=True,
+                           shade=False, mirror=True),
+                      part_("left gauntlet", "cylinder", "LeftLowerArm", "pack", [-0.64, 1.465, 0], radius=[0.095, 0.125],
+                            height=0.3, sides=6, rotation=[0, 0, 90]),
+                      part_("left gauntlet coil", "cylinder", "LeftLowerArm", "coil", [-0.66, 1.465, 0], radius=0.135,
+                            height=0.05, sides=6, rotation=[0, 0, 90])]}
+
+
 def shielded_boss():
-    """The shielded boss's template: the warden's body wearing the shield emitter, its core on the chest, the one
-    place shots wear the shield down and the collider that stands for the shield (gone when it breaks, so that shots
-    reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a slower beat."""
+    """The shielded boss's template: its own look on the warden's body, wearing the shield emitter, its core on the
+    chest, the one place shots wear the shield down and the collider that stands for the shield (gone when it breaks,
+    so that shots reach the body behind), its dome drawn round the body; and its own graph, the warden's fight at a
+    slower beat."""
     core = [0, 1.45, 0.4]  # m from the feet: in front of the chest
     body = [0, 1.15, 0]  # the body's middle, where the dome is centred
     offset = [b - c for b, c in zip(body, core)]
@@ -953,9 +1070,12 @@ def shielded_boss():
             {"name": "HP", "position": [0, 0.02 - core[1], -core[2]], "scale": [1.6, 1, 1.6],
              "components": [{"type": "MeshRenderer", "Mesh": "Models/Props/DamageRing",
                              "Materials": ["Materials/Props/ShieldHealth"], "Shadows": 0}]}]}
-    avatar = {"comment": "The Laboratory's shielded boss: the warden under a shield dome that its chest core keeps up; "
-                         "shots into the core wear the shield down. Written by scripts/make_laboratory.py.",
-              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel", "children": [emitter]}
+    avatar = {"comment": "The Laboratory's shielded boss: the sentinel, on the warden's body, under a shield dome that "
+                         "its chest core keeps up; shots into the core wear the shield down. Written by "
+                         "scripts/make_laboratory.py.",
+              "inherits": "Avatars/Boss_Warden", "name": "Boss_Sentinel",
+              "components": [{"type": "SkinnedMeshRenderer", "Mesh": "Models/Zombies/Boss_Sentinel#+Head"}],
+              "children": [emitter]}
     graph = json.load(open(os.path.join(ROOT, "Graphs", "Boss", "Fight.json")))
     for node in walk(graph["root"]):
         task = node.get("task", {})
@@ -1027,8 +1147,11 @@ def main():
     write(os.path.join(ROOT, "Avatars", "Boss_Sentinel.json"), avatar)
     # The last stage of a map brings every boss as its big twin.
     write(os.path.join(ROOT, "Avatars", "Boss_Sentinel_BigBoss.json"),
-          {"comment": "The big sentinel. Generated by scripts/make_laboratory.py: do not edit by hand.",
-           "inherits": "Avatars/Boss_Sentinel", "name": "Boss_Sentinel_BigBoss", "scale": [SHIELDED_BIG_SCALE] * 3})
+          {"comment": "The big sentinel, in its own look. Generated by scripts/make_laboratory.py: do not edit by hand.",
+           "inherits": "Avatars/Boss_Sentinel", "name": "Boss_Sentinel_BigBoss", "scale": [SHIELDED_BIG_SCALE] * 3,
+           "components": [{"type": "SkinnedMeshRenderer", "Mesh": "Models/Zombies/Boss_Sentinel_Big#+Head"}]})
+    looks.write_model("Boss_Sentinel", sentinel_model())
+    looks.write_model("Boss_Sentinel_Big", sentinel_twin_model())
     write(os.path.join(ROOT, "Graphs", "Boss", "Shielded.json"), graph)
     for name, material in MATERIALS.items():
         write(os.path.join(ROOT, "Materials", "Laboratory", name + ".json"), material)

@@ -17,6 +17,7 @@ import argparse
 import math
 import os
 
+import make_street_fronts
 import map_kit
 from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
 
@@ -256,6 +257,23 @@ def sidewalk_runs():
     return runs
 
 
+def fronts(name, side, x, yaw, z, count, detail):
+    """A row of `count` fronts from z up the street, 6 m apart, each its collider and the template of the front that
+    stands at its place at that detail ("low": its one-storey shop). The fronts follow one another in a fixed order
+    along each side, each side from its own place in it, so that no two neighbours, nor two facing each other, are
+    alike; the order steps on by one every eight places, so that it does not come round again with each zone, 48 m
+    (eight fronts) up the street."""
+    height = LOW_FRONT if detail == "low" else FRONT
+    rows = []
+    for n in range(count):
+        at = z + 6 * n
+        place = round((at - STREET_START) / 6)
+        k = place * 3 + place // len(make_street_fronts.FRONTS) + (5 if side == "West" else 0)
+        rows.append(obj("%s %d" % (name, n + 1), [x, 0, at], [box([0, height / 2, 1.5], [6, height, 3])], yaw,
+                        inherits=make_street_fronts.template(k % len(make_street_fronts.FRONTS) + 1, detail)))
+    return rows
+
+
 def street():
     end = STREET_START + ROAD_TILES * 10
     objects = [{"name": "Sun", "rotation": [28, -35, 0],
@@ -291,13 +309,11 @@ def street():
         # are one-storey shops: a player aiming right from the cover sees their signs, a billboard and the sky instead
         # of a dark wall at arm's length, and the tall fronts begin where the lane does.
         for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-            for kind, first, count, rows in (("", -2, 2, near_fronts), (" Far", 10, 1, far_fronts), (" Distant", 16, 5, far_fronts)):
-                low = side == "East" and kind != " Distant"
-                height = LOW_FRONT if low else FRONT
-                rows.append(obj("Zone %d Building %s%s" % (i + 1, side, kind), [x, 0, z + first + shift],
-                                [box([0, height / 2, 1.5], [6, height, 3])], yaw,
-                                inherits="Prefabs/Street/Building" + ("Low" if low else kind.strip()),
-                                repeat={"count": count, "step": [0, 0, 6]}))
+            for detail, first, count, rows in (("near", -2, 2, near_fronts), ("far", 10, 1, far_fronts), ("distant", 16, 5, far_fronts)):
+                kind = "" if detail == "near" else " " + detail.capitalize()
+                low = side == "East" and detail != "distant"
+                rows += fronts("Zone %d Building %s%s" % (i + 1, side, kind), side, x, yaw, z + first + shift, count,
+                               "low" if low else detail)
         # The tall fronts' first side wall shows above the shops, toward the cover.
         props.append(obj("Zone %d Building East Side" % (i + 1), [BUILDING_X, 0, z + 13], [mesh("FacadeSide")]))
         # Beside a low cover the billboard stands level with it; a tall one is stepped out of on its right, closer to
@@ -306,8 +322,7 @@ def street():
         props.append(obj("Zone %d Billboard" % (i + 1), [BUILDING_X + 1.6, LOW_FRONT, z + ahead], [mesh("Billboard", [LIT, GLOW])], 35))
     last = zone_z(len(ZONES) - 1)
     for side, x, yaw, shift in (("East", BUILDING_X, 90, 0.0), ("West", -BUILDING_X, -90, 3.0)):
-        far_fronts.append(obj("Building %s Distant" % side, [x, 0, last + 46 + shift], [box([0, FRONT / 2, 1.5], [6, FRONT, 3])], yaw,
-                              inherits="Prefabs/Street/BuildingDistant", repeat={"count": int((end - last - 46 - shift) // 6), "step": [0, 0, 6]}))
+        far_fronts += fronts("Building %s Distant" % side, side, x, yaw, last + 46 + shift, int((end - last - 46 - shift) // 6), "distant")
     # The landmarks: water towers over the roofs, one ahead of the first zone and one ahead of the third, and one
     # closing the street behind a fence beyond the last zone; a railway bridge across the street.
     tower = [mesh("WaterTower", [LIT, GLOW]), box([0, 9.5, 0], [8.8, 19, 8.8])]
@@ -432,6 +447,7 @@ def main():
     args = parser.parse_args()
     write(os.path.join(args.out, "MainStreet.json"), scene(args.camera_zone - 1))
     if args.out == os.path.join(ROOT, "Maps", "MainStreet"):
+        make_street_fronts.write()
         write(os.path.join(args.out, "Anchors.json"), anchors())
         if not args.no_bake:
             # Which scenery each cell of the street sees, written into the scene.

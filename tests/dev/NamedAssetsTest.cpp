@@ -52,7 +52,7 @@ TEST(NamedAssetsTest, RemovingANamedAssetFailsAndNamesIt) {
       {"named by a table field", "UIAssets/BuffIcons/10008.svg", "Datas/BuffData.json: [0].Icon"},
       {"built from a table row", "Weapons/Hornet.json", "Datas/Weapons 1005 PrefabName"},
       {"named by a template", "Models/Zombies/Walker.json", "Avatars/Zombie_Walker.json: "},
-      {"named by a map", "Prefabs/Street/BuildingFar.json", "Maps/MainStreet/MainStreet.json: objects"},
+      {"named by a map", "Prefabs/Street/BuildingLow.json", "Maps/MainStreet/MainStreet.json: objects"},
       {"a sound", "Audio/Weapons/Breaker/Rack.json", "Animations/Weapons/Breaker/"},
       {"a sprite", "UIAssets/WeaponIcons/1005.svg", "Datas/Weapons 1005 icon"},
   };
