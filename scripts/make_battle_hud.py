@@ -73,10 +73,6 @@ def sprites():
 <stop offset="0.45" stop-color="#ffffff" stop-opacity="0"/><stop offset="0.8" stop-color="#ffffff" stop-opacity="0.55"/>
 <stop offset="1" stop-color="#ffffff" stop-opacity="0.95"/></radialGradient></defs>
 <rect x="0" y="0" width="256" height="256" fill="url(#v)"/>""")
-    svg("ScopeMask", 512, 512, """<defs><radialGradient id="s" cx="50%" cy="50%" r="50%">
-<stop offset="0.78" stop-color="#000000" stop-opacity="0"/><stop offset="0.83" stop-color="#000000" stop-opacity="1"/>
-</radialGradient></defs>
-<rect x="0" y="0" width="512" height="512" fill="url(#s)"/>""")
     svg("Banner", 240, 120, f"""<defs>{grad('r', '#ff4a3a', '#9c0f0f')}</defs>
 <rect x="0" y="10" width="240" height="106" rx="20" fill="#000000" fill-opacity="0.45"/>
 <rect x="0" y="4" width="240" height="106" rx="20" fill="#3a0606"/>
@@ -313,6 +309,8 @@ def round_button(name, sprite, pos, size, method, arg=None, anchor=(1, 0), icon_
 
 
 B = "Sprites/UI/Battle/"
+# Canvas units: the radius of the scope overlay's opening round the middle of the screen.
+SCOPE_OPENING = 400
 
 
 def slot(i, x, super_fire=False, temp=False, width=196):
@@ -382,7 +380,8 @@ def hud():
         node("SkullR", [rect((1, 0.5), (1, 0.5), (-90, 0), (110, 110)), image(B + "Skull")]),
         label("Text", "BOSS", 96, rect(size=(420, 130)), outline="#3a0606")], active=False)
 
-    head = node("HeadShot", [rect((0.5, 0.5), (0.5, 0.5), (0, 250), (300, 110)), anim(["HeadShot"])], [
+    # The head-shot tip stands over the scope overlay's black, just above its opening, not in the sight picture.
+    head = node("HeadShot", [rect((0.5, 0.5), (0.5, 0.5), (0, SCOPE_OPENING + 80), (300, 110)), anim(["HeadShot"])], [
         node("Back", [stretch(), image(B + "Tip", Type=1)]),
         node("Skull", [rect((0, 0.5), (0, 0.5), (52, 0), (76, 76)), image(B + "Skull")]),
         node("Coin", [rect((0, 0.5), (0, 0.5), (130, 0), (70, 70)), image("Sprites/UI/Coin")]),
@@ -496,7 +495,12 @@ def hud():
     }
     children = [
         node("AimPad", [stretch(), image(color="#00000000", raycast=True), {"type": "TouchAim"}]),
-        node("Scope", [stretch(), image(B + "ScopeMask", PreserveAspect=False)], active=False),
+        # The scope overlay blacks out all but a round opening a little wider than the sniper's eyepiece held to the
+        # eye in the middle of the screen, at every screen shape (a picture stretched over the screen made it a
+        # tall oval, through which the gun and the street showed round the eyepiece).
+        node("Scope", [stretch(), image(color="#000000", Material={
+            "Shader": "Spotlight", "Floats": {"_Silder": SCOPE_OPENING}, "Vectors": {"_Center": [0, 0, 0, 0]}})],
+             active=False),
         node("HurtEffect", [stretch(), image(B + "Vignette", color="#e0141400"), anim(["effects_UI_Hit"])],
              active=False),
         node("LowHp", [stretch(), image(B + "Vignette", color="#b3009900"), anim(["LowHpAttacked"])]),

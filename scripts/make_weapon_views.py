@@ -546,9 +546,11 @@ def sniper():
                  ball("bolt knob", [0.058, 0.008, -0.02], 0.011, "bodyDark")],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
+    # Aimed, the scope's axis (the lens's height) lies on the camera's: the eyepiece comes up into the middle of the
+    # view, where the scope overlay's round opening frames it. A centimetre lower, it sat a tenth of the screen low.
     return {
         "name": "Magnet", "view": "SniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
-        "sight": 0.111, "aimZ": 0.3, "support": [0.0, -0.01, 0.3], "rake": 16,
+        "sight": 0.097, "aimZ": 0.3, "support": [0.0, -0.01, 0.3], "rake": 16,
         "bones": {"Magazine": [0, -0.02, 0.12], "Bolt": [0.02, 0.03, -0.01], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Magazine": ["magazine"], "Bolt": ["bolt"],
@@ -595,9 +597,10 @@ def bolt_sniper():
                   rod("round tip", [0, 0, 0.03], [0, 0, 0.048], [0.006, 0.002], "brass", 6)],
         "trigger": [box("trigger", [0.006, 0.02, 0.008], [0, -0.026, 0.03], "metal", [20, 0, 0])],
     }
+    # Aimed, the scope's axis lies on the camera's, as the other sniper's.
     return {
         "name": "Stork", "view": "BoltActionSniperScriptKVDX", "hip": [0.066, -0.14, 0.54], "hipRot": [-4, -10, -3],
-        "sight": 0.104, "aimZ": 0.3, "support": [0.0, -0.03, 0.32], "rake": 22,
+        "sight": 0.094, "aimZ": 0.3, "support": [0.0, -0.03, 0.32], "rake": 22,
         "bones": {"Bolt": [0.0, 0.03, 0.0], "Shell": [0.09, -0.16, 0.04], "Trigger": [0, -0.026, 0.03]},
         "groups": g,
         "parts": {"Weapon": ["receiver", "scope"], "Bolt": ["bolt"], "Shell": ["shell"], "Trigger": ["trigger"]},
@@ -1000,7 +1003,10 @@ def controller(w, names):
 
     # Transition conditions cannot name a parameter with a space in it, so only the iron sights' "Aim" moves the
     # weapon into an aimed pose; the scopes' aimed shots are played by name and settle back to idle.
-    to_aims = [{"to": "Aim", "when": ["Aim"], "duration": 0.12}]
+    # A transition's duration is a share of the state it leaves: from the 3.2 s idle, 0.12 raises the sights in 0.4 s.
+    # A sniper's eyepiece comes up to the eye in an eighth of a second, under the scope overlay closing in round it:
+    # raised as slowly, its dark tube filled the screen for a moment before the scope's picture.
+    to_aims = [{"to": "Aim", "when": ["Aim"], "duration": 0.04 if w.get("scoped") else 0.12}]
     common_out = [{"to": "Holster", "when": ["Holster"], "duration": 0.1},
                   {"to": "Inspect", "when": ["Inspect"], "duration": 0.15}]
     states = [

@@ -2,7 +2,8 @@
 // them fired zoomed, and `killsInHand` the enemies killed while it has been in hand, all since it was last taken in
 // hand. `zoomed` tells whether the player zooms the gun in hand (1) or not (0), `sightsRaised` whether its
 // first-person view holds it at the eye, `zoomButton` whether the HUD shows its zoom button and `scopeShown` whether
-// the sniper scope's overlay covers the screen. `clip` is the state its first-person view plays ("Insert Bullet"
+// the sniper scope's overlay covers the screen, `scopeOnTarget` whether that scope, held up, has come onto an enemy
+// (its round goes when the finger lifts). `clip` is the state its first-person view plays ("Insert Bullet"
 // while a shell goes in), the state being faded into during a cross-fade; `clipTime` is that state's normalised
 // time in hundredths. They all read as absent outside a battle, the last two also for a gun seen from behind.
 
@@ -132,6 +133,11 @@ const bool kRegistered = [] {
       const SceneObject* button = hud.BtnZoom.Get();
       return button && button->ActiveInHierarchy();
     });
+  });
+  r.AddStateKey("scopeOnTarget", [](Driver&) -> std::optional<Json> {
+    const duskline::ThirdPersonController* controller = PlayerController();
+    if (!controller || !GunInHand()) return std::nullopt;
+    return Json(controller->isAimScoping ? 1 : 0);
   });
   r.AddStateKey("scopeShown", [](Driver&) {
     return HudShows([](const duskline::BattleHUDPanel& hud) {

@@ -268,16 +268,21 @@ void Actor::UpdateMat() {
     const auto& sets = frozen ? frozenMaterials : (IsTransparent ? transparentMaterials : defaultMaterials);
     if (i < sets.size()) r->SetSharedMaterials(sets[i]);
   }
-  const auto glow = [](dusk::Renderer& r, int index, bool on) {
-    if (index < 0 || r.MaterialCount() <= static_cast<size_t>(index)) return;
-    const auto& shared = r.SharedMaterials()[static_cast<size_t>(index)];
+  // The shield and revival glows are slots of the body's own materials. A renderer with fewer has the frozen overlay
+  // in that place while frozen, and turned "off" it lost its rim: the ice was a faint flat wash over the body.
+  const auto glow = [this](dusk::Renderer& r, size_t renderer, int index, bool on) {
+    const auto slot = static_cast<size_t>(index);
+    if (index < 0 || renderer >= defaultMaterials.size() || defaultMaterials[renderer].size() <= slot ||
+        r.MaterialCount() <= slot)
+      return;
+    const auto& shared = r.SharedMaterials()[slot];
     if (!shared || !shared->HasProperty("_Glow")) return;
-    if (dusk::Material* own = r.MaterialInstance(static_cast<size_t>(index))) own->SetFloat("_Glow", on ? 1.0f : 0.0f);
+    if (dusk::Material* own = r.MaterialInstance(slot)) own->SetFloat("_Glow", on ? 1.0f : 0.0f);
   };
-  for (auto& ref : Renderers)
-    if (dusk::Renderer* r = ref.Get()) {
-      glow(*r, StaticDatas::ProtectMaterialIndex, Protected);
-      glow(*r, StaticDatas::ReliveInvincibleMaterialIndex, invincible);
+  for (size_t i = 0; i < Renderers.size(); ++i)
+    if (dusk::Renderer* r = Renderers[i].Get()) {
+      glow(*r, i, StaticDatas::ProtectMaterialIndex, Protected);
+      glow(*r, i, StaticDatas::ReliveInvincibleMaterialIndex, invincible);
     }
 }
 

@@ -20,6 +20,9 @@ constexpr float kHeadKillStrength = 1.1f;
 constexpr float kHeadKillFontSize = 65, kFontSize = 60;  // Canvas units.
 constexpr float kSwellSeconds = 0.1f, kShrinkSeconds = 0.6f;
 constexpr float kSwell = 1.2f, kShrunk = 0.001f;
+// m: nearer the camera than this a number is drawn smaller in proportion, so that on screen it is never larger than
+// there. Of full size, a hit on a zombie at the cover put digits half the screen high over the view.
+constexpr float kFullSizeDistance = 6;
 
 float Signed(float lo, float hi) {
   const float size = VisualRandom().Range(lo, hi);
@@ -42,17 +45,22 @@ void HitEnemyNumberHandler::Init(bool isHeadKill, double damage) {
     text->FontSize = isHeadKill ? kHeadKillFontSize : kFontSize;
   }
   // A world-space canvas draws through a camera: the battle's.
+  GameWorld* world = GameWorld::Instance();
+  const dusk::Camera* camera = world ? world->MainCamera() : nullptr;
   if (auto* canvas = Owner().GetComponentInChildren<dusk::Canvas>(); canvas && !canvas->WorldCamera)
-    if (GameWorld* world = GameWorld::Instance()) canvas->WorldCamera = world->MainCamera();
+    canvas->WorldCamera = world ? world->MainCamera() : nullptr;
+  dusk::Transform& t = GetTransform();
+  const float size =
+      camera ? dusk::Clamp01(dusk::Distance(t.Position(), camera->GetTransform().Position()) / kFullSizeDistance)
+             : 1.0f;
   if (dusk::RigidBody* body = rb.Get()) {
     body->SetVelocity(dusk::Vec3(0.0f));
     body->AddForce(ThrowForce(a));
   }
   tween_.Kill();
-  dusk::Transform& t = GetTransform();
   dusk::Ref<dusk::SceneObject> self(&Owner());
   tween_ = dusk::Tweens::Sequence(self);
-  tween_.Append(dusk::Tweens::Scale(t, dusk::Vec3(kSwell * a), kSwellSeconds))
+  tween_.Append(dusk::Tweens::Scale(t, dusk::Vec3(kSwell * a * size), kSwellSeconds))
       .Append(dusk::Tweens::Scale(t, dusk::Vec3(kShrunk), kShrinkSeconds))
       .AppendCallback([self] {
         if (dusk::SceneObject* o = self.Get()) GamePoolManager::Instance().Despawn(o);

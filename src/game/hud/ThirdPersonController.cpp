@@ -26,6 +26,9 @@ namespace duskline {
 namespace {
 constexpr float kHurtImmunity = 0.3f;  // s of ignored hit reactions while aiming or pumping
 constexpr float kBodyTurnSpeed = 8;
+// s: the scope overlay closes in round the eyepiece while the gun comes up to the eye, and opens after the shot.
+constexpr float kScopeLift = 0.15f;
+constexpr float kScopeFade = 0.5f;
 
 bool WorldSuspended() {
   GameWorld* world = GameWorld::Instance();
@@ -325,6 +328,7 @@ void ThirdPersonController::RemoveGrenadePreviews() {
 }
 
 void ThirdPersonController::SetScopeAlpha(float alpha, bool shown) {
+  scopeAlpha_ = shown ? alpha : 0.0f;
   dusk::Image* scope = Scope.Get();
   if (!scope) return;
   scope->Owner().SetActive(shown);
@@ -341,13 +345,16 @@ void ThirdPersonController::UpdateScoping(bool fireReady) {
   const bool scoping = IsScoping();
   if (scoping && fireReady) {
     const CharacterMotor* aimed = CurrentAimMotor();
-    if (!((aimed && aimed->IsAlive) || CurrentAimSceneObject.Get())) return;
+    const bool onTarget = (aimed && aimed->IsAlive) || CurrentAimSceneObject.Get();
     const CharacterMotor* motor = motor_.Get();
-    if (!isAimScoping && motor && !motor->IsInAnySideOffset()) isAimScoping = true;
-    if (!isAimScoping) return;
+    const bool settled = motor && !motor->IsInAnySideOffset();
+    if (!isAimScoping && onTarget && settled) isAimScoping = true;
+    // The overlay comes in with the gun's lift, on a target or not: waiting for one, the raised eyepiece filled
+    // most of the screen with the scope's dark tube. The shot on release still waits for a target.
+    if (!isAimScoping && !settled) return;
     CurrentScopeDuration += dt;
-    SetScopeAlpha(dusk::Clamp(CurrentScopeDuration, 0.0f, 0.75f), true);
-    if (ScopeInput) FireInput = true;
+    SetScopeAlpha(dusk::Clamp01(CurrentScopeDuration / kScopeLift), true);
+    if (isAimScoping && onTarget && ScopeInput) FireInput = true;
     return;
   }
   bool fadeDone = false;
@@ -355,13 +362,14 @@ void ThirdPersonController::UpdateScoping(bool fireReady) {
     if (isAimScoping) {
       // The finger lifted: one shot on release, then the overlay fades.
       isAimScoping = false;
-      CurrentScopeDuration = 0.5f;
+      CurrentScopeDuration = kScopeFade;
       FireInput = true;
     }
-    CurrentScopeDuration -= dt;
+    CurrentScopeDuration = std::min(CurrentScopeDuration, kScopeFade) - dt;
     if (CurrentScopeDuration < 0.35f) ScopeInput = false;
     if (CurrentScopeDuration > 0) {
-      SetScopeAlpha(dusk::Clamp(CurrentScopeDuration + 0.3f, 0.0f, 0.75f), true);
+      // Let go before the lift was done, it opens from where it had got to.
+      SetScopeAlpha(std::min(scopeAlpha_, CurrentScopeDuration / kScopeFade), true);
       return;
     }
     fadeDone = true;

@@ -115,6 +115,7 @@ class ThirdPersonController : public dusk::Component {
   std::array<dusk::Vec3, GrenadePathCapacity> grenadePath_{};
   int grenadePathLength_ = 0;
   bool hasGrenadePath_ = false;
+  float scopeAlpha_ = 0;  ///< The scope overlay's opacity shown.
 };
 
 }  // namespace duskline

@@ -15,7 +15,7 @@
 namespace duskline {
 
 namespace {
-constexpr float kCameraSlide = 6;   // Share of the way per second.
+constexpr float kCameraSlide = 18;  // Share of the way per second: at the eye in about a tenth of a second.
 constexpr int kScopePicture = 256;  // Pixels across the scope's picture: about what the lens covers on a phone.
 // How far the lens's centre stands off the middle of the weapon camera's view, in shares of it, where the eye is
 // still in line with the tube and the glass shows the whole picture, and where it sees only the dark of it.

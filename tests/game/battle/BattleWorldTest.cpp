@@ -4,6 +4,7 @@
 
 #include "BattleFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
@@ -13,10 +14,13 @@
 #include "game/battle/BalloonHandler.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/ScenePointHandler.h"
+#include "game/characters/ActorBuffManager.h"
 #include "game/characters/CharacterHealth.h"
 #include "game/characters/CharacterMotor.h"
 #include "game/characters/Cover.h"
 #include "game/core/GameHelper.h"
+#include "game/data/BuffData.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/hud/BattleHUDPanel.h"
 #include "game/hud/ThirdPersonCamera.h"
@@ -95,6 +99,29 @@ TEST_F(MainStreetBattle, ZombiesHaveTheirVoicesAndActorsTheSharedLooks) {
   zombie->ExitTransparentMat();
   for (const auto& ref : zombie->Renderers)
     for (const auto& material : ref->SharedMaterials()) EXPECT_NE(material, nullptr);
+}
+
+// Frozen, a zombie wears the ice overlay over its own materials with its rim lit: the shield's glow slot of a body
+// with one material is where the overlay stands, and switching that glow off dimmed the ice to a flat wash.
+TEST_F(MainStreetBattle, AFrozenZombieWearsTheIceOverlayWithItsRimLit) {
+  ASSERT_TRUE(StartMainStreet());
+  Actor* zombie =
+      world->enemySpawner->AddEnemyToWorld(201, "1", dusk::Vec3(0, 0, 8), dusk::kIdentity, dusk::kIdentity, nullptr, 0);
+  ASSERT_NE(zombie, nullptr);
+  const BuffData* freeze = GameDataManager::FindBuffData(20044);
+  ASSERT_TRUE(freeze);
+  zombie->ActorBuffManager->AddBuff(*freeze, nullptr, Hit{}, nullptr);
+  ASSERT_TRUE(zombie->IsFrozen());
+  int overlays = 0;
+  for (const auto& ref : zombie->Renderers) {
+    ASSERT_TRUE(ref);
+    const auto& materials = ref->SharedMaterials();
+    ASSERT_FALSE(materials.empty());
+    if (materials.back()->name != world->FrozenMaterial->name) continue;
+    ++overlays;
+    EXPECT_EQ(materials.back()->GetFloat("_Glow"), world->FrozenMaterial->GetFloat("_Glow"));
+  }
+  EXPECT_GT(overlays, 0);
 }
 
 TEST_F(MainStreetBattle, ACarrierDropsInOverTheSpawnPointWhateverTheFlightHeightOfTheBodysRecord) {

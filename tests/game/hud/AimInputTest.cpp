@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ai/AIMovement.h"
 #include "game/characters/Cover.h"
@@ -121,6 +122,42 @@ TEST_F(AimInputTest, ASniperFiresOneRoundWhenTheFingerLiftsAndNoneWhileItIsHeld)
     Lift({540, 800});
     Frames(90);
     EXPECT_EQ(sniper->LoadedBullets, 10 - round) << "lifted, round " << round;
+  }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Held up, a sniper's scope overlay closes in round the eyepiece over a short lift, whether an enemy is under the
+// crosshair or not: waiting for one, the raised eyepiece filled the screen with the scope's dark tube. Lifted, the
+// overlay opens from where it had got to, never darker, and is gone.
+TEST_F(AimInputTest, ASnipersScopeOverlayClosesInOverAShortLiftWithOrWithoutATargetAndOpensAfter) {
+  player.actor->IsShowAvatar = false;
+  dusk::Image* overlay = w.Create("Scope").AddComponent<dusk::Image>();
+  controller->Scope = overlay;
+  EquipSniper();
+  const auto alpha = [overlay] {
+    const float* a = overlay->Material().Floats.Find("_Alpha");
+    return a ? *a : 0.0f;
+  };
+  for (const bool target : {false, true}) {
+    SCOPED_TRACE(target ? "on an enemy" : "on nothing");
+    if (target) MakeEnemy("Zombie", dusk::Vec3(0, 0, 10));
+    Drag({540, 800}, {540, 800}, 2);
+    EXPECT_TRUE(overlay->Owner().ActiveSelf());
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1) << "it comes in, not at once";
+    Frames(12);
+    EXPECT_EQ(alpha(), 1) << "in a fifth of a second";
+    Lift({540, 800});
+    float last = alpha();
+    int frames = 0;
+    for (; overlay->Owner().ActiveSelf() && frames < 60; ++frames) {
+      Frames(1);
+      EXPECT_LE(alpha(), last);
+      last = alpha();
+    }
+    EXPECT_FALSE(overlay->Owner().ActiveSelf()) << "gone within a second";
+    EXPECT_GT(frames, 5) << "it fades";
+    Frames(60);
   }
   EXPECT_TRUE(faults.empty()) << faults.front();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/render/Primitives.h"
 #include "engine/render/Register.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/ParticleSystem.h"
 #include "engine/ui/Register.h"
@@ -142,6 +143,24 @@ TEST_F(VisualHelpersTest, ADamageNumberShowsWholeNumbersAndAHeadKillIsLargerAndF
   EXPECT_NEAR(number.GetTransform().LocalScale().x, 1.32f, 0.01f);
   Frames(30, 0.02f);
   EXPECT_LT(number.GetTransform().LocalScale().x, 0.01f);
+}
+
+// Nearer the battle camera than 6 m a number swells less, in proportion, so that on screen it is never larger than
+// at 6 m; from there on it keeps its size.
+TEST_F(VisualHelpersTest, ADamageNumberNearTheCameraIsDrawnNoLargerThanAtSixMetres) {
+  dusk::SceneObject& rig = w.Create("Rig");
+  rig.AddComponent<dusk::Camera>();
+  world->CameraBase = &rig;
+  struct Case {
+    float distance, swell;
+  };
+  for (const Case c : {Case{1.5f, 0.3f}, Case{3, 0.6f}, Case{6, 1.2f}, Case{20, 1.2f}}) {
+    dusk::SceneObject& number = w.Create("Number");
+    number.GetTransform().SetPosition(Vec3(0, 0, c.distance));
+    number.AddComponent<HitEnemyNumberHandler>()->Init(false, 5);
+    Frames(5, 0.02f);
+    EXPECT_NEAR(number.GetTransform().LocalScale().x, c.swell, 0.01f) << c.distance;
+  }
 }
 
 TEST_F(VisualHelpersTest, DelayActiveShowsEachObjectAfterItsDelayAndAMissingDelayCountsAsZero) {

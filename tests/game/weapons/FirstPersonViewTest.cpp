@@ -289,7 +289,7 @@ TEST_F(FirstPersonViewTest, SnipersMagnifyThroughAScopeCameraOnTheGunOnlyWhileAi
     Frames(5);
     EXPECT_TRUE(scope->Enabled());
     sniper.SetIsFireReady(false);
-    Frames(5);
+    Frames(40);  // Lowered.
     EXPECT_FALSE(scope->Enabled());
     Restart();
   }
