@@ -273,11 +273,28 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
     if (!querying_ || queryQuiet_) quiet_.rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     return;
   }
-  QueryLeaves leaves(rayCallback);
-  for (const auto& g : groups_)
-    if (Searches(*g))
-      g->tree.rayTestInternal(g->tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
-                              rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack_, leaves);
+  // Bullet's own walk, node for node, except that a callback refusing a leaf (it has found what it searched for)
+  // ends the search: a query asking whether anything fits stops at the first that does.
+  for (const auto& g : groups_) {
+    if (!Searches(*g)) continue;
+    rayStack_.resize(0);
+    rayStack_.push_back(g->tree.m_root);
+    while (rayStack_.size() > 0) {
+      const btDbvtNode* node = rayStack_[rayStack_.size() - 1];
+      rayStack_.pop_back();
+      const btVector3 bounds[2] = {node->volume.Mins() - aabbMax, node->volume.Maxs() - aabbMin};
+      btScalar tmin = 1;
+      if (!btRayAabb2(rayFrom, rayCallback.m_rayDirectionInverse, rayCallback.m_signs, bounds, tmin, 0,
+                      rayCallback.m_lambda_max))
+        continue;
+      if (node->isinternal()) {
+        rayStack_.push_back(node->childs[0]);
+        rayStack_.push_back(node->childs[1]);
+      } else if (!rayCallback.process(static_cast<btBroadphaseProxy*>(node->data))) {
+        return;
+      }
+    }
+  }
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {

@@ -105,6 +105,12 @@ size_t PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::span<Ray
                                  triggers == QueryTriggers::Collide, posed == QueryPosed::Collide);
 }
 
+bool PhysicsWorld::RaycastAny(const Ray& ray, float maxDistance, const std::function<bool(Collider&)>& fits,
+                              uint32_t layerMask, QueryTriggers triggers) {
+  return simulation_->RaycastAny(ray.origin, ray.direction, maxDistance, fits, layerMask,
+                                 triggers == QueryTriggers::Collide);
+}
+
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, RaycastHit* hit, uint32_t layerMask,
                               QueryTriggers triggers) {
   RaycastHit one;

@@ -9,6 +9,7 @@
 // that pushes nothing (a standing rig's bone, placed several times a frame as its character moves) waits for a query
 // that sees its layers and posed bodies, or for the step.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,11 @@ class PhysicsWorld {
   /// One hit per collider, at most `hits.size()` (the nearest ones), in no promised order. Returns the count.
   size_t RaycastAll(const Ray& ray, float maxDistance, std::span<RaycastHit> hits, uint32_t layerMask = kAllLayers,
                     QueryTriggers triggers = QueryTriggers::Collide, QueryPosed posed = QueryPosed::Collide);
+  /// Whether the ray meets a collider that `fits`, which is asked of the colliders met in no promised order (one may
+  /// be asked more than once) until one fits: a question answered by any one hit ends the search there, where
+  /// RaycastAll would find every hit first. A collider containing the origin is not met.
+  bool RaycastAny(const Ray& ray, float maxDistance, const std::function<bool(Collider&)>& fits,
+                  uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
   /// The nearest collider a sphere meets moving along the ray; colliders it starts in are not reported.
   bool SphereCast(const Ray& ray, float radius, float maxDistance, RaycastHit* hit = nullptr,
                   uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayShapes.h"
@@ -124,16 +125,22 @@ struct CastQuery {
     triggers = withTriggers;
     nearestOnly = nearest;
   }
+
+  /// The collider a ray's hit is on, when the query sees it: a ray does not see a collider it starts in.
+  ColliderRecord* Sees(const btCollisionWorld::LocalRayResult& r) const {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderRecord* c = sim->ColliderOf(r.m_collisionObject, child);
+    if (!c || !sim->Visible(*c, mask, triggers)) return nullptr;
+    if (c->built.kind != ShapeKind::Mesh && c->collider->ClosestPoint(from) == from) return nullptr;
+    return c;
+  }
 };
 
 struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Admits(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderRecord* c = sim->ColliderOf(r.m_collisionObject, child);
-    if (!c || !sim->Visible(*c, mask, triggers)) return m_closestHitFraction;
-    // A ray does not see a collider it starts in.
-    if (c->built.kind != ShapeKind::Mesh && c->collider->ClosestPoint(from) == from) return m_closestHitFraction;
+    ColliderRecord* c = Sees(r);
+    if (!c) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     float f = r.m_hitFraction;
@@ -141,6 +148,22 @@ struct RayCollector final : btCollisionWorld::RayResultCallback, CastQuery {
     if (!nearestOnly) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     return m_closestHitFraction = JustPast(f);
+  }
+};
+
+/// Asks each collider the ray meets whether it fits, until one does; the search then ends.
+struct AnyCollector final : btCollisionWorld::RayResultCallback, CastQuery {
+  const std::function<bool(Collider&)>* fits = nullptr;
+  bool found = false;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Admits(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
+    ColliderRecord* c = Sees(r);
+    if (!c || !(*fits)(*c->collider)) return m_closestHitFraction;
+    found = true;
+    m_collisionObject = r.m_collisionObject;
+    // Nothing is taken after a hit at fraction 0, and the broad phase stops at the next object it offers.
+    return m_closestHitFraction = 0;
   }
 };
 
@@ -263,6 +286,28 @@ size_t Simulation::RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std:
     broadphase_->rayTest(ToBt(ray.from), ToBt(ray.to), shapes);
   };
   return CastChecked<RayCollector>(cast, out);
+}
+
+bool Simulation::RaycastAny(Vec3 from, Vec3 direction, float maxDistance, const std::function<bool(Collider&)>& fits,
+                            uint32_t mask, bool triggers) {
+  if (!Usable(direction, maxDistance)) return false;
+  Sync(mask);
+  auto cast = [&](bool pairingTrees) {
+    AnyCollector ray;
+    ray.Aim(this, from, direction, maxDistance, mask, triggers, false);
+    ray.fits = &fits;
+    ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    QueryScope scope(*broadphase_, mask, triggers, true, pairingTrees);
+    RayShapes shapes(ToBt(ray.from), ToBt(ray.to), ray);
+    broadphase_->rayTest(ToBt(ray.from), ToBt(ray.to), shapes);
+    return ray.found;
+  };
+  const bool found = cast(false);
+  if (PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries(); check.on) {
+    ++check.compared;
+    if (cast(true) != found) ++check.differing;
+  }
+  return found;
 }
 
 size_t Simulation::SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> out,

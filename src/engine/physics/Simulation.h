@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -182,6 +183,8 @@ class Simulation {
   bool Raycast(Vec3 from, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t mask, bool triggers);
   size_t RaycastAll(Vec3 from, Vec3 direction, float maxDistance, std::span<RaycastHit> hits, uint32_t mask,
                     bool triggers, bool posed = true);
+  bool RaycastAny(Vec3 from, Vec3 direction, float maxDistance, const std::function<bool(Collider&)>& fits,
+                  uint32_t mask, bool triggers);
   size_t SphereCast(Vec3 from, Vec3 direction, float radius, float maxDistance, std::span<RaycastHit> hits,
                     uint32_t mask, bool triggers, bool nearestOnly);
   size_t Overlap(Vec3 centre, float radius, std::span<Collider*> out, uint32_t mask, bool triggers, bool posed = true);

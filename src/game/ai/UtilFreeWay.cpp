@@ -35,25 +35,21 @@ bool InHiearchyOf(const dusk::Transform& target, const dusk::Transform& parent) 
 
 bool IsFree(const dusk::SceneObject& object, dusk::Vec3 origin, dusk::Vec3 direction, float distance,
             bool coverMeansFree, bool actorMeansFree) {
-  auto& hits = Hits();
-  size_t count = dusk::PhysicsWorld::Get().RaycastAll({origin, direction}, distance, hits,
-                                                      Layers::ObstacleLayerMasks | Layers::CoverLayerMasks,
-                                                      dusk::QueryTriggers::Collide);
-  bool isFree = true;
-  for (size_t i = 0; i < count; ++i) {
-    dusk::Collider* collider = hits[i].collider;
-    if (!collider) continue;
-    dusk::SceneObject& owner = collider->Owner();
-    // A cover volume or another actor in the way frees the whole way at once, whatever else was hit: a body may
-    // walk into its cover and push through a crowd.
-    if (collider->IsTrigger()) {
-      if (coverMeansFree && CoverSearch::GetCover(owner)) return true;
-      continue;
-    }
+  // A cover volume or another actor in the way frees the whole way at once, whatever else was hit: a body may walk
+  // into its cover and push through a crowd. The search ends at the first such; a solid collider of neither kind
+  // outside the body's own hierarchy blocks the way unless one turns up.
+  bool blocked = false;
+  auto frees = [&](dusk::Collider& collider) {
+    dusk::SceneObject& owner = collider.Owner();
+    if (collider.IsTrigger()) return coverMeansFree && CoverSearch::GetCover(owner) != nullptr;
     if (actorMeansFree && owner.GetComponentInParent<Actor>()) return true;
-    if (!InHiearchyOf(collider->GetTransform(), object.GetTransform())) isFree = false;
-  }
-  return isFree;
+    if (!InHiearchyOf(collider.GetTransform(), object.GetTransform())) blocked = true;
+    return false;
+  };
+  return dusk::PhysicsWorld::Get().RaycastAny({origin, direction}, distance, frees,
+                                              Layers::ObstacleLayerMasks | Layers::CoverLayerMasks,
+                                              dusk::QueryTriggers::Collide) ||
+         !blocked;
 }
 
 namespace {

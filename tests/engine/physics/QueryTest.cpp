@@ -112,6 +112,66 @@ TEST_F(QueryTest, LayerMasksAndTriggersFilterEachQuery) {
   }
 }
 
+TEST_F(QueryTest, AnyHitAsksWhatTheRaySeesUntilOneFits) {
+  // The mover's own capsule holds the origin; a trigger, a box on another layer and two plain boxes lie ahead.
+  auto& body = Add<RigidBody>(Make("mover", {0, 0, 0}));
+  body.SetKinematic(true);
+  Add<CapsuleCollider>(body.Owner()).SetDirection(2);
+  BoxCollider& zone = Box("zone", {0, 0, 2});
+  zone.SetTrigger(true);
+  BoxCollider& other = Box("other", {0, 0, 4});
+  other.Owner().SetLayer(5);
+  BoxCollider& near = Box("near", {0, 0, 6});
+  BoxCollider& far = Box("far", {0, 0, 8});
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  std::vector<Collider*> asked;
+  auto ask = [&](Collider* wanted) {
+    asked.clear();
+    return [&asked, wanted](Collider& c) {
+      asked.push_back(&c);
+      return &c == wanted;
+    };
+  };
+  struct Case {
+    uint32_t mask;
+    QueryTriggers triggers;
+    float distance;
+    std::vector<Collider*> met;  ///< Every collider the ray meets.
+  } cases[] = {
+      {kAllLayers, QueryTriggers::Collide, 100, {&zone, &other, &near, &far}},
+      {kAllLayers, QueryTriggers::Ignore, 100, {&other, &near, &far}},
+      {~(1u << 5), QueryTriggers::Ignore, 100, {&near, &far}},
+      {kAllLayers, QueryTriggers::Ignore, 6.0f, {&other, &near}},
+  };
+  for (const Case& c : cases) {
+    // Nothing fits: each collider met is asked, and nothing else.
+    EXPECT_FALSE(physics.RaycastAny(ray, c.distance, ask(nullptr), c.mask, c.triggers));
+    std::vector<Collider*> met = c.met;
+    std::sort(met.begin(), met.end());
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    EXPECT_EQ(asked, met) << c.mask;
+    // Each one met fits, and asking stops there.
+    for (Collider* wanted : c.met) {
+      EXPECT_TRUE(physics.RaycastAny(ray, c.distance, ask(wanted), c.mask, c.triggers));
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.back(), wanted);
+      EXPECT_EQ(std::count(asked.begin(), asked.end(), wanted), 1);
+    }
+  }
+  EXPECT_FALSE(physics.RaycastAny(ray, 0, ask(&near)));
+  // The step's own trees give the same answers.
+  PhysicsWorld::QueryCheck& check = PhysicsWorld::CheckQueries();
+  check.on = true;
+  const uint64_t compared = check.compared, differing = check.differing;
+  for (const Case& c : cases)
+    for (Collider* wanted : {static_cast<Collider*>(nullptr), c.met.back()})
+      physics.RaycastAny(ray, c.distance, ask(wanted), c.mask, c.triggers);
+  check.on = false;
+  EXPECT_EQ(check.compared, compared + 8);
+  EXPECT_EQ(check.differing, differing);
+}
+
 TEST_F(QueryTest, AllHitsKeepTheNearestInAShortBufferAndOverlapsKeepTheirOrder) {
   std::vector<BoxCollider*> boxes;
   for (int i = 0; i < 6; ++i) boxes.push_back(&Box("box", {0, 0, 10.0f - i}, Vec3(0.5f)));
