@@ -57,6 +57,8 @@ TEST_F(ApproachTest, AWayThatEndsShortOfTheTargetFailsWhereItEndsAndAReachableOn
   const Case cases[] = {
       {"within reach on the yard", {6, 0, 4}, R"("keepDistance": 1.1)", true},
       {"across the gap", {17, 0, 0}, R"("keepDistance": 1.1)", false},
+      // Made for as a player behind a cover is, out of it: the end of the way is no blow's reach from the target.
+      {"across the gap, made for at its cover", {17, 0, 0}, R"("keepDistance": 1.1, "UseTargetCoverPos": true)", false},
       // Within its distance of the target at the rail, but the rail hides it and the way on is gone.
       {"in range behind the rail", {17, 0, 0}, R"("keepDistance": 9, "UntileRaycast": true)", false},
   };

@@ -442,13 +442,14 @@ TEST_F(RagdollScene, WalkersKnockedDownTogetherLieAndGetUpSideBySideInOnePiece) 
 // pressed under the chest was turned on into the ground by its own drive as the chest rose, and left its shoulder by
 // 0.104 m. In the next a walker lay back over the crate's edge with its feet on the street: stood up on the crate
 // top, it walked off the edge as it rose and dropped 0.8 m, a thigh pulled 0.097 m from the hips. In the last, a
-// forearm lying at the end of its roll was spun up by its elbow's limits and turned 9.3 cm into the ground. A body
-// never falls while it gets up.
+// forearm lying at the end of its roll was spun up by its elbow's limits and turned 9.3 cm into the ground. In the
+// next, a shin lying on the ground let go of its drive as its knee sank onto it, and was pressed 7.0 cm in as the
+// joint drew it back. A body never falls while it gets up.
 class RagdollHeaps : public RagdollScene, public ::testing::WithParamInterface<uint32_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RagdollHeaps,
                          ::testing::Values(1u, 15u, 31u, 34u, 38u, 132u, 152u, 12u, 124u, 138u, 145u, 42u, 57u, 65u,
-                                           140u, 156u, 181u, 5u, 198u, 376u));
+                                           140u, 156u, 181u, 5u, 198u, 376u, 391u));
 
 TEST_P(RagdollHeaps, WalkersKnockedDownInAHeapGetUpWithoutSinkingOrStretching) {
   uint32_t seed = GetParam();

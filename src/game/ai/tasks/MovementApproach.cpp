@@ -32,6 +32,8 @@ constexpr float kApproachProgress = 0.1f;
 constexpr float kApproachStall = 1.5f;
 /// Metres from the end of such a path within which the body counts as standing at it.
 constexpr float kPathEndReach = 1.0f;
+/// Metres from the mesh within which an approach's goal is snapped onto it.
+constexpr float kGoalSnap = 2.0f;
 
 /// On the last leg of a path that ends short of its destination, or within a stride of that end.
 bool AtEndOfPartialPath(const AIMovement& movement, dusk::Vec3 position) {
@@ -96,19 +98,21 @@ void CloseToTarget::OnUpdate() {
   // A caged captive is made for at its bars, on the body's own side. Its own position lies inside the hole the cage
   // carves in the mesh: snapped, it gave every body one point, which the first to stand there held for good.
   if (targetActor && !toCover) goal = ActorUtils::ReachPoint(*targetActor, PositionOf(*body), goal);
-  TaskRules::SnapToNavMesh(goal, 2);
+  const dusk::Vec3 aimedAt = goal;
+  TaskRules::SnapToNavMesh(goal, kGoalSnap);
   targetPoint_ = goal;
   // It is reached at its bars too: they hold every body farther off its centre than a blow reaches.
   const dusk::Vec3 from = CheckVirtualHead ? body->VirtualHead() : PositionOf(*body);
   const dusk::Vec3 reached = CheckVirtualHead ? target->VirtualHead() : PositionOf(*target);
   float distance = targetActor ? ActorUtils::ReachDistance(*targetActor, from, reached) : dusk::Distance(from, reached);
   // A target in cover stands off the mesh behind its obstacle, which can be deeper than the reach: the end of a path
-  // that cannot get through is as near as the agent ever comes, and the blow lands from there.
-  if (toCover) {
-    const dusk::NavPath& path = movement->Path();
-    if (path.status == dusk::NavPathStatus::Partial && !path.corners.empty())
-      distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
-  }
+  // that cannot get through is as near as the agent ever comes, and the blow lands from there. So it does for a
+  // player who stands out of cover behind the obstacle, within the goal's snapping reach of that end; one across a
+  // wider gap is not reached.
+  const dusk::NavPath& path = movement->Path();
+  if (UseTargetCoverPos && path.status == dusk::NavPathStatus::Partial && !path.corners.empty() &&
+      (toCover || dusk::Distance(path.corners.back(), aimedAt) <= kGoalSnap))
+    distance = std::min(distance, dusk::Distance(PositionOf(*body), path.corners.back()));
   // A path that cannot get through ends short of the target, and on its last leg the body walks straight at the
   // target until whatever stands between them holds it, still walking, for good: once it has walked there for a
   // while and come no nearer, the move has failed, and the graph may choose again. Frames in which the movement

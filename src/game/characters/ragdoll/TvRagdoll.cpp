@@ -41,6 +41,9 @@ constexpr float kLiftEase = 0.5f;
 // 8 cm further into the ground than it lay (6.4 cm before, 7.6 cm after), and the hips rise as soon.
 constexpr float kStrainFrom = 0.03f;  // m
 constexpr float kStrainSpan = 0.03f;  // m
+// A limb held to its animated bone in the world whose lowest point lies within this (at scale 1) above the
+// character's feet lies on the ground, and keeps its drive however far it is pulled (see GiveWayToStrain).
+constexpr float kOnGround = 0.05f;  // m
 // A blow on a standing rig lets its drives go for this long for every m/s it gives the whole rig: its limit-free
 // drives would hold the hips on their bone however hard it was struck. A sniper round (some 1.5 m/s to a walker)
 // knocks it over; a pistol round's few mm/s are gone before the next step.
@@ -905,21 +908,39 @@ void TvRagdoll::GiveWayToStrain() {
   // raise out of where the body lay. A limb held there meanwhile (an arm pressed under the chest) was turned on into
   // the ground by its own drive at full strength while its parent rose, and pulled 0.1 m and more from its joint. It
   // gives way instead, and takes its drive back as the joint draws it in.
+  // A limb held to its animated bone in the world (a shin) that lies on the ground keeps its drive, which holds it
+  // toward its bone above the ground: what pulls it from its joint there is its parent sinking onto it, which the
+  // ground and the drive hold it up against. Let go at 6 cm, a shin was pressed 7 cm into the ground by its knee within
+  // a step as the joint drew it back, and then yanked out by its whole drive back at once. Over 400 heap layouts (1349
+  // walkers) the deepest a shin went further into the ground than it lay while getting up: 7.0 cm before, 3.0 cm after;
+  // the most any body was pulled apart, 9.2 cm, and the hips stand as soon (82.8 frames on the mean) as before.
   const float scale = GetTransform().LossyScale().y;
   bool changed = false;
-  auto strain = [&](FollowingLimb& limb) {
+  auto strain = [&](FollowingLimb& limb, bool attached) {
     const dusk::Transform* end = limb.ragEndTrans.Get();
     if (!end) return;
     const float pulled = dusk::Distance(end->LocalPosition(), limb.restPosition) * scale;
-    const float give = 1 - dusk::Clamp01((pulled - kStrainFrom * scale) / (kStrainSpan * scale));
+    const bool held = attached && pulled > kStrainFrom * scale && OnGround(limb);
+    const float give = held ? 1 : 1 - dusk::Clamp01((pulled - kStrainFrom * scale) / (kStrainSpan * scale));
     if (give != limb.give) {
       limb.give = give;
       changed = true;
     }
   };
-  for (FollowingLimb& limb : _followingLimbs) strain(limb);
-  for (FollowingLimb& limb : _attachedLimbs) strain(limb);
+  for (FollowingLimb& limb : _followingLimbs) strain(limb, false);
+  for (FollowingLimb& limb : _attachedLimbs) strain(limb, true);
   if (changed) UpdateSpring();
+}
+
+bool TvRagdoll::OnGround(const FollowingLimb& limb) const {
+  const dusk::RigidBody* body = limb.ragEndRigid.Get();
+  if (!body) return false;
+  std::vector<dusk::Collider*> colliders;
+  body->Owner().GetComponents(colliders);
+  const float ground = GetTransform().Position().y + kOnGround * GetTransform().LossyScale().y;
+  return std::any_of(colliders.begin(), colliders.end(), [ground](const dusk::Collider* c) {
+    return !c->IsTrigger() && c->WorldBounds().Min().y < ground;
+  });
 }
 
 void TvRagdoll::ResetLimbs() {

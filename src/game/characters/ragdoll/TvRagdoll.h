@@ -178,8 +178,10 @@ class TvRagdoll final : public BatchBehaviour {
   /// The drives take `_liftEase` = `ease` at once.
   void EaseForLift(float ease);
   /// A limb pulled from its place under its parent bone eases its drive, which the ground or a neighbour holds it
-  /// against, until its joint has it back.
+  /// against, until its joint has it back; but not a limb held in the world that lies on the ground.
   void GiveWayToStrain();
+  /// A solid collider of the limb reaches down to within `kOnGround` of the character's feet.
+  bool OnGround(const FollowingLimb& limb) const;
   std::vector<IRagdollBehaviour*> Behaviours() const;
   void NotifyRagdolled();
   void NotifyConnected();
