@@ -15,6 +15,8 @@ import re
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 OUTLINE = "#0b0f15"
 SIZE = 96
+# The trigger event of the blows the player takes: what it passes on then goes to the zombies that strike it.
+ON_BE_HIT = 8
 
 RED, ORANGE, AMBER, YELLOW = "#ff4b3a", "#ff8a2a", "#ffc53a", "#ffe27a"
 GREEN, LIME, BLUE, CYAN = "#62d34a", "#a8ec5a", "#5ab4ff", "#9fe8ff"
@@ -216,11 +218,13 @@ def box(color="#c8955a"):
 
 
 def carried(row, by_id):
-    """A pass-on buff: the round that carries it, beside what it does to the zombie."""
+    """A pass-on buff: the round that carries it (or the player's shield, for what the zombies striking the player
+    take), beside what it does to the zombie."""
     inner = by_id.get(row.get("AffectValue"))
     if not inner:
         raise SystemExit(f"buff {row['Id']}: it passes on {row.get('AffectValue')}, which has no row")
-    return moved(bullet(YELLOW), 0, 30, 0.62) + moved(parts_for(inner, by_id), 30, 0, 0.7)
+    carrier = shield(BLUE) if ON_BE_HIT in inner.get("TriggerEvents", []) else bullet(YELLOW)
+    return moved(carrier, 0, 30, 0.62) + moved(parts_for(inner, by_id), 30, 0, 0.7)
 
 
 # ---- Corner badges (drawn at a third of the size in the lower right).
@@ -383,6 +387,12 @@ def parts_for(row, by_id):
         return COMBOS[row["Id"]]()
     if kind == 27:
         return carried(row, by_id)
+    if kind == 25:
+        # An attached carrier: the drop looks like what the carrier sets off; exploding rounds keep their round.
+        carriers = [by_id[i] for i in row.get("AttachBuffIds", []) if i in by_id]
+        helpers = [by_id[i] for c in carriers for i in c.get("AdditionalBuffIds", []) if i in by_id]
+        if helpers and helpers[0].get("AffectType") != 15:
+            return parts_for(helpers[0], by_id)
     if kind == 80 and row.get("TriggerEvents") == [11]:
         return shield(BLUE) + badge_up(GREEN)                            # invincible after a revive
     if kind == 2 and row.get("TriggerEvents") == [7]:

@@ -1,7 +1,9 @@
 // Commands for looking at the bodies of a battle up close.
-// - `spawn-enemy ID [at SIDE AHEAD] [big] [live]` puts an enemy of that actor row 7 m ahead of the player (or SIDE m
-//   to its right and AHEAD m ahead), facing it, and watches it; `big` takes the row's big twin, `live` leaves its
-//   graphs running so that it comes on and fights.
+// - `spawn-enemy ID [at SIDE AHEAD] [big] [live] [crawl]` puts an enemy of that actor row 7 m ahead of the player (or
+//   SIDE m to its right and AHEAD m ahead), facing it, and watches it; `big` takes the row's big twin, `live` leaves
+//   its graphs running so that it comes on and fights, `crawl` makes it a crawler (else it is on its feet, whatever
+//   the seed drew). It is listed with the battle's enemies, so the bot fights it. `watchedHips` is how high its hips
+//   stand over its feet (m).
 // - `watch [ID]` follows the nearest enemy (or friend, of that actor row) with a camera of its own from 4.5 m to its
 // side,
 //   further for a bigger body; `watch hold` keeps that camera where it stands, `watch off` gives the battle camera
@@ -349,14 +351,14 @@ const bool kRegistered = [] {
   r.AddCommand("watch", std::move(watch));
 
   Command spawn;
-  spawn.usage = "spawn-enemy ACTOR_ID [at SIDE AHEAD] [big] [live]";
+  spawn.usage = "spawn-enemy ACTOR_ID [at SIDE AHEAD] [big] [live] [crawl]";
   spawn.check = [](const Args& args) -> std::string {
-    std::string usage = "takes the id of an actor row, then at SIDE AHEAD, big or live";
+    std::string usage = "takes the id of an actor row, then at SIDE AHEAD, big, live or crawl";
     if (args.empty() || !ParseNumber(args[0])) return usage;
     for (size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "at" && i + 2 < args.size() && ParseNumber(args[i + 1]) && ParseNumber(args[i + 2])) {
         i += 2;
-      } else if (args[i] != "big" && args[i] != "live") {
+      } else if (args[i] != "big" && args[i] != "live" && args[i] != "crawl") {
         return usage;
       }
     }
@@ -371,7 +373,7 @@ const bool kRegistered = [] {
       return false;
     }
     Vec3 place(0, 0, kSpawnAhead);
-    bool big = false, live = false;
+    bool big = false, live = false, crawl = false;
     for (size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "at") {
         place = Vec3(static_cast<float>(*ParseNumber(args[i + 1])), 0, static_cast<float>(*ParseNumber(args[i + 2])));
@@ -379,6 +381,7 @@ const bool kRegistered = [] {
       }
       big = big || args[i] == "big";
       live = live || args[i] == "live";
+      crawl = crawl || args[i] == "crawl";
     }
     auto prefab = Asset<Template>::Load("Avatars/" + info->Prefab + (big ? "_BigBoss" : ""), &error);
     if (!prefab) return false;
@@ -386,8 +389,13 @@ const bool kRegistered = [] {
     const Vec3 position = at.Position() + at.Rotation() * place;
     SceneObject& body = prefab->Instantiate(position, at.Rotation() * Euler(0, 180, 0));
     auto* actor = body.GetComponent<duskline::Actor>();
+    // The row's body as asked for, whatever variant the seed drew: a crawler rises out of the street upright and
+    // drops onto its arms as the rise ends.
+    actor->SetCrawling(crawl);
     actor->GroupId = duskline::GameHelper::GroupEnemyId;
     actor->Init(info, nullptr);
+    // Listed as the spawner lists its enemies: the bot and homing rounds look among them.
+    if (duskline::GameWorld* world = duskline::GameWorld::Instance()) world->currentEnemies[actor->UniqueId] = actor;
     if (duskline::CharacterMotor* motor = actor->Motor(); motor && !live) motor->StopAI();
     return Watch(actor, error);
   };
@@ -520,6 +528,12 @@ const bool kRegistered = [] {
     const duskline::CharacterHealth* health = body ? body->GetComponent<duskline::CharacterHealth>() : nullptr;
     if (!health) return std::nullopt;
     return Json(std::round(health->Health * 1000) / 1000);
+  });
+  r.AddStateKey("watchedHips", [](Driver&) -> std::optional<Json> {
+    const duskline::Actor* body = watched.Get();
+    const Transform* hips = body ? Hips(*body) : nullptr;
+    if (!hips) return std::nullopt;
+    return Json(std::round((hips->Position().y - body->GetTransform().Position().y) * 1000) / 1000);
   });
   return true;
 }();

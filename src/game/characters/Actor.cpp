@@ -24,6 +24,7 @@
 #include "game/characters/Cover.h"
 #include "game/characters/Hit.h"
 #include "game/characters/ragdoll/ActorRagdollAndIK.h"
+#include "game/characters/ragdoll/TvRagdoll.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameHelper.h"
@@ -44,6 +45,8 @@ namespace duskline {
 namespace {
 
 constexpr std::string_view kGraphFolder = "Graphs/";
+constexpr int kFirstCrawlIdle = 12;  ///< Idle variants from here on crawl.
+constexpr int kCrawlMove = 8;        ///< The move variant that crawls.
 
 GameWorld* World() { return GameWorld::Instance(); }
 
@@ -85,8 +88,8 @@ void Actor::OnCreated() {
   OnSpawned();
 
   const int a = GameRandom().Range(0, 15);
-  int move = 8;
-  if (a >= 12) {
+  int move = kCrawlMove;
+  if (a >= kFirstCrawlIdle) {
     spawnType = 1;
     IsCrawling = true;
   } else {
@@ -97,6 +100,15 @@ void Actor::OnCreated() {
     animator->Runtime().SetFloat("SpawnType", static_cast<float>(spawnType));
     animator->Runtime().SetFloat("IdleValue", static_cast<float>(a));
     animator->Runtime().SetFloat("MoveValue", static_cast<float>(move));
+  }
+}
+
+void Actor::SetCrawling(bool crawling) {
+  IsCrawling = crawling;
+  if (auto* rig = GetComponent<TvRagdoll>()) rig->SetIsCrawling(crawling);
+  if (dusk::Animator* animator = MotorAnimator()) {
+    animator->Runtime().SetFloat("IdleValue", crawling ? static_cast<float>(kFirstCrawlIdle) : 0.0f);
+    animator->Runtime().SetFloat("MoveValue", crawling ? static_cast<float>(kCrawlMove) : 0.0f);
   }
 }
 

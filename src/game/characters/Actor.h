@@ -249,6 +249,9 @@ class Actor final : public dusk::Component,
   void Die();
   void Relive();
   void ToFaint();
+  /// Makes the body a crawler, or one on its feet, in place of the variant its creation drew (one in five crawls):
+  /// `IsCrawling`, its rig's crawl and the animator's idle and move variants follow.
+  void SetCrawling(bool crawling);
   void ToState(ActorState newState);
   void OnManualWeaponReload();
   void OnSwitchCover(int coverIdx, bool isNextZoneCover);

@@ -39,7 +39,6 @@ namespace duskline {
 namespace {
 
 constexpr float kCustomOriginSlack = 0.5f;  // m a custom ray origin may lie behind the gun
-constexpr float kShieldFacing = -0.2f;      // a shield stops shots whose normal meets its forward at least this much
 constexpr float kShotPow = 5;
 constexpr float kShotRadius = 0.1f;
 constexpr float kPumpDelay = 0.1f;          // s
@@ -268,8 +267,7 @@ dusk::RaycastHit BaseGun::Raycast(dusk::Vec3 origin, dusk::Vec3 direction, bool&
     bool isShield = false;
     if (hit.collider->IsTrigger() && !object.GetComponent<BodyPartHealth>()) {
       // Other triggers count only as a shield that faces the shot.
-      const BulletShield* shield = BulletShield::Get(&object);
-      if (!shield || dusk::Dot(shield->GetTransform().Forward(), hit.normal) < kShieldFacing) continue;
+      if (!BulletShield::Facing(hit)) continue;
       isShield = true;
     } else if (!hit.collider->IsTrigger()) {
       if (const CharacterHealth* health = object.GetComponent<CharacterHealth>(); health && !health->IsRegisteringHits)

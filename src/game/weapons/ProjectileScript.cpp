@@ -27,6 +27,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/StaticDatas.h"
 #include "game/data/UserData.h"
+#include "game/weapons/BulletShield.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/GunEffects.h"
 #include "game/weapons/IHitable.h"
@@ -226,8 +227,21 @@ bool ProjectileScript::CastStep(dusk::RaycastHit& hit) const {
   float length = dusk::Length(velocity) * dusk::World::Get().GetTime().fixedDeltaTime;
   // From where the body is, not where its transform shows it: an interpolated transform lags the body by up to a
   // step, and a test from there would leave the end of each step's path (up to 48 m of a sniper round's) untested.
-  return dusk::PhysicsWorld::Get().Raycast({FlightPosition(), dusk::Normalize(velocity)}, length, &hit,
-                                           static_cast<uint32_t>(impactMask_), dusk::QueryTriggers::Ignore);
+  return CastPath({FlightPosition(), dusk::Normalize(velocity)}, length, hit);
+}
+
+bool ProjectileScript::CastPath(const dusk::Ray& ray, float length, dusk::RaycastHit& hit) const {
+  const bool solid = dusk::PhysicsWorld::Get().Raycast(ray, length, &hit, static_cast<uint32_t>(impactMask_),
+                                                       dusk::QueryTriggers::Ignore);
+  if ((impactMask_ & Layers::ShieldLayerMask) == 0) return solid;
+  // A shield is a trigger, which the cast above passes: its face stops the round as it stops a gun's ray, short of
+  // the body behind it.
+  const Actor* shooter = owner_.actor.Get();
+  dusk::RaycastHit shield;
+  if (!BulletShield::Cast(ray, solid ? hit.distance : length, shooter ? &shooter->GetTransform() : nullptr, shield))
+    return solid;
+  hit = shield;
+  return true;
 }
 
 void ProjectileScript::OnFixedUpdate() {
@@ -289,10 +303,7 @@ void ProjectileScript::FlyStep() {
     // does not hide the next one along the line.
     left -= dusk::Length(hit.point - lastPos) + kPassGap;
     lastPos = hit.point + direction * kPassGap;
-    if (left <= 0 ||
-        !dusk::PhysicsWorld::Get().Raycast({lastPos, direction}, left, &hit, static_cast<uint32_t>(impactMask_),
-                                           dusk::QueryTriggers::Ignore))
-      break;
+    if (left <= 0 || !CastPath({lastPos, direction}, left, hit)) break;
   }
   // The body flies on from where it was, as if nothing had held it.
   GetTransform().SetPosition(start);

@@ -90,6 +90,9 @@ class ProjectileScript final : public BatchBehaviour {
   dusk::Vec3 FlightPosition() const;
   /// The ray of this step along the velocity; true with `hit` filled on an impact.
   bool CastStep(dusk::RaycastHit& hit) const;
+  /// The first thing the round strikes along `length` m of `ray`: a solid body on the impact mask, or the face of a
+  /// shield when the mask holds the shield layer.
+  bool CastPath(const dusk::Ray& ray, float length, dusk::RaycastHit& hit) const;
   /// Tests the whole of this step's path, through every body a piercing round flies on through.
   void FlyStep();
   /// A damageable body; false when the projectile ignores it or flies on through it.

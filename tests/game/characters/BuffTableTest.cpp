@@ -88,10 +88,11 @@ TEST_F(ShippedBuffs, DropsUseEveryKindWithAnEffectAndEverySummonableProp) {
       if (r->AffectType == BuffType::Summon && r->SummonType == SummonType::Prop) props.push_back(r->SummonPropPath);
     }
   const auto used = [&](int k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
-  // Left out: 0 and the kinds that do nothing anywhere; 28 only marks a pass-on buff for mirror copies and does
-  // nothing while it runs; 48, 49 and 52 to 55 act as study talents; 83 and 85 are what 82 and 84 set off on the
-  // enemies through the buffs every actor carries (tested above); 59 needs a mirror body no actor row has yet; 75
-  // hides every renderer under its owner, which on the player is its gun in hand and on a zombie a target.
+  // Left out: 0, and 4, 5, 10 to 13, 20, 50, 51 and 62 to 64, which no rule of the battle reads (29 to 47 are the
+  // talents' own); 28 only marks a pass-on buff for mirror copies and does nothing while it runs; 48, 49 and 52 to 55
+  // act as study talents; 83 and 85 are what 82 and 84 set off on the enemies through the buffs every actor carries
+  // (tested above); 59 needs a mirror body no actor row has yet; 75 hides every renderer under its owner, which on
+  // the player is its gun in hand and on a zombie a target.
   const std::vector<int> none = {0,  4,  5,  10, 11, 12, 13, 20, 28, 48, 49, 50,
                                  51, 52, 53, 54, 55, 59, 62, 63, 64, 75, 83, 85};
   for (int k = 1; k <= 88; ++k) {
