@@ -297,6 +297,23 @@ TEST_F(RenderComponentsTest, StaticBatchRootMergesItsSceneryByCell) {
   EXPECT_LT(AtWorld({0.5f, 0, -0.5f}).r, 0.5f);
 }
 
+TEST_F(RenderComponentsTest, BatchesGoneBeforeAnyDrawAreNotWaitedFor) {
+  // Scenery merged and dropped again in steps that draw nothing, as the scenes of battle after battle are in a world
+  // run without drawing: the render system lets go of what it waited to upload.
+  for (int scene = 0; scene < 3; ++scene) {
+    SceneObject& street = World::Get().Create("Street");
+    street.AddComponent<StaticBatchRoot>()->CellSize = 10.0f;
+    for (Vec3 at : {Vec3(0.5f, 0, 0), Vec3(0, 0, 40)})
+      Box(at, Unlit({1, 0, 0, 1})).GetTransform().SetParent(&street.GetTransform());
+    World::Get().Step(1.0f / 30.0f);
+    EXPECT_EQ(RenderSystem::Get().MeshesAwaitingUpload(), 2u) << "scene " << scene << ": its two batches";
+    World::Get().Destroy(street);
+    World::Get().Step(1.0f / 30.0f);
+  }
+  World::Get().Step(1.0f / 30.0f);
+  EXPECT_EQ(RenderSystem::Get().MeshesAwaitingUpload(), 0u);
+}
+
 TEST(MaterialFileTest, ReadsShaderStateAndProperties) {
   struct Case {
     const char* json;

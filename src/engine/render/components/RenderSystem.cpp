@@ -39,6 +39,9 @@ std::vector<const CameraView*> RenderSystem::EnabledViews() {
 }
 
 void RenderSystem::Update(float deltaTime, float unscaledDeltaTime) {
+  // Each step, drawn or not: a batch let go before it was ever drawn (a world stepped without drawing lets go of
+  // every battle's) would otherwise stay listed for good, its memory kept by the weak pointer.
+  std::erase_if(dropOnUpload_, [](const auto& entry) { return entry.second.expired(); });
   entries_.clear();
   // A copy: preparing may not add or remove renderers, but a notice below may.
   const std::vector<Renderer*> renderers = renderers_;
@@ -107,7 +110,6 @@ void RenderSystem::Draw() {
   world_->Render(ordered, area_.size);
   // Meshes no renderer holds any more are let go.
   std::erase_if(gpuMeshes_, [](const auto& entry) { return entry.second.data.expired(); });
-  std::erase_if(dropOnUpload_, [](const auto& entry) { return entry.second.expired(); });
   // Freed blocks amid the heap stay with the process until it is trimmed.
   if (droppedVertices_) malloc_trim(0);
   droppedVertices_ = false;

@@ -54,6 +54,8 @@ class RenderSystem {
   /// Frees the vertices and indices of a mesh made to be drawn alone (a static batch) once it is on the GPU, whose
   /// copy is then the only one; its bounds and ranges stay. It is not uploaded again after ReleaseGpu.
   void DropVerticesOnUpload(const std::shared_ptr<MeshData>& data);
+  /// The meshes given to DropVerticesOnUpload and not uploaded yet; one let go unuploaded leaves at the next step.
+  size_t MeshesAwaitingUpload() const { return dropOnUpload_.size(); }
   /// A counter for mesh versions: every change of a mesh takes the next one.
   static uint64_t NextMeshVersion() { return ++meshVersions_; }
 
