@@ -171,10 +171,9 @@ def overpass():
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
              box("girder foot", [57.6, 0.02, 0.22], [-9.0, 6.555, -3.6], "soffitFoot", shade=False, unlit=True,
                  repeat={"count": 4, "step": [0, 0, 2.4]}),
-             # Cross-frames between the girders every 4 m, and the dark crease where each girder meets the deck:
-             # the bays read as coffers overhead, not as pale and dark stripes running across the view. The frames
-             # are a shade paler than the girders: an unlit part shows its colour's linear value, and in the
-             # girders' tone or darker they were black bars across the coffers.
+             # Cross-frames between the girders every 4 m, a shade darker than them, and the dark crease where each
+             # girder meets the deck: the bays read as coffers overhead, not as pale and dark stripes running across
+             # the view.
              ] + [box("diaphragm", [0.26, 0.3, 2.06], [-36.0, 6.83, z], "diaphragm", shade=False, unlit=True,
                       repeat={"count": 14, "step": [4.0, 0, 0]}) for z in (-2.4, 0.0, 2.4)] + [
              box("girder crease", [57.6, 0.02, 0.22], [-9.0, 6.98, -3.6 - 0.28], "soffitCrease", shade=False, unlit=True,
@@ -189,9 +188,9 @@ def overpass():
     return {"comment": "A road bridge across the highway, deck at 7 m, centred on z 0.",
             "palette": {"concrete": "#8a857c", "concreteDark": "#6b675f", "concreteLight": "#9d988e", "steel": "#5d6266",
                         "stain": "#5c5850", "earth": "#55583a", "graffiti": "#d4e85a", "graffitiRed": "#b8432f",
-                        "bulb": "#ffd88a", "soffit": "#aea698", "soffitEdge": "#bdb5a7",
-                        "soffitMid": "#a39b8e", "girder": "#958d80", "soffitFoot": "#c6bfb2", "soffitDamp": "#928a7e",
-                        "diaphragm": "#9c9487", "soffitCrease": "#8c8478", "deckEdge": "#a39b8d"},
+                        "bulb": "#ffd88a", "soffit": "#827c72", "soffitEdge": "#8e887d",
+                        "soffitMid": "#7a746a", "girder": "#706a60", "soffitFoot": "#948f86", "soffitDamp": "#6e685e",
+                        "diaphragm": "#5f5a52", "soffitCrease": "#69635a", "deckEdge": "#7a746a"},
             "parts": parts}
 
 

@@ -19,7 +19,7 @@ struct MeshVertex {
   Vec2 uv{0.0f};
   uint8_t bones[4] = {0, 0, 0, 0};  ///< Indices into MeshData::boneNames.
   float weights[4] = {1, 0, 0, 0};  ///< Sum to 1; a rigid part has one weight of 1.
-  /// 1: the lit shader shows the colour as it is, unlit (eyes, lamps); in between, a blend.
+  /// 1: the lit shader shows the colour unlit, as authored (eyes, lamps); in between, a blend.
   float unlit = 0.0f;
 };
 

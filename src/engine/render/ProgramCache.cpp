@@ -70,7 +70,10 @@ const ShaderProgram* ProgramCache::Get(Vertex vertex, Fragment fragment) {
       fragmentSource = shaders::kLitFragment;
       defines += "#define SEE_THROUGH\n";
       break;
-    case Fragment::Unlit: break;
+    case Fragment::Unlit:
+      // Camera-facing geometry carries its colours as authored; meshes carry a model's linear ones.
+      if (vertex != Vertex::Billboard) defines += "#define LINEAR_COLORS\n";
+      break;
     case Fragment::Overlay: fragmentSource = shaders::kOverlayFragment; break;
     case Fragment::Outline:
       fragmentSource = shaders::kOutlineFragment;

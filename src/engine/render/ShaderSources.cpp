@@ -203,8 +203,10 @@ void main() {
   c += _EmissionColor.rgb * _Glow;
 #endif
   c += _DissolveColor.rgb * edge * 3.0;
-  // Unlit vertices (eyes, lamps) keep their colour in shade and sun alike, and draw with the rest of the mesh.
-  fragColor = vec4(Fog(mix(Display(c), albedo.rgb, vUnlit), vWorldPos), albedo.a);
+  // Unlit vertices (eyes, lamps) keep their colour in shade and sun alike, and draw with the rest of the mesh: their
+  // linear colour goes through the display's curve alone, without the exposure and the tone map, so it shows as
+  // authored.
+  fragColor = vec4(Fog(mix(Display(c), sqrt(albedo.rgb), vUnlit), vWorldPos), albedo.a);
 }
 )";
 
@@ -222,7 +224,12 @@ uniform vec4 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
-  vec4 c = vColor * _Color * texture(_MainTex, vUv);
+  vec4 c = vColor;
+#ifdef LINEAR_COLORS
+  // A model's vertex colours are linear, for the lit stages: they show as authored through the display's curve.
+  c.rgb = sqrt(c.rgb);
+#endif
+  c *= _Color * texture(_MainTex, vUv);
   c.a *= _Alpha;
   // Particles dissolve by their own alpha: the thinnest parts go first.
   if (_Dissolve > 0.0) c.a *= smoothstep(_Dissolve, _Dissolve + 0.15, c.a);

@@ -1,4 +1,9 @@
+#include <optional>
+#include <string>
+
 #include "RenderFixture.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/base/Json.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Ribbon.h"
@@ -437,34 +442,38 @@ TEST_F(RenderWorldTest, OutlineStaysOffTheBodyWherePiecesStandOutOfIt) {
   EXPECT_GT(AtWorld({1.07f, 0, -1}).r, 0.9f) << "the ring outside the silhouette stays";
 }
 
-TEST_F(RenderWorldTest, UnlitVerticesKeepTheirColourInTheDarkAndDrawWithTheirSlot) {
-  // One lit quad with an unlit one beside it (a body and its eyes), both in the one slot.
-  MeshData lit = MakeQuad({1.0f, 1.0f}), eyes = MakeQuad({1.0f, 1.0f});
-  for (MeshVertex& v : lit.vertices) {
-    v.position.x -= 1.0f;
-    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
-  }
-  for (MeshVertex& v : eyes.vertices) {
-    v.position.x += 1.0f;
-    v.color = {0.6f, 0.3f, 0.1f, 1.0f};
-    v.unlit = 1.0f;
-  }
-  const MeshData* pieces[] = {&eyes};
-  const std::string names[] = {"Eyes"};
-  const Mesh* mesh = AddMesh(MergePieces(lit, pieces, names));
-  Materials materials{std::make_shared<Material>(ShaderId::Lit)};
+TEST_F(RenderWorldTest, UnlitPartsShowTheirAuthoredColourInTheDarkAndDrawWithTheirSlot) {
+  // A model's body with its eyes unlit beside it, both in the one slot, both of a mid grey that shows far darker
+  // taken as linear: the model keeps its colours linear for lighting.
+  ModelLoader loader([](std::string_view, Json& out, std::string& error) {
+    return Json::Parse(R"({"parts": [
+      {"shape": "box", "size": [1, 1, 0.1], "position": [-1, 0, 0], "color": "#7f786d"},
+      {"shape": "box", "size": [1, 1, 0.1], "position": [1, 0, 0], "color": "#7f786d", "unlit": true, "shade": false}]})",
+                       out, &error);
+  });
+  std::string error;
+  std::optional<Model> model = loader.Load("Models/Eyes", error);
+  ASSERT_TRUE(model) << error;
+  const Mesh* mesh = AddMesh(*model->Find());
   LookAtOriginOnBlack(camera, {0, 0, -5});
   world->antialiasing = false;
   world->environment.sunEnabled = false;
   world->environment.skyLight = world->environment.groundLight = world->environment.rimColor = {0, 0, 0, 1};
-  world->Submit({.mesh = mesh, .materials = materials});
-  Render();
-  EXPECT_EQ(world->Stats().drawCalls, 1);
-  EXPECT_LT(Luma(AtWorld({-1, 0, 0})), 0.02f) << "with no light the lit quad is black";
-  const Vec3 eye = AtWorld({1, 0, 0});
-  EXPECT_NEAR(eye.r, 0.6f, 0.02f) << "the unlit one shows its colour as it is";
-  EXPECT_NEAR(eye.g, 0.3f, 0.02f);
-  EXPECT_NEAR(eye.b, 0.1f, 0.02f);
+  // Drawn lit, the eyes keep their colour in the dark; drawn with the unlit shader (glass, flashes), so does all of
+  // it. The display's curve, a square root, lies within 0.04 of the 2.2 power the colours are authored in.
+  const Vec3 authored = Vec3(0x7f, 0x78, 0x6d) / 255.0f;
+  for (ShaderId shader : {ShaderId::Lit, ShaderId::Unlit}) {
+    world->Submit({.mesh = mesh, .materials = Materials{std::make_shared<Material>(shader)}});
+    Render();
+    EXPECT_EQ(world->Stats().drawCalls, 1);
+    if (shader == ShaderId::Lit) {
+      EXPECT_LT(Luma(AtWorld({-1, 0, -0.05f})), 0.02f) << "with no light the body is black";
+    }
+    const Vec3 eye = AtWorld({1, 0, -0.05f});
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(eye[c], authored[c], 0.04f)
+          << "the unlit part in its own colour, channel " << c << " of shader " << static_cast<int>(shader);
+  }
 }
 
 TEST_F(RenderWorldTest, PointLightsLightWhatIsInTheirReachAsManyAsAreSet) {
