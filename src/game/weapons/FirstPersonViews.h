@@ -153,6 +153,8 @@ class FirstPersonScopedView : public Base {
   bool WantsAim() const override { return this->IsFireReady(); }
   void StepAim(bool aiming) override;
   float InterruptedLoadTime(const dusk::StateInfo& state) const override;
+  /// The shot's clip: aimed at the eye, a round that goes as the finger lifts takes the gun down from it.
+  void PlayScopedShot();
 
   /// The lens's own material copy (made once by its renderer); nullptr without a lens.
   dusk::Material* LensMaterial() const;

@@ -10,6 +10,7 @@
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/FirstPersonViews.h"
 
 namespace duskline {
@@ -21,6 +22,7 @@ constexpr int kScopePicture = 256;  // Pixels across the scope's picture: about 
 // still in line with the tube and the glass shows the whole picture, and where it sees only the dark of it.
 constexpr float kEyeInLine = 0.1f;
 constexpr float kEyeOffLine = 0.25f;
+constexpr float kLowering = 0.1f;  // s: the gun down from the eye after a shot on the finger's release.
 }  // namespace
 
 template <typename Base>
@@ -98,6 +100,21 @@ float FirstPersonScopedView<Base>::InterruptedLoadTime(const dusk::StateInfo& st
   return state.IsTag("Inser Shell") ? state.normalizedTime : 0.0f;
 }
 
+template <typename Base>
+void FirstPersonScopedView<Base>::PlayScopedShot() {
+  dusk::Animator* anim = this->Anim();
+  const BaseGun* gun = this->Gun().Get();
+  if (!anim || !this->isAiming || !gun || !gun->FireOnKeyUp) {
+    this->PlayAimOrFire();
+    return;
+  }
+  // The finger is off and the scope overlay opens: the bolt is worked at the hip. Held at the eye through the aimed
+  // shot's bolt, the eyepiece stood as a dark ring in the middle of the view once the overlay had gone. The clips
+  // keep the same beat, so the cross-fade only takes the gun down.
+  const dusk::StateInfo state = anim->Runtime().CurrentState(0);
+  anim->Runtime().CrossFade("Fire", state.length > 0 ? kLowering / state.length : 0, 0);
+}
+
 template class FirstPersonScopedView<FirstPersonMagazineView>;
 template class FirstPersonScopedView<FirstPersonSilencedView>;
 
@@ -105,7 +122,7 @@ template class FirstPersonScopedView<FirstPersonSilencedView>;
 
 void SniperScriptKVDX::OnFire() {
   PlayShotSound(true);
-  PlayAimOrFire();
+  PlayScopedShot();
   EjectCasing(0);
 }
 
@@ -113,7 +130,7 @@ void SniperScriptKVDX::OnFire() {
 
 void BoltActionSniperScriptKVDX::OnFire() {
   PlayShotSound(false);
-  PlayAimOrFire();
+  PlayScopedShot();
   EjectCasing(Spawnpoints.casingDelayTimer);
 }
 

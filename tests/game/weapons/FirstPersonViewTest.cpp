@@ -323,6 +323,36 @@ TEST_F(FirstPersonViewTest, ASniperTappedShowsThePictureWhileTheLensIsBeforeTheE
   }
 }
 
+// A sniper's round goes as the finger lifts, with the gun up at the eye, and the scope overlay opens over the half
+// second after it. The gun comes down with the shot and works its bolt at the hip: held at the eye through the
+// bolt, the eyepiece stood in the middle of the view, a dark ring, once the overlay had gone.
+TEST_F(FirstPersonViewTest, ASnipersShotOnTheFingersReleaseTakesTheEyepieceFromTheMiddleOfTheView) {
+  for (const char* name : {"Magnet", "Stork"}) {
+    SCOPED_TRACE(name);
+    IGunAction& sniper = Load(name);
+    auto [scope, lens] = ScopeOf(*arms);
+    ASSERT_TRUE(scope && lens);
+    RunUntil("Idle");
+    sniper.SetIsFireReady(true);
+    Frames(30);
+    ASSERT_TRUE(sniper.IsAiming());
+    // As in a battle: the round goes before the view learns that the finger is off.
+    sniper.OnFire();
+    sniper.SetIsFireReady(false);
+    // Through the bolt and back to idle, after a tenth of a second to come down.
+    for (int frame = 1; frame <= 72; ++frame) {
+      Frames(1);
+      if (frame == 20) {
+        EXPECT_TRUE(Runtime().CurrentState(0).IsName("Fire")) << "the bolt is worked at the hip";
+      }
+      if (frame < 6) continue;
+      const dusk::Vec3 at = Base().gunCamera->WorldToViewportPoint(lens->GetTransform().Position());
+      EXPECT_TRUE(at.z <= 0 || std::max(std::abs(at.x - 0.5f), std::abs(at.y - 0.5f)) > 0.2f) << "frame " << frame;
+    }
+    Restart();
+  }
+}
+
 // The player's body is never drawn: the gun in its hand is hidden with it, and the view's arms hold it on screen.
 // The gun is pooled, so in the hands of a body that shows itself it is drawn again.
 TEST_F(FirstPersonViewTest, TheHeldGunIsDrawnOnlyInTheHandsOfABodyThatShowsItself) {
