@@ -42,14 +42,16 @@ LIT = "Materials/Lit"
 FORCE_FIELD_LAYER = 14  # the layer of shields that stop shots
 
 # ---- The kit ------------------------------------------------------------------------------------------------------
-# Clean white and teal panels gone dark and stained; steel, glass, green liquid; teal and amber lamps.
+# Clean white and teal panels gone dark and stained; steel, glass, green liquid; teal and amber lamps. The see-through
+# panes, the frame lamps and the shutter's window are unlit and show as authored, so theirs are the deep tones they
+# show; the lit glows' own are paler, toned down by the light.
 PALETTE = {
     "panel": "#b9c4c2", "panelDark": "#8d9896", "stain": "#5d6563", "teal": "#2f8f8a", "tealDark": "#1f5f5e",
     "steel": "#6d7679", "steelDark": "#454c50", "black": "#23272b", "floor": "#4b5554", "floorDark": "#3a4342",
     "hazard": "#d9a63a", "hazardDark": "#2b2b2b", "concrete": "#8a8c86", "concreteDark": "#6c6e69",
     "white": "#d9dfdc", "glass": "#6f9ea3", "liquid": "#3cc860", "lampTeal": "#6ff2e0", "lampAmber": "#ffb347",
     "lampRed": "#ff4a3a", "screen": "#2b5c60", "worktop": "#6b7875", "worktopWorn": "#788582", "liquidDark": "#2f6b3c",
-    "readout": "#3a8c82", "board": "#8a6440",
+    "readout": "#3a8c82", "board": "#8a6440", "pane": "#306268", "frameLamp": "#ff150d", "cellLight": "#680907",
 }
 
 
@@ -154,12 +156,12 @@ def roof_truss():
                       radius=0.025, sides=4, round=0, mirror=True))
     parts.append(part("brace", "limb", "steelDark", [0, 0, 0], **{"from": [-0.1, high + 0.1, 0.1], "to": [-ridge, high + 0.1, TRUSS_STEP - 0.1]},
                       radius=0.025, sides=4, round=0, mirror=True))
-    parts.append(part("pane", "box", "glass", [-(eave + ridge) / 2, (low + high) / 2 + 0.3, 2.0], size=[run, 0.02, 3.4],
+    parts.append(part("pane", "box", "pane", [-(eave + ridge) / 2, (low + high) / 2 + 0.3, 2.0], size=[run, 0.02, 3.4],
                       rotation=[0, 0, slope], material="Glass"))
-    parts.append(part("pane", "box", "glass", [(eave + ridge) / 2, (low + high) / 2 + 0.3, 5.4], size=[run, 0.02, 3.4],
+    parts.append(part("pane", "box", "pane", [(eave + ridge) / 2, (low + high) / 2 + 0.3, 5.4], size=[run, 0.02, 3.4],
                       rotation=[0, 0, -slope], material="Glass"))
-    parts.append(part("shard", "box", "glass", [-4.9, high + 0.3, 1.4], size=[0.8, 0.02, 1.3], rotation=[0, 14, 6], material="Glass"))
-    parts.append(part("shard", "box", "glass", [3.6, high + 0.3, 4.6], size=[1.1, 0.02, 0.7], rotation=[0, -22, -4], material="Glass"))
+    parts.append(part("shard", "box", "pane", [-4.9, high + 0.3, 1.4], size=[0.8, 0.02, 1.3], rotation=[0, 14, 6], material="Glass"))
+    parts.append(part("shard", "box", "pane", [3.6, high + 0.3, 4.6], size=[1.1, 0.02, 0.7], rotation=[0, -22, -4], material="Glass"))
     parts.append(part("lamp housing", "box", "steelDark", [-4.5, low - 0.16, 0], size=[1.5, 0.1, 0.3], mirror=True))
     parts.append(glow(part("lamp", "box", "lampTeal", [-4.5, low - 0.22, 0], size=[1.4, 0.03, 0.22], mirror=True)))
     return parts
@@ -418,7 +420,7 @@ def models():
         "palette": PALETTE,
         "parts": [part("base", "cylinder", "steelDark", [0, 0.3, 0], radius=0.95, height=0.6, sides=10),
                   glow(part("liquid", "cylinder", "liquid", [0, 1.6, 0], radius=0.72, height=2.0, sides=10), "Liquid"),
-                  part("glass", "cylinder", "glass", [0, 1.75, 0], radius=0.8, height=2.3, sides=10, material="Glass"),
+                  part("glass", "cylinder", "pane", [0, 1.75, 0], radius=0.8, height=2.3, sides=10, material="Glass"),
                   part("bar", "box", "steel", [0.8, 1.75, 0], size=[0.08, 2.3, 0.08], repeat={"count": 1, "step": [0, 0, 0]}, mirror=True),
                   part("bar front", "box", "steel", [0, 1.75, 0.8], size=[0.08, 2.3, 0.08]),
                   part("cap", "cylinder", "steel", [0, 3.1, 0], radius=[0.95, 0.7], height=0.4, sides=10),
@@ -552,7 +554,7 @@ def models():
                   part("header", "box", "steelDark", [0, 3.2, 0], size=[4.5, 0.4, 0.6]),
                   part("header lip", "box", "steel", [0, 3.02, 0.2], size=[4.0, 0.06, 0.24]),
                   part("track", "box", "steel", [0, 0.02, 0], size=[4.0, 0.04, 0.5]),
-                  part("lamp", "box", "lampRed", [-2.1, 3.25, 0.32], size=[0.16, 0.16, 0.06], mirror=True, unlit=True)],
+                  part("lamp", "box", "frameLamp", [-2.1, 3.25, 0.32], size=[0.16, 0.16, 0.06], mirror=True, unlit=True)],
     }
     m["ContainmentShutter"] = {
         "comment": "A containment door's shutter, 4 m by 3 m of heavy steel in slats, a hazard band along its foot, a "
@@ -565,7 +567,7 @@ def models():
                   part("band stripe", "box", "hazardDark", [-1.76, 0.2, 0.075], size=[0.14, 0.3, 0.01], rotation=[0, 0, 35],
                        repeat={"count": 9, "step": [0.44, 0, 0]}),
                   part("window frame", "box", "steelDark", [0, 2.3, 0], size=[1.3, 0.3, 0.16]),
-                  part("window", "box", "#a3302a", [0, 2.3, 0], size=[1.14, 0.16, 0.18], unlit=True),
+                  part("window", "box", "cellLight", [0, 2.3, 0], size=[1.14, 0.16, 0.18], unlit=True),
                   part("edge", "box", "steelDark", [-1.9, 1.7, 0], size=[0.16, 2.6, 0.15], mirror=True),
                   part("bolt", "box", "steel", [-1.9, 0.65, 0.08], size=[0.07, 0.07, 0.02], mirror=True,
                        repeat={"count": 6, "step": [0, 0.46, 0]})],
@@ -980,9 +982,9 @@ def area_units(zone):
 # The shielded boss's own look. It fights on the warden's rig, whose hit colliders are sized to the warden's build, so
 # it keeps that build; its outline is its own: a gas mask's snout and round lenses, a generator pack whose emitter
 # mast rises over the head, a heavy gauntlet on the right fist, and cables from the pack round to the chest, where
-# the shield's core is worn.
+# the shield's core is worn. Its lenses and lamps are unlit: theirs is the green they show.
 SENTINEL_PALETTE = {"skin": "#9fb07a", "skinDark": "#6a7a4c", "suit": "#c9a83a", "suitDark": "#8e7424",
-                    "mask": "#2a2e30", "lens": "#7dff8a", "eyes": "#7dff8a", "steel": "#6d7679", "pack": "#3a4246",
+                    "mask": "#2a2e30", "lens": "#3dff4b", "eyes": "#7dff8a", "steel": "#6d7679", "pack": "#3a4246",
                     "cable": "#1e2224", "coil": "#b8703a", "trousers": "#b0922e", "shoes": "#23272b"}
 
 
