@@ -20,7 +20,7 @@ import os
 import random
 
 import map_kit
-from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, obj, r, write
+from map_kit import CAPSULE_RADIUS, COVER_DEPTH, box, cover_volume, mix, obj, r, write
 
 ROOT = map_kit.ROOT
 KIT = os.path.join(ROOT, "Models", "Rooftops")
@@ -66,16 +66,6 @@ def shade(colour, factor):
 
 def model(name, data):
     write(os.path.join(KIT, name + ".json"), data)
-
-
-def mix(*values):
-    """A fixed pseudo-random number in [0, 1) from integers: the windows' pattern without a visible stride."""
-    h = 2166136261
-    for v in values:
-        h = ((h ^ (v & 0xffffffff)) * 16777619) & 0xffffffff
-    h ^= h >> 13
-    h = (h * 0x5bd1e995) & 0xffffffff
-    return (h ^ (h >> 15)) / 2 ** 32
 
 
 # Window shapes a block is built with (width, height, columns' spacing), so that the rows of blocks differ: a

@@ -17,6 +17,8 @@ import json
 import math
 import os
 
+from map_kit import mix, r
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 MODELS = os.path.join(ROOT, "Models", "Street")
 PREFABS = os.path.join(ROOT, "Prefabs", "Street")
@@ -64,20 +66,6 @@ FRONTS = [
 # The states a window can be in, with how often: a town at dusk after the dead came, some at home, many gone.
 STATES = [("dark", 0.26), ("lit", 0.18), ("litCool", 0.07), ("curtain", 0.17), ("litCurtain", 0.1), ("broken", 0.12),
           ("boarded", 0.1)]
-
-
-def r(v):
-    return round(v, 3)
-
-
-def mix(*values):
-    """A fixed pseudo-random number in [0, 1) from integers, so that the states show no stride."""
-    h = 2166136261
-    for v in values:
-        h = ((h ^ (v & 0xffffffff)) * 16777619) & 0xffffffff
-    h ^= h >> 13
-    h = (h * 0x5bd1e995) & 0xffffffff
-    return (h ^ (h >> 15)) / 2 ** 32
 
 
 def state(seed, storey, column):

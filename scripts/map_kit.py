@@ -21,6 +21,16 @@ def r(v):
     return round(v, 3)
 
 
+def mix(*values):
+    """A fixed pseudo-random number in [0, 1) from integers, so that a pattern drawn from it shows no stride."""
+    h = 2166136261
+    for v in values:
+        h = ((h ^ (v & 0xffffffff)) * 16777619) & 0xffffffff
+    h ^= h >> 13
+    h = (h * 0x5bd1e995) & 0xffffffff
+    return (h ^ (h >> 15)) / 2 ** 32
+
+
 def box(centre, size, trigger=False):
     c = {"type": "BoxCollider", "Centre": [r(x) for x in centre], "Size": [r(x) for x in size]}
     if trigger:
