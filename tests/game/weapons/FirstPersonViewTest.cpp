@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,6 +270,14 @@ std::pair<dusk::Camera*, dusk::MeshRenderer*> ScopeOf(dusk::SceneObject& arms) {
   return {nullptr, nullptr};
 }
 
+/// How far the lens stands from the middle of a camera's view, in shares of the view along its farther axis; behind
+/// the camera it stands off the view altogether.
+float LensOffCentre(const dusk::Camera& camera, const dusk::MeshRenderer& lens) {
+  const dusk::Vec3 at = camera.WorldToViewportPoint(lens.GetTransform().Position());
+  if (at.z <= 0) return std::numeric_limits<float>::infinity();
+  return std::max(std::abs(at.x - 0.5f), std::abs(at.y - 0.5f));
+}
+
 }  // namespace
 
 // Both snipers look through a camera of their own that rides the gun, so the reticle and the magnified picture
@@ -311,8 +320,7 @@ TEST_F(FirstPersonViewTest, ASniperTappedShowsThePictureWhileTheLensIsBeforeTheE
     int inLine = 0;
     for (int frame = 0; frame < 90; ++frame) {
       Frames(1);
-      const dusk::Vec3 at = Base().gunCamera->WorldToViewportPoint(lens->GetTransform().Position());
-      if (at.z <= 0 || std::max(std::abs(at.x - 0.5f), std::abs(at.y - 0.5f)) > 0.08f) continue;
+      if (LensOffCentre(*Base().gunCamera, *lens) > 0.08f) continue;
       ++inLine;
       EXPECT_TRUE(scope->Enabled()) << "frame " << frame;
       EXPECT_GT(lens->MaterialInstance(0)->GetColor("_Color").r, 0.9f) << "frame " << frame;
@@ -346,8 +354,7 @@ TEST_F(FirstPersonViewTest, ASnipersShotOnTheFingersReleaseTakesTheEyepieceFromT
         EXPECT_TRUE(Runtime().CurrentState(0).IsName("Fire")) << "the bolt is worked at the hip";
       }
       if (frame < 6) continue;
-      const dusk::Vec3 at = Base().gunCamera->WorldToViewportPoint(lens->GetTransform().Position());
-      EXPECT_TRUE(at.z <= 0 || std::max(std::abs(at.x - 0.5f), std::abs(at.y - 0.5f)) > 0.2f) << "frame " << frame;
+      EXPECT_GT(LensOffCentre(*Base().gunCamera, *lens), 0.2f) << "frame " << frame;
     }
     Restart();
   }
